@@ -1,0 +1,7 @@
+import QtQuick
+
+ThemeBase {
+    name: "DarkTheme"
+    comp: DarkThemeComp {}
+    sys: DarkThemeSys {}
+}

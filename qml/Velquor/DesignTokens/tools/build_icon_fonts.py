@@ -1,0 +1,208 @@
+#!/usr/bin/python3
+"""Builds our own icon fonts with FontForge: the kit font "Velquor Icons" and "Placeholder Icon".
+
+Usage: /usr/bin/python3 tools/build_icon_fonts.py   (needs Debian's python3-fontforge)
+Writes fonts/Velquor Icons-Regular-400.otf and fonts/PlaceholderIcon.otf. The glyphs are plain
+geometric marks drawn here; the fonts are committed, so the build never runs this.
+"""
+import math
+import os
+
+import fontforge
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FONTS = os.path.join(os.path.dirname(HERE), "fonts")
+K = 0.5523  # cubic Bezier handle length of a quarter circle
+
+
+def circle(pen, cx, cy, r, clockwise=False):
+    pts = [(cx + r, cy), (cx, cy + r), (cx - r, cy), (cx, cy - r)]
+    if clockwise:
+        pts = pts[::-1]
+    pen.moveTo(pts[0])
+    for i in range(4):
+        (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % 4]
+        # tangent handles: rotate the radius vector by 90 degrees in the drawing direction
+        d = -1 if clockwise else 1
+        c0 = (x0 - d * (y0 - cy) * K, y0 + d * (x0 - cx) * K)
+        c1 = (x1 + d * (y1 - cy) * K, y1 - d * (x1 - cx) * K)
+        pen.curveTo(c0, c1, (x1, y1))
+    pen.closePath()
+
+
+def ring(pen, cx, cy, r, w):
+    circle(pen, cx, cy, r)
+    circle(pen, cx, cy, r - w, clockwise=True)
+
+
+def poly(pen, pts):
+    pen.moveTo(pts[0])
+    for p in pts[1:]:
+        pen.lineTo(p)
+    pen.closePath()
+
+
+def rect(pen, x0, y0, x1, y1):
+    poly(pen, [(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
+
+
+def frame(pen, x0, y0, x1, y1, w):
+    rect(pen, x0, y0, x1, y1)
+    poly(pen, [(x0 + w, y0 + w), (x0 + w, y1 - w), (x1 - w, y1 - w), (x1 - w, y0 + w)])
+
+
+def bar(pen, x0, y0, x1, y1, w):
+    """A straight stroke of width w from (x0, y0) to (x1, y1)."""
+    length = math.hypot(x1 - x0, y1 - y0)
+    nx, ny = -(y1 - y0) / length * w / 2, (x1 - x0) / length * w / 2
+    poly(pen, [(x0 + nx, y0 + ny), (x0 - nx, y0 - ny), (x1 - nx, y1 - ny), (x1 + nx, y1 + ny)])
+
+
+def star(pen, cx, cy, r):
+    pts = []
+    for i in range(10):
+        a = math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    poly(pen, pts)
+
+
+def globe(pen):
+    ring(pen, 440, 375, 320, 60)
+    bar(pen, 140, 375, 740, 375, 50)
+    bar(pen, 440, 75, 440, 675, 50)
+
+
+# Kit glyphs (em 1000, baseline 0, drawing area about 0..875 high).
+def g_auto_start(pen):
+    ring(pen, 500, 375, 400, 70)
+    poly(pen, [(410, 205), (410, 545), (660, 375)])
+
+
+def g_book_circle_question(pen):
+    frame(pen, 100, 0, 640, 750, 70)
+    bar(pen, 220, 560, 520, 560, 50)
+    circle(pen, 720, 180, 200)
+
+
+def g_circle_wifi_slash(pen):
+    ring(pen, 500, 375, 400, 70)
+    circle(pen, 500, 200, 60)
+    bar(pen, 260, 120, 740, 630, 70)
+
+
+def g_dayspark(pen):
+    star(pen, 500, 400, 420)
+
+
+def g_dice_d10_user(pen):
+    poly(pen, [(450, 800), (850, 420), (450, 0), (50, 420)])
+    circle(pen, 800, 160, 140)
+
+
+def g_globe_circle_arrow_down(pen):
+    globe(pen)
+    poly(pen, [(640, 220), (960, 220), (800, 0)])
+
+
+def g_globe_circle_arrow_up(pen):
+    globe(pen)
+    poly(pen, [(640, 0), (960, 0), (800, 220)])
+
+
+def g_globe_slash(pen):
+    globe(pen)
+    bar(pen, 120, 40, 760, 710, 70)
+
+
+def g_line_circle(pen):
+    bar(pen, 50, 375, 950, 375, 70)
+    circle(pen, 500, 375, 180)
+
+
+def g_line_star(pen):
+    bar(pen, 50, 375, 950, 375, 70)
+    star(pen, 500, 375, 260)
+
+
+def g_logo_discord(pen):
+    poly(pen, [(100, 150), (200, 650), (800, 650), (900, 150), (650, 80), (350, 80)])
+
+
+def g_logo_velquor(pen):
+    poly(pen, [(80, 750), (260, 750), (500, 210), (740, 750), (920, 750), (590, 0), (410, 0)])
+
+
+def g_message_star(pen):
+    frame(pen, 60, 150, 940, 800, 70)
+    poly(pen, [(200, 160), (200, 0), (380, 160)])
+    star(pen, 500, 475, 200)
+
+
+def g_minimize_tray(pen):
+    frame(pen, 60, 0, 940, 350, 70)
+    bar(pen, 300, 550, 700, 550, 80)
+
+
+def g_slider_double(pen):
+    bar(pen, 50, 560, 950, 560, 60)
+    bar(pen, 50, 190, 950, 190, 60)
+    circle(pen, 320, 560, 120)
+    circle(pen, 680, 190, 120)
+
+
+def g_user_discord(pen):
+    circle(pen, 500, 600, 200)
+    poly(pen, [(150, 0), (850, 0), (750, 330), (250, 330)])
+
+
+KIT = [
+    (0xE01D, "auto-start", g_auto_start),
+    (0xE028, "book-circle-question", g_book_circle_question),
+    (0xE014, "circle-wifi-slash", g_circle_wifi_slash),
+    (0xE016, "dayspark", g_dayspark),
+    (0xE020, "dice-d10-user", g_dice_d10_user),
+    (0xE02A, "globe-circle-arrow-down", g_globe_circle_arrow_down),
+    (0xE029, "globe-circle-arrow-up", g_globe_circle_arrow_up),
+    (0xE022, "globe-slash", g_globe_slash),
+    (0xE025, "line-circle", g_line_circle),
+    (0xE026, "line-star", g_line_star),
+    (0xE017, "logo-discord", g_logo_discord),
+    (0xE01E, "logo-velquor", g_logo_velquor),
+    (0xE02B, "message-star", g_message_star),
+    (0xE01B, "minimize-tray", g_minimize_tray),
+    (0xE027, "slider-double", g_slider_double),
+    (0xE019, "user-discord", g_user_discord),
+]
+
+
+def g_placeholder(pen):
+    frame(pen, 100, 0, 900, 800, 80)
+    bar(pen, 180, 80, 820, 720, 60)
+    bar(pen, 180, 720, 820, 80, 60)
+
+
+def build(family, style, weight, file_name, glyphs):
+    font = fontforge.font()
+    font.encoding = "UnicodeFull"
+    font.em = 1000
+    font.ascent = 875
+    font.descent = 125
+    font.familyname = family
+    font.fontname = family.replace(" ", "") + "-" + style
+    font.fullname = family + " " + style
+    font.weight = style
+    font.os2_weight = weight
+    font.copyright = "Copyright (c) Velquor developers. SIL Open Font License 1.1."
+    font.version = "1.000"
+    for code, name, draw in glyphs:
+        glyph = font.createChar(code, name)
+        draw(glyph.glyphPen())
+        glyph.removeOverlap()
+        glyph.correctDirection()
+        glyph.width = 1000
+    font.generate(os.path.join(FONTS, file_name))
+
+
+build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf", KIT)
+build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])

@@ -1,0 +1,171 @@
+import QtQuick
+import QtTest
+import Velquor.DesignTokens
+
+TestCase {
+    id: testCase
+    name: "Glyphs"
+    when: windowShown
+    visible: true
+    width: 400
+    height: 60
+
+    property int rendered: 0
+
+    function test_from_design_icon_data() {
+        return [
+            { tag: "gear", code: "f013", text: "\uf013" },
+            { tag: "letter", code: "41", text: "A" },
+            { tag: "digit", code: "30", text: "0" },
+            { tag: "upper case", code: "F013", text: "\uf013" },
+            { tag: "0x prefix", code: "0xf013", text: "\uf013" },
+            { tag: "leading blanks", code: "  f00d", text: "\uf00d" },
+            { tag: "stops at first non-hex", code: "f0zz", text: "\u00f0" },
+            { tag: "empty", code: "", text: "" },
+            { tag: "no hex digit", code: "zz", text: "" },
+            { tag: "beyond Unicode", code: "110000", text: "" },
+            { tag: "negative", code: "-41", text: "" },
+            { tag: "kit glyph keeps its code", code: "e01e", text: "\ue01e" },
+            { tag: "placeholder keeps its code", code: "e000", text: "\ue000" },
+            { tag: "commercial-only glyph drawn as circle", code: "e196", text: "\uf111" },
+            { tag: "commercial-only new indicator", code: "e5d6", text: "\uf111" },
+        ];
+    }
+
+    function test_from_design_icon(data) {
+        compare(ThemeUtils.fromDesignIcon(data.code), data.text);
+    }
+
+    function test_fallback_table_only_covers_missing_glyphs() {
+        const kit = ["e01d", "e028", "e014", "e016", "e020", "e02a", "e029", "e022", "e025",
+                     "e026", "e017", "e01e", "e02b", "e01b", "e027", "e019", "e000", "e00c",
+                     "e002", "e01c"];
+        for (const code of kit)
+            verify(!(parseInt(code, 16) in ThemeUtils.commercialOnlyFallback), code);
+    }
+
+    function test_glyph_token_data() {
+        return [
+            { tag: "gear", name: "variantGear", code: "f013" },
+            { tag: "xmark", name: "variantXmark", code: "f00d" },
+            { tag: "check", name: "variantCheck", code: "f00c" },
+            { tag: "triangle-exclamation", name: "variantTriangleExclamation", code: "f071" },
+            { tag: "circle-question", name: "variantCircleQuestion", code: "f059" },
+            { tag: "power-off", name: "variantPowerOff", code: "f011" },
+            { tag: "magnifying-glass", name: "variantMagnifyingGlass", code: "f002" },
+            { tag: "a", name: "variantA", code: "41" },
+            { tag: "0", name: "variant_0", code: "30" },
+            { tag: "9", name: "variant_9", code: "39" },
+            { tag: "ampersand", name: "variantAmpersand", code: "26" },
+            { tag: "caravan-simple", name: "variantCaravanSimple", code: "e000" },
+            { tag: "auto-start", name: "variantAutoStart", code: "e01d" },
+            { tag: "book-circle-question", name: "variantBookCircleQuestion", code: "e028" },
+            { tag: "circle-wifi-slash", name: "variantCircleWifiSlash", code: "e014" },
+            { tag: "dayspark", name: "variantDayspark", code: "e016" },
+            { tag: "dice-d10-user", name: "variantDiceD10User", code: "e020" },
+            { tag: "globe-circle-arrow-down", name: "variantGlobeCircleArrowDown", code: "e02a" },
+            { tag: "globe-circle-arrow-up", name: "variantGlobeCircleArrowUp", code: "e029" },
+            { tag: "globe-slash", name: "variantGlobeSlash", code: "e022" },
+            { tag: "line-circle", name: "variantLineCircle", code: "e025" },
+            { tag: "line-star", name: "variantLineStar", code: "e026" },
+            { tag: "logo-discord", name: "variantLogoDiscord", code: "e017" },
+            { tag: "logo-velquor", name: "variantLogoVelquor", code: "e01e" },
+            { tag: "message-star", name: "variantMessageStar", code: "e02b" },
+            { tag: "minimize-tray", name: "variantMinimizeTray", code: "e01b" },
+            { tag: "slider-double", name: "variantSliderDouble", code: "e027" },
+            { tag: "user-discord", name: "variantUserDiscord", code: "e019" },
+            { tag: "arrows-rotate-gear", name: "variantArrowsRotateGear", code: "e00c" },
+            { tag: "broom-wide-circle-bolt", name: "variantBroomWideCircleBolt", code: "e002" },
+            { tag: "circle-wifi-magnifying-glass", name: "variantCircleWifiMagnifyingGlass", code: "e01c" },
+            { tag: "placeholder", name: "variantPlaceholder", code: "e000" },
+        ];
+    }
+
+    function test_glyph_token(data) {
+        compare(Theme.sys.icon[data.name], data.code);
+    }
+
+    function test_glyph_codes_are_well_formed() {
+        let count = 0;
+        for (const key in Theme.sys.icon) {
+            if (!key.startsWith("variant") || typeof Theme.sys.icon[key] !== "string")
+                continue;
+            ++count;
+            verify(/^[1-9a-f][0-9a-f]{1,3}$/.test(Theme.sys.icon[key]), key + " " + Theme.sys.icon[key]);
+        }
+        verify(count > 1400, "glyph tokens: " + count);
+    }
+
+    // Pixel checks: each icon family draws its glyphs (no empty image, no replacement box shared
+    // by every family). Renderings sit side by side: a grab takes whatever the window shows there.
+    Component {
+        id: glyphComponent
+        Text {
+            property string glyph
+            property string family
+            width: 48
+            height: 48
+            color: "black"
+            font.family: family
+            font.pixelSize: 32
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: ThemeUtils.fromDesignIcon(glyph)
+        }
+    }
+
+    function inkOf(item) {
+        const image = grabImage(item);
+        let ink = 0;
+        const pixels = [];
+        for (let y = 0; y < item.height; ++y) {
+            for (let x = 0; x < item.width; ++x) {
+                const lit = image.pixel(x, y).r < 0.5 ? 1 : 0;
+                ink += lit;
+                pixels.push(lit);
+            }
+        }
+        return { ink: ink, pixels: pixels.join("") };
+    }
+
+    // Share of the inked pixels of either rendering that only one of them inks.
+    function difference(a, b) {
+        let either = 0;
+        let one = 0;
+        for (let i = 0; i < a.pixels.length; ++i) {
+            const x = a.pixels[i] === "1";
+            const y = b.pixels[i] === "1";
+            either += x || y ? 1 : 0;
+            one += x !== y ? 1 : 0;
+        }
+        return either === 0 ? 0 : one / either;
+    }
+
+    function render(family, glyph) {
+        tryCompare(Theme.font.awesomeFont, "status", FontLoader.Ready);
+        tryCompare(Theme.font.awesomeKitFont, "status", FontLoader.Ready);
+        tryCompare(Theme.font.placeholderFont, "status", FontLoader.Ready);
+        const item = createTemporaryObject(glyphComponent, testCase,
+                                           { glyph: glyph, family: Theme.font.resolve(family), x: 50 * rendered++ });
+        waitForRendering(item);
+        return inkOf(item);
+    }
+
+    function test_icon_fonts_draw() {
+        const gear = render(Theme.sys.icon.familyFontAwesome7Pro, Theme.sys.icon.variantGear);
+        const xmark = render(Theme.sys.icon.familyFontAwesome7Pro, Theme.sys.icon.variantXmark);
+        const logo = render(Theme.sys.icon.familyVelquorIconsRegular, Theme.sys.icon.variantLogoVelquor);
+        const star = render(Theme.sys.icon.familyVelquorIconsRegular, Theme.sys.icon.variantLineStar);
+        const placeholder = render(Theme.sys.icon.familyPlaceholderIcon, Theme.sys.icon.variantPlaceholder);
+        const fallback = render(Theme.sys.icon.familyFontAwesome7Pro, "e196");
+        const circle = render(Theme.sys.icon.familyFontAwesome7Pro, "f111");
+        for (const r of [gear, xmark, logo, star, placeholder, fallback])
+            verify(r.ink > 20, "glyph has ink: " + r.ink);
+        verify(difference(gear, xmark) > 0.3);
+        verify(difference(logo, star) > 0.3);
+        verify(difference(logo, placeholder) > 0.3);
+        verify(difference(gear, logo) > 0.3);
+        // the same glyph, up to antialiasing at the edges
+        verify(difference(fallback, circle) < 0.1, "fallback differs from circle");
+    }
+}

@@ -1,0 +1,338 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Velquor.LayeringSystem
+import VelquorTest
+
+// The snackbar layer and the Snackbar singleton: one snackbar at a time, replaced at once,
+// prolonged in place, closed with a slide-out. Time-outs are shortened where a countdown must end.
+Item {
+    id: window
+
+    width: 800
+    height: 600
+
+    ShellStandIn {
+        id: shell
+
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "SnackbarLayer"
+        when: windowShown
+
+        Component {
+            id: pageEntryComponent
+
+            VQSnackbarEntry {
+                property int shownCount: 0
+                property var closedResponses: []
+
+                onShown: shownCount += 1
+                onClosed: response => closedResponses = closedResponses.concat([response])
+            }
+        }
+
+        Component {
+            id: spyComponent
+
+            SignalSpy {}
+        }
+
+        property int nameCounter: 0
+
+        function uniqueName(prefix) {
+            nameCounter += 1
+            return prefix + "-" + nameCounter
+        }
+
+        function manager() {
+            return LayerRegistry.manager(Layers.snackbar)
+        }
+
+        // Styles currently alive in the layer, oldest first.
+        function styles() {
+            const result = []
+            const children = manager().children
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i].entry !== undefined)
+                    result.push(children[i])
+            }
+            return result
+        }
+
+        function styleOf(name) {
+            return styles().find(s => s.getEntryProperty("name") === name) || null
+        }
+
+        function pageEntry(properties) {
+            return createTemporaryObject(pageEntryComponent, testCase, properties)
+        }
+
+        function spy(target, signalName) {
+            return createTemporaryObject(spyComponent, testCase,
+                                         { target: target, signalName: signalName })
+        }
+
+        // Lets every exit animation end and every deferred deletion run.
+        function settle() {
+            for (const s of styles()) {
+                if (!s.closing)
+                    s.close()
+            }
+            tryVerify(() => styles().length === 0, 5000)
+            wait(0)
+        }
+
+        function initTestCase() {
+            tryVerify(() => manager() !== null)
+            compare(manager().parent, shell.snackbarLayer)
+            compare(shell.snackbarLayer.parent, window.Overlay.overlay)
+            compare(shell.snackbarLayer.z, 1)
+        }
+
+        function init() {
+            LogCapture.clear()
+        }
+
+        function cleanup() {
+            settle()
+        }
+
+        function test_singleton_show_comes_on_screen_a_turn_later() {
+            const name = uniqueName("saved")
+            Snackbar.show(name, Snackbar.info, "Saved", "The file was saved.")
+            compare(styles().length, 0)
+            tryVerify(() => styleOf(name) !== null)
+            const style = styleOf(name)
+            const entry = style.entry
+            compare(entry.state, LayerEntry.State.Visible)
+            compare(entry.title, "Saved")
+            compare(entry.supportText, "The file was saved.")
+            compare(entry.type, Snackbar.info)
+            compare(LogCapture.count("[Snackbar] showRequested: " + name + " | registeredId: "
+                                     + entry.registeredId + " | timeout: 4000 | current: none"
+                                     + " | activeItems: []"), 1)
+            compare(LogCapture.count("[Snackbar] showRequested: style created and entered for "
+                                     + name), 1)
+            tryVerify(() => LogCapture.count("[Snackbar] enterFinished: " + name) === 1, 5000)
+            // In the bottom-right corner of the window.
+            const corner = style.mapToItem(window, style.width, style.height)
+            compare(corner.x, window.width - 24)
+            compare(corner.y, window.height - 24)
+        }
+
+        function test_singleton_show_again_prolongs_in_place() {
+            const name = uniqueName("prolong")
+            Snackbar.show(name, Snackbar.success, "First", "one")
+            tryVerify(() => styleOf(name) !== null)
+            const style = styleOf(name)
+            const entry = style.entry
+            const shownSpy = spy(entry, "shown")
+            const anim = testCase.findAnim(style)
+            anim.pause()
+            anim.value = 1000
+            Snackbar.show(name, Snackbar.warning, "Second", "two")
+            compare(styles().length, 1)
+            compare(styleOf(name), style)
+            compare(entry.title, "Second")
+            compare(entry.supportText, "two")
+            compare(entry.autoHideTimeout, 6000)
+            compare(style.getEntryProperty("title"), "Second")
+            verify(anim.running)
+            verify(anim.value < 1000)
+            compare(shownSpy.count, 0)
+            compare(entry.state, LayerEntry.State.Visible)
+            compare(LogCapture.count("[Snackbar] showRequested: prolonging " + name), 1)
+        }
+
+        function findAnim(style) {
+            const list = style.resources
+            for (let i = 0; i < list.length; ++i) {
+                if (list[i].objectName === "progressAnim")
+                    return list[i]
+            }
+            return null
+        }
+
+        function test_singleton_replaces_the_current_snackbar_at_once() {
+            const a = uniqueName("a")
+            const b = uniqueName("b")
+            Snackbar.show(a, Snackbar.success, "A", "")
+            tryVerify(() => styleOf(a) !== null)
+            const entryA = styleOf(a).entry
+            const closedSpy = spy(entryA, "closed")
+            Snackbar.show(b, Snackbar.info, "B", "")
+            // A stays until B's entry has registered.
+            verify(styleOf(a) !== null)
+            tryCompare(closedSpy, "count", 1)
+            compare(closedSpy.signalArguments[0][0], {})
+            verify(styleOf(b) !== null)
+            wait(0)
+            compare(styles().length, 1)
+            // The singleton's entry of A is destroyed once closed.
+            compare(manager().entry(a), null)
+            compare(LogCapture.count("[Snackbar] showRequested: replacing " + a + " with " + b), 1)
+        }
+
+        function test_close_runs_the_exit_once() {
+            const name = uniqueName("closing")
+            Snackbar.show(name, Snackbar.success, "Close me", "")
+            tryVerify(() => styleOf(name) !== null)
+            const style = styleOf(name)
+            const entry = style.entry
+            const closedSpy = spy(entry, "closed")
+            const exitSpy = spy(style, "exitFinished")
+            const states = []
+            entry.stateChanged.connect(() => states.push(entry.state))
+            Snackbar.close(name)
+            compare(style.closing, true)
+            compare(entry.state, LayerEntry.State.Visible)
+            ignoreWarning("[Snackbar] closeRequested: no active item for " + name
+                          + " -- already closing?")
+            Snackbar.close(name)
+            tryCompare(closedSpy, "count", 1, 5000)
+            compare(exitSpy.count, 1)
+            compare(closedSpy.signalArguments[0][0], {})
+            compare(states, [LayerEntry.State.Closed])
+            compare(LogCapture.count("[Snackbar] doClose: starting exit for " + name
+                                     + " | activeItems after remove: []"), 1)
+            compare(LogCapture.count("[Snackbar] exitFinished: " + name
+                                     + " | activeItems now: [] | re-shown during exit: false"), 1)
+            // The singleton's entry is gone after its close.
+            wait(0)
+            compare(manager().entry(name), null)
+            Snackbar.close(name)
+        }
+
+        function test_same_name_twice_in_one_turn_keeps_the_newer_entry() {
+            const name = uniqueName("twice")
+            Snackbar.show(name, Snackbar.success, "Old", "")
+            Snackbar.show(name, Snackbar.success, "New", "")
+            // Both entries register and show; the newer one replaces the older.
+            tryVerify(() => styleOf(name) !== null && styleOf(name).getEntryProperty("title")
+                      === "New")
+            wait(0)
+            compare(styles().length, 1)
+            const style = styleOf(name)
+            // The closed older entry must not take the name's slot with it.
+            Snackbar.close(name)
+            compare(style.closing, true)
+        }
+
+        function test_close_of_unknown_or_hidden_entries() {
+            Snackbar.close(uniqueName("never-shown"))
+            const entry = pageEntry({ name: uniqueName("hidden") })
+            tryCompare(entry, "registered", true)
+            ignoreWarning("[Snackbar] closeRequested: no active item for " + entry.name
+                          + " -- already closing?")
+            entry.close()
+        }
+
+        function test_close_before_on_screen_does_not_cancel() {
+            const name = uniqueName("early-close")
+            Snackbar.show(name, Snackbar.success, "Early", "")
+            ignoreWarning("[Snackbar] closeRequested: no active item for " + name
+                          + " -- already closing?")
+            Snackbar.close(name)
+            tryVerify(() => styleOf(name) !== null)
+        }
+
+        function test_reshow_during_exit_reuses_the_entry() {
+            const name = uniqueName("reshow")
+            Snackbar.show(name, Snackbar.success, "Again", "")
+            tryVerify(() => styleOf(name) !== null)
+            const oldStyle = styleOf(name)
+            const entry = oldStyle.entry
+            const closedSpy = spy(entry, "closed")
+            const shownSpy = spy(entry, "shown")
+            Snackbar.close(name)
+            verify(oldStyle.closing)
+            Snackbar.show(name, Snackbar.info, "Again!", "")
+            compare(shownSpy.count, 1)
+            compare(styles().length, 2)
+            const newStyle = styles().find(s => s !== oldStyle)
+            compare(newStyle.entry, entry)
+            compare(newStyle.closing, false)
+            tryVerify(() => styles().length === 1, 5000)
+            compare(styles()[0], newStyle)
+            compare(closedSpy.count, 0)
+            compare(entry.state, LayerEntry.State.Visible)
+            compare(LogCapture.count("[Snackbar] exitFinished: " + name
+                                     + " was re-shown during exit -- skipping closed() signal"), 1)
+        }
+
+        function test_auto_hide_closes_a_page_entry() {
+            const entry = pageEntry({ name: uniqueName("auto"), autoHideTimeout: 200 })
+            tryCompare(entry, "registered", true)
+            entry.open()
+            compare(entry.shownCount, 1)
+            compare(entry.state, LayerEntry.State.Visible)
+            tryCompare(entry, "state", LayerEntry.State.Closed, 5000)
+            compare(entry.closedResponses.length, 1)
+            compare(entry.closedResponses[0], {})
+            tryVerify(() => styles().length === 0, 5000)
+            // A declared entry outlives its showings and opens again.
+            entry.open()
+            compare(entry.shownCount, 2)
+            compare(entry.state, LayerEntry.State.Visible)
+        }
+
+        function test_style_that_does_not_load_discards_the_entry() {
+            const shown = pageEntry({ name: uniqueName("before") })
+            const broken = pageEntry({ name: uniqueName("broken"), styleSource: "NoSuchStyle.qml" })
+            tryCompare(broken, "registered", true)
+            shown.open()
+            compare(styles().length, 1)
+            broken.open()
+            compare(broken.state, LayerEntry.State.Discarded)
+            compare(shown.state, LayerEntry.State.Closed)
+            compare(shown.closedResponses.length, 1)
+            wait(0)
+            compare(styles().length, 0)
+            compare(LogCapture.count("[Snackbar] showRequested: failed to load style"), 1)
+        }
+
+        function test_never_registered_entry_is_shown_under_key_zero() {
+            const layerManager = manager()
+            layerManager.active = false
+            tryCompare(layerManager, "registered", false)
+            const entry = pageEntry({ name: uniqueName("unregistered") })
+            wait(0)
+            layerManager.active = true
+            tryCompare(layerManager, "registered", true)
+            compare(entry.registeredId, 0)
+            entry.open()
+            compare(entry.state, LayerEntry.State.Visible)
+            compare(LogCapture.count("| activeItems: []"), 1)
+            entry.close()
+            tryCompare(entry, "state", LayerEntry.State.Closed, 5000)
+            compare(LogCapture.count("[Snackbar] doClose: starting exit for " + entry.name), 1)
+        }
+
+        function test_page_entry_destroyed_while_on_screen() {
+            const name = uniqueName("destroyed")
+            const entry = pageEntryComponent.createObject(testCase, {
+                name: name, title: "Last words", autoHideTimeout: 300
+            })
+            tryCompare(entry, "registered", true)
+            entry.open()
+            const style = styleOf(name)
+            entry.destroy()
+            wait(0)
+            compare(style.entry, null)
+            compare(styles().length, 1)
+            tryVerify(() => styles().length === 0, 5000)
+            compare(LogCapture.count("[Snackbar] exitFinished: " + name), 1)
+        }
+
+        function test_null_entry_is_refused() {
+            manager().showRequested(null, 0)
+            compare(LogCapture.count("[Snackbar] showRequested: invalid entry (null)"), 1)
+            compare(styles().length, 0)
+        }
+    }
+}
