@@ -1,0 +1,332 @@
+// Reading a catalogue of about 20 MB, address-range and geolocation lookups over 20,000
+// datacenters, and remote-ping lookups on a table of 1,000,000 pairs.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "catalogue_generator.h"
+#include "libvelquor/network_map/geo_dictionary.h"
+#include "libvelquor/network_map/initial_data.h"
+#include "libvelquor/network_map/network_map.h"
+#include "libvelquor/network_map/remote_pings.h"
+#include "libvelquor/webservice/proto/protobuf_stream_reader.h"
+
+// Counts heap allocations so the lookup benchmarks can show that they make none. GCC flags the
+// malloc/free pair of a replaced operator new/delete although it is the documented way to do it.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace libvelquor::bench {
+namespace {
+
+const VELQUOR_COUNTRY_CODE kUser = VELQUOR_COUNTRY_CODE::from_text("DE");
+const CatalogueShape kShape;
+
+const std::string& catalogue_bytes() {
+  static const std::string bytes = generate_catalogue(kShape).SerializeAsString();
+  return bytes;
+}
+
+void BM_ReadCatalogue_Full(benchmark::State& state) {
+  const std::string& bytes = catalogue_bytes();
+  for (auto _ : state) {
+    VELQUOR_INITIAL_DATA record;
+    record.raw_bytes = bytes;
+    if (deserialize_initial_data(record, kUser) != 0) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(record.datacenters.size());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+  state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+}
+BENCHMARK(BM_ReadCatalogue_Full)->Unit(benchmark::kMillisecond);
+
+void BM_ReadCatalogue_GeneratedParseFromString(benchmark::State& state) {
+  const std::string& bytes = catalogue_bytes();
+  for (auto _ : state) {
+    Velquor_WebService_Protocol_L2::InitialData2 message;
+    if (!message.ParseFromString(bytes)) state.SkipWithError("parse failed");
+    benchmark::DoNotOptimize(message.sorted_datacenters_size());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadCatalogue_GeneratedParseFromString)->Unit(benchmark::kMillisecond);
+
+void BM_ReadCatalogue_StreamingPass(benchmark::State& state) {
+  const std::string& bytes = catalogue_bytes();
+  VELQUOR_INITIAL_DATA record;
+  record.raw_bytes = bytes;
+  record.message.ParseFromString(bytes);
+  for (auto _ : state) {
+    if (read_initial_data_records(record, kUser) != 0) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(record.datacenters.size());
+    state.PauseTiming();
+    record.apps.clear();
+    record.bridges.clear();
+    record.final_servers.clear();
+    record.datacenters.clear();
+    record.ip_groups.clear();
+    record.cities.clear();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadCatalogue_StreamingPass)->Unit(benchmark::kMillisecond);
+
+// The bare walk of the streaming reader over the whole catalogue (the counting pass): what the
+// reader itself costs before any record is built.
+void BM_ReadCatalogue_ReaderWalkOnly(benchmark::State& state) {
+  const std::string& bytes = catalogue_bytes();
+  for (auto _ : state) {
+    std::size_t elements = 0;
+    ProtobufStreamReader reader;
+    reader.user_data = &elements;
+    reader.on_length_delimited = [](ProtobufStreamReader* r, uint32_t, const uint8_t*, uint32_t) {
+      ++*r->user<std::size_t>();
+      return VELQUOR_E_SKIP_FIELD;
+    };
+    if (reader.parse(bytes.data(), bytes.size()) != 0) state.SkipWithError("walk failed");
+    benchmark::DoNotOptimize(elements);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadCatalogue_ReaderWalkOnly)->Unit(benchmark::kMillisecond);
+
+// The catalogue read once and shared by the lookup benchmarks.
+struct Catalogue {
+  VELQUOR_INITIAL_DATA record;
+  std::shared_ptr<NetworkMap> map = std::make_shared<NetworkMap>();
+  std::unique_ptr<GeoDictionary> geo;
+
+  Catalogue() {
+    record.raw_bytes = catalogue_bytes();
+    if (deserialize_initial_data(record, kUser) != 0) std::abort();
+    geo = std::make_unique<GeoDictionary>(record);
+    map->datacenters = record.datacenters;
+  }
+};
+
+Catalogue& catalogue() {
+  static Catalogue instance;
+  return instance;
+}
+
+// Addresses inside datacenter ranges (hits) and just past every range (misses).
+std::vector<uint32_t> addresses(bool owned, std::size_t count) {
+  std::mt19937 random(7);
+  std::vector<uint32_t> result;
+  result.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const int dc = static_cast<int>(random() % kShape.datacenters);
+    const int range = static_cast<int>(random() % kShape.ranges_per_datacenter);
+    const uint32_t network = datacenter_network(dc, range, kShape.ranges_per_datacenter);
+    result.push_back(owned ? network + 1 + random() % 250 : 0xC0000000u + (network & 0xFFFFFF));
+  }
+  return result;
+}
+
+void report_allocations(benchmark::State& state, uint64_t before) {
+  state.counters["allocs_per_lookup"] = benchmark::Counter(
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+
+// owns_ipv4 of one datacenter with 150 ranges in two mask buckets.
+void BM_OwnsIpv4_OneDatacenter(benchmark::State& state) {
+  const bool hit = state.range(0) != 0;
+  Catalogue& c = catalogue();
+  const Datacenter& dc = *c.record.datacenters.at(DatacenterID(1 + kShape.datacenters / 2));
+  std::vector<uint32_t> probes;
+  for (int r = 0; r < kShape.ranges_per_datacenter; ++r) {
+    const uint32_t network =
+        datacenter_network(kShape.datacenters / 2, r, kShape.ranges_per_datacenter);
+    // A miss inside the bounds: the high half of a /24 whose /23 sibling is not listed.
+    probes.push_back(hit ? network + 7 : network + 0x0A000000u);
+  }
+  std::size_t i = 0;
+  std::size_t owned = 0;
+  const uint64_t before = g_allocations.load();
+  for (auto _ : state) {
+    owned += dc.owns_ipv4(probes[i]);
+    i = i + 1 == probes.size() ? 0 : i + 1;
+  }
+  report_allocations(state, before);
+  benchmark::DoNotOptimize(owned);
+}
+BENCHMARK(BM_OwnsIpv4_OneDatacenter)->Arg(1)->Arg(0)->ArgName("hit");
+
+// owns_ipv4 over all 20,000 datacenters until the owner is found (hit) or none is (miss).
+void BM_OwnsIpv4_AllDatacenters(benchmark::State& state) {
+  const bool hit = state.range(0) != 0;
+  Catalogue& c = catalogue();
+  std::vector<const Datacenter*> all;
+  for (const auto& [id, dc] : c.record.datacenters) all.push_back(dc.get());
+  const std::vector<uint32_t> probes = addresses(hit, 1024);
+  std::size_t i = 0;
+  std::size_t found = 0;
+  const uint64_t before = g_allocations.load();
+  for (auto _ : state) {
+    const uint32_t address = probes[i++ & 1023];
+    for (const Datacenter* dc : all) {
+      if (dc->owns_ipv4(address)) {
+        ++found;
+        break;
+      }
+    }
+  }
+  report_allocations(state, before);
+  benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_OwnsIpv4_AllDatacenters)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("hit")
+    ->Unit(benchmark::kMicrosecond);
+
+// GeoDictionary::find_city: cached answers, and uncached ones that walk the datacenters.
+void BM_GeoLookup(benchmark::State& state) {
+  const int mode = static_cast<int>(state.range(0));  // 0 cache hit, 1 walk+hit, 2 walk+miss
+  Catalogue& c = catalogue();
+  const std::vector<uint32_t> probes = addresses(mode != 2, 1024);
+  std::size_t i = 0;
+  std::size_t cities = 0;
+  const uint64_t before = g_allocations.load();
+  for (auto _ : state) {
+    // Sixteen rotating addresses never stay in eight slots; one fixed address always does.
+    const uint32_t address = mode == 0 ? probes[0] : probes[i++ & 1023];
+    cities += c.geo->find_city(*c.map, boost::asio::ip::address_v4(address)) != nullptr;
+  }
+  report_allocations(state, before);
+  benchmark::DoNotOptimize(cities);
+}
+BENCHMARK(BM_GeoLookup)->Arg(0)->Arg(1)->Arg(2)->ArgName("mode")->Unit(benchmark::kNanosecond);
+
+// Remote pings: 1,000 bridges x 1,000 targets = 1,000,000 pairs.
+const RemotePings& million_pairs() {
+  static const std::unique_ptr<RemotePings> pings = [] {
+    Velquor_WebService_Protocol_L2::RemotePings3 m;
+    for (uint32_t b = 1; b <= 1000; ++b) {
+      auto* from = m.add_from_bridges();
+      from->set_id(b);
+      for (uint32_t t = 1; t <= 1000; ++t) {
+        from->add_to_bridges__bridge_id(t * 3);
+        from->add_to_bridges__ping(b + t);
+      }
+    }
+    return std::make_unique<RemotePings>(m);
+  }();
+  return *pings;
+}
+
+// Random pairs over the whole table (cold inner maps), or over sixteen sources (warm caches).
+void BM_RemotePingLookup(benchmark::State& state) {
+  const RemotePings& pings = million_pairs();
+  const bool hit = state.range(0) != 0;
+  const uint32_t sources = state.range(1) != 0 ? 16 : 1000;
+  std::mt19937 random(3);
+  std::vector<std::pair<BridgeServerID, BridgeServerID>> probes;
+  for (int i = 0; i < 4096; ++i) {
+    const int32_t target = static_cast<int32_t>(1 + random() % 1000) * 3 + (hit ? 0 : 1);
+    probes.emplace_back(BridgeServerID(static_cast<int32_t>(1 + random() % sources)),
+                        BridgeServerID(target));
+  }
+  std::size_t i = 0;
+  int64_t sum = 0;
+  const uint64_t before = g_allocations.load();
+  for (auto _ : state) {
+    const auto& [from, to] = probes[i++ & 4095];
+    sum += pings.find_bridge_to_bridge(from, to).value_or(0);
+  }
+  report_allocations(state, before);
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_RemotePingLookup)->ArgsProduct({{1, 0}, {0, 1}})->ArgNames({"hit", "warm"});
+
+void BM_RemotePingBuild(benchmark::State& state) {
+  Velquor_WebService_Protocol_L2::RemotePings3 m;
+  for (uint32_t b = 1; b <= 1000; ++b) {
+    auto* from = m.add_from_bridges();
+    from->set_id(b);
+    for (uint32_t t = 1; t <= 1000; ++t) {
+      from->add_to_bridges__bridge_id(t * 3);
+      from->add_to_bridges__ping(b + t);
+    }
+  }
+  for (auto _ : state) {
+    RemotePings pings(m);
+    benchmark::DoNotOptimize(pings.m_bridge_to_bridge.map.size());
+  }
+}
+BENCHMARK(BM_RemotePingBuild)->Unit(benchmark::kMillisecond);
+
+// Peak resident size (VmHWM) in KiB; reset_peak_rss() starts a new peak from the current size,
+// so the memory of generating the catalogue does not hide the reader's own peak.
+long peak_rss_kib() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return -1;
+  char line[256];
+  long kib = -1;
+  while (std::fgets(line, sizeof(line), status) != nullptr) {
+    if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+  }
+  std::fclose(status);
+  return kib;
+}
+
+void reset_peak_rss() {
+  if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", refs);
+    std::fclose(refs);
+  }
+}
+
+}  // namespace
+}  // namespace libvelquor::bench
+
+// `--peak-rss` reads the catalogue once in a fresh process and prints the peak resident size
+// before and after, instead of running the benchmarks.
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--peak-rss") == 0) {
+      using namespace libvelquor::bench;
+      const std::string& bytes = catalogue_bytes();
+      malloc_trim(0);  // give the generator's freed memory back first
+      reset_peak_rss();
+      const long before = peak_rss_kib();
+      {
+        VELQUOR_INITIAL_DATA record;
+        record.raw_bytes = bytes;
+        const int code = libvelquor::deserialize_initial_data(record, kUser);
+        std::printf("catalogue %.1f MB, code %d, datacenters %zu, bridges %zu, apps %zu\n",
+                    static_cast<double>(bytes.size()) / 1e6, code, record.datacenters.size(),
+                    record.bridges.size(), record.apps.size());
+      }
+      const long after = peak_rss_kib();
+      std::printf("resident before read %.1f MB, peak during read %.1f MB, growth %.1f MB\n",
+                  before / 1024.0, after / 1024.0, (after - before) / 1024.0);
+      return 0;
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

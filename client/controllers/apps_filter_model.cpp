@@ -1,0 +1,5 @@
+#include "client/controllers/apps_filter_model.h"
+
+AppsFilterModel::AppsFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {}
+
+AppsFilterModel::~AppsFilterModel() = default;

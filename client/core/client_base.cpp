@@ -1,0 +1,16 @@
+#include "client/core/client_base.h"
+
+#include "client/core/log.h"
+
+ClientBase::ClientBase() = default;
+
+ClientBase::~ClientBase() {
+  if (ioThread_.joinable()) ioThread_.join();
+}
+
+void ClientBase::stop() {
+  if (ioThread_.joinable()) {
+    if (log_exists()) log_debug("[ClientBase] Join");
+    ioThread_.join();
+  }
+}

@@ -1,0 +1,5 @@
+#include "client/net/pinger.h"
+
+Pinger::Pinger(QObject* parent) : QObject(parent) {}
+
+Pinger::~Pinger() = default;

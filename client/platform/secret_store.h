@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// Protects stored secrets (login tokens) so that the settings database never holds them in
+// clear. A sealed block opens only with the same installation's key and the same context.
+class SecretStore {
+ public:
+  virtual ~SecretStore() = default;
+
+  // Sealed bytes, or nothing when the store cannot protect (the caller must not fall back to
+  // storing the plain value).
+  virtual std::optional<QByteArray> seal(const QByteArray& plain, const QByteArray& context) = 0;
+  // The plain bytes, or nothing when the block is damaged, foreign or sealed for another context.
+  virtual std::optional<QByteArray> open(const QByteArray& sealed, const QByteArray& context) = 0;
+  // Why the store cannot work, empty when it can.
+  virtual QString error() const = 0;
+};
+
+// The store of this installation, keyed by a random owner-only key file in the data folder
+// (created on first use). Never null: a store that cannot work refuses every seal and open and
+// says why in error().
+std::shared_ptr<SecretStore> make_secret_store(const QString& data_folder);

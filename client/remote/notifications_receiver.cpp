@@ -1,0 +1,5 @@
+#include "client/remote/notifications_receiver.h"
+
+NotificationsReceiver::NotificationsReceiver(QObject* parent) : QObject(parent) {}
+
+NotificationsReceiver::~NotificationsReceiver() = default;

@@ -1,0 +1,5 @@
+#include "client/remote/remote_config.h"
+
+RemoteConfig::RemoteConfig(QObject* parent) : QObject(parent) {}
+
+RemoteConfig::~RemoteConfig() = default;

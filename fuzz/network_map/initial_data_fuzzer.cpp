@@ -1,0 +1,34 @@
+// Feeds arbitrary bytes to the initial-data reader: any outcome is fine except a crash, a leak
+// or a half-built catalogue after a failure.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "libvelquor/network_map/initial_data.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  VELQUOR_INITIAL_DATA record;
+  record.raw_bytes.assign(reinterpret_cast<const char*>(data), size);
+  int code = -1;
+  try {
+    code = libvelquor::deserialize_initial_data(record, VELQUOR_COUNTRY_CODE::from_text("DE"));
+  } catch (const std::exception&) {
+    code = -1;
+  }
+  if (code != 0) {
+    if (!record.apps.empty() || !record.bridges.empty() || !record.final_servers.empty() ||
+        !record.datacenters.empty() || !record.ip_groups.empty() || !record.cities.empty()) {
+      std::abort();
+    }
+    return 0;
+  }
+  for (const auto& [id, group] : record.ip_groups) {
+    (void)group->owns_ipv4(0x0A000001u);
+  }
+  for (const auto& [id, datacenter] : record.datacenters) {
+    (void)datacenter->owns_ipv4(0xC0A80001u);
+  }
+  return 0;
+}

@@ -1,0 +1,67 @@
+#include "libvelquor/api/buffer.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+namespace libvelquor {
+
+Buffer::Buffer(std::size_t capacity) { reserve(capacity); }
+
+Buffer Buffer::borrow(uint8_t* data, std::size_t size, std::size_t capacity) noexcept {
+  Buffer buffer;
+  buffer.data_ = data;
+  buffer.size_ = size <= capacity ? size : capacity;
+  buffer.capacity_ = capacity;
+  buffer.owns_ = false;
+  return buffer;
+}
+
+Buffer::Buffer(Buffer&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      owns_(std::exchange(other.owns_, true)) {}
+
+Buffer& Buffer::operator=(Buffer&& other) noexcept {
+  if (this != &other) {
+    if (owns_) std::free(data_);
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    owns_ = std::exchange(other.owns_, true);
+  }
+  return *this;
+}
+
+Buffer::~Buffer() {
+  if (owns_) std::free(data_);
+}
+
+void Buffer::reserve(std::size_t capacity) {
+  if (capacity <= capacity_) return;
+  if (!owns_) throw std::logic_error("The buffer does not own data");
+  // Grow geometrically so that repeated appends stay linear.
+  std::size_t new_capacity = capacity_ > SIZE_MAX / 2 ? SIZE_MAX : capacity_ * 2;
+  if (new_capacity < capacity) new_capacity = capacity;
+  void* grown = std::realloc(data_, new_capacity);
+  if (grown == nullptr) throw std::bad_alloc();
+  data_ = static_cast<uint8_t*>(grown);
+  capacity_ = new_capacity;
+}
+
+void Buffer::append(const void* bytes, std::size_t count) {
+  if (count == 0) return;
+  if (count > SIZE_MAX - size_) throw std::bad_alloc();
+  reserve(size_ + count);
+  std::memcpy(data_ + size_, bytes, count);
+  size_ += count;
+}
+
+void Buffer::resize(std::size_t size) {
+  reserve(size);
+  size_ = size;
+}
+
+}  // namespace libvelquor

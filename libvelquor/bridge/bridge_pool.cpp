@@ -1,0 +1,451 @@
+#include "libvelquor/bridge/bridge_pool.h"
+
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <boost/asio/ip/address_v4.hpp>
+#include <boost/asio/ip/address_v6.hpp>
+
+#include "libvelquor/api/error_codes.h"
+#include "libvelquor/api/log.h"
+#include "libvelquor/bridge/bridge_pool_callbacks.h"
+#include "libvelquor/bridge/bridge_pool_environment.h"
+#include "libvelquor/bridge/bridge_pool_socket.h"
+#include "libvelquor/bridge/packet_vector_writer.h"
+#include "libvelquor/bridge/process_information.h"
+#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/network_map/app.h"
+#include "libvelquor/network_map/community_server.h"
+#include "libvelquor/network_map/final_server.h"
+
+namespace libvelquor {
+
+namespace pp = proxy_protocol;
+
+std::atomic<uint64_t> BridgePool::live_pool_count{0};
+
+namespace {
+
+std::array<uint8_t, 16> make_session_gid() {
+  // Seeded once per thread from the operating system's random source.
+  thread_local std::mt19937_64 generator{[] {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device(), device(), device()};
+    return std::mt19937_64(seed);
+  }()};
+  std::array<uint8_t, 16> gid{};
+  for (std::size_t i = 0; i < gid.size(); i += 8) {
+    const uint64_t value = generator();
+    for (std::size_t j = 0; j < 8; ++j) gid[i + j] = static_cast<uint8_t>(value >> (8 * j));
+  }
+  gid[6] = static_cast<uint8_t>(0x40 | (gid[6] & 0x0F));
+  gid[8] = static_cast<uint8_t>(0x80 | (gid[8] & 0x3F));
+  return gid;
+}
+
+std::string uuid_text(const std::array<uint8_t, 16>& gid) {
+  std::string text;
+  for (std::size_t i = 0; i < gid.size(); ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+    text += fmt::format("{:02x}", gid[i]);
+  }
+  return text;
+}
+
+std::string destination_text(const VELQUOR_HOST_ADDRESS& address) {
+  switch (address.version) {
+    case 0:
+      return "0.0.0.0";
+    case 4:
+      return boost::asio::ip::address_v4(address.ipv4).to_string();
+    case 6: {
+      boost::asio::ip::address_v6::bytes_type bytes;
+      std::copy(std::begin(address.ipv6), std::end(address.ipv6), bytes.begin());
+      return boost::asio::ip::address_v6(bytes).to_string();
+    }
+    default:
+      throw std::runtime_error("Bad IP-address version");
+  }
+}
+
+const char* rejection_reason(int32_t status) {
+  switch (status) {
+    case 1:
+      return "FS is connecting to DS";
+    case 3:
+      return pp::kFsOfflineMarker;
+    case 4:
+      return "Refused";
+    case 6:
+      return "Too many connections on FS";
+    case 7:
+      return "Too many connections on FS for this user";
+    case 9:
+      return "DS is offline";
+    case 10:
+      return "Invalid authentication token";
+    case 11:
+      return "Incompatible BS";
+    case 12:
+      return "Incompatible FS";
+    default:
+      return "<unknown>";
+  }
+}
+
+}  // namespace
+
+BridgePool::BridgePool(std::shared_ptr<BridgePoolEnvironment> environment_, BridgePoolID id_,
+                       std::shared_ptr<App> app_,
+                       std::shared_ptr<CommunityServer> community_server_, int32_t protocol,
+                       DesiredRoutes desired_routes_, std::shared_ptr<FinalServer> fs_,
+                       VELQUOR_HOST_ADDRESS destination_, uint16_t destination_port_,
+                       std::shared_ptr<ProcessInformation> process_information_)
+    : BridgePoolLog(id_.value()),
+      environment(environment_),
+      io_context(environment_ ? environment_->get_io_context() : nullptr),
+      id(id_),
+      app(std::move(app_)),
+      fs(std::move(fs_)),
+      destination(destination_),
+      destination_port(destination_port_),
+      community_server(std::move(community_server_)),
+      process_information(std::move(process_information_)),
+      session_gid(make_session_gid()),
+      desired_routes(desired_routes_) {
+  created_at = environment_ ? environment_->now() : Clock::now();
+  last_sent_to_bridges_at = created_at;
+  last_received_from_bridges_at = created_at;
+  if (protocol == 2) {
+    flags |= kOriginalTcp;
+  } else if (protocol == 4) {
+    flags |= kOriginalUdp;
+    last_udp_upstream_payload_at = created_at;
+    last_udp_downstream_payload_at = created_at;
+  } else {
+    throw std::runtime_error(fmt::format("Invalid connection protocol: {}", protocol));
+  }
+  if (!process_information) throw std::logic_error("Null pointer to process information");
+  // Derived from the desired routes alone; the start sets it again when it builds the request.
+  if (desired_routes.tcp > 0) flags |= kUsesTcpBridges;
+  if (!log_enabled()) return;
+  const uint32_t pid = id.value();
+  log_debug_fmt("[BridgePool #{}] GlobalID   : {}", pid, uuid_text(session_gid));
+  log_debug_fmt("[BridgePool #{}] Application: #{}", pid, app ? app->id.value() : 0);
+  log_debug_fmt("[BridgePool #{}] Process    : PID {} ({})", pid, process_information->pid,
+                process_information->name);
+  if (community_server) {
+    log_debug_fmt("[BridgePool #{}] CommunityServer: #{} ({})", pid, community_server->id.value(),
+                  community_server->name);
+  }
+  if (fs) log_debug_fmt("[BridgePool #{}] FinalServer: #{} ({})", pid, fs->id.value(), fs->name);
+  const std::string address = destination_text(destination);
+  log_debug_fmt("[BridgePool #{}] Destination: [{}]:{}/{}", pid, address, destination_port,
+                is_original_conn_tcp() ? "TCP" : "UDP");
+  log_debug_fmt("[BridgePool #{}] Routes     : tcp={} udp={} local={} ipv6={}", pid,
+                desired_routes.tcp, desired_routes.udp, desired_routes.local != 0,
+                desired_routes.ipv6 != 0);
+  const uint64_t total = live_pool_count.fetch_add(1) + 1;
+  log_debug_fmt("[BridgePool #{}] Constructed (total: {})", pid, total);
+  flags |= kCounted;
+}
+
+BridgePool::~BridgePool() {
+  if (auto env = environment.lock()) env->release_bridge_pool_id_to_id_pool__threadsafe(id);
+  if ((flags & kCounted) != 0) {
+    const uint64_t total = live_pool_count.fetch_sub(1) - 1;
+    log_debug_fmt("[BridgePool #{}] Destructed (total: {})", id.value(), total);
+  }
+}
+
+BridgePool::TimePoint BridgePool::now() const {
+  if (auto env = environment.lock()) return env->now();
+  return Clock::now();
+}
+
+std::vector<std::shared_ptr<BridgePoolSocket>> BridgePool::get_sockets() const {
+  std::vector<std::shared_ptr<BridgePoolSocket>> result;
+  result.reserve(sockets.size());
+  for (const auto& socket : sockets) {
+    if (socket) result.push_back(socket);
+  }
+  return result;
+}
+
+std::size_t BridgePool::get_outbound_packet_count() const {
+  auto borrow = outbound_borrow.borrow();
+  return outbound_packets.size();
+}
+
+void BridgePool::set_socket_slot_count(std::size_t count) {
+  if (sockets.empty()) sockets.resize(count);
+}
+
+Error BridgePool::add_socket(std::shared_ptr<BridgePoolSocket> socket) {
+  for (auto& slot : sockets) {
+    if (!slot) {
+      slot = std::move(socket);
+      return Error::success();
+    }
+  }
+  return Error::fixed("Not enough space to allocate new bridge socket");
+}
+
+std::shared_ptr<OutboundPacket> BridgePool::make_shared_outbound_packet(uint32_t message_code,
+                                                                        std::size_t reserve,
+                                                                        TimePoint time,
+                                                                        std::size_t* written) {
+  auto packet = std::make_shared<OutboundPacket>();
+  packet->created_at = time;
+  packet->bytes.resize(reserve);
+  auto writer = pp::PacketBufferWriter::borrow(packet->bytes.data(), reserve);
+  try {
+    writer.add_uint_field(pp::field_id::message_id, message_code);
+  } catch (const std::exception&) {
+    throw std::runtime_error("Cannot add Field ID");
+  }
+  try {
+    writer.add_u8_field(pp::field_id::fs_marker, pp::kFsMarker);
+  } catch (const std::exception&) {
+    throw std::runtime_error("Cannot add FS");
+  }
+  try {
+    writer.add_bytes_field(pp::field_id::session_gid, session_gid.data(), session_gid.size());
+  } catch (const std::exception&) {
+    throw std::runtime_error("Cannot add Session GID");
+  }
+  if (written != nullptr) {
+    *written = writer.size();
+  } else {
+    packet->bytes.resize(writer.size());
+  }
+  return packet;
+}
+
+void BridgePool::print_packet_writer_usage(std::size_t written, std::size_t capacity,
+                                           const char* name) const {
+  if (capacity == 0) return;
+  const std::size_t percentage = written * 100 / capacity;
+  if (percentage > 74) {
+    log_debug_fmt("[BridgePool #{}] Usage of buffer `{}` is {}% ({} of {} bytes)", id.value(), name,
+                  percentage, written, capacity);
+  }
+}
+
+void BridgePool::fail_socket(const std::shared_ptr<BridgePoolSocket>& socket, const char* text) {
+  log_error(socket, text);
+  socket->set_flag(BridgePoolSocket::kFailed);
+  socket->close();
+}
+
+void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
+                                            BufferView view,
+                                            const pp::PacketBuffer::CompletePacket& packet,
+                                            TimePoint now) {
+  last_received_from_bridges_at = now;
+  if (socket->has_flag(BridgePoolSocket::kClosed)) {
+    log_error_fmt("[BridgePool #{}] Prevented attempt to process message from closed socket {}",
+                  id.value(), static_cast<const void*>(socket.get()));
+    return;
+  }
+  if (packet.format == pp::kTypedPacketFormat) {
+    const auto typed = pp::PacketBuffer::read_typed_packet(view);
+    if (typed.type == pp::message_code::error) process_error_message(socket, typed.payload);
+    return;
+  }
+  const BufferView message_id = pp::PacketBuffer::find_field(view, pp::field_id::message_id);
+  if (!message_id.present()) {
+    log_warning_fmt("[BridgePool #{}] No message ID found in packet from socket {}", id.value(),
+                    static_cast<const void*>(socket.get()));
+    return;
+  }
+  const uint32_t code = pp::read_u32(message_id);
+  const auto field = [&](uint32_t field_id) {
+    return pp::PacketBuffer::find_field(view, field_id);
+  };
+  switch (code) {
+    case pp::message_code::connection_setup_response:
+      process_connection_setup_response(
+          socket, static_cast<int32_t>(pp::read_u32(field(pp::field_id::status))));
+      break;
+    case pp::message_code::server_port_changed: {
+      const Error error =
+          process_server_port_changed(socket, pp::read_u16(field(pp::field_id::new_port)));
+      if (error) log_error(socket, "Cannot process server port changed event", error);
+      break;
+    }
+    case pp::message_code::keep_alive_request:
+      process_keep_alive_request(socket, now);
+      break;
+    case pp::message_code::keep_alive_response:
+      processKeepAliveResponse();
+      break;
+    case pp::message_code::data:
+      if (const int code = process_data_message_from_bridge(socket, view, now); code != 0) {
+        log_error(socket, "Cannot process data packet", code);
+      }
+      break;
+    case pp::message_code::confirmation:
+      if (const int code = process_confirmation(socket, view, now); code != 0) {
+        log_error(socket, "Cannot process confirmation", code);
+      }
+      break;
+    case pp::message_code::tcp_fin:
+      process_tcp_fin_from_original_remote_peer();
+      break;
+    case pp::message_code::tcp_rst:
+      process_tcp_rst_from_original_remote_peer();
+      break;
+    case pp::message_code::retransmission_request:
+      if (const int code = process_retransmission_request(socket, view, now); code != 0) {
+        log_error(socket, "Cannot process retransmission request", code);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void BridgePool::process_connection_setup_response(const std::shared_ptr<BridgePoolSocket>& socket,
+                                                   int32_t status) {
+  const void* address = socket.get();
+  if (status == pp::setup_status::none) {
+    log_error_fmt("[BridgePool #{}] Connection response from socket {} does not contain status",
+                  id.value(), address);
+    return;
+  }
+  if (status == pp::setup_status::accepted) {
+    socket->set_flag(BridgePoolSocket::kAccepted);
+    log_debug_fmt("[BridgePool #{}] Bridge socket {} accepted us", id.value(), address);
+    return;
+  }
+  const char* reason = rejection_reason(status);
+  log_warning_fmt("[BridgePool #{}] Socket {} rejected connection: {}", id.value(), address,
+                  reason);
+  if (velquor_callback_connection_rejected != nullptr) {
+    velquor_callback_connection_rejected(*this, reason);
+  }
+  socket->set_flag(BridgePoolSocket::kFailed);
+}
+
+void BridgePool::process_error_message(const std::shared_ptr<BridgePoolSocket>& socket,
+                                       BufferView payload) {
+  const void* address = socket.get();
+  pp::for_each_error_text(payload, [&](std::string_view text) {
+    log_error_fmt("[BridgePool #{}] Socket {} sent error: {}", id.value(), address, text);
+  });
+}
+
+Error BridgePool::process_server_port_changed(const std::shared_ptr<BridgePoolSocket>& socket,
+                                              uint16_t new_port) {
+  if (new_port == 0) return Error::fixed("New port is undefined");
+  if (socket->has_flag(BridgePoolSocket::kClosed)) {
+    return Error::fixed("Cannot change port of closed socket");
+  }
+  auto* udp = socket->as_nullable_udp();
+  if (udp == nullptr) return Error::fixed("Not an UDP socket");
+  boost::system::error_code error;
+  auto endpoint = udp->remote_endpoint(error);
+  if (error) return Error("Cannot get current remote IP: {}", error.message());
+  endpoint.port(new_port);
+  udp->connect(endpoint, error);
+  if (error) return Error("Cannot reconnect: {}", error.message());
+  log_debug_fmt("[BridgePool #{}] Remote port of bridge socket {} has been changed to {}",
+                id.value(), static_cast<const void*>(socket.get()), new_port);
+  static constexpr uint8_t kRouting[] = {0x01, 0x04, 0x00, 0x00, 0x05, 0x01, 0x01, 0x05};
+  udp->send(boost::asio::buffer(kRouting), 0, error);
+  if (error) return Error("Cannot send routing packet: {}", error.message());
+  socket->bytes_sent.fetch_add(sizeof(kRouting));
+  return Error::success();
+}
+
+void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePoolSocket>& socket,
+                                                  const boost::system::error_code& error,
+                                                  std::size_t) {
+  if (is_closed()) return;
+  if (error) {
+    log_error(socket, "Cannot send authentication request", error);
+    socket->set_flag(BridgePoolSocket::kFailed);
+    return;
+  }
+  log_debug_fmt("[BridgePool #{}] Authentication request has been sent via socket {}", id.value(),
+                static_cast<const void*>(socket.get()));
+  socket->set_flag(BridgePoolSocket::kReady);
+  {
+    auto borrow = outbound_borrow.borrow();
+    for (const auto& packet : outbound_packets) {
+      if (packet->is_confirmed()) continue;
+      // Packets queued while the socket was connecting are still waiting there: not twice.
+      if (std::find(socket->send_queue.begin(), socket->send_queue.end(), packet) !=
+          socket->send_queue.end()) {
+        continue;
+      }
+      log_debug_fmt("[BridgePool #{}] Send data packets starting from {} via socket {}...",
+                    id.value(), packet->number.value_or(0), static_cast<const void*>(socket.get()));
+      socket->enqueue(packet);
+    }
+  }
+  const std::string& name = process_information->name;
+  auto info =
+      make_shared_outbound_packet(pp::message_code::process_information,
+                                  name.size() + pp::kReserveProcessInformationOverhead, now());
+  pp::PacketVectorWriter writer(info->bytes);
+  writer.add_uint_field(pp::field_id::app_id, app ? static_cast<uint32_t>(app->id.value()) : 0);
+  if (community_server) {
+    writer.add_uint_field(pp::field_id::community_server_id, community_server->id.value());
+  }
+  writer.add_field_header(pp::field_id::process_name, name.size());
+  info->bytes.insert(info->bytes.end(), name.begin(), name.end());
+  writer.add_uint_field(pp::field_id::process_id, process_information->pid);
+  socket->enqueue(std::move(info));
+  socket->activate_sender();
+  socket->receive_buffer.clear();
+  if (socket->get_protocol() == BridgeProtocol::TCP) {
+    on_tcp_bridge_sent_data(socket, {}, 0, 0);
+  } else if (socket->get_protocol() == BridgeProtocol::UDP) {
+    if (const int code = receive_data_from_bridge_now_or_later(socket); code != 0) {
+      log_error_fmt("[BridgePool #{}] Cannot receive authentication response from socket {}: {}",
+                    id.value(), static_cast<const void*>(socket.get()),
+                    velquor_error_to_string(code));
+      socket->set_flag(BridgePoolSocket::kFailed);
+    }
+  }
+}
+
+void BridgePool::close(const char* reason) {
+  if (is_closed()) return;
+  flags |= kClosed;
+  log_debug_fmt("[BridgePool #{}] Close: {}", id.value(), reason);
+  if (velquor_callback_connection_close_initiated != nullptr) {
+    velquor_callback_connection_close_initiated(*this);
+  }
+  try {
+    std::shared_ptr<BridgePool> self = weak_from_this().lock();
+    if (!self) return;
+    bool confirmations_cancelled = false;
+    // One budget for all sockets: a close blocks the I/O thread for a bounded time in total.
+    const auto flush_deadline =
+        std::chrono::steady_clock::now() + BridgePoolSocket::kSynchronousFlushBudget;
+    for (auto& slot : sockets) {
+      std::shared_ptr<BridgePoolSocket> socket = std::move(slot);
+      slot.reset();
+      if (!socket) continue;
+      if (is_original_conn_tcp()) {
+        // The bridges need not confirm what a closed pool can no longer retransmit.
+        if (!confirmations_cancelled) {
+          set_need_confirmation_to_false_in_all_outbound_data_packets();
+          confirmations_cancelled = true;
+        }
+        socket->send_all_packets_synchronously(flush_deadline);
+      }
+      socket->close();
+    }
+    if (velquor_callback_connection_closed != nullptr) velquor_callback_connection_closed(*this);
+  } catch (const std::exception&) {
+    // close never throws.
+  }
+}
+
+}  // namespace libvelquor

@@ -1,0 +1,221 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "libvelquor/api/error.h"
+#include "libvelquor/api/types.h"
+#include "libvelquor/bridge/buffer_view.h"
+#include "libvelquor/bridge/outbound_packet.h"
+#include "libvelquor/bridge/packet_buffer.h"
+#include "libvelquor/bridge/packet_buffer_writer.h"
+#include "libvelquor/bridge/pool_log.h"
+#include "libvelquor/bridge/route.h"
+#include "libvelquor/export.h"
+#include "libvelquor/network_map/borrow_cell.h"
+#include "libvelquor/network_map/ids.h"
+#include "libvelquor/network_map/ping.h"
+
+namespace boost::asio {
+class io_context;
+}  // namespace boost::asio
+namespace boost::system {
+class error_code;
+}  // namespace boost::system
+
+namespace libvelquor {
+
+class App;
+class BridgePoolEnvironment;
+class BridgePoolSocket;
+class CommunityServer;
+class ProcessInformation;
+struct FinalServer;
+
+// Carries one original connection of a game over one or more bridge sockets. Confined to the
+// library's I/O thread, except the destructor. Always owned by a shared pointer.
+class VELQUOR_API BridgePool : public BridgePoolLog,
+                               public std::enable_shared_from_this<BridgePool> {
+ public:
+  using Clock = std::chrono::steady_clock;
+  using TimePoint = Clock::time_point;
+
+  static constexpr uint8_t kCounted = 0x01;
+  static constexpr uint8_t kClosed = 0x02;
+  static constexpr uint8_t kOriginalTcp = 0x04;
+  static constexpr uint8_t kOriginalUdp = 0x08;
+  static constexpr uint8_t kUpstreamPaused = 0x10;
+  static constexpr uint8_t kUsesTcpBridges = 0x20;
+  static constexpr uint8_t kAppSentFin = 0x40;
+  static constexpr uint8_t kDsSentFin = 0x80;
+
+  static constexpr std::size_t kUnreliableChunkSize = 444;
+  static constexpr uint32_t kPauseThreshold = 100;
+  static constexpr int32_t kMaxDownstreamSuspensionMs = 5000;
+  static constexpr std::size_t kTcpReceiveGrowth = 1024;
+  static constexpr std::size_t kMaxTcpReceiveBuffer = 1024 * 1024;
+  static constexpr std::size_t kUdpReceiveBuffer = 16640;
+  static constexpr std::chrono::milliseconds kMissingUdpNumberLifetime{5001};
+  // Downstream numbers further than this beyond the next expected one are a protocol error of the
+  // socket that sent them: every per-number loop and allocation stays bounded by it.
+  static constexpr uint64_t kReceiveWindow = 4096;
+  // Out-of-order TCP payload held at most, in bytes.
+  static constexpr std::size_t kMaxPendingDownstreamBytes = 16 * 1024 * 1024;
+
+  BridgePool(std::shared_ptr<BridgePoolEnvironment> environment, BridgePoolID id,
+             std::shared_ptr<App> app, std::shared_ptr<CommunityServer> community_server,
+             int32_t protocol, DesiredRoutes desired_routes, std::shared_ptr<FinalServer> fs,
+             VELQUOR_HOST_ADDRESS destination, uint16_t destination_port,
+             std::shared_ptr<ProcessInformation> process_information);
+  BridgePool(const BridgePool&) = delete;
+  BridgePool& operator=(const BridgePool&) = delete;
+  ~BridgePool();
+
+  BridgePoolID get_id() const noexcept { return id; }
+  std::shared_ptr<FinalServer> get_fs() const { return fs; }
+  bool is_original_conn_tcp() const noexcept { return (flags & kOriginalTcp) != 0; }
+  bool is_original_conn_udp() const noexcept { return (flags & kOriginalUdp) != 0; }
+  std::vector<std::shared_ptr<BridgePoolSocket>> get_sockets() const;
+  const std::array<uint8_t, 16>& get_session_gid() const noexcept { return session_gid; }
+  uint8_t get_flags() const noexcept { return flags; }
+  bool is_closed() const noexcept { return (flags & kClosed) != 0; }
+  uint32_t get_unconfirmed_data_packets() const noexcept { return unconfirmed_data_packets; }
+  uint64_t get_next_downstream_number() const noexcept { return next_downstream_number; }
+  uint64_t get_last_upstream_number() const noexcept { return last_upstream_number; }
+  std::size_t get_outbound_packet_count() const;
+  TimePoint get_created_at() const noexcept { return created_at; }
+  TimePoint get_last_udp_upstream_payload_at() const noexcept {
+    return last_udp_upstream_payload_at;
+  }
+  static uint64_t get_live_pool_count() noexcept { return live_pool_count.load(); }
+
+  // Upstream (from the game to the bridges).
+  int send_payload(const uint8_t* data, std::size_t size);
+  void send_tcp_fin();
+  void send_tcp_rst();
+  void suspend_downstream(int32_t milliseconds);
+  void close(const char* reason);
+
+  // Socket slots. The pool's start sizes them once; a new socket takes the first free slot.
+  void set_socket_slot_count(std::size_t count);
+  Error add_socket(std::shared_ptr<BridgePoolSocket> socket);
+  // Completion of a socket's setup-request write: readies it for data and starts receiving.
+  void on_connection_setup_request_sent(const std::shared_ptr<BridgePoolSocket>& socket,
+                                        const boost::system::error_code& error,
+                                        std::size_t bytes_transferred);
+
+  // Routes one received packet to its handler. Throws for malformed typed packets.
+  void process_packet_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket, BufferView view,
+                                  const proxy_protocol::PacketBuffer::CompletePacket& packet,
+                                  TimePoint now);
+
+  // Housekeeping of the pool's one-second timer, each with that tick's clock reading.
+  int erase_obsolete_outbound_packets(TimePoint now);
+  int ensure_data_sequences_integrity(TimePoint now);
+  void detect_lost_packets(TimePoint now);
+  void set_need_confirmation_to_false_in_all_outbound_data_packets();
+
+  std::shared_ptr<OutboundPacket> make_shared_outbound_packet(uint32_t message_code,
+                                                              std::size_t reserve, TimePoint time,
+                                                              std::size_t* written = nullptr);
+
+ private:
+  void print_packet_writer_usage(std::size_t written, std::size_t capacity, const char* name) const;
+  TimePoint now() const;
+  void process_connection_setup_response(const std::shared_ptr<BridgePoolSocket>& socket,
+                                         int32_t status);
+  void process_error_message(const std::shared_ptr<BridgePoolSocket>& socket, BufferView payload);
+  Error process_server_port_changed(const std::shared_ptr<BridgePoolSocket>& socket,
+                                    uint16_t new_port);
+  // Logs a peer's protocol violation, marks the socket failed and closes it.
+  void fail_socket(const std::shared_ptr<BridgePoolSocket>& socket, const char* text);
+
+  // Upstream.
+  int send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, TimePoint now,
+                      const std::shared_ptr<BridgePoolSocket>& socket);
+  void resume_upstream_if_possible();
+  void report_upstream_buffer_state(bool ready);
+  int send_control_packet(uint32_t message_code, TimePoint now);
+
+  // Downstream.
+  int receive_data_from_bridge_now_or_later(const std::shared_ptr<BridgePoolSocket>& socket);
+  int receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket);
+  int receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket);
+  int receive_now(const std::shared_ptr<BridgePoolSocket>& socket);
+  void on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
+                               const boost::system::error_code& error, std::size_t offset,
+                               std::size_t transferred);
+  void on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
+                               const boost::system::error_code& error, std::size_t size);
+  void on_receive_delay_elapsed(const std::shared_ptr<BridgePoolSocket>& socket,
+                                const boost::system::error_code& error);
+  int process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
+                                       BufferView view, TimePoint now);
+  void process_payload_from_original_remote_peer(const uint8_t* data, std::size_t size,
+                                                 TimePoint now);
+  void process_tcp_fin_from_original_remote_peer();
+  void process_tcp_rst_from_original_remote_peer();
+
+  // Reliability.
+  bool is_tcp_over_unreliable_bridges() const noexcept {
+    return (flags & (kOriginalTcp | kUsesTcpBridges)) == kOriginalTcp;
+  }
+  int send_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, uint64_t number,
+                        TimePoint now);
+  int process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, BufferView view,
+                           TimePoint now);
+  int send_retransmission_request(uint64_t first, uint64_t last, TimePoint now);
+  int send_retransmission_request_if_ranges_defined(const std::shared_ptr<BridgePoolSocket>& socket,
+                                                    uint64_t first, uint64_t last, TimePoint now);
+  int send_retransmission_request_if_not_requested_yet(
+      const std::shared_ptr<BridgePoolSocket>& socket, uint64_t first, uint64_t last,
+      TimePoint now);
+  int process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
+                                     BufferView view, TimePoint now);
+  void process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, TimePoint now);
+  void processKeepAliveResponse();
+  void process_measured_rtt(Ping rtt);
+
+  static std::atomic<uint64_t> live_pool_count;
+
+  std::weak_ptr<BridgePoolEnvironment> environment;
+  std::shared_ptr<boost::asio::io_context> io_context;
+  BridgePoolID id;
+  std::shared_ptr<App> app;
+  std::shared_ptr<FinalServer> fs;
+  VELQUOR_HOST_ADDRESS destination;
+  uint16_t destination_port;
+  std::shared_ptr<CommunityServer> community_server;
+  std::shared_ptr<ProcessInformation> process_information;
+  uint8_t flags = 0;
+  uint8_t rst_flags = 0;
+  std::vector<std::shared_ptr<BridgePoolSocket>> sockets;
+  BorrowCell outbound_borrow;
+  std::deque<std::shared_ptr<OutboundPacket>> outbound_packets;
+  uint32_t unconfirmed_data_packets = 0;  // 32 bits: an unpaused UDP flow can exceed 65535
+  uint64_t next_downstream_number = 1;
+  uint64_t last_upstream_number = 0;
+  std::array<uint8_t, 16> session_gid{};
+  DesiredRoutes desired_routes;
+  proxy_protocol::PacketBufferWriter connection_setup_request;
+  TimePoint created_at;
+  TimePoint last_sent_to_bridges_at;
+  TimePoint last_received_from_bridges_at;
+  TimePoint last_udp_upstream_payload_at{};
+  TimePoint last_udp_downstream_payload_at{};
+  std::vector<BridgeServerID> bridges_disallowed_as_spare;
+  std::map<uint64_t, std::shared_ptr<std::vector<uint8_t>>> pending_downstream_packets;
+  std::size_t pending_downstream_bytes = 0;
+  std::map<uint64_t, TimePoint> missing_udp_numbers;
+  std::unordered_map<uint64_t, std::unordered_set<const BridgePoolSocket*>> retransmission_requests;
+};
+
+}  // namespace libvelquor

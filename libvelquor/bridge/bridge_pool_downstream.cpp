@@ -1,0 +1,331 @@
+// Downstream data path of a bridge pool: receiving from the bridge sockets, cutting the bytes
+// into packets and delivering data to the program in order (TCP) or without duplicates (UDP).
+#include <stdexcept>
+
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/error.hpp>
+
+#include "libvelquor/api/error_codes.h"
+#include "libvelquor/api/log.h"
+#include "libvelquor/bridge/bridge_pool.h"
+#include "libvelquor/bridge/bridge_pool_callbacks.h"
+#include "libvelquor/bridge/bridge_pool_socket.h"
+#include "libvelquor/bridge/proxy_protocol.h"
+
+namespace libvelquor {
+
+namespace pp = proxy_protocol;
+
+int BridgePool::receive_now(const std::shared_ptr<BridgePoolSocket>& socket) {
+  switch (socket->get_protocol()) {
+    case BridgeProtocol::TCP:
+      return receive_data_from_tcp_bridge(socket);
+    case BridgeProtocol::UDP:
+      return receive_data_from_udp_bridge(socket);
+  }
+  return VELQUOR_E_BAD_PROTOCOL;
+}
+
+int BridgePool::receive_data_from_bridge_now_or_later(
+    const std::shared_ptr<BridgePoolSocket>& socket) {
+  if (socket->receive_resume_at <= TimePoint{}) return receive_now(socket);
+  const TimePoint resume_at = socket->receive_resume_at;
+  socket->receive_resume_at = TimePoint{};
+  log_debug_fmt("[BridgePool #{}] Schedule receiving data for socket {} later...", id.value(),
+                static_cast<const void*>(socket.get()));
+  if (!socket->receive_delay_timer) {
+    socket->receive_delay_timer = std::make_unique<boost::asio::steady_timer>(*io_context);
+  }
+  socket->receive_delay_timer->cancel();
+  // The pool's clock may be a test clock, so the wait is the remaining duration.
+  socket->receive_delay_timer->expires_after(resume_at - now());
+  socket->receive_delay_timer->async_wait(
+      [self = shared_from_this(), socket](const boost::system::error_code& error) {
+        self->on_receive_delay_elapsed(socket, error);
+      });
+  return 0;
+}
+
+void BridgePool::on_receive_delay_elapsed(const std::shared_ptr<BridgePoolSocket>& socket,
+                                          const boost::system::error_code& error) {
+  if (error) {
+    log_debug_fmt("[BridgePool #{}] Do not continue receiving data for socket {}: {}", id.value(),
+                  static_cast<const void*>(socket.get()), error.message());
+    return;
+  }
+  log_debug_fmt("[BridgePool #{}] Continue receiving data for socket {}...", id.value(),
+                static_cast<const void*>(socket.get()));
+  if (const int code = receive_now(socket); code != 0) {
+    log_error_fmt("[BridgePool #{}] Cannot continue receiving data from socket {}: {}", id.value(),
+                  static_cast<const void*>(socket.get()), velquor_error_to_string(code));
+    socket->set_flag(BridgePoolSocket::kFailed);
+  }
+}
+
+int BridgePool::receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket) {
+  if (socket->has_flag(BridgePoolSocket::kClosed)) return VELQUOR_E_CLOSED;
+  Buffer& buffer = socket->receive_buffer;
+  const std::size_t offset = buffer.size();
+  if (offset < buffer.capacity()) {
+    buffer.resize(buffer.capacity());
+  } else {
+    if (offset > kMaxTcpReceiveBuffer) return VELQUOR_E_NO_BUFFER_SPACE;
+    buffer.resize(offset + kTcpReceiveGrowth);
+  }
+  auto* tcp = socket->as_nullable_tcp();
+  if (tcp == nullptr) return VELQUOR_E_CLOSED;
+  tcp->async_read_some(boost::asio::buffer(buffer.data() + offset, buffer.size() - offset),
+                       [self = shared_from_this(), socket, offset](
+                           const boost::system::error_code& error, std::size_t transferred) {
+                         self->on_tcp_bridge_sent_data(socket, error, offset, transferred);
+                       });
+  return 0;
+}
+
+void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
+                                         const boost::system::error_code& error, std::size_t offset,
+                                         std::size_t transferred) {
+  const TimePoint time = now();
+  if (is_closed()) return;
+  if (error) {
+    if (error == boost::asio::error::eof && (flags & kAppSentFin) != 0) {
+      close("Bridge closed connection with TCP FIN and app has sent TCP FIN");
+    } else if (log_enabled()) {
+      log_error(socket, "Cannot receive packet", error);
+    }
+    socket->set_flag(BridgePoolSocket::kFailed);
+    return;
+  }
+  try {
+    socket->last_received_at = time;
+    socket->bytes_received.fetch_add(transferred);
+    Buffer& buffer = socket->receive_buffer;
+    buffer.resize(offset + transferred);
+    while (!is_closed() && !socket->has_flag(BridgePoolSocket::kClosed)) {
+      const auto extracted =
+          pp::PacketBuffer::extract_packet(BufferView(buffer.data(), buffer.size()));
+      if (const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted)) {
+        process_packet_from_bridge(socket, BufferView(buffer.data(), packet->size), *packet, time);
+        // A handler may have closed the socket and dropped its buffer's contents.
+        if (buffer.size() < packet->size) break;
+        pp::PacketBuffer::erase_front(buffer, packet->size);
+        continue;
+      }
+      if (std::holds_alternative<pp::PacketBuffer::Invalid>(extracted)) {
+        log_error_fmt("[BridgePool #{}] Received packet from socket {} is corrupted", id.value(),
+                      static_cast<const void*>(socket.get()));
+        socket->set_flag(BridgePoolSocket::kFailed);
+        socket->close();
+        return;
+      }
+      break;
+    }
+    if (is_closed() || socket->has_flag(BridgePoolSocket::kClosed)) return;
+    if (const int code = receive_data_from_bridge_now_or_later(socket); code != 0) {
+      log_error_fmt("[BridgePool #{}] Cannot receive data from socket {}: {}", id.value(),
+                    static_cast<const void*>(socket.get()), velquor_error_to_string(code));
+      socket->set_flag(BridgePoolSocket::kFailed);
+    }
+  } catch (const std::exception& exception) {
+    log_error(socket, "Cannot process incoming data", exception);
+    socket->set_flag(BridgePoolSocket::kFailed);
+  }
+}
+
+int BridgePool::receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket) {
+  if (socket->has_flag(BridgePoolSocket::kClosed)) return VELQUOR_E_CLOSED;
+  auto* udp = socket->as_nullable_udp();
+  if (udp == nullptr) return VELQUOR_E_CLOSED;
+  Buffer& buffer = socket->receive_buffer;
+  buffer.resize(kUdpReceiveBuffer);
+  udp->async_receive(boost::asio::buffer(buffer.data(), buffer.size()),
+                     [self = shared_from_this(), socket](const boost::system::error_code& error,
+                                                         std::size_t size) {
+                       self->on_udp_bridge_sent_data(socket, error, size);
+                     });
+  return 0;
+}
+
+void BridgePool::on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
+                                         const boost::system::error_code& error, std::size_t size) {
+  const TimePoint time = now();
+  if (is_closed()) return;
+  if (error) {
+    if (error == boost::asio::error::operation_aborted) return;
+    log_error(socket, "Cannot receive packet", error);
+    socket->set_flag(BridgePoolSocket::kFailed);
+    return;
+  }
+  try {
+    socket->last_received_at = time;
+    socket->bytes_received.fetch_add(size);
+    Buffer& buffer = socket->receive_buffer;
+    buffer.resize(size);
+    const BufferView view(buffer.data(), buffer.size());
+    const auto extracted = pp::PacketBuffer::extract_packet(view);
+    if (const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted)) {
+      process_packet_from_bridge(socket, view.subview(0, packet->size), *packet, time);
+    } else if (log_enabled()) {
+      log_warning_fmt(
+          "[BridgePool #{}] Received packet from UDP-socket {} is incomplete or/and corrupted",
+          id.value(), static_cast<const void*>(socket.get()));
+    }
+    if (is_closed() || socket->has_flag(BridgePoolSocket::kClosed)) return;
+    if (const int code = receive_data_from_bridge_now_or_later(socket); code != 0) {
+      log_error(socket, "Cannot receive packet (initiation)", code);
+      socket->set_flag(BridgePoolSocket::kFailed);
+    }
+  } catch (const std::exception& exception) {
+    log_exception("Cannot receive data from UDP bridge", exception);
+    // A malformed datagram (e.g. a truncated error message) ends this socket's receive chain.
+    socket->set_flag(BridgePoolSocket::kFailed);
+  }
+}
+
+int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
+                                                 BufferView view, TimePoint time) {
+  const void* address = socket.get();
+  const uint64_t number =
+      pp::read_u64(pp::PacketBuffer::find_field(view, pp::field_id::packet_number));
+  const BufferView payload = pp::PacketBuffer::find_field(view, pp::field_id::payload);
+  if (number != 0 && payload.size != 0) {
+    const uint64_t expected = next_downstream_number;
+    // A number far beyond what can be outstanding is a broken or hostile peer: acting on it would
+    // make loops and maps as large as the jump.
+    if (number > expected && number - expected > kReceiveWindow) {
+      log_error_fmt(
+          "[BridgePool #{}] Packet {} from socket {} is beyond the receive window (expected {})",
+          id.value(), number, address, expected);
+      fail_socket(socket, "Protocol error");
+      return VELQUOR_E_CORRUPTED_PACKET;
+    }
+    if (is_original_conn_tcp()) {
+      if (number < expected) {
+        log_debug_fmt("[BridgePool #{}] Received duplicate packet {} from BS via socket {}",
+                      id.value(), number, address);
+      } else {
+        if (number == expected) {
+          log_debug_fmt("[BridgePool #{}] Received new packet {} from BS via socket {} ({} bytes)",
+                        id.value(), number, address, payload.size);
+          process_payload_from_original_remote_peer(payload.data, payload.size, time);
+          ++next_downstream_number;
+          while (!pending_downstream_packets.empty() &&
+                 pending_downstream_packets.begin()->first == next_downstream_number) {
+            auto node = pending_downstream_packets.extract(pending_downstream_packets.begin());
+            pending_downstream_bytes -= node.mapped()->size();
+            log_debug_fmt(
+                "[BridgePool #{}] Restore pending downstream packet {} (left: {} packets)",
+                id.value(), node.key(), pending_downstream_packets.size());
+            process_payload_from_original_remote_peer(node.mapped()->data(), node.mapped()->size(),
+                                                      time);
+            ++next_downstream_number;
+            if (is_closed()) break;
+          }
+        } else if (pending_downstream_packets.count(number) != 0) {
+          log_debug_fmt(
+              "[BridgePool #{}] Received out-of-order duplicate packet {} from BS via socket {}",
+              id.value(), number, address);
+        } else {
+          if (pending_downstream_bytes + payload.size > kMaxPendingDownstreamBytes) {
+            fail_socket(socket, "Too much out-of-order data from the bridges");
+            return VELQUOR_E_NO_BUFFER_SPACE;
+          }
+          try {
+            pending_downstream_packets.emplace(
+                number, std::make_shared<std::vector<uint8_t>>(payload.begin(), payload.end()));
+            pending_downstream_bytes += payload.size;
+          } catch (const std::exception& exception) {
+            return and_log_exception("Cannot save out-of-order TCP-packet", exception);
+          }
+          log_debug_fmt(
+              "[BridgePool #{}] Store packet {} from socket {} because expected packet {} "
+              "(pending: {} packets)",
+              id.value(), number, address, expected, pending_downstream_packets.size());
+          const uint64_t last = pending_downstream_packets.begin()->first - 1;
+          if (const int code = send_retransmission_request_if_not_requested_yet(
+                  socket, next_downstream_number, last, time);
+              code != 0) {
+            return and_log_error("Cannot send send retransmission request", code);
+          }
+        }
+        if (!retransmission_requests.empty()) retransmission_requests.erase(number);
+      }
+    } else if (is_original_conn_udp()) {
+      if (number == expected) {
+        log_debug_fmt(
+            "[BridgePool #{}] Received expected packet {} from BS via socket {} ({} bytes)",
+            id.value(), number, address, payload.size);
+        next_downstream_number = number + 1;
+        process_payload_from_original_remote_peer(payload.data, payload.size, time);
+      } else if (number > expected) {
+        log_debug_fmt(
+            "[BridgePool #{}] Received out-of-order packet {} from BS via socket {} ({} bytes)",
+            id.value(), number, address, payload.size);
+        std::erase_if(missing_udp_numbers, [&](const auto& entry) {
+          return time - entry.second >= kMissingUdpNumberLifetime;
+        });
+        try {
+          for (uint64_t missing = expected; missing < number; ++missing) {
+            missing_udp_numbers[missing] = time;
+          }
+        } catch (const std::exception& exception) {
+          return and_log_exception("Cannot remember missing UDP packet number", exception);
+        }
+        next_downstream_number = number + 1;
+        process_payload_from_original_remote_peer(payload.data, payload.size, time);
+      } else if (auto found = missing_udp_numbers.find(number);
+                 found != missing_udp_numbers.end()) {
+        missing_udp_numbers.erase(found);
+        log_debug_fmt(
+            "[BridgePool #{}] Received missing packet {} from BS via socket {} ({} bytes), left {} "
+            "missing packets",
+            id.value(), number, address, payload.size, missing_udp_numbers.size());
+        process_payload_from_original_remote_peer(payload.data, payload.size, time);
+      } else {
+        log_debug_fmt("[BridgePool #{}] Received duplicate packet {} from BS via socket {}",
+                      id.value(), number, address);
+      }
+    }
+  }
+  const BufferView need_confirmation =
+      pp::PacketBuffer::find_field(view, pp::field_id::need_confirmation);
+  if (need_confirmation.size != 0 && need_confirmation[0] != 0 && !is_closed()) {
+    if (const int code = send_confirmation(socket, number, time); code != 0) {
+      return and_log_error("Cannot send confirmation", code);
+    }
+  }
+  return 0;
+}
+
+void BridgePool::process_payload_from_original_remote_peer(const uint8_t* data, std::size_t size,
+                                                           TimePoint time) {
+  if (is_original_conn_udp()) last_udp_downstream_payload_at = time;
+  if (velquor_callback_connection_payload_received != nullptr) {
+    velquor_callback_connection_payload_received(*this, data, size);
+  } else {
+    log_warning_line(
+        "Payload received, but callback `velquor_callback_connection_payload_received` is not "
+        "defined");
+  }
+}
+
+void BridgePool::process_tcp_fin_from_original_remote_peer() {
+  if ((flags & kDsSentFin) != 0) return;
+  log_debug_fmt("[BridgePool #{}] DS sent TCP FIN", id.value());
+  flags |= kDsSentFin;
+  if (velquor_callback_connection_tcp_fin_received != nullptr) {
+    velquor_callback_connection_tcp_fin_received(*this);
+  }
+  if ((flags & kAppSentFin) != 0) close("App and DS sent TCP FIN");
+}
+
+void BridgePool::process_tcp_rst_from_original_remote_peer() {
+  if ((rst_flags & 0x01) != 0) return;
+  rst_flags |= 0x01;
+  if (velquor_callback_connection_tcp_rst_received != nullptr) {
+    velquor_callback_connection_tcp_rst_received(*this);
+  }
+  close("DS sent TCP RST");
+}
+
+}  // namespace libvelquor

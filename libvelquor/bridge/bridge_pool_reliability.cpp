@@ -1,0 +1,344 @@
+// Reliability of a bridge pool: confirmations, retransmission requests, keep-alive, expiry of
+// outbound data packets and loss detection.
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "libvelquor/api/error_codes.h"
+#include "libvelquor/api/log.h"
+#include "libvelquor/bridge/bridge_pool.h"
+#include "libvelquor/bridge/bridge_pool_callbacks.h"
+#include "libvelquor/bridge/bridge_pool_environment.h"
+#include "libvelquor/bridge/bridge_pool_socket.h"
+#include "libvelquor/bridge/proxy_protocol.h"
+
+namespace libvelquor {
+
+namespace pp = proxy_protocol;
+
+namespace {
+
+constexpr std::chrono::seconds kKeepAliveSilence{1};
+constexpr std::chrono::seconds kBridgesDeadSilence{10};
+constexpr std::chrono::seconds kTcpConfirmedExpiry{1};
+constexpr std::chrono::seconds kUdpExpiry{5};
+constexpr std::chrono::seconds kLossAge{1};
+
+// Writes the fields after the common header of `packet`; the writer's failure text is logged by
+// the caller with its own wording.
+template <typename Write>
+int write_fields(std::vector<uint8_t>& bytes, std::size_t reserve, std::size_t written,
+                 Write&& write) {
+  auto writer = pp::PacketBufferWriter::borrow(bytes.data(), reserve);
+  writer.resize(written);
+  const int code = write(writer);
+  bytes.resize(writer.size());
+  return code;
+}
+
+}  // namespace
+
+int BridgePool::send_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, uint64_t number,
+                                  TimePoint time) {
+  std::size_t written = 0;
+  auto packet = make_shared_outbound_packet(pp::message_code::confirmation,
+                                            pp::kReserveConfirmation, time, &written);
+  const int code =
+      write_fields(packet->bytes, pp::kReserveConfirmation, written, [&](auto& writer) {
+        try {
+          writer.add_u64_field(pp::field_id::confirmed_number, number);
+        } catch (const std::exception&) {
+          return and_log_error("Cannot add confirmed packet number", VELQUOR_E_MESSAGE_TOO_LONG);
+        }
+        return 0;
+      });
+  if (code != 0) return code;
+  if (log_enabled()) {
+    print_packet_writer_usage(packet->bytes.size(), pp::kReserveConfirmation, "confirmation");
+  }
+  return send_to_bridges(packet, time, socket);
+}
+
+int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
+                                     BufferView view, TimePoint time) {
+  const BufferView field = pp::PacketBuffer::find_field(view, pp::field_id::confirmed_number);
+  if (!field.present()) return VELQUOR_E_INVALID_REMOTE_DATA;
+  const uint64_t number = pp::read_u64(field);
+  {
+    auto borrow = outbound_borrow.borrow_mut();
+    auto found = std::find_if(outbound_packets.begin(), outbound_packets.end(),
+                              [&](const auto& packet) { return packet->number == number; });
+    if (found == outbound_packets.end()) return 0;
+    std::shared_ptr<OutboundPacket> packet = *found;
+    const auto elapsed_ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(time - packet->created_at).count();
+    const Ping rtt = static_cast<Ping>(std::clamp<int64_t>(
+        elapsed_ms, std::numeric_limits<Ping>::min(), std::numeric_limits<Ping>::max()));
+    if (velquor_callback_connection_socket_rtt_measured != nullptr) {
+      velquor_callback_connection_socket_rtt_measured(socket, rtt);
+    }
+    const bool first = !packet->is_confirmed();
+    for (Delivery& delivery : packet->deliveries) {
+      if (delivery.socket.expired() || delivery.socket.lock() != socket) continue;
+      delivery.confirmed = true;
+      delivery.rtt_ms = static_cast<uint32_t>(rtt);
+      if (first && unconfirmed_data_packets != 0) --unconfirmed_data_packets;
+      break;
+    }
+    bool fully_confirmed = true;
+    for (const Delivery& delivery : packet->deliveries) {
+      if (!delivery.socket.expired() && !delivery.confirmed) fully_confirmed = false;
+    }
+    if (log_debug_enabled()) {
+      const std::string left =
+          unconfirmed_data_packets != 0
+              ? fmt::format(" (left: {} unconfirmed packets)", unconfirmed_data_packets)
+              : std::string();
+      log_debug_fmt(
+          "[BridgePool #{}] Received {} confirmation for outbound packet {} via socket {} (RTT: {} "
+          "ms){}",
+          id.value(), first ? "first" : "duplicate", number, static_cast<const void*>(socket.get()),
+          rtt, left);
+    }
+    if (first) process_measured_rtt(rtt);
+    if (fully_confirmed) {
+      log_debug_fmt("[BridgePool #{}] Delete fully confirmed outbound data packet {}", id.value(),
+                    number);
+      // The callbacks above may not touch the queue (the borrow guards it), so `found` is valid.
+      packet->queued = false;
+      outbound_packets.erase(found);
+    }
+  }
+  resume_upstream_if_possible();
+  return 0;
+}
+
+void BridgePool::process_measured_rtt(Ping rtt) {
+  if (velquor_callback_connection_ping_measured != nullptr) {
+    velquor_callback_connection_ping_measured(*this, rtt);
+  }
+}
+
+int BridgePool::send_retransmission_request(uint64_t first, uint64_t last, TimePoint time) {
+  std::size_t written = 0;
+  auto packet = make_shared_outbound_packet(pp::message_code::retransmission_request,
+                                            pp::kReserveRetransmissionRequest, time, &written);
+  const int code =
+      write_fields(packet->bytes, pp::kReserveRetransmissionRequest, written, [&](auto& writer) {
+        try {
+          writer.add_u64_field(pp::field_id::first_expected_number, first);
+        } catch (const std::exception&) {
+          return and_log_error("Cannot add first expected packet number",
+                               VELQUOR_E_MESSAGE_TOO_LONG);
+        }
+        try {
+          writer.add_u64_field(pp::field_id::last_expected_number, last);
+        } catch (const std::exception&) {
+          return and_log_error("Cannot add last expected packet number",
+                               VELQUOR_E_MESSAGE_TOO_LONG);
+        }
+        return 0;
+      });
+  if (code != 0) return code;
+  log_debug_fmt("[BridgePool #{}] Request to retransmit packets {}..{}", id.value(), first, last);
+  return send_to_bridges(packet, time, nullptr);
+}
+
+int BridgePool::send_retransmission_request_if_ranges_defined(
+    const std::shared_ptr<BridgePoolSocket>& socket, uint64_t first, uint64_t last,
+    TimePoint time) {
+  if (first == 0 || last == 0) return 0;
+  if (const int code = send_retransmission_request(first, last, time); code != 0) {
+    return and_log_error("Cannot send retransmission request", code);
+  }
+  try {
+    // Callers pass ranges inside the receive window, so this loop is bounded.
+    for (uint64_t number = first; number <= last && number != 0; ++number) {
+      retransmission_requests[number].insert(socket.get());
+      if (number == std::numeric_limits<uint64_t>::max()) break;
+    }
+  } catch (const std::exception& exception) {
+    log_error_fmt("[BridgePool #{}] Cannot save retransmitted packet: {}", id.value(),
+                  exception.what());
+    return VELQUOR_E_EXCEPTION;
+  }
+  return 0;
+}
+
+int BridgePool::send_retransmission_request_if_not_requested_yet(
+    const std::shared_ptr<BridgePoolSocket>& socket, uint64_t first, uint64_t last,
+    TimePoint time) {
+  if (retransmission_requests.empty()) {
+    return send_retransmission_request_if_ranges_defined(socket, first, last, time);
+  }
+  uint64_t run_first = 0;
+  uint64_t run_last = 0;
+  for (uint64_t number = first; number <= last && number != 0; ++number) {
+    auto found = retransmission_requests.find(number);
+    const bool requested =
+        found != retransmission_requests.end() && found->second.count(socket.get()) != 0;
+    if (requested) {
+      if (run_first != 0) {
+        if (const int code =
+                send_retransmission_request_if_ranges_defined(socket, run_first, run_last, time);
+            code != 0) {
+          return code;
+        }
+      }
+      run_first = run_last = 0;
+    } else {
+      if (run_first == 0) run_first = number;
+      run_last = number;
+    }
+    if (number == std::numeric_limits<uint64_t>::max()) break;
+  }
+  if (run_first == 0) return 0;
+  return send_retransmission_request_if_ranges_defined(socket, run_first, run_last, time);
+}
+
+int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
+                                               BufferView view, TimePoint time) {
+  if (unconfirmed_data_packets == 0) return 0;
+  const BufferView first_field =
+      pp::PacketBuffer::find_field(view, pp::field_id::first_expected_number);
+  if (!first_field.present()) {
+    return and_log_error(socket, "First expected packet number not found",
+                         VELQUOR_E_INCOMPLETE_PACKET);
+  }
+  const BufferView last_field =
+      pp::PacketBuffer::find_field(view, pp::field_id::last_expected_number);
+  if (!last_field.present()) {
+    return and_log_error(socket, "Last expected packet number not found",
+                         VELQUOR_E_INCOMPLETE_PACKET);
+  }
+  const uint64_t first = pp::read_u64(first_field);
+  const uint64_t last = pp::read_u64(last_field);
+  log_debug_fmt(
+      "[BridgePool #{}] Received retransmission request from socket {} for packets {}..{}",
+      id.value(), static_cast<const void*>(socket.get()), first, last);
+  // Resending only appends to socket queues, never to the outbound queue (the packets are queued
+  // already), so walking a snapshot under the immutable borrow is safe.
+  std::vector<std::shared_ptr<OutboundPacket>> resend;
+  {
+    auto borrow = outbound_borrow.borrow();
+    for (const auto& packet : outbound_packets) {
+      if (packet->is_confirmed()) continue;
+      const uint64_t number = packet->number.value();
+      if (number >= first && number <= last) resend.push_back(packet);
+    }
+  }
+  for (const auto& packet : resend) {
+    log_debug_fmt("[BridgePool #{}] Add packet {} to the retransmission queue", id.value(),
+                  packet->number.value());
+    send_to_bridges(packet, time, nullptr);
+  }
+  return 0;
+}
+
+void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket,
+                                            TimePoint time) {
+  std::vector<std::shared_ptr<OutboundPacket>> queued;
+  {
+    auto borrow = outbound_borrow.borrow();
+    if (!outbound_packets.empty() && is_tcp_over_unreliable_bridges()) {
+      queued.assign(outbound_packets.begin(), outbound_packets.end());
+    }
+  }
+  if (!queued.empty()) {
+    log_debug_fmt(
+        "[BridgePool #{}] Resend all queued packets instead of keep-alive response, because just "
+        "unreliable bridges is used for reliable connection...",
+        id.value());
+    for (const auto& packet : queued) {
+      if (const int code = send_to_bridges(packet, time, nullptr); code != 0) {
+        log_error(socket, "Cannot resend queued packets", code);
+        return;
+      }
+    }
+  }
+  log_debug_fmt("[BridgePool #{}] Send keep-alive response to socket {}", id.value(),
+                static_cast<const void*>(socket.get()));
+  if (const int code = send_control_packet(pp::message_code::keep_alive_response, time);
+      code != 0) {
+    log_error_fmt("[BridgePool #{}] Cannot send keep-alive response: {}", id.value(),
+                  velquor_error_to_string(code));
+  }
+}
+
+void BridgePool::processKeepAliveResponse() {
+  log_debug_fmt("[BridgePool #{}] Received keep-alive response", id.value());
+}
+
+int BridgePool::ensure_data_sequences_integrity(TimePoint time) {
+  if (time - last_received_from_bridges_at >= kBridgesDeadSilence) {
+    close("No alive bridges");
+  } else if (time - last_received_from_bridges_at >= kKeepAliveSilence &&
+             time - last_sent_to_bridges_at >= kKeepAliveSilence) {
+    log_debug_fmt("[BridgePool #{}] Send keep-alive request", id.value());
+    send_control_packet(pp::message_code::keep_alive_request, time);
+  }
+  if (!retransmission_requests.empty() && is_tcp_over_unreliable_bridges()) {
+    const uint64_t number = retransmission_requests.begin()->first;
+    if (const int code = send_retransmission_request(number, number, time); code != 0) {
+      return and_log_error("Cannot re-request lost TCP packets", code);
+    }
+  }
+  return 0;
+}
+
+int BridgePool::erase_obsolete_outbound_packets(TimePoint time) {
+  auto borrow = outbound_borrow.borrow_mut();
+  const bool tcp = is_original_conn_tcp();
+  std::erase_if(outbound_packets, [&](const std::shared_ptr<OutboundPacket>& packet) {
+    const auto age = time - packet->created_at;
+    if (tcp) {
+      if (age < kTcpConfirmedExpiry || !packet->is_confirmed()) return false;
+    } else {
+      if (age < kUdpExpiry) return false;
+      if (log_enabled()) {
+        log_warning_fmt("[BridgePool #{}] Delete obsolete UDP data packet {}", id.value(),
+                        packet->number.value_or(0));
+      }
+      if (!packet->is_confirmed() && unconfirmed_data_packets != 0) --unconfirmed_data_packets;
+    }
+    packet->queued = false;
+    return true;
+  });
+  return 0;
+}
+
+void BridgePool::detect_lost_packets(TimePoint time) {
+  auto env = environment.lock();
+  if (!env || !env->has_packet_lost_handler()) return;
+  std::shared_ptr<BridgePool> self = shared_from_this();
+  auto borrow = outbound_borrow.borrow();
+  for (const auto& packet : outbound_packets) {
+    for (Delivery& delivery : packet->deliveries) {
+      if (delivery.confirmed || delivery.lost_reported) continue;
+      if (time - packet->created_at < kLossAge) break;
+      std::shared_ptr<BridgePoolSocket> socket = delivery.socket.lock();
+      if (!socket) continue;
+      delivery.lost_reported = true;
+      try {
+        env->on_packet_lost(self, socket, packet);
+      } catch (const std::exception& exception) {
+        log_error_fmt("[BridgePool #{}] Exception in user handler for on-packet-lost: {}",
+                      id.value(), exception.what());
+      }
+    }
+  }
+}
+
+void BridgePool::set_need_confirmation_to_false_in_all_outbound_data_packets() {
+  auto borrow = outbound_borrow.borrow_mut();
+  for (const auto& packet : outbound_packets) {
+    log_debug_fmt("[BridgePool #{}] Cancel confirmation for packet {}", id.value(),
+                  packet->number.value_or(0));
+    const BufferView view(packet->bytes.data(), packet->bytes.size());
+    const BufferView field = pp::PacketBuffer::find_field(view, pp::field_id::need_confirmation);
+    if (field.size == 0) continue;
+    packet->bytes[static_cast<std::size_t>(field.data - packet->bytes.data())] = 0;
+  }
+}
+
+}  // namespace libvelquor

@@ -1,0 +1,154 @@
+// Upstream data path of a bridge pool: payload, FIN and RST of the original connection towards
+// the bridges, and the flow control of the original connection.
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "libvelquor/api/error_codes.h"
+#include "libvelquor/api/log.h"
+#include "libvelquor/bridge/bridge_pool.h"
+#include "libvelquor/bridge/bridge_pool_callbacks.h"
+#include "libvelquor/bridge/bridge_pool_socket.h"
+#include "libvelquor/bridge/proxy_protocol.h"
+
+namespace libvelquor {
+
+namespace pp = proxy_protocol;
+
+int BridgePool::send_payload(const uint8_t* data, std::size_t size) {
+  const TimePoint time = now();
+  if (is_original_conn_udp()) last_udp_upstream_payload_at = time;
+  const std::size_t limit = is_tcp_over_unreliable_bridges()
+                                ? kUnreliableChunkSize
+                                : std::numeric_limits<std::size_t>::max();
+  std::size_t offset = 0;
+  while (offset < size) {
+    const std::size_t chunk = std::min(size - offset, limit);
+    if (last_upstream_number == std::numeric_limits<uint64_t>::max()) {
+      return VELQUOR_E_LIFETIME_EXCEEDED;
+    }
+    const uint64_t number = ++last_upstream_number;
+    const std::size_t reserve = chunk + pp::kReserveDataOverhead;
+    std::size_t written = 0;
+    auto packet = make_shared_outbound_packet(pp::message_code::data, reserve, time, &written);
+    {
+      auto writer = pp::PacketBufferWriter::borrow(packet->bytes.data(), reserve);
+      writer.resize(written);
+      try {
+        writer.add_u64_field(pp::field_id::packet_number, number);
+      } catch (const std::exception&) {
+        throw std::runtime_error("Cannot add packet number");
+      }
+      try {
+        writer.add_bytes_field(pp::field_id::payload, data + offset, chunk);
+      } catch (const std::exception&) {
+        throw std::runtime_error("Cannot add payload");
+      }
+      try {
+        writer.add_u8_field(pp::field_id::need_confirmation, 1);
+      } catch (const std::exception&) {
+        throw std::runtime_error("Cannot add confirmation flag");
+      }
+      written = writer.size();
+    }
+    packet->bytes.resize(written);
+    packet->number = number;
+    if (log_enabled()) print_packet_writer_usage(written, reserve, "data packet");
+    for (const auto& socket : sockets) {
+      if (socket) packet->deliveries.push_back(Delivery{socket, 0, false, false});
+    }
+    log_debug_fmt(
+        "[BridgePool #{}] Send new packet {} from original connection to BS ({} bytes of payload)",
+        id.value(), number, chunk);
+    if (const int code = send_to_bridges(packet, time, nullptr); code != 0) {
+      return and_log_error("Cannot enqueue data packet", code);
+    }
+    ++unconfirmed_data_packets;
+    offset += chunk;
+  }
+  if (unconfirmed_data_packets >= kPauseThreshold &&
+      (flags & (kOriginalTcp | kUpstreamPaused)) == kOriginalTcp) {
+    flags |= kUpstreamPaused;
+    log_debug_fmt("[BridgePool #{}] Pause getting data from app", id.value());
+    report_upstream_buffer_state(false);
+  }
+  return 0;
+}
+
+void BridgePool::report_upstream_buffer_state(bool ready) {
+  if (velquor_callback_connection_upstream_buffer_state_changed != nullptr) {
+    velquor_callback_connection_upstream_buffer_state_changed(*this, ready);
+  } else {
+    log_warning_line(
+        "Callback `velquor_callback_connection_upstream_buffer_state_changed` is not defined");
+  }
+}
+
+void BridgePool::resume_upstream_if_possible() {
+  if ((flags & kUpstreamPaused) == 0 || unconfirmed_data_packets >= kPauseThreshold) return;
+  flags &= static_cast<uint8_t>(~kUpstreamPaused);
+  log_debug_fmt("[BridgePool #{}] Resume getting data from a proxied app", id.value());
+  report_upstream_buffer_state(true);
+}
+
+int BridgePool::send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, TimePoint time,
+                                const std::shared_ptr<BridgePoolSocket>&) {
+  if (packet->number && !packet->queued) {
+    auto borrow = outbound_borrow.borrow_mut();
+    outbound_packets.push_back(packet);
+    packet->queued = true;
+  }
+  std::shared_ptr<BridgePool> self = shared_from_this();
+  bool raised = false;
+  bool accepted = false;
+  for (std::size_t i = 0; i < sockets.size(); ++i) {
+    // A callback fired by a socket may close the pool and empty the slots.
+    std::shared_ptr<BridgePoolSocket> socket = sockets[i];
+    if (!socket) continue;
+    try {
+      socket->enqueue(packet);
+      socket->activate_sender();
+      accepted = true;
+    } catch (const std::exception& exception) {
+      log_error(socket, "Cannot active sender", exception);
+      raised = true;
+    }
+  }
+  if (raised && !accepted) return and_log_error("No one socket sent the packet", 90);
+  last_sent_to_bridges_at = time;
+  return 0;
+}
+
+int BridgePool::send_control_packet(uint32_t message_code, TimePoint time) {
+  auto packet = make_shared_outbound_packet(message_code, pp::kReserveWithoutOwnFields, time);
+  return send_to_bridges(packet, time, nullptr);
+}
+
+void BridgePool::suspend_downstream(int32_t milliseconds) {
+  const TimePoint time = now();
+  const auto delay = std::chrono::milliseconds(std::min(milliseconds, kMaxDownstreamSuspensionMs));
+  for (const auto& socket : sockets) {
+    if (socket) socket->receive_resume_at = time + delay;
+  }
+}
+
+void BridgePool::send_tcp_fin() {
+  flags |= kAppSentFin;
+  log_debug_fmt("[BridgePool #{}] Send TCP FIN to DS", id.value());
+  if (const int code = send_control_packet(pp::message_code::tcp_fin, now()); code != 0) {
+    log_error_fmt("[BridgePool #{}] Cannot send TCP FIN packet: {}", id.value(),
+                  velquor_error_to_string(code));
+  }
+  if ((flags & kDsSentFin) != 0) close("DS and app sent TCP FIN");
+}
+
+void BridgePool::send_tcp_rst() {
+  log_debug_fmt("[BridgePool #{}] Send TCP RST to DS", id.value());
+  if (const int code = send_control_packet(pp::message_code::tcp_rst, now()); code != 0) {
+    log_error_fmt("[BridgePool #{}] Cannot send TCP RST packet: {}", id.value(),
+                  velquor_error_to_string(code));
+  }
+  close("Sent TCP RST to DS");
+}
+
+}  // namespace libvelquor

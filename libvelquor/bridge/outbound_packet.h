@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <boost/container/small_vector.hpp>
+
+namespace libvelquor {
+
+class BridgePoolSocket;
+
+// One bridge socket a data packet was first sent to, and what became of it there.
+struct Delivery {
+  std::weak_ptr<BridgePoolSocket> socket;
+  uint32_t rtt_ms = 0;
+  bool confirmed = false;  // with rtt_ms: the round-trip time of the confirmation
+  bool lost_reported = false;
+};
+
+// One encoded bridge packet, shared between the pool's outbound queue and the send queues of its
+// sockets, so that every socket writes the same bytes without copying them.
+struct OutboundPacket {
+  std::chrono::steady_clock::time_point created_at;
+  std::optional<uint64_t> number;  // data packets only
+  std::vector<uint8_t> bytes;
+  boost::container::small_vector<Delivery, 4> deliveries;
+  bool queued = false;  // in the pool's outbound queue
+
+  bool is_confirmed() const noexcept {
+    for (const Delivery& delivery : deliveries) {
+      if (delivery.confirmed) return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace libvelquor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <variant>
+
+#include "libvelquor/api/buffer.h"
+#include "libvelquor/bridge/buffer_view.h"
+
+namespace libvelquor::proxy_protocol {
+
+class PacketBufferWriter;
+
+// Cuts received bytes into bridge packets and finds fields in them. Pure and allocation-free:
+// malformed input never throws from extract_packet() or find_field().
+class PacketBuffer {
+ public:
+  // One packet at the start of an examined buffer.
+  struct CompletePacket {
+    uint8_t format = 0;         // 1: field packet, 2: typed packet
+    std::size_t size = 0;       // the whole packet, header included
+    std::size_t remaining = 0;  // bytes that follow it in the examined buffer
+  };
+  struct Invalid {};
+  struct NeedMoreData {};
+  using Extracted = std::variant<Invalid, NeedMoreData, CompletePacket>;
+
+  // Header of a typed packet.
+  struct TypedPacket {
+    uint16_t type = 0;
+    BufferView payload;
+  };
+
+  // Looks at the start of `buffer`. A field packet is complete once its 4 + L bytes are present
+  // (whatever its size); while incomplete it is awaited only up to kMaxPacketSize bytes. A typed
+  // packet declaring more than kMaxPacketSize bytes is invalid as soon as its header is readable,
+  // so a peer can never make the caller buffer more than that for one packet.
+  static Extracted extract_packet(BufferView buffer) noexcept;
+
+  // The value of the first field `field_id` of the field packet at the start of `packet`, or an
+  // absent view (null data) when the packet is incomplete, malformed, not a field packet or has no
+  // such field. A field running past the packet's field area ends the walk.
+  static BufferView find_field(BufferView packet, uint32_t field_id) noexcept;
+
+  // Type and payload of a typed packet. Throws std::logic_error "Buffer is too short to contain a
+  // packet header" below 8 bytes and std::range_error "Buffer is too short to get specified
+  // message boundaries" below 8 + P bytes.
+  static TypedPacket read_typed_packet(BufferView packet);
+
+  // Removes a consumed packet of `packet_size` bytes from the front of `buffer`, moving the bytes
+  // behind it down. Throws std::out_of_range when `packet_size` exceeds the buffer's size.
+  static void erase_front(Buffer& buffer, std::size_t packet_size);
+  static void erase_front(PacketBufferWriter& buffer, std::size_t packet_size);
+};
+
+// find_field() under the name the network map's pinger uses.
+inline BufferView find_packet_field(BufferView bytes, uint32_t field_id) noexcept {
+  return PacketBuffer::find_field(bytes, field_id);
+}
+
+}  // namespace libvelquor::proxy_protocol

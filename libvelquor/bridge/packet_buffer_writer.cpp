@@ -1,0 +1,210 @@
+#include "libvelquor/bridge/packet_buffer_writer.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "libvelquor/bridge/proxy_protocol.h"
+
+namespace libvelquor::proxy_protocol {
+
+namespace {
+
+// Bytes of `value` in shortest little-endian form (0 for the value 0).
+constexpr uint8_t minimal_byte_count(uint64_t value) noexcept {
+  uint8_t count = 0;
+  for (; value != 0; value >>= 8) ++count;
+  return count;
+}
+
+std::size_t checked_add(std::size_t a, std::size_t b) {
+  if (b > std::numeric_limits<std::size_t>::max() - a) {
+    throw std::overflow_error("addition result too large");
+  }
+  return a + b;
+}
+
+uint8_t* put_little_endian(uint8_t* out, uint64_t value, uint8_t count) noexcept {
+  for (uint8_t i = 0; i < count; ++i, value >>= 8) *out++ = static_cast<uint8_t>(value);
+  return out;
+}
+
+// Appends one field (header and, when given, its value) to `sink`, or throws and leaves it as it
+// was. `Sink` offers size(), data() and make_room(total_size) returning the (possibly moved) data.
+template <typename Sink>
+void write_field(Sink& sink, uint32_t field_id, uint64_t value_length, const void* value,
+                 std::size_t value_bytes) {
+  if (field_id > kMaxFieldId) throw std::invalid_argument("Bad FieldID");
+  if (value_length > kMaxValueLength) throw std::length_error("Payload is too big");
+
+  const std::size_t old_size = sink.size();
+  uint32_t area_length = 0;
+  if (old_size != 0) {
+    // Writers only ever hold a whole header followed by fields.
+    if (old_size < kFieldPacketHeaderSize) throw std::logic_error("Packet header is incomplete");
+    const uint8_t* header = sink.data();
+    area_length = static_cast<uint32_t>(header[1]) | static_cast<uint32_t>(header[2]) << 8 |
+                  static_cast<uint32_t>(header[3]) << 16;
+  }
+
+  const uint8_t id_bytes = minimal_byte_count(field_id);
+  const uint8_t length_bytes = minimal_byte_count(value_length);
+  const uint64_t field_size = 1u + id_bytes + length_bytes + value_length;
+  if (area_length + field_size > kMaxFieldAreaLength) {
+    throw std::length_error("VELQUOR_MESSAGE_TOO_LONG");
+  }
+
+  const std::size_t prefix = old_size == 0 ? kFieldPacketHeaderSize : 0;
+  const std::size_t new_size =
+      checked_add(checked_add(old_size, prefix + 1u + id_bytes + length_bytes), value_bytes);
+  uint8_t* const data = sink.make_room(new_size);
+
+  uint8_t* out = data + old_size;
+  if (prefix != 0) {
+    *out++ = kFieldPacketFormat;
+    *out++ = 0;
+    *out++ = 0;
+    *out++ = 0;
+  }
+  *out++ = static_cast<uint8_t>(length_bytes << 2 | id_bytes);
+  out = put_little_endian(out, field_id, id_bytes);
+  out = put_little_endian(out, value_length, length_bytes);
+  if (value_bytes != 0) std::memcpy(out, value, value_bytes);
+
+  area_length += static_cast<uint32_t>(field_size);
+  data[1] = static_cast<uint8_t>(area_length);
+  data[2] = static_cast<uint8_t>(area_length >> 8);
+  data[3] = static_cast<uint8_t>(area_length >> 16);
+  sink.set_size(new_size);
+}
+
+// Unsigned value in uint form: its shortest little-endian bytes, nothing for 0.
+template <typename Sink>
+void write_uint_field(Sink& sink, uint32_t field_id, uint64_t value) {
+  uint8_t bytes[8];
+  const uint8_t count = minimal_byte_count(value);
+  put_little_endian(bytes, value, count);
+  write_field(sink, field_id, count, bytes, count);
+}
+
+struct BufferSink {
+  Buffer& buffer;
+  std::size_t size() const noexcept { return buffer.size(); }
+  const uint8_t* data() const noexcept { return buffer.data(); }
+  uint8_t* make_room(std::size_t total) {
+    buffer.reserve(total);
+    return buffer.data();
+  }
+  void set_size(std::size_t total) { buffer.resize(total); }
+};
+
+}  // namespace
+
+struct WriterAccess {
+  PacketBufferWriter& writer;
+  std::size_t size() const noexcept { return writer.size_; }
+  const uint8_t* data() const noexcept { return writer.data_; }
+  uint8_t* make_room(std::size_t total) {
+    writer.reserve(total);
+    return writer.data_;
+  }
+  void set_size(std::size_t total) noexcept { writer.size_ = total; }
+};
+
+PacketBufferWriter::PacketBufferWriter(std::size_t capacity) { reserve(capacity); }
+
+PacketBufferWriter PacketBufferWriter::borrow(uint8_t* data, std::size_t capacity) noexcept {
+  PacketBufferWriter writer;
+  writer.data_ = data;
+  writer.capacity_ = capacity;
+  writer.owns_ = false;
+  return writer;
+}
+
+PacketBufferWriter::PacketBufferWriter(PacketBufferWriter&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      owns_(std::exchange(other.owns_, true)) {}
+
+PacketBufferWriter& PacketBufferWriter::operator=(PacketBufferWriter&& other) noexcept {
+  if (this != &other) {
+    if (owns_) std::free(data_);
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    owns_ = std::exchange(other.owns_, true);
+  }
+  return *this;
+}
+
+PacketBufferWriter::~PacketBufferWriter() {
+  if (owns_) std::free(data_);
+}
+
+void PacketBufferWriter::reserve(std::size_t capacity) {
+  if (capacity <= capacity_) return;
+  if (!owns_) throw std::logic_error("The buffer does not own data");
+  void* grown = std::realloc(data_, capacity);
+  if (grown == nullptr) throw std::bad_alloc();
+  data_ = static_cast<uint8_t*>(grown);
+  capacity_ = capacity;
+}
+
+void PacketBufferWriter::resize(std::size_t size) {
+  reserve(size);
+  size_ = size;
+}
+
+uint8_t* PacketBufferWriter::grow_by(std::size_t count) {
+  const std::size_t new_size = checked_add(size_, count);
+  reserve(new_size);
+  uint8_t* const out = data_ + size_;
+  size_ = new_size;
+  return out;
+}
+
+void PacketBufferWriter::append(const void* bytes, std::size_t count) {
+  if (count == 0) return;
+  std::memcpy(grow_by(count), bytes, count);
+}
+
+void PacketBufferWriter::add_field_header(uint32_t field_id, uint64_t value_length) {
+  WriterAccess sink{*this};
+  write_field(sink, field_id, value_length, nullptr, 0);
+}
+
+void PacketBufferWriter::add_uint_field(uint32_t field_id, uint32_t value) {
+  WriterAccess sink{*this};
+  write_uint_field(sink, field_id, value);
+}
+
+void PacketBufferWriter::add_u64_field(uint32_t field_id, uint64_t value) {
+  WriterAccess sink{*this};
+  write_uint_field(sink, field_id, value);
+}
+
+void PacketBufferWriter::add_u8_field(uint32_t field_id, uint8_t value) {
+  WriterAccess sink{*this};
+  write_uint_field(sink, field_id, value);
+}
+
+void PacketBufferWriter::add_bytes_field(uint32_t field_id, const void* bytes, std::size_t length) {
+  WriterAccess sink{*this};
+  // A value too long for the field is refused before anything is copied.
+  write_field(sink, field_id, length, bytes, length <= kMaxValueLength ? length : 0);
+}
+
+void PacketBufferWriter::add_string_field(uint32_t field_id, std::string_view text) {
+  add_bytes_field(field_id, text.data(), text.size());
+}
+
+void PacketBufferWriter::add_uint_field(Buffer& buffer, uint32_t field_id, uint32_t value) {
+  BufferSink sink{buffer};
+  write_uint_field(sink, field_id, value);
+}
+
+}  // namespace libvelquor::proxy_protocol

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "libvelquor/api/buffer.h"
+#include "libvelquor/bridge/buffer_view.h"
+
+namespace libvelquor::proxy_protocol {
+
+// Builds one field packet in place. An owning writer grows its allocation to exactly the size
+// needed (callers reserve the expected size first, so a packet costs one allocation); a borrowed
+// writer writes into memory sized in advance by its owner and cannot grow.
+//
+// Every add_* appends one field, writing the packet header 01 00 00 00 first when the writer is
+// empty, and adds the field's size to the header's 24-bit length. Failures throw and leave the
+// writer unchanged:
+//   field ID above 0xFFFFFF            std::invalid_argument "Bad FieldID"
+//   value length above 0xFFFFFF        std::length_error "Payload is too big"
+//   packet length above 0xFFFFFF       std::length_error "VELQUOR_MESSAGE_TOO_LONG"
+//   borrowed writer out of room        std::logic_error "The buffer does not own data"
+//   size overflow                      std::overflow_error "addition result too large"
+//   allocation failure                 std::bad_alloc
+class PacketBufferWriter {
+ public:
+  // An owning, empty writer.
+  PacketBufferWriter() noexcept = default;
+  // An owning, empty writer with `capacity` bytes allocated.
+  explicit PacketBufferWriter(std::size_t capacity);
+  // An empty writer over `capacity` bytes owned elsewhere.
+  static PacketBufferWriter borrow(uint8_t* data, std::size_t capacity) noexcept;
+
+  PacketBufferWriter(PacketBufferWriter&& other) noexcept;
+  PacketBufferWriter& operator=(PacketBufferWriter&& other) noexcept;
+  PacketBufferWriter(const PacketBufferWriter&) = delete;
+  PacketBufferWriter& operator=(const PacketBufferWriter&) = delete;
+  ~PacketBufferWriter();
+
+  uint8_t* data() noexcept { return data_; }
+  const uint8_t* data() const noexcept { return data_; }
+  std::size_t size() const noexcept { return size_; }
+  std::size_t capacity() const noexcept { return capacity_; }
+  bool owns_data() const noexcept { return owns_; }
+  bool empty() const noexcept { return size_ == 0; }
+  BufferView view() const noexcept { return BufferView(data_, size_); }
+
+  // Makes room for `capacity` bytes (exactly that many when it must reallocate).
+  void reserve(std::size_t capacity);
+  // Sets the number of bytes in use, growing as reserve() does; new bytes are not initialised.
+  void resize(std::size_t size);
+  void clear() noexcept { size_ = 0; }
+
+  // Appends the header of a field whose `value_length` bytes the caller appends next with append().
+  void add_field_header(uint32_t field_id, uint64_t value_length);
+  // Raw bytes (a value announced by add_field_header).
+  void append(const void* bytes, std::size_t count);
+
+  void add_uint_field(uint32_t field_id, uint32_t value);
+  void add_u64_field(uint32_t field_id, uint64_t value);
+  void add_u8_field(uint32_t field_id, uint8_t value);
+  void add_bytes_field(uint32_t field_id, const void* bytes, std::size_t length);
+  void add_string_field(uint32_t field_id, std::string_view text);
+
+  // The same field encoding appended to a library Buffer (owned or borrowed), with the same
+  // failures; used where the caller holds a Buffer over its own fixed memory.
+  static void add_uint_field(Buffer& buffer, uint32_t field_id, uint32_t value);
+
+ private:
+  friend struct WriterAccess;
+  // Makes room for `count` more bytes and returns where they go.
+  uint8_t* grow_by(std::size_t count);
+
+  uint8_t* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+  bool owns_ = true;
+};
+
+}  // namespace libvelquor::proxy_protocol

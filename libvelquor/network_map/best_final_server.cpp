@@ -1,0 +1,257 @@
+// Choice of the final server for a new proxied connection.
+#include <algorithm>
+#include <boost/container/small_vector.hpp>
+#include <limits>
+#include <vector>
+
+#include "libvelquor/api/error_codes.h"
+#include "libvelquor/api/log.h"
+#include "libvelquor/network_map/app.h"
+#include "libvelquor/network_map/community_server.h"
+#include "libvelquor/network_map/datacenter.h"
+#include "libvelquor/network_map/ip_group.h"
+#include "libvelquor/network_map/network_map.h"
+#include "libvelquor/network_map/region_to_discover.h"
+#include "libvelquor/network_map/thread_random.h"
+
+namespace libvelquor {
+
+namespace {
+
+struct Candidate {
+  FinalServerID final_server;
+  Ping destination_ping = 0;
+};
+
+using Candidates = boost::container::small_vector<Candidate, 16>;
+using Records = boost::container::small_vector<const RegionToDiscover*, 8>;
+
+std::optional<uint32_t> ipv4_key(const VELQUOR_HOST_ADDRESS& destination) {
+  if (destination.version == 4) return destination.ipv4;
+  if (destination.version != 6) return std::nullopt;
+  const uint8_t* bytes = destination.ipv6;
+  for (int i = 0; i < 10; ++i) {
+    if (bytes[i] != 0) return std::nullopt;
+  }
+  if (bytes[10] != 0xFF || bytes[11] != 0xFF) return std::nullopt;
+  return (uint32_t{bytes[12]} << 24) | (uint32_t{bytes[13]} << 16) | (uint32_t{bytes[14]} << 8) |
+         uint32_t{bytes[15]};
+}
+
+bool on_allowed_continent(const FinalServer& server, const uint8_t* continents) {
+  return continents == nullptr || (static_cast<uint8_t>(server.continent) & *continents) != 0;
+}
+
+// Appends {final server, ping} for every group of the records that owns `key`.
+template <typename Group, typename Table>
+void collect_registered(const Records& records, const Table& table,
+                        const std::vector<std::shared_ptr<Group>> RegionToDiscover::*groups,
+                        uint32_t key, const uint8_t* continents, std::size_t connection_number,
+                        Candidates& candidates) {
+  const BorrowCell::Immutable borrow = table.cell.borrow();
+  for (const RegionToDiscover* record : records) {
+    for (const std::shared_ptr<Group>& group : record->*groups) {
+      if (!group || !group->owns_ipv4(key)) continue;
+      for (const std::shared_ptr<FinalServer>& server : record->final_servers) {
+        if (!server) continue;
+        if (!on_allowed_continent(*server, continents)) {
+          log_debug_fmt("[Connection #{}] Skip FS #{} ({}) because it is not on allowed continent",
+                        connection_number, server->id, server->name);
+          continue;
+        }
+        const auto outer = table.map.find(group->id);
+        if (outer == table.map.end()) continue;
+        const auto inner = outer->second.find(server->id);
+        if (inner == outer->second.end()) continue;
+        candidates.push_back({server->id, inner->second});
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int NetworkMap::get_best_fs(const App& app, const CommunityServer* community_server,
+                            const RegionID* region, const uint8_t* continents,
+                            const VELQUOR_HOST_ADDRESS& destination, Port port,
+                            std::size_t connection_number, FinalServerID* final_server,
+                            bool* route_registered) const {
+  // Step 1: the records to search.
+  Records records;
+  bool own_targets = false;
+  if (community_server != nullptr) {
+    records.push_back(&community_server->targets);
+    own_targets = true;
+  } else if (app.regions.empty()) {
+    if (region != nullptr) {
+      printf_error_line(
+          "[Connection #%zu] Specified target region, but application #%u does not have any "
+          "regions",
+          connection_number, static_cast<unsigned>(app.id.value()));
+      return VELQUOR_E_APP_HAS_NO_REGIONS;
+    }
+    records.push_back(&app.targets);
+    own_targets = true;
+  } else if (region != nullptr) {
+    if (continents != nullptr) {
+      printf_warning_line(
+          "[Connection #%zu] Discard continental filter because defined regional filter",
+          connection_number);
+      continents = nullptr;
+    }
+    for (const AppRegion& app_region : app.regions) {
+      if (app_region.id == *region) {
+        records.push_back(&app_region.targets);
+        break;
+      }
+    }
+    if (records.empty()) {
+      printf_error_line("[Connection #%zu] Region %u is not allowed for application #%u",
+                        connection_number, static_cast<unsigned>(region->value()),
+                        static_cast<unsigned>(app.id.value()));
+      return 31;  // no text of its own
+    }
+  } else {
+    for (const AppRegion& app_region : app.regions) records.push_back(&app_region.targets);
+  }
+  if (records.empty()) {
+    log_error_line("Region to discover is undefined");
+    return VELQUOR_E_ASSERTION_FAILED;
+  }
+
+  // Step 2: keep our own reference, so a refresh cannot change the tables under us.
+  const std::shared_ptr<RemotePings> pings = remote_pings;
+  if (!pings) {
+    log_error_line("Remote pings is undefined");
+    return VELQUOR_E_ASSERTION_FAILED;
+  }
+
+  // Steps 3 and 4: candidates of a registered route.
+  Candidates candidates;
+  if (const std::optional<uint32_t> key = ipv4_key(destination)) {
+    if (records.size() == 1 && own_targets && !records.front()->ip_groups.empty()) {
+      collect_registered<IpGroup>(records, pings->m_ip_group_to_final, &RegionToDiscover::ip_groups,
+                                  *key, continents, connection_number, candidates);
+    } else {
+      collect_registered<Datacenter>(records, pings->m_datacenter_to_final,
+                                     &RegionToDiscover::datacenters, *key, continents,
+                                     connection_number, candidates);
+    }
+  }
+
+  if (!candidates.empty()) {
+    printf_debug_line("[Connection #%zu] Route is registered", connection_number);
+    if (route_registered != nullptr) *route_registered = true;
+    if (candidates.size() == 1) {
+      if (final_server != nullptr) *final_server = candidates.front().final_server;
+      log_debug_fmt("[Connection #%{}] Available only one FS: #{}", connection_number,
+                    candidates.front().final_server);
+      return VELQUOR_E_SUCCESS;
+    }
+  } else {
+    printf_warning_line("[Connection #%zu] Route is not registered", connection_number);
+    if (route_registered != nullptr) *route_registered = false;
+    for (int attempt = 1; attempt <= 2 && candidates.empty(); ++attempt) {
+      printf_debug_line(
+          "[Connection #%zu] Attempt %d to find the closest FS to add to candidates collection...",
+          connection_number, attempt);
+      for (const RegionToDiscover* record : records) {
+        for (const std::shared_ptr<FinalServer>& server : record->final_servers) {
+          if (!server) continue;
+          if (destination.version == 6 && !server->can_proxify_ipv6) continue;
+          if (attempt == 1 && !on_allowed_continent(*server, continents)) {
+            log_debug_fmt("[Connection #{}] Skip FS #{} because it is not in allowed continent",
+                          connection_number, server->id);
+            continue;
+          }
+          log_debug_fmt("[Connection #{}] Use FS #{} as candidate fot the best FS",
+                        connection_number, server->id);
+          candidates.push_back({server->id, 0});
+        }
+      }
+    }
+    if (candidates.empty()) {
+      printf_warning_line(
+          "[Connection #%zu] This connection must be intercepted but there is no a IPv6 FS that "
+          "can provide it",
+          connection_number);
+      return VELQUOR_E_NOT_FOUND;
+    }
+    if (candidates.size() == 1) {
+      if (final_server != nullptr) *final_server = candidates.front().final_server;
+      return VELQUOR_E_SUCCESS;
+    }
+  }
+
+  // Step 7: scoring. Sums are taken in 64 bits; an estimate at or above the 32-bit ceiling
+  // (a remote ping stored as "no value") never wins.
+  constexpr RouteEstimate kNone = std::numeric_limits<Ping>::max();
+  RouteEstimate best = kNone;
+  uint32_t ties = 0;
+  FinalServerID chosen;
+  ThreadRandom& random = ThreadRandom::current();
+  const auto& final_to_bridge = pings->m_final_to_bridge;
+  const BorrowCell::Immutable table_borrow = final_to_bridge.cell.borrow();
+  const bool expensive_allowed = app.is_port_allowed_for_expensive_bridges(port);
+  const BorrowCell::Immutable interfaces_borrow = interfaces_cell.borrow();
+
+  // Each usable bridge's lowest client ping over the interfaces and how many interfaces reach
+  // it, computed once instead of once per candidate. Only the lowest interface of a bridge can
+  // reach the minimum, and counting those interfaces keeps every minimal (candidate, bridge,
+  // interface) combination equally likely. The buffer is kept per thread, so a call does not
+  // allocate once it has grown.
+  struct BridgeScore {
+    BridgeServerID id;
+    Ping client_ping;
+    uint32_t interfaces;
+  };
+  thread_local std::vector<BridgeScore> scores;
+  scores.clear();
+  for (const auto& [bridge_id, bridge] : bridges) {
+    if (!bridge || !app.is_bridge_tier_allowed(bridge->tier_id, expensive_allowed)) continue;
+    BridgeScore score{bridge_id, 0, 0};
+    for (const std::shared_ptr<NetworkInterface>& interface : interfaces) {
+      const auto client = bridge->client_pings.find(interface->id);
+      if (client == bridge->client_pings.end()) continue;
+      const std::optional<Ping> client_ping = client->second.best();
+      if (!client_ping) continue;
+      if (score.interfaces == 0 || *client_ping < score.client_ping) {
+        score.client_ping = *client_ping;
+        score.interfaces = 1;
+      } else if (*client_ping == score.client_ping) {
+        ++score.interfaces;
+      }
+    }
+    if (score.interfaces != 0) scores.push_back(score);
+  }
+  std::sort(scores.begin(), scores.end(),
+            [](const BridgeScore& a, const BridgeScore& b) { return a.id < b.id; });
+
+  for (const Candidate& candidate : candidates) {
+    const auto entry = final_to_bridge.map.find(candidate.final_server);
+    if (entry == final_to_bridge.map.end()) continue;
+    // Both lists are sorted by bridge id: walk them side by side.
+    auto score = scores.begin();
+    for (const auto& [bridge_id, to_final] : entry->second) {
+      while (score != scores.end() && score->id < bridge_id) ++score;
+      if (score == scores.end()) break;
+      if (score->id != bridge_id) continue;
+      const RouteEstimate estimate =
+          route_estimate(score->client_ping, candidate.destination_ping, to_final);
+      if (estimate >= kNone) continue;
+      if (estimate < best) {
+        best = estimate;
+        ties = score->interfaces;
+        chosen = candidate.final_server;
+      } else if (estimate == best) {
+        ties += score->interfaces;
+        if (random.uniform(ties) < score->interfaces) chosen = candidate.final_server;
+      }
+    }
+  }
+  if (best >= kNone) return VELQUOR_E_NOT_FOUND;
+  if (final_server != nullptr) *final_server = chosen;
+  return VELQUOR_E_SUCCESS;
+}
+
+}  // namespace libvelquor

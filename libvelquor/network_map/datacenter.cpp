@@ -1,0 +1,133 @@
+#include "libvelquor/network_map/datacenter.h"
+
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "libvelquor/api/error_codes.h"
+#include "libvelquor/api/log.h"
+#include "libvelquor/webservice/proto/protobuf_stream_reader.h"
+#include "libvelquor/webservice/proto/velquor_webservice.pb.h"
+
+namespace libvelquor {
+namespace {
+
+struct DatacenterReadContext {
+  Datacenter* datacenter;
+  IpRangeCollector collector;
+};
+
+int ensure_game_ping(Datacenter& datacenter) noexcept {
+  if (datacenter.game_ping) return VELQUOR_E_SUCCESS;
+  datacenter.game_ping.reset(new (std::nothrow) DatacenterGamePing());
+  return datacenter.game_ping ? VELQUOR_E_SUCCESS : VELQUOR_E_NO_MEMORY;
+}
+
+uint32_t byte_swap(uint32_t value) noexcept {
+  return ((value & 0xFF) << 24) | ((value & 0xFF00) << 8) | ((value >> 8) & 0xFF00) | (value >> 24);
+}
+
+int on_varint(ProtobufStreamReader* reader, uint32_t field, const uint8_t** cursor,
+              const uint8_t* end) {
+  auto* context = reader->user<DatacenterReadContext>();
+  Datacenter& dc = *context->datacenter;
+  uint32_t value = 0;
+  switch (field) {
+    case 1:
+    case 2: {
+      if (const int code = read_varint(cursor, end, &value)) return code;
+      if (static_cast<int32_t>(value) < 0) return VELQUOR_E_NUMERIC_OVERFLOW;
+      if (field == 1) {
+        dc.id = DatacenterID(value);
+      } else {
+        dc.city_id = static_cast<int32_t>(value);
+      }
+      return VELQUOR_E_SUCCESS;
+    }
+    case 4:  // ranges sent one element per field instead of packed
+      if (const int code = read_varint(cursor, end, &value)) return code;
+      return context->collector.add_network(value);
+    case 5:
+      if (const int code = read_varint(cursor, end, &value)) return code;
+      return context->collector.add_prefix_length(value);
+    case 6:
+    case 7:
+    case 8: {
+      if (const int code = ensure_game_ping(dc)) return code;
+      if (const int code = read_varint(cursor, end, &value)) return code;
+      if (field == 6) {
+        dc.game_ping->ipv4 = byte_swap(value);
+      } else if (field == 7) {
+        if (value < 1 || value > 3) {
+          log_error_line("Bad datacenter game ping protocol");
+          return VELQUOR_E_BAD_PROTOCOL;
+        }
+        dc.game_ping->protocol = value;
+      } else {
+        if (value > 65535) {
+          log_error_line("Bad datacenter game ping port");
+          return VELQUOR_E_BAD_NARROWING;
+        }
+        dc.game_ping->port = static_cast<uint16_t>(value);
+      }
+      return VELQUOR_E_SUCCESS;
+    }
+    default:
+      return VELQUOR_E_SKIP_FIELD;
+  }
+}
+
+int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint8_t* payload,
+                        uint32_t length) {
+  auto* context = reader->user<DatacenterReadContext>();
+  Datacenter& dc = *context->datacenter;
+  switch (field) {
+    // Packed uint32 lists, read in one loop instead of one handler call per element.
+    case 4:
+      return context->collector.add_packed_networks(payload, length);
+    case 5:
+      return context->collector.add_packed_prefix_lengths(payload, length);
+    case 9:
+      if (const int code = ensure_game_ping(dc)) return code;
+      try {
+        dc.game_ping->payload.assign(payload, payload + length);
+      } catch (const std::bad_alloc&) {
+        return VELQUOR_E_NO_MEMORY;
+      }
+      return VELQUOR_E_SUCCESS;
+    case 10:
+      return assign_bytes(&dc.alias, payload, length);
+    default:
+      return VELQUOR_E_SKIP_FIELD;
+  }
+}
+
+}  // namespace
+
+Datacenter::Datacenter(const Velquor_WebService_Protocol_L2::DataCenter& message, const void* bytes,
+                       std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch) {
+  DatacenterReadContext context{this, IpRangeCollector(scratch)};
+  ProtobufStreamReader reader;
+  reader.user_data = &context;
+  reader.on_varint = on_varint;
+  reader.on_length_delimited = on_length_delimited;
+  const int code = reader.parse(static_cast<const uint8_t*>(bytes), length);
+  if (code != VELQUOR_E_SUCCESS) {
+    throw std::runtime_error(std::string("Cannot parse datacenter: ") +
+                             velquor_error_to_string(code));
+  }
+  if (id.value() == 0 || city_id == 0) {
+    throw std::runtime_error("Datacenter ID or City ID is not defined");
+  }
+  context.collector.build(lower_bound, upper_bound, buckets);
+
+  const auto& bridge_ids = message.sorted_bridge_ids();
+  sorted_bridge_ids.assign(bridge_ids.begin(), bridge_ids.end());
+  for (std::size_t i = 1; i < sorted_bridge_ids.size(); ++i) {
+    if (sorted_bridge_ids[i] < sorted_bridge_ids[i - 1]) {
+      throw std::runtime_error("Bridge IDs are not sorted.");
+    }
+  }
+}
+
+}  // namespace libvelquor

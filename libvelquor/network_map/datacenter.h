@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "libvelquor/export.h"
+#include "libvelquor/network_map/ids.h"
+#include "libvelquor/network_map/ip_range_set.h"
+#include "libvelquor/network_map/proto_forward.h"
+
+namespace libvelquor {
+
+// Where and how a datacenter's game servers can be pinged.
+struct DatacenterGamePing {
+  uint32_t ipv4 = 0;      // host order
+  uint32_t protocol = 0;  // 1 ICMP, 2 TCP, 3 UDP
+  uint16_t port = 0;
+  std::vector<uint8_t> payload;
+};
+
+// Address ranges where game servers are hosted, with their city. Its first members have the
+// same form as an IpGroup's, and membership is tested the same way.
+class VELQUOR_API Datacenter {
+ public:
+  // Reads the datacenter from the element's raw bytes; `message` is the same element parsed by
+  // the generated class. Throws std::runtime_error with the reason.
+  Datacenter(const Velquor_WebService_Protocol_L2::DataCenter& message, const void* bytes,
+             std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch);
+
+  bool owns_ipv4(uint32_t address) const noexcept {
+    return ip_range_set_owns(lower_bound, upper_bound, buckets, address);
+  }
+
+  uint32_t lower_bound = 0xFFFFFFFFu;
+  uint32_t upper_bound = 0;
+  DatacenterID id;
+  int32_t city_id = 0;
+  std::vector<IpRangeBucket> buckets;
+  std::unique_ptr<DatacenterGamePing> game_ping;  // absent unless the message has one of its fields
+  std::vector<int32_t> sorted_bridge_ids;         // non-decreasing
+  std::string alias;
+};
+
+}  // namespace libvelquor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "libvelquor/export.h"
+#include "libvelquor/network_map/continent.h"
+#include "libvelquor/network_map/ids.h"
+#include "libvelquor/network_map/proto_forward.h"
+
+namespace libvelquor {
+
+// An exit server of the service: a connection's traffic leaves the service's network here.
+struct VELQUOR_API FinalServer {
+  FinalServerID id;
+  std::string alias;
+  std::string name;
+  std::string country_code;
+  std::string group_alias;
+  VELQUOR_CONTINENT continent = VELQUOR_CONTINENT_NONE;
+  bool can_proxify_ipv6 = false;
+  std::string git_branch;
+};
+
+// Builds a final server from one serialized FinalServer message; throws std::runtime_error.
+VELQUOR_API FinalServer deserialize_final_server(const void* data, std::size_t size);
+
+// The same from an already parsed message.
+VELQUOR_API FinalServer
+final_server_from_message(const Velquor_WebService_Protocol_L2::FinalServer& message);
+
+}  // namespace libvelquor

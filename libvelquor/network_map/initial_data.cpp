@@ -1,0 +1,295 @@
+#include "libvelquor/network_map/initial_data.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+#include "libvelquor/api/error_codes.h"
+#include "libvelquor/api/log.h"
+#include "libvelquor/webservice/proto/protobuf_stream_reader.h"
+
+namespace libvelquor {
+namespace pb = Velquor_WebService_Protocol_L2;
+
+namespace {
+
+enum InitialDataField : uint32_t {
+  kCitiesField = 1,
+  kDatacentersField = 2,
+  kFinalsField = 3,
+  kBridgesField = 4,
+  kAppsField = 5,
+  kIpGroupsField = 8,
+};
+
+struct Counters {
+  uint32_t cities = 0;
+  uint32_t bridges = 0;
+};
+
+int count_elements(ProtobufStreamReader* reader, uint32_t field, const uint8_t*, uint32_t) {
+  auto* counters = reader->user<Counters>();
+  if (field == kCitiesField) {
+    if (counters->cities == std::numeric_limits<uint32_t>::max()) {
+      log_error_line("Too many cities");
+      return VELQUOR_E_NUMERIC_OVERFLOW;
+    }
+    ++counters->cities;
+  } else if (field == kBridgesField) {
+    if (counters->bridges == std::numeric_limits<uint32_t>::max()) {
+      log_error_line("Too many bridges");
+      return VELQUOR_E_NUMERIC_OVERFLOW;
+    }
+    ++counters->bridges;
+  }
+  return VELQUOR_E_SKIP_FIELD;
+}
+
+int city_varint(ProtobufStreamReader* reader, uint32_t field, const uint8_t** cursor,
+                const uint8_t* end) {
+  auto* city = reader->user<CityRecord>();
+  if (field == 1) {
+    return read_varint(cursor, end, &city->id);
+  }
+  if (field == 4) {
+    uint64_t value = 0;
+    if (read_varint64(cursor, end, &value) != VELQUOR_E_SUCCESS) {
+      log_error_line("Cannot decode city's country code");
+      return VELQUOR_E_UNEXPECTED_END;
+    }
+    value &= 0xFFFFFFFFu;  // a 32-bit field keeps the low 32 bits
+    if (value > 0xFFFF) {
+      log_error_line("Bad country code in the city");
+      return VELQUOR_E_INVALID_REMOTE_DATA;
+    }
+    const char first = static_cast<char>(value & 0xFF);
+    const char second = static_cast<char>(value >> 8);
+    if (first == '\0' || second == '\0') {
+      log_error_line("Cannot set city country code");
+      return VELQUOR_E_INVALID_ARGUMENT;
+    }
+    city->country_code = {first, second};
+    return VELQUOR_E_SUCCESS;
+  }
+  return VELQUOR_E_SKIP_FIELD;
+}
+
+int city_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint8_t* payload,
+                          uint32_t length) {
+  if (field == 3) {
+    return assign_bytes(&reader->user<CityRecord>()->name, payload, length);
+  }
+  return VELQUOR_E_SKIP_FIELD;
+}
+
+struct BuildContext {
+  VELQUOR_INITIAL_DATA* record;
+  VELQUOR_COUNTRY_CODE user_country_code;
+  FinalServerMap final_servers;
+  DatacenterMap datacenters;
+  IpGroupMap ip_groups;
+  AppMap apps;
+  std::vector<VELQUOR_IP_RANGE> scratch;
+  // Position of the next element of each repeated field. The whole message has already been
+  // parsed by the generated classes, so the n-th element in the buffer is the n-th element of
+  // the parsed list and need not be parsed again.
+  int next_datacenter = 0;
+  int next_final = 0;
+  int next_bridge = 0;
+  int next_app = 0;
+  int next_ip_group = 0;
+};
+
+template <typename List>
+const auto* element_at(const List& list, int& position) {
+  if (position >= list.size()) return static_cast<decltype(&list.Get(0))>(nullptr);
+  return &list.Get(position++);
+}
+
+int read_city(BuildContext& context, const uint8_t* payload, uint32_t length) {
+  auto& cities = context.record->cities;
+  try {
+    cities.emplace_back();
+  } catch (const std::bad_alloc&) {
+    return VELQUOR_E_NO_MEMORY;
+  }
+  ProtobufStreamReader reader;
+  reader.user_data = &cities.back();
+  reader.on_varint = city_varint;
+  reader.on_length_delimited = city_length_delimited;
+  return reader.parse(payload, length);
+}
+
+void read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t length) {
+  const pb::DataCenter* message =
+      element_at(context.record->message.sorted_datacenters(), context.next_datacenter);
+  try {
+    if (message == nullptr) throw std::runtime_error("Cannot deserialize datacenter.");
+    auto datacenter = std::make_shared<Datacenter>(*message, payload, length, context.scratch);
+    const DatacenterID id = datacenter->id;
+    context.datacenters.insert_or_assign(id, std::move(datacenter));
+  } catch (const std::exception& e) {
+    const DatacenterID id(message ? static_cast<uint32_t>(message->id()) : 0u);
+    throw std::runtime_error(fmt::format("Cannot create datacenter #{}: {}", id, e.what()));
+  }
+}
+
+void read_final_server(BuildContext& context) {
+  const pb::FinalServer* message =
+      element_at(context.record->message.sorted_finals(), context.next_final);
+  if (message == nullptr) throw std::runtime_error("Cannot deserialize final server");
+  auto server = std::make_shared<FinalServer>(final_server_from_message(*message));
+  const FinalServerID id = server->id;
+  context.final_servers.insert_or_assign(id, std::move(server));
+}
+
+void read_bridge(BuildContext& context) {
+  const pb::BridgeServer* message =
+      element_at(context.record->message.sorted_bridges(), context.next_bridge);
+  try {
+    if (message == nullptr) throw std::runtime_error("Cannot deserialize bridge.");
+    context.record->bridges.push_back(std::make_shared<BridgeServer>(
+        bridge_server_from_message(*message, context.user_country_code)));
+  } catch (const std::exception& e) {
+    log_error_fmt("Cannot construct bridge: {}", e.what());
+  }
+}
+
+void read_app(BuildContext& context) {
+  const pb::App* message = element_at(context.record->message.sorted_apps(), context.next_app);
+  const AppID id(message ? message->id() : 0);
+  try {
+    if (message == nullptr) throw std::runtime_error("Cannot parse protobuf message");
+    auto app = std::make_shared<App>(message, context.final_servers, context.datacenters);
+    context.apps.insert_or_assign(id, std::move(app));
+  } catch (const std::exception& e) {
+    log_error_fmt("[App #{}] Cannot create: {}", id, e.what());
+  }
+}
+
+void read_ip_group(BuildContext& context, const uint8_t* payload, uint32_t length) {
+  const pb::IpGroup* message =
+      element_at(context.record->message.sorted_ip_groups(), context.next_ip_group);
+  try {
+    if (message == nullptr) throw std::runtime_error("Cannot deserialize ip_group.");
+    auto group = std::make_shared<IpGroup>(*message, payload, length, context.scratch);
+    const IpGroupID id = group->id;
+    context.ip_groups.insert_or_assign(id, std::move(group));
+  } catch (const std::exception& e) {
+    throw std::runtime_error(
+        fmt::format("Cannot create ip_group #{}: {}", message ? message->id() : 0u, e.what()));
+  }
+}
+
+int build_element(ProtobufStreamReader* reader, uint32_t field, const uint8_t* payload,
+                  uint32_t length) {
+  BuildContext& context = *reader->user<BuildContext>();
+  switch (field) {
+    case kCitiesField:
+      return read_city(context, payload, length);
+    case kDatacentersField:
+      read_datacenter(context, payload, length);
+      return VELQUOR_E_SUCCESS;
+    case kFinalsField:
+      read_final_server(context);
+      return VELQUOR_E_SUCCESS;
+    case kBridgesField:
+      read_bridge(context);
+      return VELQUOR_E_SUCCESS;
+    case kAppsField:
+      read_app(context);
+      return VELQUOR_E_SUCCESS;
+    case kIpGroupsField:
+      read_ip_group(context, payload, length);
+      return VELQUOR_E_SUCCESS;
+    default:
+      return VELQUOR_E_SKIP_FIELD;
+  }
+}
+
+// Drops what a failed reading left in the record.
+class PartialRecordGuard {
+ public:
+  explicit PartialRecordGuard(VELQUOR_INITIAL_DATA& record) : m_record(&record) {}
+  ~PartialRecordGuard() {
+    if (m_record == nullptr) return;
+    m_record->apps.clear();
+    m_record->bridges.clear();
+    m_record->final_servers.clear();
+    m_record->datacenters.clear();
+    m_record->ip_groups.clear();
+    m_record->cities.clear();
+  }
+  void commit() noexcept { m_record = nullptr; }
+
+ private:
+  VELQUOR_INITIAL_DATA* m_record;
+};
+
+}  // namespace
+
+int deserialize_initial_data(VELQUOR_INITIAL_DATA& record, VELQUOR_COUNTRY_CODE user_country_code) {
+  PartialRecordGuard guard(record);
+  if (!record.message.ParseFromString(record.raw_bytes)) {
+    log_error_line("Cannot deserialize initial data (protobuf parser)");
+    return VELQUOR_E_INVALID_REMOTE_DATA;
+  }
+  const int code = read_initial_data_records(record, user_country_code);
+  if (code == VELQUOR_E_SUCCESS) guard.commit();
+  return code;
+}
+
+int read_initial_data_records(VELQUOR_INITIAL_DATA& record,
+                              VELQUOR_COUNTRY_CODE user_country_code) {
+  PartialRecordGuard guard(record);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(record.raw_bytes.data());
+  const std::size_t size = record.raw_bytes.size();
+
+  BuildContext context{&record, user_country_code, {}, {}, {}, {}, {}};
+  try {
+    context.final_servers.reserve(static_cast<std::size_t>(record.message.sorted_finals_size()));
+    context.datacenters.reserve(static_cast<std::size_t>(record.message.sorted_datacenters_size()));
+    context.ip_groups.reserve(static_cast<std::size_t>(record.message.sorted_ip_groups_size()));
+    context.apps.reserve(static_cast<std::size_t>(record.message.sorted_apps_size()));
+  } catch (const std::exception&) {
+    return VELQUOR_E_NO_MEMORY;
+  }
+
+  Counters counters;
+  {
+    ProtobufStreamReader reader;
+    reader.user_data = &counters;
+    reader.on_length_delimited = count_elements;
+    if (const int code = reader.parse(bytes, size); code != VELQUOR_E_SUCCESS) {
+      log_error_line("Cannot parse initial data");
+      return code;
+    }
+  }
+  try {
+    record.cities.clear();
+    record.bridges.clear();
+    record.cities.reserve(counters.cities);
+    record.bridges.reserve(counters.bridges);
+  } catch (const std::exception&) {
+    return VELQUOR_E_NO_MEMORY;
+  }
+
+  ProtobufStreamReader reader;
+  reader.user_data = &context;
+  reader.on_length_delimited = build_element;
+  if (const int code = reader.parse(bytes, size); code != VELQUOR_E_SUCCESS) {
+    log_error_line("Cannot parse initial data");
+    return code;
+  }
+
+  record.final_servers = std::move(context.final_servers);
+  record.datacenters = std::move(context.datacenters);
+  record.ip_groups = std::move(context.ip_groups);
+  record.apps = std::move(context.apps);
+  guard.commit();
+  return VELQUOR_E_SUCCESS;
+}
+
+}  // namespace libvelquor

@@ -1,0 +1,24 @@
+#include "libvelquor/platform/thread_priority.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace libvelquor {
+
+namespace {
+
+constexpr int kLowestNiceness = 19;
+
+}  // namespace
+
+int set_current_thread_lowest_priority() {
+  // On Linux the "process" of PRIO_PROCESS with a thread id is that thread alone.
+  const auto thread_id = static_cast<id_t>(::syscall(SYS_gettid));
+  if (::setpriority(PRIO_PROCESS, thread_id, kLowestNiceness) != 0) return errno;
+  return 0;
+}
+
+}  // namespace libvelquor

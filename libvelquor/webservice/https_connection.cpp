@@ -1,0 +1,244 @@
+#include "libvelquor/webservice/https_connection.h"
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+#include <algorithm>
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <chrono>
+#include <limits>
+
+#include "libvelquor/api/log.h"
+
+namespace libvelquor {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+namespace ssl = boost::asio::ssl;
+using tcp = boost::asio::ip::tcp;
+
+namespace {
+
+constexpr auto kUseTuple = asio::as_tuple(asio::use_awaitable);
+constexpr size_t kScratchSize = 1024;
+constexpr const char* kUserAgent = "Boost.Beast/356";
+
+std::chrono::nanoseconds to_duration(VELQUOR_SECONDS timeout) {
+  constexpr int64_t kMaxSeconds = std::numeric_limits<int64_t>::max() / 1000000000;
+  const int64_t seconds = std::clamp<int64_t>(timeout.seconds, 0, kMaxSeconds);
+  return std::chrono::nanoseconds(seconds * 1000000000);
+}
+
+std::string first_tls_error_text() {
+  const unsigned long code = ERR_get_error();
+  ERR_clear_error();
+  if (code == 0) return "unknown error";
+  char text[256];
+  ERR_error_string_n(code, text, sizeof(text));
+  return text;
+}
+
+ssl::context make_tls_context() {
+  ssl::context context(ssl::context::tls);
+  context.set_options(ssl::context::default_workarounds | ssl::context::no_compression);
+  // The system's trusted roots; OpenSSL honours SSL_CERT_FILE and SSL_CERT_DIR here.
+  context.set_default_verify_paths();
+  context.set_verify_mode(ssl::verify_peer);
+  return context;
+}
+
+}  // namespace
+
+struct HttpsConnection::Impl {
+  explicit Impl(asio::io_context& io_context)
+      : tls_context(make_tls_context()), stream(io_context, tls_context) {}
+
+  bool connected = false;
+  bool tls_established = false;
+  ssl::context tls_context;
+  beast::ssl_stream<beast::tcp_stream> stream;
+  uint64_t max_body_size = kDefaultMaxBodySize;
+  // The host given to connect: the TLS server name and the Host field.
+  std::string server_name;
+
+  beast::tcp_stream& tcp() { return beast::get_lowest_layer(stream); }
+};
+
+HttpsConnection::HttpsConnection(asio::io_context& io_context)
+    : impl(std::make_unique<Impl>(io_context)) {}
+
+HttpsConnection::~HttpsConnection() = default;
+
+bool HttpsConnection::connected() const { return impl->connected; }
+bool HttpsConnection::tls_established() const { return impl->tls_established; }
+uint64_t HttpsConnection::max_body_size() const { return impl->max_body_size; }
+void HttpsConnection::set_max_body_size(uint64_t size) { impl->max_body_size = size; }
+
+asio::awaitable<Error> HttpsConnection::connect(const char* host, unsigned short port,
+                                                VELQUOR_SECONDS timeout,
+                                                const BorrowedStopFlag& stop_flag) {
+  Impl& c = *impl;
+  log_debug_line("Look up domain name...");
+  tcp::resolver resolver(co_await asio::this_coro::executor);
+  auto [resolve_error, addresses] =
+      co_await resolver.async_resolve(host, std::to_string(port), kUseTuple);
+  if (resolve_error)
+    co_return Error("Cannot resolve {}:{}: {}", host, port, resolve_error.message());
+  if (stop_flag.is_stop_requested()) co_return Error::fixed("Stopped.");
+
+  log_debug_line("Establish TCP connection...");
+  c.tcp().expires_after(to_duration(timeout));
+  auto [connect_error, endpoint] = co_await c.tcp().async_connect(addresses, kUseTuple);
+  if (connect_error)
+    co_return Error("Cannot connect to {}:{}: {}", host, port, connect_error.message());
+  c.connected = true;
+  if (stop_flag.is_stop_requested()) co_return Error::fixed("Stopped.");
+
+  log_debug_line("Establish SSL connection...");
+  if (!SSL_set_tlsext_host_name(c.stream.native_handle(), host)) {
+    co_return Error("Cannot set hostname {} in SSL-context: {}", host, first_tls_error_text());
+  }
+  // The certificate must name the host we asked for.
+  if (!SSL_set1_host(c.stream.native_handle(), host)) {
+    co_return Error("Cannot set hostname {} in SSL-context: {}", host, first_tls_error_text());
+  }
+  c.server_name = host;
+
+  c.tcp().expires_after(to_duration(timeout));
+  auto [handshake_error] = co_await c.stream.async_handshake(ssl::stream_base::client, kUseTuple);
+  if (handshake_error) {
+    co_return Error("Cannot perform SSL-handshake with {} : {}", host, handshake_error.message());
+  }
+  c.tls_established = true;
+  if (stop_flag.is_stop_requested()) co_return Error::fixed("Stopped.");
+  co_return Error::success();
+}
+
+asio::awaitable<Error> HttpsConnection::send_request(
+    const std::shared_ptr<HttpRequest>& request, VELQUOR_HTTP_CODE& http_code, std::string& body,
+    const BorrowedStopFlag& stop_flag, std::map<std::string, std::string>* response_headers) {
+  Impl& c = *impl;
+  const HttpRequest& r = *request;
+  if (r.target.empty()) co_return Error::fixed("HTTP path is not defined");
+  log_debug_fmt("Send HTTPS request: {}", r.target);
+  if (c.server_name.empty()) co_return Error::fixed("SSL server name is not assigned.");
+
+  http::request<http::string_body> message(
+      r.method == HttpRequest::POST ? http::verb::post : http::verb::get, r.target, 11);
+  message.insert(http::field::host, c.server_name);
+  message.insert(http::field::user_agent, kUserAgent);
+  if (!r.body.empty()) {
+    message.insert(http::field::content_length, std::to_string(r.body.size()));
+    message.body() = r.body;
+  }
+  for (const auto& [field, value] : r.headers) message.insert(field, value);
+  if (!r.browser_pragma.empty()) message.insert("browser-pragma", r.browser_pragma);
+
+  const auto step_timeout = to_duration(r.timeout);
+  c.tcp().expires_after(step_timeout);
+  auto [write_error, written] = co_await http::async_write(c.stream, message, kUseTuple);
+  if (write_error) co_return Error("Cannot write HTTP-request: {}", write_error.message());
+
+  beast::flat_buffer buffer;
+  http::response_parser<http::buffer_body> parser;
+  parser.header_limit(kMaxHeaderSize);
+  parser.body_limit(c.max_body_size);
+  c.tcp().expires_after(step_timeout);
+  auto [header_error, header_bytes] =
+      co_await http::async_read_header(c.stream, buffer, parser, kUseTuple);
+  if (header_error) co_return Error("Cannot receive HTTP header: {}", header_error.message());
+
+  const auto& response = parser.get();
+  http_code.code = static_cast<int32_t>(response.result_int());
+  if (response_headers != nullptr) {
+    for (const auto& field : response) {
+      (*response_headers)[std::string(field.name_string())] = std::string(field.value());
+    }
+  }
+
+  const auto content_length = parser.content_length();
+  const bool chunked = parser.chunked();
+  if (log_debug_enabled()) {
+    log_debug_line(fmt::format("... received HTTP {}{}{}", http_code.code,
+                               content_length ? fmt::format(", {}", *content_length) : "",
+                               chunked ? ", chunked" : ""));
+  }
+
+  char scratch[kScratchSize];
+  uint64_t total = 0;
+  if (content_length) {
+    if (r.on_content_length) r.on_content_length(*content_length);
+    body.resize(static_cast<size_t>(*content_length));
+  } else if (chunked) {
+    body.clear();
+  } else {
+    log_debug_line("Response without content, return only code.");
+    body.clear();
+  }
+
+  if (content_length || chunked) {
+    while (!parser.is_done()) {
+      if (stop_flag.is_stop_requested()) {
+        if (content_length) body.resize(static_cast<size_t>(total));
+        co_return Error::fixed("Stopped.");
+      }
+      auto& target = parser.get().body();
+      size_t offered;
+      if (content_length) {
+        offered = body.size() - static_cast<size_t>(total);
+        target.data = body.data() + total;
+      } else {
+        offered = kScratchSize;
+        target.data = scratch;
+      }
+      target.size = offered;
+      target.more = true;
+      c.tcp().expires_after(step_timeout);
+      auto [read_error, read_bytes] =
+          co_await http::async_read_some(c.stream, buffer, parser, kUseTuple);
+      if (read_error && read_error != http::error::need_buffer) {
+        if (chunked) {
+          body.append(scratch, offered - target.size);
+        } else {
+          body.resize(static_cast<size_t>(total) + offered - target.size);
+        }
+        co_return Error("{} (on receiving data)", read_error.message());
+      }
+      const size_t received = offered - target.size;
+      if (chunked) body.append(scratch, received);
+      total += received;
+      log_debug_fmt("... received {} bytes (total: {})", received, total);
+      if (r.on_progress) r.on_progress(total);
+    }
+  }
+
+  if (!parser.keep_alive() || parser.need_eof()) {
+    log_debug_line("Server asked to close connection");
+    co_await close();
+    beast::error_code ignored;
+    c.tcp().socket().close(ignored);
+  }
+  co_return Error::success();
+}
+
+asio::awaitable<void> HttpsConnection::close() {
+  Impl& c = *impl;
+  if (c.tls_established) {
+    c.tcp().expires_after(std::chrono::seconds(1));
+    co_await c.stream.async_shutdown(kUseTuple);
+    c.tls_established = false;
+  }
+  if (c.connected && c.tcp().socket().is_open()) {
+    beast::error_code ignored;
+    c.tcp().socket().shutdown(tcp::socket::shutdown_both, ignored);
+  }
+}
+
+}  // namespace libvelquor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "libvelquor/export.h"
+#include "libvelquor/webservice/borrowed_stop_flag.h"
+
+namespace libvelquor {
+
+class NetworkMap;
+
+// Remote pings older than this (steady-clock nanoseconds) are downloaded again.
+inline constexpr int64_t kRemotePingsRefreshIntervalNs = 180'000'000'000;
+
+// When at least the interval has passed since `map.last_remote_pings_refresh`, starts a download
+// of fresh remote pings on the map's I/O context and notes `now_ns` as the attempt. The new
+// object is unpacked on the map's one-thread unpack pool and swapped in on the I/O thread; any
+// failure keeps the current object. `map` must be owned by a shared pointer.
+VELQUOR_API void async_update_remote_pings_if_obsolete(NetworkMap& map, int64_t now_ns,
+                                                       const BorrowedStopFlag& stop_flag);
+
+}  // namespace libvelquor

@@ -1,0 +1,403 @@
+#include "libvelquor/webservice/web_service.h"
+
+#include <strings.h>
+#include <algorithm>
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/numeric/conversion/cast.hpp>
+#include <exception>
+#include <limits>
+#include <utility>
+
+#include "libvelquor/api/log.h"
+#include "libvelquor/webservice/web_service_constants.h"
+
+namespace libvelquor {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+namespace ssl = boost::asio::ssl;
+using tcp = boost::asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr auto kUseTuple = asio::as_tuple(asio::use_awaitable);
+
+// Built-in endpoints of the deployment.
+constexpr const char* kBuiltInHosts[] = {"ws1.velquor.net", "ws2.velquor.net", "ws3.velquor.net",
+                                         "ws4.velquor.net"};
+
+int32_t saturated_ms(Clock::duration duration) {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+  return static_cast<int32_t>(std::clamp<int64_t>(ms, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+Clock::time_point saturated_deadline(Clock::duration duration) {
+  const auto now = Clock::now();
+  if (duration > Clock::time_point::max() - now) return Clock::time_point::max();
+  return now + duration;
+}
+
+Clock::duration seconds_duration(VELQUOR_SECONDS timeout) {
+  constexpr int64_t kMaxSeconds =
+      std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count();
+  return std::chrono::seconds(std::clamp<int64_t>(timeout.seconds, 0, kMaxSeconds));
+}
+
+// Cancels the pending wait of `connect` once the last ping task has let go of it.
+struct CancelTimerOnScopeExit {
+  explicit CancelTimerOnScopeExit(std::weak_ptr<SteadyTimerWithIoContext> timer)
+      : timer(std::move(timer)) {}
+  CancelTimerOnScopeExit(const CancelTimerOnScopeExit&) = delete;
+  CancelTimerOnScopeExit& operator=(const CancelTimerOnScopeExit&) = delete;
+
+  ~CancelTimerOnScopeExit() {
+    try {
+      if (auto locked = timer.lock()) {
+        try {
+          locked->object.cancel();
+        } catch (const boost::system::system_error& error) {
+          log_error_fmt("Cannot cancel timer: {}", error.code().message());
+        }
+      }
+    } catch (const std::exception& e) {
+      log_error_fmt("Cannot perform timer cancellation destructor: {}", e.what());
+    }
+  }
+
+  std::weak_ptr<SteadyTimerWithIoContext> timer;
+};
+
+const std::string* find_header(const std::map<std::string, std::string>& headers,
+                               const char* name) {
+  for (const auto& [key, value] : headers) {
+    if (strcasecmp(key.c_str(), name) == 0) return &value;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+struct WebService::Server {
+  std::string host;
+  uint16_t port = 0;
+  std::shared_ptr<HttpsConnection> connection;
+  std::string content_version;
+  std::variant<std::monostate, Error, int32_t> result;
+  int64_t sort_key_ms = 0;
+};
+
+WebService::WebService(const std::shared_ptr<asio::io_context>& io_context)
+    : io_context(io_context) {
+  for (const char* host : kBuiltInHosts) {
+    auto endpoint = std::make_shared<WebServiceEndpoint>();
+    endpoint->host = host;
+    endpoint->port = 443;
+    endpoints.push_back(std::move(endpoint));
+  }
+}
+
+WebService::~WebService() = default;
+
+WebServiceEndpoints WebService::get_endpoints__threadsafe() const {
+  std::lock_guard lock(endpoints_mutex);
+  return endpoints;
+}
+
+void WebService::set_endpoints__threadsafe(const char** hosts, const uint16_t* ports,
+                                           size_t count) {
+  WebServiceEndpoints fresh;
+  fresh.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    auto endpoint = std::make_shared<WebServiceEndpoint>();
+    endpoint->host = hosts[i];
+    endpoint->port = ports[i];
+    fresh.push_back(std::move(endpoint));
+  }
+  {
+    std::lock_guard lock(endpoints_mutex);
+    endpoints.swap(fresh);
+  }
+  // The old list is released here, outside the lock.
+}
+
+void WebService::set_server_events_interval(std::chrono::nanoseconds interval) {
+  server_events_interval_ = interval;
+}
+
+void WebService::set_sync_ping_step_timeout(std::chrono::nanoseconds timeout) {
+  sync_ping_step_timeout_ = timeout;
+}
+
+asio::awaitable<Error> WebService::send_http_request(const std::shared_ptr<HttpRequest>& request,
+                                                     VELQUOR_HTTP_CODE& http_code,
+                                                     std::string& body,
+                                                     const BorrowedStopFlag& stop_flag,
+                                                     bool send_content_version) {
+  std::shared_ptr<HttpsConnection> slot = std::move(connection);
+  connection.reset();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    if (stop_flag.is_stop_requested()) co_return Error::fixed("Stopped.");
+    if (!slot || attempt == 2) {
+      log_debug_line("[WebService] Establish new connection...");
+      auto connected = co_await connect(request->timeout, stop_flag);
+      if (auto* error = std::get_if<Error>(&connected)) {
+        co_return Error("{} (on connect)", *error);
+      }
+      slot = std::move(std::get<std::shared_ptr<HttpsConnection>>(connected));
+    } else {
+      log_debug_line("[WebService] Use existing connection");
+    }
+    if (!slot) co_return Error("Connection is undefined (attempt {})", std::to_string(attempt));
+    if (send_content_version) request->browser_pragma = content_version;
+
+    Error error = co_await slot->send_request(request, http_code, body, stop_flag, nullptr);
+    if (!error) {
+      connection = std::move(slot);
+      co_return Error::success();
+    }
+    if (attempt == 2) co_return error;
+    log_debug_fmt("[WebService] Cannot send request in existing connection ({}), try again...",
+                  error);
+  }
+  co_return Error::fixed("Connection is undefined (attempt 2)");
+}
+
+namespace {
+
+asio::awaitable<std::variant<Error, int32_t>> ping_server(
+    std::shared_ptr<asio::io_context> /*keeps the context alive*/,
+    std::shared_ptr<HttpRequest> request, std::string host, uint16_t port,
+    std::shared_ptr<HttpsConnection> connection, std::string* content_version,
+    VELQUOR_SECONDS timeout, BorrowedStopFlag stop_flag) {
+  log_debug_fmt("Ping {}:{}...", host, port);
+  const auto start = Clock::now();
+  Error error = co_await connection->connect(host.c_str(), port, timeout, stop_flag);
+  if (error) co_return std::move(error);
+
+  VELQUOR_HTTP_CODE code{0};
+  std::string body;
+  std::map<std::string, std::string> headers;
+  const auto payload_start = Clock::now();
+  error = co_await connection->send_request(request, code, body, stop_flag, &headers);
+  if (error) co_return std::move(error);
+  const auto payload_end = Clock::now();
+  if (code.code != 200) co_return Error("Bad pong: HTTP {}", std::to_string(code.code));
+  if (body != kPongText) co_return Error::fixed("Response is not a pong");
+  if (const auto* version = find_header(headers, kContentVersionHeader)) {
+    *content_version = *version;
+  }
+  const int32_t payload_ms = saturated_ms(payload_end - payload_start);
+  const int32_t total_ms = saturated_ms(Clock::now() - start);
+  log_debug_fmt("Ping to {} is {} (payload) and {} (total, used for selection) ms.", host,
+                payload_ms, total_ms);
+  co_return total_ms;
+}
+
+}  // namespace
+
+asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>> WebService::connect(
+    VELQUOR_SECONDS timeout, const BorrowedStopFlag& stop_flag) {
+  using Result = std::variant<Error, std::shared_ptr<HttpsConnection>>;
+  log_debug_line("Ping servers over HTTPS...");
+  const int64_t timeout_ms = timeout.seconds > std::numeric_limits<int64_t>::max() / 1000
+                                 ? std::numeric_limits<int64_t>::max()
+                                 : timeout.seconds * 1000;
+  std::vector<std::shared_ptr<Server>> servers;
+  {
+    std::lock_guard lock(endpoints_mutex);
+    for (const auto& endpoint : endpoints) {
+      auto server = std::make_shared<Server>();
+      server->host = endpoint->host;
+      server->port = endpoint->port;
+      server->sort_key_ms = timeout_ms;
+      servers.push_back(std::move(server));
+    }
+  }
+  if (servers.empty()) co_return Result(Error::fixed("No servers to ping"));
+  if (!ping_request) ping_request = std::make_shared<HttpRequest>(HttpRequest::GET, kPingTarget);
+
+  auto timer = std::make_shared<SteadyTimerWithIoContext>(io_context);
+  auto guard = std::make_shared<CancelTimerOnScopeExit>(timer);
+  for (const auto& server : servers) {
+    server->connection = std::make_shared<HttpsConnection>(*io_context);
+    asio::co_spawn(
+        *io_context,
+        ping_server(io_context, ping_request, server->host, server->port, server->connection,
+                    &server->content_version, timeout, stop_flag),
+        [server, guard](std::exception_ptr exception, std::variant<Error, int32_t> outcome) {
+          if (exception) {
+            try {
+              std::rethrow_exception(exception);
+            } catch (const std::exception& e) {
+              server->result = Error("Unhandled exception: {}", std::string_view(e.what()));
+            } catch (...) {
+              server->result = Error::fixed("Unhandled exception: unknown");
+            }
+            return;
+          }
+          if (auto* error = std::get_if<Error>(&outcome)) {
+            server->result = std::move(*error);
+          } else {
+            server->result = std::get<int32_t>(outcome);
+          }
+        });
+  }
+  guard.reset();
+
+  timer->object.expires_at(saturated_deadline(seconds_duration(timeout)));
+  auto [wait_error] = co_await timer->object.async_wait(kUseTuple);
+  if (wait_error && wait_error != asio::error::operation_aborted) {
+    co_return Result(Error("Cannot do pause: {}", wait_error.message()));
+  }
+
+  bool any_answered = false;
+  for (const auto& server : servers) {
+    if (const auto* ms = std::get_if<int32_t>(&server->result)) {
+      server->sort_key_ms = *ms;
+      any_answered = true;
+      log_debug_fmt("Ping to {} is {} ms.", server->host, *ms);
+    } else if (const auto* error = std::get_if<Error>(&server->result)) {
+      log_error_fmt("Cannot ping {}: {}", server->host, *error);
+    } else {
+      log_debug_fmt("Ping to {} is still in progress, ignore.", server->host);
+    }
+  }
+  if (!any_answered) co_return Result(Error::fixed("no one server available"));
+
+  std::sort(servers.begin(), servers.end(),
+            [](const auto& a, const auto& b) { return a->sort_key_ms < b->sort_key_ms; });
+  const auto& best = servers.front();
+  if (!best->content_version.empty()) content_version = best->content_version;
+  if (on_pinged) {
+    PingedWebServices report;
+    for (const auto& server : servers) {
+      report.push_back(PingedWebService{server->host, server->port,
+                                        boost::numeric_cast<int32_t>(server->sort_key_ms)});
+    }
+    on_pinged(report);
+  }
+  co_return Result(best->connection);
+}
+
+namespace {
+
+// One endpoint of the synchronous ping, on the caller's private I/O context.
+asio::awaitable<void> ping_endpoint(std::shared_ptr<WebServiceEndpoint> endpoint,
+                                    std::chrono::nanoseconds step_timeout) {
+  const std::string& host = endpoint->host;
+  const uint16_t port = endpoint->port;
+  const auto start = Clock::now();
+  const auto executor = co_await asio::this_coro::executor;
+
+  tcp::resolver resolver(executor);
+  auto [resolve_error, addresses] =
+      co_await resolver.async_resolve(host, std::to_string(port), kUseTuple);
+  if (resolve_error) {
+    log_error_fmt("Cannot resolve {}:{}: {}", host, port, resolve_error.message());
+    co_return;
+  }
+
+  ssl::context context(ssl::context::tls);
+  context.set_options(ssl::context::default_workarounds | ssl::context::no_compression);
+  context.set_default_verify_paths();
+  context.set_verify_mode(ssl::verify_peer);
+  beast::ssl_stream<beast::tcp_stream> stream(executor, context);
+  auto& tcp_stream = beast::get_lowest_layer(stream);
+
+  tcp_stream.expires_after(step_timeout);
+  auto [connect_error, connected] = co_await tcp_stream.async_connect(addresses, kUseTuple);
+  if (connect_error) {
+    log_error_fmt("Cannot connect to {}:{}: {}", host, port, connect_error.message());
+    co_return;
+  }
+  if (!SSL_set_tlsext_host_name(stream.native_handle(), host.c_str()) ||
+      !SSL_set1_host(stream.native_handle(), host.c_str())) {
+    const unsigned long code = ERR_get_error();
+    char text[256] = "unknown error";
+    if (code != 0) ERR_error_string_n(code, text, sizeof(text));
+    ERR_clear_error();
+    log_error_fmt("Cannot set hostname {} in SSL-context: {}", host, text);
+    co_return;
+  }
+  tcp_stream.expires_after(step_timeout);
+  auto [handshake_error] = co_await stream.async_handshake(ssl::stream_base::client, kUseTuple);
+  if (handshake_error) {
+    log_error_fmt("Cannot perform SSL-handshake with {} : {}", host, handshake_error.message());
+    co_return;
+  }
+
+  co_await [&]() -> asio::awaitable<void> {
+    http::request<http::empty_body> request(http::verb::get, kPingTarget, 11);
+    request.set(http::field::host, host);
+    request.set(http::field::user_agent, "Boost.Beast/356");
+    tcp_stream.expires_after(step_timeout);
+    auto [write_error, written] = co_await http::async_write(stream, request, kUseTuple);
+    if (write_error) {
+      log_error_fmt("Cannot send HTTP-request to {} : {}", host, write_error.message());
+      co_return;
+    }
+    const auto payload_start = Clock::now();
+    beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    tcp_stream.expires_after(step_timeout);
+    auto [read_error, read] = co_await http::async_read(stream, buffer, response, kUseTuple);
+    if (read_error) {
+      log_error_fmt("Cannot receive HTTP-response from {} : {}", host, read_error.message());
+      co_return;
+    }
+    const auto payload_end = Clock::now();
+    if (response.result_int() != 200) {
+      log_error_fmt("{} replied with code HTTP {}", host, response.result_int());
+      co_return;
+    }
+    if (response.body() != kPongText) {
+      log_error_fmt("Respose from {} is not a pong", host);
+      co_return;
+    }
+    const int32_t payload_ms = saturated_ms(payload_end - payload_start);
+    const int32_t total_ms = saturated_ms(Clock::now() - start);
+    endpoint->ping_ms = total_ms;
+    log_debug_fmt("Ping to {} is {} (payload) and {} (total, used for selection) ms.", host,
+                  payload_ms, total_ms);
+  }();
+
+  tcp_stream.expires_after(std::chrono::seconds(1));
+  co_await stream.async_shutdown(kUseTuple);
+}
+
+}  // namespace
+
+WebServiceEndpoints WebService::ping_webservices_and_sort_by_ping__threadsafe() {
+  WebServiceEndpoints list = get_endpoints__threadsafe();
+  asio::io_context context;
+  for (const auto& endpoint : list) {
+    asio::co_spawn(context, ping_endpoint(endpoint, sync_ping_step_timeout_),
+                   [host = endpoint->host](std::exception_ptr exception) {
+                     if (!exception) return;
+                     try {
+                       std::rethrow_exception(exception);
+                     } catch (const std::exception& e) {
+                       log_error_fmt("Cannot ping {} due to exception: {}", host, e.what());
+                     } catch (...) {
+                     }
+                   });
+  }
+  context.run();
+  std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+    return a->ping_ms.value_or(std::numeric_limits<int32_t>::max()) <
+           b->ping_ms.value_or(std::numeric_limits<int32_t>::max());
+  });
+  return list;
+}
+
+}  // namespace libvelquor

@@ -1,0 +1,996 @@
+// The testbed's bridge peer driven by a small client built on the testbed's own codec.
+#include "tools/testbed/bridge/bridge_peer.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/write.hpp>
+
+#include "tools/testbed/bridge/bridge_codec.h"
+#include "tools/testbed/bridge/setup_request.h"
+
+namespace {
+
+namespace asio = boost::asio;
+namespace codec = velquor_testbed::bridge_codec;
+using asio::ip::tcp;
+using asio::ip::udp;
+using codec::Bytes;
+using codec::DecodedFieldPacket;
+using velquor_testbed::BridgeFaults;
+using velquor_testbed::BridgePeer;
+using velquor_testbed::BridgePeerConfig;
+using velquor_testbed::PeerTransport;
+using velquor_testbed::SessionGid;
+using namespace std::chrono_literals;
+
+// Test data, not the service's value.
+constexpr codec::CredentialsIv kIv = {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE,
+                                      0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+
+enum Message : uint32_t {
+  kPong = 2,
+  kSetupResponse = 4,
+  kRouting = 5,
+  kPortChanged = 6,
+  kKeepAliveRequest = 7,
+  kKeepAliveResponse = 8,
+  kData = 9,
+  kConfirmation = 10,
+  kFin = 11,
+  kRst = 12,
+  kRetransmission = 13,
+  kProcessInformation = 14,
+};
+
+SessionGid make_gid(uint8_t seed) {
+  SessionGid gid{};
+  for (std::size_t i = 0; i < gid.size(); ++i) gid[i] = static_cast<uint8_t>(seed * 17 + i);
+  gid[6] = 0x40 | (gid[6] & 0x0F);
+  gid[8] = 0x80 | (gid[8] & 0x3F);
+  return gid;
+}
+
+Bytes message(uint32_t code, const SessionGid& gid, std::vector<codec::Field> extra = {}) {
+  std::vector<codec::Field> fields = {codec::uint_field(1, code), codec::uint_field(2, 2),
+                                      codec::bytes_field(3, gid)};
+  for (auto& field : extra) fields.push_back(std::move(field));
+  return codec::encode_field_packet(fields);
+}
+
+Bytes data(const SessionGid& gid, uint64_t number, std::string_view payload, bool confirm = true) {
+  std::vector<codec::Field> extra = {codec::uint_field(34, number),
+                                     codec::string_field(35, payload)};
+  if (confirm) extra.push_back(codec::uint_field(37, 1));
+  return message(kData, gid, extra);
+}
+
+codec::SetupRequest setup_for(const SessionGid& gid, uint16_t port, bool original_udp) {
+  codec::SetupRequest request;
+  request.session_gid = gid;
+  request.connection_flags = static_cast<uint8_t>((original_udp ? 0x01 : 0) | 0x04 | 0x08);
+  request.fs_alias = "fs-loopback-1";
+  request.ip_version = 4;
+  request.address = {127, 0, 0, 1};
+  request.destination_port = port;
+  request.email = "player@example.test";
+  request.hardware_id = "HW-0123456789";
+  request.asn = "AS64500";
+  return request;
+}
+
+uint64_t number_of(const DecodedFieldPacket& packet, uint32_t id) {
+  const codec::Field* field = packet.find(id);
+  return field ? codec::uint_from(field->value, 8) : 0;
+}
+
+std::string payload_of(const DecodedFieldPacket& packet) {
+  const codec::Field* field = packet.find(35);
+  return field ? std::string(field->value.begin(), field->value.end()) : std::string();
+}
+
+// A bridge socket as the library would hold it: blocking writes, reads with a time limit.
+class Client {
+ public:
+  Client(PeerTransport transport, uint16_t port) : transport_(transport), tcp_(io_), udp_(io_) {
+    const auto loopback = asio::ip::make_address_v4("127.0.0.1");
+    if (transport == PeerTransport::tcp) {
+      tcp_.connect(tcp::endpoint(loopback, port));
+    } else {
+      udp_.open(udp::v4());
+      udp_.bind(udp::endpoint(loopback, 0));
+      udp_.connect(udp::endpoint(loopback, port));
+    }
+  }
+
+  void send(const Bytes& bytes) {
+    if (transport_ == PeerTransport::tcp) {
+      asio::write(tcp_, asio::buffer(bytes));
+    } else {
+      udp_.send(asio::buffer(bytes));
+    }
+  }
+
+  // Like the library after a port change: the datagram socket's default peer moves.
+  void reconnect_udp(uint16_t port) {
+    udp_.connect(udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port));
+  }
+
+  // The next packet, or nullopt when nothing comes in time or the stream ended.
+  std::optional<Bytes> next_packet(std::chrono::milliseconds wait = 5s) {
+    const auto limit = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      if (transport_ == PeerTransport::tcp) {
+        const codec::Frame frame = codec::next_frame(pending_);
+        if (frame.state == codec::FrameState::complete) {
+          Bytes packet(pending_.begin(),
+                       pending_.begin() + static_cast<std::ptrdiff_t>(frame.size));
+          pending_.erase(pending_.begin(),
+                         pending_.begin() + static_cast<std::ptrdiff_t>(frame.size));
+          return packet;
+        }
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          limit - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || eof_) return std::nullopt;
+      pollfd descriptor{native(), POLLIN, 0};
+      if (::poll(&descriptor, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+      std::array<uint8_t, 65536> chunk{};
+      boost::system::error_code error;
+      std::size_t count = 0;
+      if (transport_ == PeerTransport::tcp) {
+        count = tcp_.read_some(asio::buffer(chunk), error);
+        if (error) {
+          eof_ = true;
+          continue;
+        }
+        pending_.insert(pending_.end(), chunk.begin(),
+                        chunk.begin() + static_cast<std::ptrdiff_t>(count));
+      } else {
+        count = udp_.receive(asio::buffer(chunk), 0, error);
+        if (!error) return Bytes(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(count));
+      }
+    }
+  }
+
+  // The next field packet of the given message code; others are skipped.
+  std::optional<DecodedFieldPacket> next(uint32_t code, std::chrono::milliseconds wait = 5s) {
+    const auto limit = std::chrono::steady_clock::now() + wait;
+    while (std::chrono::steady_clock::now() < limit) {
+      const auto packet = next_packet(std::chrono::duration_cast<std::chrono::milliseconds>(
+          limit - std::chrono::steady_clock::now()));
+      if (!packet) return std::nullopt;
+      DecodedFieldPacket decoded = codec::decode_field_packet(*packet);
+      if (decoded.ok() && number_of(decoded, 1) == code) return decoded;
+    }
+    return std::nullopt;
+  }
+
+  // Every packet of the code arriving within `wait`, or the first `count` of them.
+  std::vector<DecodedFieldPacket> all(uint32_t code, std::chrono::milliseconds wait,
+                                      std::size_t count = SIZE_MAX) {
+    std::vector<DecodedFieldPacket> out;
+    const auto limit = std::chrono::steady_clock::now() + wait;
+    while (out.size() < count) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          limit - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return out;
+      const auto packet = next_packet(left);
+      if (!packet) return out;
+      DecodedFieldPacket decoded = codec::decode_field_packet(*packet);
+      if (decoded.ok() && number_of(decoded, 1) == code) out.push_back(std::move(decoded));
+    }
+    return out;
+  }
+
+  // True when the peer closed the TCP stream within `wait` (packets before it are discarded).
+  bool closed_by_peer(std::chrono::milliseconds wait = 5s) {
+    const auto limit = std::chrono::steady_clock::now() + wait;
+    while (!eof_ && std::chrono::steady_clock::now() < limit) {
+      pending_.clear();
+      next_packet(std::chrono::duration_cast<std::chrono::milliseconds>(
+          limit - std::chrono::steady_clock::now()));
+    }
+    return eof_;
+  }
+
+ private:
+  int native() {
+    return transport_ == PeerTransport::tcp ? tcp_.native_handle() : udp_.native_handle();
+  }
+
+  asio::io_context io_;
+  PeerTransport transport_;
+  tcp::socket tcp_;
+  udp::socket udp_;
+  Bytes pending_;
+  bool eof_ = false;
+};
+
+// Destinations: a TCP echo (half-closes after the client's FIN), a TCP server that resets each
+// connection after its first bytes, and a UDP echo.
+struct Destinations {
+  explicit Destinations(asio::io_context& io)
+      : echo(io, tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0)),
+        resetter(io, tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0)),
+        udp_echo(io, udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0)) {
+    accept_echo();
+    accept_resetter();
+    receive_udp();
+  }
+
+  struct EchoConnection : std::enable_shared_from_this<EchoConnection> {
+    EchoConnection(Destinations& owner, tcp::socket socket)
+        : owner(owner), socket(std::move(socket)) {}
+    void read() {
+      socket.async_read_some(
+          asio::buffer(chunk),
+          [self = shared_from_this()](boost::system::error_code error, std::size_t n) {
+            if (error == asio::error::eof) {
+              ++self->owner.echo_eofs;
+              boost::system::error_code ignored;
+              self->socket.shutdown(tcp::socket::shutdown_send, ignored);
+              return;
+            }
+            if (error) {
+              ++self->owner.echo_errors;
+              return;
+            }
+            {
+              std::lock_guard lock(self->owner.mutex);
+              self->owner.echoed.append(reinterpret_cast<const char*>(self->chunk.data()), n);
+            }
+            asio::async_write(self->socket, asio::buffer(self->chunk.data(), n),
+                              [self](boost::system::error_code error, std::size_t) {
+                                if (!error) self->read();
+                              });
+          });
+    }
+    Destinations& owner;
+    tcp::socket socket;
+    std::array<uint8_t, 4096> chunk{};
+  };
+
+  void accept_echo() {
+    echo.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+      if (error) return;
+      auto connection = std::make_shared<EchoConnection>(*this, std::move(socket));
+      connections.push_back(connection);
+      connection->read();
+      accept_echo();
+    });
+  }
+
+  void accept_resetter() {
+    resetter.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+      if (error) return;
+      auto held = std::make_shared<tcp::socket>(std::move(socket));
+      auto chunk = std::make_shared<std::array<uint8_t, 256>>();
+      held->async_read_some(asio::buffer(*chunk),
+                            [held, chunk](boost::system::error_code, std::size_t) {
+                              boost::system::error_code ignored;
+                              held->set_option(asio::socket_base::linger(true, 0), ignored);
+                              held->close(ignored);
+                            });
+      accept_resetter();
+    });
+  }
+
+  void receive_udp() {
+    udp_echo.async_receive_from(
+        asio::buffer(datagram), from, [this](boost::system::error_code error, std::size_t n) {
+          if (error) return;
+          {
+            std::lock_guard lock(mutex);
+            udp_received.emplace_back(reinterpret_cast<const char*>(datagram.data()), n);
+          }
+          boost::system::error_code ignored;
+          udp_echo.send_to(asio::buffer(datagram.data(), n), from, 0, ignored);
+          receive_udp();
+        });
+  }
+
+  void stop() {
+    boost::system::error_code ignored;
+    echo.close(ignored);
+    resetter.close(ignored);
+    udp_echo.close(ignored);
+    for (const auto& connection : connections) connection->socket.close(ignored);
+  }
+
+  std::string echoed_text() {
+    std::lock_guard lock(mutex);
+    return echoed;
+  }
+  std::vector<std::string> udp_texts() {
+    std::lock_guard lock(mutex);
+    return udp_received;
+  }
+
+  tcp::acceptor echo;
+  tcp::acceptor resetter;
+  udp::socket udp_echo;
+  std::array<uint8_t, 4096> datagram{};
+  udp::endpoint from;
+  std::vector<std::shared_ptr<EchoConnection>> connections;
+  std::mutex mutex;
+  std::string echoed;
+  std::vector<std::string> udp_received;
+  std::atomic<int> echo_eofs{0};
+  std::atomic<int> echo_errors{0};
+};
+
+class BridgePeerTest : public ::testing::Test {
+ protected:
+  static BridgePeerConfig config() {
+    BridgePeerConfig config;
+    config.credentials_iv = kIv;
+    config.tick = 20ms;
+    config.resend_after = 300ms;
+    config.receive_window = 64;
+    config.seed = 7;
+    config.extra_udp_ports = {0};
+    return config;
+  }
+
+  void SetUp() override {
+    peer.start();
+    thread = std::thread([this] { io.run(); });
+  }
+
+  void TearDown() override {
+    asio::post(io, [this] { destinations.stop(); });
+    peer.stop();
+    work.reset();
+    io.stop();
+    thread.join();
+  }
+
+  uint16_t echo_port() { return destinations.echo.local_endpoint().port(); }
+  uint16_t udp_echo_port() { return destinations.udp_echo.local_endpoint().port(); }
+
+  // A client whose setup to `port` was answered with `status` (2 unless told).
+  std::unique_ptr<Client> open(PeerTransport transport, const SessionGid& gid, uint16_t port,
+                               bool original_udp = false) {
+    auto client = std::make_unique<Client>(
+        transport, transport == PeerTransport::tcp ? peer.tcp_port() : peer.udp_port());
+    client->send(codec::encode_setup_request(setup_for(gid, port, original_udp), kIv));
+    const auto answer = client->next(kSetupResponse);
+    EXPECT_TRUE(answer.has_value());
+    if (answer) {
+      EXPECT_EQ(number_of(*answer, 26), 2u);
+    }
+    return client;
+  }
+
+  template <typename Done>
+  static bool wait_for(Done done, std::chrono::milliseconds wait = 5s) {
+    const auto limit = std::chrono::steady_clock::now() + wait;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= limit) return false;
+      std::this_thread::sleep_for(5ms);
+    }
+    return true;
+  }
+
+  asio::io_context io;
+  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work{
+      asio::make_work_guard(io)};
+  Destinations destinations{io};
+  BridgePeer peer{io, config()};
+  std::thread thread;
+};
+
+TEST_F(BridgePeerTest, SetupIsDecryptedRecordedAndAccepted) {
+  const SessionGid gid = make_gid(1);
+  auto request = setup_for(gid, echo_port(), false);
+  request.relay_path = std::make_pair(11u, 0x01020304u);
+  Client client(PeerTransport::tcp, peer.tcp_port());
+  client.send(codec::encode_setup_request(request, kIv));
+  const auto answer = client.next(kSetupResponse);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(number_of(*answer, 26), 2u);
+  client.send(message(kProcessInformation, gid,
+                      {codec::uint_field(60, 730), codec::string_field(62, "game.exe"),
+                       codec::uint_field(63, 4321)}));
+
+  ASSERT_TRUE(wait_for([&] { return peer.session(gid) && peer.session(gid)->process; }));
+  const auto records = peer.setup_requests();
+  ASSERT_EQ(records.size(), 1u);
+  const auto& seen = records[0].request;
+  EXPECT_TRUE(records[0].error.empty());
+  EXPECT_EQ(records[0].status, 2u);
+  EXPECT_EQ(seen.session_gid, gid);
+  EXPECT_EQ(seen.connection_flags, 0x0C);
+  EXPECT_EQ(seen.fs_alias, "fs-loopback-1");
+  EXPECT_EQ(seen.address_text(), "127.0.0.1");
+  EXPECT_EQ(seen.destination_port, echo_port());
+  EXPECT_TRUE(seen.credentials_ok()) << seen.credentials_error;
+  EXPECT_EQ(seen.email, "player@example.test");
+  EXPECT_EQ(seen.hardware_id, "HW-0123456789");
+  EXPECT_EQ(seen.asn, "AS64500");
+  ASSERT_TRUE(seen.relay_path);
+  EXPECT_EQ(seen.relay_path->first, 11u);
+  EXPECT_EQ(seen.relay_path->second, 0x01020304u);
+
+  const auto session = peer.session(gid);
+  EXPECT_EQ(session->process->app_id, 730u);
+  EXPECT_EQ(session->process->process_name, "game.exe");
+  EXPECT_EQ(session->process->process_id, 4321u);
+  EXPECT_EQ(session->destination, "127.0.0.1:" + std::to_string(echo_port()));
+  EXPECT_EQ(peer.counters().received[3], 1u);
+}
+
+TEST_F(BridgePeerTest, CredentialsBlockOfExactlyTwoBlocksAndEmptyAsn) {
+  const SessionGid gid = make_gid(2);
+  auto request = setup_for(gid, echo_port(), false);
+  request.asn.clear();
+  // 4 header + (3 + e-mail) + 3 + (3 + hardware ID) = 32.
+  request.email = "a@b.c";
+  request.hardware_id = "0123456789abcd";
+  request.fs_alias = "a-final-server-alias-longer-than-32-bytes";
+  Client client(PeerTransport::udp, peer.udp_port());
+  client.send(codec::encode_setup_request(request, kIv));
+  ASSERT_TRUE(client.next(kSetupResponse));
+  const auto record = peer.setup_requests().at(0).request;
+  EXPECT_TRUE(record.credentials_ok()) << record.credentials_error;
+  EXPECT_EQ(record.hardware_id, "0123456789abcd");
+  EXPECT_TRUE(record.asn.empty());
+}
+
+TEST_F(BridgePeerTest, SetupRefusedWithEachStatus) {
+  for (uint32_t status : {0u, 1u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u, 13u}) {
+    SCOPED_TRACE(status);
+    peer.refuse_setups(status, 1);
+    Client client(PeerTransport::tcp, peer.tcp_port());
+    client.send(codec::encode_setup_request(setup_for(make_gid(3), echo_port(), false), kIv));
+    const auto answer = client.next(kSetupResponse);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->find(26) != nullptr, status != 0);
+    EXPECT_EQ(number_of(*answer, 26), status);
+    EXPECT_TRUE(client.closed_by_peer());
+  }
+  // The count ran out: the next request is judged again.
+  open(PeerTransport::tcp, make_gid(4), echo_port());
+}
+
+TEST_F(BridgePeerTest, SetupRefusedForBadCredentialsOrUnreachableDestination) {
+  struct Case {
+    const char* name;
+    codec::CredentialsIv iv;
+    std::array<uint8_t, 16> address;
+    bool closed_port;
+    uint32_t status;
+  };
+  codec::CredentialsIv wrong_iv = kIv;
+  wrong_iv[0] ^= 0xFF;
+  const std::vector<Case> cases = {
+      {"wrong IV", wrong_iv, {127, 0, 0, 1}, false, 10},
+      {"not loopback", kIv, {192, 0, 2, 1}, false, 9},
+      {"nobody listens", kIv, {127, 0, 0, 1}, true, 9},
+  };
+  uint8_t seed = 10;
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.name);
+    auto request = setup_for(make_gid(seed++), echo_port(), false);
+    request.address = item.address;
+    if (item.closed_port) {
+      tcp::acceptor probe(io, tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0));
+      request.destination_port = probe.local_endpoint().port();
+    }
+    Client client(PeerTransport::tcp, peer.tcp_port());
+    client.send(codec::encode_setup_request(request, item.iv));
+    const auto answer = client.next(kSetupResponse);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(number_of(*answer, 26), item.status);
+  }
+  EXPECT_FALSE(peer.setup_requests().at(0).request.credentials_ok());
+}
+
+TEST_F(BridgePeerTest, EchoThroughOneSocket) {
+  struct Case {
+    PeerTransport bridge;
+    bool original_udp;
+  };
+  uint8_t seed = 20;
+  for (const Case& item : {Case{PeerTransport::tcp, false}, Case{PeerTransport::udp, false},
+                           Case{PeerTransport::tcp, true}, Case{PeerTransport::udp, true}}) {
+    SCOPED_TRACE(std::to_string(seed));
+    const SessionGid gid = make_gid(seed++);
+    auto client = open(item.bridge, gid, item.original_udp ? udp_echo_port() : echo_port(),
+                       item.original_udp);
+    client->send(data(gid, 1, "ping-1"));
+    const auto confirmation = client->next(kConfirmation);
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(number_of(*confirmation, 43), 1u);
+    const auto down = client->next(kData);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(payload_of(*down), "ping-1");
+    EXPECT_EQ(number_of(*down, 34), 1u);
+    EXPECT_EQ(number_of(*down, 37), 1u);
+    EXPECT_EQ(down->find(3)->value, Bytes(gid.begin(), gid.end()));
+    client->send(message(kConfirmation, gid, {codec::uint_field(43, 1)}));
+    ASSERT_TRUE(wait_for([&] { return peer.session(gid)->downstream_unconfirmed == 0; }));
+    EXPECT_EQ(peer.session(gid)->confirmations_received, 1u);
+  }
+}
+
+TEST_F(BridgePeerTest, TwoSocketsOfOneSessionDeliverOnceAndBothGetDownstream) {
+  const SessionGid gid = make_gid(30);
+  auto first = open(PeerTransport::tcp, gid, echo_port());
+  auto second = open(PeerTransport::udp, gid, echo_port());
+  first->send(data(gid, 1, "one"));
+  second->send(data(gid, 1, "one"));
+  second->send(data(gid, 2, "two"));
+  first->send(data(gid, 2, "two"));
+  ASSERT_TRUE(wait_for([&] { return destinations.echoed_text() == "onetwo"; }));
+  std::string down_first;
+  std::string down_second;
+  while (down_first.size() < 6) {
+    const auto packet = first->next(kData);
+    ASSERT_TRUE(packet);
+    down_first += payload_of(*packet);
+  }
+  while (down_second.size() < 6) {
+    const auto packet = second->next(kData);
+    ASSERT_TRUE(packet);
+    down_second += payload_of(*packet);
+  }
+  EXPECT_EQ(down_first, "onetwo");
+  EXPECT_EQ(down_second, "onetwo");
+  const auto session = peer.session(gid);
+  EXPECT_EQ(session->connection_ids.size(), 2u);
+  EXPECT_EQ(session->upstream_packets, 2u);
+  EXPECT_EQ(session->upstream_duplicates, 2u);
+}
+
+TEST_F(BridgePeerTest, UdpDestinationThroughTwoSockets) {
+  const SessionGid gid = make_gid(31);
+  auto first = open(PeerTransport::udp, gid, udp_echo_port(), true);
+  auto second = open(PeerTransport::tcp, gid, udp_echo_port(), true);
+  first->send(data(gid, 1, "dgram"));
+  second->send(data(gid, 1, "dgram"));
+  ASSERT_TRUE(first->next(kData));
+  ASSERT_TRUE(second->next(kData));
+  EXPECT_EQ(destinations.udp_texts(), std::vector<std::string>{"dgram"});
+}
+
+TEST_F(BridgePeerTest, UpstreamOfTcpConnectionIsReorderedAndDeduplicated) {
+  const SessionGid gid = make_gid(40);
+  auto client = open(PeerTransport::udp, gid, echo_port());
+  client->send(data(gid, 1, "a"));
+  client->send(data(gid, 3, "c"));
+  const auto request = client->next(kRetransmission);
+  ASSERT_TRUE(request);
+  EXPECT_EQ(number_of(*request, 50), 2u);
+  EXPECT_EQ(number_of(*request, 51), 2u);
+  client->send(data(gid, 4, "d"));  // the gap 2..2 was asked for already
+  client->send(data(gid, 3, "c"));
+  client->send(data(gid, 2, "b"));
+  client->send(data(gid, 2, "b"));
+  ASSERT_TRUE(wait_for([&] { return destinations.echoed_text() == "abcd"; }));
+  // Every copy is confirmed, duplicates too (the confirmation of 1 came before the request).
+  EXPECT_EQ(client->all(kConfirmation, 5s, 5).size(), 5u);
+  EXPECT_TRUE(client->all(kConfirmation, 100ms).empty());
+  const auto session = peer.session(gid);
+  EXPECT_EQ(session->upstream_packets, 4u);
+  EXPECT_EQ(session->upstream_duplicates, 2u);
+  EXPECT_EQ(peer.counters().retransmission_requests_sent, 1u);
+}
+
+TEST_F(BridgePeerTest, UpstreamOfUdpConnectionIsDeliveredOnceInArrivalOrder) {
+  const SessionGid gid = make_gid(41);
+  auto client = open(PeerTransport::udp, gid, udp_echo_port(), true);
+  for (uint64_t number : {1, 4, 2, 3, 2}) {
+    client->send(data(gid, number, "p" + std::to_string(number)));
+  }
+  ASSERT_TRUE(wait_for([&] { return destinations.udp_texts().size() == 4; }));
+  EXPECT_EQ(destinations.udp_texts(), (std::vector<std::string>{"p1", "p4", "p2", "p3"}));
+  ASSERT_TRUE(wait_for([&] { return peer.session(gid)->upstream_duplicates == 1; }));
+}
+
+TEST_F(BridgePeerTest, NumberZeroOrEmptyPayloadIsConfirmedButNotDelivered) {
+  const SessionGid gid = make_gid(42);
+  auto client = open(PeerTransport::tcp, gid, echo_port());
+  client->send(data(gid, 0, "x"));
+  client->send(data(gid, 1, ""));
+  EXPECT_EQ(client->all(kConfirmation, 5s, 2).size(), 2u);
+  EXPECT_TRUE(client->all(kConfirmation, 100ms).empty());
+  EXPECT_EQ(peer.session(gid)->upstream_packets, 0u);
+}
+
+TEST_F(BridgePeerTest, KeepAliveIsAnswered) {
+  const SessionGid gid = make_gid(50);
+  auto client = open(PeerTransport::udp, gid, echo_port());
+  client->send(message(kKeepAliveRequest, gid));
+  const auto answer = client->next(kKeepAliveResponse);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(number_of(*answer, 2), 2u);
+  EXPECT_EQ(answer->find(3)->value, Bytes(gid.begin(), gid.end()));
+  client->send(message(kKeepAliveResponse, gid));
+  ASSERT_TRUE(wait_for([&] { return peer.counters().received[kKeepAliveResponse] == 1; }));
+}
+
+TEST_F(BridgePeerTest, FinRelayedBothWaysAfterThePayload) {
+  const SessionGid gid = make_gid(60);
+  auto client = open(PeerTransport::tcp, gid, echo_port());
+  client->send(data(gid, 1, "last words"));
+  client->send(message(kFin, gid));
+  ASSERT_TRUE(wait_for([&] { return destinations.echo_eofs == 1; }));
+  EXPECT_EQ(destinations.echoed_text(), "last words");
+  // The echo half-closes in turn; its FIN waits for the confirmation of its payload.
+  const auto down = client->next(kData);
+  ASSERT_TRUE(down);
+  EXPECT_FALSE(client->next(kFin, 400ms));
+  client->send(message(kConfirmation, gid, {codec::uint_field(43, number_of(*down, 34))}));
+  ASSERT_TRUE(client->next(kFin));
+  const auto session = peer.session(gid);
+  EXPECT_TRUE(session->fin_from_library);
+  EXPECT_TRUE(session->fin_to_library);
+}
+
+TEST_F(BridgePeerTest, RstRelayedBothWays) {
+  const SessionGid gid = make_gid(61);
+  auto client = open(PeerTransport::tcp, gid, echo_port());
+  client->send(data(gid, 1, "x"));
+  ASSERT_TRUE(wait_for([&] { return destinations.echoed_text() == "x"; }));
+  client->send(message(kRst, gid));
+  ASSERT_TRUE(wait_for([&] { return destinations.echo_errors == 1; }));
+  EXPECT_TRUE(peer.session(gid)->rst_from_library);
+
+  const SessionGid other = make_gid(62);
+  auto reset = open(PeerTransport::udp, other, destinations.resetter.local_endpoint().port());
+  reset->send(data(other, 1, "provoke"));
+  ASSERT_TRUE(reset->next(kRst));
+  EXPECT_TRUE(peer.session(other)->rst_to_library);
+}
+
+TEST_F(BridgePeerTest, UnconfirmedDownstreamIsResentByTimerAndOnRequest) {
+  const SessionGid gid = make_gid(70);
+  auto client = open(PeerTransport::udp, gid, echo_port());
+  client->send(data(gid, 1, "again"));
+  const auto first = client->next(kData);
+  ASSERT_TRUE(first);
+  const auto resent = client->next(kData, 2s);
+  ASSERT_TRUE(resent);
+  EXPECT_EQ(number_of(*resent, 34), 1u);
+  const uint64_t before = peer.counters().downstream_resent;
+  client->send(
+      message(kRetransmission, gid, {codec::uint_field(50, 1), codec::uint_field(51, 1u << 30)}));
+  ASSERT_TRUE(client->next(kData));
+  EXPECT_GT(peer.counters().downstream_resent, before);
+  client->send(message(kConfirmation, gid, {codec::uint_field(43, 1)}));
+  ASSERT_TRUE(wait_for([&] { return peer.session(gid)->downstream_unconfirmed == 0; }));
+  client->all(kData, 100ms);
+  EXPECT_TRUE(client->all(kData, 700ms).empty());
+}
+
+TEST_F(BridgePeerTest, InjectedFaultsAreVisible) {
+  // Downstream drop: nothing arrives and the drops are counted.
+  {
+    const SessionGid gid = make_gid(80);
+    auto client = open(PeerTransport::tcp, gid, echo_port());
+    BridgeFaults faults;
+    faults.drop_percent = 100;
+    faults.upstream = false;
+    peer.set_session_faults(gid, faults);
+    client->send(data(gid, 1, "lost"));
+    ASSERT_TRUE(wait_for([&] { return peer.counters().dropped > 0; }));
+    EXPECT_TRUE(client->all(kData, 400ms).empty());
+    EXPECT_EQ(destinations.echoed_text(), "lost");
+  }
+  // Downstream duplicate: each packet twice.
+  {
+    const SessionGid gid = make_gid(81);
+    BridgeFaults faults;
+    faults.duplicate_percent = 100;
+    faults.upstream = false;
+    peer.set_session_faults(gid, faults);
+    auto client = open(PeerTransport::udp, gid, udp_echo_port(), true);
+    client->send(data(gid, 1, "twice"));
+    const auto copies = client->all(kData, 5s, 2);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(number_of(copies[0], 34), number_of(copies[1], 34));
+  }
+  // Upstream reorder: 1 is held back behind 2, and the peer sees 2 out of order.
+  {
+    const SessionGid gid = make_gid(82);
+    BridgeFaults faults;
+    faults.reorder_percent = 100;
+    faults.downstream = false;
+    faults.delay = 5000ms;
+    peer.set_session_faults(gid, faults);
+    auto client = open(PeerTransport::tcp, gid, udp_echo_port(), true);
+    const std::size_t before = destinations.udp_texts().size();
+    client->send(data(gid, 1, "first", false));
+    client->send(data(gid, 2, "second", false));
+    ASSERT_TRUE(wait_for([&] { return destinations.udp_texts().size() == before + 2; }));
+    const auto texts = destinations.udp_texts();
+    EXPECT_EQ(
+        std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end()),
+        (std::vector<std::string>{"second", "first"}));
+    EXPECT_EQ(peer.session(gid)->upstream_out_of_order, 1u);
+    EXPECT_GT(peer.counters().reordered, 0u);
+  }
+  // Delay: the answer comes, later, and is counted.
+  {
+    const SessionGid gid = make_gid(83);
+    BridgeFaults faults;
+    faults.delay_percent = 100;
+    faults.delay = 150ms;
+    peer.set_session_faults(gid, faults);
+    auto client = open(PeerTransport::udp, gid, echo_port());
+    client->send(message(kKeepAliveRequest, gid));
+    EXPECT_FALSE(client->next(kKeepAliveResponse, 50ms));
+    EXPECT_TRUE(client->next(kKeepAliveResponse));
+    EXPECT_GE(peer.counters().delayed, 2u);
+  }
+}
+
+TEST_F(BridgePeerTest, SilentPeerAnswersNothing) {
+  peer.set_silent(true);
+  Client client(PeerTransport::udp, peer.udp_port());
+  client.send(codec::encode_setup_request(setup_for(make_gid(90), echo_port(), false), kIv));
+  EXPECT_FALSE(client.next_packet(300ms));
+  EXPECT_EQ(peer.setup_requests().size(), 1u);
+  EXPECT_GT(peer.counters().suppressed, 0u);
+  peer.set_silent(false);
+  client.send(message(kKeepAliveRequest, make_gid(90)));
+  EXPECT_TRUE(client.next(kKeepAliveResponse));
+}
+
+TEST_F(BridgePeerTest, ServerPortChangeMovesTheUdpSocket) {
+  const SessionGid gid = make_gid(100);
+  auto client = open(PeerTransport::udp, gid, echo_port());
+  const uint64_t id = peer.session(gid)->connection_ids.at(0);
+  const auto port = peer.change_server_port(id);
+  ASSERT_TRUE(port);
+  const auto change = client->next(kPortChanged);
+  ASSERT_TRUE(change);
+  EXPECT_EQ(number_of(*change, 57), *port);
+
+  client->reconnect_udp(*port);
+  client->send(codec::encode_field_packet({codec::uint_field(1, kRouting)}));
+  client->send(data(gid, 1, "moved"));
+  const auto down = client->next(kData);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(payload_of(*down), "moved");
+  EXPECT_EQ(peer.counters().received[kRouting], 1u);
+  for (const auto& connection : peer.connections()) {
+    if (connection.id == id) {
+      EXPECT_EQ(connection.local_port, *port);
+    }
+  }
+  // A TCP socket has no port to change.
+  auto stream = open(PeerTransport::tcp, make_gid(101), echo_port());
+  EXPECT_FALSE(peer.change_server_port(peer.session(make_gid(101))->connection_ids.at(0)));
+}
+
+TEST_F(BridgePeerTest, ExtraUdpPortAndBridgeKeepAlive) {
+  const SessionGid gid = make_gid(102);
+  ASSERT_EQ(peer.extra_udp_ports().size(), 1u);
+  Client client(PeerTransport::udp, peer.extra_udp_ports()[0]);
+  client.send(codec::encode_setup_request(setup_for(gid, echo_port(), false), kIv));
+  const auto answer = client.next(kSetupResponse);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(number_of(*answer, 26), 2u);
+  ASSERT_TRUE(peer.send_keep_alive_request(peer.session(gid)->connection_ids.at(0)));
+  const auto request = client.next(kKeepAliveRequest);
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->find(3)->value, Bytes(gid.begin(), gid.end()));
+}
+
+TEST_F(BridgePeerTest, PingsAreAnsweredOnBothTransports) {
+  Client stream(PeerTransport::tcp, peer.tcp_port());
+  stream.send(codec::encode_field_packet({codec::uint_field(1, 1)}));
+  EXPECT_TRUE(stream.next(kPong));
+  Client datagram(PeerTransport::udp, peer.udp_port());
+  datagram.send(codec::encode_field_packet({codec::uint_field(1, 1), codec::uint_field(30, 9)}));
+  const auto pong = datagram.next(kPong);
+  ASSERT_TRUE(pong);
+  EXPECT_EQ(number_of(*pong, 30), 9u);
+  const auto counters = peer.counters();
+  EXPECT_EQ(counters.tcp_pings, 1u);
+  EXPECT_EQ(counters.udp_pings, 1u);
+}
+
+TEST_F(BridgePeerTest, MalformedInputClosesTheSocket) {
+  const SessionGid gid = make_gid(110);
+  const auto prepared = [&](uint8_t seed) {
+    return codec::encode_setup_request(setup_for(make_gid(seed), echo_port(), false), kIv);
+  };
+  struct Case {
+    const char* name;
+    bool with_setup;
+    Bytes bytes;
+  };
+  const std::vector<Case> cases = {
+      {"unknown format byte", false, {0x07, 0, 0, 0}},
+      {"field packet above 1 MiB", false, {0x01, 0xFF, 0xFF, 0xFF, 0x00}},
+      {"typed packet", true, codec::encode_typed_packet(15, Bytes{})},
+      {"no message id", true, codec::encode_field_packet({codec::uint_field(34, 1)})},
+      {"field runs past the packet", true, {0x01, 0x03, 0x00, 0x00, 0x05, 0x01, 0x09}},
+      {"data before setup", false, data(gid, 1, "x")},
+      {"number far beyond the window", true, data(gid, 1000000, "x")},
+      {"huge number", true, data(gid, ~uint64_t{0}, "x")},
+      {"confirmation without number", true, message(kConfirmation, gid)},
+      {"retransmission request without range", true, message(kRetransmission, gid)},
+      {"second setup", true, prepared(110)},
+      {"bridge-only message", true, codec::encode_field_packet({codec::uint_field(1, 4)})},
+  };
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.name);
+    Client client(PeerTransport::tcp, peer.tcp_port());
+    if (item.with_setup) {
+      client.send(prepared(110));
+      ASSERT_TRUE(client.next(kSetupResponse));
+    }
+    const uint64_t errors = peer.counters().protocol_errors;
+    client.send(item.bytes);
+    EXPECT_TRUE(client.closed_by_peer());
+    EXPECT_EQ(peer.counters().protocol_errors, errors + 1);
+  }
+  // Over UDP the peer ignores the socket from then on.
+  auto client = open(PeerTransport::udp, make_gid(111), echo_port());
+  client->send(data(make_gid(111), 5000, "x"));
+  client->send(message(kKeepAliveRequest, make_gid(111)));
+  EXPECT_FALSE(client->next(kKeepAliveResponse, 300ms));
+}
+
+TEST_F(BridgePeerTest, SocketClosedMidFlow) {
+  const SessionGid gid = make_gid(120);
+  auto first = open(PeerTransport::tcp, gid, echo_port());
+  auto second = open(PeerTransport::tcp, gid, echo_port());
+  ASSERT_TRUE(peer.close_connection(peer.session(gid)->connection_ids.at(0)));
+  EXPECT_TRUE(first->closed_by_peer());
+  // The session goes on over the other socket.
+  second->send(data(gid, 1, "still here"));
+  ASSERT_TRUE(second->next(kData));
+
+  const SessionGid other = make_gid(121);
+  BridgeFaults faults;
+  faults.close_after_upstream_data = 2;
+  peer.set_session_faults(other, faults);
+  auto client = open(PeerTransport::tcp, other, echo_port());
+  client->send(data(other, 1, "a"));
+  client->send(data(other, 2, "b"));
+  EXPECT_TRUE(client->closed_by_peer());
+  ASSERT_TRUE(wait_for([&] { return destinations.echoed_text().find("ab") != std::string::npos; }));
+}
+
+TEST_F(BridgePeerTest, DuplicatedAndReorderedUpstreamReachesTheDestinationIntact) {
+  const SessionGid gid = make_gid(130);
+  BridgeFaults faults;
+  faults.duplicate_percent = 30;
+  faults.reorder_percent = 30;
+  faults.downstream = false;
+  peer.set_session_faults(gid, faults);
+  auto first = open(PeerTransport::tcp, gid, echo_port());
+  auto second = open(PeerTransport::udp, gid, echo_port());
+  std::string expected;
+  for (uint64_t number = 1; number <= 200; ++number) {
+    const std::string chunk = "<" + std::to_string(number) + ">";
+    expected += chunk;
+    first->send(data(gid, number, chunk, false));
+    second->send(data(gid, number, chunk, false));
+  }
+  ASSERT_TRUE(wait_for([&] { return destinations.echoed_text().size() >= expected.size(); }));
+  EXPECT_EQ(destinations.echoed_text(), expected);
+  const auto counters = peer.counters();
+  EXPECT_GT(counters.duplicated, 0u);
+  EXPECT_GT(counters.reordered, 0u);
+  EXPECT_GE(peer.session(gid)->upstream_duplicates, 200u);
+}
+
+TEST_F(BridgePeerTest, ErrorMessageAndRawBytesReachTheSocket) {
+  const SessionGid gid = make_gid(131);
+  auto client = open(PeerTransport::tcp, gid, echo_port());
+  const uint64_t id = peer.session(gid)->connection_ids.at(0);
+  ASSERT_TRUE(peer.send_error_message(id, {"first", "second"}));
+  const auto packet = client->next_packet();
+  ASSERT_TRUE(packet);
+  const auto typed = codec::decode_typed_packet(*packet);
+  ASSERT_TRUE(typed.ok());
+  EXPECT_EQ(typed.type, 15);
+  EXPECT_EQ(codec::decode_error_texts(typed.payload),
+            (std::vector<std::string>{"first", "second"}));
+  ASSERT_TRUE(peer.send_server_port_changed(id, 0));
+  const auto change = client->next(kPortChanged);
+  ASSERT_TRUE(change);
+  EXPECT_EQ(number_of(*change, 57), 0u);
+  EXPECT_FALSE(peer.send_raw(9999, {1, 0, 0, 0}));
+  ASSERT_TRUE(peer.close_session(gid));
+  EXPECT_TRUE(client->closed_by_peer());
+  EXPECT_TRUE(peer.session(gid)->closed);
+}
+
+TEST(BridgePeerLimits, HeldUpstreamPayloadIsBounded) {
+  asio::io_context io;
+  auto work = asio::make_work_guard(io);
+  tcp::acceptor sink(io, tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0));
+  BridgePeerConfig config;
+  config.credentials_iv = kIv;
+  config.max_pending_bytes = 4096;
+  BridgePeer peer(io, config);
+  peer.start();
+  std::thread thread([&] { io.run(); });
+
+  const SessionGid gid = make_gid(140);
+  Client client(PeerTransport::tcp, peer.tcp_port());
+  client.send(
+      codec::encode_setup_request(setup_for(gid, sink.local_endpoint().port(), false), kIv));
+  const auto answer = client.next(kSetupResponse);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(number_of(*answer, 26), 2u);
+  // Packet 1 never comes: 2, 3, 4 and 5 of 1 KiB each are held; 6 is one too many.
+  const std::string kilobyte(1024, 'k');
+  for (uint64_t number = 2; number <= 6; ++number) client.send(data(gid, number, kilobyte, false));
+  EXPECT_TRUE(client.closed_by_peer());
+  EXPECT_EQ(peer.counters().protocol_errors, 1u);
+  EXPECT_EQ(peer.session(gid)->upstream_out_of_order, 4u);
+
+  peer.stop();
+  work.reset();
+  io.stop();
+  thread.join();
+}
+
+TEST(SetupRequestCodec, MalformedRequestsAreErrors) {
+  const SessionGid gid = make_gid(1);
+  const Bytes good = codec::encode_setup_request(setup_for(gid, 7, true), kIv);
+  EXPECT_TRUE(codec::parse_setup_request(good, kIv).ok());
+  EXPECT_TRUE(codec::parse_setup_request(good, kIv).request.original_udp());
+  struct Case {
+    const char* name;
+    std::vector<codec::Field> fields;
+  };
+  const std::vector<Case> cases = {
+      {"no session",
+       {codec::uint_field(1, 3), codec::uint_field(12, 0x7F000001), codec::uint_field(14, 7)}},
+      {"short session",
+       {codec::uint_field(1, 3), codec::string_field(3, "short"), codec::uint_field(12, 1),
+        codec::uint_field(14, 7)}},
+      {"no destination",
+       {codec::uint_field(1, 3), codec::bytes_field(3, gid), codec::uint_field(14, 7)}},
+      {"short IPv6",
+       {codec::uint_field(1, 3), codec::bytes_field(3, gid), codec::string_field(13, "abc"),
+        codec::uint_field(14, 7)}},
+      {"no port", {codec::uint_field(1, 3), codec::bytes_field(3, gid), codec::uint_field(12, 1)}},
+      {"wrong message",
+       {codec::uint_field(1, 9), codec::bytes_field(3, gid), codec::uint_field(12, 1),
+        codec::uint_field(14, 7)}},
+  };
+  for (const Case& item : cases) {
+    EXPECT_FALSE(codec::parse_setup_request(codec::encode_field_packet(item.fields), kIv).ok())
+        << item.name;
+  }
+  auto v6 = setup_for(gid, 7, false);
+  v6.ip_version = 6;
+  v6.address = {};
+  v6.address[15] = 1;
+  const auto parsed_v6 = codec::parse_setup_request(codec::encode_setup_request(v6, kIv), kIv);
+  ASSERT_TRUE(parsed_v6.ok());
+  EXPECT_EQ(parsed_v6.request.address_text(), "::1");
+  // Credentials that are not whole blocks or lie about their length only fail the credentials.
+  auto fields = codec::decode_field_packet(good).fields;
+  for (auto& field : fields) {
+    if (field.id == 17) field = codec::uint_field(17, 200);
+  }
+  const auto parsed = codec::parse_setup_request(codec::encode_field_packet(fields), kIv);
+  ASSERT_TRUE(parsed.ok());
+  EXPECT_FALSE(parsed.request.credentials_ok());
+}
+
+}  // namespace

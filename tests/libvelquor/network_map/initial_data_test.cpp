@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "catalogue_fixture.h"
+#include "libvelquor/api/error_codes.h"
+#include "libvelquor/network_map/initial_data.h"
+#include "log_capture.h"
+
+namespace libvelquor {
+namespace {
+namespace pb = Velquor_WebService_Protocol_L2;
+using testing::append_element;
+using testing::ipv4_number;
+
+const VELQUOR_COUNTRY_CODE kUserDE = VELQUOR_COUNTRY_CODE::from_text("DE");
+
+bool nothing_built(const VELQUOR_INITIAL_DATA& record) {
+  return record.apps.empty() && record.bridges.empty() && record.final_servers.empty() &&
+         record.datacenters.empty() && record.ip_groups.empty() && record.cities.empty();
+}
+
+// Outcome of one reading: the code, or the raised error's text.
+struct Outcome {
+  int code = -1;
+  std::string raised;
+};
+
+Outcome read(VELQUOR_INITIAL_DATA& record, const std::string& bytes) {
+  record.raw_bytes = bytes;
+  Outcome outcome;
+  try {
+    outcome.code = deserialize_initial_data(record, kUserDE);
+  } catch (const std::runtime_error& e) {
+    outcome.raised = e.what();
+  }
+  return outcome;
+}
+
+class InitialDataTest : public ::testing::Test {
+ protected:
+  testing::LogCapture log;
+  VELQUOR_INITIAL_DATA record;
+};
+
+TEST_F(InitialDataTest, ReadsTheWholeCatalogue) {
+  const Outcome outcome = read(record, testing::small_catalogue().SerializeAsString());
+  ASSERT_EQ(outcome.code, 0) << outcome.raised;
+
+  ASSERT_EQ(record.cities.size(), 2u);
+  EXPECT_EQ(record.cities[0].id, 1);
+  EXPECT_EQ(record.cities[0].name, "Berlin");
+  EXPECT_EQ(record.cities[0].country_code[0], 'D');
+  EXPECT_EQ(record.cities[0].country_code[1], 'E');
+  EXPECT_EQ(record.cities[1].name, "Paris");
+
+  ASSERT_EQ(record.datacenters.size(), 2u);
+  const Datacenter& dc11 = *record.datacenters.at(DatacenterID(11));
+  EXPECT_TRUE(dc11.owns_ipv4(ipv4_number("192.168.0.9")));
+  EXPECT_TRUE(dc11.owns_ipv4(ipv4_number("10.1.0.1")));
+  EXPECT_FALSE(dc11.owns_ipv4(ipv4_number("10.2.0.1")));
+  ASSERT_NE(dc11.game_ping, nullptr);
+  EXPECT_EQ(dc11.game_ping->port, 8080);
+  EXPECT_TRUE(record.datacenters.at(DatacenterID(10))->owns_ipv4(ipv4_number("10.1.0.1")));
+
+  EXPECT_EQ(record.final_servers.size(), 3u);
+  EXPECT_EQ(record.final_servers.at(FinalServerID(102))->continent,
+            VELQUOR_CONTINENT_NORTH_AMERICA);
+
+  // Bridge 2 (lower-case country) is left out; the later bridge 3 is there.
+  ASSERT_EQ(record.bridges.size(), 2u);
+  EXPECT_EQ(record.bridges[0]->id, BridgeServerID(1));
+  EXPECT_TRUE(record.bridges[0]->same_country_as_user);
+  EXPECT_EQ(record.bridges[1]->id, BridgeServerID(3));
+  EXPECT_FALSE(record.bridges[1]->same_country_as_user);
+  EXPECT_TRUE(log.has_error("Cannot construct bridge: Cannot detect continent by country code"));
+
+  ASSERT_EQ(record.apps.size(), 2u);
+  const App& game = *record.apps.at(AppID(500));
+  EXPECT_TRUE(game.is_game);
+  ASSERT_EQ(game.targets.final_servers.size(), 2u);
+  EXPECT_EQ(game.targets.final_servers[0], record.final_servers.at(FinalServerID(100)));
+  EXPECT_EQ(game.targets.final_servers[1]->id, FinalServerID(101));
+  ASSERT_EQ(game.targets.datacenters.size(), 1u);
+  EXPECT_EQ(game.targets.datacenters[0], record.datacenters.at(DatacenterID(10)));
+  EXPECT_TRUE(log.has_error("[App #500] FS #99 not found"));
+  EXPECT_TRUE(log.has_error("[App #500] Datacenter #77 not found"));
+
+  ASSERT_EQ(record.ip_groups.size(), 2u);
+  EXPECT_TRUE(record.ip_groups.at(IpGroupID(7))->owns_ipv4(ipv4_number("172.20.0.1")));
+  EXPECT_FALSE(record.ip_groups.at(IpGroupID(8))->owns_ipv4(ipv4_number("172.20.0.1")));
+  EXPECT_TRUE(record.ip_groups.at(IpGroupID(8))->owns_ipv4(ipv4_number("172.16.5.1")));
+
+  // Skipped fields stay available in the parsed message.
+  EXPECT_TRUE(record.message.has_remote_pings3());
+  EXPECT_EQ(record.message.sorted_community_servers_size(), 1);
+  EXPECT_EQ(log.errors().size(), 3u);
+}
+
+TEST_F(InitialDataTest, EmptyMessage) {
+  EXPECT_EQ(read(record, "").code, 0);
+  EXPECT_TRUE(nothing_built(record));
+}
+
+TEST_F(InitialDataTest, MessageRejectedByTheParser) {
+  EXPECT_EQ(read(record, "\x0a\x10garbage").code, VELQUOR_E_INVALID_REMOTE_DATA);
+  EXPECT_TRUE(log.has_error("Cannot deserialize initial data (protobuf parser)"));
+  EXPECT_TRUE(nothing_built(record));
+}
+
+TEST_F(InitialDataTest, EveryTruncationFailsCleanlyOrReadsAValidPrefix) {
+  const std::string bytes = testing::small_catalogue().SerializeAsString();
+  for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+    VELQUOR_INITIAL_DATA partial;
+    const Outcome outcome = read(partial, bytes.substr(0, cut));
+    if (outcome.code == 0) {
+      // A cut between two elements is a shorter, valid catalogue.
+      EXPECT_LE(partial.bridges.size(), 2u);
+    } else {
+      EXPECT_TRUE(nothing_built(partial)) << "cut at " << cut;
+      if (outcome.raised.empty()) {
+        EXPECT_EQ(outcome.code, VELQUOR_E_INVALID_REMOTE_DATA) << "cut at " << cut;
+      }
+    }
+  }
+}
+
+TEST_F(InitialDataTest, GroupWireTypeThatTheParserKeepsButTheReaderRefuses) {
+  // Field 2 as a (well-formed) group: the generated parser keeps it as an unknown field, the
+  // streaming reader does not support groups.
+  std::string bytes = testing::small_catalogue().SerializeAsString();
+  bytes += '\x13';  // field 2, start group
+  bytes += '\x14';  // field 2, end group
+  const Outcome outcome = read(record, bytes);
+  EXPECT_EQ(outcome.code, VELQUOR_E_NOT_SUPPORTED);
+  EXPECT_TRUE(log.has_error("Cannot parse initial data"));
+  EXPECT_TRUE(nothing_built(record));
+}
+
+TEST_F(InitialDataTest, WrongWireTypes) {
+  std::string varint_datacenter = testing::small_catalogue().SerializeAsString();
+  varint_datacenter += '\x10';  // field 2 as a varint: kept as unknown, not a datacenter
+  varint_datacenter += '\x05';
+  EXPECT_EQ(read(record, varint_datacenter).code, 0);
+  EXPECT_EQ(record.datacenters.size(), 2u);
+
+  std::string bad_type = testing::small_catalogue().SerializeAsString();
+  bad_type += '\x17';  // field 2, wire type 7
+  VELQUOR_INITIAL_DATA second;
+  EXPECT_EQ(read(second, bad_type).code, VELQUOR_E_INVALID_REMOTE_DATA);
+  EXPECT_TRUE(nothing_built(second));
+
+  // A datacenter whose id arrives as fixed32: the reader skips it and the id is missing.
+  pb::DataCenter dc = testing::fixture_datacenter(12, 1, "10.0.0.0", 8);
+  dc.clear_id();
+  std::string dc_bytes = dc.SerializeAsString();
+  dc_bytes += '\x0d';  // field 1, wire type 5
+  dc_bytes += std::string("\x0c\x00\x00\x00", 4);
+  std::string bytes;
+  append_element(bytes, 2, dc_bytes);
+  VELQUOR_INITIAL_DATA third;
+  const Outcome outcome = read(third, bytes);
+  EXPECT_EQ(outcome.raised, "Cannot create datacenter #0: Datacenter ID or City ID is not defined");
+  EXPECT_TRUE(nothing_built(third));
+}
+
+TEST_F(InitialDataTest, MissingFieldsOfRecordsThatEndTheReading) {
+  const struct {
+    const char* what;
+    void (*damage)(pb::InitialData2&);
+    const char* raised;
+  } cases[] = {
+      {"datacenter without city",
+       [](pb::InitialData2& m) { m.mutable_sorted_datacenters(1)->clear_city_id(); },
+       "Cannot create datacenter #11: Datacenter ID or City ID is not defined"},
+      {"datacenter with a prefix of 33",
+       [](pb::InitialData2& m) { m.mutable_sorted_datacenters(0)->set_ranges__mask(0, 33); },
+       "Cannot create datacenter #10: Cannot parse datacenter: Bad IP mask length"},
+      {"unsorted bridge ids",
+       [](pb::InitialData2& m) { m.mutable_sorted_datacenters(0)->add_sorted_bridge_ids(0); },
+       "Cannot create datacenter #10: Bridge IDs are not sorted."},
+      {"ip group without id",
+       [](pb::InitialData2& m) { m.mutable_sorted_ip_groups(1)->clear_id(); },
+       "Cannot create ip_group #0: IpGroup ID is not defined"},
+      {"final server without country",
+       [](pb::InitialData2& m) { m.mutable_sorted_finals(2)->clear_country_code(); },
+       "Bad continent"},
+  };
+  for (const auto& c : cases) {
+    pb::InitialData2 m = testing::small_catalogue();
+    c.damage(m);
+    VELQUOR_INITIAL_DATA damaged;
+    const Outcome outcome = read(damaged, m.SerializeAsString());
+    EXPECT_EQ(outcome.raised, c.raised) << c.what;
+    EXPECT_TRUE(nothing_built(damaged)) << c.what;
+  }
+}
+
+TEST_F(InitialDataTest, RecordsThatCostOnlyThemselves) {
+  pb::InitialData2 m = testing::small_catalogue();
+  m.mutable_sorted_bridges(0)->clear_udp_port();
+  m.mutable_sorted_apps(1)->clear_allowed_fs_ids();
+  ASSERT_EQ(read(record, m.SerializeAsString()).code, 0);
+  ASSERT_EQ(record.bridges.size(), 1u);
+  EXPECT_EQ(record.bridges[0]->id, BridgeServerID(3));
+  EXPECT_TRUE(log.has_error(
+      "Cannot construct bridge: Bridge ID, TCP port, or/and UDP port is not specified"));
+  EXPECT_EQ(record.apps.size(), 2u);
+}
+
+TEST_F(InitialDataTest, AppsSeeOnlyWhatStandsBeforeThemInTheBuffer) {
+  const pb::InitialData2 catalogue = testing::small_catalogue();
+  std::string bytes;
+  append_element(bytes, 5, catalogue.sorted_apps(0).SerializeAsString());
+  append_element(bytes, 3, catalogue.sorted_finals(0).SerializeAsString());
+  append_element(bytes, 2, catalogue.sorted_datacenters(0).SerializeAsString());
+  append_element(bytes, 3, catalogue.sorted_finals(1).SerializeAsString());
+  append_element(bytes, 5, catalogue.sorted_apps(1).SerializeAsString());
+  ASSERT_EQ(read(record, bytes).code, 0);
+  EXPECT_TRUE(record.apps.at(AppID(500))->targets.final_servers.empty());
+  EXPECT_TRUE(record.apps.at(AppID(500))->targets.datacenters.empty());
+  EXPECT_TRUE(log.has_error("[App #500] FS #100 not found"));
+  EXPECT_TRUE(log.has_error("[App #500] Datacenter #10 not found"));
+  EXPECT_EQ(record.final_servers.size(), 2u);
+  EXPECT_EQ(record.datacenters.size(), 1u);
+}
+
+TEST_F(InitialDataTest, LaterRecordsWithTheSameIdReplaceEarlierOnes) {
+  pb::InitialData2 m;
+  *m.add_sorted_datacenters() = testing::fixture_datacenter(10, 1, "10.0.0.0", 8);
+  *m.add_sorted_datacenters() = testing::fixture_datacenter(10, 2, "20.0.0.0", 8);
+  *m.add_sorted_ip_groups() = testing::fixture_ip_group(3, "10.0.0.0", 8);
+  *m.add_sorted_ip_groups() = testing::fixture_ip_group(3, "20.0.0.0", 8);
+  ASSERT_EQ(read(record, m.SerializeAsString()).code, 0);
+  ASSERT_EQ(record.datacenters.size(), 1u);
+  EXPECT_EQ(record.datacenters.at(DatacenterID(10))->city_id, 2);
+  EXPECT_TRUE(record.ip_groups.at(IpGroupID(3))->owns_ipv4(ipv4_number("20.0.0.1")));
+  EXPECT_FALSE(record.ip_groups.at(IpGroupID(3))->owns_ipv4(ipv4_number("10.0.0.1")));
+}
+
+TEST_F(InitialDataTest, CityCountryCodes) {
+  const struct {
+    uint32_t value;
+    int code;
+    const char* logged;
+  } cases[] = {
+      {0x5355, 0, nullptr},
+      {0x0055, VELQUOR_E_INVALID_ARGUMENT, "Cannot set city country code"},
+      {0x5500, VELQUOR_E_INVALID_ARGUMENT, "Cannot set city country code"},
+      {0x10000, VELQUOR_E_INVALID_REMOTE_DATA, "Bad country code in the city"},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    pb::InitialData2 m;
+    auto* city = m.add_sorted_cities();
+    city->set_id(4);
+    city->set_country_code(c.value);
+    VELQUOR_INITIAL_DATA data;
+    EXPECT_EQ(read(data, m.SerializeAsString()).code, c.code) << c.value;
+    if (c.code == 0) {
+      ASSERT_EQ(data.cities.size(), 1u);
+      EXPECT_EQ(data.cities[0].country_code[0], 'U');
+      EXPECT_EQ(data.cities[0].country_code[1], 'S');
+    } else {
+      EXPECT_TRUE(log.has_error(c.logged)) << c.value;
+      EXPECT_TRUE(log.has_error("Cannot parse initial data")) << c.value;
+      EXPECT_TRUE(nothing_built(data));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace libvelquor

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <unordered_map>
+
+#include "libvelquor/network_map/dual_stack_ping.h"
+#include "libvelquor/network_map/ids.h"
+#include "libvelquor/network_map/ping_protocols.h"
+#include "libvelquor/network_map/route_estimate.h"
+
+namespace libvelquor {
+namespace {
+
+// Each identifier is its own type: none converts to another or from a plain integer.
+static_assert(!std::is_convertible_v<AppID, FinalServerID>);
+static_assert(!std::is_convertible_v<FinalServerID, AppID>);
+static_assert(!std::is_convertible_v<BridgeServerID, FinalServerID>);
+static_assert(!std::is_convertible_v<DatacenterID, IpGroupID>);
+static_assert(!std::is_convertible_v<int32_t, AppID>);
+static_assert(!std::is_convertible_v<uint16_t, Port>);
+static_assert(!std::is_same_v<AppID, BridgeServerID>);
+static_assert(sizeof(Port) == 2 && sizeof(AppID) == 4 && sizeof(DatacenterID) == 4);
+
+TEST(Identifiers, SignedIdsOrderAsSignedNumbers) {
+  EXPECT_LT(FinalServerID(-1), FinalServerID(5));
+  EXPECT_LT(BridgeServerID(std::numeric_limits<int32_t>::min()), BridgeServerID(0));
+  EXPECT_LT(NetworkInterfaceID(-7), NetworkInterfaceID(-6));
+}
+
+TEST(Identifiers, UnsignedIdsOrderAsUnsignedNumbers) {
+  EXPECT_LT(DatacenterID(5), DatacenterID(4294967295u));
+  EXPECT_LT(IpGroupID(1), IpGroupID(4000000000u));
+  EXPECT_LT(Port(80), Port(65535));
+}
+
+TEST(Identifiers, HashIsTheOwnValue) {
+  EXPECT_EQ(std::hash<AppID>{}(AppID(7)), 7u);
+  EXPECT_EQ(std::hash<DatacenterID>{}(DatacenterID(4294967295u)), 4294967295u);
+  EXPECT_EQ(std::hash<Port>{}(Port(443)), 443u);
+  // Signed ids are sign-extended to the hash width.
+  EXPECT_EQ(std::hash<FinalServerID>{}(FinalServerID(-1)), std::numeric_limits<std::size_t>::max());
+
+  std::unordered_map<BridgeServerID, int> map;
+  map[BridgeServerID(-3)] = 1;
+  map[BridgeServerID(3)] = 2;
+  EXPECT_EQ(map.at(BridgeServerID(-3)), 1);
+  EXPECT_EQ(map.at(BridgeServerID(3)), 2);
+}
+
+TEST(Identifiers, FormatAsDecimalWithTextOptions) {
+  EXPECT_EQ(fmt::format("{}", FinalServerID(-12)), "-12");
+  EXPECT_EQ(fmt::format("{}", DatacenterID(4294967295u)), "4294967295");
+  EXPECT_EQ(fmt::format("[{:>5}]", AppID(42)), "[   42]");
+  EXPECT_EQ(fmt::format("[{:*<4}]", Port(8)), "[8***]");
+}
+
+struct BestCase {
+  DualStackPing ping;
+  std::optional<Ping> best;
+};
+
+TEST(DualStackPing, BestPicksTheSmallerValidHalfAndIpv6OnTies) {
+  const BestCase cases[] = {
+      {{40, true, 40, true}, 40},    // tie: IPv6 half
+      {{39, true, 40, true}, 39},    // IPv4 strictly smaller
+      {{41, true, 40, true}, 40},    // IPv6 smaller
+      {{10, true, 5, false}, 10},    // only IPv4 valid, invalid IPv6 value ignored
+      {{5, false, 900, true}, 900},  // only IPv6 valid
+      {{1, false, 2, false}, std::nullopt}, {{-5, true, 3, true}, -5},  // signed comparison
+  };
+  for (const BestCase& c : cases) {
+    EXPECT_EQ(c.ping.best(), c.best) << c.ping.ipv4 << "/" << c.ping.ipv6;
+  }
+}
+
+TEST(PingProtocols, EffectiveValueFallsBackFromUserToRemoteToDefault) {
+  LowerPingProtocols::m_user_protocols = LowerPingProtocols::not_set;
+  LowerPingProtocols::m_remote_protocols = LowerPingProtocols::not_set;
+  EXPECT_EQ(LowerPingProtocols::effective(), LowerPingProtocols::ipv4_and_ipv6);
+  LowerPingProtocols::m_remote_protocols = LowerPingProtocols::ipv4_only;
+  EXPECT_EQ(LowerPingProtocols::effective(), LowerPingProtocols::ipv4_only);
+  LowerPingProtocols::m_user_protocols = LowerPingProtocols::ipv4_and_ipv6;
+  EXPECT_EQ(LowerPingProtocols::effective(), LowerPingProtocols::ipv4_and_ipv6);
+  LowerPingProtocols::m_user_protocols = LowerPingProtocols::not_set;
+  LowerPingProtocols::m_remote_protocols = LowerPingProtocols::not_set;
+
+  UpperPingProtocols::m_user_protocols = UpperPingProtocols::not_set;
+  UpperPingProtocols::m_remote_protocols = UpperPingProtocols::not_set;
+  EXPECT_EQ(UpperPingProtocols::effective().code, UpperPingProtocols::icmp);
+  UpperPingProtocols::m_remote_protocols = UpperPingProtocols::tcp_and_udp;
+  EXPECT_TRUE(UpperPingProtocols::effective().uses_tcp());
+  EXPECT_TRUE(UpperPingProtocols::effective().uses_udp());
+  UpperPingProtocols::m_user_protocols = UpperPingProtocols::udp;
+  EXPECT_EQ(UpperPingProtocols::effective().code, UpperPingProtocols::udp);
+  UpperPingProtocols::m_user_protocols = UpperPingProtocols::not_set;
+  UpperPingProtocols::m_remote_protocols = UpperPingProtocols::not_set;
+}
+
+TEST(RouteEstimate, SumsOfLargestPingsDoNotOverflow) {
+  EXPECT_EQ(route_estimate(kMaxPing, kMaxPing, kMaxPing), 3 * static_cast<int64_t>(kMaxPing));
+  EXPECT_EQ(route_estimate(30, std::nullopt, 20), 50);
+  EXPECT_EQ(saturating_add(kMaxPing, 1), kMaxPing);
+  EXPECT_EQ(saturating_add(kMaxPing, kMaxPing), kMaxPing);
+  EXPECT_EQ(saturating_add(5, 7), 12);
+}
+
+}  // namespace
+}  // namespace libvelquor

@@ -1,0 +1,152 @@
+#include "libvelquor/webservice/decompressor.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "libvelquor/api/error_codes.h"
+#include "tests/libvelquor/webservice/test_support.h"
+
+namespace {
+
+using libvelquor::decompress_gzip;
+using libvelquor::decompress_gzip_to_string;
+
+// window_bits: 15 + 16 gzip, 15 zlib, -15 raw deflate.
+std::string compress(const std::string& data, int window_bits) {
+  z_stream stream{};
+  EXPECT_EQ(
+      deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, window_bits, 8, Z_DEFAULT_STRATEGY),
+      Z_OK);
+  std::string out(deflateBound(&stream, data.size()) + 32, '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
+}
+
+std::string gzip(const std::string& data) { return compress(data, 15 + 16); }
+
+// Text that compresses, but not to nothing.
+std::string sample_text(size_t size) {
+  std::string text;
+  uint32_t state = 12345;
+  while (text.size() < size) {
+    state = state * 1103515245u + 12345u;
+    text += "record " + std::to_string(state % 1000) + ";";
+  }
+  text.resize(size);
+  return text;
+}
+
+struct Inflated {
+  int code;
+  std::string data;
+};
+
+Inflated inflate_buffer(const std::string& input) {
+  void* out = nullptr;
+  size_t size = 0;
+  const int code = decompress_gzip(input.data(), input.size(), &out, &size);
+  Inflated result{code, {}};
+  if (code == VELQUOR_E_SUCCESS) {
+    result.data.assign(static_cast<const char*>(out), size);
+    std::free(out);
+  } else {
+    EXPECT_EQ(out, nullptr);
+  }
+  return result;
+}
+
+TEST(Decompressor, InflatesSmallMemberAfterOneGrowth) {
+  velquor_test::LogCapture log;
+  const std::string input = gzip("abc");
+  ASSERT_EQ(input.size(), 23u);
+  const Inflated result = inflate_buffer(input);
+  EXPECT_EQ(result.code, VELQUOR_E_SUCCESS);
+  EXPECT_EQ(result.data, "abc");
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"D [Decompressor] Reallocate: 34 -> 16418"});
+}
+
+TEST(Decompressor, InflatesLargeOutputWithFewReallocations) {
+  velquor_test::LogCapture log;
+  const std::string text = sample_text(4 << 20);
+  const Inflated result = inflate_buffer(gzip(text));
+  ASSERT_EQ(result.code, VELQUOR_E_SUCCESS);
+  EXPECT_EQ(result.data, text);
+  const size_t reallocations = log.count("[Decompressor] Reallocate");
+  EXPECT_GE(reallocations, 1u);
+  EXPECT_LE(reallocations, 12u);
+}
+
+TEST(Decompressor, OutputThatFillsTheBufferExactlySucceeds) {
+  // Find an input whose output ends exactly at the first grown capacity.
+  for (size_t length = 16384; length < 20000; ++length) {
+    const std::string text(length, 'z');
+    const std::string input = gzip(text);
+    if (input.size() + input.size() / 2 + 16384 != length) continue;
+    const Inflated result = inflate_buffer(input);
+    EXPECT_EQ(result.code, VELQUOR_E_SUCCESS);
+    EXPECT_EQ(result.data, text);
+    return;
+  }
+  GTEST_SKIP() << "no input of an exactly fitting size in the range";
+}
+
+TEST(Decompressor, IgnoresBytesAfterTheFirstMember) {
+  const Inflated result = inflate_buffer(gzip("first") + gzip("second"));
+  EXPECT_EQ(result.code, VELQUOR_E_SUCCESS);
+  EXPECT_EQ(result.data, "first");
+}
+
+TEST(Decompressor, RefusesBadInput) {
+  const std::string text = sample_text(200000);
+  const std::string good = gzip(text);
+  std::string corrupt = good;
+  corrupt[10] = static_cast<char>(0xFF);  // invalid deflate block type
+  std::string bad_header = good;
+  bad_header[0] = 0x00;
+
+  struct Case {
+    const char* name;
+    std::string input;
+    int code;
+  };
+  const Case cases[] = {
+      {"empty", "", VELQUOR_E_NO_DATA},
+      {"zlib format", compress(text, 15), VELQUOR_E_ZLIB_INFLATE},
+      {"raw deflate", compress(text, -15), VELQUOR_E_ZLIB_INFLATE},
+      {"corrupt block", corrupt, VELQUOR_E_ZLIB_INFLATE},
+      {"not gzip magic", bad_header, VELQUOR_E_ZLIB_INFLATE},
+      {"truncated with output", good.substr(0, good.size() / 2), VELQUOR_E_EXPECTED_ZSTREAM_END},
+      {"truncated in the header", good.substr(0, 6), VELQUOR_E_NO_BYTES_DECOMPRESSED},
+      {"plain text", "this is not compressed at all", VELQUOR_E_ZLIB_INFLATE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(inflate_buffer(c.input).code, c.code);
+  }
+}
+
+TEST(Decompressor, StringFormReturnsBytesOrEmptyWithLogLine) {
+  velquor_test::LogCapture log;
+  const std::string binary("\0\1\2\3zz\0", 7);
+  EXPECT_EQ(decompress_gzip_to_string(gzip(binary)), binary);
+  EXPECT_FALSE(log.contains("Cannot decompress"));
+
+  EXPECT_EQ(decompress_gzip_to_string(""), "");
+  EXPECT_TRUE(log.contains("E [Decompressor] Cannot decompress: No data"));
+
+  log.clear();
+  EXPECT_EQ(decompress_gzip_to_string(compress("abc", 15)), "");
+  EXPECT_TRUE(log.contains("E [Decompressor] Cannot decompress block: zlib error"));
+  EXPECT_TRUE(log.contains("E [Decompressor] Cannot decompress: zlib's inflate() returned error"));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "libvelquor/webservice/rsa_public_key.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "tests/libvelquor/webservice/testbed_process.h"
+
+namespace {
+
+using libvelquor::RsaPublicKey;
+
+std::string public_pem(EVP_PKEY* key) {
+  BIO* bio = BIO_new(BIO_s_mem());
+  PEM_write_bio_PUBKEY(bio, key);
+  char* data = nullptr;
+  const long size = BIO_get_mem_data(bio, &data);
+  std::string pem(data, static_cast<size_t>(size));
+  BIO_free(bio);
+  return pem;
+}
+
+class RsaPublicKeyTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    rsa_pem_ = new std::string(public_pem(key));
+    EVP_PKEY_free(key);
+  }
+  static void TearDownTestSuite() { delete rsa_pem_; }
+  static std::string* rsa_pem_;
+};
+std::string* RsaPublicKeyTest::rsa_pem_ = nullptr;
+
+std::string error_text(const std::string& pem) {
+  try {
+    RsaPublicKey key(pem.data(), pem.size());
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "no exception";
+}
+
+TEST_F(RsaPublicKeyTest, EncryptsToModulusLengthWithRandomPadding) {
+  RsaPublicKey key(rsa_pem_->data(), rsa_pem_->size());
+  std::string first, second;
+  ASSERT_FALSE(key.encrypt("secret", first));
+  ASSERT_FALSE(key.encrypt("secret", second));
+  EXPECT_EQ(first.size(), 256u);
+  EXPECT_EQ(second.size(), 256u);
+  EXPECT_NE(first, second);
+
+  std::string empty;
+  EXPECT_FALSE(key.encrypt("", empty));
+  EXPECT_EQ(empty.size(), 256u);
+}
+
+TEST_F(RsaPublicKeyTest, LongestTextIsModulusMinus66) {
+  RsaPublicKey key(rsa_pem_->data(), rsa_pem_->size());
+  std::string out;
+  EXPECT_FALSE(key.encrypt(std::string(190, 'x'), out));
+  const auto error = key.encrypt(std::string(191, 'x'), out);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(std::string(error.message()).rfind("Cannot encrypt: error ", 0), 0u) << error.message();
+}
+
+TEST_F(RsaPublicKeyTest, RefusesKeysThatAreNotRsaPem) {
+  EXPECT_EQ(error_text("not a PEM text at all"), "Bad public key.");
+  EXPECT_EQ(error_text(""), "Bad public key.");
+  std::string damaged = *rsa_pem_;
+  damaged[40] = damaged[40] == 'A' ? 'B' : 'A';
+  damaged.erase(60, 20);
+  EXPECT_EQ(error_text(damaged), "Bad public key.");
+
+  EVP_PKEY* ec = EVP_EC_gen("P-256");
+  EXPECT_EQ(error_text(public_pem(ec)),
+            "The operation is not supported by the public key algorithm.");
+  EVP_PKEY_free(ec);
+}
+
+TEST_F(RsaPublicKeyTest, MovedFromKeyHoldsNothing) {
+  RsaPublicKey key(rsa_pem_->data(), rsa_pem_->size());
+  RsaPublicKey moved(std::move(key));
+  std::string out;
+  EXPECT_FALSE(moved.encrypt("abc", out));
+  RsaPublicKey assigned(rsa_pem_->data(), rsa_pem_->size());
+  assigned = std::move(moved);
+  EXPECT_FALSE(assigned.encrypt("abc", out));
+}
+
+TEST(RsaPublicKeyWithTestbed, TestbedDecryptsWhatTheClientEncrypts) {
+  velquor_test::TestbedProcess testbed;
+  const auto pem = testbed.request("GET", "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC");
+  ASSERT_EQ(pem.status, 200);
+  RsaPublicKey key(pem.body.data(), pem.body.size());
+  for (const std::string& plain : {std::string("testbed-demo-password"), std::string(),
+                                   std::string("\0\xff\x01 utf-8 \xc3\xa4", 13)}) {
+    std::string cipher;
+    ASSERT_FALSE(key.encrypt(plain, cipher));
+    const auto decrypted = testbed.request("POST", "/testbed/decrypt", cipher);
+    EXPECT_EQ(decrypted.status, 200);
+    EXPECT_EQ(decrypted.body, plain);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "tests/libvelquor/webservice/testbed_process.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace velquor_test {
+
+namespace {
+
+std::vector<uint16_t> ports_of(const std::string& line, const std::string& key) {
+  std::vector<uint16_t> ports;
+  const size_t start = line.find("\"" + key + "\":[");
+  if (start == std::string::npos) return ports;
+  size_t pos = line.find('[', start) + 1;
+  const size_t end = line.find(']', pos);
+  while (pos < end) {
+    size_t next = line.find(',', pos);
+    if (next == std::string::npos || next > end) next = end;
+    const std::string item = line.substr(pos, next - pos);
+    if (!item.empty()) ports.push_back(static_cast<uint16_t>(std::stoi(item)));
+    pos = next + 1;
+  }
+  return ports;
+}
+
+}  // namespace
+
+std::string TestbedProcess::default_data_path() { return VQ_TESTBED_DATA; }
+
+std::string TestbedProcess::executable_path() {
+  if (const char* path = std::getenv("VQ_TESTBED")) return path;
+  return VQ_TESTBED_EXECUTABLE;
+}
+
+TestbedProcess::TestbedProcess() : TestbedProcess(Options{}) {}
+
+TestbedProcess::TestbedProcess(Options options) : trust_ca_(options.trust_ca) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "velquor-testbed-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  temp_dir_ = pattern;
+  ca_file_ = temp_dir_ + "/ca.pem";
+
+  std::vector<std::string> args = {
+      executable_path(),
+      "--data",
+      options.data_path.empty() ? default_data_path() : options.data_path,
+      "--ca-out",
+      ca_file_,
+      "--endpoints",
+      std::to_string(options.endpoints)};
+  if (!options.delays_ms.empty()) {
+    std::string delays;
+    for (int delay : options.delays_ms)
+      delays += (delays.empty() ? "" : ",") + std::to_string(delay);
+    args.push_back("--delays");
+    args.push_back(delays);
+  }
+  args.insert(args.end(), options.extra_args.begin(), options.extra_args.end());
+
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    dup2(pipe_fds[1], STDOUT_FILENO);
+    close(pipe_fds[0]);
+    close(pipe_fds[1]);
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(pipe_fds[1]);
+  stdout_fd_ = pipe_fds[0];
+
+  // Wait for the ready line; the limit only guards against a testbed that never starts.
+  std::string line;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (line.find('\n') == std::string::npos) {
+    pollfd fd{stdout_fd_, POLLIN, 0};
+    if (std::chrono::steady_clock::now() > give_up || poll(&fd, 1, 200) < 0) break;
+    if (fd.revents == 0) continue;
+    char chunk[512];
+    const ssize_t n = read(stdout_fd_, chunk, sizeof(chunk));
+    if (n <= 0) break;
+    line.append(chunk, static_cast<size_t>(n));
+  }
+  https_ports_ = ports_of(line, "https");
+  bridge_tcp_ports_ = ports_of(line, "bridge_tcp");
+  bridge_udp_ports_ = ports_of(line, "bridge_udp");
+  if (https_ports_.empty()) {
+    cleanup();
+    throw std::runtime_error("velquor-testbed did not report ready: " + line);
+  }
+
+  if (trust_ca_) {
+    if (const char* previous = std::getenv("SSL_CERT_FILE")) previous_cert_file_ = previous;
+    setenv("SSL_CERT_FILE", ca_file_.c_str(), 1);
+  }
+}
+
+TestbedProcess::~TestbedProcess() { cleanup(); }
+
+void TestbedProcess::cleanup() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
+  if (stdout_fd_ >= 0) {
+    close(stdout_fd_);
+    stdout_fd_ = -1;
+  }
+  if (trust_ca_ && !https_ports_.empty()) {
+    if (previous_cert_file_) {
+      setenv("SSL_CERT_FILE", previous_cert_file_->c_str(), 1);
+    } else {
+      unsetenv("SSL_CERT_FILE");
+    }
+  }
+  trust_ca_ = false;
+  std::error_code ignored;
+  if (!temp_dir_.empty()) std::filesystem::remove_all(temp_dir_, ignored);
+  temp_dir_.clear();
+}
+
+TestbedProcess::Response TestbedProcess::request(const std::string& method,
+                                                 const std::string& target,
+                                                 const std::string& body) const {
+  namespace asio = boost::asio;
+  namespace beast = boost::beast;
+  namespace http = boost::beast::http;
+  asio::io_context context;
+  asio::ssl::context tls(asio::ssl::context::tls_client);
+  tls.load_verify_file(ca_file_);
+  tls.set_verify_mode(asio::ssl::verify_peer);
+  asio::ssl::stream<asio::ip::tcp::socket> stream(context, tls);
+  SSL_set_tlsext_host_name(stream.native_handle(), "localhost");
+  SSL_set1_host(stream.native_handle(), "localhost");
+  asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), https_ports_.front());
+  stream.next_layer().connect(endpoint);
+  stream.handshake(asio::ssl::stream_base::client);
+
+  http::request<http::string_body> message(http::string_to_verb(method), target, 11);
+  message.set(http::field::host, "localhost");
+  message.body() = body;
+  message.prepare_payload();
+  http::write(stream, message);
+  beast::flat_buffer buffer;
+  http::response_parser<http::string_body> parser;
+  parser.body_limit(64u << 20);
+  http::read(stream, buffer, parser);
+  beast::error_code ignored;
+  stream.next_layer().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+  return Response{static_cast<int>(parser.get().result_int()), parser.get().body()};
+}
+
+std::vector<std::string> TestbedProcess::recorded_requests() const {
+  std::vector<std::string> lines;
+  const std::string text = request("GET", "/testbed/requests").body;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+void TestbedProcess::add_fault(const std::string& json) const {
+  const Response response = request("POST", "/testbed/fault", json);
+  if (response.status != 200) throw std::runtime_error("fault refused: " + response.body);
+}
+
+void TestbedProcess::clear_faults() const { request("POST", "/testbed/faults/clear"); }
+
+}  // namespace velquor_test

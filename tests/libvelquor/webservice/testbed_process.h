@@ -1,0 +1,70 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velquor_test {
+
+// Runs velquor-testbed as a child process for the life of the object: starts it with a fresh CA
+// file in a temporary folder, waits for its ready line, points SSL_CERT_FILE of this process at
+// the CA (restored on destruction) and ends the child with SIGTERM at the end.
+class TestbedProcess {
+ public:
+  struct Options {
+    int endpoints = 1;
+    // Answer delay of each endpoint in milliseconds, in port order.
+    std::vector<int> delays_ms;
+    // Empty: the demo data set checked in with the testbed.
+    std::string data_path;
+    // Point SSL_CERT_FILE at this testbed's CA.
+    bool trust_ca = true;
+    std::vector<std::string> extra_args;
+  };
+
+  struct Response {
+    int status = 0;
+    std::string body;
+  };
+
+  TestbedProcess();
+  explicit TestbedProcess(Options options);
+  ~TestbedProcess();
+  TestbedProcess(const TestbedProcess&) = delete;
+  TestbedProcess& operator=(const TestbedProcess&) = delete;
+
+  const std::vector<uint16_t>& https_ports() const { return https_ports_; }
+  const std::vector<uint16_t>& bridge_tcp_ports() const { return bridge_tcp_ports_; }
+  const std::vector<uint16_t>& bridge_udp_ports() const { return bridge_udp_ports_; }
+  const std::string& ca_file() const { return ca_file_; }
+
+  // A blocking HTTPS request to the first endpoint (control resources, checks of what it serves).
+  Response request(const std::string& method, const std::string& target,
+                   const std::string& body = "") const;
+  // The recorded web-API requests, one JSON object text per entry.
+  std::vector<std::string> recorded_requests() const;
+  // Adds a fault; `json` is the fault object (see velquor-testbed --help).
+  void add_fault(const std::string& json) const;
+  void clear_faults() const;
+
+  static std::string default_data_path();
+  static std::string executable_path();
+
+ private:
+  void cleanup();
+
+  pid_t pid_ = -1;
+  int stdout_fd_ = -1;
+  std::string temp_dir_;
+  std::string ca_file_;
+  std::optional<std::string> previous_cert_file_;
+  bool trust_ca_ = true;
+  std::vector<uint16_t> https_ports_;
+  std::vector<uint16_t> bridge_tcp_ports_;
+  std::vector<uint16_t> bridge_udp_ports_;
+};
+
+}  // namespace velquor_test

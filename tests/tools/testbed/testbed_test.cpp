@@ -1,0 +1,216 @@
+// velquor-testbed itself: command line, login, catalogue, remote pings and faults.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "libvelquor/webservice/decompressor.h"
+#include "libvelquor/webservice/proto/velquor_webservice.pb.h"
+#include "libvelquor/webservice/rsa_public_key.h"
+#include "tests/libvelquor/webservice/testbed_process.h"
+
+namespace {
+
+namespace wsp = Velquor_WebService_Protocol_L2;
+using velquor_test::TestbedProcess;
+
+constexpr const char* kEmail = "demo@velquor.test";
+constexpr const char* kPassword = "testbed-demo-password";
+
+struct RunResult {
+  int exit_code;
+  std::string output;
+};
+
+RunResult run_testbed(const std::string& args) {
+  const std::string command = std::string(VQ_TESTBED_EXECUTABLE) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char chunk[512];
+  size_t n;
+  while ((n = fread(chunk, 1, sizeof(chunk), pipe)) > 0) output.append(chunk, n);
+  const int status = pclose(pipe);
+  return {WEXITSTATUS(status), output};
+}
+
+class TestbedTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testbed_ = new TestbedProcess(); }
+  static void TearDownTestSuite() {
+    delete testbed_;
+    testbed_ = nullptr;
+  }
+
+  static std::string encrypt(const std::string& plain) {
+    const auto pem = testbed_->request("GET", "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC").body;
+    libvelquor::RsaPublicKey key(pem.data(), pem.size());
+    std::string cipher;
+    EXPECT_FALSE(key.encrypt(plain, cipher));
+    return cipher;
+  }
+
+  static TestbedProcess::Response login(const std::string& email, const std::string& cipher) {
+    wsp::AuthRequest request;
+    request.set_email(email);
+    request.set_encrypted_password(cipher);
+    request.set_hwid("hwid");
+    return testbed_->request("POST", "/v2/client/login", request.SerializeAsString());
+  }
+
+  static wsp::AuthResponse good_login() {
+    const auto answer = login(kEmail, encrypt(kPassword));
+    EXPECT_EQ(answer.status, 200);
+    wsp::AuthResponse response;
+    EXPECT_TRUE(response.ParseFromString(answer.body));
+    return response;
+  }
+
+  static TestbedProcess* testbed_;
+};
+TestbedProcess* TestbedTest::testbed_ = nullptr;
+
+TEST(TestbedCommandLine, HelpNamesTheOptions) {
+  const RunResult help = run_testbed("--help");
+  EXPECT_EQ(help.exit_code, 0);
+  for (const char* option :
+       {"--ca-out", "--https-port", "--endpoints", "--data", "--delays", "/testbed/fault"}) {
+    EXPECT_NE(help.output.find(option), std::string::npos) << option;
+  }
+}
+
+TEST(TestbedCommandLine, RefusesMissingOrMalformedData) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const std::string bad = (dir / "velquor-testbed-bad.json").string();
+  std::ofstream(bad) << R"({"account": {"email": "a@b"}, "catalogue": {"no_such_field": 1}})";
+  const RunResult malformed = run_testbed("--data " + bad + " --ca-out " + bad + ".pem");
+  EXPECT_EQ(malformed.exit_code, 1);
+  EXPECT_NE(malformed.output.find("InitialData2"), std::string::npos) << malformed.output;
+  std::filesystem::remove(bad);
+
+  EXPECT_EQ(run_testbed("--ca-out /dev/null").exit_code, 2);
+}
+
+TEST(TestbedCommandLine, ServesSeveralEndpoints) {
+  TestbedProcess::Options options;
+  options.endpoints = 3;
+  options.trust_ca = false;
+  TestbedProcess testbed(options);
+  ASSERT_EQ(testbed.https_ports().size(), 3u);
+  EXPECT_NE(testbed.https_ports()[0], testbed.https_ports()[1]);
+  EXPECT_TRUE(testbed.bridge_tcp_ports().empty());
+  std::ifstream ca(testbed.ca_file());
+  std::string first_line;
+  std::getline(ca, first_line);
+  EXPECT_EQ(first_line, "-----BEGIN CERTIFICATE-----");
+}
+
+TEST_F(TestbedTest, LoginAnswers) {
+  const wsp::AuthResponse ok = good_login();
+  EXPECT_EQ(ok.status(), wsp::AuthResponse::SUCCESS);
+  EXPECT_FALSE(ok.authentication_token().empty());
+  EXPECT_FALSE(ok.authentication_session_id().empty());
+  EXPECT_EQ(ok.user().email(), kEmail);
+  EXPECT_EQ(ok.user().country_code(), "DE");
+  EXPECT_TRUE(ok.has_ping_rule());
+  EXPECT_EQ(ok.initial_data_relative_link().rfind("/v2/client/initial-data/", 0), 0u);
+
+  struct Case {
+    const char* name;
+    std::string email;
+    std::string cipher;
+    int status;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"wrong password", kEmail, encrypt("wrong"), 401, "Incorrect email or password"},
+      {"other account", "other@velquor.test", encrypt(kPassword), 401,
+       "Incorrect email or password"},
+      {"ciphertext of another key", kEmail, std::string(256, 'x'), 401,
+       "Incorrect email or password"},
+      {"not an e-mail", "demo", encrypt(kPassword), 400, "username invalid-email"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto answer = login(c.email, c.cipher);
+    EXPECT_EQ(answer.status, c.status);
+    EXPECT_EQ(answer.body, c.body);
+  }
+  EXPECT_EQ(testbed_->request("POST", "/v2/client/login", "\xff\xff\xff").status, 400);
+
+  // The records tell the outcome but never the password.
+  for (const auto& line : testbed_->recorded_requests()) {
+    EXPECT_EQ(line.find(kPassword), std::string::npos);
+  }
+  const auto records = testbed_->recorded_requests();
+  EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                          [](const auto& line) {
+                            return line.find("\"credentials_ok\":true") != std::string::npos;
+                          }),
+            1);
+}
+
+TEST_F(TestbedTest, TokenLogin) {
+  const wsp::AuthResponse first = good_login();
+  wsp::AuthRequest again;
+  again.set_auth_method(wsp::AuthRequest::AUTH_METHOD_AUTHENTICATION_TOKEN);
+  again.set_authentication_token(first.authentication_token());
+  wsp::AuthResponse renewed;
+  ASSERT_TRUE(renewed.ParseFromString(
+      testbed_->request("POST", "/v2/client/login", again.SerializeAsString()).body));
+  EXPECT_EQ(renewed.status(), wsp::AuthResponse::SUCCESS);
+  EXPECT_NE(renewed.authentication_token(), first.authentication_token());
+
+  again.set_authentication_token("unknown");
+  wsp::AuthResponse refused;
+  ASSERT_TRUE(refused.ParseFromString(
+      testbed_->request("POST", "/v2/client/login", again.SerializeAsString()).body));
+  EXPECT_EQ(refused.status(), wsp::AuthResponse::TOKEN_NOT_FOUND);
+}
+
+TEST_F(TestbedTest, ServesTheCatalogueAndRemotePingsCompressed) {
+  const wsp::AuthResponse login = good_login();
+  const auto data = testbed_->request("GET", login.initial_data_relative_link());
+  ASSERT_EQ(data.status, 200);
+  wsp::InitialData2 catalogue;
+  ASSERT_TRUE(catalogue.ParseFromString(libvelquor::decompress_gzip_to_string(data.body)));
+  EXPECT_EQ(catalogue.sorted_cities_size(), 2);
+  EXPECT_EQ(catalogue.sorted_bridges_size(), 3);
+  ASSERT_EQ(catalogue.sorted_apps_size(), 1);
+  EXPECT_EQ(catalogue.sorted_apps(0).regions_size(), 2);
+  EXPECT_EQ(testbed_->request("GET", "/v2/client/initial-data/unknown").status, 404);
+
+  const char* remote = "/3c1f7a52-8d6b-4d97-a2c4-9b05e6d17f38?version=3";
+  wsp::RemotePings3 pings;
+  ASSERT_TRUE(pings.ParseFromString(
+      libvelquor::decompress_gzip_to_string(testbed_->request("GET", remote).body)));
+  EXPECT_EQ(pings.from_finals_size(), 2);
+  ASSERT_EQ(testbed_
+                ->request("POST", "/testbed/remote-pings",
+                          R"({"from_bridges":[{"id":7,"to_bridges__bridge_id":[8],)"
+                          R"("to_bridges__ping":[9]}]})")
+                .status,
+            200);
+  ASSERT_TRUE(pings.ParseFromString(
+      libvelquor::decompress_gzip_to_string(testbed_->request("GET", remote).body)));
+  EXPECT_EQ(pings.from_finals_size(), 0);
+  ASSERT_EQ(pings.from_bridges_size(), 1);
+  EXPECT_EQ(pings.from_bridges(0).id(), 7u);
+}
+
+TEST_F(TestbedTest, InjectsFaultsOnRequest) {
+  const char* remote = "/3c1f7a52-8d6b-4d97-a2c4-9b05e6d17f38";
+  testbed_->add_fault(std::string(R"({"kind":"bad_gzip","path":")") + remote + "\"}");
+  EXPECT_EQ(libvelquor::decompress_gzip_to_string(testbed_->request("GET", remote).body), "");
+  testbed_->add_fault(std::string(R"({"kind":"truncate","path":")") + remote + "\"}");
+  EXPECT_EQ(libvelquor::decompress_gzip_to_string(testbed_->request("GET", remote).body), "");
+  testbed_->add_fault(R"({"kind":"status","status":503,"value":"busy","count":2})");
+  EXPECT_EQ(testbed_->request("GET", remote).status, 503);
+  EXPECT_EQ(testbed_->request("GET", "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC").body, "busy");
+  EXPECT_EQ(testbed_->request("GET", remote).status, 200);
+  EXPECT_EQ(testbed_->request("POST", "/testbed/fault", R"({"kind":"nonsense"})").status, 400);
+}
+
+}  // namespace

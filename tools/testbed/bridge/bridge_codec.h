@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The testbed's own codec of the bridge protocol, kept apart from the library's so that each side
+// checks the other. Field packets: 0x01, 24-bit little-endian length of the field area, fields
+// (descriptor = length-byte count << 2 | ID-byte count, little-endian ID, little-endian length,
+// value). Typed packets: 0x02, spare byte, big-endian 16-bit type, big-endian 32-bit payload size.
+namespace velquor_testbed::bridge_codec {
+
+using Bytes = std::vector<uint8_t>;
+using ByteSpan = std::span<const uint8_t>;
+
+inline constexpr uint32_t kLimit24 = 0xFFFFFF;
+inline constexpr std::size_t kPacketLimit = 1u << 20;
+
+inline constexpr uint32_t kMessageIdField = 1;
+inline constexpr uint32_t kPingNumberField = 30;
+inline constexpr uint32_t kPingMessage = 1;
+inline constexpr uint32_t kPongMessage = 2;
+inline constexpr uint16_t kErrorMessage = 15;
+
+struct Field {
+  uint32_t id = 0;
+  Bytes value;
+
+  bool operator==(const Field&) const = default;
+};
+
+// Value helpers: shortest little-endian form of an unsigned number (empty for 0).
+Bytes uint_bytes(uint64_t value);
+Field uint_field(uint32_t id, uint64_t value);
+Field bytes_field(uint32_t id, ByteSpan value);
+Field string_field(uint32_t id, std::string_view text);
+// Little-endian number from at most `width` leading bytes of a value (empty: 0).
+uint64_t uint_from(ByteSpan value, std::size_t width = 8);
+
+// A field packet with the fields in the given order, each in its shortest header form. Throws
+// std::invalid_argument when an ID, a value or the whole field area does not fit in 24 bits.
+Bytes encode_field_packet(const std::vector<Field>& fields);
+// A typed packet; `spare` is the byte the library never reads.
+Bytes encode_typed_packet(uint16_t type, ByteSpan payload, uint8_t spare = 0);
+// The bridge's error message: a typed packet of type 15 whose payload is a protobuf message with
+// each text as a field 1 (length-delimited).
+Bytes encode_error_packet(const std::vector<std::string>& texts);
+
+// Where the next packet of a byte stream ends.
+enum class FrameState { complete, need_more, invalid };
+struct Frame {
+  FrameState state = FrameState::need_more;
+  uint8_t format = 0;
+  std::size_t size = 0;  // of the whole packet, when complete
+};
+// Same framing and 1 MiB limit as a bridge: an incomplete packet announcing more than 1 MiB is
+// invalid; a typed packet above 1 MiB is invalid outright.
+Frame next_frame(ByteSpan stream);
+
+// Every field of a field packet, strictly: the packet must be complete, start with 0x01 and every
+// field must lie inside the field area. `error` says why not.
+struct DecodedFieldPacket {
+  std::vector<Field> fields;
+  std::string error;
+
+  bool ok() const { return error.empty(); }
+  // First field with the ID, or null.
+  const Field* find(uint32_t id) const;
+};
+DecodedFieldPacket decode_field_packet(ByteSpan packet);
+
+struct DecodedTypedPacket {
+  uint16_t type = 0;
+  uint8_t spare = 0;
+  Bytes payload;
+  std::string error;
+
+  bool ok() const { return error.empty(); }
+};
+DecodedTypedPacket decode_typed_packet(ByteSpan packet);
+
+// Texts of field 1 of an error message's payload; nullopt for a malformed protobuf payload.
+std::optional<std::vector<std::string>> decode_error_texts(ByteSpan payload);
+
+// What a bridge answers to a pinger's ping: for the TCP ping 01 04 00 00 05 01 01 01 the pong
+// 01 04 00 00 05 01 01 02; for a UDP ping carrying field 30 the pong with field 1 = 2 and field 30
+// echoing the number (01 08 00 00 05 01 01 02 05 1E 01 01 for number 1). Anything that is not a
+// well-formed ping gets no answer.
+std::optional<Bytes> make_pong(ByteSpan ping);
+
+}  // namespace velquor_testbed::bridge_codec

@@ -1,0 +1,1334 @@
+#include "tools/testbed/bridge/bridge_peer.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+
+namespace velquor_testbed {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using asio::ip::udp;
+using Clock = std::chrono::steady_clock;
+using boost::system::error_code;
+namespace codec = bridge_codec;
+using codec::Bytes;
+using codec::ByteSpan;
+using codec::DecodedFieldPacket;
+using codec::Field;
+
+namespace {
+
+namespace code {
+constexpr uint32_t ping = 1;
+constexpr uint32_t setup_request = 3;
+constexpr uint32_t setup_response = 4;
+constexpr uint32_t routing = 5;
+constexpr uint32_t server_port_changed = 6;
+constexpr uint32_t keep_alive_request = 7;
+constexpr uint32_t keep_alive_response = 8;
+constexpr uint32_t data = 9;
+constexpr uint32_t confirmation = 10;
+constexpr uint32_t tcp_fin = 11;
+constexpr uint32_t tcp_rst = 12;
+constexpr uint32_t retransmission_request = 13;
+constexpr uint32_t process_information = 14;
+}  // namespace code
+
+namespace field {
+constexpr uint32_t message_id = 1;
+constexpr uint32_t fs_marker = 2;
+constexpr uint32_t session_gid = 3;
+constexpr uint32_t status = 26;
+constexpr uint32_t packet_number = 34;
+constexpr uint32_t payload = 35;
+constexpr uint32_t need_confirmation = 37;
+constexpr uint32_t confirmed_number = 43;
+constexpr uint32_t first_expected = 50;
+constexpr uint32_t last_expected = 51;
+constexpr uint32_t new_port = 57;
+constexpr uint32_t app_id = 60;
+constexpr uint32_t community_server_id = 61;
+constexpr uint32_t process_name = 62;
+constexpr uint32_t process_id = 63;
+}  // namespace field
+
+constexpr uint32_t kAccepted = 2;
+constexpr uint32_t kInvalidToken = 10;
+constexpr uint32_t kDestinationOffline = 9;
+constexpr uint32_t kTooManyConnections = 6;
+constexpr std::size_t kMaxLiveSessions = 1024;
+constexpr uint8_t kFsMarker = 2;
+constexpr std::size_t kMaxUdpAssociations = 4096;
+constexpr std::size_t kMaxConnectionRecords = 4096;
+constexpr std::size_t kMaxClosedSessions = 1024;
+constexpr std::size_t kMaxSetupRecords = 4096;
+constexpr auto kUdpDownstreamLifetime = std::chrono::seconds(5);
+
+bool data_path(uint32_t message) {
+  return message >= code::keep_alive_request && message <= code::retransmission_request;
+}
+
+bool loopback(const asio::ip::address& address) {
+  if (address.is_v4()) return address.to_v4().is_loopback();
+  const auto v6 = address.to_v6();
+  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).is_loopback();
+  return v6.is_loopback();
+}
+
+std::string endpoint_text(const asio::ip::address& address, uint16_t port) {
+  return (address.is_v6() ? "[" + address.to_string() + "]" : address.to_string()) + ":" +
+         std::to_string(port);
+}
+
+}  // namespace
+
+struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
+  struct Session;
+
+  struct Held {
+    Bytes bytes;
+    uint32_t message = 0;
+    Clock::time_point since;
+  };
+
+  struct Connection {
+    uint64_t id = 0;
+    PeerTransport transport = PeerTransport::tcp;
+    std::shared_ptr<tcp::socket> stream;
+    Bytes received;
+    std::array<uint8_t, 8192> chunk{};
+    std::deque<Bytes> outgoing;
+    bool writing = false;
+    bool close_after_flush = false;
+    udp::endpoint remote;
+    std::size_t udp_index = 0;  // local UDP socket that answers: the one that last heard from it
+    std::shared_ptr<Session> session;
+    std::optional<SessionGid> gid;
+    std::optional<std::size_t> setup_record;
+    bool setup_seen = false;
+    bool accepted = false;
+    bool awaiting_answer = false;
+    bool refused = false;
+    bool closed = false;
+    uint64_t upstream_data = 0;
+    Clock::time_point last_received = Clock::now();
+    std::optional<Held> held_up;
+    std::optional<Held> held_down;
+  };
+
+  struct Downstream {
+    Bytes bytes;
+    Clock::time_point created;
+    Clock::time_point sent;
+  };
+
+  struct Session {
+    SessionGid gid{};
+    bool original_udp = false;
+    asio::ip::address address;
+    uint16_t port = 0;
+    enum class Destination {
+      connecting,
+      open,
+      failed,
+      closed
+    } destination = Destination::connecting;
+    std::shared_ptr<tcp::socket> destination_tcp;
+    std::shared_ptr<udp::socket> destination_udp;
+    std::vector<std::shared_ptr<Connection>> connections;  // open ones
+    std::optional<BridgeFaults> faults;
+    std::optional<ProcessRecord> process;
+    bool closed = false;
+    Clock::time_point alone_since = Clock::now();
+    // Upstream (library -> destination).
+    uint64_t next_upstream = 1;                  // TCP original: next number to deliver
+    std::map<uint64_t, Bytes> pending_upstream;  // TCP original: out-of-order payload
+    std::size_t pending_bytes = 0;
+    uint64_t requested_through = 0;  // gap numbers already asked for
+    Clock::time_point requested_at;
+    uint64_t highest_upstream = 0;  // UDP original
+    std::set<uint64_t> missing_upstream;
+    std::deque<Bytes> destination_out;
+    std::size_t destination_out_bytes = 0;
+    bool destination_writing = false;
+    bool fin_from_library = false;
+    bool fin_to_destination = false;
+    bool rst_from_library = false;
+    // Downstream (destination -> library).
+    uint64_t last_downstream = 0;
+    std::map<uint64_t, Downstream> unconfirmed;
+    bool reading = false;
+    bool destination_eof = false;
+    bool fin_to_library = false;
+    bool rst_to_library = false;
+    std::array<uint8_t, 16000> buffer{};
+    // Records.
+    uint64_t upstream_packets = 0;
+    uint64_t upstream_bytes = 0;
+    uint64_t upstream_duplicates = 0;
+    uint64_t upstream_out_of_order = 0;
+    uint64_t confirmations = 0;
+  };
+
+  struct UdpPort {
+    std::shared_ptr<udp::socket> socket;
+    std::array<uint8_t, 65536> buffer{};
+    udp::endpoint from;
+  };
+
+  State(asio::io_context& io, BridgePeerConfig config)
+      : io(io),
+        config(config),
+        acceptor(io, tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), config.tcp_port)),
+        tick_timer(io),
+        rng(config.seed) {
+    auto main_port = std::make_unique<UdpPort>();
+    main_port->socket = std::make_shared<udp::socket>(
+        io, udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), config.udp_port));
+    udp_ports.push_back(std::move(main_port));
+    for (const uint16_t wanted : config.extra_udp_ports) {
+      auto port = std::make_unique<UdpPort>();
+      port->socket = std::make_shared<udp::socket>(
+          io, udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), wanted));
+      extra_udp_ports.push_back(port->socket->local_endpoint().port());
+      udp_ports.push_back(std::move(port));
+    }
+    tcp_port = acceptor.local_endpoint().port();
+    udp_port = udp_ports[0]->socket->local_endpoint().port();
+  }
+
+  // ---- helpers (all callers hold `mutex`) ----
+
+  bool roll(double percent) {
+    if (percent <= 0) return false;
+    return std::uniform_real_distribution<double>(0.0, 100.0)(rng) < percent;
+  }
+
+  const BridgeFaults& faults_for(const Session* session) const {
+    return session != nullptr && session->faults ? *session->faults : global_faults;
+  }
+
+  bool silent_for(const Connection& connection) const {
+    return silent || faults_for(connection.session.get()).silent;
+  }
+
+  Bytes session_message(const Session& session, uint32_t message, std::vector<Field> extra = {}) {
+    std::vector<Field> fields = {codec::uint_field(field::message_id, message),
+                                 codec::uint_field(field::fs_marker, kFsMarker),
+                                 codec::bytes_field(field::session_gid, session.gid)};
+    for (Field& item : extra) fields.push_back(std::move(item));
+    return codec::encode_field_packet(fields);
+  }
+
+  void count_sent(uint32_t message) {
+    if (message < counters.sent.size()) ++counters.sent[message];
+  }
+
+  void udp_send(std::size_t index, const udp::endpoint& to, const Bytes& bytes) {
+    if (index >= udp_ports.size() || !udp_ports[index]->socket->is_open()) return;
+    error_code ignored;
+    udp_ports[index]->socket->send_to(asio::buffer(bytes), to, 0, ignored);
+  }
+
+  void raw_send(const std::shared_ptr<Connection>& connection, Bytes bytes, uint32_t message) {
+    if (connection->closed) return;
+    count_sent(message);
+    if (connection->transport == PeerTransport::udp) {
+      udp_send(connection->udp_index, connection->remote, bytes);
+      return;
+    }
+    connection->outgoing.push_back(std::move(bytes));
+    if (!connection->writing) start_write(connection);
+  }
+
+  void start_write(const std::shared_ptr<Connection>& connection) {
+    connection->writing = true;
+    asio::async_write(*connection->stream, asio::buffer(connection->outgoing.front()),
+                      [self = shared_from_this(), connection](error_code error, std::size_t) {
+                        std::lock_guard lock(self->mutex);
+                        connection->writing = false;
+                        if (connection->closed) return;
+                        if (error) return self->close_connection(connection);
+                        connection->outgoing.pop_front();
+                        if (!connection->outgoing.empty()) return self->start_write(connection);
+                        if (connection->close_after_flush) self->close_connection(connection);
+                      });
+  }
+
+  // Control messages: no faults, but silence holds.
+  void send_direct(const std::shared_ptr<Connection>& connection, Bytes bytes, uint32_t message) {
+    if (connection->closed) return;
+    if (silent_for(*connection)) {
+      ++counters.suppressed;
+      return;
+    }
+    raw_send(connection, std::move(bytes), message);
+  }
+
+  // Data-path messages towards the library, through the downstream faults.
+  void send_faulted(const std::shared_ptr<Connection>& connection, Bytes bytes, uint32_t message) {
+    if (connection->closed) return;
+    if (silent_for(*connection)) {
+      ++counters.suppressed;
+      return;
+    }
+    const BridgeFaults& faults = faults_for(connection->session.get());
+    if (faults.downstream) {
+      if (roll(faults.drop_percent)) {
+        ++counters.dropped;
+        return;
+      }
+      if (roll(faults.delay_percent)) {
+        ++counters.delayed;
+        auto timer = std::make_shared<asio::steady_timer>(io, faults.delay);
+        timer->async_wait([self = shared_from_this(), timer, connection, bytes = std::move(bytes),
+                           message](error_code error) mutable {
+          std::lock_guard lock(self->mutex);
+          if (!error && !self->stopped) self->raw_send(connection, std::move(bytes), message);
+        });
+        return;
+      }
+      if (!connection->held_down && roll(faults.reorder_percent)) {
+        ++counters.reordered;
+        connection->held_down = Held{std::move(bytes), message, Clock::now()};
+        return;
+      }
+      if (roll(faults.duplicate_percent)) {
+        ++counters.duplicated;
+        raw_send(connection, bytes, message);
+      }
+    }
+    raw_send(connection, std::move(bytes), message);
+    release_held_down(connection);
+  }
+
+  void release_held_down(const std::shared_ptr<Connection>& connection) {
+    if (!connection->held_down) return;
+    Held held = std::move(*connection->held_down);
+    connection->held_down.reset();
+    raw_send(connection, std::move(held.bytes), held.message);
+  }
+
+  void answer_setup(const std::shared_ptr<Connection>& connection, uint32_t status) {
+    std::vector<Field> fields = {codec::uint_field(field::message_id, code::setup_response)};
+    if (status != 0) fields.push_back(codec::uint_field(field::status, status));
+    if (connection->setup_record && *connection->setup_record < setup_records.size()) {
+      setup_records[*connection->setup_record].status = status;
+    }
+    send_direct(connection, codec::encode_field_packet(fields), code::setup_response);
+  }
+
+  void refuse(const std::shared_ptr<Connection>& connection, uint32_t status) {
+    // Out of the session first, so that closing the session cannot cut the answer short.
+    if (const auto session = connection->session) {
+      std::erase(session->connections, connection);
+      if (session->connections.empty()) session->alone_since = Clock::now();
+    }
+    answer_setup(connection, status);
+    connection->awaiting_answer = false;
+    connection->refused = true;
+    // A refused socket is done: TCP closes once the answer is out, UDP is ignored from now.
+    if (connection->transport == PeerTransport::tcp && connection->writing) {
+      connection->close_after_flush = true;
+    } else {
+      close_connection(connection);
+    }
+  }
+
+  void accept(const std::shared_ptr<Connection>& connection) {
+    connection->accepted = true;
+    connection->awaiting_answer = false;
+    answer_setup(connection, kAccepted);
+    // A socket that joins later gets what the others have not confirmed yet.
+    Session& session = *connection->session;
+    if (!session.original_udp) {
+      for (auto& [number, packet] : session.unconfirmed) {
+        send_faulted(connection, packet.bytes, code::data);
+      }
+    }
+  }
+
+  void close_connection(const std::shared_ptr<Connection>& connection) {
+    if (connection->closed) return;
+    connection->closed = true;
+    connection->held_up.reset();
+    connection->held_down.reset();
+    // A write in flight still points into the front packet; the handler drops the rest.
+    if (!connection->writing) connection->outgoing.clear();
+    if (connection->stream) {
+      error_code ignored;
+      connection->stream->shutdown(tcp::socket::shutdown_both, ignored);
+      connection->stream->close(ignored);
+    }
+    if (const auto session = connection->session) {
+      std::erase(session->connections, connection);
+      if (session->connections.empty()) session->alone_since = Clock::now();
+    }
+  }
+
+  void protocol_error(const std::shared_ptr<Connection>& connection) {
+    ++counters.malformed;
+    ++counters.protocol_errors;
+    close_connection(connection);
+  }
+
+  void close_session(const std::shared_ptr<Session>& session) {
+    if (session->closed) return;
+    session->closed = true;
+    for (const auto& connection : std::vector(session->connections)) close_connection(connection);
+    error_code ignored;
+    if (session->destination_tcp) session->destination_tcp->close(ignored);
+    if (session->destination_udp) session->destination_udp->close(ignored);
+    session->destination = Session::Destination::closed;
+    session->pending_upstream.clear();
+    held_total -= session->pending_bytes + session->destination_out_bytes;
+    session->pending_bytes = 0;
+    session->unconfirmed.clear();
+    session->destination_out.clear();
+    session->destination_out_bytes = 0;
+    closed_sessions.push_back(session->gid);
+    while (closed_sessions.size() > kMaxClosedSessions) {
+      const auto found = sessions.find(closed_sessions.front());
+      if (found != sessions.end() && found->second->closed) sessions.erase(found);
+      closed_sessions.pop_front();
+    }
+  }
+
+  // ---- bridge sockets ----
+
+  void accept_next() {
+    acceptor.async_accept([self = shared_from_this()](error_code error, tcp::socket socket) {
+      std::lock_guard lock(self->mutex);
+      if (self->stopped || error == asio::error::operation_aborted) return;
+      if (!error) {
+        auto connection = self->new_connection(PeerTransport::tcp);
+        connection->stream = std::make_shared<tcp::socket>(std::move(socket));
+        error_code ignored;
+        connection->stream->set_option(tcp::no_delay(true), ignored);
+        self->read_tcp(connection);
+      }
+      self->accept_next();
+    });
+  }
+
+  std::shared_ptr<Connection> new_connection(PeerTransport transport) {
+    auto connection = std::make_shared<Connection>();
+    connection->id = ++last_connection_id;
+    connection->transport = transport;
+    if (connection_records.size() >= kMaxConnectionRecords) {
+      std::erase_if(connection_records, [](const auto& item) { return item.second->closed; });
+      std::erase_if(udp_associations, [](const auto& item) { return item.second->closed; });
+    }
+    connection_records[connection->id] = connection;
+    return connection;
+  }
+
+  void read_tcp(const std::shared_ptr<Connection>& connection) {
+    connection->stream->async_read_some(
+        asio::buffer(connection->chunk),
+        [self = shared_from_this(), connection](error_code error, std::size_t count) {
+          std::lock_guard lock(self->mutex);
+          if (connection->closed || self->stopped) return;
+          if (error) return self->close_connection(connection);
+          connection->last_received = Clock::now();
+          connection->received.insert(
+              connection->received.end(), connection->chunk.begin(),
+              connection->chunk.begin() + static_cast<std::ptrdiff_t>(count));
+          while (!connection->closed) {
+            const codec::Frame frame = codec::next_frame(connection->received);
+            if (frame.state == codec::FrameState::need_more) break;
+            if (frame.state == codec::FrameState::invalid) return self->protocol_error(connection);
+            const Bytes packet(
+                connection->received.begin(),
+                connection->received.begin() + static_cast<std::ptrdiff_t>(frame.size));
+            connection->received.erase(
+                connection->received.begin(),
+                connection->received.begin() + static_cast<std::ptrdiff_t>(frame.size));
+            self->handle_packet(connection, packet);
+          }
+          if (!connection->closed) self->read_tcp(connection);
+        });
+  }
+
+  void receive_udp(std::size_t index) {
+    UdpPort& port = *udp_ports[index];
+    port.socket->async_receive_from(
+        asio::buffer(port.buffer), port.from,
+        [self = shared_from_this(), index, socket = port.socket](error_code error,
+                                                                 std::size_t count) {
+          std::lock_guard lock(self->mutex);
+          if (self->stopped || error == asio::error::operation_aborted || !socket->is_open()) {
+            return;
+          }
+          if (!error) self->handle_datagram(index, count);
+          self->receive_udp(index);
+        });
+  }
+
+  void handle_datagram(std::size_t index, std::size_t count) {
+    UdpPort& port = *udp_ports[index];
+    const ByteSpan datagram(port.buffer.data(), count);
+    const auto found = udp_associations.find(port.from);
+    if (found != udp_associations.end()) {
+      const auto connection = found->second;
+      if (connection->closed) return;  // closed by the peer: ignored from now on
+      connection->udp_index = index;
+      connection->last_received = Clock::now();
+      const codec::Frame frame = codec::next_frame(datagram);
+      if (frame.state != codec::FrameState::complete) return protocol_error(connection);
+      // Bytes after the first packet of a datagram are not part of it.
+      return handle_packet(connection, Bytes(datagram.begin(), datagram.begin() + frame.size));
+    }
+    const codec::Frame frame = codec::next_frame(datagram);
+    if (frame.state != codec::FrameState::complete || frame.format != 1) {
+      ++counters.malformed;
+      return;
+    }
+    const DecodedFieldPacket packet = codec::decode_field_packet(datagram.first(frame.size));
+    const Field* message = packet.ok() ? packet.find(field::message_id) : nullptr;
+    const uint32_t kind = message ? static_cast<uint32_t>(codec::uint_from(message->value, 4)) : 0;
+    if (kind == code::ping) {
+      ++counters.received[code::ping];
+      ++counters.udp_pings;
+      const auto pong = codec::make_pong(datagram.first(frame.size));
+      if (!pong) return;
+      if (silent) {
+        ++counters.suppressed;
+        return;
+      }
+      count_sent(2);
+      return udp_send(index, port.from, *pong);
+    }
+    // Only a setup request opens a bridge socket over UDP.
+    if (kind != code::setup_request || udp_associations.size() >= kMaxUdpAssociations) {
+      ++counters.malformed;
+      return;
+    }
+    auto connection = new_connection(PeerTransport::udp);
+    connection->remote = port.from;
+    connection->udp_index = index;
+    udp_associations[port.from] = connection;
+    handle_packet(connection, Bytes(datagram.begin(), datagram.begin() + frame.size));
+  }
+
+  // One complete packet from a bridge socket, before the upstream faults.
+  void handle_packet(const std::shared_ptr<Connection>& connection, const Bytes& bytes) {
+    if (bytes.empty() || bytes[0] != 0x01) return protocol_error(connection);  // typed: not ours
+    const DecodedFieldPacket packet = codec::decode_field_packet(bytes);
+    const Field* message = packet.ok() ? packet.find(field::message_id) : nullptr;
+    if (message == nullptr) return protocol_error(connection);
+    const auto kind = static_cast<uint32_t>(codec::uint_from(message->value, 4));
+    if (kind == code::ping) {
+      ++counters.received[code::ping];
+      ++(connection->transport == PeerTransport::tcp ? counters.tcp_pings : counters.udp_pings);
+      if (const auto pong = codec::make_pong(bytes)) send_direct(connection, *pong, 2);
+      return;
+    }
+    if (data_path(kind) && connection->session) {
+      const BridgeFaults& faults = faults_for(connection->session.get());
+      if (faults.upstream) {
+        if (roll(faults.drop_percent)) {
+          ++counters.dropped;
+          return;
+        }
+        if (roll(faults.delay_percent)) {
+          ++counters.delayed;
+          auto timer = std::make_shared<asio::steady_timer>(io, faults.delay);
+          timer->async_wait(
+              [self = shared_from_this(), timer, connection, bytes](error_code error) {
+                std::lock_guard lock(self->mutex);
+                if (error || self->stopped || connection->closed) return;
+                self->process(connection, codec::decode_field_packet(bytes), bytes);
+              });
+          return;
+        }
+        if (!connection->held_up && roll(faults.reorder_percent)) {
+          ++counters.reordered;
+          connection->held_up = Held{bytes, kind, Clock::now()};
+          return;
+        }
+        if (roll(faults.duplicate_percent)) {
+          ++counters.duplicated;
+          process(connection, packet, bytes);
+        }
+      }
+    }
+    process(connection, packet, bytes);
+    release_held_up(connection);
+  }
+
+  void release_held_up(const std::shared_ptr<Connection>& connection) {
+    if (!connection->held_up || connection->closed) return;
+    Held held = std::move(*connection->held_up);
+    connection->held_up.reset();
+    process(connection, codec::decode_field_packet(held.bytes), held.bytes);
+  }
+
+  void process(const std::shared_ptr<Connection>& connection, const DecodedFieldPacket& packet,
+               const Bytes& bytes) {
+    if (connection->closed) return;
+    const auto kind =
+        static_cast<uint32_t>(codec::uint_from(packet.find(field::message_id)->value, 4));
+    if (kind < counters.received.size()) ++counters.received[kind];
+    // What follows a refused setup on the same socket (the library does not wait for the answer)
+    // is ignored until the socket closes.
+    if (connection->refused) return;
+    if (kind == code::setup_request) return on_setup(connection, bytes);
+    const auto session = connection->session;
+    // Data may follow the setup request before it is answered.
+    if (!session) return protocol_error(connection);
+    if (const Field* gid = packet.find(field::session_gid)) {
+      if (!std::equal(gid->value.begin(), gid->value.end(), session->gid.begin(),
+                      session->gid.end())) {
+        return protocol_error(connection);
+      }
+    }
+    switch (kind) {
+      case code::routing:
+      case code::keep_alive_response:
+        return;
+      case code::keep_alive_request:
+        return send_faulted(connection, session_message(*session, code::keep_alive_response),
+                            code::keep_alive_response);
+      case code::data:
+        return on_data(connection, packet);
+      case code::confirmation:
+        return on_confirmation(connection, packet);
+      case code::tcp_fin:
+        return on_fin(session);
+      case code::tcp_rst:
+        return on_rst(session);
+      case code::retransmission_request:
+        return on_retransmission_request(connection, packet);
+      case code::process_information:
+        return on_process_information(*session, packet);
+      default:
+        return protocol_error(connection);
+    }
+  }
+
+  // ---- setup ----
+
+  void on_setup(const std::shared_ptr<Connection>& connection, const Bytes& bytes) {
+    if (connection->setup_seen) return protocol_error(connection);
+    connection->setup_seen = true;
+    codec::ParsedSetupRequest parsed = codec::parse_setup_request(bytes, config.credentials_iv);
+    if (setup_records.size() < kMaxSetupRecords) {
+      connection->setup_record = setup_records.size();
+      setup_records.push_back(
+          SetupRecord{connection->id, connection->transport, parsed.error, parsed.request, {}});
+    }
+    if (!parsed.ok()) return protocol_error(connection);
+    const codec::SetupRequest& request = parsed.request;
+    connection->gid = request.session_gid;
+
+    if (refuse_count != 0) {
+      if (refuse_count > 0) --refuse_count;
+      return refuse(connection, refuse_status);
+    }
+    if (!request.credentials_ok()) return refuse(connection, kInvalidToken);
+    error_code bad;
+    const auto address = asio::ip::make_address(request.address_text(), bad);
+    if (bad || !loopback(address) || request.destination_port == 0) {
+      return refuse(connection, kDestinationOffline);
+    }
+
+    const auto existing = sessions.find(request.session_gid);
+    if (existing == sessions.end() &&
+        sessions.size() - closed_sessions.size() >= kMaxLiveSessions) {
+      return refuse(connection, kTooManyConnections);
+    }
+    auto& session = sessions[request.session_gid];
+    if (session && session->closed) return refuse(connection, kDestinationOffline);
+    if (!session) {
+      session = std::make_shared<Session>();
+      session->gid = request.session_gid;
+      session->original_udp = request.original_udp();
+      session->address = address;
+      session->port = request.destination_port;
+      if (const auto preset = preset_faults.find(request.session_gid);
+          preset != preset_faults.end()) {
+        session->faults = preset->second;
+      }
+      open_destination(session);
+    }
+    connection->session = session;
+    switch (session->destination) {
+      case Session::Destination::open:
+        session->connections.push_back(connection);
+        return accept(connection);
+      case Session::Destination::connecting:
+        session->connections.push_back(connection);
+        connection->awaiting_answer = true;
+        return;
+      default:
+        refuse(connection, kDestinationOffline);
+        if (session->destination == Session::Destination::failed) close_session(session);
+        return;
+    }
+  }
+
+  void open_destination(const std::shared_ptr<Session>& session) {
+    if (session->original_udp) {
+      session->destination_udp = std::make_shared<udp::socket>(io);
+      error_code error;
+      session->destination_udp->connect(udp::endpoint(session->address, session->port), error);
+      session->destination = error ? Session::Destination::failed : Session::Destination::open;
+      if (!error) start_reading(session);
+      return;
+    }
+    session->destination_tcp = std::make_shared<tcp::socket>(io);
+    session->destination_tcp->async_connect(
+        tcp::endpoint(session->address, session->port),
+        [self = shared_from_this(), session](error_code error) {
+          std::lock_guard lock(self->mutex);
+          if (session->closed || self->stopped) return;
+          session->destination = error ? Session::Destination::failed : Session::Destination::open;
+          for (const auto& connection : std::vector(session->connections)) {
+            if (!connection->awaiting_answer) continue;
+            if (error) {
+              self->refuse(connection, kDestinationOffline);
+            } else {
+              self->accept(connection);
+            }
+          }
+          if (error) return self->close_session(session);
+          error_code ignored;
+          session->destination_tcp->set_option(tcp::no_delay(true), ignored);
+          self->write_destination(session);
+          self->start_reading(session);
+        });
+  }
+
+  // ---- upstream ----
+
+  void on_data(const std::shared_ptr<Connection>& connection, const DecodedFieldPacket& packet) {
+    const auto shared_session = connection->session;
+    Session& session = *shared_session;
+    ++connection->upstream_data;
+    const Field* number_field = packet.find(field::packet_number);
+    const Field* payload_field = packet.find(field::payload);
+    const uint64_t number = number_field ? codec::uint_from(number_field->value, 8) : 0;
+    const Field* need = packet.find(field::need_confirmation);
+    if (number != 0 && payload_field != nullptr && !payload_field->value.empty()) {
+      const Bytes& payload = payload_field->value;
+      if (session.original_udp ? !accept_udp_upstream(shared_session, number, payload)
+                               : !accept_tcp_upstream(connection, number, payload)) {
+        return protocol_error(connection);
+      }
+    }
+    if (need != nullptr && !need->value.empty() && need->value[0] != 0) {
+      send_faulted(connection,
+                   session_message(session, code::confirmation,
+                                   {codec::uint_field(field::confirmed_number, number)}),
+                   code::confirmation);
+    }
+    const uint64_t limit = faults_for(&session).close_after_upstream_data;
+    if (limit != 0 && connection->upstream_data >= limit) close_connection(connection);
+  }
+
+  // False: a number beyond the receive window or too much held payload.
+  bool accept_tcp_upstream(const std::shared_ptr<Connection>& connection, uint64_t number,
+                           const Bytes& payload) {
+    const auto shared_session = connection->session;
+    Session& session = *shared_session;
+    if (number < session.next_upstream) {
+      ++session.upstream_duplicates;
+      return true;
+    }
+    if (number - session.next_upstream > config.receive_window) return false;
+    if (session.pending_upstream.contains(number)) {
+      ++session.upstream_duplicates;
+      return true;
+    }
+    // Payload held here, in order or not, is bounded: a peer that outruns the destination errs.
+    if (session.pending_bytes + session.destination_out_bytes + payload.size() >
+            config.max_pending_bytes ||
+        held_total + payload.size() > config.max_held_bytes) {
+      return false;
+    }
+    if (number == session.next_upstream) {
+      deliver_upstream(shared_session, payload);
+      ++session.next_upstream;
+      while (!session.pending_upstream.empty() &&
+             session.pending_upstream.begin()->first == session.next_upstream) {
+        auto node = session.pending_upstream.extract(session.pending_upstream.begin());
+        session.pending_bytes -= node.mapped().size();
+        held_total -= node.mapped().size();
+        deliver_upstream(shared_session, node.mapped());
+        ++session.next_upstream;
+      }
+      maybe_finish_destination(session);
+      return true;
+    }
+    ++session.upstream_out_of_order;
+    session.pending_upstream.emplace(number, payload);
+    session.pending_bytes += payload.size();
+    held_total += payload.size();
+    // Ask once for the part of the gap in front of the first held packet not asked for yet.
+    const uint64_t last = session.pending_upstream.begin()->first - 1;
+    const uint64_t first = std::max(session.next_upstream, session.requested_through + 1);
+    if (first <= last) {
+      session.requested_through = last;
+      session.requested_at = Clock::now();
+      send_retransmission_request(connection, first, last);
+    }
+    return true;
+  }
+
+  void send_retransmission_request(const std::shared_ptr<Connection>& connection, uint64_t first,
+                                   uint64_t last) {
+    ++counters.retransmission_requests_sent;
+    send_faulted(connection,
+                 session_message(*connection->session, code::retransmission_request,
+                                 {codec::uint_field(field::first_expected, first),
+                                  codec::uint_field(field::last_expected, last)}),
+                 code::retransmission_request);
+  }
+
+  bool accept_udp_upstream(const std::shared_ptr<Session>& shared_session, uint64_t number,
+                           const Bytes& payload) {
+    Session& session = *shared_session;
+    if (number > session.highest_upstream) {
+      if (number - session.highest_upstream > config.receive_window) return false;
+      if (number != session.highest_upstream + 1) ++session.upstream_out_of_order;
+      for (uint64_t missing = session.highest_upstream + 1; missing < number; ++missing) {
+        session.missing_upstream.insert(missing);
+      }
+      session.highest_upstream = number;
+      const uint64_t oldest = number > config.receive_window ? number - config.receive_window : 0;
+      session.missing_upstream.erase(session.missing_upstream.begin(),
+                                     session.missing_upstream.lower_bound(oldest));
+      deliver_upstream(shared_session, payload);
+    } else if (session.missing_upstream.erase(number) == 1) {
+      deliver_upstream(shared_session, payload);
+    } else {
+      ++session.upstream_duplicates;
+    }
+    return true;
+  }
+
+  void deliver_upstream(const std::shared_ptr<Session>& shared_session, const Bytes& payload) {
+    Session& session = *shared_session;
+    ++session.upstream_packets;
+    session.upstream_bytes += payload.size();
+    if (session.original_udp) {
+      if (session.destination != Session::Destination::open) return;
+      error_code ignored;
+      session.destination_udp->send(asio::buffer(payload), 0, ignored);
+      return;
+    }
+    session.destination_out_bytes += payload.size();
+    held_total += payload.size();
+    session.destination_out.push_back(payload);
+    write_destination(shared_session);
+  }
+
+  void write_destination(const std::shared_ptr<Session>& session) {
+    if (session->destination_writing || session->destination != Session::Destination::open) {
+      return;
+    }
+    if (session->destination_out.empty()) return maybe_finish_destination(*session);
+    session->destination_writing = true;
+    asio::async_write(*session->destination_tcp, asio::buffer(session->destination_out.front()),
+                      [self = shared_from_this(), session](error_code error, std::size_t) {
+                        std::lock_guard lock(self->mutex);
+                        session->destination_writing = false;
+                        // An RST from the library may have emptied the queue meanwhile.
+                        if (session->closed || self->stopped || session->destination_out.empty()) {
+                          return;
+                        }
+                        if (error) return self->destination_reset(session);
+                        session->destination_out_bytes -= session->destination_out.front().size();
+                        self->held_total -= session->destination_out.front().size();
+                        session->destination_out.pop_front();
+                        self->write_destination(session);
+                      });
+  }
+
+  // The library's FIN reaches the destination behind all payload before it.
+  void maybe_finish_destination(Session& session) {
+    if (!session.fin_from_library || session.fin_to_destination || session.original_udp ||
+        session.destination != Session::Destination::open || session.destination_writing ||
+        !session.destination_out.empty() || !session.pending_upstream.empty()) {
+      return;
+    }
+    session.fin_to_destination = true;
+    error_code ignored;
+    session.destination_tcp->shutdown(tcp::socket::shutdown_send, ignored);
+  }
+
+  void on_fin(const std::shared_ptr<Session>& session) {
+    if (session->original_udp || session->fin_from_library) return;
+    session->fin_from_library = true;
+    maybe_finish_destination(*session);
+  }
+
+  void on_rst(const std::shared_ptr<Session>& session) {
+    if (session->original_udp || session->rst_from_library) return;
+    session->rst_from_library = true;
+    if (session->destination_tcp && session->destination_tcp->is_open()) {
+      error_code ignored;
+      session->destination_tcp->set_option(asio::socket_base::linger(true, 0), ignored);
+      session->destination_tcp->close(ignored);
+    }
+    session->destination = Session::Destination::closed;
+    held_total -= session->destination_out_bytes;
+    session->destination_out.clear();
+    session->destination_out_bytes = 0;
+  }
+
+  void on_process_information(Session& session, const DecodedFieldPacket& packet) {
+    ProcessRecord record;
+    if (const Field* item = packet.find(field::app_id)) {
+      record.app_id = static_cast<uint32_t>(codec::uint_from(item->value, 4));
+    }
+    if (const Field* item = packet.find(field::community_server_id)) {
+      record.community_server_id = static_cast<uint32_t>(codec::uint_from(item->value, 4));
+    }
+    if (const Field* item = packet.find(field::process_name)) {
+      record.process_name.assign(item->value.begin(), item->value.end());
+    }
+    if (const Field* item = packet.find(field::process_id)) {
+      record.process_id = static_cast<uint32_t>(codec::uint_from(item->value, 4));
+    }
+    session.process = std::move(record);
+  }
+
+  // ---- downstream ----
+
+  void on_confirmation(const std::shared_ptr<Connection>& connection,
+                       const DecodedFieldPacket& packet) {
+    const Field* number = packet.find(field::confirmed_number);
+    if (number == nullptr) return protocol_error(connection);
+    const auto session = connection->session;
+    ++session->confirmations;
+    session->unconfirmed.erase(codec::uint_from(number->value, 8));
+    start_reading(session);
+    maybe_send_fin(*session);
+  }
+
+  void on_retransmission_request(const std::shared_ptr<Connection>& connection,
+                                 const DecodedFieldPacket& packet) {
+    const Field* first_field = packet.find(field::first_expected);
+    const Field* last_field = packet.find(field::last_expected);
+    if (first_field == nullptr || last_field == nullptr) return protocol_error(connection);
+    const uint64_t first = codec::uint_from(first_field->value, 8);
+    const uint64_t last = codec::uint_from(last_field->value, 8);
+    if (first > last) return protocol_error(connection);
+    // Only what is still held: the range itself may be anything a peer sends.
+    Session& session = *connection->session;
+    for (auto it = session.unconfirmed.lower_bound(first);
+         it != session.unconfirmed.end() && it->first <= last; ++it) {
+      ++counters.downstream_resent;
+      it->second.sent = Clock::now();
+      send_faulted(connection, it->second.bytes, code::data);
+    }
+  }
+
+  void start_reading(const std::shared_ptr<Session>& session) {
+    if (session->reading || session->closed || session->destination_eof ||
+        session->destination != Session::Destination::open) {
+      return;
+    }
+    if (!session->original_udp &&
+        session->unconfirmed.size() >= config.max_unconfirmed_downstream) {
+      return;  // resumed by confirmations
+    }
+    session->reading = true;
+    auto handler = [self = shared_from_this(), session](error_code error, std::size_t count) {
+      std::lock_guard lock(self->mutex);
+      session->reading = false;
+      if (session->closed || self->stopped || error == asio::error::operation_aborted) return;
+      if (session->original_udp) {
+        if (!error) self->send_downstream(session, ByteSpan(session->buffer.data(), count));
+        return self->start_reading(session);  // ICMP errors of UDP are not the end
+      }
+      if (error == asio::error::eof) {
+        session->destination_eof = true;
+        return self->maybe_send_fin(*session);
+      }
+      if (error) return self->destination_reset(session);
+      self->send_downstream(session, ByteSpan(session->buffer.data(), count));
+      self->start_reading(session);
+    };
+    if (session->original_udp) {
+      session->destination_udp->async_receive(asio::buffer(session->buffer), handler);
+    } else {
+      const std::size_t size =
+          std::clamp<std::size_t>(config.downstream_chunk, 1, session->buffer.size());
+      session->destination_tcp->async_read_some(asio::buffer(session->buffer.data(), size),
+                                                handler);
+    }
+  }
+
+  void send_downstream(const std::shared_ptr<Session>& session, ByteSpan payload) {
+    const uint64_t number = ++session->last_downstream;
+    Bytes bytes = session_message(*session, code::data,
+                                  {codec::uint_field(field::packet_number, number),
+                                   codec::bytes_field(field::payload, payload),
+                                   codec::uint_field(field::need_confirmation, 1)});
+    const auto now = Clock::now();
+    if (session->original_udp && session->unconfirmed.size() >= config.max_unconfirmed_downstream) {
+      session->unconfirmed.erase(session->unconfirmed.begin());
+    }
+    session->unconfirmed[number] = Downstream{bytes, now, now};
+    for (const auto& connection : std::vector(session->connections)) {
+      if (connection->accepted) send_faulted(connection, bytes, code::data);
+    }
+  }
+
+  // The destination's FIN reaches the library once all its payload is confirmed.
+  void maybe_send_fin(Session& session) {
+    if (!session.destination_eof || session.fin_to_library || !session.unconfirmed.empty()) return;
+    session.fin_to_library = true;
+    for (const auto& connection : std::vector(session.connections)) {
+      if (connection->accepted) {
+        send_faulted(connection, session_message(session, code::tcp_fin), code::tcp_fin);
+      }
+    }
+  }
+
+  void destination_reset(const std::shared_ptr<Session>& session) {
+    if (session->rst_to_library || session->rst_from_library) return;
+    session->rst_to_library = true;
+    for (const auto& connection : std::vector(session->connections)) {
+      if (connection->accepted) {
+        send_faulted(connection, session_message(*session, code::tcp_rst), code::tcp_rst);
+      }
+    }
+    error_code ignored;
+    session->destination_tcp->close(ignored);
+    session->destination = Session::Destination::closed;
+  }
+
+  // ---- timer ----
+
+  void schedule_tick() {
+    tick_timer.expires_after(config.tick);
+    tick_timer.async_wait([self = shared_from_this()](error_code error) {
+      std::lock_guard lock(self->mutex);
+      if (error || self->stopped) return;
+      self->on_tick();
+      self->schedule_tick();
+    });
+  }
+
+  void on_tick() {
+    const auto now = Clock::now();
+    std::vector<std::shared_ptr<Connection>> open;
+    for (const auto& [id, connection] : connection_records) {
+      if (!connection->closed) open.push_back(connection);
+    }
+    for (const auto& connection : open) {
+      const auto hold = faults_for(connection->session.get()).delay;
+      if (connection->held_down && now - connection->held_down->since >= hold) {
+        release_held_down(connection);
+      }
+      if (connection->held_up && now - connection->held_up->since >= hold) {
+        release_held_up(connection);
+      }
+      if (now - connection->last_received >= config.connection_idle) close_connection(connection);
+    }
+    std::vector<std::shared_ptr<Session>> live;
+    for (const auto& [gid, session] : sessions) {
+      if (!session->closed) live.push_back(session);
+    }
+    for (const auto& session : live) {
+      if (session->connections.empty() && now - session->alone_since >= config.session_linger) {
+        close_session(session);
+        continue;
+      }
+      if (session->original_udp) {
+        std::erase_if(session->unconfirmed, [&](const auto& item) {
+          return now - item.second.created >= kUdpDownstreamLifetime;
+        });
+        continue;
+      }
+      // A gap in front of held upstream payload is asked for again until it fills.
+      if (!session->pending_upstream.empty() &&
+          now - session->requested_at >= config.resend_after) {
+        session->requested_at = now;
+        const uint64_t last = session->pending_upstream.begin()->first - 1;
+        for (const auto& connection : std::vector(session->connections)) {
+          if (connection->accepted) {
+            send_retransmission_request(connection, session->next_upstream, last);
+          }
+        }
+      }
+      for (auto& [number, packet] : session->unconfirmed) {
+        if (now - packet.sent < config.resend_after) continue;
+        packet.sent = now;
+        ++counters.downstream_resent;
+        for (const auto& connection : std::vector(session->connections)) {
+          if (connection->accepted) send_faulted(connection, packet.bytes, code::data);
+        }
+      }
+    }
+  }
+
+  // ---- snapshots ----
+
+  SessionSnapshot snapshot(const Session& session) const {
+    SessionSnapshot out;
+    out.gid = session.gid;
+    out.original_udp = session.original_udp;
+    out.destination = endpoint_text(session.address, session.port);
+    out.destination_open = session.destination == Session::Destination::open;
+    out.closed = session.closed;
+    out.process = session.process;
+    for (const auto& connection : session.connections) out.connection_ids.push_back(connection->id);
+    out.upstream_packets = session.upstream_packets;
+    out.upstream_bytes = session.upstream_bytes;
+    out.upstream_duplicates = session.upstream_duplicates;
+    out.upstream_out_of_order = session.upstream_out_of_order;
+    out.downstream_packets = session.last_downstream;
+    out.downstream_unconfirmed = session.unconfirmed.size();
+    out.confirmations_received = session.confirmations;
+    out.fin_from_library = session.fin_from_library;
+    out.rst_from_library = session.rst_from_library;
+    out.fin_to_library = session.fin_to_library;
+    out.rst_to_library = session.rst_to_library;
+    return out;
+  }
+
+  std::shared_ptr<Connection> find_connection(uint64_t id) const {
+    const auto found = connection_records.find(id);
+    if (found == connection_records.end() || found->second->closed) return nullptr;
+    return found->second;
+  }
+
+  void stop_all() {
+    if (stopped) return;
+    stopped = true;
+    error_code ignored;
+    tick_timer.cancel();
+    acceptor.close(ignored);
+    for (const auto& port : udp_ports) port->socket->close(ignored);
+    for (const auto& [id, connection] : connection_records) close_connection(connection);
+    for (const auto& [gid, session] : sessions) close_session(session);
+  }
+
+  mutable std::mutex mutex;
+  asio::io_context& io;
+  const BridgePeerConfig config;
+  tcp::acceptor acceptor;
+  std::vector<std::unique_ptr<UdpPort>> udp_ports;
+  asio::steady_timer tick_timer;
+  std::mt19937_64 rng;
+  uint16_t tcp_port = 0;
+  uint16_t udp_port = 0;
+  std::vector<uint16_t> extra_udp_ports;
+  bool stopped = false;
+  bool silent = false;
+  BridgeFaults global_faults;
+  std::map<SessionGid, BridgeFaults> preset_faults;
+  uint32_t refuse_status = 0;
+  int refuse_count = 0;
+  uint64_t last_connection_id = 0;
+  std::size_t held_total = 0;  // upstream payload held by all sessions
+  std::map<uint64_t, std::shared_ptr<Connection>> connection_records;
+  std::map<udp::endpoint, std::shared_ptr<Connection>> udp_associations;
+  std::map<SessionGid, std::shared_ptr<Session>> sessions;
+  std::deque<SessionGid> closed_sessions;
+  std::vector<SetupRecord> setup_records;
+  PeerCounters counters;
+};
+
+BridgePeer::BridgePeer(asio::io_context& io, BridgePeerConfig config)
+    : state_(std::make_shared<State>(io, config)) {}
+
+BridgePeer::~BridgePeer() { stop(); }
+
+uint16_t BridgePeer::tcp_port() const { return state_->tcp_port; }
+uint16_t BridgePeer::udp_port() const { return state_->udp_port; }
+std::vector<uint16_t> BridgePeer::extra_udp_ports() const { return state_->extra_udp_ports; }
+
+void BridgePeer::start() {
+  std::lock_guard lock(state_->mutex);
+  state_->accept_next();
+  for (std::size_t index = 0; index < state_->udp_ports.size(); ++index) {
+    state_->receive_udp(index);
+  }
+  state_->schedule_tick();
+}
+
+void BridgePeer::stop() {
+  std::lock_guard lock(state_->mutex);
+  state_->stop_all();
+}
+
+void BridgePeer::set_faults(const BridgeFaults& faults) {
+  std::lock_guard lock(state_->mutex);
+  state_->global_faults = faults;
+}
+
+void BridgePeer::set_session_faults(const SessionGid& gid, const BridgeFaults& faults) {
+  std::lock_guard lock(state_->mutex);
+  state_->preset_faults[gid] = faults;
+  if (const auto found = state_->sessions.find(gid); found != state_->sessions.end()) {
+    found->second->faults = faults;
+  }
+}
+
+void BridgePeer::clear_session_faults(const SessionGid& gid) {
+  std::lock_guard lock(state_->mutex);
+  state_->preset_faults.erase(gid);
+  if (const auto found = state_->sessions.find(gid); found != state_->sessions.end()) {
+    found->second->faults.reset();
+  }
+}
+
+void BridgePeer::refuse_setups(uint32_t status, int count) {
+  std::lock_guard lock(state_->mutex);
+  state_->refuse_status = status;
+  state_->refuse_count = status == kAccepted ? 0 : count;
+}
+
+void BridgePeer::set_silent(bool silent) {
+  std::lock_guard lock(state_->mutex);
+  state_->silent = silent;
+}
+
+std::optional<uint16_t> BridgePeer::change_server_port(uint64_t connection_id) {
+  std::lock_guard lock(state_->mutex);
+  const auto connection = state_->find_connection(connection_id);
+  if (!connection || connection->transport != PeerTransport::udp || state_->stopped) {
+    return std::nullopt;
+  }
+  auto port = std::make_unique<State::UdpPort>();
+  error_code error;
+  port->socket = std::make_shared<udp::socket>(state_->io);
+  port->socket->open(udp::v4(), error);
+  if (!error) port->socket->bind(udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0), error);
+  if (error) return std::nullopt;
+  const uint16_t number = port->socket->local_endpoint().port();
+  state_->udp_ports.push_back(std::move(port));
+  state_->receive_udp(state_->udp_ports.size() - 1);
+  state_->send_direct(
+      connection,
+      codec::encode_field_packet({codec::uint_field(field::message_id, code::server_port_changed),
+                                  codec::uint_field(field::new_port, number)}),
+      code::server_port_changed);
+  return number;
+}
+
+bool BridgePeer::send_server_port_changed(uint64_t connection_id, uint16_t port) {
+  std::lock_guard lock(state_->mutex);
+  const auto connection = state_->find_connection(connection_id);
+  if (!connection) return false;
+  state_->send_direct(
+      connection,
+      codec::encode_field_packet({codec::uint_field(field::message_id, code::server_port_changed),
+                                  codec::uint_field(field::new_port, port)}),
+      code::server_port_changed);
+  return true;
+}
+
+bool BridgePeer::send_error_message(uint64_t connection_id, const std::vector<std::string>& texts) {
+  std::lock_guard lock(state_->mutex);
+  const auto connection = state_->find_connection(connection_id);
+  if (!connection) return false;
+  state_->send_direct(connection, codec::encode_error_packet(texts), codec::kErrorMessage);
+  return true;
+}
+
+bool BridgePeer::send_keep_alive_request(uint64_t connection_id) {
+  std::lock_guard lock(state_->mutex);
+  const auto connection = state_->find_connection(connection_id);
+  if (!connection || !connection->session) return false;
+  state_->send_faulted(connection,
+                       state_->session_message(*connection->session, code::keep_alive_request),
+                       code::keep_alive_request);
+  return true;
+}
+
+bool BridgePeer::send_raw(uint64_t connection_id, const Bytes& bytes) {
+  std::lock_guard lock(state_->mutex);
+  const auto connection = state_->find_connection(connection_id);
+  if (!connection) return false;
+  state_->raw_send(connection, bytes, 0);
+  return true;
+}
+
+bool BridgePeer::close_connection(uint64_t connection_id) {
+  std::lock_guard lock(state_->mutex);
+  const auto connection = state_->find_connection(connection_id);
+  if (!connection) return false;
+  state_->close_connection(connection);
+  return true;
+}
+
+bool BridgePeer::close_session(const SessionGid& gid) {
+  std::lock_guard lock(state_->mutex);
+  const auto found = state_->sessions.find(gid);
+  if (found == state_->sessions.end() || found->second->closed) return false;
+  state_->close_session(found->second);
+  return true;
+}
+
+std::vector<SetupRecord> BridgePeer::setup_requests() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->setup_records;
+}
+
+std::vector<SessionSnapshot> BridgePeer::sessions() const {
+  std::lock_guard lock(state_->mutex);
+  std::vector<SessionSnapshot> out;
+  for (const auto& [gid, session] : state_->sessions) out.push_back(state_->snapshot(*session));
+  return out;
+}
+
+std::optional<SessionSnapshot> BridgePeer::session(const SessionGid& gid) const {
+  std::lock_guard lock(state_->mutex);
+  const auto found = state_->sessions.find(gid);
+  if (found == state_->sessions.end()) return std::nullopt;
+  return state_->snapshot(*found->second);
+}
+
+std::vector<ConnectionSnapshot> BridgePeer::connections() const {
+  std::lock_guard lock(state_->mutex);
+  std::vector<ConnectionSnapshot> out;
+  for (const auto& [id, connection] : state_->connection_records) {
+    ConnectionSnapshot item;
+    item.id = id;
+    item.transport = connection->transport;
+    item.session = connection->gid;
+    item.accepted = connection->accepted;
+    item.closed = connection->closed;
+    item.local_port = state_->tcp_port;
+    if (connection->transport == PeerTransport::udp) {
+      error_code error;
+      const auto local = state_->udp_ports[connection->udp_index]->socket->local_endpoint(error);
+      item.local_port = error ? 0 : local.port();
+    }
+    item.upstream_data = connection->upstream_data;
+    out.push_back(item);
+  }
+  return out;
+}
+
+PeerCounters BridgePeer::counters() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->counters;
+}
+
+void BridgePeer::clear_records() {
+  std::lock_guard lock(state_->mutex);
+  state_->setup_records.clear();
+  state_->counters = PeerCounters{};
+  for (const auto& [id, connection] : state_->connection_records) connection->setup_record.reset();
+}
+
+}  // namespace velquor_testbed

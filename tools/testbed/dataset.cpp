@@ -1,0 +1,78 @@
+#include "tools/testbed/dataset.h"
+
+#include <google/protobuf/util/json_util.h>
+
+#include <boost/json.hpp>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace velquor_testbed {
+
+namespace json = boost::json;
+
+void parse_json_message(const std::string& json, google::protobuf::Message* message) {
+  google::protobuf::util::JsonParseOptions options;
+  options.ignore_unknown_fields = false;
+  const auto status = google::protobuf::util::JsonStringToMessage(json, message, options);
+  if (!status.ok()) {
+    throw std::runtime_error(message->GetTypeName() + ": " + status.ToString());
+  }
+}
+
+namespace {
+
+void parse_member(const json::object& object, const char* key, google::protobuf::Message* message) {
+  if (const auto* value = object.if_contains(key)) {
+    parse_json_message(json::serialize(*value), message);
+  }
+}
+
+std::string string_member(const json::object& object, const char* key) {
+  const auto* value = object.if_contains(key);
+  if (value == nullptr) return {};
+  if (!value->is_string()) throw std::runtime_error(std::string(key) + " must be a string");
+  return std::string(value->as_string());
+}
+
+}  // namespace
+
+Dataset load_dataset(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot open data set " + path);
+  std::stringstream text;
+  text << file.rdbuf();
+
+  json::error_code error;
+  json::value root = json::parse(text.str(), error);
+  if (error || !root.is_object()) {
+    throw std::runtime_error("data set " + path + " is not a JSON object: " + error.message());
+  }
+  const json::object& top = root.as_object();
+
+  Dataset dataset;
+  dataset.content_version = string_member(top, "content_version");
+  if (const auto* account = top.if_contains("account")) {
+    if (!account->is_object()) throw std::runtime_error("account must be an object");
+    const auto& object = account->as_object();
+    dataset.email = string_member(object, "email");
+    dataset.password = string_member(object, "password");
+    parse_member(object, "user", &dataset.user);
+    parse_member(object, "ping_rule", &dataset.ping_rule);
+  }
+  if (dataset.email.empty()) throw std::runtime_error("the data set has no account e-mail");
+  dataset.user.set_email(dataset.email);
+  parse_member(top, "catalogue", &dataset.catalogue);
+  parse_member(top, "remote_pings", &dataset.remote_pings);
+  if (const auto* events = top.if_contains("server_events")) {
+    if (!events->is_array()) throw std::runtime_error("server_events must be an array");
+    for (const auto& event : events->as_array()) {
+      wsp::ServerEventResponse response;
+      parse_json_message(json::serialize(event), &response);
+      dataset.server_events.push_back(std::move(response));
+    }
+  }
+  return dataset;
+}
+
+}  // namespace velquor_testbed

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "libvelquor/webservice/proto/velquor_webservice.pb.h"
+
+namespace velquor_testbed {
+
+namespace wsp = Velquor_WebService_Protocol_L2;
+
+// What the testbed serves: a demo account, the catalogue and the server-measured pings, read from
+// a small JSON file. Message parts use the protobuf JSON mapping of their message types.
+struct Dataset {
+  std::string content_version;
+  std::string email;
+  std::string password;
+  wsp::AuthResponse_User user;
+  wsp::PingRule ping_rule;
+  wsp::InitialData2 catalogue;
+  wsp::RemotePings3 remote_pings;
+  std::deque<wsp::ServerEventResponse> server_events;
+};
+
+// Throws std::runtime_error with the reason when the file cannot be read or is malformed.
+Dataset load_dataset(const std::string& path);
+
+// Parses one message from its JSON mapping; throws std::runtime_error when it does not fit.
+void parse_json_message(const std::string& json, google::protobuf::Message* message);
+
+}  // namespace velquor_testbed

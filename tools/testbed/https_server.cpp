@@ -1,0 +1,116 @@
+#include "tools/testbed/https_server.h"
+
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+namespace velquor_testbed {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+namespace ssl = boost::asio::ssl;
+using tcp = boost::asio::ip::tcp;
+
+namespace {
+
+constexpr auto kUseTuple = asio::as_tuple(asio::use_awaitable);
+constexpr auto kIdleTimeout = std::chrono::seconds(120);
+
+asio::awaitable<void> serve(tcp::socket socket, ssl::context& tls_context, WebApi& api,
+                            uint16_t port, std::chrono::milliseconds port_delay) {
+  beast::ssl_stream<beast::tcp_stream> stream(std::move(socket), tls_context);
+  auto& tcp_stream = beast::get_lowest_layer(stream);
+  tcp_stream.expires_after(std::chrono::seconds(30));
+  auto [handshake_error] = co_await stream.async_handshake(ssl::stream_base::server, kUseTuple);
+  if (handshake_error) co_return;
+
+  static uint64_t connections = 0;
+  const uint64_t connection = ++connections;
+  beast::flat_buffer buffer;
+  for (;;) {
+    http::request_parser<http::string_body> parser;
+    parser.header_limit(64 * 1024);
+    parser.body_limit(64u << 20);
+    tcp_stream.expires_after(kIdleTimeout);
+    auto [read_error, read] = co_await http::async_read(stream, buffer, parser, kUseTuple);
+    if (read_error) break;
+
+    const auto& request = parser.get();
+    Exchange exchange;
+    exchange.port = port;
+    exchange.connection = connection;
+    exchange.method = std::string(request.method_string());
+    exchange.target = std::string(request.target());
+    for (const auto& field : request) {
+      exchange.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+    }
+    exchange.body = request.body();
+
+    Answer answer = api.handle(exchange);
+    const auto delay = port_delay + answer.delay;
+    if (delay.count() > 0) {
+      asio::steady_timer timer(co_await asio::this_coro::executor, delay);
+      co_await timer.async_wait(kUseTuple);
+    }
+    if (answer.drop) break;
+
+    const std::string bytes = serialize_answer(answer);
+    tcp_stream.expires_after(std::chrono::seconds(60));
+    auto [write_error, written] =
+        co_await asio::async_write(stream, asio::buffer(bytes), kUseTuple);
+    if (write_error || answer.close_mid_body) break;
+    if (answer.close_after || answer.framing == Answer::Framing::kUntilClose ||
+        !request.keep_alive()) {
+      tcp_stream.expires_after(std::chrono::seconds(1));
+      co_await stream.async_shutdown(kUseTuple);
+      break;
+    }
+  }
+  beast::error_code ignored;
+  tcp_stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+  tcp_stream.close();
+}
+
+}  // namespace
+
+HttpsServer::HttpsServer(asio::io_context& io_context, ssl::context& tls_context, WebApi& api,
+                         uint16_t port, std::chrono::milliseconds delay)
+    : io_context_(io_context),
+      tls_context_(tls_context),
+      api_(api),
+      acceptor_(io_context),
+      delay_(delay) {
+  const tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
+  acceptor_.open(endpoint.protocol());
+  acceptor_.set_option(tcp::acceptor::reuse_address(true));
+  acceptor_.bind(endpoint);
+  acceptor_.listen();
+  port_ = acceptor_.local_endpoint().port();
+}
+
+void HttpsServer::start() {
+  asio::co_spawn(
+      io_context_,
+      [this]() -> asio::awaitable<void> {
+        for (;;) {
+          auto [error, socket] = co_await acceptor_.async_accept(kUseTuple);
+          if (error) {
+            if (error == asio::error::operation_aborted) co_return;
+            continue;
+          }
+          asio::co_spawn(io_context_, serve(std::move(socket), tls_context_, api_, port_, delay_),
+                         asio::detached);
+        }
+      },
+      asio::detached);
+}
+
+}  // namespace velquor_testbed

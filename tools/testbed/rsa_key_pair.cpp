@@ -1,0 +1,50 @@
+#include "tools/testbed/rsa_key_pair.h"
+
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+
+#include <stdexcept>
+
+namespace velquor_testbed {
+
+RsaKeyPair::RsaKeyPair(int bits) {
+  key_ = EVP_RSA_gen(static_cast<unsigned int>(bits));
+  if (key_ == nullptr) throw std::runtime_error("RSA key generation failed");
+  BIO* bio = BIO_new(BIO_s_mem());
+  if (bio == nullptr || PEM_write_bio_PUBKEY(bio, key_) != 1) {
+    BIO_free(bio);
+    EVP_PKEY_free(key_);
+    throw std::runtime_error("Cannot write the RSA public key");
+  }
+  char* data = nullptr;
+  const long size = BIO_get_mem_data(bio, &data);
+  public_key_pem_.assign(data, static_cast<size_t>(size));
+  BIO_free(bio);
+}
+
+RsaKeyPair::~RsaKeyPair() { EVP_PKEY_free(key_); }
+
+std::optional<std::string> RsaKeyPair::decrypt(const std::string& ciphertext) const {
+  EVP_PKEY_CTX* context = EVP_PKEY_CTX_new(key_, nullptr);
+  if (context == nullptr) return std::nullopt;
+  std::optional<std::string> result;
+  const auto* in = reinterpret_cast<const unsigned char*>(ciphertext.data());
+  size_t size = 0;
+  if (EVP_PKEY_decrypt_init(context) > 0 &&
+      EVP_PKEY_CTX_set_rsa_padding(context, RSA_PKCS1_OAEP_PADDING) > 0 &&
+      EVP_PKEY_CTX_set_rsa_oaep_md(context, EVP_sha256()) > 0 &&
+      EVP_PKEY_decrypt(context, nullptr, &size, in, ciphertext.size()) > 0) {
+    std::string plain(size, '\0');
+    if (EVP_PKEY_decrypt(context, reinterpret_cast<unsigned char*>(plain.data()), &size, in,
+                         ciphertext.size()) > 0) {
+      plain.resize(size);
+      result = std::move(plain);
+    }
+  }
+  EVP_PKEY_CTX_free(context);
+  return result;
+}
+
+}  // namespace velquor_testbed

@@ -1,0 +1,343 @@
+#include "tools/testbed/web_api.h"
+
+#include <openssl/rand.h>
+#include <strings.h>
+#include <zlib.h>
+
+#include <boost/json.hpp>
+#include <stdexcept>
+
+namespace velquor_testbed {
+
+namespace json = boost::json;
+
+namespace {
+
+std::string random_hex(size_t bytes) {
+  std::string raw(bytes, '\0');
+  RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(bytes));
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : raw) {
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 15];
+  }
+  return hex;
+}
+
+std::string gzip(const std::string& data) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) !=
+      Z_OK) {
+    throw std::runtime_error("deflateInit2 failed");
+  }
+  std::string out(deflateBound(&stream, data.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  const int rc = deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (rc != Z_STREAM_END) throw std::runtime_error("deflate failed");
+  return out;
+}
+
+Answer text_answer(int status, std::string body) {
+  Answer answer;
+  answer.status = status;
+  answer.body = std::move(body);
+  answer.headers.emplace_back("Content-Type", "text/plain");
+  return answer;
+}
+
+Answer binary_answer(std::string body) {
+  Answer answer;
+  answer.body = std::move(body);
+  answer.headers.emplace_back("Content-Type", "application/octet-stream");
+  return answer;
+}
+
+std::string query_value(const std::string& query, const std::string& key) {
+  size_t start = 0;
+  while (start <= query.size()) {
+    size_t end = query.find('&', start);
+    if (end == std::string::npos) end = query.size();
+    const std::string pair = query.substr(start, end - start);
+    const size_t eq = pair.find('=');
+    if (pair.substr(0, eq) == key) return eq == std::string::npos ? "" : pair.substr(eq + 1);
+    start = end + 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+WebApi::WebApi(Dataset dataset, const RsaKeyPair& key_pair, std::string record_path)
+    : dataset_(std::move(dataset)), key_pair_(key_pair) {
+  if (!record_path.empty()) {
+    record_file_.open(record_path, std::ios::app);
+    if (!record_file_) throw std::runtime_error("cannot open record file " + record_path);
+  }
+}
+
+Answer WebApi::handle(const Exchange& exchange) {
+  const size_t question = exchange.target.find('?');
+  const std::string path = exchange.target.substr(0, question);
+  const std::string query =
+      question == std::string::npos ? std::string() : exchange.target.substr(question + 1);
+  if (path.rfind(kControlPrefix, 0) == 0) {
+    try {
+      return control(exchange, path, query);
+    } catch (const std::exception& e) {
+      return text_answer(400, e.what());
+    }
+  }
+
+  json::object entry;
+  entry["port"] = exchange.port;
+  entry["connection"] = exchange.connection;
+  entry["method"] = exchange.method;
+  entry["target"] = exchange.target;
+  json::array headers;
+  for (const auto& [name, value] : exchange.headers) headers.push_back(json::array{name, value});
+  entry["headers"] = std::move(headers);
+  entry["body_size"] = exchange.body.size();
+
+  Answer answer = route(exchange, path, entry);
+  apply_faults(exchange.port, path, answer);
+  entry["status"] = answer.status;
+  record(std::move(entry));
+  return answer;
+}
+
+Answer WebApi::route(const Exchange& exchange, const std::string& path, json::object& record) {
+  if (path == kPingPath && exchange.method == "GET") {
+    Answer answer = text_answer(200, kPongText);
+    if (!dataset_.content_version.empty()) {
+      answer.headers.emplace_back("content-vqxversion", dataset_.content_version);
+    }
+    return answer;
+  }
+  if (path == kPublicKeyPath && exchange.method == "GET") {
+    return text_answer(200, key_pair_.public_key_pem());
+  }
+  if (path == kLoginPath && exchange.method == "POST") return login(exchange, record);
+  if (path.rfind(kInitialDataPrefix, 0) == 0 && exchange.method == "GET") {
+    if (initial_data_links_.count(path) == 0) return text_answer(404, "Unknown initial data link");
+    return binary_answer(gzip(dataset_.catalogue.SerializeAsString()));
+  }
+  if (path == kRemotePingsPath && exchange.method == "GET") {
+    return binary_answer(gzip(dataset_.remote_pings.SerializeAsString()));
+  }
+  if (path == kServerEventsPath && exchange.method == "POST") {
+    return server_events(exchange, record);
+  }
+  return text_answer(404, "Not found");
+}
+
+Answer WebApi::login(const Exchange& exchange, json::object& record) {
+  wsp::AuthRequest request;
+  if (!request.ParseFromString(exchange.body)) return text_answer(400, "malformed AuthRequest");
+  json::object login;
+  login["email"] = request.email();
+  login["auth_method"] = static_cast<int>(request.auth_method());
+  login["has_ping_rule_request"] = request.has_ping_rule_request();
+  login["hwid"] = request.hwid();
+
+  wsp::AuthResponse response;
+  if (request.auth_method() == wsp::AuthRequest::AUTH_METHOD_AUTHENTICATION_TOKEN) {
+    const bool known = tokens_.count(request.authentication_token()) != 0;
+    login["credentials_ok"] = known;
+    record["login"] = std::move(login);
+    if (!known) {
+      response.set_status(wsp::AuthResponse::TOKEN_NOT_FOUND);
+      return binary_answer(response.SerializeAsString());
+    }
+  } else {
+    if (request.email().find('@') == std::string::npos) {
+      login["credentials_ok"] = false;
+      record["login"] = std::move(login);
+      return text_answer(400, "username invalid-email");
+    }
+    // Only the outcome of the check is recorded, never the password itself.
+    const auto password = key_pair_.decrypt(request.encrypted_password());
+    const bool ok = request.email() == dataset_.email && password && *password == dataset_.password;
+    login["password_decrypted"] = password.has_value();
+    login["credentials_ok"] = ok;
+    record["login"] = std::move(login);
+    if (!ok) return text_answer(401, "Incorrect email or password");
+  }
+
+  const std::string token = random_hex(16);
+  const std::string link = kInitialDataPrefix + random_hex(8);
+  tokens_.insert(token);
+  initial_data_links_.insert(link);
+  response.set_status(wsp::AuthResponse::SUCCESS);
+  *response.mutable_user() = dataset_.user;
+  response.set_authentication_token(token);
+  response.set_authentication_session_id("session-" + std::to_string(next_session_++));
+  response.set_initial_data_relative_link(link);
+  *response.mutable_ping_rule() = dataset_.ping_rule;
+  return binary_answer(response.SerializeAsString());
+}
+
+Answer WebApi::server_events(const Exchange& exchange, json::object& record) {
+  wsp::ServerEventRequest request;
+  if (!request.ParseFromString(exchange.body)) {
+    return text_answer(400, "malformed ServerEventRequest");
+  }
+  json::object events;
+  const bool known = tokens_.count(request.authentication_token()) != 0;
+  events["token_known"] = known;
+  if (request.has_last_received_alert_timestamp()) {
+    events["last_received_alert_timestamp"] = request.last_received_alert_timestamp();
+  } else {
+    events["last_received_alert_timestamp"] = nullptr;
+  }
+  record["server_events"] = std::move(events);
+  if (!known) return text_answer(401, "Unknown authentication token");
+  wsp::ServerEventResponse response;
+  if (!dataset_.server_events.empty()) {
+    response = std::move(dataset_.server_events.front());
+    dataset_.server_events.pop_front();
+  }
+  return binary_answer(response.SerializeAsString());
+}
+
+Answer WebApi::control(const Exchange& exchange, const std::string& path,
+                       const std::string& query) {
+  const std::string name = path.substr(std::char_traits<char>::length(kControlPrefix));
+  if (name == "requests" && exchange.method == "GET") {
+    std::string lines;
+    for (const auto& line : records_) lines += line + "\n";
+    return text_answer(200, std::move(lines));
+  }
+  if (name == "requests/clear") {
+    records_.clear();
+    return text_answer(200, "cleared");
+  }
+  if (name == "fault" && exchange.method == "POST") {
+    const json::object spec = json::parse(exchange.body).as_object();
+    Fault fault;
+    if (const auto* v = spec.if_contains("path")) fault.path = std::string(v->as_string());
+    if (const auto* v = spec.if_contains("port")) fault.port = json::value_to<uint16_t>(*v);
+    if (const auto* v = spec.if_contains("kind")) fault.kind = std::string(v->as_string());
+    if (const auto* v = spec.if_contains("count")) fault.count = json::value_to<int>(*v);
+    if (const auto* v = spec.if_contains("ms")) fault.ms = json::value_to<int>(*v);
+    if (const auto* v = spec.if_contains("status")) fault.status = json::value_to<int>(*v);
+    if (const auto* v = spec.if_contains("value")) fault.value = std::string(v->as_string());
+    static const std::set<std::string> kKinds = {"delay",          "drop",       "close_mid",
+                                                 "wrong_content",  "bad_gzip",   "truncate",
+                                                 "status",         "big_header", "big_body",
+                                                 "chunked",        "no_length",  "connection_close",
+                                                 "content_version"};
+    if (kKinds.count(fault.kind) == 0) return text_answer(400, "unknown fault kind " + fault.kind);
+    faults_.push_back(std::move(fault));
+    return text_answer(200, "added");
+  }
+  if (name == "faults/clear") {
+    faults_.clear();
+    return text_answer(200, "cleared");
+  }
+  if (name == "server-event" && exchange.method == "POST") {
+    wsp::ServerEventResponse response;
+    parse_json_message(exchange.body, &response);
+    dataset_.server_events.push_back(std::move(response));
+    return text_answer(200, "queued");
+  }
+  if (name == "remote-pings" && exchange.method == "POST") {
+    wsp::RemotePings3 pings;
+    parse_json_message(exchange.body, &pings);
+    dataset_.remote_pings = std::move(pings);
+    return text_answer(200, "replaced");
+  }
+  if (name == "decrypt" && exchange.method == "POST") {
+    const auto plain = key_pair_.decrypt(exchange.body);
+    if (!plain) return text_answer(400, "does not decrypt");
+    return binary_answer(*plain);
+  }
+  if (name == "blob") {
+    // A body of `size` bytes with the framing that `mode` names: length, chunked, close, none.
+    const std::string size_text = query_value(query, "size");
+    const uint64_t size = size_text.empty() ? 0 : std::stoull(size_text);
+    if (size > (64u << 20)) return text_answer(400, "size too large");
+    Answer answer;
+    answer.body.resize(size);
+    for (uint64_t i = 0; i < size; ++i) answer.body[i] = static_cast<char>('a' + i % 26);
+    const std::string mode = query_value(query, "mode");
+    if (mode == "chunked") answer.framing = Answer::Framing::kChunked;
+    if (mode == "close") answer.framing = Answer::Framing::kUntilClose;
+    if (mode == "none") {
+      answer.framing = Answer::Framing::kNoBody;
+      answer.body.clear();
+    }
+    if (const std::string status = query_value(query, "status"); !status.empty()) {
+      answer.status = std::stoi(status);
+    }
+    return answer;
+  }
+  return text_answer(404, "Unknown control resource");
+}
+
+void WebApi::apply_faults(uint16_t port, const std::string& path, Answer& answer) {
+  for (auto it = faults_.begin(); it != faults_.end();) {
+    Fault& fault = *it;
+    const bool matches =
+        (fault.path == "*" || fault.path == path) && (!fault.port || *fault.port == port);
+    if (!matches) {
+      ++it;
+      continue;
+    }
+    if (fault.kind == "delay") {
+      answer.delay += std::chrono::milliseconds(fault.ms);
+    } else if (fault.kind == "drop") {
+      answer.drop = true;
+    } else if (fault.kind == "close_mid") {
+      answer.close_mid_body = true;
+    } else if (fault.kind == "wrong_content") {
+      answer.body = fault.value.empty() ? "wrong content" : fault.value;
+    } else if (fault.kind == "bad_gzip") {
+      // Keep the gzip header, spoil the deflate data behind it.
+      for (size_t i = 10; i < answer.body.size(); i += 3) answer.body[i] ^= 0x5A;
+    } else if (fault.kind == "truncate") {
+      answer.body.resize(answer.body.size() / 2);
+    } else if (fault.kind == "status") {
+      answer.status = fault.status;
+      answer.body = fault.value;
+    } else if (fault.kind == "big_header") {
+      answer.padding_header_bytes = fault.ms > 0 ? static_cast<size_t>(fault.ms) : 9000;
+    } else if (fault.kind == "big_body") {
+      answer.declared_length = 25165825;
+      answer.body.clear();
+      answer.close_mid_body = true;
+    } else if (fault.kind == "chunked") {
+      answer.framing = Answer::Framing::kChunked;
+    } else if (fault.kind == "no_length") {
+      answer.framing = Answer::Framing::kUntilClose;
+    } else if (fault.kind == "connection_close") {
+      answer.close_after = true;
+    } else if (fault.kind == "content_version") {
+      std::erase_if(answer.headers, [](const auto& header) {
+        return strcasecmp(header.first.c_str(), "content-vqxversion") == 0;
+      });
+      if (!fault.value.empty()) answer.headers.emplace_back("content-vqxversion", fault.value);
+    }
+    if (fault.count > 0 && --fault.count == 0) {
+      it = faults_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void WebApi::record(json::object entry) {
+  std::string line = json::serialize(entry);
+  if (record_file_.is_open()) {
+    record_file_ << line << '\n';
+    record_file_.flush();
+  }
+  records_.push_back(std::move(line));
+}
+
+}  // namespace velquor_testbed

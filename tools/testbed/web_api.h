@@ -1,0 +1,66 @@
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/testbed/answer.h"
+#include "tools/testbed/dataset.h"
+#include "tools/testbed/rsa_key_pair.h"
+
+namespace velquor_testbed {
+
+// Paths of the web API that the testbed stands in for.
+inline constexpr const char* kPingPath = "/7d3e09b1-c5a2-4f6e-8b13-0e9c72a5d4f6";
+inline constexpr const char* kPongText = "{6F1C2B7E-93A4-4D58-B0E1-2C7A9F35D184}";
+inline constexpr const char* kPublicKeyPath = "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC";
+inline constexpr const char* kLoginPath = "/v2/client/login";
+inline constexpr const char* kInitialDataPrefix = "/v2/client/initial-data/";
+inline constexpr const char* kRemotePingsPath = "/3c1f7a52-8d6b-4d97-a2c4-9b05e6d17f38";
+inline constexpr const char* kServerEventsPath = "/5b82c6e0-3f17-4a0d-9e25-c4d83b06f1a7";
+// Resources of the testbed itself: faults, records, test helpers. Never faulted or recorded.
+inline constexpr const char* kControlPrefix = "/testbed/";
+
+// A fault to inject into the answers of one path (or "*" for every web-API path).
+struct Fault {
+  std::string path = "*";
+  std::optional<uint16_t> port;
+  std::string kind;
+  int count = 1;  // negative: every matching request
+  int ms = 0;
+  int status = 500;
+  std::string value;
+};
+
+// The web API's resources over the data set, plus the control resources that tests use.
+// Runs on the server's single I/O thread.
+class WebApi {
+ public:
+  WebApi(Dataset dataset, const RsaKeyPair& key_pair, std::string record_path);
+
+  Answer handle(const Exchange& exchange);
+
+ private:
+  Answer route(const Exchange& exchange, const std::string& path, boost::json::object& record);
+  Answer login(const Exchange& exchange, boost::json::object& record);
+  Answer server_events(const Exchange& exchange, boost::json::object& record);
+  Answer control(const Exchange& exchange, const std::string& path, const std::string& query);
+  void apply_faults(uint16_t port, const std::string& path, Answer& answer);
+  void record(boost::json::object entry);
+
+  Dataset dataset_;
+  const RsaKeyPair& key_pair_;
+  std::vector<Fault> faults_;
+  std::vector<std::string> records_;
+  std::ofstream record_file_;
+  std::set<std::string> tokens_;
+  std::set<std::string> initial_data_links_;
+  uint64_t next_session_ = 1;
+};
+
+}  // namespace velquor_testbed
