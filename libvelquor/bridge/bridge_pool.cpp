@@ -71,28 +71,9 @@ std::string destination_text(const VELQUOR_HOST_ADDRESS& address) {
 }
 
 const char* rejection_reason(int32_t status) {
-  switch (status) {
-    case 1:
-      return "FS is connecting to DS";
-    case 3:
-      return pp::kFsOfflineMarker;
-    case 4:
-      return "Refused";
-    case 6:
-      return "Too many connections on FS";
-    case 7:
-      return "Too many connections on FS for this user";
-    case 9:
-      return "DS is offline";
-    case 10:
-      return "Invalid authentication token";
-    case 11:
-      return "Incompatible BS";
-    case 12:
-      return "Incompatible FS";
-    default:
-      return "<unknown>";
-  }
+  // A refusal never carries the "closed" or "accepted" statuses; the rest read as in the protocol.
+  if (status == 0 || status == 2) return "<unknown>";
+  return pp::connection_setup_status_text(status);
 }
 
 }  // namespace

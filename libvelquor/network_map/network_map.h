@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "libvelquor/network_map/ids.h"
 #include "libvelquor/network_map/network_interface.h"
 #include "libvelquor/network_map/ping.h"
+#include "libvelquor/network_map/ping_protocols.h"
 #include "libvelquor/network_map/remote_pings.h"
 #include "libvelquor/network_map/route_estimate.h"
 #include "libvelquor/webservice/borrowed_stop_flag.h"
@@ -36,6 +38,7 @@ namespace libvelquor {
 class API;
 class App;
 class BridgePinger;
+struct PingRoutesOptions;
 struct StartupOptions;
 class CommunityServer;
 class WebService;
@@ -97,6 +100,14 @@ class VELQUOR_API NetworkMap : public std::enable_shared_from_this<NetworkMap> {
                            const BridgeServerID* excluded_bridges, std::size_t excluded_count,
                            bool expensive_allowed,
                            const std::shared_ptr<NetworkInterface>& interface, Route* route);
+
+  // Schedules a ping session over every interface and returns at once; the results arrive
+  // through the options' callbacks and in the bridges.
+  Error ping_routes(const PingRoutesOptions& options);
+  // Pings per bridge and interface for the options and protocol; throws std::logic_error for the
+  // automatic code 0.
+  static std::size_t get_number_of_ping_experiments(const PingRoutesOptions& options,
+                                                    UpperPingProtocols::Effective effective);
 
   // Replaces the interface list; an empty vector stands for the default interface alone.
   void set_multi_internet_interfaces(std::vector<std::shared_ptr<NetworkInterface>> list);

@@ -298,3 +298,16 @@ Error ping_routes(const std::shared_ptr<NetworkMap>& map, const PingRoutesOption
 }
 
 }  // namespace libvelquor::ping_routes_ns
+
+namespace libvelquor {
+
+Error NetworkMap::ping_routes(const PingRoutesOptions& options) {
+  return ping_routes_ns::ping_routes(shared_from_this(), options);
+}
+
+std::size_t NetworkMap::get_number_of_ping_experiments(const PingRoutesOptions& options,
+                                                       UpperPingProtocols::Effective effective) {
+  return ping_routes_ns::get_number_of_ping_experiments(options, effective);
+}
+
+}  // namespace libvelquor

@@ -44,8 +44,9 @@ void lower_unpacker_priority() {
 void apply_remote_pings(const std::shared_ptr<NetworkMap>& map,
                         std::shared_ptr<RemotePings> remote_pings) {
   map->remote_pings = remote_pings;
-  map->last_remote_pings_refresh = velquor_steady_clock_now();
-  log_debug_line("[NetworkMap] Applied remote pings");
+  map->last_remote_pings_refresh =
+      map->steady_clock ? map->steady_clock() : velquor_steady_clock_now();
+  map->print_remote_pings("Applied remote pings");
   if (map->remote_pings_listener) map->remote_pings_listener(std::move(remote_pings));
 }
 
@@ -95,6 +96,8 @@ asio::awaitable<void> update_remote_pings(std::shared_ptr<asio::io_context> io_c
     log_error_fmt("[NetworkMap] Received HTTP {} instead of remote pings", http_code.code);
     co_return;
   }
+  // After a stop the map has joined its pool already; a new one would never be joined.
+  if (stop_flag.is_stop_requested()) co_return;
   if (!map->unpack_pool) {
     map->unpack_pool = std::make_shared<asio::thread_pool>(1);
     asio::post(*map->unpack_pool, lower_unpacker_priority);

@@ -420,7 +420,10 @@ INSTANTIATE_TEST_SUITE_P(Table, PreferredDivertDriverTest,
                                            DriverCase{"winpkf", "nfsdk", DivertDriver::WinpkFilter},
                                            DriverCase{"nfsdk", "winpkf",
                                                       DivertDriver::NetFilterSdk},
-                                           DriverCase{"WinPkf", "", DivertDriver::NetFilterSdk}));
+                                           DriverCase{"WinPkf", "", DivertDriver::NetFilterSdk}),
+                         [](const ::testing::TestParamInfo<DriverCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 TEST_F(SettingsTest, StoredLanguageGoesThroughTheLookUp) {
   auto lookup = [](const QString& code) { return code.isEmpty() ? QString("en_US") : code; };

@@ -320,6 +320,29 @@ TEST_F(PingSessionTest, EveryInterfacePingsEveryBridge) {
   EXPECT_TRUE(log.has_debug("Ping to bridge #1 using ICMP4 via 127.0.0.1 is 7 ms."));
 }
 
+// The map's own entry points forward to the session.
+TEST_F(PingSessionTest, MapMembersRunTheSession) {
+  auto bridge = add_bridge(1);
+  answer(12);
+  PingRoutesOptions options = options_for(calls);
+  options.experiments = 1;
+  ASSERT_FALSE(map->ping_routes(options));
+  run();
+  EXPECT_EQ(*calls.ranges, (std::array<std::size_t, 3>{1, 1, 30}));
+  EXPECT_EQ(calls.done_code, 0);
+  ASSERT_EQ(bridge->client_pings.count(NetworkInterfaceID(0)), 1u);
+  EXPECT_EQ(bridge->client_pings.at(NetworkInterfaceID(0)).ipv4, 12);
+
+  options.experiments = 0;
+  EXPECT_EQ(NetworkMap::get_number_of_ping_experiments(options, {UpperPingProtocols::icmp}), 3u);
+  EXPECT_EQ(NetworkMap::get_number_of_ping_experiments(options, {UpperPingProtocols::udp}), 1u);
+  EXPECT_THROW(NetworkMap::get_number_of_ping_experiments(options, {UpperPingProtocols::not_set}),
+               std::logic_error);
+
+  map->api.reset();
+  EXPECT_EQ(map->ping_routes(options).view(), "Pointer to the API is undefined or expired");
+}
+
 TEST_F(PingSessionTest, NeedsTheApi) {
   add_bridge(1);
   map->api.reset();

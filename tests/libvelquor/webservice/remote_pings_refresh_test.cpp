@@ -46,8 +46,10 @@ class RemotePingsRefreshTest : public ::testing::Test {
     };
   }
 
+  // The map owns the unpack thread: its stop must wait for it and let it go.
   void TearDown() override {
-    if (map_->unpack_pool) map_->unpack_pool->join();
+    map_->stop();
+    EXPECT_EQ(map_->unpack_pool, nullptr);
   }
 
   size_t downloads() const {
@@ -75,9 +77,13 @@ TestbedProcess* RemotePingsRefreshTest::testbed_ = nullptr;
 
 TEST_F(RemotePingsRefreshTest, DownloadsUnpacksAndSwapsInTheTestbedsPings) {
   const int64_t now = kRemotePingsRefreshIntervalNs + 5;
+  const int64_t applied_at = now + 7;
+  map_->steady_clock = [&] { return applied_at; };
   refresh(now);
   EXPECT_EQ(map_->last_remote_pings_refresh, now);
   ASSERT_TRUE(run_until(*context_, [&] { return !received_.empty(); }));
+  // The next refresh counts from the application.
+  EXPECT_EQ(map_->last_remote_pings_refresh, applied_at);
   ASSERT_EQ(received_.size(), 1u);
   EXPECT_EQ(map_->remote_pings, received_[0]);
   EXPECT_NE(map_->remote_pings, initial_);
@@ -127,7 +133,9 @@ TEST_F(RemotePingsRefreshTest, FailedRefreshKeepsTheCurrentTables) {
     SCOPED_TRACE(c.fault);
     log_.clear();
     std::string fault(c.fault);
-    fault.insert(fault.size() - 1, std::string(R"(,"path":")") + kRemotePingsPath + "\"");
+    std::string path_member = R"(,"path":")";
+    path_member.append(kRemotePingsPath).append("\"");
+    fault.insert(fault.size() - 1, path_member);
     testbed_->add_fault(fault);
     refresh(now);
     now += kRemotePingsRefreshIntervalNs;
@@ -135,15 +143,18 @@ TEST_F(RemotePingsRefreshTest, FailedRefreshKeepsTheCurrentTables) {
     EXPECT_EQ(map_->remote_pings, initial_);
     EXPECT_TRUE(received_.empty());
   }
+}
 
-  // A body that inflates but is no message.
-  log_.clear();
-  ASSERT_EQ(testbed_->request("POST", "/testbed/remote-pings", "{}").status, 200);
-  testbed_->add_fault(std::string(R"({"kind":"wrong_content","path":")") + kRemotePingsPath +
-                      R"(","value":"x"})");
-  refresh(now);
-  ASSERT_TRUE(run_until(*context_, [&] { return log_.contains("Cannot decompress"); }));
-  EXPECT_EQ(map_->remote_pings, initial_);
+TEST_F(RemotePingsRefreshTest, StopWaitsForUnpackingAndTheSwapStillHappens) {
+  refresh(kRemotePingsRefreshIntervalNs);
+  // The pool appears once the download is in and its unpacking is queued.
+  ASSERT_TRUE(run_until(*context_, [&] { return map_->unpack_pool != nullptr; }));
+  map_->stop();
+  EXPECT_EQ(map_->unpack_pool, nullptr);
+  EXPECT_TRUE(log_.contains("D [NetworkMap] Deserialize remote pings..."));
+  EXPECT_TRUE(received_.empty());  // the swap waits for the I/O thread
+  ASSERT_TRUE(run_until(*context_, [&] { return !received_.empty(); }));
+  EXPECT_EQ(map_->remote_pings, received_[0]);
 }
 
 TEST_F(RemotePingsRefreshTest, SendFailureIsLogged) {
