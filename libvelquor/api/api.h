@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/asio/awaitable.hpp>
+
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -9,12 +11,16 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 
 #include "libvelquor/api/error.h"
 #include "libvelquor/api/log.h"
 #include "libvelquor/api/start_progress.h"
+#include "libvelquor/api/types.h"
+#include "libvelquor/bridge/bridge_pool_environment.h"
+#include "libvelquor/bridge/route.h"
 #include "libvelquor/network_map/borrow_cell.h"
 #include "libvelquor/network_map/catalogue_maps.h"
 #include "libvelquor/network_map/local_endpoint_cache.h"
@@ -31,6 +37,7 @@ namespace libvelquor {
 
 class BridgePool;
 class BridgePoolSocket;
+class ProcessInformation;
 struct OutboundPacket;
 class GeoDictionary;
 class NetworkMap;
@@ -61,11 +68,26 @@ struct Geolocation {
   std::string city;
 };
 
+// What the program gives for every new original flow of a routed game.
+struct CreateConnectionArgs {
+  // The game, or the community server whose game it is.
+  std::variant<AppID, CommunityServerID> target;
+  int32_t protocol = 0;  // 2 TCP, 4 UDP
+  uint8_t tcp_routes = 0;
+  uint8_t udp_routes = 0;
+  // A static final server, a region or continent bit to choose within, or a free choice.
+  std::variant<std::monostate, FinalServerID, RegionID, uint8_t> final_server;
+  VELQUOR_HOST_ADDRESS destination{};
+  uint16_t port = 0;
+  uint8_t route_flags = 0;  // bit 0: prefer local bridges; bit 1: prefer IPv6 routes
+  std::shared_ptr<ProcessInformation> process;
+};
+
 // The library's entry object: settings, start progress, the logged-in user's data, the network
 // map and the web-service client, and the one-second timer that drives the map. Always owned by
 // a shared pointer; everything but the *_threadsafe members and the atomic setters runs on the
 // I/O thread.
-class API : public std::enable_shared_from_this<API> {
+class VELQUOR_API API : public BridgePoolEnvironment, public std::enable_shared_from_this<API> {
  public:
   // An object without web-service client; `create` adds one. Kept inline so that parts below the
   // web service can build an API in their own tests.
@@ -74,7 +96,7 @@ class API : public std::enable_shared_from_this<API> {
         io_context(std::move(io_context)),
         background_ping_smart_optimization_filter(
             std::make_shared<BackgroundPingSmartOptimizationFilter>()) {}
-  ~API() {
+  ~API() override {
     if (log_enabled()) log_debug_line("Destructed");
   }
 
@@ -84,22 +106,24 @@ class API : public std::enable_shared_from_this<API> {
   API(const API&) = delete;
   API& operator=(const API&) = delete;
 
-  const std::shared_ptr<boost::asio::io_context>& get_io_context() const { return io_context; }
+  std::shared_ptr<boost::asio::io_context> get_io_context() const override { return io_context; }
   Settings& get_settings() { return settings; }
   const Settings& get_settings() const { return settings; }
   StartProgress& get_start_progress() { return start_progress; }
   const StartProgress& get_start_progress() const { return start_progress; }
   BorrowedStopFlag get_stop_flag() const { return BorrowedStopFlag(stop_flag); }
-  const std::string& get_user_email() const { return user_email; }
-  const std::string& get_user_hwid() const { return user_hwid; }
-  const std::string& get_user_asn() const { return user_asn; }
+  const std::string& get_user_email() const override { return user_email; }
+  const std::string& get_user_hwid() const override { return user_hwid; }
+  const std::string& get_user_asn() const override { return user_asn; }
   const std::string& get_authentication_token() const { return authentication_token; }
   uint8_t get_user_continent() const { return user_continent; }
 
   // The applications of the last start; replaced as a whole, never changed in place.
-  std::shared_ptr<const AppMap> get_nullable_apps() const { return std::atomic_load(&apps); }
+  std::shared_ptr<const AppMap> get_nullable_apps() const override {
+    return std::atomic_load(&apps);
+  }
   void set_apps(std::shared_ptr<const AppMap> value) { std::atomic_store(&apps, std::move(value)); }
-  std::shared_ptr<NetworkMap> get_nullable_network_map() const { return network_map; }
+  std::shared_ptr<NetworkMap> get_nullable_network_map() const override { return network_map; }
   std::shared_ptr<BackgroundPingSmartOptimizationFilter>
   get_background_ping_smart_optimization_filter__threadsafe() const {
     return std::atomic_load(&background_ping_smart_optimization_filter);
@@ -120,10 +144,46 @@ class API : public std::enable_shared_from_this<API> {
     if (log_enabled()) printf_debug_line("High UDP ports is %s", enabled ? "enabled" : "disabled");
   }
 
+  // The deployment's credentials IV of the bridges' setup requests; the program sets it from its
+  // configuration before any pool starts.
+  void set_bridge_credentials_iv(const CredentialsIv& iv) {
+    std::lock_guard<std::mutex> lock(bridge_credentials_iv_mutex);
+    bridge_credentials_iv = iv;
+  }
+  std::optional<CredentialsIv> get_bridge_credentials_iv() const override {
+    std::lock_guard<std::mutex> lock(bridge_credentials_iv_mutex);
+    return bridge_credentials_iv;
+  }
+
+  // BridgePoolEnvironment, for the pools this object creates.
+  bool high_udp_ports() const override { return settings.high_udp_ports(); }
+  bool qualitative_socket_qos() const override { return settings.qualitative_socket_qos.load(); }
+  bool has_packet_lost_handler() const override { return static_cast<bool>(on_packet_lost_handler); }
+  void on_packet_lost(const std::shared_ptr<BridgePool>& pool,
+                      const std::shared_ptr<BridgePoolSocket>& socket,
+                      const std::shared_ptr<OutboundPacket>& packet) override {
+    if (on_packet_lost_handler) on_packet_lost_handler(pool, socket, packet);
+  }
+
+  // A pool for one new original flow, or why there is none. Needs the whole library (vq_core).
+  std::variant<Error, std::shared_ptr<BridgePool>> create_bridge_pool(
+      const CreateConnectionArgs& args);
+  // Returns a pool's id; safe from any thread. Inline like every virtual of this class, so that
+  // parts below vq_core can build an API without linking it.
+  void release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID id) override {
+    std::lock_guard<std::mutex> lock(bridge_pool_id_pool.mutex);
+    bridge_pool_id_pool.in_use.erase(id.value());
+  }
+  // The next free pool id, or nullopt after every attempt found its id in use.
+  std::optional<BridgePoolID> take_bridge_pool_id_from_id_pool__threadsafe();
+
   // The following need the whole library (vq_core).
   Error set_background_routes_update(bool enabled);
-  // The start sequence and login; until they exist, a clear failure.
-  Error start(const StartupOptions& options);
+  // Logs in, downloads the catalogue, builds the network map and starts the background work;
+  // on failure the API is left stopped. `options` must outlive the awaited call.
+  boost::asio::awaitable<Error> start(const StartupOptions& options);
+  // Renews the token and session of the running login with its token.
+  boost::asio::awaitable<Error> login_again(const StartupOptions& options);
   void stop();
   std::variant<Error, Geolocation> get_ip_geolocation(const boost::asio::ip::address_v4& address);
   // Starts the one-second loop that drives the network map; `stop` cancels it.
@@ -131,6 +191,12 @@ class API : public std::enable_shared_from_this<API> {
   // One tick of that loop, also for tests with their own clock.
   void process_timer_event(int64_t now_ns, const BorrowedStopFlag& stop_flag);
 
+ private:
+  // The steps of `start` once its fresh stop flag is in place.
+  boost::asio::awaitable<Error> run_start_sequence(const StartupOptions& options,
+                                                   BorrowedStopFlag stop_flag);
+
+ public:
   StopFlag stop_flag;
   Settings settings;
   StartProgress start_progress;
@@ -148,18 +214,21 @@ class API : public std::enable_shared_from_this<API> {
   // Cache of the bridge pinger's local UDP endpoints, under its own borrow guard.
   BorrowCell local_endpoints_cell;
   LocalEndpointCache local_endpoints;
+  // Called by the pools' loss detection; nothing in the library sets it.
   std::function<void(const std::shared_ptr<BridgePool>&, const std::shared_ptr<BridgePoolSocket>&,
                      const std::shared_ptr<OutboundPacket>&)>
-      on_packet_lost;
+      on_packet_lost_handler;
   std::shared_ptr<const AppMap> apps;
   std::shared_ptr<NetworkMap> network_map;
   std::shared_ptr<GeoDictionary> geo_dictionary;  // empty until the start unpacked it
   std::weak_ptr<void> timer_events_timer;         // the running loop's steady timer
   struct BridgePoolIdPool {
     std::mutex mutex;
-    std::set<uint32_t> in_use;
-    uint32_t counter = 0;
+    std::unordered_set<uint32_t> in_use;
+    std::atomic<uint32_t> counter{0};
   } bridge_pool_id_pool;
+  mutable std::mutex bridge_credentials_iv_mutex;
+  std::optional<CredentialsIv> bridge_credentials_iv;
   std::shared_ptr<BackgroundPingSmartOptimizationFilter> background_ping_smart_optimization_filter;
 };
 

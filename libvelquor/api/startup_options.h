@@ -1,33 +1,134 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "libvelquor/api/types.h"
+#include "libvelquor/network_map/catalogue_maps.h"
 #include "libvelquor/network_map/ids.h"
 #include "libvelquor/network_map/server_info.h"
+#include "libvelquor/webservice/web_service_endpoint.h"
 
 namespace libvelquor {
 
 class RemotePings;
+class RsaPublicKey;
+struct AuthenticationResult;
 
 // How the git-branch tags of servers are applied: `use` keeps only tagged servers of the listed
 // branches, `add` keeps untagged servers as well.
 enum class GitBranchUsageMode : uint32_t { use = 0, add = 1 };
 
-// Options the program fills before the start; so far the members the network map reads. The
-// login members join them with the start sequence.
+// The login credentials, one kind per alternative of `Credentials`.
+struct PlainPassword {
+  std::string password;  // encrypted with the service's public key before it is sent
+};
+struct EncryptedPassword {
+  std::string bytes;  // already encrypted with the service's public key
+};
+struct GoogleCredential {
+  std::string credential;
+};
+struct AppleCredential {
+  std::string credential;
+  std::string first_name;
+  std::string last_name;
+};
+struct AuthenticationToken {
+  std::string token;  // of an earlier login
+};
+struct DiscordCredential {
+  std::string credential;
+};
+
+// Index order matters: 0 none, 1 plain password, 2 encrypted password, 3 Google, 4 Apple,
+// 5 authentication token, 6 Discord. The first three need an e-mail.
+using Credentials = std::variant<std::monostate, PlainPassword, EncryptedPassword, GoogleCredential,
+                                 AppleCredential, AuthenticationToken, DiscordCredential>;
+
+// Also declared by web_service.h (same type).
+using PingedWebServices = boost::container::small_vector<PingedWebService, 5>;
+
+}  // namespace libvelquor
+
+// One city of the catalogue, handed to the program during the start; texts valid only during
+// the call.
+struct VELQUOR_CITY {
+  uint32_t id;
+  VELQUOR_TEXT_VIEW name;
+  VELQUOR_TEXT_VIEW country_code;  // two characters
+  uint8_t continent;               // VELQUOR_CONTINENT flag of the country
+};
+
+// One (mask, network) pair of a datacenter's IPv4 ranges, both host order.
+struct VELQUOR_DATACENTER_RANGE {
+  uint32_t mask;
+  uint32_t network;
+};
+
+// One datacenter of the catalogue, handed to the program during the start; valid only during the
+// call.
+struct VELQUOR_DATACENTER {
+  uint32_t id;
+  uint32_t city_id;
+  uint64_t pair_count;
+  const VELQUOR_DATACENTER_RANGE* pairs;  // grouped by mask, in stored order
+  uint32_t game_ping_ipv4;                // host order; 0 when the datacenter has no target
+  uint32_t game_ping_protocol;            // 1 ICMP, 2 TCP, 3 UDP; 0 when none
+  uint16_t game_ping_port;
+  const uint8_t* game_ping_payload;
+  uint64_t game_ping_payload_size;
+  VELQUOR_TEXT_VIEW alias;
+};
+
+namespace libvelquor {
+
+// Options the program fills before `API::start` and `API::login_again`; the object must stay
+// alive and unchanged until the call has ended. Every callback may be empty.
 struct StartupOptions {
+  // Login.
+  std::string email;  // required with no credentials or a password
+  Credentials credentials;
+  std::string hwid;  // required
+  std::string hwid2;
+  std::string language;
+  std::string client_version;
+  std::string os_version;
+  std::string antivirus;
+  std::string firewall;
+  std::string user_agent;     // User-Agent of the login request when not empty
+  std::string captcha_token;  // sent only when not empty
+  bool is_mobile_isp = false;
+
+  // Installed into the web service at start: the endpoints measured by each new connection.
+  std::function<void(const PingedWebServices&)> on_webservices_pinged;
+  void (*on_public_key_received)(const std::shared_ptr<RsaPublicKey>&, VELQUOR_USER_DATA) = nullptr;
+  void (*on_encrypted_password_generated)(const EncryptedPassword&, VELQUOR_USER_DATA) = nullptr;
+  void (*on_authentication_response)(const AuthenticationResult&, VELQUOR_USER_DATA) = nullptr;
+  void (*on_city_received)(const VELQUOR_CITY*, VELQUOR_USER_DATA) = nullptr;
+  void (*on_datacenter_count)(uint64_t count) = nullptr;
+  void (*on_datacenter_received)(const VELQUOR_DATACENTER*, VELQUOR_USER_DATA) = nullptr;
+  void (*on_datacenters_received)(const DatacenterMap&, VELQUOR_USER_DATA) = nullptr;
+  void (*on_ip_groups_received)(const IpGroupMap&, VELQUOR_USER_DATA) = nullptr;
+  void (*on_app_received)(const std::shared_ptr<App>&, VELQUOR_USER_DATA) = nullptr;
+  void (*on_community_server_received)(const std::shared_ptr<CommunityServer>&,
+                                       VELQUOR_USER_DATA) = nullptr;
+  // Handed back to every C callback above and below.
+  VELQUOR_USER_DATA user_data = {};
+
+  // Read by the network map when the start builds it.
   std::set<BridgeServerID> allowed_bridge_ids;  // empty: every bridge
   std::optional<GitBranchUsageMode> git_branch_usage_mode;
   std::set<std::string> git_branches;
   void (*on_bridge_server)(const VELQUOR_BRIDGE_SERVER_INFO*, VELQUOR_USER_DATA) = nullptr;
   void (*on_final_server)(const VELQUOR_FINAL_SERVER_INFO*, VELQUOR_USER_DATA) = nullptr;
-  VELQUOR_USER_DATA callback_user_data = {};
   std::function<void(std::shared_ptr<RemotePings>)> remote_pings_listener;
 };
 

@@ -11,6 +11,8 @@ typedef union VELQUOR_USER_DATA {
 } VELQUOR_USER_DATA;
 static_assert(sizeof(VELQUOR_USER_DATA) == sizeof(void*));
 
+// An IP version: 4 or 6 (0 where "none" is allowed).
+typedef uint8_t VELQUOR_IP_VERSION;
 enum : uint8_t {
   VELQUOR_IP_VERSION_NONE = 0,
   VELQUOR_IP_VERSION_4 = 4,

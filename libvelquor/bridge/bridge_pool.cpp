@@ -13,6 +13,7 @@
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
+#include "libvelquor/bridge/bridge_pool_timer.h"
 #include "libvelquor/bridge/packet_vector_writer.h"
 #include "libvelquor/bridge/process_information.h"
 #include "libvelquor/bridge/proxy_protocol.h"
@@ -54,7 +55,15 @@ std::string uuid_text(const std::array<uint8_t, 16>& gid) {
   return text;
 }
 
-std::string destination_text(const VELQUOR_HOST_ADDRESS& address) {
+const char* rejection_reason(int32_t status) {
+  // A refusal never carries the "closed" or "accepted" statuses; the rest read as in the protocol.
+  if (status == 0 || status == 2) return "<unknown>";
+  return pp::connection_setup_status_text(status);
+}
+
+}  // namespace
+
+std::string host_address_to_string(const VELQUOR_HOST_ADDRESS& address) {
   switch (address.version) {
     case 0:
       return "0.0.0.0";
@@ -69,14 +78,6 @@ std::string destination_text(const VELQUOR_HOST_ADDRESS& address) {
       throw std::runtime_error("Bad IP-address version");
   }
 }
-
-const char* rejection_reason(int32_t status) {
-  // A refusal never carries the "closed" or "accepted" statuses; the rest read as in the protocol.
-  if (status == 0 || status == 2) return "<unknown>";
-  return pp::connection_setup_status_text(status);
-}
-
-}  // namespace
 
 BridgePool::BridgePool(std::shared_ptr<BridgePoolEnvironment> environment_, BridgePoolID id_,
                        std::shared_ptr<App> app_,
@@ -122,7 +123,7 @@ BridgePool::BridgePool(std::shared_ptr<BridgePoolEnvironment> environment_, Brid
                   community_server->name);
   }
   if (fs) log_debug_fmt("[BridgePool #{}] FinalServer: #{} ({})", pid, fs->id.value(), fs->name);
-  const std::string address = destination_text(destination);
+  const std::string address = host_address_to_string(destination);
   log_debug_fmt("[BridgePool #{}] Destination: [{}]:{}/{}", pid, address, destination_port,
                 is_original_conn_tcp() ? "TCP" : "UDP");
   log_debug_fmt("[BridgePool #{}] Routes     : tcp={} udp={} local={} ipv6={}", pid,
@@ -423,6 +424,8 @@ void BridgePool::close(const char* reason) {
       }
       socket->close();
     }
+    // The timer loop ends at its next wake-up, or at its loop head when this close runs in a tick.
+    cancel_bridge_pool_timer(timer);
     if (velquor_callback_connection_closed != nullptr) velquor_callback_connection_closed(*this);
   } catch (const std::exception&) {
     // close never throws.

@@ -7,9 +7,12 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include <boost/asio/awaitable.hpp>
 
 #include "libvelquor/api/error.h"
 #include "libvelquor/api/types.h"
@@ -34,11 +37,28 @@ class error_code;
 namespace libvelquor {
 
 class App;
+class BridgePool;
 class BridgePoolEnvironment;
 class BridgePoolSocket;
 class CommunityServer;
+class NetworkMap;
 class ProcessInformation;
 struct FinalServer;
+struct NetworkInterface;
+
+// The address in text form: dotted IPv4, IPv6 text, "0.0.0.0" for version 0. Throws
+// std::runtime_error "Bad IP-address version" for any other version.
+VELQUOR_API std::string host_address_to_string(const VELQUOR_HOST_ADDRESS& address);
+
+// What the program learns of every bridge socket a pool creates, before it binds or connects.
+struct BridgePoolSocketStartupInfo {
+  std::shared_ptr<BridgePool> pool;
+  std::shared_ptr<BridgePoolSocket> socket;
+  Route route;
+  std::chrono::steady_clock::time_point created_at;
+  int32_t protocol = 0;    // 2 TCP, 4 UDP, 0 other
+  uint8_t ip_version = 0;  // 4 or 6
+};
 
 // Carries one original connection of a game over one or more bridge sockets. Confined to the
 // library's I/O thread, except the destructor. Always owned by a shared pointer.
@@ -69,6 +89,14 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   static constexpr uint64_t kReceiveWindow = 4096;
   // Out-of-order TCP payload held at most, in bytes.
   static constexpr std::size_t kMaxPendingDownstreamBytes = 16 * 1024 * 1024;
+  // A 1,300-byte first UDP payload with this signature in its first 30 bytes and zeros from
+  // byte 500 on is a relay ping and goes out cut to 500 bytes.
+  static constexpr std::size_t kSdrPingSize = 1300;
+  static constexpr std::size_t kSdrPingSignatureWindow = 30;
+  static constexpr std::size_t kSdrPingTrimmedSize = 500;
+  static constexpr std::chrono::seconds kTimerPeriod{1};
+  static constexpr std::chrono::seconds kSocketInactivity{6};
+  static constexpr std::chrono::seconds kUdpSilence{10};
 
   BridgePool(std::shared_ptr<BridgePoolEnvironment> environment, BridgePoolID id,
              std::shared_ptr<App> app, std::shared_ptr<CommunityServer> community_server,
@@ -96,6 +124,16 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
     return last_udp_upstream_payload_at;
   }
   static uint64_t get_live_pool_count() noexcept { return live_pool_count.load(); }
+
+  // Builds the setup request, opens one bridge socket per initial route, queues the first
+  // payload and starts the one-second timer. Once per pool; a library error code.
+  int start(const uint8_t* data, std::size_t size);
+  // The pool's one-second housekeeping loop, started by `start`; ends when the pool closes.
+  boost::asio::awaitable<void> process_timer_events();
+  // One tick of that loop at `now`: failed and silent sockets, obsolete packets, integrity,
+  // UDP silence, loss detection.
+  void process_timer_tick(TimePoint now);
+  void print_outbound_packets_memory_usage() const;
 
   // Upstream (from the game to the bridges).
   int send_payload(const uint8_t* data, std::size_t size);
@@ -130,6 +168,19 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
  private:
   void print_packet_writer_usage(std::size_t written, std::size_t capacity, const char* name) const;
   TimePoint now() const;
+
+  // Bridge connections.
+  Error initiate_new_bridge_connection(NetworkMap& network_map, const Route& route,
+                                       BridgeProtocol protocol, const VELQUOR_IP_VERSION* ip_version,
+                                       const std::shared_ptr<NetworkInterface>& network_interface);
+  void on_bridge_socket_connected(const std::shared_ptr<BridgePoolSocket>& socket,
+                                  const boost::system::error_code& error);
+
+  // Failures and close.
+  void process_bridge_failure(uint64_t index, TimePoint now);
+  int disallow_to_use_bridge_as_spare(BridgeServerID bridge);
+  void close_if_no_udp_payload(TimePoint now);
+  void process_bridges_inactivity();
   void process_connection_setup_response(const std::shared_ptr<BridgePoolSocket>& socket,
                                          int32_t status);
   void process_error_message(const std::shared_ptr<BridgePoolSocket>& socket, BufferView payload);
@@ -195,6 +246,7 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   uint16_t destination_port;
   std::shared_ptr<CommunityServer> community_server;
   std::shared_ptr<ProcessInformation> process_information;
+  std::weak_ptr<void> timer;  // the running timer loop's steady timer
   uint8_t flags = 0;
   uint8_t rst_flags = 0;
   std::vector<std::shared_ptr<BridgePoolSocket>> sockets;

@@ -101,14 +101,21 @@ void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
     socket->bytes_received.fetch_add(transferred);
     Buffer& buffer = socket->receive_buffer;
     buffer.resize(offset + transferred);
+    // Packets are walked by offset and the unread rest moves to the front once per read: one
+    // erase per packet would make draining a large read quadratic.
+    std::size_t consumed = 0;
     while (!is_closed() && !socket->has_flag(BridgePoolSocket::kClosed)) {
-      const auto extracted =
-          pp::PacketBuffer::extract_packet(BufferView(buffer.data(), buffer.size()));
+      const auto extracted = pp::PacketBuffer::extract_packet(
+          BufferView(buffer.data() + consumed, buffer.size() - consumed));
       if (const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted)) {
-        process_packet_from_bridge(socket, BufferView(buffer.data(), packet->size), *packet, time);
+        process_packet_from_bridge(socket, BufferView(buffer.data() + consumed, packet->size),
+                                   *packet, time);
         // A handler may have closed the socket and dropped its buffer's contents.
-        if (buffer.size() < packet->size) break;
-        pp::PacketBuffer::erase_front(buffer, packet->size);
+        if (buffer.size() < consumed + packet->size) {
+          consumed = 0;
+          break;
+        }
+        consumed += packet->size;
         continue;
       }
       if (std::holds_alternative<pp::PacketBuffer::Invalid>(extracted)) {
@@ -120,6 +127,7 @@ void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
       }
       break;
     }
+    if (consumed > 0) pp::PacketBuffer::erase_front(buffer, consumed);
     if (is_closed() || socket->has_flag(BridgePoolSocket::kClosed)) return;
     if (const int code = receive_data_from_bridge_now_or_later(socket); code != 0) {
       log_error_fmt("[BridgePool #{}] Cannot receive data from socket {}: {}", id.value(),

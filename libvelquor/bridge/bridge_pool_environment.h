@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "libvelquor/network_map/catalogue_maps.h"
 #include "libvelquor/network_map/ids.h"
 
 namespace boost::asio {
@@ -13,11 +18,17 @@ namespace libvelquor {
 
 class BridgePool;
 class BridgePoolSocket;
+class NetworkMap;
 struct OutboundPacket;
 
+// The 16-byte initialisation vector of the credentials block, shared by the library and the
+// bridges of one deployment.
+using CredentialsIv = std::array<uint8_t, 16>;
+
 // What a bridge pool needs of the library object that created it: the I/O context its sockets run
-// on, the clock, the settings it reads, the packet-loss hook and the return of its id. The API
-// implements it; tests implement it with a manual clock.
+// on, the clock, the logged-in user, the current network map and applications, the settings it
+// reads, the packet-loss hook and the return of its id. The API implements it; tests implement it
+// with a manual clock.
 class BridgePoolEnvironment {
  public:
   virtual ~BridgePoolEnvironment() = default;
@@ -26,6 +37,16 @@ class BridgePoolEnvironment {
   virtual std::chrono::steady_clock::time_point now() const {
     return std::chrono::steady_clock::now();
   }
+  // The logged-in user as the setup request's credentials carry it.
+  virtual const std::string& get_user_email() const { return empty_text(); }
+  virtual const std::string& get_user_hwid() const { return empty_text(); }
+  virtual const std::string& get_user_asn() const { return empty_text(); }
+  // The deployment's credentials IV; none configured: no pool can start.
+  virtual std::optional<CredentialsIv> get_bridge_credentials_iv() const { return std::nullopt; }
+  // The map and applications of the current start; empty before a start.
+  virtual std::shared_ptr<NetworkMap> get_nullable_network_map() const { return nullptr; }
+  virtual std::shared_ptr<const AppMap> get_nullable_apps() const { return nullptr; }
+
   // The "high UDP ports" setting: UDP sockets connect to the bridge's high port when it has one.
   virtual bool high_udp_ports() const { return false; }
   // The "qualitative socket QoS" setting.
@@ -39,6 +60,12 @@ class BridgePoolEnvironment {
 
   // Called from the pool's destructor, on whichever thread drops the last reference.
   virtual void release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID /*id*/) {}
+
+ protected:
+  static const std::string& empty_text() {
+    static const std::string empty;
+    return empty;
+  }
 };
 
 }  // namespace libvelquor

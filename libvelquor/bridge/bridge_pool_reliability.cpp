@@ -85,9 +85,13 @@ int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& so
       if (first && unconfirmed_data_packets != 0) --unconfirmed_data_packets;
       break;
     }
+    // A socket that is gone or closed can no longer confirm anything: only open ones are waited
+    // for (the program may still hold a closed socket that the failure handling replaced).
     bool fully_confirmed = true;
     for (const Delivery& delivery : packet->deliveries) {
-      if (!delivery.socket.expired() && !delivery.confirmed) fully_confirmed = false;
+      if (delivery.confirmed) continue;
+      const std::shared_ptr<BridgePoolSocket> target = delivery.socket.lock();
+      if (target && !target->has_flag(BridgePoolSocket::kClosed)) fully_confirmed = false;
     }
     if (log_debug_enabled()) {
       const std::string left =
@@ -105,6 +109,9 @@ int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& so
       log_debug_fmt("[BridgePool #{}] Delete fully confirmed outbound data packet {}", id.value(),
                     number);
       // The callbacks above may not touch the queue (the borrow guards it), so `found` is valid.
+      // Confirmed only through sockets it was not first sent to (replacements): it leaves the
+      // queue without a confirmed delivery and must not stay counted as unconfirmed.
+      if (!packet->is_confirmed() && unconfirmed_data_packets != 0) --unconfirmed_data_packets;
       packet->queued = false;
       outbound_packets.erase(found);
     }

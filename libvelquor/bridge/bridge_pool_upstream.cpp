@@ -15,6 +15,24 @@ namespace libvelquor {
 
 namespace pp = proxy_protocol;
 
+namespace {
+
+// How far the newest upstream packet may run ahead of the oldest one no bridge has confirmed. The
+// bridges confirm packets that arrive after a gap, so the unconfirmed count alone does not stop a
+// sender whose gap waits for retransmission; past the receiver's window it would be refused.
+constexpr uint64_t kUpstreamRunAhead = BridgePool::kReceiveWindow / 2;
+
+bool run_ahead_exhausted(const std::deque<std::shared_ptr<OutboundPacket>>& packets,
+                         uint64_t last_number) {
+  for (const auto& packet : packets) {
+    if (!packet->number || packet->is_confirmed()) continue;
+    return last_number - *packet->number >= kUpstreamRunAhead;
+  }
+  return false;
+}
+
+}  // namespace
+
 int BridgePool::send_payload(const uint8_t* data, std::size_t size) {
   const TimePoint time = now();
   if (is_original_conn_udp()) last_udp_upstream_payload_at = time;
@@ -66,8 +84,9 @@ int BridgePool::send_payload(const uint8_t* data, std::size_t size) {
     ++unconfirmed_data_packets;
     offset += chunk;
   }
-  if (unconfirmed_data_packets >= kPauseThreshold &&
-      (flags & (kOriginalTcp | kUpstreamPaused)) == kOriginalTcp) {
+  if ((flags & (kOriginalTcp | kUpstreamPaused)) == kOriginalTcp &&
+      (unconfirmed_data_packets >= kPauseThreshold ||
+       run_ahead_exhausted(outbound_packets, last_upstream_number))) {
     flags |= kUpstreamPaused;
     log_debug_fmt("[BridgePool #{}] Pause getting data from app", id.value());
     report_upstream_buffer_state(false);
@@ -86,6 +105,7 @@ void BridgePool::report_upstream_buffer_state(bool ready) {
 
 void BridgePool::resume_upstream_if_possible() {
   if ((flags & kUpstreamPaused) == 0 || unconfirmed_data_packets >= kPauseThreshold) return;
+  if (run_ahead_exhausted(outbound_packets, last_upstream_number)) return;
   flags &= static_cast<uint8_t>(~kUpstreamPaused);
   log_debug_fmt("[BridgePool #{}] Resume getting data from a proxied app", id.value());
   report_upstream_buffer_state(true);

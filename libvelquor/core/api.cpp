@@ -72,10 +72,6 @@ Error API::set_background_routes_update(bool enabled) {
   return Error::success();
 }
 
-Error API::start(const StartupOptions&) {
-  return Error::fixed("The start sequence is not available in this build");
-}
-
 void API::stop() {
   log_debug_line("Stop...");
   if (!stop_flag) throw std::logic_error("Stop flag is undefined.");

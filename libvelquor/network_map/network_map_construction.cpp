@@ -107,7 +107,7 @@ NetworkMap::NetworkMap(const std::shared_ptr<API>& owner, const StartupOptions& 
                                            view_of(server->country_code),
                                            server->continent,
                                            static_cast<uint8_t>(server->can_proxify_ipv6 ? 1 : 0)};
-      options.on_final_server(&info, options.callback_user_data);
+      options.on_final_server(&info, options.user_data);
     }
   }
 
@@ -145,7 +145,7 @@ NetworkMap::NetworkMap(const std::shared_ptr<API>& owner, const StartupOptions& 
       info.udp_port = bridge->udp_port;
       info.country_code = {bridge->country_code.data(), bridge->country_code.size()};
       info.continent = bridge->continent;
-      options.on_bridge_server(&info, options.callback_user_data);
+      options.on_bridge_server(&info, options.user_data);
     }
   }
   if (log_debug_enabled()) {

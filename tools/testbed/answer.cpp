@@ -5,6 +5,14 @@
 
 namespace velquor_testbed {
 
+Answer typed_answer(int status, std::string body, const char* content_type) {
+  Answer answer;
+  answer.status = status;
+  answer.body = std::move(body);
+  answer.headers.emplace_back("Content-Type", content_type);
+  return answer;
+}
+
 std::string serialize_answer(const Answer& answer) {
   std::string out = "HTTP/1.1 " + std::to_string(answer.status) + " ";
   out += std::string(

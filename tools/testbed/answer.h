@@ -48,6 +48,19 @@ struct Answer {
   std::chrono::milliseconds delay{0};
 };
 
+// An answer with `body` and its Content-Type: text/plain, application/json, or (status 200)
+// application/octet-stream.
+Answer typed_answer(int status, std::string body, const char* content_type);
+inline Answer text_answer(int status, std::string body) {
+  return typed_answer(status, std::move(body), "text/plain");
+}
+inline Answer json_answer(int status, std::string body) {
+  return typed_answer(status, std::move(body), "application/json");
+}
+inline Answer binary_answer(std::string body) {
+  return typed_answer(200, std::move(body), "application/octet-stream");
+}
+
 // The bytes of an answer on the wire; with `close_mid_body` only the part to send.
 std::string serialize_answer(const Answer& answer);
 

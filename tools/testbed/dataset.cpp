@@ -52,6 +52,7 @@ Dataset load_dataset(const std::string& path) {
 
   Dataset dataset;
   dataset.content_version = string_member(top, "content_version");
+  dataset.bridge_credentials_iv = string_member(top, "bridge_credentials_iv");
   if (const auto* account = top.if_contains("account")) {
     if (!account->is_object()) throw std::runtime_error("account must be an object");
     const auto& object = account->as_object();

@@ -9,8 +9,9 @@ namespace velquor_testbed {
 
 namespace wsp = Velquor_WebService_Protocol_L2;
 
-// What the testbed serves: a demo account, the catalogue and the server-measured pings, read from
-// a small JSON file. Message parts use the protobuf JSON mapping of their message types.
+// What the testbed serves: a demo account, the catalogue and the server-measured pings, and the
+// settings of its bridges, read from a small JSON file. Message parts use the protobuf JSON
+// mapping of their message types.
 struct Dataset {
   std::string content_version;
   std::string email;
@@ -20,6 +21,9 @@ struct Dataset {
   wsp::InitialData2 catalogue;
   wsp::RemotePings3 remote_pings;
   std::deque<wsp::ServerEventResponse> server_events;
+  // 32 hex digits: the IV the bridges share with the library for the credentials block; empty
+  // when the data set has none.
+  std::string bridge_credentials_iv;
 };
 
 // Throws std::runtime_error with the reason when the file cannot be read or is malformed.

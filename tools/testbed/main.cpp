@@ -1,4 +1,5 @@
-// velquor-testbed: a loopback stand-in of the service's web API for tests and `make run`.
+// velquor-testbed: a loopback stand-in of the service's web API and bridges for tests and
+// `make run`.
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/testbed/bridge/bridge_peer_report.h"
+#include "tools/testbed/bridges.h"
 #include "tools/testbed/dataset.h"
 #include "tools/testbed/https_server.h"
 #include "tools/testbed/rsa_key_pair.h"
@@ -25,9 +28,12 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: velquor-testbed --data FILE --ca-out FILE [options]
 
-Serves the web API over HTTPS on 127.0.0.1 with a throw-away CA made at start. Once every port
-listens it prints one JSON line on stdout:
-  {"https":[PORT,...],"bridge_tcp":[],"bridge_udp":[]}
+Serves the web API over HTTPS on 127.0.0.1 with a throw-away CA made at start, and runs the
+bridges of the catalogue (TCP listener, UDP port and high UDP port each, on 127.0.0.1) in front
+of one final server: the sockets of one session may go through different bridges. The catalogue
+it serves points its bridges at those ports. Once every port listens it prints one JSON line on
+stdout, the bridges' ports in catalogue order:
+  {"https":[PORT,...],"bridge_tcp":[PORT,...],"bridge_udp":[PORT,...]}
 
 Control resources (on any HTTPS port, never faulted or recorded):
   GET  /testbed/requests         recorded web-API requests, one JSON object per line: port,
@@ -36,17 +42,41 @@ Control resources (on any HTTPS port, never faulted or recorded):
                                  credentials_ok; never the password) or "server_events"
                                  (token_known, last_received_alert_timestamp)
   POST /testbed/requests/clear   forget the recorded requests
-  POST /testbed/fault            add a fault, JSON: {"path":"/..."|"*","port":N,"kind":K,
-                                 "count":N (-1 for ever),"ms":N,"status":N,"value":"..."}
+  POST /testbed/fault            add a fault, JSON: {"path":"/..."|"/prefix*"|"*","port":N,
+                                 "kind":K,"count":N (-1 for ever),"ms":N,"status":N,"value":"..."}
                                  kinds: delay(ms) drop close_mid wrong_content(value) bad_gzip
                                  truncate status(status,value) big_header(ms = bytes) big_body
                                  chunked no_length connection_close content_version(value)
+                                 no_remote_pings (initial data without remote pings)
+  POST /testbed/credential       accept a social login: {"method":1|2|4,"credential":"..."}
+                                 (1 Google, 2 Apple, 4 Discord); others answer 401
   POST /testbed/faults/clear     remove every fault
   POST /testbed/server-event     queue a ServerEventResponse (protobuf JSON) for the next poll
   POST /testbed/remote-pings     replace the RemotePings3 (protobuf JSON)
   POST /testbed/decrypt          decrypt a body with the service's private key
   GET  /testbed/blob?size=N&mode=length|chunked|close|none&status=N
                                  a body of N bytes with the given framing
+  GET  /testbed/bridges          [{"index":I,"id":catalogue id or null,"tcp":P,"udp":P,
+                                 "high_udp":P}] in bridge order
+  POST /testbed/bridge/COMMAND   a bridge command; optional JSON object body whose members are
+                                 its parameters, "bridge":I picks one bridge (default: all;
+                                 records then answer an array, one entry per bridge, and actions
+                                 apply to each: an array of answers, null where a bridge refused,
+                                 400 when all did). 400 with the reason for a bad command/value.
+                                 A bridge's records are what came through it (sessions: those
+                                 with a socket on it); a session's faults hold on every bridge.
+    setups | sessions | connections | counters     records (also with GET)
+    clear                                          forget setup requests and counters
+    faults {session, drop, duplicate, delay, reorder (percent), delay_ms, upstream, downstream,
+            close_after, silent}                   set the global or one session's faults
+    faults/clear {session}                         no faults
+    refuse {status, count}                         answer setups with status (count -1: all)
+    silent {on}                                    go silent / speak again
+    port-change {connection}                       move a UDP socket; answers {"port":N}
+    port-changed {connection, port}                a raw server_port_changed message
+    error {connection, text}                       the bridge's error message
+    keep-alive {connection}                        a keep-alive request of the bridge
+    close {connection} | close {session}           close one socket, or a whole session
 
 Options)";
 
@@ -73,7 +103,19 @@ int main(int argc, char** argv) {
       "delays", po::value<std::string>()->default_value(""),
       "comma-separated answer delay in ms of each endpoint, in port order")(
       "record", po::value<std::string>()->default_value(""),
-      "also append every recorded request to this file (JSON lines)");
+      "also append every recorded request to this file (JSON lines)")(
+      "bridges", po::value<int>()->default_value(0),
+      "number of bridges; 0: one per bridge of the catalogue. Extra bridges are not in the "
+      "catalogue; with fewer, only the first catalogue bridges get listeners")(
+      "bridge-iv", po::value<std::string>(),
+      "bridges' credentials IV, 32 hex digits (default: bridge_credentials_iv of the data set)")(
+      "bridge-seed", po::value<uint64_t>()->default_value(1),
+      "seed of the bridges' fault RNG (bridge i: seed + i)")(
+      "bridge-tcp-port", po::value<int>()->default_value(0),
+      "first bridge TCP port; bridge i listens on port + i; 0 picks free ports")(
+      "bridge-udp-port", po::value<int>()->default_value(0),
+      "first bridge UDP port; bridge i uses port + i and, as high UDP port, port + N + i "
+      "(N bridges); 0 picks free ports");
 
   po::variables_map vm;
   try {
@@ -102,6 +144,30 @@ int main(int argc, char** argv) {
     }
     const std::vector<int> delays = parse_delays(vm["delays"].as<std::string>());
 
+    BridgesConfig bridges_config;
+    bridges_config.count = vm["bridges"].as<int>();
+    bridges_config.seed = vm["bridge-seed"].as<uint64_t>();
+    const int bridge_tcp_port = vm["bridge-tcp-port"].as<int>();
+    const int bridge_udp_port = vm["bridge-udp-port"].as<int>();
+    if (bridge_tcp_port < 0 || bridge_tcp_port > 65535) {
+      throw std::runtime_error("--bridge-tcp-port out of range");
+    }
+    if (bridge_udp_port < 0 || bridge_udp_port > 65535) {
+      throw std::runtime_error("--bridge-udp-port out of range");
+    }
+    bridges_config.tcp_port = static_cast<uint16_t>(bridge_tcp_port);
+    bridges_config.udp_port = static_cast<uint16_t>(bridge_udp_port);
+    const std::string iv_text =
+        vm.count("bridge-iv") ? vm["bridge-iv"].as<std::string>() : dataset.bridge_credentials_iv;
+    if (!iv_text.empty()) {
+      bridges_config.credentials_iv = parse_iv(iv_text);
+      if (!bridges_config.credentials_iv) {
+        throw std::runtime_error("the bridge credentials IV must be 32 hex digits");
+      }
+    } else {
+      std::cerr << "velquor-testbed: no bridge credentials IV: setup requests will not decrypt\n";
+    }
+
     const TlsMaterial tls = make_tls_material();
     {
       std::ofstream ca(vm["ca-out"].as<std::string>(), std::ios::binary | std::ios::trunc);
@@ -119,7 +185,14 @@ int main(int argc, char** argv) {
     tls_context.use_private_key(asio::buffer(tls.server_key_pem.data(), tls.server_key_pem.size()),
                                 asio::ssl::context::pem);
 
+    TestbedBridges bridges(io_context, bridges_config, dataset.catalogue);
+    bridges.rewrite_catalogue(dataset.catalogue);
+    bridges.start();
+
     WebApi api(std::move(dataset), key_pair, vm["record"].as<std::string>());
+    api.extra_control = [&bridges](const Exchange& exchange, const std::string& name) {
+      return bridges.control(exchange, name);
+    };
     std::vector<std::unique_ptr<HttpsServer>> servers;
     boost::json::array https_ports;
     for (int i = 0; i < endpoints; ++i) {
@@ -136,12 +209,16 @@ int main(int argc, char** argv) {
 
     boost::json::object ready;
     ready["https"] = std::move(https_ports);
-    // Bridge endpoints join here once the testbed speaks the bridge protocol.
-    ready["bridge_tcp"] = boost::json::array();
-    ready["bridge_udp"] = boost::json::array();
+    boost::json::array bridge_tcp;
+    boost::json::array bridge_udp;
+    for (const uint16_t port : bridges.tcp_ports()) bridge_tcp.push_back(port);
+    for (const uint16_t port : bridges.udp_ports()) bridge_udp.push_back(port);
+    ready["bridge_tcp"] = std::move(bridge_tcp);
+    ready["bridge_udp"] = std::move(bridge_udp);
     std::cout << boost::json::serialize(ready) << std::endl;
 
     io_context.run();
+    bridges.stop();
   } catch (const std::exception& e) {
     std::cerr << "velquor-testbed: " << e.what() << "\n";
     return 1;

@@ -43,21 +43,6 @@ std::string gzip(const std::string& data) {
   return out;
 }
 
-Answer text_answer(int status, std::string body) {
-  Answer answer;
-  answer.status = status;
-  answer.body = std::move(body);
-  answer.headers.emplace_back("Content-Type", "text/plain");
-  return answer;
-}
-
-Answer binary_answer(std::string body) {
-  Answer answer;
-  answer.body = std::move(body);
-  answer.headers.emplace_back("Content-Type", "application/octet-stream");
-  return answer;
-}
-
 std::string query_value(const std::string& query, const std::string& key) {
   size_t start = 0;
   while (start <= query.size()) {
@@ -142,11 +127,60 @@ Answer WebApi::login(const Exchange& exchange, json::object& record) {
   json::object login;
   login["email"] = request.email();
   login["auth_method"] = static_cast<int>(request.auth_method());
+  login["has_auth_method"] = request.has_auth_method();
   login["has_ping_rule_request"] = request.has_ping_rule_request();
+  if (request.has_ping_rule_request()) {
+    const auto& rule = request.ping_rule_request();
+    login["ping_rule_request_os"] =
+        rule.has_os() ? json::value(static_cast<int>(rule.os())) : json::value(nullptr);
+    login["ping_rule_request_is_mobile_isp"] =
+        rule.has_is_mobile_isp() ? json::value(rule.is_mobile_isp()) : json::value(nullptr);
+  }
   login["hwid"] = request.hwid();
+  login["hwid2"] = request.hwid2();
+  login["language"] = request.language();
+  login["client_version"] = request.client_version();
+  login["os_version"] = request.os_version();
+  login["antivirus"] = request.antivirus();
+  login["firewall"] = request.firewall();
+  login["operating_system"] = request.has_operating_system()
+                                  ? json::value(static_cast<int>(request.operating_system()))
+                                  : json::value(nullptr);
+  login["initial_data_version"] = request.has_initial_data_version()
+                                      ? json::value(request.initial_data_version())
+                                      : json::value(nullptr);
+  login["use_app_regions"] = request.use_app_regions();
+  login["use_community_servers"] = request.use_community_servers();
+  login["client_supports_proxy_server_git_branch"] =
+      request.client_supports_proxy_server_git_branch();
+  login["has_google_recaptcha_token"] = request.has_google_recaptcha_token();
+  login["has_encrypted_password"] = request.has_encrypted_password();
+  login["has_google_account_credential"] = request.has_google_account_credential();
+  login["has_apple_account_credential"] = request.has_apple_account_credential();
+  login["apple_account_first_name"] = request.apple_account_first_name();
+  login["apple_account_last_name"] = request.apple_account_last_name();
+  login["has_discord_account_credential"] = request.has_discord_account_credential();
+  login["has_authentication_token"] = request.has_authentication_token();
 
   wsp::AuthResponse response;
-  if (request.auth_method() == wsp::AuthRequest::AUTH_METHOD_AUTHENTICATION_TOKEN) {
+  const int method = static_cast<int>(request.auth_method());
+  if (request.has_auth_method() &&
+      (request.auth_method() == wsp::AuthRequest::AUTH_METHOD_GOOGLE_OAUTH ||
+       request.auth_method() == wsp::AuthRequest::AUTH_METHOD_APPLE_OAUTH ||
+       request.auth_method() == wsp::AuthRequest::AUTH_METHOD_DISCORD_OAUTH)) {
+    const std::string& credential =
+        request.auth_method() == wsp::AuthRequest::AUTH_METHOD_GOOGLE_OAUTH
+            ? request.google_account_credential()
+        : request.auth_method() == wsp::AuthRequest::AUTH_METHOD_APPLE_OAUTH
+            ? request.apple_account_credential()
+            : request.discord_account_credential();
+    const auto registered = sso_credentials_.find(method);
+    const bool ok = !credential.empty() && registered != sso_credentials_.end() &&
+                    registered->second.count(credential) != 0;
+    login["credentials_ok"] = ok;
+    record["login"] = std::move(login);
+    if (!ok) return text_answer(401, "Incorrect email or password");
+  } else if (request.auth_method() == wsp::AuthRequest::AUTH_METHOD_AUTHENTICATION_TOKEN) {
     const bool known = tokens_.count(request.authentication_token()) != 0;
     login["credentials_ok"] = known;
     record["login"] = std::move(login);
@@ -175,6 +209,8 @@ Answer WebApi::login(const Exchange& exchange, json::object& record) {
   initial_data_links_.insert(link);
   response.set_status(wsp::AuthResponse::SUCCESS);
   *response.mutable_user() = dataset_.user;
+  // The account's e-mail, as the service reports it back.
+  if (!response.user().has_email()) response.mutable_user()->set_email(dataset_.email);
   response.set_authentication_token(token);
   response.set_authentication_session_id("session-" + std::to_string(next_session_++));
   response.set_initial_data_relative_link(link);
@@ -227,11 +263,11 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     if (const auto* v = spec.if_contains("ms")) fault.ms = json::value_to<int>(*v);
     if (const auto* v = spec.if_contains("status")) fault.status = json::value_to<int>(*v);
     if (const auto* v = spec.if_contains("value")) fault.value = std::string(v->as_string());
-    static const std::set<std::string> kKinds = {"delay",          "drop",       "close_mid",
-                                                 "wrong_content",  "bad_gzip",   "truncate",
-                                                 "status",         "big_header", "big_body",
-                                                 "chunked",        "no_length",  "connection_close",
-                                                 "content_version"};
+    static const std::set<std::string> kKinds = {
+        "delay",           "drop",           "close_mid", "wrong_content",
+        "bad_gzip",        "truncate",       "status",    "big_header",
+        "big_body",        "chunked",        "no_length", "connection_close",
+        "content_version", "no_remote_pings"};
     if (kKinds.count(fault.kind) == 0) return text_answer(400, "unknown fault kind " + fault.kind);
     faults_.push_back(std::move(fault));
     return text_answer(200, "added");
@@ -251,6 +287,19 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     parse_json_message(exchange.body, &pings);
     dataset_.remote_pings = std::move(pings);
     return text_answer(200, "replaced");
+  }
+  if (name == "credential" && exchange.method == "POST") {
+    // {"method": 1 Google | 2 Apple | 4 Discord, "credential": "..."}: a single-sign-on
+    // credential that from now on logs in to the demo account.
+    const json::object spec = json::parse(exchange.body).as_object();
+    const int method = json::value_to<int>(spec.at("method"));
+    if (method != wsp::AuthRequest::AUTH_METHOD_GOOGLE_OAUTH &&
+        method != wsp::AuthRequest::AUTH_METHOD_APPLE_OAUTH &&
+        method != wsp::AuthRequest::AUTH_METHOD_DISCORD_OAUTH) {
+      return text_answer(400, "method must be 1, 2 or 4");
+    }
+    sso_credentials_[method].insert(std::string(spec.at("credential").as_string()));
+    return text_answer(200, "registered");
   }
   if (name == "decrypt" && exchange.method == "POST") {
     const auto plain = key_pair_.decrypt(exchange.body);
@@ -277,14 +326,20 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     }
     return answer;
   }
+  if (extra_control) {
+    if (auto answer = extra_control(exchange, name)) return std::move(*answer);
+  }
   return text_answer(404, "Unknown control resource");
 }
 
 void WebApi::apply_faults(uint16_t port, const std::string& path, Answer& answer) {
   for (auto it = faults_.begin(); it != faults_.end();) {
     Fault& fault = *it;
-    const bool matches =
-        (fault.path == "*" || fault.path == path) && (!fault.port || *fault.port == port);
+    const bool prefix_matches =
+        fault.path.size() > 1 && fault.path.back() == '*' &&
+        path.compare(0, fault.path.size() - 1, fault.path, 0, fault.path.size() - 1) == 0;
+    const bool matches = (fault.path == "*" || fault.path == path || prefix_matches) &&
+                         (!fault.port || *fault.port == port);
     if (!matches) {
       ++it;
       continue;
@@ -317,6 +372,11 @@ void WebApi::apply_faults(uint16_t port, const std::string& path, Answer& answer
       answer.framing = Answer::Framing::kUntilClose;
     } else if (fault.kind == "connection_close") {
       answer.close_after = true;
+    } else if (fault.kind == "no_remote_pings") {
+      // The catalogue without its server-measured pings (meant for the initial-data link).
+      wsp::InitialData2 catalogue = dataset_.catalogue;
+      catalogue.clear_remote_pings3();
+      answer.body = gzip(catalogue.SerializeAsString());
     } else if (fault.kind == "content_version") {
       std::erase_if(answer.headers, [](const auto& header) {
         return strcasecmp(header.first.c_str(), "content-vqxversion") == 0;

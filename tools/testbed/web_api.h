@@ -3,6 +3,7 @@
 #include <boost/json/object.hpp>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,7 +27,8 @@ inline constexpr const char* kServerEventsPath = "/5b82c6e0-3f17-4a0d-9e25-c4d83
 // Resources of the testbed itself: faults, records, test helpers. Never faulted or recorded.
 inline constexpr const char* kControlPrefix = "/testbed/";
 
-// A fault to inject into the answers of one path (or "*" for every web-API path).
+// A fault to inject into the answers of one path ("*" for every web-API path, "/prefix*" for every
+// path that begins with the prefix).
 struct Fault {
   std::string path = "*";
   std::optional<uint16_t> port;
@@ -45,6 +47,10 @@ class WebApi {
 
   Answer handle(const Exchange& exchange);
 
+  // Control resources served elsewhere (the bridges'): asked with the name below /testbed/ for
+  // names that are not this class's own; nullopt when not theirs either.
+  std::function<std::optional<Answer>(const Exchange&, const std::string&)> extra_control;
+
  private:
   Answer route(const Exchange& exchange, const std::string& path, boost::json::object& record);
   Answer login(const Exchange& exchange, boost::json::object& record);
@@ -60,6 +66,8 @@ class WebApi {
   std::ofstream record_file_;
   std::set<std::string> tokens_;
   std::set<std::string> initial_data_links_;
+  // Single-sign-on credentials that log in to the demo account, by AuthRequest.AuthMethod value.
+  std::map<int, std::set<std::string>> sso_credentials_;
   uint64_t next_session_ = 1;
 };
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/asio/post.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,7 +111,12 @@ TEST_F(ApiTest, NotStartedYet) {
   const auto geolocation = api->get_ip_geolocation(boost::asio::ip::make_address_v4("1.2.3.4"));
   ASSERT_TRUE(std::holds_alternative<Error>(geolocation));
   EXPECT_STREQ(std::get<Error>(geolocation).message(), "Not started.");
-  EXPECT_TRUE(api->start(StartupOptions{}));
+  // A start without hardware identifier fails before any request and leaves the API stopped.
+  std::optional<std::string> start_error;
+  boost::asio::co_spawn(*io, api->start(StartupOptions{}),
+                        [&](std::exception_ptr, Error error) { start_error = error.c_str(); });
+  io->run();
+  EXPECT_EQ(start_error, "HardwareID is not specified.");
   // Only the setting changes while there is no map.
   EXPECT_FALSE(api->set_background_routes_update(true));
   EXPECT_TRUE(api->get_settings().background_routes_update.load());

@@ -127,4 +127,67 @@ TEST(BridgePeerControl, CommandsAndBadParameters) {
   peer.stop();
 }
 
+TEST(BridgePeerControl, CommandsOfOneBridge) {
+  asio::io_context io;
+  BridgePeerConfig config;
+  config.bridges = 2;
+  BridgePeer peer(io, config);
+  peer.start();
+  const auto run = [&](const auto& done) {
+    for (int round = 0; round < 2000 && !done(); ++round) {
+      io.run_for(std::chrono::milliseconds(10));
+      io.restart();
+    }
+    return done();
+  };
+  // A socket on bridge 1 that pinged: known there, not on bridge 0.
+  asio::ip::tcp::socket client(io);
+  client.connect({asio::ip::make_address_v4("127.0.0.1"), peer.tcp_port(1)});
+  asio::write(client, asio::buffer(codec::encode_field_packet({codec::uint_field(1, 1)})));
+  ASSERT_TRUE(run([&] { return peer.counters(1).tcp_pings == 1; }));
+  const uint64_t id = peer.connections().at(0).id;
+  const BridgeControlParams by_id = {{"connection", std::to_string(id)}};
+
+  const auto connections = boost::json::parse(run_bridge_control(peer, 1, "connections", {}).body);
+  ASSERT_EQ(connections.as_array().size(), 1u);
+  EXPECT_EQ(connections.as_array()[0].as_object().at("bridge").as_int64(), 1);
+  EXPECT_EQ(run_bridge_control(peer, 0, "connections", {}).body, "[]");
+  EXPECT_EQ(run_bridge_control(peer, 0, "sessions", {}).body, "[]");
+  const auto counters_of = [&](std::size_t bridge) {
+    return boost::json::parse(run_bridge_control(peer, bridge, "counters", {}).body).as_object();
+  };
+  EXPECT_EQ(counters_of(1).at("tcp_pings").as_int64(), 1);
+  EXPECT_EQ(counters_of(0).at("tcp_pings").as_int64(), 0);
+
+  struct Case {
+    std::size_t bridge;
+    const char* command;
+    BridgeControlParams params;
+    bool ok;
+    const char* body;
+  };
+  const std::vector<Case> cases = {
+      {2, "counters", {}, false, "no bridge 2"},
+      {0, "keep-alive", by_id, false, "no such connection"},
+      {0, "port-change", by_id, false, "no such open UDP connection"},
+      {0, "close", by_id, false, "no such connection"},
+      {0, "close", {{"session", "00112233-4455-4677-8899-aabbccddeeff"}}, false, "no such session"},
+      {0, "faults", {{"drop", "100"}}, true, "{}"},
+      {0, "silent", {{"on", "true"}}, true, "{}"},
+      {0, "refuse", {{"status", "6"}}, true, "{}"},
+      {1, "clear", {}, true, "{}"},
+      {1, "close", by_id, true, "{}"},
+  };
+  for (const Case& item : cases) {
+    SCOPED_TRACE(std::string(item.command) + " on " + std::to_string(item.bridge));
+    const BridgeControlResult result =
+        run_bridge_control(peer, item.bridge, item.command, item.params);
+    EXPECT_EQ(result.ok, item.ok) << result.body;
+    EXPECT_EQ(result.body, item.body);
+  }
+  EXPECT_EQ(counters_of(1).at("tcp_pings").as_int64(), 0);
+  EXPECT_TRUE(peer.connections().at(0).closed);
+  peer.stop();
+}
+
 }  // namespace

@@ -6,8 +6,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +35,7 @@ using codec::DecodedFieldPacket;
 using velquor_testbed::BridgeFaults;
 using velquor_testbed::BridgePeer;
 using velquor_testbed::BridgePeerConfig;
+using velquor_testbed::BridgePorts;
 using velquor_testbed::PeerTransport;
 using velquor_testbed::SessionGid;
 using namespace std::chrono_literals;
@@ -266,6 +270,7 @@ struct Destinations {
   void accept_echo() {
     echo.async_accept([this](boost::system::error_code error, tcp::socket socket) {
       if (error) return;
+      ++echo_accepts;
       auto connection = std::make_shared<EchoConnection>(*this, std::move(socket));
       connections.push_back(connection);
       connection->read();
@@ -328,20 +333,23 @@ struct Destinations {
   std::mutex mutex;
   std::string echoed;
   std::vector<std::string> udp_received;
+  std::atomic<int> echo_accepts{0};
   std::atomic<int> echo_eofs{0};
   std::atomic<int> echo_errors{0};
 };
 
-class BridgePeerTest : public ::testing::Test {
+// A started peer on its own I/O thread, with loopback destinations.
+class PeerHarness : public ::testing::Test {
  protected:
-  static BridgePeerConfig config() {
+  explicit PeerHarness(BridgePeerConfig config) : peer{io, std::move(config)} {}
+
+  static BridgePeerConfig base_config() {
     BridgePeerConfig config;
     config.credentials_iv = kIv;
     config.tick = 20ms;
     config.resend_after = 300ms;
     config.receive_window = 64;
     config.seed = 7;
-    config.extra_udp_ports = {0};
     return config;
   }
 
@@ -361,11 +369,11 @@ class BridgePeerTest : public ::testing::Test {
   uint16_t echo_port() { return destinations.echo.local_endpoint().port(); }
   uint16_t udp_echo_port() { return destinations.udp_echo.local_endpoint().port(); }
 
-  // A client whose setup to `port` was answered with `status` (2 unless told).
+  // A client of `bridge` whose setup towards destination `port` was accepted.
   std::unique_ptr<Client> open(PeerTransport transport, const SessionGid& gid, uint16_t port,
-                               bool original_udp = false) {
+                               bool original_udp = false, std::size_t bridge = 0) {
     auto client = std::make_unique<Client>(
-        transport, transport == PeerTransport::tcp ? peer.tcp_port() : peer.udp_port());
+        transport, transport == PeerTransport::tcp ? peer.tcp_port(bridge) : peer.udp_port(bridge));
     client->send(codec::encode_setup_request(setup_for(gid, port, original_udp), kIv));
     const auto answer = client->next(kSetupResponse);
     EXPECT_TRUE(answer.has_value());
@@ -389,8 +397,19 @@ class BridgePeerTest : public ::testing::Test {
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work{
       asio::make_work_guard(io)};
   Destinations destinations{io};
-  BridgePeer peer{io, config()};
+  BridgePeer peer;
   std::thread thread;
+};
+
+class BridgePeerTest : public PeerHarness {
+ protected:
+  BridgePeerTest() : PeerHarness(config()) {}
+
+  static BridgePeerConfig config() {
+    BridgePeerConfig config = base_config();
+    config.extra_udp_ports = {0};
+    return config;
+  }
 };
 
 TEST_F(BridgePeerTest, SetupIsDecryptedRecordedAndAccepted) {
@@ -991,6 +1010,276 @@ TEST(SetupRequestCodec, MalformedRequestsAreErrors) {
   const auto parsed = codec::parse_setup_request(codec::encode_field_packet(fields), kIv);
   ASSERT_TRUE(parsed.ok());
   EXPECT_FALSE(parsed.request.credentials_ok());
+}
+
+// ---- several bridges in front of one final server ----
+
+class TwoBridgesTest : public PeerHarness {
+ protected:
+  TwoBridgesTest() : PeerHarness(config()) {}
+
+  static BridgePeerConfig config() {
+    BridgePeerConfig config = base_config();
+    config.bridges = 2;
+    config.bridge_ports = {BridgePorts{}, BridgePorts{0, 0, {0}}};  // bridge 1: a high UDP port
+    return config;
+  }
+};
+
+TEST_F(TwoBridgesTest, EachBridgeListensAndCountsOnItsOwn) {
+  ASSERT_EQ(peer.bridge_count(), 2u);
+  EXPECT_NE(peer.tcp_port(0), peer.tcp_port(1));
+  EXPECT_EQ(std::set<uint16_t>({peer.udp_port(0), peer.udp_port(1), peer.high_udp_port(1)}).size(),
+            3u);
+  EXPECT_EQ(peer.high_udp_port(0), 0);
+  EXPECT_TRUE(peer.extra_udp_ports(0).empty());
+  EXPECT_EQ(peer.extra_udp_ports(1), std::vector<uint16_t>{peer.high_udp_port(1)});
+  EXPECT_THROW(peer.tcp_port(2), std::out_of_range);
+
+  Client stream(PeerTransport::tcp, peer.tcp_port(1));
+  stream.send(codec::encode_field_packet({codec::uint_field(1, 1)}));
+  EXPECT_TRUE(stream.next(kPong));
+  Client datagram(PeerTransport::udp, peer.high_udp_port(1));
+  datagram.send(codec::encode_field_packet({codec::uint_field(1, 1), codec::uint_field(30, 3)}));
+  EXPECT_TRUE(datagram.next(kPong));
+  EXPECT_EQ(peer.counters(1).tcp_pings, 1u);
+  EXPECT_EQ(peer.counters(1).udp_pings, 1u);
+  EXPECT_EQ(peer.counters(0).tcp_pings + peer.counters(0).udp_pings, 0u);
+  EXPECT_EQ(peer.counters().tcp_pings, 1u);
+  EXPECT_EQ(peer.counters().sent[kPong], 2u);
+  EXPECT_EQ(peer.counters(5).tcp_pings, 0u);
+}
+
+TEST_F(TwoBridgesTest, OneSessionOverSocketsOnTwoBridges) {
+  const SessionGid gid = make_gid(150);
+  auto first = open(PeerTransport::tcp, gid, echo_port(), false, 0);
+  auto second = open(PeerTransport::udp, gid, echo_port(), false, 1);
+
+  // Upstream numbered by the pool, split across the bridges, later numbers first and every
+  // fifth packet on both.
+  std::string expected;
+  uint64_t copies = 0;
+  for (uint64_t number = 1; number <= 40; number += 2) {
+    const std::string odd = "<" + std::to_string(number) + ">";
+    const std::string even = "<" + std::to_string(number + 1) + ">";
+    expected += odd + even;
+    second->send(data(gid, number + 1, even, false));
+    first->send(data(gid, number, odd, false));
+    if (number % 5 == 0) {
+      first->send(data(gid, number + 1, even, false));
+      ++copies;
+    }
+  }
+  ASSERT_TRUE(wait_for([&] { return destinations.echoed_text().size() >= expected.size(); }));
+  EXPECT_EQ(destinations.echoed_text(), expected);
+  EXPECT_EQ(destinations.echo_accepts, 1);  // the destination is opened once
+
+  // Downstream is numbered once for the session: both sockets carry the same numbers.
+  const auto collect = [&](Client& client) {
+    std::map<uint64_t, std::string> by_number;
+    std::size_t size = 0;
+    while (size < expected.size()) {
+      const auto packet = client.next(kData);
+      if (!packet) break;
+      const auto [at, added] = by_number.emplace(number_of(*packet, 34), payload_of(*packet));
+      if (added) {
+        size += at->second.size();
+      } else {
+        EXPECT_EQ(at->second, payload_of(*packet));  // a resend is the same packet
+      }
+    }
+    return by_number;
+  };
+  const auto down_first = collect(*first);
+  const auto down_second = collect(*second);
+  EXPECT_EQ(down_first, down_second);
+  std::string joined;
+  uint64_t next = 1;
+  for (const auto& [number, payload] : down_first) {
+    EXPECT_EQ(number, next++);
+    joined += payload;
+  }
+  EXPECT_EQ(joined, expected);
+
+  // The last copies may still be on their way.
+  ASSERT_TRUE(wait_for([&] {
+    return peer.counters(0).received[kData] + peer.counters(1).received[kData] == 40u + copies;
+  }));
+  auto session = peer.session(gid);
+  ASSERT_TRUE(session);
+  EXPECT_EQ(session->downstream_packets, down_first.size());
+  EXPECT_EQ(session->upstream_packets, 40u);
+  EXPECT_EQ(session->upstream_duplicates, copies);
+  EXPECT_EQ(session->bridges, (std::vector<std::size_t>{0, 1}));
+  ASSERT_EQ(session->connection_ids.size(), 2u);
+  EXPECT_EQ(peer.connection_bridge(session->connection_ids[0]), 0u);
+  EXPECT_EQ(peer.connection_bridge(session->connection_ids[1]), 1u);
+  EXPECT_EQ(peer.sessions().size(), 1u);
+  const auto setups = peer.setup_requests();
+  ASSERT_EQ(setups.size(), 2u);
+  EXPECT_EQ(setups[0].bridge, 0u);
+  EXPECT_EQ(setups[1].bridge, 1u);
+
+  // A confirmation through either bridge settles the session's packet.
+  for (const auto& [number, payload] : down_first) {
+    second->send(message(kConfirmation, gid, {codec::uint_field(43, number)}));
+  }
+  ASSERT_TRUE(wait_for([&] { return peer.session(gid)->downstream_unconfirmed == 0; }));
+}
+
+TEST_F(TwoBridgesTest, SpareRouteOnAnotherBridgeContinuesTheStream) {
+  const SessionGid gid = make_gid(151);
+  auto first = open(PeerTransport::tcp, gid, echo_port(), false, 0);
+  first->send(data(gid, 1, "one,", false));
+  first->send(data(gid, 2, "two,", false));
+  ASSERT_TRUE(wait_for([&] { return destinations.echoed_text() == "one,two,"; }));
+  ASSERT_TRUE(first->next(kData));  // never confirmed
+
+  // Bridge 0 fails; the pool goes on through bridge 1 with the same session.
+  ASSERT_TRUE(peer.close_connection(peer.session(gid)->connection_ids.at(0)));
+  EXPECT_TRUE(first->closed_by_peer());
+  auto spare = open(PeerTransport::udp, gid, echo_port(), false, 1);
+  std::map<uint64_t, std::string> down;
+  std::size_t size = 0;
+  while (size < 8) {
+    const auto packet = spare->next(kData);
+    ASSERT_TRUE(packet);
+    const auto [at, added] = down.emplace(number_of(*packet, 34), payload_of(*packet));
+    if (added) size += at->second.size();
+  }
+  std::string joined;
+  for (const auto& [number, payload] : down) joined += payload;
+  EXPECT_EQ(down.begin()->first, 1u);
+  EXPECT_EQ(joined, "one,two,");
+
+  spare->send(data(gid, 3, "three", false));
+  ASSERT_TRUE(wait_for([&] { return destinations.echoed_text() == "one,two,three"; }));
+  EXPECT_EQ(destinations.echo_accepts, 1);
+  const auto session = peer.session(gid);
+  EXPECT_FALSE(session->closed);
+  EXPECT_EQ(session->bridges, (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(session->connection_ids.size(), 1u);
+}
+
+TEST_F(TwoBridgesTest, OneLibraryUdpSocketTalksToBothBridges) {
+  const SessionGid gid = make_gid(152);
+  const auto loopback = asio::ip::make_address_v4("127.0.0.1");
+  asio::io_context local;
+  udp::socket socket(local, udp::endpoint(loopback, 0));
+  const Bytes setup = codec::encode_setup_request(setup_for(gid, echo_port(), false), kIv);
+  for (std::size_t bridge : {0u, 1u}) {
+    socket.send_to(asio::buffer(setup), udp::endpoint(loopback, peer.udp_port(bridge)));
+  }
+  std::set<uint16_t> answered_by;
+  while (answered_by.size() < 2) {
+    pollfd descriptor{socket.native_handle(), POLLIN, 0};
+    ASSERT_GT(::poll(&descriptor, 1, 20000), 0);
+    std::array<uint8_t, 65536> chunk{};
+    udp::endpoint from;
+    const std::size_t count = socket.receive_from(asio::buffer(chunk), from);
+    const auto decoded = codec::decode_field_packet(
+        Bytes(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(count)));
+    if (!decoded.ok() || number_of(decoded, 1) != kSetupResponse) continue;
+    EXPECT_EQ(number_of(decoded, 26), 2u);
+    answered_by.insert(from.port());
+  }
+  EXPECT_EQ(answered_by, std::set<uint16_t>({peer.udp_port(0), peer.udp_port(1)}));
+  socket.send_to(asio::buffer(data(gid, 2, "b", false)), udp::endpoint(loopback, peer.udp_port(1)));
+  socket.send_to(asio::buffer(data(gid, 1, "a", false)), udp::endpoint(loopback, peer.udp_port(0)));
+  ASSERT_TRUE(wait_for([&] { return destinations.echoed_text() == "ab"; }));
+  EXPECT_EQ(peer.session(gid)->connection_ids.size(), 2u);
+  EXPECT_EQ(peer.counters().protocol_errors, 0u);
+}
+
+TEST_F(TwoBridgesTest, FaultsOfABridgeOnlyTouchItsSockets) {
+  BridgeFaults drop;
+  drop.drop_percent = 100;
+  const BridgeFaults clean;
+  struct Case {
+    const char* name;
+    BridgeFaults global;
+    std::optional<BridgeFaults> bridge1;
+    std::optional<BridgeFaults> session;
+    bool answered[2];  // keep-alive answered through bridge 0, bridge 1
+  };
+  const Case cases[] = {
+      {"bridge 1 drops", clean, drop, std::nullopt, {true, false}},
+      {"the bridge's faults replace the global ones", drop, clean, std::nullopt, {false, true}},
+      {"the session's faults replace the bridge's", clean, drop, clean, {true, true}},
+      {"the session's faults hold on every bridge", clean, std::nullopt, drop, {false, false}},
+  };
+  uint8_t seed = 160;
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.name);
+    const SessionGid gid = make_gid(seed++);
+    peer.clear_records();
+    peer.set_faults(item.global);
+    if (item.bridge1) {
+      EXPECT_TRUE(peer.set_bridge_faults(1, *item.bridge1));
+    } else {
+      EXPECT_TRUE(peer.clear_bridge_faults(1));
+    }
+    if (item.session) peer.set_session_faults(gid, *item.session);
+    std::unique_ptr<Client> clients[2] = {open(PeerTransport::udp, gid, echo_port(), false, 0),
+                                          open(PeerTransport::tcp, gid, echo_port(), false, 1)};
+    for (std::size_t bridge = 0; bridge < 2; ++bridge) {
+      SCOPED_TRACE(bridge);
+      clients[bridge]->send(message(kKeepAliveRequest, gid));
+      if (item.answered[bridge]) {
+        EXPECT_TRUE(clients[bridge]->next(kKeepAliveResponse));
+      } else {
+        EXPECT_TRUE(wait_for([&] { return peer.counters(bridge).dropped > 0; }));
+        EXPECT_FALSE(clients[bridge]->next(kKeepAliveResponse, 300ms));
+      }
+    }
+    for (std::size_t bridge = 0; bridge < 2; ++bridge) {
+      if (item.answered[bridge]) {
+        EXPECT_EQ(peer.counters(bridge).dropped, 0u) << bridge;
+      }
+    }
+  }
+  EXPECT_FALSE(peer.set_bridge_faults(2, drop));
+  EXPECT_FALSE(peer.clear_bridge_faults(2));
+}
+
+TEST_F(TwoBridgesTest, SilentOrRefusingBridge) {
+  ASSERT_TRUE(peer.set_bridge_silent(1, true));
+  EXPECT_FALSE(peer.set_bridge_silent(2, true));
+  const Bytes ping = codec::encode_field_packet({codec::uint_field(1, 1)});
+  Client quiet_stream(PeerTransport::tcp, peer.tcp_port(1));
+  Client quiet_datagram(PeerTransport::udp, peer.udp_port(1));
+  Client talking(PeerTransport::udp, peer.udp_port(0));
+  quiet_stream.send(ping);
+  quiet_datagram.send(ping);
+  talking.send(ping);
+  EXPECT_TRUE(talking.next(kPong));
+  ASSERT_TRUE(wait_for([&] { return peer.counters(1).suppressed >= 2; }));
+  EXPECT_FALSE(quiet_stream.next(kPong, 300ms));
+  EXPECT_FALSE(quiet_datagram.next(kPong, 10ms));
+  EXPECT_EQ(peer.counters(0).suppressed, 0u);
+  peer.set_bridge_silent(1, false);
+  quiet_stream.send(ping);
+  EXPECT_TRUE(quiet_stream.next(kPong));
+
+  // Refusals of one bridge come before the global ones, and only for setups through it.
+  ASSERT_TRUE(peer.refuse_bridge_setups(1, 6, 1));
+  EXPECT_FALSE(peer.refuse_bridge_setups(2, 6, 1));
+  Client refused(PeerTransport::tcp, peer.tcp_port(1));
+  refused.send(codec::encode_setup_request(setup_for(make_gid(170), echo_port(), false), kIv));
+  const auto answer = refused.next(kSetupResponse);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(number_of(*answer, 26), 6u);
+  open(PeerTransport::tcp, make_gid(171), echo_port(), false, 0);
+  open(PeerTransport::tcp, make_gid(172), echo_port(), false, 1);  // the count ran out
+
+  // Forgetting one bridge's records keeps the other's.
+  peer.clear_records(1);
+  const auto setups = peer.setup_requests();
+  ASSERT_EQ(setups.size(), 1u);
+  EXPECT_EQ(setups[0].bridge, 0u);
+  EXPECT_EQ(setups[0].request.session_gid, make_gid(171));
+  EXPECT_EQ(peer.counters(1).received[3], 0u);
+  EXPECT_EQ(peer.counters(0).received[3], 1u);
 }
 
 }  // namespace

@@ -157,4 +157,71 @@ TEST(Exports, OnlyTheLibrarysOwnNamesAreStrongDefinitions) {
   }
 }
 
+
+// Demangled names of the defined dynamic symbols (nm -DC).
+std::vector<std::string> demangled_names() {
+  const std::string command =
+      std::string("nm -DC --defined-only '") + VELQUOR_SHARED_LIBRARY + "'";
+  std::vector<std::string> names;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return names;
+  char line[16384];
+  while (std::fgets(line, sizeof(line), pipe) != nullptr) {
+    std::string text(line);
+    // "<address> <type> <name...>"
+    const auto first = text.find(' ');
+    const auto second = first == std::string::npos ? first : text.find(' ', first + 1);
+    if (second == std::string::npos) continue;
+    std::string name = text.substr(second + 1);
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+    names.push_back(std::move(name));
+  }
+  pclose(pipe);
+  return names;
+}
+
+TEST(Exports, WholeInterfaceIsListed) {
+  const std::vector<std::string> names = demangled_names();
+  ASSERT_FALSE(names.empty());
+  const auto listed = [&](const std::string& prefix) {
+    for (const std::string& name : names) {
+      if (name.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+  };
+  // The classes of the interface, with the members a program calls first.
+  for (const char* prefix :
+       {"libvelquor::API::create(", "libvelquor::API::start(", "libvelquor::API::login_again(",
+        "libvelquor::API::stop(", "libvelquor::API::create_bridge_pool(",
+        "libvelquor::BridgePool::start(", "libvelquor::BridgePool::send_payload(",
+        "libvelquor::BridgePool::close(", "libvelquor::BridgePoolSocket::close(",
+        "libvelquor::NetworkMap::ping_routes(", "libvelquor::NetworkMap::find_bs(",
+        "libvelquor::WebService::", "libvelquor::App::", "libvelquor::IpGroup::",
+        "libvelquor::RsaPublicKey::", "libvelquor::RemotePings::", "libvelquor::StartProgress::"}) {
+    EXPECT_TRUE(listed(prefix)) << prefix << "... is not exported";
+  }
+  // The plain functions and the program's callback variables.
+  for (const char* name :
+       {"velquor_error_to_string", "velquor_get_error_string", "velquor_steady_clock_now",
+        "velquor_steady_clock_elapsed_ms", "velquor_log_set_debug_handler",
+        "velquor_log_set_warning_handler", "velquor_log_set_error_handler",
+        "velquor_parse_update_response", "velquor_shutdown_protobuf_library",
+        "velquor_webservice_mark_alert_as_read", "velquor_callback_connection_rejected",
+        "velquor_callback_connection_socket_created", "velquor_callback_connection_socket_closed",
+        "velquor_callback_connection_socket_deleted",
+        "velquor_callback_connection_upstream_buffer_state_changed",
+        "velquor_callback_connection_payload_received",
+        "velquor_callback_connection_tcp_fin_received",
+        "velquor_callback_connection_tcp_rst_received",
+        "velquor_callback_connection_socket_rtt_measured",
+        "velquor_callback_connection_ping_measured",
+        "velquor_callback_connection_close_initiated", "velquor_callback_connection_closed",
+        "velquor_webservice_on_alert_received", "velquor_webservice_on_authentication_expired",
+        "velquor_webservice_on_authentication_token_expired",
+        "velquor_webservice_on_authentication_token_outdated",
+        "velquor_webservice_on_password_expired"}) {
+    EXPECT_TRUE(listed(name)) << name << " is not exported";
+  }
+}
+
 }  // namespace

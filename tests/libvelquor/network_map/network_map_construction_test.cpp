@@ -32,7 +32,7 @@ class NetworkMapConstructionTest : public ::testing::Test {
     data.message.mutable_remote_pings3();
     options.on_bridge_server = &on_bridge;
     options.on_final_server = &on_final;
-    options.callback_user_data.pointer = &seen;
+    options.user_data.pointer = &seen;
   }
 
   void add_bridge(int32_t id, const char* branch = "", const char* group = "") {

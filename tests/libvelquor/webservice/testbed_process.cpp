@@ -69,6 +69,14 @@ TestbedProcess::TestbedProcess(Options options) : trust_ca_(options.trust_ca) {
     args.push_back("--delays");
     args.push_back(delays);
   }
+  if (options.bridges >= 0) {
+    args.push_back("--bridges");
+    args.push_back(std::to_string(options.bridges));
+  }
+  if (!options.bridge_iv.empty()) {
+    args.push_back("--bridge-iv");
+    args.push_back(options.bridge_iv);
+  }
   args.insert(args.end(), options.extra_args.begin(), options.extra_args.end());
 
   int pipe_fds[2];
@@ -190,5 +198,10 @@ void TestbedProcess::add_fault(const std::string& json) const {
 }
 
 void TestbedProcess::clear_faults() const { request("POST", "/testbed/faults/clear"); }
+
+TestbedProcess::Response TestbedProcess::bridge_control(const std::string& command,
+                                                        const std::string& json_body) const {
+  return request("POST", "/testbed/bridge/" + command, json_body);
+}
 
 }  // namespace velquor_test

@@ -22,6 +22,10 @@ class TestbedProcess {
     std::string data_path;
     // Point SSL_CERT_FILE at this testbed's CA.
     bool trust_ca = true;
+    // Number of bridges (--bridges); -1 leaves the testbed's default (one per catalogue bridge).
+    int bridges = -1;
+    // Credentials IV of the bridges, 32 hex digits; empty: the data set's.
+    std::string bridge_iv;
     std::vector<std::string> extra_args;
   };
 
@@ -49,6 +53,9 @@ class TestbedProcess {
   // Adds a fault; `json` is the fault object (see velquor-testbed --help).
   void add_fault(const std::string& json) const;
   void clear_faults() const;
+  // POST /testbed/bridge/<command> with a JSON object of parameters (see velquor-testbed --help);
+  // "bridge":I in the body picks one bridge, otherwise it goes to all of them.
+  Response bridge_control(const std::string& command, const std::string& json_body = "{}") const;
 
   static std::string default_data_path();
   static std::string executable_path();

@@ -100,7 +100,7 @@ TEST(TestbedCommandLine, ServesSeveralEndpoints) {
   TestbedProcess testbed(options);
   ASSERT_EQ(testbed.https_ports().size(), 3u);
   EXPECT_NE(testbed.https_ports()[0], testbed.https_ports()[1]);
-  EXPECT_TRUE(testbed.bridge_tcp_ports().empty());
+  EXPECT_EQ(testbed.bridge_tcp_ports().size(), 3u);  // one per bridge of the demo catalogue
   std::ifstream ca(testbed.ca_file());
   std::string first_line;
   std::getline(ca, first_line);

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
@@ -91,6 +93,29 @@ std::string endpoint_text(const asio::ip::address& address, uint16_t port) {
          std::to_string(port);
 }
 
+void add_counters(PeerCounters& total, const PeerCounters& more) {
+  for (std::size_t i = 0; i < total.received.size(); ++i) total.received[i] += more.received[i];
+  for (std::size_t i = 0; i < total.sent.size(); ++i) total.sent[i] += more.sent[i];
+  total.tcp_pings += more.tcp_pings;
+  total.udp_pings += more.udp_pings;
+  total.malformed += more.malformed;
+  total.protocol_errors += more.protocol_errors;
+  total.dropped += more.dropped;
+  total.duplicated += more.duplicated;
+  total.delayed += more.delayed;
+  total.reordered += more.reordered;
+  total.retransmission_requests_sent += more.retransmission_requests_sent;
+  total.downstream_resent += more.downstream_resent;
+  total.suppressed += more.suppressed;
+}
+
+// The ports bridge `index` is asked to listen on.
+BridgePorts wanted_ports(const BridgePeerConfig& config, std::size_t index) {
+  if (index < config.bridge_ports.size()) return config.bridge_ports[index];
+  if (index == 0) return BridgePorts{config.tcp_port, config.udp_port, config.extra_udp_ports};
+  return BridgePorts{};
+}
+
 }  // namespace
 
 struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
@@ -105,6 +130,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   struct Connection {
     uint64_t id = 0;
     PeerTransport transport = PeerTransport::tcp;
+    std::size_t bridge = 0;
     std::shared_ptr<tcp::socket> stream;
     Bytes received;
     std::array<uint8_t, 8192> chunk{};
@@ -149,6 +175,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     std::vector<std::shared_ptr<Connection>> connections;  // open ones
     std::optional<BridgeFaults> faults;
     std::optional<ProcessRecord> process;
+    std::set<std::size_t> bridges;  // every bridge a socket of the session came through
     bool closed = false;
     Clock::time_point alone_since = Clock::now();
     // Upstream (library -> destination).
@@ -182,45 +209,76 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   };
 
   struct UdpPort {
+    std::size_t bridge = 0;
     std::shared_ptr<udp::socket> socket;
     std::array<uint8_t, 65536> buffer{};
     udp::endpoint from;
   };
 
-  State(asio::io_context& io, BridgePeerConfig config)
-      : io(io),
-        config(config),
-        acceptor(io, tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), config.tcp_port)),
-        tick_timer(io),
-        rng(config.seed) {
-    auto main_port = std::make_unique<UdpPort>();
-    main_port->socket = std::make_shared<udp::socket>(
-        io, udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), config.udp_port));
-    udp_ports.push_back(std::move(main_port));
-    for (const uint16_t wanted : config.extra_udp_ports) {
-      auto port = std::make_unique<UdpPort>();
-      port->socket = std::make_shared<udp::socket>(
-          io, udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), wanted));
-      extra_udp_ports.push_back(port->socket->local_endpoint().port());
-      udp_ports.push_back(std::move(port));
+  // One bridge in front of the shared final server: its listeners, faults and counters.
+  struct Bridge {
+    std::unique_ptr<tcp::acceptor> acceptor;
+    uint16_t tcp_port = 0;
+    uint16_t udp_port = 0;
+    std::vector<uint16_t> extra_udp_ports;
+    std::optional<BridgeFaults> faults;
+    bool silent = false;
+    uint32_t refuse_status = 0;
+    int refuse_count = 0;
+    PeerCounters counters;
+    std::mt19937_64 rng;
+  };
+
+  State(asio::io_context& io, BridgePeerConfig config) : io(io), config(config), tick_timer(io) {
+    const auto loopback_v4 = asio::ip::make_address_v4("127.0.0.1");
+    const std::size_t count = std::max(config.bridges, config.bridge_ports.size());
+    for (std::size_t index = 0; index < count; ++index) {
+      const BridgePorts wanted = wanted_ports(config, index);
+      auto bridge = std::make_unique<Bridge>();
+      bridge->rng.seed(config.seed + index);
+      bridge->acceptor =
+          std::make_unique<tcp::acceptor>(io, tcp::endpoint(loopback_v4, wanted.tcp));
+      bridge->tcp_port = bridge->acceptor->local_endpoint().port();
+      auto main_port = std::make_unique<UdpPort>();
+      main_port->bridge = index;
+      main_port->socket = std::make_shared<udp::socket>(io, udp::endpoint(loopback_v4, wanted.udp));
+      bridge->udp_port = main_port->socket->local_endpoint().port();
+      udp_ports.push_back(std::move(main_port));
+      for (const uint16_t extra : wanted.extra_udp) {
+        auto port = std::make_unique<UdpPort>();
+        port->bridge = index;
+        port->socket = std::make_shared<udp::socket>(io, udp::endpoint(loopback_v4, extra));
+        bridge->extra_udp_ports.push_back(port->socket->local_endpoint().port());
+        udp_ports.push_back(std::move(port));
+      }
+      bridges.push_back(std::move(bridge));
     }
-    tcp_port = acceptor.local_endpoint().port();
-    udp_port = udp_ports[0]->socket->local_endpoint().port();
   }
 
   // ---- helpers (all callers hold `mutex`) ----
 
-  bool roll(double percent) {
+  bool roll(std::size_t bridge, double percent) {
     if (percent <= 0) return false;
-    return std::uniform_real_distribution<double>(0.0, 100.0)(rng) < percent;
+    return std::uniform_real_distribution<double>(0.0, 100.0)(bridges[bridge]->rng) < percent;
   }
 
-  const BridgeFaults& faults_for(const Session* session) const {
-    return session != nullptr && session->faults ? *session->faults : global_faults;
+  PeerCounters& counters_of(std::size_t bridge) { return bridges[bridge]->counters; }
+
+  // The session's faults, else the bridge's, else the global ones.
+  const BridgeFaults& faults_for(const Connection& connection) const {
+    if (connection.session && connection.session->faults) return *connection.session->faults;
+    const Bridge& bridge = *bridges[connection.bridge];
+    return bridge.faults ? *bridge.faults : global_faults;
+  }
+
+  // Silent everywhere, or this bridge is (also by its faults): not even pongs go out.
+  bool bridge_silent(std::size_t index) const {
+    const Bridge& bridge = *bridges[index];
+    return silent || bridge.silent || (bridge.faults && bridge.faults->silent);
   }
 
   bool silent_for(const Connection& connection) const {
-    return silent || faults_for(connection.session.get()).silent;
+    return bridge_silent(connection.bridge) || faults_for(connection).silent;
   }
 
   Bytes session_message(const Session& session, uint32_t message, std::vector<Field> extra = {}) {
@@ -231,7 +289,8 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     return codec::encode_field_packet(fields);
   }
 
-  void count_sent(uint32_t message) {
+  void count_sent(std::size_t bridge, uint32_t message) {
+    PeerCounters& counters = counters_of(bridge);
     if (message < counters.sent.size()) ++counters.sent[message];
   }
 
@@ -243,7 +302,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
 
   void raw_send(const std::shared_ptr<Connection>& connection, Bytes bytes, uint32_t message) {
     if (connection->closed) return;
-    count_sent(message);
+    count_sent(connection->bridge, message);
     if (connection->transport == PeerTransport::udp) {
       udp_send(connection->udp_index, connection->remote, bytes);
       return;
@@ -270,7 +329,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void send_direct(const std::shared_ptr<Connection>& connection, Bytes bytes, uint32_t message) {
     if (connection->closed) return;
     if (silent_for(*connection)) {
-      ++counters.suppressed;
+      ++counters_of(connection->bridge).suppressed;
       return;
     }
     raw_send(connection, std::move(bytes), message);
@@ -279,17 +338,19 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   // Data-path messages towards the library, through the downstream faults.
   void send_faulted(const std::shared_ptr<Connection>& connection, Bytes bytes, uint32_t message) {
     if (connection->closed) return;
+    const std::size_t bridge = connection->bridge;
+    PeerCounters& counters = counters_of(bridge);
     if (silent_for(*connection)) {
       ++counters.suppressed;
       return;
     }
-    const BridgeFaults& faults = faults_for(connection->session.get());
+    const BridgeFaults& faults = faults_for(*connection);
     if (faults.downstream) {
-      if (roll(faults.drop_percent)) {
+      if (roll(bridge, faults.drop_percent)) {
         ++counters.dropped;
         return;
       }
-      if (roll(faults.delay_percent)) {
+      if (roll(bridge, faults.delay_percent)) {
         ++counters.delayed;
         auto timer = std::make_shared<asio::steady_timer>(io, faults.delay);
         timer->async_wait([self = shared_from_this(), timer, connection, bytes = std::move(bytes),
@@ -299,12 +360,12 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
         });
         return;
       }
-      if (!connection->held_down && roll(faults.reorder_percent)) {
+      if (!connection->held_down && roll(bridge, faults.reorder_percent)) {
         ++counters.reordered;
         connection->held_down = Held{std::move(bytes), message, Clock::now()};
         return;
       }
-      if (roll(faults.duplicate_percent)) {
+      if (roll(bridge, faults.duplicate_percent)) {
         ++counters.duplicated;
         raw_send(connection, bytes, message);
       }
@@ -378,6 +439,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   }
 
   void protocol_error(const std::shared_ptr<Connection>& connection) {
+    PeerCounters& counters = counters_of(connection->bridge);
     ++counters.malformed;
     ++counters.protocol_errors;
     close_connection(connection);
@@ -407,25 +469,27 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
 
   // ---- bridge sockets ----
 
-  void accept_next() {
-    acceptor.async_accept([self = shared_from_this()](error_code error, tcp::socket socket) {
-      std::lock_guard lock(self->mutex);
-      if (self->stopped || error == asio::error::operation_aborted) return;
-      if (!error) {
-        auto connection = self->new_connection(PeerTransport::tcp);
-        connection->stream = std::make_shared<tcp::socket>(std::move(socket));
-        error_code ignored;
-        connection->stream->set_option(tcp::no_delay(true), ignored);
-        self->read_tcp(connection);
-      }
-      self->accept_next();
-    });
+  void accept_next(std::size_t bridge) {
+    bridges[bridge]->acceptor->async_accept(
+        [self = shared_from_this(), bridge](error_code error, tcp::socket socket) {
+          std::lock_guard lock(self->mutex);
+          if (self->stopped || error == asio::error::operation_aborted) return;
+          if (!error) {
+            auto connection = self->new_connection(PeerTransport::tcp, bridge);
+            connection->stream = std::make_shared<tcp::socket>(std::move(socket));
+            error_code ignored;
+            connection->stream->set_option(tcp::no_delay(true), ignored);
+            self->read_tcp(connection);
+          }
+          self->accept_next(bridge);
+        });
   }
 
-  std::shared_ptr<Connection> new_connection(PeerTransport transport) {
+  std::shared_ptr<Connection> new_connection(PeerTransport transport, std::size_t bridge) {
     auto connection = std::make_shared<Connection>();
     connection->id = ++last_connection_id;
     connection->transport = transport;
+    connection->bridge = bridge;
     if (connection_records.size() >= kMaxConnectionRecords) {
       std::erase_if(connection_records, [](const auto& item) { return item.second->closed; });
       std::erase_if(udp_associations, [](const auto& item) { return item.second->closed; });
@@ -479,7 +543,8 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void handle_datagram(std::size_t index, std::size_t count) {
     UdpPort& port = *udp_ports[index];
     const ByteSpan datagram(port.buffer.data(), count);
-    const auto found = udp_associations.find(port.from);
+    PeerCounters& counters = counters_of(port.bridge);
+    const auto found = udp_associations.find(std::make_pair(port.bridge, port.from));
     if (found != udp_associations.end()) {
       const auto connection = found->second;
       if (connection->closed) return;  // closed by the peer: ignored from now on
@@ -503,11 +568,11 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
       ++counters.udp_pings;
       const auto pong = codec::make_pong(datagram.first(frame.size));
       if (!pong) return;
-      if (silent) {
+      if (bridge_silent(port.bridge)) {
         ++counters.suppressed;
         return;
       }
-      count_sent(2);
+      count_sent(port.bridge, 2);
       return udp_send(index, port.from, *pong);
     }
     // Only a setup request opens a bridge socket over UDP.
@@ -515,10 +580,10 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
       ++counters.malformed;
       return;
     }
-    auto connection = new_connection(PeerTransport::udp);
+    auto connection = new_connection(PeerTransport::udp, port.bridge);
     connection->remote = port.from;
     connection->udp_index = index;
-    udp_associations[port.from] = connection;
+    udp_associations[std::make_pair(port.bridge, port.from)] = connection;
     handle_packet(connection, Bytes(datagram.begin(), datagram.begin() + frame.size));
   }
 
@@ -529,6 +594,8 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     const Field* message = packet.ok() ? packet.find(field::message_id) : nullptr;
     if (message == nullptr) return protocol_error(connection);
     const auto kind = static_cast<uint32_t>(codec::uint_from(message->value, 4));
+    const std::size_t bridge = connection->bridge;
+    PeerCounters& counters = counters_of(bridge);
     if (kind == code::ping) {
       ++counters.received[code::ping];
       ++(connection->transport == PeerTransport::tcp ? counters.tcp_pings : counters.udp_pings);
@@ -536,13 +603,13 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
       return;
     }
     if (data_path(kind) && connection->session) {
-      const BridgeFaults& faults = faults_for(connection->session.get());
+      const BridgeFaults& faults = faults_for(*connection);
       if (faults.upstream) {
-        if (roll(faults.drop_percent)) {
+        if (roll(bridge, faults.drop_percent)) {
           ++counters.dropped;
           return;
         }
-        if (roll(faults.delay_percent)) {
+        if (roll(bridge, faults.delay_percent)) {
           ++counters.delayed;
           auto timer = std::make_shared<asio::steady_timer>(io, faults.delay);
           timer->async_wait(
@@ -553,12 +620,12 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
               });
           return;
         }
-        if (!connection->held_up && roll(faults.reorder_percent)) {
+        if (!connection->held_up && roll(bridge, faults.reorder_percent)) {
           ++counters.reordered;
           connection->held_up = Held{bytes, kind, Clock::now()};
           return;
         }
-        if (roll(faults.duplicate_percent)) {
+        if (roll(bridge, faults.duplicate_percent)) {
           ++counters.duplicated;
           process(connection, packet, bytes);
         }
@@ -580,6 +647,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     if (connection->closed) return;
     const auto kind =
         static_cast<uint32_t>(codec::uint_from(packet.find(field::message_id)->value, 4));
+    PeerCounters& counters = counters_of(connection->bridge);
     if (kind < counters.received.size()) ++counters.received[kind];
     // What follows a refused setup on the same socket (the library does not wait for the answer)
     // is ignored until the socket closes.
@@ -626,13 +694,22 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     codec::ParsedSetupRequest parsed = codec::parse_setup_request(bytes, config.credentials_iv);
     if (setup_records.size() < kMaxSetupRecords) {
       connection->setup_record = setup_records.size();
-      setup_records.push_back(
-          SetupRecord{connection->id, connection->transport, parsed.error, parsed.request, {}});
+      setup_records.push_back(SetupRecord{connection->id,
+                                          connection->transport,
+                                          parsed.error,
+                                          parsed.request,
+                                          {},
+                                          connection->bridge});
     }
     if (!parsed.ok()) return protocol_error(connection);
     const codec::SetupRequest& request = parsed.request;
     connection->gid = request.session_gid;
 
+    Bridge& bridge = *bridges[connection->bridge];
+    if (bridge.refuse_count != 0) {
+      if (bridge.refuse_count > 0) --bridge.refuse_count;
+      return refuse(connection, bridge.refuse_status);
+    }
     if (refuse_count != 0) {
       if (refuse_count > 0) --refuse_count;
       return refuse(connection, refuse_status);
@@ -667,9 +744,11 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     switch (session->destination) {
       case Session::Destination::open:
         session->connections.push_back(connection);
+        session->bridges.insert(connection->bridge);
         return accept(connection);
       case Session::Destination::connecting:
         session->connections.push_back(connection);
+        session->bridges.insert(connection->bridge);
         connection->awaiting_answer = true;
         return;
       default:
@@ -734,7 +813,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
                                    {codec::uint_field(field::confirmed_number, number)}),
                    code::confirmation);
     }
-    const uint64_t limit = faults_for(&session).close_after_upstream_data;
+    const uint64_t limit = faults_for(*connection).close_after_upstream_data;
     if (limit != 0 && connection->upstream_data >= limit) close_connection(connection);
   }
 
@@ -789,7 +868,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
 
   void send_retransmission_request(const std::shared_ptr<Connection>& connection, uint64_t first,
                                    uint64_t last) {
-    ++counters.retransmission_requests_sent;
+    ++counters_of(connection->bridge).retransmission_requests_sent;
     send_faulted(connection,
                  session_message(*connection->session, code::retransmission_request,
                                  {codec::uint_field(field::first_expected, first),
@@ -931,7 +1010,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     Session& session = *connection->session;
     for (auto it = session.unconfirmed.lower_bound(first);
          it != session.unconfirmed.end() && it->first <= last; ++it) {
-      ++counters.downstream_resent;
+      ++counters_of(connection->bridge).downstream_resent;
       it->second.sent = Clock::now();
       send_faulted(connection, it->second.bytes, code::data);
     }
@@ -1032,7 +1111,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
       if (!connection->closed) open.push_back(connection);
     }
     for (const auto& connection : open) {
-      const auto hold = faults_for(connection->session.get()).delay;
+      const auto hold = faults_for(*connection).delay;
       if (connection->held_down && now - connection->held_down->since >= hold) {
         release_held_down(connection);
       }
@@ -1070,9 +1149,14 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
       for (auto& [number, packet] : session->unconfirmed) {
         if (now - packet.sent < config.resend_after) continue;
         packet.sent = now;
-        ++counters.downstream_resent;
+        // Counted once per bridge it goes out through.
+        std::set<std::size_t> through;
         for (const auto& connection : std::vector(session->connections)) {
-          if (connection->accepted) send_faulted(connection, packet.bytes, code::data);
+          if (!connection->accepted) continue;
+          if (through.insert(connection->bridge).second) {
+            ++counters_of(connection->bridge).downstream_resent;
+          }
+          send_faulted(connection, packet.bytes, code::data);
         }
       }
     }
@@ -1100,6 +1184,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     out.rst_from_library = session.rst_from_library;
     out.fin_to_library = session.fin_to_library;
     out.rst_to_library = session.rst_to_library;
+    out.bridges.assign(session.bridges.begin(), session.bridges.end());
     return out;
   }
 
@@ -1114,7 +1199,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     stopped = true;
     error_code ignored;
     tick_timer.cancel();
-    acceptor.close(ignored);
+    for (const auto& bridge : bridges) bridge->acceptor->close(ignored);
     for (const auto& port : udp_ports) port->socket->close(ignored);
     for (const auto& [id, connection] : connection_records) close_connection(connection);
     for (const auto& [gid, session] : sessions) close_session(session);
@@ -1123,13 +1208,9 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   mutable std::mutex mutex;
   asio::io_context& io;
   const BridgePeerConfig config;
-  tcp::acceptor acceptor;
-  std::vector<std::unique_ptr<UdpPort>> udp_ports;
+  std::vector<std::unique_ptr<Bridge>> bridges;
+  std::vector<std::unique_ptr<UdpPort>> udp_ports;  // of every bridge
   asio::steady_timer tick_timer;
-  std::mt19937_64 rng;
-  uint16_t tcp_port = 0;
-  uint16_t udp_port = 0;
-  std::vector<uint16_t> extra_udp_ports;
   bool stopped = false;
   bool silent = false;
   BridgeFaults global_faults;
@@ -1139,11 +1220,11 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   uint64_t last_connection_id = 0;
   std::size_t held_total = 0;  // upstream payload held by all sessions
   std::map<uint64_t, std::shared_ptr<Connection>> connection_records;
-  std::map<udp::endpoint, std::shared_ptr<Connection>> udp_associations;
+  // By bridge and the library's address: one library socket may talk to several bridges.
+  std::map<std::pair<std::size_t, udp::endpoint>, std::shared_ptr<Connection>> udp_associations;
   std::map<SessionGid, std::shared_ptr<Session>> sessions;
   std::deque<SessionGid> closed_sessions;
   std::vector<SetupRecord> setup_records;
-  PeerCounters counters;
 };
 
 BridgePeer::BridgePeer(asio::io_context& io, BridgePeerConfig config)
@@ -1151,13 +1232,27 @@ BridgePeer::BridgePeer(asio::io_context& io, BridgePeerConfig config)
 
 BridgePeer::~BridgePeer() { stop(); }
 
-uint16_t BridgePeer::tcp_port() const { return state_->tcp_port; }
-uint16_t BridgePeer::udp_port() const { return state_->udp_port; }
-std::vector<uint16_t> BridgePeer::extra_udp_ports() const { return state_->extra_udp_ports; }
+// The bridges and their ports never change after construction: no lock needed.
+std::size_t BridgePeer::bridge_count() const { return state_->bridges.size(); }
+uint16_t BridgePeer::tcp_port(std::size_t bridge) const {
+  return state_->bridges.at(bridge)->tcp_port;
+}
+uint16_t BridgePeer::udp_port(std::size_t bridge) const {
+  return state_->bridges.at(bridge)->udp_port;
+}
+std::vector<uint16_t> BridgePeer::extra_udp_ports(std::size_t bridge) const {
+  return state_->bridges.at(bridge)->extra_udp_ports;
+}
+uint16_t BridgePeer::high_udp_port(std::size_t bridge) const {
+  const auto& extra = state_->bridges.at(bridge)->extra_udp_ports;
+  return extra.empty() ? 0 : extra.front();
+}
 
 void BridgePeer::start() {
   std::lock_guard lock(state_->mutex);
-  state_->accept_next();
+  for (std::size_t index = 0; index < state_->bridges.size(); ++index) {
+    state_->accept_next(index);
+  }
   for (std::size_t index = 0; index < state_->udp_ports.size(); ++index) {
     state_->receive_udp(index);
   }
@@ -1190,15 +1285,44 @@ void BridgePeer::clear_session_faults(const SessionGid& gid) {
   }
 }
 
+bool BridgePeer::set_bridge_faults(std::size_t bridge, const BridgeFaults& faults) {
+  std::lock_guard lock(state_->mutex);
+  if (bridge >= state_->bridges.size()) return false;
+  state_->bridges[bridge]->faults = faults;
+  return true;
+}
+
+bool BridgePeer::clear_bridge_faults(std::size_t bridge) {
+  std::lock_guard lock(state_->mutex);
+  if (bridge >= state_->bridges.size()) return false;
+  state_->bridges[bridge]->faults.reset();
+  return true;
+}
+
 void BridgePeer::refuse_setups(uint32_t status, int count) {
   std::lock_guard lock(state_->mutex);
   state_->refuse_status = status;
   state_->refuse_count = status == kAccepted ? 0 : count;
 }
 
+bool BridgePeer::refuse_bridge_setups(std::size_t bridge, uint32_t status, int count) {
+  std::lock_guard lock(state_->mutex);
+  if (bridge >= state_->bridges.size()) return false;
+  state_->bridges[bridge]->refuse_status = status;
+  state_->bridges[bridge]->refuse_count = status == kAccepted ? 0 : count;
+  return true;
+}
+
 void BridgePeer::set_silent(bool silent) {
   std::lock_guard lock(state_->mutex);
   state_->silent = silent;
+}
+
+bool BridgePeer::set_bridge_silent(std::size_t bridge, bool silent) {
+  std::lock_guard lock(state_->mutex);
+  if (bridge >= state_->bridges.size()) return false;
+  state_->bridges[bridge]->silent = silent;
+  return true;
 }
 
 std::optional<uint16_t> BridgePeer::change_server_port(uint64_t connection_id) {
@@ -1208,6 +1332,7 @@ std::optional<uint16_t> BridgePeer::change_server_port(uint64_t connection_id) {
     return std::nullopt;
   }
   auto port = std::make_unique<State::UdpPort>();
+  port->bridge = connection->bridge;
   error_code error;
   port->socket = std::make_shared<udp::socket>(state_->io);
   port->socket->open(udp::v4(), error);
@@ -1278,6 +1403,13 @@ bool BridgePeer::close_session(const SessionGid& gid) {
   return true;
 }
 
+std::optional<std::size_t> BridgePeer::connection_bridge(uint64_t connection_id) const {
+  std::lock_guard lock(state_->mutex);
+  const auto found = state_->connection_records.find(connection_id);
+  if (found == state_->connection_records.end()) return std::nullopt;
+  return found->second->bridge;
+}
+
 std::vector<SetupRecord> BridgePeer::setup_requests() const {
   std::lock_guard lock(state_->mutex);
   return state_->setup_records;
@@ -1307,7 +1439,8 @@ std::vector<ConnectionSnapshot> BridgePeer::connections() const {
     item.session = connection->gid;
     item.accepted = connection->accepted;
     item.closed = connection->closed;
-    item.local_port = state_->tcp_port;
+    item.bridge = connection->bridge;
+    item.local_port = state_->bridges[connection->bridge]->tcp_port;
     if (connection->transport == PeerTransport::udp) {
       error_code error;
       const auto local = state_->udp_ports[connection->udp_index]->socket->local_endpoint(error);
@@ -1321,14 +1454,44 @@ std::vector<ConnectionSnapshot> BridgePeer::connections() const {
 
 PeerCounters BridgePeer::counters() const {
   std::lock_guard lock(state_->mutex);
-  return state_->counters;
+  PeerCounters total;
+  for (const auto& bridge : state_->bridges) add_counters(total, bridge->counters);
+  return total;
+}
+
+PeerCounters BridgePeer::counters(std::size_t bridge) const {
+  std::lock_guard lock(state_->mutex);
+  if (bridge >= state_->bridges.size()) return PeerCounters{};
+  return state_->bridges[bridge]->counters;
 }
 
 void BridgePeer::clear_records() {
   std::lock_guard lock(state_->mutex);
   state_->setup_records.clear();
-  state_->counters = PeerCounters{};
+  for (const auto& bridge : state_->bridges) bridge->counters = PeerCounters{};
   for (const auto& [id, connection] : state_->connection_records) connection->setup_record.reset();
+}
+
+void BridgePeer::clear_records(std::size_t bridge) {
+  std::lock_guard lock(state_->mutex);
+  if (bridge >= state_->bridges.size()) return;
+  state_->bridges[bridge]->counters = PeerCounters{};
+  // Sockets keep pointing at their own setup record (its status is filled in on answering).
+  auto& records = state_->setup_records;
+  std::vector<std::optional<std::size_t>> moved_to(records.size());
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < records.size(); ++at) {
+    if (records[at].bridge == bridge) continue;
+    moved_to[at] = kept;
+    if (kept != at) records[kept] = std::move(records[at]);
+    ++kept;
+  }
+  records.resize(kept);
+  for (const auto& [id, connection] : state_->connection_records) {
+    if (!connection->setup_record) continue;
+    const std::size_t at = *connection->setup_record;
+    connection->setup_record = at < moved_to.size() ? moved_to[at] : std::nullopt;
+  }
 }
 
 }  // namespace velquor_testbed

@@ -21,11 +21,20 @@ namespace velquor_testbed {
 using bridge_codec::CredentialsIv;
 using bridge_codec::SessionGid;
 
+// The listening ports of one bridge of the peer; 0: chosen by the system.
+struct BridgePorts {
+  uint16_t tcp = 0;
+  uint16_t udp = 0;
+  // More UDP ports of the bridge (e.g. its high UDP port). A bridge socket may talk to any of them.
+  std::vector<uint16_t> extra_udp;
+};
+
 struct BridgePeerConfig {
   // The 16-byte IV the service shares with the library for the credentials block (a setting of
   // the deployment, never built in).
   CredentialsIv credentials_iv{};
-  uint16_t tcp_port = 0;  // 0: chosen by the system
+  // Bridge 0's ports, unless `bridge_ports` names them. 0: chosen by the system.
+  uint16_t tcp_port = 0;
   uint16_t udp_port = 0;
   // More UDP ports of the same bridge (e.g. its high UDP port); 0 entries are chosen by the
   // system. A bridge socket may talk to any of them.
@@ -49,7 +58,13 @@ struct BridgePeerConfig {
   std::chrono::milliseconds connection_idle{20000};
   // A session without open bridge sockets for this long is closed with its destination.
   std::chrono::milliseconds session_linger{5000};
-  uint64_t seed = 1;  // of the fault RNG
+  uint64_t seed = 1;  // of bridge 0's fault RNG; bridge i uses seed + i
+  // How many bridges lead to this final server. Sessions are keyed by their GID whichever bridge
+  // a socket came through, so the sockets of one pool may go to different bridges.
+  std::size_t bridges = 1;
+  // Ports of bridge i; bridges without an entry get system-chosen ports and no extra UDP port
+  // (bridge 0: the fields above). More entries than `bridges` add bridges.
+  std::vector<BridgePorts> bridge_ports;
 };
 
 // Faults on the data path (keep-alive, data, confirmation, FIN, RST, retransmission request;
@@ -75,6 +90,7 @@ struct SetupRecord {
   std::string error;  // non-empty: malformed, the socket was closed without an answer
   bridge_codec::SetupRequest request;
   std::optional<uint32_t> status;  // answered status (0: answer without a status field)
+  std::size_t bridge = 0;          // the bridge the socket came through
 };
 
 struct ProcessRecord {
@@ -103,6 +119,7 @@ struct SessionSnapshot {
   bool rst_from_library = false;
   bool fin_to_library = false;
   bool rst_to_library = false;
+  std::vector<std::size_t> bridges;  // every bridge a socket of the session came through
 };
 
 struct ConnectionSnapshot {
@@ -113,6 +130,7 @@ struct ConnectionSnapshot {
   bool closed = false;
   uint16_t local_port = 0;  // the peer's port the socket talks to now (changes with a port change)
   uint64_t upstream_data = 0;
+  std::size_t bridge = 0;
 };
 
 struct PeerCounters {
@@ -131,35 +149,50 @@ struct PeerCounters {
   uint64_t suppressed = 0;         // not sent while silent
 };
 
-// The bridge and final server of the testbed: TCP and UDP listeners on 127.0.0.1 speaking the
-// bridge protocol as the library's peer. Runs on the caller's io_context (any number of threads);
+// Bridges and the final server behind them, for the testbed: per bridge a TCP listener and UDP
+// ports on 127.0.0.1 speaking the bridge protocol as the library's peer, all sharing one session
+// table (a session's upstream is numbered across every socket of every bridge, its downstream
+// once, its destination opened once). Runs on the caller's io_context (any number of threads);
 // every public call is thread-safe. Call stop() before destroying it or its io_context.
+// Counters are kept per bridge; counters() is their sum.
 class BridgePeer {
  public:
-  // Binds both listeners; throws boost::system::system_error when a port cannot be bound.
+  // Binds every listener; throws boost::system::system_error when a port cannot be bound.
   BridgePeer(boost::asio::io_context& io, BridgePeerConfig config);
   ~BridgePeer();
   BridgePeer(const BridgePeer&) = delete;
   BridgePeer& operator=(const BridgePeer&) = delete;
 
-  uint16_t tcp_port() const;
-  uint16_t udp_port() const;
-  // The bound ports of `extra_udp_ports`, in the same order.
-  std::vector<uint16_t> extra_udp_ports() const;
+  std::size_t bridge_count() const;
+  // Bound ports of one bridge; std::out_of_range for a bridge index not below bridge_count().
+  uint16_t tcp_port(std::size_t bridge = 0) const;
+  uint16_t udp_port(std::size_t bridge = 0) const;
+  // The bound extra UDP ports, in the order configured.
+  std::vector<uint16_t> extra_udp_ports(std::size_t bridge = 0) const;
+  // The first extra UDP port, 0 without one.
+  uint16_t high_udp_port(std::size_t bridge = 0) const;
 
   void start();
   // Closes listeners, bridge sockets and destinations.
   void stop();
 
-  // Faults. Session faults replace the global ones for that session.
+  // Faults. The faults of a socket's session replace those of its bridge, which replace the
+  // global ones. A bridge's faults also cover its sockets before setup (e.g. silent).
   void set_faults(const BridgeFaults& faults);
   void set_session_faults(const SessionGid& gid, const BridgeFaults& faults);
   void clear_session_faults(const SessionGid& gid);
+  // False for an unknown bridge.
+  bool set_bridge_faults(std::size_t bridge, const BridgeFaults& faults);
+  bool clear_bridge_faults(std::size_t bridge);
   // Answer the next `count` setup requests (-1: all) with `status` instead of judging them;
-  // status 0 answers without a status field. count 0 ends it.
+  // status 0 answers without a status field. count 0 ends it. A bridge's own refusals come
+  // before the global ones for setups through it.
   void refuse_setups(uint32_t status, int count = -1);
-  // Receive and record everything but send nothing (also no pongs and setup answers).
+  bool refuse_bridge_setups(std::size_t bridge, uint32_t status, int count = -1);
+  // Receive and record everything but send nothing (also no pongs and setup answers): every
+  // bridge, or one.
   void set_silent(bool silent);
+  bool set_bridge_silent(std::size_t bridge, bool silent);
 
   // Moves a UDP bridge socket to a new local port: sends server_port_changed from the current
   // port and listens on the new one, which takes over once the library's `routing` arrives.
@@ -177,12 +210,16 @@ class BridgePeer {
   bool close_session(const SessionGid& gid);
 
   // Records.
+  // The bridge of a bridge socket (open or closed); nullopt for an unknown connection.
+  std::optional<std::size_t> connection_bridge(uint64_t connection_id) const;
   std::vector<SetupRecord> setup_requests() const;
   std::vector<SessionSnapshot> sessions() const;
   std::optional<SessionSnapshot> session(const SessionGid& gid) const;
   std::vector<ConnectionSnapshot> connections() const;
-  PeerCounters counters() const;
-  void clear_records();  // setup requests and counters
+  PeerCounters counters() const;                    // of all bridges
+  PeerCounters counters(std::size_t bridge) const;  // zero for an unknown bridge
+  void clear_records();                             // setup requests and counters
+  void clear_records(std::size_t bridge);           // those of one bridge
 
  private:
   struct State;

@@ -1,5 +1,6 @@
 #include "tools/testbed/bridge/bridge_peer_report.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <stdexcept>
@@ -121,12 +122,14 @@ std::optional<SessionGid> parse_gid(std::string_view text) { return parse_hex<16
 
 std::optional<CredentialsIv> parse_iv(std::string_view text) { return parse_hex<16>(text); }
 
-std::string setup_requests_json(const BridgePeer& peer) {
+std::string setup_requests_json(const BridgePeer& peer, std::optional<std::size_t> bridge) {
   std::string out = "[";
   for (const SetupRecord& record : peer.setup_requests()) {
+    if (bridge && record.bridge != *bridge) continue;
     const auto& request = record.request;
     if (out.size() > 1) out += ',';
     out += "{\"connection\":" + std::to_string(record.connection_id) +
+           ",\"bridge\":" + std::to_string(record.bridge) +
            ",\"transport\":" + transport_text(record.transport) +
            ",\"error\":" + quoted(record.error) +
            ",\"session\":" + quoted(gid_text(request.session_gid)) +
@@ -147,9 +150,13 @@ std::string setup_requests_json(const BridgePeer& peer) {
   return out + "]";
 }
 
-std::string sessions_json(const BridgePeer& peer) {
+std::string sessions_json(const BridgePeer& peer, std::optional<std::size_t> bridge) {
   std::string out = "[";
   for (const SessionSnapshot& session : peer.sessions()) {
+    if (bridge && std::find(session.bridges.begin(), session.bridges.end(), *bridge) ==
+                      session.bridges.end()) {
+      continue;
+    }
     if (out.size() > 1) out += ',';
     out += "{\"session\":" + quoted(gid_text(session.gid)) +
            ",\"original\":" + (session.original_udp ? "\"udp\"" : "\"tcp\"") +
@@ -172,6 +179,11 @@ std::string sessions_json(const BridgePeer& peer) {
       if (i) out += ',';
       out += std::to_string(session.connection_ids[i]);
     }
+    out += "],\"bridges\":[";
+    for (std::size_t i = 0; i < session.bridges.size(); ++i) {
+      if (i) out += ',';
+      out += std::to_string(session.bridges[i]);
+    }
     out += "],\"upstream_packets\":" + std::to_string(session.upstream_packets) +
            ",\"upstream_bytes\":" + std::to_string(session.upstream_bytes) +
            ",\"upstream_duplicates\":" + std::to_string(session.upstream_duplicates) +
@@ -187,11 +199,13 @@ std::string sessions_json(const BridgePeer& peer) {
   return out + "]";
 }
 
-std::string connections_json(const BridgePeer& peer) {
+std::string connections_json(const BridgePeer& peer, std::optional<std::size_t> bridge) {
   std::string out = "[";
   for (const ConnectionSnapshot& connection : peer.connections()) {
+    if (bridge && connection.bridge != *bridge) continue;
     if (out.size() > 1) out += ',';
     out += "{\"connection\":" + std::to_string(connection.id) +
+           ",\"bridge\":" + std::to_string(connection.bridge) +
            ",\"transport\":" + transport_text(connection.transport) + ",\"session\":" +
            (connection.session ? quoted(gid_text(*connection.session)) : std::string("null")) +
            ",\"accepted\":" + boolean(connection.accepted) +
@@ -202,8 +216,8 @@ std::string connections_json(const BridgePeer& peer) {
   return out + "]";
 }
 
-std::string counters_json(const BridgePeer& peer) {
-  const PeerCounters counters = peer.counters();
+std::string counters_json(const BridgePeer& peer, std::optional<std::size_t> bridge) {
+  const PeerCounters counters = bridge ? peer.counters(*bridge) : peer.counters();
   const auto by_name = [](const std::array<uint64_t, 16>& counts) {
     std::string out = "{";
     for (uint32_t code = 1; code < counts.size(); ++code) {
@@ -264,7 +278,8 @@ class Params {
     const std::string& value = text(name);
     double out = -1;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out);
-    const std::size_t used = error == std::errc() ? static_cast<std::size_t>(end - value.data()) : 0;
+    const std::size_t used =
+        error == std::errc() ? static_cast<std::size_t>(end - value.data()) : 0;
     if (used == 0 || used != value.size() || !(out >= 0 && out <= 100)) {
       throw std::invalid_argument("bad " + std::string(name));
     }
@@ -298,16 +313,36 @@ BridgeControlResult found_or_not(bool found, std::string_view what) {
 
 }  // namespace
 
-BridgeControlResult run_bridge_control(BridgePeer& peer, std::string_view command,
-                                       const BridgeControlParams& raw) {
+namespace {
+
+// `bridge` empty: the whole peer.
+BridgeControlResult run_control(BridgePeer& peer, std::optional<std::size_t> bridge,
+                                std::string_view command, const BridgeControlParams& raw) {
   const Params params(raw);
+  if (bridge && *bridge >= peer.bridge_count()) {
+    return {false, "no bridge " + std::to_string(*bridge)};
+  }
+  // A connection or session named with a bridge must have come through it.
+  const auto connection_here = [&](uint64_t id) {
+    return !bridge || peer.connection_bridge(id) == bridge;
+  };
+  const auto session_here = [&](const SessionGid& gid) {
+    if (!bridge) return true;
+    const auto session = peer.session(gid);
+    return session && std::find(session->bridges.begin(), session->bridges.end(), *bridge) !=
+                          session->bridges.end();
+  };
   try {
-    if (command == "setups") return done(setup_requests_json(peer));
-    if (command == "sessions") return done(sessions_json(peer));
-    if (command == "connections") return done(connections_json(peer));
-    if (command == "counters") return done(counters_json(peer));
+    if (command == "setups") return done(setup_requests_json(peer, bridge));
+    if (command == "sessions") return done(sessions_json(peer, bridge));
+    if (command == "connections") return done(connections_json(peer, bridge));
+    if (command == "counters") return done(counters_json(peer, bridge));
     if (command == "clear") {
-      peer.clear_records();
+      if (bridge) {
+        peer.clear_records(*bridge);
+      } else {
+        peer.clear_records();
+      }
       return done();
     }
     if (command == "faults") {
@@ -322,7 +357,10 @@ BridgeControlResult run_bridge_control(BridgePeer& peer, std::string_view comman
       faults.close_after_upstream_data = params.number_or<uint64_t>("close_after", 0);
       faults.silent = params.flag_or("silent", false);
       if (params.has("session")) {
+        // Also for a session not seen yet: its faults wait for its first socket.
         peer.set_session_faults(params.gid("session"), faults);
+      } else if (bridge) {
+        peer.set_bridge_faults(*bridge, faults);
       } else {
         peer.set_faults(faults);
       }
@@ -331,49 +369,83 @@ BridgeControlResult run_bridge_control(BridgePeer& peer, std::string_view comman
     if (command == "faults/clear") {
       if (params.has("session")) {
         peer.clear_session_faults(params.gid("session"));
+      } else if (bridge) {
+        peer.clear_bridge_faults(*bridge);
       } else {
         peer.set_faults(BridgeFaults{});
       }
       return done();
     }
     if (command == "refuse") {
-      peer.refuse_setups(params.number<uint32_t>("status"), params.number_or<int>("count", -1));
+      const auto status = params.number<uint32_t>("status");
+      const auto count = params.number_or<int>("count", -1);
+      if (bridge) {
+        peer.refuse_bridge_setups(*bridge, status, count);
+      } else {
+        peer.refuse_setups(status, count);
+      }
       return done();
     }
     if (command == "silent") {
-      peer.set_silent(params.flag_or("on", true));
+      const bool on = params.flag_or("on", true);
+      if (bridge) {
+        peer.set_bridge_silent(*bridge, on);
+      } else {
+        peer.set_silent(on);
+      }
       return done();
     }
     if (command == "port-change") {
-      const auto port = peer.change_server_port(params.number<uint64_t>("connection"));
+      const auto connection = params.number<uint64_t>("connection");
+      const auto port =
+          connection_here(connection) ? peer.change_server_port(connection) : std::nullopt;
       if (!port) return {false, "no such open UDP connection"};
       return done("{\"port\":" + std::to_string(*port) + "}");
     }
     if (command == "port-changed") {
-      return found_or_not(peer.send_server_port_changed(params.number<uint64_t>("connection"),
-                                                        params.number<uint16_t>("port")),
-                          "connection");
-    }
-    if (command == "error") {
+      const auto connection = params.number<uint64_t>("connection");
+      const auto port = params.number<uint16_t>("port");
       return found_or_not(
-          peer.send_error_message(params.number<uint64_t>("connection"), {params.text("text")}),
+          connection_here(connection) && peer.send_server_port_changed(connection, port),
           "connection");
     }
+    if (command == "error") {
+      const auto connection = params.number<uint64_t>("connection");
+      const std::string& text = params.text("text");
+      return found_or_not(
+          connection_here(connection) && peer.send_error_message(connection, {text}), "connection");
+    }
     if (command == "keep-alive") {
-      return found_or_not(peer.send_keep_alive_request(params.number<uint64_t>("connection")),
+      const auto connection = params.number<uint64_t>("connection");
+      return found_or_not(connection_here(connection) && peer.send_keep_alive_request(connection),
                           "connection");
     }
     if (command == "close") {
       if (params.has("session")) {
-        return found_or_not(peer.close_session(params.gid("session")), "session");
+        const SessionGid gid = params.gid("session");
+        return found_or_not(session_here(gid) && peer.close_session(gid), "session");
       }
-      return found_or_not(peer.close_connection(params.number<uint64_t>("connection")),
+      const auto connection = params.number<uint64_t>("connection");
+      return found_or_not(connection_here(connection) && peer.close_connection(connection),
                           "connection");
     }
   } catch (const std::invalid_argument& error) {
     return {false, error.what()};
   }
   return {false, "unknown command"};
+}
+
+}  // namespace
+
+BridgeControlResult run_bridge_control(BridgePeer& peer, std::string_view command,
+                                       const BridgeControlParams& params) {
+  return run_control(peer, std::nullopt, command, params);
+}
+
+BridgeControlResult run_bridge_control(BridgePeer& peer, std::size_t bridge,
+                                       std::string_view command,
+                                       const BridgeControlParams& params) {
+  return run_control(peer, bridge, command, params);
 }
 
 }  // namespace velquor_testbed

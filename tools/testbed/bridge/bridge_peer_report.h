@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,10 +23,14 @@ std::optional<CredentialsIv> parse_iv(std::string_view text);
 
 // One JSON array each: setup requests in arrival order (credentials shown decrypted: the values
 // are test data), sessions, bridge sockets; counters as one object with messages by name.
-std::string setup_requests_json(const BridgePeer& peer);
-std::string sessions_json(const BridgePeer& peer);
-std::string connections_json(const BridgePeer& peer);
-std::string counters_json(const BridgePeer& peer);
+// With `bridge`, only what came through that bridge: its setups and sockets, the sessions that
+// had a socket on it (whole, with their sockets on other bridges), its counters.
+std::string setup_requests_json(const BridgePeer& peer,
+                                std::optional<std::size_t> bridge = std::nullopt);
+std::string sessions_json(const BridgePeer& peer, std::optional<std::size_t> bridge = std::nullopt);
+std::string connections_json(const BridgePeer& peer,
+                             std::optional<std::size_t> bridge = std::nullopt);
+std::string counters_json(const BridgePeer& peer, std::optional<std::size_t> bridge = std::nullopt);
 
 // Name of a bridge message code ("data", "tcp_fin", ...), "unknown" outside 1-15.
 const char* bridge_message_name(uint32_t code);
@@ -45,6 +50,11 @@ const char* bridge_message_name(uint32_t code);
 //   keep-alive connection                               a keep-alive request of the bridge
 //   close connection | close session                    close one socket, or a whole session
 // `ok` false: unknown command or bad parameter, `body` says which.
+//
+// The form with a bridge index acts on that bridge alone: records as above, `clear` its records,
+// `faults`/`faults/clear` without a session its faults, `refuse` and `silent` its setups and
+// sockets; commands that name a connection or a session refuse one that never came through it
+// (a session's faults and closing it still concern the whole session).
 struct BridgeControlResult {
   bool ok = false;
   std::string body;  // JSON on success, the error text otherwise
@@ -52,5 +62,7 @@ struct BridgeControlResult {
 using BridgeControlParams = std::map<std::string, std::string, std::less<>>;
 BridgeControlResult run_bridge_control(BridgePeer& peer, std::string_view command,
                                        const BridgeControlParams& params);
+BridgeControlResult run_bridge_control(BridgePeer& peer, std::size_t bridge,
+                                       std::string_view command, const BridgeControlParams& params);
 
 }  // namespace velquor_testbed

@@ -1,0 +1,659 @@
+// A bridge pool against the same echo reached directly over loopback, measured side by side in one
+// run: round trips of game-like UDP traffic, bulk TCP throughput, and the heap allocations of the
+// library's thread per packet. BM_UdpPoolPingPong is also the workload that
+// scripts/bench-bridge-cpu runs under callgrind for the instructions per packet.
+// BM_TcpReceiveDrain times the TCP receive buffer's drain loop alone, by bytes per read.
+//
+// Own flags (taken out before Google Benchmark reads the rest):
+//   --vq_udp_packets=N   packets per path of each UDP traffic benchmark (default 1280, which is
+//                        10 s at 128 Hz)
+//   --vq_ping_packets=N  measured packets of BM_UdpPoolPingPong (default 5000)
+//   --vq_tcp_mib=N       MiB per path and round of BM_TcpBulk (default 32)
+//   --vq_setup=S         pools "started" as the program starts them, "attached" by hand to a
+//                        testbed bridge (data path only, no pool timer), or "both" (default)
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VQ_CALLGRIND_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define VQ_CALLGRIND_TOGGLE() \
+  do {                        \
+  } while (0)
+#endif
+
+#include "bench/bridge/pool_bench_support.h"
+#include "libvelquor/api/buffer.h"
+#include "libvelquor/bridge/packet_buffer.h"
+#include "libvelquor/bridge/packet_buffer_writer.h"
+#include "libvelquor/bridge/proxy_protocol.h"
+
+// ---- heap allocations, counted per thread -------------------------------------------------------
+// Only the thread that counts (the benchmark's, which is the library's I/O thread here) adds up:
+// the bridge and echo threads of the far end allocate as they like.
+namespace {
+thread_local bool t_count_allocations = false;
+thread_local uint64_t t_allocations = 0;
+
+void* counted_allocation(std::size_t size) {
+  if (t_count_allocations) ++t_allocations;
+  void* pointer = std::malloc(size == 0 ? 1 : size);
+  if (pointer == nullptr) throw std::bad_alloc();
+  return pointer;
+}
+void* counted_aligned_allocation(std::size_t size, std::align_val_t alignment) {
+  if (t_count_allocations) ++t_allocations;
+  const auto align = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
+  void* pointer = nullptr;
+  if (posix_memalign(&pointer, align, size == 0 ? 1 : size) != 0) throw std::bad_alloc();
+  return pointer;
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return counted_allocation(size); }
+void* operator new[](std::size_t size) { return counted_allocation(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return counted_allocation(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return counted_allocation(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  return counted_aligned_allocation(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return counted_aligned_allocation(size, alignment);
+}
+void operator delete(void* pointer) noexcept { std::free(pointer); }
+void operator delete[](void* pointer) noexcept { std::free(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
+void operator delete[](void* pointer, std::size_t) noexcept { std::free(pointer); }
+void operator delete(void* pointer, std::align_val_t) noexcept { std::free(pointer); }
+void operator delete[](void* pointer, std::align_val_t) noexcept { std::free(pointer); }
+void operator delete(void* pointer, std::size_t, std::align_val_t) noexcept { std::free(pointer); }
+void operator delete[](void* pointer, std::size_t, std::align_val_t) noexcept {
+  std::free(pointer);
+}
+
+namespace {
+
+using namespace vq_bench;
+using libvelquor::BridgeProtocol;
+using namespace std::chrono_literals;
+
+constexpr std::size_t kGamePacketSize = 128;
+constexpr auto kTickPeriod = std::chrono::nanoseconds(1'000'000'000 / 128);
+constexpr std::size_t kWarmUpPackets = 64;
+
+struct Options {
+  uint64_t udp_packets = 1280;
+  uint64_t ping_packets = 5000;
+  uint64_t tcp_mib = 32;
+  std::string setup = "both";  // started, attached or both
+} g_options;
+
+class AllocationWindow {
+ public:
+  AllocationWindow() {
+    t_allocations = 0;
+    t_count_allocations = true;
+  }
+  ~AllocationWindow() { t_count_allocations = false; }
+  uint64_t count() const { return t_allocations; }
+};
+
+// A game packet: the packet number in the first 8 bytes, the path in the 9th, filler after.
+struct GamePacket {
+  enum Path : uint8_t { kPool = 0, kDirect = 1 };
+
+  std::array<uint8_t, kGamePacketSize> bytes{};
+
+  GamePacket() {
+    for (std::size_t i = 16; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+  }
+  void set(uint64_t number, Path path) {
+    std::memcpy(bytes.data(), &number, sizeof(number));
+    bytes[8] = path;
+  }
+  static bool parse(const uint8_t* data, std::size_t size, uint64_t& number, Path& path) {
+    if (size != kGamePacketSize) return false;
+    std::memcpy(&number, data, sizeof(number));
+    path = static_cast<Path>(data[8]);
+    return true;
+  }
+};
+
+// The game's side of both paths on the library's thread: a UDP pool and a UDP socket connected to
+// the same echo.
+class UdpGame : public PoolSink {
+ public:
+  UdpGame(PoolSetup setup, const EchoServers& echo)
+      : bench_pool_(setup, 4, {BridgeProtocol::UDP, BridgeProtocol::UDP}, echo.udp_port()),
+        io_(bench_pool_.io()),
+        direct_(*io_) {
+    current_sink() = this;
+    direct_.connect(
+        asio::ip::udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), echo.udp_port()));
+    receive_direct();
+  }
+  asio::io_context& io() { return *io_; }
+  ~UdpGame() override {
+    boost::system::error_code ignored;
+    direct_.close(ignored);
+    io_->restart();
+    io_->poll();
+    current_sink() = nullptr;
+  }
+
+  void reset(std::size_t capacity) {
+    pool_rtt.reset(capacity);
+    direct_rtt.reset(capacity);
+    send_durations_.clear();
+    send_durations_.reserve(capacity);
+    failures = 0;
+  }
+
+  void send_pool() {
+    packet_.set(pool_rtt.stamp(), GamePacket::kPool);
+    const int64_t start = now_ns();
+    if (bench_pool_.pool().send_payload(packet_.bytes.data(), packet_.bytes.size()) != 0) {
+      ++failures;
+    }
+    if (send_durations_.size() < send_durations_.capacity()) {
+      send_durations_.push_back(now_ns() - start);
+    }
+  }
+  // Time the game's thread spends inside send_payload (both bridge sockets' writes included),
+  // nearest-rank percentile in microseconds.
+  double send_percentile_us(double p) {
+    if (send_durations_.empty()) return 0;
+    std::sort(send_durations_.begin(), send_durations_.end());
+    const auto rank = static_cast<std::size_t>(
+        p / 100.0 * static_cast<double>(send_durations_.size()) + 0.999999);
+    return static_cast<double>(
+               send_durations_[std::clamp<std::size_t>(rank, 1, send_durations_.size()) - 1]) /
+           1000.0;
+  }
+  void send_direct() {
+    packet_.set(direct_rtt.stamp(), GamePacket::kDirect);
+    boost::system::error_code error;
+    direct_.send(asio::buffer(packet_.bytes), 0, error);
+    if (error) ++failures;
+  }
+  bool all_answered() const {
+    return pool_rtt.answered() == pool_rtt.sent() && direct_rtt.answered() == direct_rtt.sent();
+  }
+
+  void on_payload(const uint8_t* data, std::size_t size) override { received(data, size); }
+
+  RttRecorder pool_rtt;
+  RttRecorder direct_rtt;
+  uint64_t failures = 0;
+
+ private:
+  void received(const uint8_t* data, std::size_t size) {
+    uint64_t number = 0;
+    GamePacket::Path path{};
+    if (!GamePacket::parse(data, size, number, path)) return;
+    (path == GamePacket::kPool ? pool_rtt : direct_rtt).received(number);
+  }
+  void receive_direct() {
+    direct_.async_receive(asio::buffer(direct_buffer_),
+                          [this](const boost::system::error_code& error, std::size_t size) {
+                            if (error) return;
+                            received(direct_buffer_.data(), size);
+                            receive_direct();
+                          });
+  }
+
+  BenchPool bench_pool_;
+  std::shared_ptr<asio::io_context> io_;
+  asio::ip::udp::socket direct_;
+  std::array<uint8_t, 2048> direct_buffer_{};
+  GamePacket packet_;
+  std::vector<int64_t> send_durations_;
+};
+
+void warm_up(UdpGame& game, asio::io_context& io) {
+  game.reset(kWarmUpPackets);
+  for (std::size_t i = 0; i < kWarmUpPackets; ++i) {
+    game.send_pool();
+    game.send_direct();
+    run_until(
+        io, [&] { return game.all_answered(); }, 2s);
+  }
+}
+
+void report_rtts(benchmark::State& state, UdpGame& game) {
+  const double pool_p50 = game.pool_rtt.percentile_us(50);
+  const double pool_p99 = game.pool_rtt.percentile_us(99);
+  const double direct_p50 = game.direct_rtt.percentile_us(50);
+  const double direct_p99 = game.direct_rtt.percentile_us(99);
+  state.counters["pool_p50_us"] = pool_p50;
+  state.counters["pool_p99_us"] = pool_p99;
+  state.counters["direct_p50_us"] = direct_p50;
+  state.counters["direct_p99_us"] = direct_p99;
+  state.counters["added_p50_us"] = pool_p50 - direct_p50;
+  state.counters["added_p99_us"] = pool_p99 - direct_p99;
+  state.counters["pool_lost"] =
+      static_cast<double>(game.pool_rtt.sent() - game.pool_rtt.answered());
+  state.counters["direct_lost"] =
+      static_cast<double>(game.direct_rtt.sent() - game.direct_rtt.answered());
+  state.counters["packets"] = static_cast<double>(game.pool_rtt.sent());
+  state.counters["send_payload_p50_us"] = game.send_percentile_us(50);
+  state.counters["send_payload_p99_us"] = game.send_percentile_us(99);
+  if (game.failures != 0) state.SkipWithError("a send failed");
+}
+
+// 128-byte datagrams at 128 Hz in bursts of `burst` back-to-back packets (1: one packet a tick).
+// Each tick sends the pool's burst, and half a tick later the direct one, so the two paths never
+// queue behind each other. One iteration is one tick.
+void BM_UdpGameTraffic(benchmark::State& state, PoolSetup setup, std::size_t burst) {
+  EchoServers echo;
+  UdpGame game(setup, echo);
+  asio::io_context* io = &game.io();
+  warm_up(game, *io);
+
+  game.reset(static_cast<std::size_t>(state.max_iterations) * burst);
+  auto tick = Clock::now() + kTickPeriod;
+  for (auto _ : state) {
+    run_until_time(*io, tick);
+    for (std::size_t i = 0; i < burst; ++i) game.send_pool();
+    run_until_time(*io, tick + kTickPeriod / 2);
+    for (std::size_t i = 0; i < burst; ++i) game.send_direct();
+    tick += kTickPeriod;
+  }
+  run_until(
+      *io, [&] { return game.all_answered(); }, 2s);
+  report_rtts(state, game);
+}
+
+// One packet at a time through the pool only: the steady state of the library's data path
+// (upstream data over both bridges, their confirmations, the two echoed copies and the four
+// confirmations they get). Counts the heap allocations of the library's thread per packet and
+// brackets the measured packets for callgrind.
+void BM_UdpPoolPingPong(benchmark::State& state, PoolSetup setup) {
+  EchoServers echo;
+  UdpGame game(setup, echo);
+  asio::io_context* io = &game.io();
+  for (int round = 0; round < 4; ++round) warm_up(game, *io);
+
+  game.reset(static_cast<std::size_t>(state.max_iterations));
+  uint64_t allocations = 0;
+  CpuWindow::Result cpu;
+  {
+    const CpuWindow cpu_window;
+    AllocationWindow window;
+    VQ_CALLGRIND_TOGGLE();
+    for (auto _ : state) {
+      const std::size_t before = game.pool_rtt.answered();
+      game.send_pool();
+      // Both copies of the echo and every confirmation are in by the next packet's turn often
+      // enough; a packet that is not answered in time is counted as lost.
+      if (!run_until(
+              *io, [&] { return game.pool_rtt.answered() > before; }, 2s))
+        continue;
+    }
+    VQ_CALLGRIND_TOGGLE();
+    allocations = window.count();
+    cpu = cpu_window.stop();
+  }
+  const double packets = static_cast<double>(state.iterations());
+  state.counters["allocs_per_packet"] = static_cast<double>(allocations) / packets;
+  state.counters["lib_cpu_us_per_packet"] = cpu.library * 1e6 / packets;
+  state.counters["far_end_cpu_us_per_packet"] = cpu.far_end * 1e6 / packets;
+  state.counters["p50_us"] = game.pool_rtt.percentile_us(50);
+  state.counters["p99_us"] = game.pool_rtt.percentile_us(99);
+  state.counters["lost"] = static_cast<double>(game.pool_rtt.sent() - game.pool_rtt.answered());
+  state.SetItemsProcessed(state.iterations());
+  if (game.failures != 0) state.SkipWithError("a send failed");
+}
+
+// ---- bulk TCP
+// ------------------------------------------------------------------------------------
+
+constexpr std::size_t kBulkChunk = 16 * 1024;
+constexpr uint64_t kBulkWindow = 4u << 20;  // bytes in flight per path, sent but not echoed
+
+// The game's side of a TCP pool: writes chunks while the pool accepts them and the window allows,
+// counts what comes back.
+class BulkPoolGame : public PoolSink {
+ public:
+  BulkPoolGame(PoolSetup setup, const EchoServers& echo,
+               const velquor_testbed::BridgePeerConfig& peer_config)
+      : bench_pool_(setup, 2, {BridgeProtocol::TCP}, echo.tcp_port(), peer_config),
+        io_(bench_pool_.io()) {
+    chunk_.resize(kBulkChunk, 0x5A);
+    current_sink() = this;
+  }
+  ~BulkPoolGame() override { current_sink() = nullptr; }
+
+  void start(uint64_t total) {
+    total_ = total;
+    sent_ = 0;
+    received_ = 0;
+    pump();
+  }
+  bool done() const { return received_ >= total_; }
+  asio::io_context& io() { return *io_; }
+  uint64_t chunks() const { return chunks_; }
+  int error() const { return error_; }
+
+  void on_payload(const uint8_t*, std::size_t size) override {
+    received_ += size;
+    schedule_pump();
+  }
+  void on_upstream_ready(bool ready) override {
+    paused_ = !ready;
+    if (ready) schedule_pump();
+  }
+
+ private:
+  // The program answers the pool's callbacks later on its thread, never from inside them.
+  void schedule_pump() {
+    if (pump_scheduled_) return;
+    pump_scheduled_ = true;
+    asio::post(*io_, [this] {
+      pump_scheduled_ = false;
+      pump();
+    });
+  }
+  void pump() {
+    while (!paused_ && error_ == 0 && sent_ < total_ && sent_ - received_ < kBulkWindow) {
+      const std::size_t size =
+          static_cast<std::size_t>(std::min<uint64_t>(kBulkChunk, total_ - sent_));
+      error_ = bench_pool_.pool().send_payload(chunk_.data(), size);
+      sent_ += size;
+      ++chunks_;
+    }
+  }
+
+  BenchPool bench_pool_;
+  std::shared_ptr<asio::io_context> io_;
+  std::vector<uint8_t> chunk_;
+  uint64_t total_ = 0;
+  uint64_t sent_ = 0;
+  uint64_t received_ = 0;
+  uint64_t chunks_ = 0;
+  bool paused_ = false;
+  bool pump_scheduled_ = false;
+  int error_ = 0;
+};
+
+// The same over a plain loopback TCP connection to the echo.
+class BulkDirectGame {
+ public:
+  BulkDirectGame(asio::io_context& io, uint16_t port) : socket_(io) {
+    chunk_.resize(kBulkChunk, 0x5A);
+    socket_.connect(asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port));
+    socket_.set_option(asio::ip::tcp::no_delay(true));
+    read();
+  }
+  ~BulkDirectGame() {
+    boost::system::error_code ignored;
+    socket_.close(ignored);
+  }
+
+  void start(uint64_t total) {
+    total_ = total;
+    sent_ = 0;
+    received_ = 0;
+    write();
+  }
+  bool done() const { return received_ >= total_; }
+  bool failed() const { return failed_; }
+
+ private:
+  void write() {
+    if (writing_ || failed_ || sent_ >= total_ || sent_ - received_ >= kBulkWindow) return;
+    const std::size_t size =
+        static_cast<std::size_t>(std::min<uint64_t>(kBulkChunk, total_ - sent_));
+    writing_ = true;
+    asio::async_write(socket_, asio::buffer(chunk_.data(), size),
+                      [this, size](const boost::system::error_code& error, std::size_t) {
+                        writing_ = false;
+                        if (error) {
+                          failed_ = true;
+                          return;
+                        }
+                        sent_ += size;
+                        write();
+                      });
+  }
+  void read() {
+    socket_.async_read_some(asio::buffer(buffer_),
+                            [this](const boost::system::error_code& error, std::size_t size) {
+                              if (error) {
+                                if (error != asio::error::operation_aborted) failed_ = true;
+                                return;
+                              }
+                              received_ += size;
+                              write();
+                              read();
+                            });
+  }
+
+  asio::ip::tcp::socket socket_;
+  std::vector<uint8_t> chunk_;
+  std::array<uint8_t, 65536> buffer_{};
+  uint64_t total_ = 0;
+  uint64_t sent_ = 0;
+  uint64_t received_ = 0;
+  bool writing_ = false;
+  bool failed_ = false;
+};
+
+void add(CpuWindow::Result& sum, const CpuWindow::Result& part) {
+  sum.wall += part.wall;
+  sum.library += part.library;
+  sum.far_end += part.far_end;
+}
+
+// Echoed bytes per second through one pool over one TCP bridge against a direct loopback TCP
+// connection to the same echo, alternating round by round. `bridge_chunk`: payload bytes per data
+// packet the bridge sends downstream.
+void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chunk) {
+  velquor_testbed::BridgePeerConfig config;
+  config.downstream_chunk = bridge_chunk;
+  config.max_unconfirmed_downstream = 1024;
+  EchoServers echo;
+  BulkPoolGame pool_game(setup, echo, config);
+  asio::io_context* io = &pool_game.io();
+  BulkDirectGame direct_game(*io, echo.tcp_port());
+  const uint64_t total = g_options.tcp_mib << 20;
+
+  // Warm-up round of each, 1/8 of the size.
+  pool_game.start(total / 8);
+  run_until(
+      *io, [&] { return pool_game.done() || pool_game.error() != 0; }, 60s);
+  direct_game.start(total / 8);
+  run_until(
+      *io, [&] { return direct_game.done() || direct_game.failed(); }, 60s);
+
+  CpuWindow::Result pool_cpu;
+  CpuWindow::Result direct_cpu;
+  uint64_t allocations = 0;
+  const uint64_t chunks_before = pool_game.chunks();
+  for (auto _ : state) {
+    {
+      const CpuWindow cpu_window;
+      AllocationWindow window;
+      pool_game.start(total);
+      if (!run_until(
+              *io, [&] { return pool_game.done() || pool_game.error() != 0; }, 120s) ||
+          pool_game.error() != 0) {
+        state.SkipWithError("the pool did not echo everything");
+        break;
+      }
+      allocations += window.count();
+      add(pool_cpu, cpu_window.stop());
+    }
+    const CpuWindow cpu_window;
+    direct_game.start(total);
+    if (!run_until(
+            *io, [&] { return direct_game.done() || direct_game.failed(); }, 120s) ||
+        direct_game.failed()) {
+      state.SkipWithError("the direct connection did not echo everything");
+      break;
+    }
+    add(direct_cpu, cpu_window.stop());
+  }
+  const double mib =
+      static_cast<double>(total) * static_cast<double>(state.iterations()) / (1024.0 * 1024.0);
+  const double pool_rate = pool_cpu.wall > 0 ? mib / pool_cpu.wall : 0;
+  const double direct_rate = direct_cpu.wall > 0 ? mib / direct_cpu.wall : 0;
+  state.counters["pool_MiBps"] = pool_rate;
+  state.counters["direct_MiBps"] = direct_rate;
+  // How busy the library's thread and the far end (bridge and echo threads together) were while
+  // each path ran: which side bounds the rate.
+  if (pool_cpu.wall > 0) {
+    state.counters["pool_lib_busy_pct"] = 100.0 * pool_cpu.library / pool_cpu.wall;
+    state.counters["pool_far_end_busy_pct"] = 100.0 * pool_cpu.far_end / pool_cpu.wall;
+  }
+  // The rate at which the library's thread alone would be saturated (the testbed bridge, one
+  // thread, is usually the first to be): a projection, not a measurement.
+  if (pool_cpu.library > 0) {
+    state.counters["pool_lib_limit_MiBps"] = mib / pool_cpu.library;
+  }
+  if (direct_cpu.wall > 0) {
+    state.counters["direct_lib_busy_pct"] = 100.0 * direct_cpu.library / direct_cpu.wall;
+  }
+  state.counters["pool_pct_of_direct"] = direct_rate > 0 ? 100.0 * pool_rate / direct_rate : 0;
+  const uint64_t chunks = pool_game.chunks() - chunks_before;
+  state.counters["allocs_per_chunk"] =
+      chunks != 0 ? static_cast<double>(allocations) / static_cast<double>(chunks) : 0;
+}
+
+// ---- TCP receive buffer
+// --------------------------------------------------------------------------
+
+// How a TCP bridge socket's receive buffer is drained after one read: take the packet at the front
+// of the unread bytes, handle it, step past it, then move the rest down once (erase_front), as
+// the pool's TCP receive path does.
+// range(0): bytes that one read delivered (data packets with 1,200 bytes of payload each). The
+// time per packet grows with the bytes of the read, since every packet moves what follows it.
+void BM_TcpReceiveDrain(benchmark::State& state) {
+  namespace pp = libvelquor::proxy_protocol;
+  const auto read_size = static_cast<std::size_t>(state.range(0));
+  const std::vector<uint8_t> payload(1200, 0x5A);
+  std::vector<uint8_t> stream;
+  uint64_t number = 1;
+  while (stream.size() < read_size) {
+    pp::PacketBufferWriter writer(payload.size() + pp::kReserveDataOverhead);
+    writer.add_uint_field(pp::field_id::message_id, pp::message_code::data);
+    writer.add_u8_field(pp::field_id::fs_marker, pp::kFsMarker);
+    writer.add_u64_field(pp::field_id::packet_number, number++);
+    writer.add_bytes_field(pp::field_id::payload, payload.data(), payload.size());
+    writer.add_u8_field(pp::field_id::need_confirmation, 1);
+    stream.insert(stream.end(), writer.data(), writer.data() + writer.size());
+  }
+  libvelquor::Buffer buffer(stream.size());
+  uint64_t packets = 0;
+  uint64_t checksum = 0;
+  for (auto _ : state) {
+    buffer.clear();
+    buffer.append(stream.data(), stream.size());
+    std::size_t consumed = 0;
+    for (;;) {
+      const auto extracted = pp::PacketBuffer::extract_packet(
+          libvelquor::BufferView(buffer.data() + consumed, buffer.size() - consumed));
+      const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted);
+      if (packet == nullptr) break;
+      checksum += pp::PacketBuffer::find_field(
+                      libvelquor::BufferView(buffer.data() + consumed, packet->size),
+                      pp::field_id::payload)
+                      .size;
+      consumed += packet->size;
+      ++packets;
+    }
+    if (consumed > 0) pp::PacketBuffer::erase_front(buffer, consumed);
+  }
+  benchmark::DoNotOptimize(checksum);
+  state.SetItemsProcessed(static_cast<int64_t>(packets));
+  state.SetBytesProcessed(static_cast<int64_t>(stream.size()) * state.iterations());
+}
+BENCHMARK(BM_TcpReceiveDrain)->Arg(16 << 10)->Arg(256 << 10)->Arg(1 << 20);
+
+bool take_flag(std::string_view argument, std::string_view name, uint64_t& value) {
+  if (argument.substr(0, name.size()) != name) return false;
+  value = std::strtoull(std::string(argument.substr(name.size())).c_str(), nullptr, 10);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Own flags first; the rest is Google Benchmark's.
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view argument(argv[i]);
+    if (i > 0 && (take_flag(argument, "--vq_udp_packets=", g_options.udp_packets) ||
+                  take_flag(argument, "--vq_ping_packets=", g_options.ping_packets) ||
+                  take_flag(argument, "--vq_tcp_mib=", g_options.tcp_mib))) {
+      continue;
+    }
+    if (i > 0 && argument.substr(0, 11) == "--vq_setup=") {
+      g_options.setup = std::string(argument.substr(11));
+      continue;
+    }
+    rest.push_back(argv[i]);
+  }
+  g_options.udp_packets = std::max<uint64_t>(g_options.udp_packets, 16);
+  g_options.ping_packets = std::max<uint64_t>(g_options.ping_packets, 1);
+  g_options.tcp_mib = std::max<uint64_t>(g_options.tcp_mib, 1);
+  int rest_count = static_cast<int>(rest.size());
+
+  struct NamedSetup {
+    const char* name;
+    PoolSetup setup;
+  };
+  std::vector<NamedSetup> setups;
+  if (g_options.setup != "attached") setups.push_back({"started", PoolSetup::started});
+  if (g_options.setup != "started") setups.push_back({"attached", PoolSetup::attached});
+  for (const auto& [name, setup] : setups) {
+    const std::string tag = std::string("/") + name;
+    benchmark::RegisterBenchmark(("BM_UdpGameTraffic" + tag + "/128Hz").c_str(), BM_UdpGameTraffic,
+                                 setup, std::size_t{1})
+        ->Iterations(static_cast<benchmark::IterationCount>(g_options.udp_packets))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_UdpGameTraffic" + tag + "/burst16").c_str(),
+                                 BM_UdpGameTraffic, setup, std::size_t{16})
+        ->Iterations(static_cast<benchmark::IterationCount>(g_options.udp_packets / 16))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_UdpPoolPingPong" + tag).c_str(), BM_UdpPoolPingPong, setup)
+        ->Iterations(static_cast<benchmark::IterationCount>(g_options.ping_packets))
+        ->Unit(benchmark::kMicrosecond);
+    for (const std::size_t chunk : {std::size_t{1200}, std::size_t{16384}}) {
+      benchmark::RegisterBenchmark(
+          ("BM_TcpBulk" + tag + "/bridge_chunk:" + std::to_string(chunk)).c_str(), BM_TcpBulk,
+          setup, chunk)
+          ->Iterations(3)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+
+  benchmark::Initialize(&rest_count, rest.data());
+  if (benchmark::ReportUnrecognizedArguments(rest_count, rest.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

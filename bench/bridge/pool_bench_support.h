@@ -1,0 +1,485 @@
+// Loopback harness of the bridge-pool benchmarks: echo servers on their own thread and a pool over
+// testbed bridges, either started as the program starts it (on the shared test world of
+// tests/libvelquor/bridge/pool_fixture.h) or attached by hand to one testbed bridge.
+//
+// An attached pool gets what a started pool ends up with: one bridge socket per route, each
+// connected and past its setup request (written here with the testbed's codec), handed to the pool
+// through `add_socket` and `on_connection_setup_request_sent`. Its figures cover the data path
+// alone: no route search and no pool timer.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <time.h>
+
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/write.hpp>
+
+#include "libvelquor/api/error_codes.h"
+#include "libvelquor/api/log.h"
+#include "libvelquor/api/types.h"
+#include "libvelquor/bridge/bridge_pool.h"
+#include "libvelquor/bridge/bridge_pool_callbacks.h"
+#include "libvelquor/bridge/bridge_pool_environment.h"
+#include "libvelquor/bridge/bridge_pool_socket.h"
+#include "libvelquor/bridge/process_information.h"
+#include "libvelquor/network_map/final_server.h"
+#include "tests/libvelquor/bridge/pool_fixture.h"
+#include "tools/testbed/bridge/bridge_peer.h"
+#include "tools/testbed/bridge/setup_request.h"
+
+namespace vq_bench {
+
+namespace asio = boost::asio;
+using Clock = std::chrono::steady_clock;
+
+// Bench data, not a deployment's value.
+inline constexpr velquor_testbed::CredentialsIv kBenchIv = {
+    0x5B, 0x0E, 0x21, 0x77, 0x3C, 0x90, 0xA4, 0x18, 0x66, 0xD2, 0x4F, 0x03, 0xBE, 0x71, 0x2A, 0xC9};
+inline constexpr const char* kBenchFsAlias = "fs-bench-1";
+
+// CPU time of the calling thread and of the whole process, in seconds.
+inline double thread_cpu_seconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+inline double process_cpu_seconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+// Wall time with the CPU time of the calling thread (the library's) and of every other thread of
+// the process (the far end's) over a stretch of a benchmark.
+class CpuWindow {
+ public:
+  CpuWindow()
+      : wall_(Clock::now()), thread_(thread_cpu_seconds()), process_(process_cpu_seconds()) {}
+  struct Result {
+    double wall = 0;     // seconds
+    double library = 0;  // CPU seconds of this thread
+    double far_end = 0;  // CPU seconds of the other threads
+  };
+  Result stop() const {
+    Result result;
+    result.wall = std::chrono::duration<double>(Clock::now() - wall_).count();
+    result.library = thread_cpu_seconds() - thread_;
+    result.far_end = process_cpu_seconds() - process_ - result.library;
+    return result;
+  }
+
+ private:
+  Clock::time_point wall_;
+  double thread_;
+  double process_;
+};
+
+inline int64_t now_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+      .count();
+}
+
+// One io_context run by its own thread until destruction.
+class IoThread {
+ public:
+  IoThread() : work_(asio::make_work_guard(io_)), thread_([this] { io_.run(); }) {}
+  ~IoThread() { stop(); }
+  IoThread(const IoThread&) = delete;
+  IoThread& operator=(const IoThread&) = delete;
+
+  asio::io_context& io() { return io_; }
+  // Ends the thread; what is still pending is destroyed with the io_context, never run.
+  void stop() {
+    if (!thread_.joinable()) return;
+    work_.reset();
+    io_.stop();
+    thread_.join();
+  }
+
+ private:
+  asio::io_context io_;
+  asio::executor_work_guard<asio::io_context::executor_type> work_;
+  std::thread thread_;
+};
+
+// Sends every datagram back to where it came from.
+class UdpEcho {
+ public:
+  explicit UdpEcho(asio::io_context& io)
+      : socket_(io, asio::ip::udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0)) {
+    receive();
+  }
+  uint16_t port() const { return socket_.local_endpoint().port(); }
+
+ private:
+  void receive() {
+    socket_.async_receive_from(asio::buffer(buffer_), from_,
+                               [this](const boost::system::error_code& error, std::size_t size) {
+                                 if (error) return;
+                                 boost::system::error_code ignored;
+                                 socket_.send_to(asio::buffer(buffer_.data(), size), from_, 0,
+                                                 ignored);
+                                 receive();
+                               });
+  }
+
+  asio::ip::udp::socket socket_;
+  asio::ip::udp::endpoint from_;
+  std::array<uint8_t, 65536> buffer_{};
+};
+
+// Writes back whatever each accepted connection sends, until it closes.
+class TcpEcho {
+ public:
+  explicit TcpEcho(asio::io_context& io)
+      : acceptor_(io, asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0)) {
+    accept();
+  }
+  uint16_t port() const { return acceptor_.local_endpoint().port(); }
+
+ private:
+  struct Connection : std::enable_shared_from_this<Connection> {
+    explicit Connection(asio::ip::tcp::socket s) : socket(std::move(s)) {}
+    void read() {
+      socket.async_read_some(
+          asio::buffer(buffer),
+          [self = shared_from_this()](const boost::system::error_code& error, std::size_t size) {
+            if (error) return;
+            asio::async_write(self->socket, asio::buffer(self->buffer.data(), size),
+                              [self](const boost::system::error_code& write_error, std::size_t) {
+                                if (!write_error) self->read();
+                              });
+          });
+    }
+    asio::ip::tcp::socket socket;
+    std::array<uint8_t, 65536> buffer{};
+  };
+
+  void accept() {
+    acceptor_.async_accept(
+        [this](const boost::system::error_code& error, asio::ip::tcp::socket socket) {
+          if (error) return;
+          socket.set_option(asio::ip::tcp::no_delay(true));
+          std::make_shared<Connection>(std::move(socket))->read();
+          accept();
+        });
+  }
+
+  asio::ip::tcp::acceptor acceptor_;
+};
+
+// The games' destinations on a thread of their own, so that the library's thread (the
+// benchmark's) shares its core with nothing of the far end.
+class EchoServers {
+ public:
+  EchoServers() : udp_(thread_.io()), tcp_(thread_.io()) {}
+  ~EchoServers() { thread_.stop(); }
+  EchoServers(const EchoServers&) = delete;
+  EchoServers& operator=(const EchoServers&) = delete;
+
+  uint16_t udp_port() const { return udp_.port(); }
+  uint16_t tcp_port() const { return tcp_.port(); }
+
+ private:
+  IoThread thread_;
+  UdpEcho udp_;
+  TcpEcho tcp_;
+};
+
+// One testbed bridge on a thread of its own.
+class PeerHost {
+ public:
+  explicit PeerHost(velquor_testbed::BridgePeerConfig config) {
+    config.credentials_iv = kBenchIv;
+    peer_ = std::make_unique<velquor_testbed::BridgePeer>(thread_.io(), config);
+    peer_->start();
+  }
+  ~PeerHost() {
+    peer_->stop();
+    thread_.stop();
+  }
+  PeerHost(const PeerHost&) = delete;
+  PeerHost& operator=(const PeerHost&) = delete;
+
+  velquor_testbed::BridgePeer& peer() { return *peer_; }
+
+ private:
+  IoThread thread_;
+  std::unique_ptr<velquor_testbed::BridgePeer> peer_;
+};
+
+// What the pool needs of the library: the benchmark thread's io_context and the real clock.
+class BenchEnvironment : public libvelquor::BridgePoolEnvironment {
+ public:
+  explicit BenchEnvironment(std::shared_ptr<asio::io_context> io) : io_(std::move(io)) {}
+  std::shared_ptr<asio::io_context> get_io_context() const override { return io_; }
+  std::optional<libvelquor::CredentialsIv> get_bridge_credentials_iv() const override {
+    return kBenchIv;
+  }
+
+ private:
+  std::shared_ptr<asio::io_context> io_;
+};
+
+// Where the program's pool callbacks go while a benchmark runs (one pool at a time).
+class PoolSink {
+ public:
+  virtual ~PoolSink() = default;
+  virtual void on_payload(const uint8_t* data, std::size_t size) = 0;
+  virtual void on_upstream_ready(bool /*ready*/) {}
+};
+
+inline PoolSink*& current_sink() {
+  static PoolSink* sink = nullptr;
+  return sink;
+}
+
+inline void install_pool_callbacks() {
+  velquor_callback_connection_payload_received = [](libvelquor::BridgePool&, const uint8_t* data,
+                                                    std::size_t size) {
+    if (current_sink() != nullptr) current_sink()->on_payload(data, size);
+  };
+  velquor_callback_connection_upstream_buffer_state_changed = [](libvelquor::BridgePool&,
+                                                                 bool ready) {
+    if (current_sink() != nullptr) current_sink()->on_upstream_ready(ready);
+  };
+}
+
+// Runs `io` until `done` holds or `timeout` passes; true when it holds.
+inline bool run_until(asio::io_context& io, const std::function<bool()>& done,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+  const auto deadline = Clock::now() + timeout;
+  while (!done()) {
+    if (Clock::now() >= deadline) return false;
+    io.restart();
+    io.run_one_until(deadline);
+  }
+  return true;
+}
+
+// Runs `io` until the clock reaches `deadline`.
+inline void run_until_time(asio::io_context& io, Clock::time_point deadline) {
+  while (Clock::now() < deadline) {
+    io.restart();
+    io.run_one_until(deadline);
+  }
+}
+
+// A pool of the library with one socket per entry of `transports`, each connected to the testbed
+// bridge and accepted by it, for an original connection of `protocol` (2 TCP, 4 UDP) to
+// 127.0.0.1:`destination_port`.
+class AttachedPool {
+ public:
+  AttachedPool(const std::shared_ptr<asio::io_context>& io, velquor_testbed::BridgePeer& peer,
+               int32_t protocol, const std::vector<libvelquor::BridgeProtocol>& transports,
+               uint16_t destination_port)
+      : io_(io), environment_(std::make_shared<BenchEnvironment>(io)) {
+    using libvelquor::BridgeProtocol;
+    libvelquor::DesiredRoutes routes;
+    for (auto transport : transports)
+      ++(transport == BridgeProtocol::TCP ? routes.tcp : routes.udp);
+    VELQUOR_HOST_ADDRESS destination{};
+    destination.version = 4;
+    destination.ipv4 = 0x7F000001;
+    auto fs = std::make_shared<libvelquor::FinalServer>();
+    fs->alias = kBenchFsAlias;
+    pool_ = std::make_shared<libvelquor::BridgePool>(
+        environment_, libvelquor::BridgePoolID(7), nullptr, nullptr, protocol, routes, fs,
+        destination, destination_port,
+        std::make_shared<libvelquor::ProcessInformation>("game.bin", 4242));
+
+    namespace codec = velquor_testbed::bridge_codec;
+    codec::SetupRequest request;
+    request.session_gid = pool_->get_session_gid();
+    request.connection_flags = static_cast<uint8_t>((routes.tcp > 0 ? codec::kFlagTcpRoutes : 0) |
+                                                    (routes.udp > 0 ? codec::kFlagUdpRoutes : 0) |
+                                                    (protocol == 4 ? codec::kFlagOriginalUdp : 0));
+    request.fs_alias = kBenchFsAlias;
+    request.ip_version = 4;
+    request.address = {127, 0, 0, 1};
+    request.destination_port = destination_port;
+    request.email = "bench@example.test";
+    request.hardware_id = "BENCH-HW";
+    const codec::Bytes setup = codec::encode_setup_request(request, kBenchIv);
+
+    const auto loopback = asio::ip::make_address_v4("127.0.0.1");
+    pool_->set_socket_slot_count(transports.size());
+    for (auto transport : transports) {
+      auto socket = std::make_shared<libvelquor::BridgePoolSocket>(io, pool_->get_id(), transport,
+                                                                   libvelquor::Route{}, nullptr);
+      if (transport == BridgeProtocol::TCP) {
+        auto& tcp = socket->as_tcp();
+        tcp.connect(asio::ip::tcp::endpoint(loopback, peer.tcp_port()));
+        tcp.set_option(asio::ip::tcp::no_delay(true));
+        asio::write(tcp, asio::buffer(setup));
+      } else {
+        auto& udp = socket->as_udp();
+        udp.connect(asio::ip::udp::endpoint(loopback, peer.udp_port()));
+        udp.send(asio::buffer(setup));
+      }
+      if (auto error = pool_->add_socket(socket)) {
+        throw std::runtime_error(std::string("add_socket: ") + error.c_str());
+      }
+      pool_->on_connection_setup_request_sent(socket, {}, setup.size());
+      sockets_.push_back(socket);
+    }
+    const bool accepted = run_until(*io_, [this] {
+      return std::all_of(sockets_.begin(), sockets_.end(), [](const auto& socket) {
+        return socket->has_flag(libvelquor::BridgePoolSocket::kAccepted);
+      });
+    });
+    if (!accepted) throw std::runtime_error("the testbed bridge did not accept every socket");
+  }
+
+  ~AttachedPool() {
+    pool_->close("benchmark end");
+    for (auto& socket : sockets_) socket->close();
+    // Lets the cancelled operations release the pool and its sockets.
+    io_->restart();
+    io_->poll();
+  }
+  AttachedPool(const AttachedPool&) = delete;
+  AttachedPool& operator=(const AttachedPool&) = delete;
+
+  libvelquor::BridgePool& pool() { return *pool_; }
+
+ private:
+  std::shared_ptr<asio::io_context> io_;
+  std::shared_ptr<BenchEnvironment> environment_;
+  std::shared_ptr<libvelquor::BridgePool> pool_;
+  std::vector<std::shared_ptr<libvelquor::BridgePoolSocket>> sockets_;
+};
+
+// How a benchmark's pool comes to be.
+enum class PoolSetup {
+  // Created and started as the program does it (`BridgePool::start`: route search in a network
+  // map of loopback bridges, connect, encrypted setup request, the pool's timer running), on the
+  // shared test world of the bridge-pool tests; one testbed bridge per route.
+  started,
+  // Sockets connected and set up here and handed to the pool (AttachedPool): the data path alone,
+  // without the pool's timer.
+  attached,
+};
+
+// A pool over loopback testbed bridges to a destination on 127.0.0.1, and the io_context it runs
+// on (driven by the benchmark's thread). The pool's callbacks go to current_sink(); no library
+// log handler is installed, as in a program that keeps no log.
+class BenchPool {
+ public:
+  BenchPool(PoolSetup setup, int32_t protocol,
+            const std::vector<libvelquor::BridgeProtocol>& transports, uint16_t destination_port,
+            const velquor_testbed::BridgePeerConfig& peer_config = {}) {
+    if (setup == PoolSetup::attached) {
+      io_ = std::make_shared<asio::io_context>();
+      peer_ = std::make_unique<PeerHost>(peer_config);
+      attached_ = std::make_unique<AttachedPool>(io_, peer_->peer(), protocol, transports,
+                                                 destination_port);
+      pool_ = &attached_->pool();
+    } else {
+      namespace pt = libvelquor::pool_testing;
+      pt::HarnessOptions options;
+      options.debug_log = false;
+      options.peer_config = peer_config;
+      harness_ = std::make_unique<pt::PoolHarness>(options);
+      io_ = harness_->io;
+      for (std::size_t i = 0; i < transports.size(); ++i) {
+        harness_->add_bridge(static_cast<int32_t>(i + 1));
+      }
+      pt::PoolArgs args;
+      args.protocol = protocol;
+      args.tcp = static_cast<uint8_t>(
+          std::count(transports.begin(), transports.end(), libvelquor::BridgeProtocol::TCP));
+      args.udp = static_cast<uint8_t>(transports.size() - args.tcp);
+      args.port = destination_port;
+      int code = 0;
+      started_ = harness_->start_pool(args, std::string(), &code);
+      if (code != 0) {
+        throw std::runtime_error(std::string("start: ") + velquor_error_to_string(code));
+      }
+      if (!harness_->wait_accepted(started_, transports.size())) {
+        throw std::runtime_error("the testbed bridges did not accept every socket");
+      }
+      pool_ = started_.get();
+      velquor_log_set_debug_handler(nullptr);
+      velquor_log_set_warning_handler(nullptr);
+      velquor_log_set_error_handler(nullptr);
+    }
+    install_pool_callbacks();
+  }
+  ~BenchPool() {
+    started_.reset();
+    harness_.reset();
+    attached_.reset();
+    peer_.reset();
+  }
+  BenchPool(const BenchPool&) = delete;
+  BenchPool& operator=(const BenchPool&) = delete;
+
+  const std::shared_ptr<asio::io_context>& io() const { return io_; }
+  libvelquor::BridgePool& pool() { return *pool_; }
+
+ private:
+  std::shared_ptr<asio::io_context> io_;
+  std::unique_ptr<PeerHost> peer_;
+  std::unique_ptr<AttachedPool> attached_;
+  std::unique_ptr<libvelquor::pool_testing::PoolHarness> harness_;
+  std::shared_ptr<libvelquor::BridgePool> started_;
+  libvelquor::BridgePool* pool_ = nullptr;
+};
+
+// Round-trip times of numbered packets, each counted once (duplicates and strays ignored).
+class RttRecorder {
+ public:
+  void reset(std::size_t capacity) {
+    sent_at_.assign(capacity, -1);
+    rtts_.clear();
+    rtts_.reserve(capacity);
+    next_ = 0;
+  }
+  // Number for the next packet, stamped with the time now.
+  uint64_t stamp() {
+    const uint64_t number = next_++;
+    if (number < sent_at_.size()) sent_at_[number] = now_ns();
+    return number;
+  }
+  void received(uint64_t number) {
+    if (number >= sent_at_.size() || sent_at_[number] < 0) return;
+    rtts_.push_back(now_ns() - sent_at_[number]);
+    sent_at_[number] = -1;
+  }
+  std::size_t sent() const { return next_; }
+  std::size_t answered() const { return rtts_.size(); }
+  // Nearest-rank percentile in microseconds; 0 without samples.
+  double percentile_us(double p) {
+    if (rtts_.empty()) return 0;
+    std::sort(rtts_.begin(), rtts_.end());
+    const auto rank =
+        static_cast<std::size_t>(p / 100.0 * static_cast<double>(rtts_.size()) + 0.999999);
+    const std::size_t index = std::clamp<std::size_t>(rank, 1, rtts_.size()) - 1;
+    return static_cast<double>(rtts_[index]) / 1000.0;
+  }
+
+ private:
+  std::vector<int64_t> sent_at_;
+  std::vector<int64_t> rtts_;
+  uint64_t next_ = 0;
+};
+
+}  // namespace vq_bench
