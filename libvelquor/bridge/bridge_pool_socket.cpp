@@ -3,10 +3,11 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include <boost/asio/buffer.hpp>
-#include <boost/asio/write.hpp>
+#include <boost/asio/post.hpp>
 
 #include "libvelquor/api/log.h"
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
@@ -107,40 +108,218 @@ void BridgePoolSocket::activate_sender() {
                   static_cast<const void*>(this));
     return;
   }
-  std::shared_ptr<OutboundPacket> packet = send_queue.front();
+  // The handler's reference keeps the socket, and through `in_flight` the packets, alive until
+  // the write completes.
   std::shared_ptr<BridgePoolSocket> self = shared_from_this();
-  auto handler = [self, packet](const boost::system::error_code& error, std::size_t transferred) {
-    self->on_packet_sent(packet, error, transferred);
-  };
-  const auto buffer = boost::asio::buffer(packet->bytes);
-  if (auto* tcp = as_nullable_tcp()) {
-    boost::asio::async_write(*tcp, buffer, std::move(handler));
-  } else if (auto* udp = as_nullable_udp()) {
-    udp->async_send(buffer, std::move(handler));
-  } else {
-    throw std::logic_error("Socket is undefined.");
+  auto* tcp = as_nullable_tcp();
+  auto* udp = tcp == nullptr ? as_nullable_udp() : nullptr;
+  if (tcp == nullptr && udp == nullptr) throw std::logic_error("Socket is undefined.");
+  if (udp != nullptr) {
+    // Each packet must stay one datagram, and a datagram leaves whole or not at all.
+    take_batch(1);
+    try {
+      udp->async_send(in_flight_buffers.front(),
+                      [self = std::move(self)](const boost::system::error_code& error,
+                                               std::size_t transferred) {
+                        self->on_packets_sent(error, transferred);
+                      });
+    } catch (...) {
+      send_queue.push_front(std::move(in_flight.front()));
+      release_batch();
+      throw;
+    }
+    set_flag(kSenderRunning);
+    return;
   }
-  send_queue.pop_front();
+  // Over TCP a run of packets goes out as one buffer sequence (the stream keeps them in order).
+  take_batch(kMaxBatchPackets);
+  in_flight_written = 0;
+  const uint64_t write_id = ++in_flight_id;
   set_flag(kSenderRunning);
+  try {
+    boost::system::error_code error;
+    if (write_in_flight(*tcp, error) || error) {
+      boost::asio::post(tcp->get_executor(), [self = std::move(self), write_id, error] {
+        self->on_tcp_write_finished(write_id, error);
+      });
+    } else {
+      wait_until_writable(*tcp);
+    }
+  } catch (...) {
+    flags &= static_cast<uint8_t>(~kSenderRunning);
+    if (in_flight_written == 0) {
+      // Nothing was written: the packets go back where they were.
+      for (auto it = in_flight.rbegin(); it != in_flight.rend(); ++it) {
+        send_queue.push_front(std::move(*it));
+      }
+      release_batch();
+    } else {
+      // Part of the run is on the wire and the rest cannot follow: the stream is broken.
+      settle_failed_batch(in_flight_written);
+      set_flag(kFailed);
+    }
+    throw;
+  }
 }
 
-void BridgePoolSocket::on_packet_sent(const std::shared_ptr<OutboundPacket>& packet,
-                                      const boost::system::error_code& error, std::size_t) {
+bool BridgePoolSocket::write_in_flight(boost::asio::ip::tcp::socket& socket,
+                                       boost::system::error_code& error) {
+  error.clear();
+  if (!socket.non_blocking()) {
+    socket.non_blocking(true, error);
+    if (error) return false;
+  }
+  // The first packet with bytes left, and how many of its bytes are out.
+  std::size_t index = 0;
+  std::size_t skip = in_flight_written;
+  const auto advance = [&] {
+    while (index < in_flight.size() && skip >= in_flight[index]->bytes.size()) {
+      skip -= in_flight[index]->bytes.size();
+      ++index;
+    }
+  };
+  advance();
+  while (index < in_flight.size()) {
+    const std::vector<uint8_t>& bytes = in_flight[index]->bytes;
+    in_flight_buffers[index] = boost::asio::const_buffer(bytes.data() + skip, bytes.size() - skip);
+    const std::size_t written = socket.write_some(
+        std::span<const boost::asio::const_buffer>(in_flight_buffers).subspan(index), error);
+    if (error == boost::asio::error::interrupted) {
+      error.clear();
+      continue;
+    }
+    if (error == boost::asio::error::would_block || error == boost::asio::error::try_again) {
+      error.clear();
+      return false;
+    }
+    if (error) return false;
+    if (written == 0) return false;  // no room after all: wait for it
+    in_flight_written += written;
+    skip += written;
+    advance();
+  }
+  return true;
+}
+
+void BridgePoolSocket::wait_until_writable(boost::asio::ip::tcp::socket& socket) {
+  socket.async_wait(
+      boost::asio::socket_base::wait_write,
+      [self = shared_from_this(), write_id = in_flight_id](const boost::system::error_code& error) {
+        self->on_tcp_writable(write_id, error);
+      });
+}
+
+void BridgePoolSocket::on_tcp_write_finished(uint64_t write_id,
+                                             const boost::system::error_code& error) {
+  // The flush has written this run and accounted for it.
+  if (write_id != in_flight_id || in_flight.empty()) return;
+  on_packets_sent(error, in_flight_written);
+}
+
+void BridgePoolSocket::on_tcp_writable(uint64_t write_id, const boost::system::error_code& error) {
+  if (write_id != in_flight_id || in_flight.empty()) return;
+  try {
+    auto* tcp = as_nullable_tcp();
+    if (has_flag(kClosed) || tcp == nullptr) {
+      // Closed without a flush: the run stops where it was. Packets written in full count, the
+      // ones never reached go back to the queue; a deliberate close is no send failure.
+      flags &= static_cast<uint8_t>(~kSenderRunning);
+      settle_failed_batch(in_flight_written);
+      return;
+    }
+    if (error) {
+      on_packets_sent(error, in_flight_written);
+      return;
+    }
+    boost::system::error_code write_error;
+    if (write_in_flight(*tcp, write_error) || write_error) {
+      on_packets_sent(write_error, in_flight_written);
+      return;
+    }
+    wait_until_writable(*tcp);
+  } catch (const std::exception& exception) {
+    if (has_flag(kSenderRunning) && write_id == in_flight_id && !in_flight.empty()) {
+      flags &= static_cast<uint8_t>(~kSenderRunning);
+      settle_failed_batch(in_flight_written);
+    }
+    log_error_fmt("[BridgePool #{}] [Socket {}] Cannot send packet (exception): {}",
+                  pool_id.value(), static_cast<const void*>(this), exception.what());
+    set_flag(kFailed);
+  }
+}
+
+void BridgePoolSocket::take_batch(std::size_t max_packets) {
+  release_batch();
+  std::size_t bytes = 0;
+  while (!send_queue.empty() && in_flight.size() < max_packets) {
+    const std::vector<uint8_t>& next = send_queue.front()->bytes;
+    if (!in_flight.empty() && (bytes >= kMaxBatchBytes || next.size() > kMaxBatchBytes - bytes)) {
+      break;
+    }
+    bytes += next.size();
+    in_flight_buffers.emplace_back(next.data(), next.size());
+    in_flight.push_back(std::move(send_queue.front()));
+    send_queue.pop_front();
+  }
+}
+
+void BridgePoolSocket::release_batch() noexcept {
+  in_flight.clear();
+  in_flight_buffers.clear();
+}
+
+void BridgePoolSocket::settle_failed_batch(std::size_t transferred) {
+  uint64_t written = 0;
+  std::size_t index = 0;
+  for (; index < in_flight.size(); ++index) {
+    const std::size_t size = in_flight[index]->bytes.size();
+    if (transferred < size) break;
+    transferred -= size;
+    written += size;
+  }
+  bytes_sent.fetch_add(written);
+  for (std::size_t back = in_flight.size(); back > index + 1; --back) {
+    send_queue.push_front(std::move(in_flight[back - 1]));
+  }
+  release_batch();
+}
+
+void BridgePoolSocket::on_packets_sent(const boost::system::error_code& error,
+                                       std::size_t transferred) {
   try {
     flags &= static_cast<uint8_t>(~kSenderRunning);
     if (error) {
+      settle_failed_batch(transferred);
       log_error_fmt("[BridgePool #{}] [Socket {}] Cannot send packet: {}", pool_id.value(),
                     static_cast<const void*>(this), error.message());
       set_flag(kFailed);
       return;
     }
-    bytes_sent.fetch_add(packet->bytes.size());
+    // Each packet counts with the size of its encoded bytes.
+    uint64_t written = 0;
+    for (const auto& packet : in_flight) written += packet->bytes.size();
+    bytes_sent.fetch_add(written);
+    release_batch();
     activate_sender();
   } catch (const std::exception& exception) {
+    if (!has_flag(kSenderRunning)) release_batch();
     log_error_fmt("[BridgePool #{}] [Socket {}] Cannot send packet (exception): {}",
                   pool_id.value(), static_cast<const void*>(this), exception.what());
     set_flag(kFailed);
   }
+}
+
+void BridgePoolSocket::wait_writable_until(int fd, std::chrono::steady_clock::time_point deadline,
+                                           boost::system::error_code& error) {
+  const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  if (remaining.count() <= 0) {
+    error = boost::asio::error::timed_out;
+    return;
+  }
+  pollfd descriptor{fd, POLLOUT, 0};
+  ::poll(&descriptor, 1, static_cast<int>(remaining.count()));
+  error.clear();
 }
 
 bool BridgePoolSocket::write_bounded(const uint8_t* data, std::size_t size,
@@ -169,15 +348,8 @@ bool BridgePoolSocket::write_bounded(const uint8_t* data, std::size_t size,
       written = as_tcp().write_some(boost::asio::buffer(data + offset, chunk), error);
     }
     if (error == boost::asio::error::would_block || error == boost::asio::error::try_again) {
-      const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      if (remaining.count() <= 0) {
-        error = boost::asio::error::timed_out;
-        return false;
-      }
-      pollfd descriptor{fd, POLLOUT, 0};
-      ::poll(&descriptor, 1, static_cast<int>(remaining.count()));
-      error.clear();
+      wait_writable_until(fd, deadline, error);
+      if (error) return false;
       continue;
     }
     if (error) return false;
@@ -195,6 +367,34 @@ void BridgePoolSocket::send_all_packets_synchronously() {
 void BridgePoolSocket::send_all_packets_synchronously(
     std::chrono::steady_clock::time_point deadline) {
   if (has_flag(kClosed)) return;
+  // A TCP run in flight may be partly on the wire: its rest goes first, or the queued packets
+  // would land inside it. (A UDP datagram in flight is sent whole or not at all.)
+  if (protocol == BridgeProtocol::TCP && !in_flight.empty()) {
+    if (log_debug_enabled()) {
+      printf_debug_line("[BridgePoolSocket 0x%p] Finish the write in flight immediately ...",
+                        static_cast<const void*>(this));
+    }
+    auto& socket = as_tcp();
+    // Its pending wait or posted completion now finds nothing to do.
+    ++in_flight_id;
+    flags &= static_cast<uint8_t>(~kSenderRunning);
+    boost::system::error_code error;
+    while (!write_in_flight(socket, error) && !error) {
+      wait_writable_until(socket.native_handle(), deadline, error);
+      if (error) break;
+    }
+    if (error) {
+      settle_failed_batch(in_flight_written);
+      log_error_fmt("[BridgePool #{}] [Socket {}] Cannot send packet synchronously: {}",
+                    pool_id.value(), static_cast<const void*>(this), error.message());
+      set_flag(kFailed);
+      return;
+    }
+    uint64_t written = 0;
+    for (const auto& packet : in_flight) written += packet->bytes.size();
+    bytes_sent.fetch_add(written);
+    release_batch();
+  }
   while (!send_queue.empty()) {
     if (log_debug_enabled()) {
       printf_debug_line("[BridgePoolSocket 0x%p] Send queued packet immediately ...",

@@ -6,7 +6,9 @@
 #include <deque>
 #include <memory>
 #include <variant>
+#include <vector>
 
+#include <boost/asio/buffer.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -24,7 +26,14 @@ struct NetworkInterface;
 struct OutboundPacket;
 
 // One TCP connection or UDP association from the library to one bridge on behalf of one pool. It
-// writes the packets the pool hands it one at a time, in queue order; it never interprets them.
+// writes the packets the pool hands it in queue order with at most one write in flight; it never
+// interprets them. Over TCP one write carries a run of queued packets (see kMaxBatchPackets), over
+// UDP every packet is its own datagram.
+//
+// A TCP write is driven here rather than by the transport layer: the socket is non-blocking, each
+// attempt writes what the kernel takes at once and a wait for room writes nothing. So the socket
+// knows at every moment how much of the run in flight is on the wire, and the synchronous flush at
+// close can finish that run before it writes the queue behind it.
 class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgePoolSocket> {
  public:
   static constexpr uint8_t kIpv4 = 0x01;
@@ -39,6 +48,11 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   // synchronously: a stalled bridge must not hold the I/O thread.
   static constexpr std::chrono::milliseconds kSynchronousFlushBudget{500};
   static constexpr std::size_t kMaxWriteChunk = 65536;
+  // Bounds of one TCP write. A run of queued packets goes out as one buffer sequence of at most
+  // this many packets and, unless the first packet alone is larger, at most this many bytes: one
+  // transport piece, so a write normally leaves in a single system call.
+  static constexpr std::size_t kMaxBatchPackets = 64;
+  static constexpr std::size_t kMaxBatchBytes = kMaxWriteChunk;
 
   struct TcpTransport {
     std::shared_ptr<boost::asio::io_context> io_context;
@@ -61,10 +75,12 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   boost::asio::ip::tcp::socket* as_nullable_tcp() noexcept;
   boost::asio::ip::udp::socket* as_nullable_udp() noexcept;
 
-  // Starts writing the oldest queued packet unless a write is in flight or the socket is not ready.
+  // Starts writing the oldest queued packets (over TCP a bounded run of them in one write) unless a
+  // write is in flight or the socket is not ready.
   void activate_sender();
-  // Writes what is left in the queue, giving up at `deadline` (kSynchronousFlushBudget from now
-  // without one).
+  // Writes the rest of a TCP write in flight, then what is left in the queue, giving up at
+  // `deadline` (kSynchronousFlushBudget from now without one). A wait or completion of the write it
+  // takes over later finds the write gone and does nothing.
   void send_all_packets_synchronously();
   void send_all_packets_synchronously(std::chrono::steady_clock::time_point deadline);
   // Closes the transport once and reports it through the socket-closed callback.
@@ -79,6 +95,9 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   uint64_t get_bytes_sent() const noexcept { return bytes_sent.load(); }
   uint64_t get_bytes_received() const noexcept { return bytes_received.load(); }
   std::size_t get_send_queue_size() const noexcept { return send_queue.size(); }
+  const std::deque<std::shared_ptr<OutboundPacket>>& get_send_queue() const noexcept {
+    return send_queue;
+  }
   const std::shared_ptr<BridgeServer>& get_bridge() const noexcept { return bridge; }
   void set_bridge(std::shared_ptr<BridgeServer> server) { bridge = std::move(server); }
   const std::shared_ptr<NetworkInterface>& get_network_interface() const noexcept {
@@ -94,8 +113,29 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
  private:
   friend class BridgePool;
 
-  void on_packet_sent(const std::shared_ptr<OutboundPacket>& packet,
-                      const boost::system::error_code& error, std::size_t transferred);
+  // Completion of the write of `in_flight`; `transferred` counts the bytes of the whole run.
+  void on_packets_sent(const boost::system::error_code& error, std::size_t transferred);
+  // Completion of a TCP write that finished or failed at its first attempt, posted so that the
+  // sender never restarts inside the activate_sender call that started it.
+  void on_tcp_write_finished(uint64_t write_id, const boost::system::error_code& error);
+  // The TCP socket has room (or an error) for the write `write_id`.
+  void on_tcp_writable(uint64_t write_id, const boost::system::error_code& error);
+  // Waits for room on the TCP socket to go on with the write in flight.
+  void wait_until_writable(boost::asio::ip::tcp::socket& socket);
+  // Writes as much of the rest of `in_flight` as the TCP socket takes now and advances
+  // `in_flight_written`. True when the whole run is written; false with `error` set on failure,
+  // false with `error` clear when the socket has no room.
+  bool write_in_flight(boost::asio::ip::tcp::socket& socket, boost::system::error_code& error);
+  // Moves up to `max_packets` packets from the front of the queue into `in_flight`.
+  void take_batch(std::size_t max_packets);
+  // After a failed write: packets written in full count as sent, the packet the write broke off
+  // in is dropped (its bytes are gone from the stream's point of view), and the packets the write
+  // never reached go back to the front of the queue in their order.
+  void settle_failed_batch(std::size_t transferred);
+  void release_batch() noexcept;
+  // Blocks until `fd` has room for a write or `deadline` passes (`error` then says timed out).
+  static void wait_writable_until(int fd, std::chrono::steady_clock::time_point deadline,
+                                  boost::system::error_code& error);
   // Writes `size` bytes before `deadline`; false with `error` set on failure or timeout.
   bool write_bounded(const uint8_t* data, std::size_t size,
                      std::chrono::steady_clock::time_point deadline,
@@ -116,6 +156,14 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   std::deque<std::shared_ptr<OutboundPacket>> send_queue;
   std::atomic<uint64_t> bytes_sent{0};
   std::atomic<uint64_t> bytes_received{0};
+  // The packets of the write in flight, oldest first, and their buffers; both keep their capacity
+  // between writes. The completion handler holds the socket, and with it these packets.
+  std::vector<std::shared_ptr<OutboundPacket>> in_flight;
+  std::vector<boost::asio::const_buffer> in_flight_buffers;
+  // TCP: bytes of `in_flight` already on the wire, and the number of the write in flight. Handlers
+  // carry the number; one that no longer matches belongs to a write the flush has taken over.
+  std::size_t in_flight_written = 0;
+  uint64_t in_flight_id = 0;
 };
 
 }  // namespace libvelquor

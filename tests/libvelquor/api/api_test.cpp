@@ -113,7 +113,8 @@ TEST_F(ApiTest, NotStartedYet) {
   EXPECT_STREQ(std::get<Error>(geolocation).message(), "Not started.");
   // A start without hardware identifier fails before any request and leaves the API stopped.
   std::optional<std::string> start_error;
-  boost::asio::co_spawn(*io, api->start(StartupOptions{}),
+  const StartupOptions options;  // must outlive the start
+  boost::asio::co_spawn(*io, api->start(options),
                         [&](std::exception_ptr, Error error) { start_error = error.c_str(); });
   io->run();
   EXPECT_EQ(start_error, "HardwareID is not specified.");

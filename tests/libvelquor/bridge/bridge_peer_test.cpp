@@ -1282,4 +1282,210 @@ TEST_F(TwoBridgesTest, SilentOrRefusingBridge) {
   EXPECT_EQ(peer.counters(0).received[3], 1u);
 }
 
+// ---- keep-alive requests of the peer ----
+
+// The next raw packet of the message code; others are skipped.
+std::optional<Bytes> next_raw(Client& client, uint32_t code, std::chrono::milliseconds wait = 5s) {
+  const auto limit = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        limit - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return std::nullopt;
+    auto packet = client.next_packet(left);
+    if (!packet) return std::nullopt;
+    const DecodedFieldPacket decoded = codec::decode_field_packet(*packet);
+    if (decoded.ok() && number_of(decoded, 1) == code) return packet;
+  }
+}
+
+class PeerKeepAliveTest : public PeerHarness {
+ protected:
+  PeerKeepAliveTest() : PeerHarness(config()) {}
+
+  static BridgePeerConfig config() {
+    BridgePeerConfig config = base_config();
+    config.keep_alive_interval = 100ms;
+    // Gaps are asked for again only on a keep-alive answer, never by the timer.
+    config.resend_after = 60s;
+    return config;
+  }
+};
+
+TEST_F(PeerKeepAliveTest, EveryAcceptedSocketIsAskedEachInterval) {
+  const SessionGid gid = make_gid(180);
+  auto stream = open(PeerTransport::tcp, gid, echo_port());
+  auto datagram = open(PeerTransport::udp, gid, echo_port());
+  // The request as the service's bridges write it: message ID, marker and the session's GID.
+  const Bytes expected = message(kKeepAliveRequest, gid);
+  for (Client* client : {stream.get(), datagram.get()}) {
+    for (int round = 0; round < 2; ++round) {
+      const auto request = next_raw(*client, kKeepAliveRequest);
+      ASSERT_TRUE(request);
+      EXPECT_EQ(*request, expected);
+    }
+  }
+  EXPECT_GE(peer.counters().sent[kKeepAliveRequest], 4u);
+
+  // A socket whose setup was refused is not asked.
+  peer.refuse_setups(4, 1);
+  Client refused(PeerTransport::udp, peer.udp_port());
+  refused.send(codec::encode_setup_request(setup_for(make_gid(181), echo_port(), false), kIv));
+  ASSERT_TRUE(refused.next(kSetupResponse));
+  EXPECT_FALSE(refused.next(kKeepAliveRequest, 400ms));
+}
+
+// The pool's answer to a keep-alive request is its resend of what is unconfirmed, then the
+// response: a gap still open once the response is in is asked for again at once.
+TEST_F(PeerKeepAliveTest, GapStillOpenAfterTheAnswerIsRequestedAgain) {
+  const SessionGid gid = make_gid(182);
+  auto client = open(PeerTransport::udp, gid, echo_port());
+  client->send(data(gid, 1, "one,"));
+  client->send(data(gid, 3, "three,"));
+  const auto first = client->next(kRetransmission);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(number_of(*first, 50), 2u);
+  EXPECT_EQ(number_of(*first, 51), 2u);
+  const uint64_t requests = peer.counters().retransmission_requests_sent;
+
+  ASSERT_TRUE(client->next(kKeepAliveRequest));
+  client->send(message(kKeepAliveResponse, gid));  // its resend of 2 was lost
+  const auto again = client->next(kRetransmission);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(number_of(*again, 50), 2u);
+  EXPECT_EQ(number_of(*again, 51), 2u);
+  EXPECT_EQ(peer.counters().retransmission_requests_sent, requests + 1);
+
+  client->send(data(gid, 2, "two,"));
+  ASSERT_TRUE(wait_for([&] { return destinations.echoed_text() == "one,two,three,"; }));
+  // Without a gap an answer asks for nothing: the confirmation of 4 comes after the answer was
+  // handled (one socket, in order).
+  client->send(message(kKeepAliveResponse, gid));
+  client->send(data(gid, 4, "four"));
+  for (;;) {
+    const auto confirmation = client->next(kConfirmation);
+    ASSERT_TRUE(confirmation);
+    if (number_of(*confirmation, 43) == 4) break;
+  }
+  EXPECT_EQ(peer.counters().retransmission_requests_sent, requests + 1);
+}
+
+class PeerKeepAliveOffTest : public PeerHarness {
+ protected:
+  PeerKeepAliveOffTest() : PeerHarness(config()) {}
+
+  static BridgePeerConfig config() {
+    BridgePeerConfig config = base_config();
+    config.keep_alive_interval = 0ms;
+    return config;
+  }
+};
+
+TEST_F(PeerKeepAliveOffTest, IntervalZeroSendsNone) {
+  const SessionGid gid = make_gid(184);
+  auto client = open(PeerTransport::udp, gid, echo_port());
+  EXPECT_FALSE(client->next(kKeepAliveRequest, 600ms));
+  EXPECT_EQ(peer.counters().sent[kKeepAliveRequest], 0u);
+}
+
+// ---- the data path in bulk ----
+
+// Packets cut anywhere by the stream, many in one read and one larger than a read, reach the
+// destination in order; downstream comes back in packets of at most the chunk size, numbered
+// without gaps and written exactly as the codec writes them.
+TEST_F(BridgePeerTest, StreamCutAnywhereAndLargePacketsPassIntact) {
+  const SessionGid gid = make_gid(190);
+  auto client = open(PeerTransport::tcp, gid, echo_port());
+  Bytes stream;
+  std::string expected;
+  for (uint64_t number = 1; number <= 40; ++number) {
+    const std::string payload = "packet-" + std::to_string(number) + ";";
+    expected += payload;
+    const Bytes packet = data(gid, number, payload, false);
+    stream.insert(stream.end(), packet.begin(), packet.end());
+  }
+  std::string large(200'000, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>('a' + i % 26);
+  expected += large;
+  const Bytes big = data(gid, 41, large, false);
+  stream.insert(stream.end(), big.begin(), big.end());
+  // A header cut in two, then a piece ending inside a packet, then the rest at once.
+  client->send(Bytes(stream.begin(), stream.begin() + 3));
+  client->send(Bytes(stream.begin() + 3, stream.begin() + 1000));
+  client->send(Bytes(stream.begin() + 1000, stream.end()));
+  ASSERT_TRUE(wait_for([&] { return destinations.echoed_text().size() >= expected.size(); }, 10s));
+  EXPECT_EQ(destinations.echoed_text(), expected);
+
+  std::string down;
+  uint64_t next_number = 1;
+  while (down.size() < expected.size()) {
+    const auto packet = next_raw(*client, kData);
+    ASSERT_TRUE(packet) << down.size() << " of " << expected.size() << " bytes came back";
+    const DecodedFieldPacket decoded = codec::decode_field_packet(*packet);
+    const uint64_t number = number_of(decoded, 34);
+    const std::string payload = payload_of(decoded);
+    EXPECT_EQ(*packet, data(gid, number, payload));
+    client->send(message(kConfirmation, gid, {codec::uint_field(43, number)}));
+    if (number < next_number) continue;  // resent by the timer
+    ASSERT_EQ(number, next_number);
+    ++next_number;
+    EXPECT_LE(payload.size(), 1200u);
+    EXPECT_FALSE(payload.empty());
+    down += payload;
+  }
+  EXPECT_EQ(down, expected);
+  EXPECT_EQ(peer.session(gid)->upstream_packets, 41u);
+}
+
+class PeerFlowTest : public PeerHarness {
+ protected:
+  PeerFlowTest() : PeerHarness(config()) {}
+
+  static BridgePeerConfig config() {
+    BridgePeerConfig config = base_config();
+    config.downstream_chunk = 100;
+    config.max_unconfirmed_downstream = 4;
+    config.keep_alive_interval = 0ms;
+    return config;
+  }
+};
+
+// A TCP destination is read for no more packets than may go out unconfirmed, however much it
+// has sent.
+TEST_F(PeerFlowTest, DownstreamStopsAtTheUnconfirmedLimit) {
+  const SessionGid gid = make_gid(191);
+  auto client = open(PeerTransport::udp, gid, echo_port());
+  std::string payload(1000, '\0');
+  for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>('A' + i % 23);
+  client->send(data(gid, 1, payload, false));
+  ASSERT_TRUE(wait_for([&] { return destinations.echoed_text() == payload; }));
+
+  std::map<uint64_t, std::string> received;
+  const auto collect = [&](std::chrono::milliseconds wait, std::size_t until) {
+    const auto limit = std::chrono::steady_clock::now() + wait;
+    while (received.size() < until && std::chrono::steady_clock::now() < limit) {
+      const auto packet = client->next(kData, 100ms);
+      if (packet) received[number_of(*packet, 34)] = payload_of(*packet);
+    }
+  };
+  collect(5s, 4);
+  ASSERT_EQ(received.size(), 4u);
+  collect(400ms, 5);  // more would come now if the limit did not hold (resends of 1-4 may)
+  EXPECT_EQ(received.size(), 4u);
+  EXPECT_EQ(received.rbegin()->first, 4u);
+
+  // Each confirmation lets one more packet out, until all 1,000 bytes are back.
+  for (uint64_t confirmed = 1; confirmed <= 10; ++confirmed) {
+    client->send(message(kConfirmation, gid, {codec::uint_field(43, confirmed)}));
+    collect(5s, std::min<std::size_t>(confirmed + 4, 10));
+  }
+  ASSERT_EQ(received.size(), 10u);
+  std::string down;
+  for (const auto& [number, part] : received) {
+    EXPECT_EQ(part.size(), 100u) << number;
+    down += part;
+  }
+  EXPECT_EQ(down, payload);
+  EXPECT_LE(peer.session(gid)->downstream_packets, 10u);
+}
+
 }  // namespace

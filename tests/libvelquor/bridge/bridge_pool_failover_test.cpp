@@ -284,6 +284,17 @@ bool socket_closed(const PoolHarness& harness, const BridgePoolSocket* socket) {
                    socket) != harness.events.closed_sockets.end();
 }
 
+// Bridge 1 and the environment's clock held at `t0`, and a TCP game's pool through the bridge
+// started with `first_payload`; null when the bridge does not accept it in time.
+std::shared_ptr<BridgePool> start_with_held_clock(PoolHarness& harness, Clock::time_point t0,
+                                                  const std::string& first_payload) {
+  harness.add_bridge(1);
+  harness.api->manual_now = t0;
+  auto pool = harness.start_pool(PoolArgs{.protocol = 2, .tcp = 1}, first_payload);
+  if (!harness.wait_accepted(pool, 1)) return nullptr;
+  return pool;
+}
+
 // The only bridge drops the pool's connection mid-transfer: the failure handling finds no other
 // bridge, searches again with an emptied list, reconnects to the same bridge, and the TCP stream
 // reaches the destination and comes back intact.
@@ -354,11 +365,9 @@ TEST(PoolFailoverIntegration, SpareBridgeTakesOverUdpFlow) {
 // at 10 s without anything from any bridge, with both close callbacks once.
 TEST(PoolFailoverIntegration, SilentBridgeClosesSocketAtSixAndPoolAtTenSeconds) {
   PoolHarness harness;
-  harness.add_bridge(1);
   const auto t0 = Clock::now();
-  harness.api->manual_now = t0;
-  auto pool = harness.start_pool(PoolArgs{.protocol = 2, .tcp = 1}, "hello");
-  ASSERT_TRUE(harness.wait_accepted(pool, 1));
+  auto pool = start_with_held_clock(harness, t0, "hello");
+  ASSERT_TRUE(pool);
   ASSERT_TRUE(harness.run_until([&] { return harness.events_of(pool).payload == "hello"; }));
   harness.peer(1).set_silent(true);
   const auto first_socket = harness.events.created_for(pool.get()).at(0).address;
@@ -386,11 +395,9 @@ TEST(PoolFailoverIntegration, SilentBridgeClosesSocketAtSixAndPoolAtTenSeconds) 
 // the replacement resends resume the program.
 TEST(PoolFailoverIntegration, UpstreamPausedAtHundredUnconfirmedAndResumed) {
   PoolHarness harness;
-  harness.add_bridge(1);
   const auto t0 = Clock::now();
-  harness.api->manual_now = t0;
-  auto pool = harness.start_pool(PoolArgs{.protocol = 2, .tcp = 1}, "");
-  ASSERT_TRUE(harness.wait_accepted(pool, 1));
+  auto pool = start_with_held_clock(harness, t0, "");
+  ASSERT_TRUE(pool);
   harness.peer(1).set_silent(true);
 
   const uint8_t byte = 'f';

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "libvelquor/bridge/packet_buffer_writer.h"
+#include "bridge_packets.h"
 #include "libvelquor/bridge/proxy_protocol.h"
 #include "pool_fixture.h"
 
@@ -151,15 +151,28 @@ TEST_P(PoolPayloadTest, PayloadCrossesBothWays) {
 }
 
 // FIN and RST of TCP games.
-class PoolTcpCloseTest : public PoolPayloadTest {};
+class PoolTcpCloseTest : public PoolPayloadTest {
+ protected:
+  // A TCP game's pool over this topology's bridges, started with `first_payload`, once every
+  // bridge has accepted it and the destination has the payload; null after a failure.
+  std::shared_ptr<BridgePool> start_tcp_pool(const std::string& first_payload) {
+    const Topology& topology = GetParam();
+    int code = -1;
+    auto pool = harness.start_pool(
+        PoolArgs{.protocol = 2, .tcp = topology.tcp, .udp = topology.udp}, first_payload, &code);
+    EXPECT_EQ(code, 0);
+    if (code != 0) return nullptr;
+    const bool started = harness.wait_accepted(pool, socket_count()) && harness.run_until([&] {
+      return harness.tcp_echo->received_size() == first_payload.size();
+    });
+    EXPECT_TRUE(started) << "not accepted, or the payload did not reach the destination";
+    return started ? pool : nullptr;
+  }
+};
 
 TEST_P(PoolTcpCloseTest, FinCrossesBothWaysAndClosesThePool) {
-  const Topology& topology = GetParam();
-  int code = -1;
-  auto pool = harness.start_pool(PoolArgs{.protocol = 2, .tcp = topology.tcp, .udp = topology.udp},
-                                 "before fin", &code);
-  ASSERT_EQ(code, 0);
-  ASSERT_TRUE(harness.wait_accepted(pool, socket_count()));
+  auto pool = start_tcp_pool("before fin");
+  ASSERT_TRUE(pool);
   ASSERT_TRUE(harness.run_until([&] { return harness.events_of(pool).payload == "before fin"; }));
   pool->send_tcp_fin();
   // The destination sees the FIN behind the payload and answers with its own.
@@ -173,13 +186,8 @@ TEST_P(PoolTcpCloseTest, FinCrossesBothWaysAndClosesThePool) {
 }
 
 TEST_P(PoolTcpCloseTest, RstFromGameResetsTheDestination) {
-  const Topology& topology = GetParam();
-  int code = -1;
-  auto pool = harness.start_pool(PoolArgs{.protocol = 2, .tcp = topology.tcp, .udp = topology.udp},
-                                 "x", &code);
-  ASSERT_EQ(code, 0);
-  ASSERT_TRUE(harness.wait_accepted(pool, socket_count()));
-  ASSERT_TRUE(harness.run_until([&] { return harness.tcp_echo->received_size() == 1; }));
+  auto pool = start_tcp_pool("x");
+  ASSERT_TRUE(pool);
   pool->send_tcp_rst();
   EXPECT_TRUE(pool->is_closed());
   ASSERT_TRUE(harness.run_until([&] { return harness.tcp_echo->reset(); }));
@@ -187,13 +195,8 @@ TEST_P(PoolTcpCloseTest, RstFromGameResetsTheDestination) {
 }
 
 TEST_P(PoolTcpCloseTest, RstFromDestinationReachesTheGameOnce) {
-  const Topology& topology = GetParam();
-  int code = -1;
-  auto pool = harness.start_pool(PoolArgs{.protocol = 2, .tcp = topology.tcp, .udp = topology.udp},
-                                 "x", &code);
-  ASSERT_EQ(code, 0);
-  ASSERT_TRUE(harness.wait_accepted(pool, socket_count()));
-  ASSERT_TRUE(harness.run_until([&] { return harness.tcp_echo->received_size() == 1; }));
+  auto pool = start_tcp_pool("x");
+  ASSERT_TRUE(pool);
   harness.tcp_echo->reset_all();
   ASSERT_TRUE(harness.run_until([&] { return pool->is_closed(); }));
   const PoolEvents events = harness.events_of(pool);
@@ -319,14 +322,8 @@ INSTANTIATE_TEST_SUITE_P(Bridges, PoolFaultTest,
 
 // ---- malformed input from a bridge ----
 
-std::vector<uint8_t> field_packet(uint32_t code,
-                                  const std::function<void(pp::PacketBufferWriter&)>& fields = {}) {
-  pp::PacketBufferWriter writer;
-  writer.add_uint_field(pp::field_id::message_id, code);
-  writer.add_u8_field(pp::field_id::fs_marker, pp::kFsMarker);
-  if (fields) fields(writer);
-  return std::vector<uint8_t>(writer.data(), writer.data() + writer.size());
-}
+using bridge_packets::data_packet;
+using bridge_packets::field_packet;
 
 struct MalformedCase {
   const char* name;
@@ -373,11 +370,7 @@ std::vector<MalformedCase> malformed_cases() {
   // Announces 16 MiB of fields but holds eight bytes.
   const std::vector<uint8_t> length_beyond = {0x01, 0xFF, 0xFF, 0xFF, 0x05, 0x01, 0x01, 0x09};
   const std::vector<uint8_t> unknown_type = field_packet(99);
-  const std::vector<uint8_t> huge_number = field_packet(pp::message_code::data, [](auto& writer) {
-    writer.add_u64_field(pp::field_id::packet_number, uint64_t{1} << 40);
-    writer.add_string_field(pp::field_id::payload, "far ahead");
-    writer.add_u8_field(pp::field_id::need_confirmation, 1);
-  });
+  const std::vector<uint8_t> huge_number = data_packet(uint64_t{1} << 40, "far ahead");
   return {
       {"TcpBadFirstByte", BridgeProtocol::TCP, bad_first_byte, "is corrupted", true},
       {"TcpLengthBeyondPacket", BridgeProtocol::TCP, length_beyond, "is corrupted", true},

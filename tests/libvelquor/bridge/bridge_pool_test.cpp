@@ -1,307 +1,31 @@
-#include <gtest/gtest.h>
+// The pool's data paths with every socket connected to a scripted bridge end from the start:
+// setup answers, payload both ways, confirmations, flow control, FIN/RST and malformed input.
+#include <stdexcept>
+#include <variant>
 
-#include <algorithm>
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
+#include "pool_tick_fixture.h"
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ip/udp.hpp>
-#include <boost/asio/write.hpp>
-
-#include "libvelquor/api/log.h"
-#include "libvelquor/bridge/bridge_pool.h"
-#include "libvelquor/bridge/bridge_pool_callbacks.h"
-#include "libvelquor/bridge/bridge_pool_environment.h"
-#include "libvelquor/bridge/bridge_pool_socket.h"
-#include "libvelquor/bridge/packet_buffer.h"
-#include "libvelquor/bridge/packet_buffer_writer.h"
-#include "libvelquor/bridge/process_information.h"
-#include "libvelquor/bridge/proxy_protocol.h"
-#include "libvelquor/network_map/final_server.h"
-
-namespace libvelquor {
+namespace libvelquor::tick_testing {
 namespace {
 
-namespace asio = boost::asio;
-namespace pp = proxy_protocol;
-using namespace std::chrono_literals;
-using TimePoint = BridgePool::TimePoint;
-
-// Everything the program's callbacks and the library log report during one test.
-struct Events {
-  std::vector<std::string> payloads;
-  std::vector<bool> buffer_states;
-  std::vector<std::string> rejections;
-  std::vector<Ping> pings;
-  std::vector<Ping> socket_rtts;
-  std::vector<std::string> order;  // close-initiated, socket-closed, closed
-  int fin = 0;
-  int rst = 0;
-  std::vector<std::string> lines;
-
-  bool logged(const std::string& part) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.find(part) != std::string::npos;
-    });
-  }
-};
-Events* g_events = nullptr;
-
-void collect_line(const char* line) {
-  if (g_events != nullptr) g_events->lines.emplace_back(line);
-}
-
-class ManualEnvironment : public BridgePoolEnvironment {
- public:
-  explicit ManualEnvironment(std::shared_ptr<asio::io_context> io) : io_(std::move(io)) {}
-  std::shared_ptr<asio::io_context> get_io_context() const override { return io_; }
-  TimePoint now() const override { return clock; }
-  bool has_packet_lost_handler() const override { return lost_handler; }
-  void on_packet_lost(const std::shared_ptr<BridgePool>&,
-                      const std::shared_ptr<BridgePoolSocket>& socket,
-                      const std::shared_ptr<OutboundPacket>& packet) override {
-    lost.emplace_back(socket.get(), packet->number.value_or(0));
-  }
-  void release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID id) override {
-    released.push_back(id.value());
-  }
-
-  TimePoint clock = TimePoint{} + 1000s;
-  bool lost_handler = false;
-  std::vector<std::pair<const BridgePoolSocket*, uint64_t>> lost;
-  std::vector<uint32_t> released;
-
- private:
-  std::shared_ptr<asio::io_context> io_;
-};
-
-struct Message {
-  std::vector<uint8_t> bytes;
-  BufferView view() const { return BufferView(bytes.data(), bytes.size()); }
-  uint32_t code() const {
-    return pp::read_u32(pp::PacketBuffer::find_field(view(), pp::field_id::message_id));
-  }
-  uint64_t u64(uint32_t field) const {
-    return pp::read_u64(pp::PacketBuffer::find_field(view(), field));
-  }
-  std::string text(uint32_t field) const {
-    return std::string(pp::PacketBuffer::find_field(view(), field).as_string());
-  }
-};
-
-std::vector<uint8_t> field_packet(uint32_t code,
-                                  const std::function<void(pp::PacketBufferWriter&)>& fields = {}) {
-  pp::PacketBufferWriter writer;
-  writer.add_uint_field(pp::field_id::message_id, code);
-  writer.add_u8_field(pp::field_id::fs_marker, pp::kFsMarker);
-  if (fields) fields(writer);
-  return std::vector<uint8_t>(writer.data(), writer.data() + writer.size());
-}
-
-std::vector<uint8_t> data_packet(uint64_t number, const std::string& payload, bool confirm = true) {
-  return field_packet(pp::message_code::data, [&](pp::PacketBufferWriter& writer) {
-    writer.add_u64_field(pp::field_id::packet_number, number);
-    writer.add_string_field(pp::field_id::payload, payload);
-    if (confirm) writer.add_u8_field(pp::field_id::need_confirmation, 1);
-  });
-}
-
-std::vector<uint8_t> u64_packet(uint32_t code, uint32_t field, uint64_t value) {
-  return field_packet(code,
-                      [&](pp::PacketBufferWriter& writer) { writer.add_u64_field(field, value); });
-}
-
-// The bridge's end of one pool socket over loopback, scripted by the test.
-class ScriptedBridge {
- public:
-  ScriptedBridge(asio::io_context& io, BridgeProtocol protocol)
-      : protocol_(protocol), tcp_(io), udp_(io) {}
-
-  std::shared_ptr<BridgePoolSocket> connect(const std::shared_ptr<asio::io_context>& io,
-                                            BridgePoolID pool_id) {
-    auto socket = std::make_shared<BridgePoolSocket>(io, pool_id, protocol_, Route{}, nullptr);
-    const asio::ip::address loopback = asio::ip::make_address("127.0.0.1");
-    if (protocol_ == BridgeProtocol::TCP) {
-      asio::ip::tcp::acceptor acceptor(*io, asio::ip::tcp::endpoint(loopback, 0));
-      socket->as_tcp().connect(acceptor.local_endpoint());
-      acceptor.accept(tcp_);
-      tcp_.non_blocking(true);
-    } else {
-      udp_.open(asio::ip::udp::v4());
-      udp_.bind(asio::ip::udp::endpoint(loopback, 0));
-      socket->as_udp().connect(udp_.local_endpoint());
-      udp_.connect(socket->as_udp().local_endpoint());
-      udp_.non_blocking(true);
-    }
-    return socket;
-  }
-
-  void send(const std::vector<uint8_t>& bytes) {
-    if (protocol_ == BridgeProtocol::TCP) {
-      tcp_.non_blocking(false);
-      asio::write(tcp_, asio::buffer(bytes));
-      tcp_.non_blocking(true);
-    } else {
-      udp_.send(asio::buffer(bytes));
-    }
-  }
-
-  // Reads whatever has arrived and splits it into packets.
-  void drain() {
-    uint8_t chunk[65536];
-    boost::system::error_code error;
-    for (;;) {
-      std::size_t n = protocol_ == BridgeProtocol::TCP
-                          ? tcp_.read_some(asio::buffer(chunk), error)
-                          : udp_.receive(asio::buffer(chunk), 0, error);
-      if (error) break;
-      if (protocol_ == BridgeProtocol::UDP) {
-        received.push_back(Message{std::vector<uint8_t>(chunk, chunk + n)});
-        continue;
-      }
-      stream_.insert(stream_.end(), chunk, chunk + n);
-      for (;;) {
-        const auto extracted =
-            pp::PacketBuffer::extract_packet(BufferView(stream_.data(), stream_.size()));
-        const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted);
-        if (packet == nullptr) break;
-        received.push_back(
-            Message{std::vector<uint8_t>(stream_.begin(), stream_.begin() + packet->size)});
-        stream_.erase(stream_.begin(), stream_.begin() + packet->size);
-      }
-    }
-  }
-
-  std::vector<Message> of(uint32_t code) const {
-    std::vector<Message> result;
-    for (const auto& message : received) {
-      if (message.code() == code) result.push_back(message);
-    }
-    return result;
-  }
-
-  std::vector<Message> received;
-
- private:
-  BridgeProtocol protocol_;
-  asio::ip::tcp::socket tcp_;
-  asio::ip::udp::socket udp_;
-  std::vector<uint8_t> stream_;
-};
-
-class BridgePoolTest : public ::testing::Test {
+class BridgePoolTest : public PoolTickTest {
  protected:
   void SetUp() override {
-    g_events = &events_;
-    velquor_log_set_debug_handler(collect_line);
-    velquor_log_set_warning_handler(collect_line);
-    velquor_log_set_error_handler(collect_line);
-    velquor_callback_connection_payload_received = [](BridgePool&, const uint8_t* data,
-                                                      std::size_t size) {
-      g_events->payloads.emplace_back(reinterpret_cast<const char*>(data), size);
-    };
-    velquor_callback_connection_upstream_buffer_state_changed = [](BridgePool&, bool ready) {
-      g_events->buffer_states.push_back(ready);
-    };
-    velquor_callback_connection_rejected = [](BridgePool&, const char* reason) {
-      g_events->rejections.emplace_back(reason);
-    };
-    velquor_callback_connection_ping_measured = [](BridgePool&, Ping rtt) {
-      g_events->pings.push_back(rtt);
-    };
-    velquor_callback_connection_socket_rtt_measured = [](const std::shared_ptr<BridgePoolSocket>&,
-                                                         Ping rtt) {
-      g_events->socket_rtts.push_back(rtt);
-    };
-    velquor_callback_connection_tcp_fin_received = [](BridgePool&) { ++g_events->fin; };
-    velquor_callback_connection_tcp_rst_received = [](BridgePool&) { ++g_events->rst; };
-    velquor_callback_connection_close_initiated = [](BridgePool&) {
-      g_events->order.push_back("initiated");
-    };
-    velquor_callback_connection_closed = [](BridgePool&) { g_events->order.push_back("closed"); };
-    velquor_callback_connection_socket_closed = [](const std::shared_ptr<BridgePoolSocket>&) {
-      g_events->order.push_back("socket");
-    };
-  }
-
-  void TearDown() override {
-    // Pending receives hold the pool and its sockets; closing cancels them.
-    if (pool_) pool_->close("test end");
-    for (auto& socket : sockets_) socket->close();
-    io_->restart();
-    io_->poll();
-    sockets_.clear();
-    bridges_.clear();
-    pool_.reset();
-    velquor_callback_connection_payload_received = nullptr;
-    velquor_callback_connection_upstream_buffer_state_changed = nullptr;
-    velquor_callback_connection_rejected = nullptr;
-    velquor_callback_connection_ping_measured = nullptr;
-    velquor_callback_connection_socket_rtt_measured = nullptr;
-    velquor_callback_connection_tcp_fin_received = nullptr;
-    velquor_callback_connection_tcp_rst_received = nullptr;
-    velquor_callback_connection_close_initiated = nullptr;
-    velquor_callback_connection_closed = nullptr;
-    velquor_callback_connection_socket_closed = nullptr;
-    g_events = nullptr;
+    PoolTickTest::SetUp();
+    env_->clock = TimePoint{} + 1000s;
   }
 
   // A pool for an original connection (2 TCP, 4 UDP) with one socket per given bridge transport,
-  // each ready for data.
-  void make_pool(int32_t protocol, std::vector<BridgeProtocol> transports, bool ready = true) {
+  // each ready for data unless `ready` is false.
+  void make_pool(int32_t protocol, const std::vector<BridgeProtocol>& transports,
+                 bool ready = true) {
     DesiredRoutes routes;
     for (auto transport : transports)
       ++(transport == BridgeProtocol::TCP ? routes.tcp : routes.udp);
-    VELQUOR_HOST_ADDRESS destination{};
-    destination.version = 4;
-    destination.ipv4 = 0x7F000001;
-    pool_ = std::make_shared<BridgePool>(env_, BridgePoolID(42), nullptr, nullptr, protocol, routes,
-                                         std::make_shared<FinalServer>(), destination, 27015,
-                                         std::make_shared<ProcessInformation>("game.exe", 1234));
-    pool_->set_socket_slot_count(transports.size());
-    for (auto transport : transports) {
-      bridges_.push_back(std::make_unique<ScriptedBridge>(*io_, transport));
-      auto socket = bridges_.back()->connect(io_, pool_->get_id());
-      sockets_.push_back(socket);
-      ASSERT_FALSE(pool_->add_socket(socket));
-      if (ready) pool_->on_connection_setup_request_sent(socket, {}, 0);
-    }
+    PoolTickTest::make_pool(protocol, transports.size(), routes);
+    for (auto transport : transports) add_connected_socket(transport, ready);
     settle();
   }
-
-  // Runs the I/O context until `done` holds (or gives up after a generous number of rounds).
-  bool pump(const std::function<bool()>& done) {
-    for (int round = 0; round < 2000; ++round) {
-      io_->restart();
-      io_->poll();
-      for (auto& bridge : bridges_) bridge->drain();
-      if (done()) return true;
-      io_->restart();
-      io_->run_for(1ms);
-    }
-    return false;
-  }
-  // Lets in-flight writes and reads complete.
-  void settle() {
-    for (int round = 0; round < 20; ++round) {
-      io_->restart();
-      io_->run_for(1ms);
-      for (auto& bridge : bridges_) bridge->drain();
-    }
-  }
-
-  ScriptedBridge& bridge(std::size_t i = 0) { return *bridges_.at(i); }
-
-  Events events_;
-  std::shared_ptr<asio::io_context> io_ = std::make_shared<asio::io_context>();
-  std::shared_ptr<ManualEnvironment> env_ = std::make_shared<ManualEnvironment>(io_);
-  std::vector<std::unique_ptr<ScriptedBridge>> bridges_;
-  std::vector<std::shared_ptr<BridgePoolSocket>> sockets_;
-  std::shared_ptr<BridgePool> pool_;
 };
 
 TEST_F(BridgePoolTest, ConstructionRejectsBadArguments) {
@@ -422,10 +146,10 @@ TEST_F(BridgePoolTest, FlowControlPausesAtHundredUnconfirmed) {
   EXPECT_EQ(pool_->get_unconfirmed_data_packets(), 101u);
 
   env_->clock += 30ms;
-  bridge().send(u64_packet(pp::message_code::confirmation, pp::field_id::confirmed_number, 1));
+  bridge().send(confirmation(1));
   ASSERT_TRUE(pump([&] { return pool_->get_unconfirmed_data_packets() == 100; }));
   EXPECT_EQ(events_.buffer_states, std::vector<bool>{false});
-  bridge().send(u64_packet(pp::message_code::confirmation, pp::field_id::confirmed_number, 2));
+  bridge().send(confirmation(2));
   ASSERT_TRUE(pump([&] { return events_.buffer_states.size() == 2; }));
   EXPECT_EQ(events_.buffer_states, (std::vector<bool>{false, true}));
   EXPECT_EQ(events_.pings, (std::vector<Ping>{30, 30}));
@@ -444,18 +168,18 @@ TEST_F(BridgePoolTest, ConfirmationsThroughTwoSockets) {
   const uint8_t byte = 'a';
   ASSERT_EQ(pool_->send_payload(&byte, 1), 0);
   env_->clock += 20ms;
-  bridge(0).send(u64_packet(pp::message_code::confirmation, pp::field_id::confirmed_number, 1));
+  bridge(0).send(confirmation(1));
   ASSERT_TRUE(pump([&] { return events_.socket_rtts.size() == 1; }));
   EXPECT_EQ(events_.pings, std::vector<Ping>{20});
   EXPECT_EQ(pool_->get_unconfirmed_data_packets(), 0u);
   EXPECT_EQ(pool_->get_outbound_packet_count(), 1u);
-  bridge(1).send(u64_packet(pp::message_code::confirmation, pp::field_id::confirmed_number, 1));
+  bridge(1).send(confirmation(1));
   ASSERT_TRUE(pump([&] { return events_.socket_rtts.size() == 2; }));
   EXPECT_EQ(events_.pings.size(), 1u);
   EXPECT_TRUE(events_.logged("Received duplicate confirmation for outbound packet 1"));
   EXPECT_EQ(pool_->get_outbound_packet_count(), 0u);
   // A confirmation of a packet no longer queued and one without a number.
-  bridge(1).send(u64_packet(pp::message_code::confirmation, pp::field_id::confirmed_number, 1));
+  bridge(1).send(confirmation(1));
   bridge(1).send(field_packet(pp::message_code::confirmation));
   ASSERT_TRUE(pump([&] { return events_.logged("Cannot process confirmation"); }));
   EXPECT_EQ(events_.socket_rtts.size(), 2u);
@@ -477,7 +201,7 @@ TEST_F(BridgePoolTest, TcpQueueKeepsUnconfirmedAndDropsConfirmedAfterOneSecond) 
   const uint8_t byte = 'a';
   ASSERT_EQ(pool_->send_payload(&byte, 1), 0);
   ASSERT_EQ(pool_->send_payload(&byte, 1), 0);
-  bridge(0).send(u64_packet(pp::message_code::confirmation, pp::field_id::confirmed_number, 1));
+  bridge(0).send(confirmation(1));
   ASSERT_TRUE(pump([&] { return pool_->get_unconfirmed_data_packets() == 1; }));
   pool_->erase_obsolete_outbound_packets(env_->clock + 999ms);
   EXPECT_EQ(pool_->get_outbound_packet_count(), 2u);
@@ -551,7 +275,7 @@ TEST_F(BridgePoolTest, FinRelayAndClose) {
   pool_->send_tcp_fin();
   EXPECT_TRUE(pool_->is_closed());
   EXPECT_TRUE(events_.logged("Close: DS and app sent TCP FIN"));
-  EXPECT_EQ(events_.order, (std::vector<std::string>{"initiated", "socket", "closed"}));
+  EXPECT_EQ(events_.order, (std::vector<std::string>{"initiated", "socket 0", "closed"}));
   ASSERT_TRUE(pump([&] { return bridge().of(pp::message_code::tcp_fin).size() == 1; }));
 }
 
@@ -601,7 +325,7 @@ TEST_F(BridgePoolTest, RetransmissionRequestResendsUnconfirmedInRange) {
   make_pool(2, {BridgeProtocol::TCP});
   const uint8_t byte = 'r';
   for (int i = 0; i < 6; ++i) ASSERT_EQ(pool_->send_payload(&byte, 1), 0);
-  bridge().send(u64_packet(pp::message_code::confirmation, pp::field_id::confirmed_number, 4));
+  bridge().send(confirmation(4));
   ASSERT_TRUE(pump([&] { return pool_->get_unconfirmed_data_packets() == 5; }));
   bridge().send(
       field_packet(pp::message_code::retransmission_request, [](pp::PacketBufferWriter& w) {
@@ -653,7 +377,7 @@ TEST_F(BridgePoolTest, LossDetectionReportsEachDeliveryOnce) {
   ASSERT_EQ(pool_->send_payload(&byte, 1), 0);
   pool_->detect_lost_packets(env_->clock + 999ms);
   EXPECT_TRUE(env_->lost.empty());
-  bridge(0).send(u64_packet(pp::message_code::confirmation, pp::field_id::confirmed_number, 1));
+  bridge(0).send(confirmation(1));
   ASSERT_TRUE(pump([&] { return pool_->get_unconfirmed_data_packets() == 0; }));
   pool_->detect_lost_packets(env_->clock + 1s);
   ASSERT_EQ(env_->lost.size(), 1u);
@@ -698,14 +422,7 @@ TEST_F(BridgePoolTest, MalformedInputOverTcp) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
-    events_ = Events{};
-    if (pool_) pool_->close("next case");
-    for (auto& socket : sockets_) socket->close();
-    io_->restart();
-    io_->poll();
-    pool_.reset();
-    bridges_.clear();
-    sockets_.clear();
+    reset_pool();
     make_pool(2, {BridgeProtocol::TCP});
     bridge().send(test.bytes);
     bridge().send(data_packet(1, "after"));
@@ -761,10 +478,10 @@ TEST_F(BridgePoolTest, SocketSenderKeepsQueueUntilReady) {
   EXPECT_EQ(bridge().received.back().code(), pp::message_code::process_information);
   sockets_[0]->close();
   sockets_[0]->close();
-  EXPECT_EQ(std::count(events_.order.begin(), events_.order.end(), "socket"), 1);
+  EXPECT_EQ(std::count(events_.order.begin(), events_.order.end(), "socket 0"), 1);
   EXPECT_EQ(sockets_[0]->as_nullable_tcp(), nullptr);
   EXPECT_THROW(sockets_[0]->as_tcp(), std::bad_variant_access);
 }
 
 }  // namespace
-}  // namespace libvelquor
+}  // namespace libvelquor::tick_testing

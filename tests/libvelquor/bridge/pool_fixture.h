@@ -428,10 +428,10 @@ struct HarnessOptions {
   std::optional<CredentialsIv> iv = kTestIv;
   std::string fs_alias = "fs-test-alias";
   velquor_testbed::BridgePeerConfig peer_config{};
-  // The peers do not probe quiet sessions themselves; while run_until() runs, every open bridge
-  // socket of every peer gets a keep-alive request this often (as the service's bridges send
-  // them), which makes a pool over UDP bridges resend what is still unconfirmed. nullopt: never.
-  std::optional<std::chrono::milliseconds> bridge_keep_alive = 1000ms;
+  // When set, replaces peer_config.keep_alive_interval: how often a peer sends a keep-alive
+  // request over each bridge socket (which makes a pool over UDP bridges resend what is still
+  // unconfirmed); 0: never.
+  std::optional<std::chrono::milliseconds> bridge_keep_alive;
 };
 
 struct BridgeOptions {
@@ -533,7 +533,6 @@ class PoolHarness {
     const auto deadline = Clock::now() + timeout;
     while (!done()) {
       if (Clock::now() >= deadline) return false;
-      probe_quiet_sessions();
       if (io->stopped()) io->restart();
       if (io->run_one_for(5ms) == 0) std::this_thread::sleep_for(1ms);
       io->poll();
@@ -556,6 +555,7 @@ class PoolHarness {
     } else {
       velquor_testbed::BridgePeerConfig config = options_.peer_config;
       config.credentials_iv = options_.iv.value_or(CredentialsIv{});
+      if (options_.bridge_keep_alive) config.keep_alive_interval = *options_.bridge_keep_alive;
       if (bridge_options.high_udp_port) config.extra_udp_ports = {0};
       peer = std::make_shared<velquor_testbed::BridgePeer>(peer_io_, config);
       if (bridge_options.start) peer->start();
@@ -704,22 +704,7 @@ class PoolHarness {
     current_recorder() = nullptr;
   }
 
-  void probe_quiet_sessions() {
-    if (!options_.bridge_keep_alive) return;
-    const auto now = Clock::now();
-    if (now - last_probe_ < *options_.bridge_keep_alive) return;
-    last_probe_ = now;
-    std::set<velquor_testbed::BridgePeer*> seen;
-    for (auto& [id, peer] : peers_) {
-      if (!seen.insert(peer.get()).second) continue;
-      for (const auto& connection : peer->connections()) {
-        if (connection.accepted && !connection.closed) peer->send_keep_alive_request(connection.id);
-      }
-    }
-  }
-
   HarnessOptions options_;
-  Clock::time_point last_probe_ = Clock::now();
   asio::io_context peer_io_;
   asio::executor_work_guard<asio::io_context::executor_type> peer_work_;
   std::map<int32_t, std::shared_ptr<velquor_testbed::BridgePeer>> peers_;

@@ -18,13 +18,13 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/write.hpp>
 
+#include "bridge_packets.h"
 #include "libvelquor/api/log.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
 #include "libvelquor/bridge/packet_buffer.h"
-#include "libvelquor/bridge/packet_buffer_writer.h"
 #include "libvelquor/bridge/process_information.h"
 #include "libvelquor/bridge/proxy_protocol.h"
 #include "libvelquor/network_map/app.h"
@@ -39,6 +39,7 @@ namespace asio = boost::asio;
 namespace pp = proxy_protocol;
 using namespace std::chrono_literals;
 using TimePoint = BridgePool::TimePoint;
+using namespace bridge_packets;
 
 // Everything the program's callbacks and the library log report during one test.
 struct Events {
@@ -49,6 +50,11 @@ struct Events {
   std::vector<bool> buffer_states;
   std::vector<std::string> payloads;
   std::vector<BridgePoolSocketStartupInfo> created;
+  std::vector<std::string> rejections;
+  std::vector<Ping> pings;
+  std::vector<Ping> socket_rtts;
+  int fin = 0;
+  int rst = 0;
 
   std::size_t count(const std::string& part) const {
     return static_cast<std::size_t>(std::count_if(
@@ -78,6 +84,9 @@ class ManualEnvironment : public BridgePoolEnvironment {
                       const std::shared_ptr<OutboundPacket>& packet) override {
     lost.emplace_back(socket.get(), packet->number.value_or(0));
   }
+  void release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID id) override {
+    released.push_back(id.value());
+  }
 
   // Starts at the real clock's reading: sockets stamp their construction with the real clock.
   TimePoint clock = std::chrono::steady_clock::now();
@@ -85,41 +94,11 @@ class ManualEnvironment : public BridgePoolEnvironment {
   std::shared_ptr<AppMap> apps;
   bool lost_handler = false;
   std::vector<std::pair<const BridgePoolSocket*, uint64_t>> lost;
+  std::vector<uint32_t> released;
 
  private:
   std::shared_ptr<asio::io_context> io_;
 };
-
-struct Message {
-  std::vector<uint8_t> bytes;
-  BufferView view() const { return BufferView(bytes.data(), bytes.size()); }
-  uint32_t code() const {
-    return pp::read_u32(pp::PacketBuffer::find_field(view(), pp::field_id::message_id));
-  }
-};
-
-inline std::vector<uint8_t> field_packet(
-    uint32_t code, const std::function<void(pp::PacketBufferWriter&)>& fields = {}) {
-  pp::PacketBufferWriter writer;
-  writer.add_uint_field(pp::field_id::message_id, code);
-  writer.add_u8_field(pp::field_id::fs_marker, pp::kFsMarker);
-  if (fields) fields(writer);
-  return std::vector<uint8_t>(writer.data(), writer.data() + writer.size());
-}
-
-inline std::vector<uint8_t> data_packet(uint64_t number, const std::string& payload) {
-  return field_packet(pp::message_code::data, [&](pp::PacketBufferWriter& writer) {
-    writer.add_u64_field(pp::field_id::packet_number, number);
-    writer.add_string_field(pp::field_id::payload, payload);
-    writer.add_u8_field(pp::field_id::need_confirmation, 1);
-  });
-}
-
-inline std::vector<uint8_t> confirmation(uint64_t number) {
-  return field_packet(pp::message_code::confirmation, [&](pp::PacketBufferWriter& writer) {
-    writer.add_u64_field(pp::field_id::confirmed_number, number);
-  });
-}
 
 // The bridge's end of one pool socket over loopback, scripted by the test.
 class ScriptedBridge {
@@ -225,26 +204,33 @@ class PoolTickTest : public ::testing::Test {
     velquor_callback_connection_socket_created = [](const BridgePoolSocketStartupInfo* info) {
       g_events->created.push_back(*info);
     };
+    velquor_callback_connection_rejected = [](BridgePool&, const char* reason) {
+      g_events->rejections.emplace_back(reason);
+    };
+    velquor_callback_connection_ping_measured = [](BridgePool&, Ping rtt) {
+      g_events->pings.push_back(rtt);
+    };
+    velquor_callback_connection_socket_rtt_measured = [](const std::shared_ptr<BridgePoolSocket>&,
+                                                         Ping rtt) {
+      g_events->socket_rtts.push_back(rtt);
+    };
+    velquor_callback_connection_tcp_fin_received = [](BridgePool&) { ++g_events->fin; };
+    velquor_callback_connection_tcp_rst_received = [](BridgePool&) { ++g_events->rst; };
   }
 
   void TearDown() override {
-    if (pool_) pool_->close("test end");
-    for (auto& socket : sockets_) socket->close();
-    for (auto& info : events_.created) {
-      if (info.socket) info.socket->close();
-    }
-    io_->restart();
-    io_->poll();
-    events_.created.clear();
-    sockets_.clear();
-    bridges_.clear();
-    pool_.reset();
+    reset_pool("test end");
     velquor_callback_connection_close_initiated = nullptr;
     velquor_callback_connection_closed = nullptr;
     velquor_callback_connection_socket_closed = nullptr;
     velquor_callback_connection_upstream_buffer_state_changed = nullptr;
     velquor_callback_connection_payload_received = nullptr;
     velquor_callback_connection_socket_created = nullptr;
+    velquor_callback_connection_rejected = nullptr;
+    velquor_callback_connection_ping_measured = nullptr;
+    velquor_callback_connection_socket_rtt_measured = nullptr;
+    velquor_callback_connection_tcp_fin_received = nullptr;
+    velquor_callback_connection_tcp_rst_received = nullptr;
     velquor_log_set_debug_handler(nullptr);
     velquor_log_set_warning_handler(nullptr);
     velquor_log_set_error_handler(nullptr);
@@ -253,8 +239,9 @@ class PoolTickTest : public ::testing::Test {
   }
 
   // Drops the pool, its sockets and bridge ends, and what was recorded so far.
-  void reset_pool() {
-    if (pool_) pool_->close("reset");
+  void reset_pool(const char* reason = "reset") {
+    // Pending receives hold the pool and its sockets; closing cancels them.
+    if (pool_) pool_->close(reason);
     for (auto& socket : sockets_) socket->close();
     for (auto& info : events_.created) {
       if (info.socket) info.socket->close();
@@ -280,8 +267,10 @@ class PoolTickTest : public ::testing::Test {
     pool_->set_socket_slot_count(slots);
   }
 
-  // A socket connected to a scripted bridge end and ready for data.
-  std::shared_ptr<BridgePoolSocket> add_connected_socket(BridgeProtocol protocol) {
+  // A socket connected to a scripted bridge end; ready for data unless `ready` is false (then it
+  // queues what it is given until the setup request is marked sent).
+  std::shared_ptr<BridgePoolSocket> add_connected_socket(BridgeProtocol protocol,
+                                                         bool ready = true) {
     auto socket =
         std::make_shared<BridgePoolSocket>(io_, pool_->get_id(), protocol, Route{}, nullptr);
     bridges_.push_back(std::make_unique<ScriptedBridge>(*io_, protocol));
@@ -289,7 +278,7 @@ class PoolTickTest : public ::testing::Test {
     socket->set_flag(BridgePoolSocket::kIpv4);
     sockets_.push_back(socket);
     EXPECT_FALSE(pool_->add_socket(socket));
-    pool_->on_connection_setup_request_sent(socket, {}, 0);
+    if (ready) pool_->on_connection_setup_request_sent(socket, {}, 0);
     return socket;
   }
 
@@ -321,6 +310,14 @@ class PoolTickTest : public ::testing::Test {
       io_->run_for(2ms);
     }
     return false;
+  }
+  // Lets in-flight writes and reads complete.
+  void settle() {
+    for (int round = 0; round < 20; ++round) {
+      io_->restart();
+      io_->run_for(1ms);
+      for (auto& bridge : bridges_) bridge->drain();
+    }
   }
 
   ScriptedBridge& bridge(std::size_t i = 0) { return *bridges_.at(i); }

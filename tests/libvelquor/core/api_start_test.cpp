@@ -19,6 +19,7 @@
 #include "libvelquor/network_map/network_map.h"
 #include "libvelquor/webservice/rsa_public_key.h"
 #include "libvelquor/webservice/web_service.h"
+#include "tests/libvelquor/webservice/shared_testbed.h"
 #include "tests/libvelquor/webservice/test_support.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 
@@ -90,17 +91,10 @@ class Pending {
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-class ApiStartTest : public ::testing::Test {
+class ApiStartTest : public velquor_test::SharedTestbedTest {
  protected:
-  static void SetUpTestSuite() { testbed_ = new TestbedProcess(); }
-  static void TearDownTestSuite() {
-    delete testbed_;
-    testbed_ = nullptr;
-  }
-
   void SetUp() override {
-    testbed_->clear_faults();
-    testbed_->request("POST", "/testbed/requests/clear");
+    SharedTestbedTest::SetUp();
     api_ = API::create(context_);
     point_at(testbed_->https_ports().front());
     seen_.api = api_.get();
@@ -225,15 +219,12 @@ class ApiStartTest : public ::testing::Test {
     EXPECT_EQ(api_->get_start_progress().get().text, "Completed");
   }
 
-  static TestbedProcess* testbed_;
   velquor_test::LogCapture log_;
   std::shared_ptr<asio::io_context> context_ = std::make_shared<asio::io_context>();
   std::shared_ptr<API> api_;
   Seen seen_;
   StartupOptions options_;
 };
-
-TestbedProcess* ApiStartTest::testbed_ = nullptr;
 
 TEST_F(ApiStartTest, PasswordStartBringsEverythingUp) {
   ASSERT_EQ(start(), "");

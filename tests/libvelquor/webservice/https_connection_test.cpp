@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/libvelquor/webservice/shared_testbed.h"
 #include "tests/libvelquor/webservice/test_support.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 
@@ -22,16 +23,10 @@ bool starts_with(const char* text, const std::string& prefix) {
   return text != nullptr && std::string(text).rfind(prefix, 0) == 0;
 }
 
-class HttpsConnectionTest : public ::testing::Test {
+class HttpsConnectionTest : public velquor_test::SharedTestbedTest {
  protected:
-  static void SetUpTestSuite() { testbed_ = new TestbedProcess(); }
-  static void TearDownTestSuite() {
-    delete testbed_;
-    testbed_ = nullptr;
-  }
   void SetUp() override {
-    testbed_->clear_faults();
-    testbed_->request("POST", "/testbed/requests/clear");
+    SharedTestbedTest::SetUp();
     connection_ = std::make_unique<HttpsConnection>(context_);
   }
 
@@ -60,14 +55,12 @@ class HttpsConnectionTest : public ::testing::Test {
     return fetch(std::make_shared<HttpRequest>(HttpRequest::GET, target));
   }
 
-  static TestbedProcess* testbed_;
   boost::asio::io_context context_;
   libvelquor::StopFlag stop_flag_ = std::make_shared<std::atomic<bool>>(false);
   BorrowedStopFlag stop_{stop_flag_};
   std::unique_ptr<HttpsConnection> connection_;
   velquor_test::LogCapture log_;
 };
-TestbedProcess* HttpsConnectionTest::testbed_ = nullptr;
 
 TEST_F(HttpsConnectionTest, ConnectsAndCarriesRequestsOverOneConnection) {
   ASSERT_FALSE(connect()) << connect().message();

@@ -7,6 +7,7 @@
 
 #include "libvelquor/network_map/network_map.h"
 #include "libvelquor/webservice/web_service.h"
+#include "tests/libvelquor/webservice/shared_testbed.h"
 #include "tests/libvelquor/webservice/test_support.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 
@@ -23,17 +24,10 @@ using velquor_test::TestbedProcess;
 
 constexpr const char* kRemotePingsPath = "/3c1f7a52-8d6b-4d97-a2c4-9b05e6d17f38";
 
-class RemotePingsRefreshTest : public ::testing::Test {
+class RemotePingsRefreshTest : public velquor_test::SharedTestbedTest {
  protected:
-  static void SetUpTestSuite() { testbed_ = new TestbedProcess(); }
-  static void TearDownTestSuite() {
-    delete testbed_;
-    testbed_ = nullptr;
-  }
-
   void SetUp() override {
-    testbed_->clear_faults();
-    testbed_->request("POST", "/testbed/requests/clear");
+    SharedTestbedTest::SetUp();
     auto service = std::make_shared<libvelquor::WebService>(context_);
     const char* hosts[] = {"localhost"};
     const uint16_t ports[] = {testbed_->https_ports().front()};
@@ -64,7 +58,6 @@ class RemotePingsRefreshTest : public ::testing::Test {
     libvelquor::async_update_remote_pings_if_obsolete(*map_, now, stop_);
   }
 
-  static TestbedProcess* testbed_;
   velquor_test::LogCapture log_;
   std::shared_ptr<boost::asio::io_context> context_ = std::make_shared<boost::asio::io_context>();
   std::shared_ptr<NetworkMap> map_ = std::make_shared<NetworkMap>();
@@ -73,7 +66,6 @@ class RemotePingsRefreshTest : public ::testing::Test {
   libvelquor::StopFlag stop_flag_ = std::make_shared<std::atomic<bool>>(false);
   libvelquor::BorrowedStopFlag stop_{stop_flag_};
 };
-TestbedProcess* RemotePingsRefreshTest::testbed_ = nullptr;
 
 TEST_F(RemotePingsRefreshTest, DownloadsUnpacksAndSwapsInTheTestbedsPings) {
   const int64_t now = kRemotePingsRefreshIntervalNs + 5;

@@ -9,6 +9,7 @@
 #include "libvelquor/webservice/rsa_public_key.h"
 #include "libvelquor/webservice/server_event_response_reader.h"
 #include "libvelquor/webservice/web_service.h"
+#include "tests/libvelquor/webservice/shared_testbed.h"
 #include "tests/libvelquor/webservice/test_support.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 
@@ -39,15 +40,10 @@ struct TokenSource : libvelquor::ServerEventsSource {
   std::string get_authentication_token() const override { return token; }
 };
 
-class ServerEventsTest : public ::testing::Test {
+class ServerEventsTest : public velquor_test::SharedTestbedTest {
  protected:
-  static void SetUpTestSuite() { testbed_ = new TestbedProcess(); }
-  static void TearDownTestSuite() {
-    delete testbed_;
-    testbed_ = nullptr;
-  }
-
   void SetUp() override {
+    SharedTestbedTest::SetUp();
     g_events.clear();
     g_alert_timestamp = 0;
     velquor_webservice_on_authentication_expired = on_authentication_expired;
@@ -55,7 +51,6 @@ class ServerEventsTest : public ::testing::Test {
     velquor_webservice_on_authentication_token_expired = on_token_expired;
     velquor_webservice_on_authentication_token_outdated = on_token_outdated;
     velquor_webservice_on_alert_received = on_alert;
-    testbed_->request("POST", "/testbed/requests/clear");
     const char* hosts[] = {"localhost"};
     const uint16_t ports[] = {testbed_->https_ports().front()};
     service_->set_endpoints__threadsafe(hosts, ports, 1);
@@ -114,7 +109,6 @@ class ServerEventsTest : public ::testing::Test {
     return run_until(*context_, [&] { return event_requests().size() >= count; });
   }
 
-  static TestbedProcess* testbed_;
   velquor_test::LogCapture log_;
   std::shared_ptr<boost::asio::io_context> context_ = std::make_shared<boost::asio::io_context>();
   std::shared_ptr<WebService> service_ = std::make_shared<WebService>(context_);
@@ -122,7 +116,6 @@ class ServerEventsTest : public ::testing::Test {
   libvelquor::StopFlag stop_flag_ = std::make_shared<std::atomic<bool>>(false);
   BorrowedStopFlag stop_{stop_flag_};
 };
-TestbedProcess* ServerEventsTest::testbed_ = nullptr;
 
 TEST_F(ServerEventsTest, ReportsEventsInFixedOrderAndEchoesTheAlertTime) {
   queue(R"({"alert":{"content":"Maintenance at noon","created_at":"1700000000"},

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/libvelquor/webservice/shared_testbed.h"
 #include "tests/libvelquor/webservice/test_support.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 
@@ -34,25 +35,20 @@ size_t count_target(const std::vector<std::string>& records, const std::string& 
 }
 
 // Three endpoints answering after 150, 5 and 70 ms, and one that is down.
-class WebServiceTest : public ::testing::Test {
+class WebServiceTest : public velquor_test::SharedTestbedTest {
  protected:
   static void SetUpTestSuite() {
     TestbedProcess::Options options;
     options.endpoints = 3;
     options.delays_ms = {150, 5, 70};
-    testbed_ = new TestbedProcess(options);
+    start_testbed(options);
     TestbedProcess::Options gone_options;
     gone_options.trust_ca = false;
     down_port_ = TestbedProcess(gone_options).https_ports().front();
   }
-  static void TearDownTestSuite() {
-    delete testbed_;
-    testbed_ = nullptr;
-  }
 
   void SetUp() override {
-    testbed_->clear_faults();
-    testbed_->request("POST", "/testbed/requests/clear");
+    SharedTestbedTest::SetUp();
     const auto& ports = testbed_->https_ports();
     set_endpoints({ports[0], ports[1], down_port_, ports[2]});
     service_->on_pinged = [this](const PingedWebServices& report) {
@@ -82,7 +78,6 @@ class WebServiceTest : public ::testing::Test {
 
   uint16_t port(int i) const { return testbed_->https_ports()[i]; }
 
-  static TestbedProcess* testbed_;
   static uint16_t down_port_;
   velquor_test::LogCapture log_;
   std::shared_ptr<boost::asio::io_context> context_ = std::make_shared<boost::asio::io_context>();
@@ -91,7 +86,6 @@ class WebServiceTest : public ::testing::Test {
   BorrowedStopFlag stop_{stop_flag_};
   std::vector<std::vector<libvelquor::PingedWebService>> reports_;
 };
-TestbedProcess* WebServiceTest::testbed_ = nullptr;
 uint16_t WebServiceTest::down_port_ = 0;
 
 TEST(WebServiceEndpoints, BuiltInListAndReplacement) {

@@ -21,6 +21,7 @@
 #include "libvelquor/webservice/decompressor.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 #include "libvelquor/webservice/rsa_public_key.h"
+#include "tests/libvelquor/webservice/shared_testbed.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tools/testbed/bridge/bridge_codec.h"
 #include "tools/testbed/bridge/bridge_peer_report.h"
@@ -35,6 +36,8 @@ namespace wsp = Velquor_WebService_Protocol_L2;
 using asio::ip::tcp;
 using asio::ip::udp;
 using codec::Bytes;
+using velquor_test::run_testbed;
+using velquor_test::RunResult;
 using velquor_test::TestbedProcess;
 using namespace std::chrono_literals;
 
@@ -180,20 +183,19 @@ class BridgeSocket {
   Bytes pending_;
 };
 
-struct RunResult {
-  int exit_code;
-  std::string output;
-};
-
-RunResult run_testbed(const std::string& args) {
-  const std::string command = TestbedProcess::executable_path() + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char chunk[512];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof(chunk), pipe)) > 0) output.append(chunk, n);
-  const int status = pclose(pipe);
-  return {WEXITSTATUS(status), output};
+// A player's setup request for both kinds of routes to the final server "fra-fs1", whose game
+// server listens on 127.0.0.1:`destination_port`.
+codec::SetupRequest player_setup(const char* session_gid, uint16_t destination_port) {
+  codec::SetupRequest request;
+  request.session_gid = *velquor_testbed::parse_gid(session_gid);
+  request.connection_flags = codec::kFlagTcpRoutes | codec::kFlagUdpRoutes;
+  request.fs_alias = "fra-fs1";
+  request.ip_version = 4;
+  request.address = {127, 0, 0, 1};
+  request.destination_port = destination_port;
+  request.email = "player@example.test";
+  request.hardware_id = "HW-1";
+  return request;
 }
 
 TEST(TestbedBridges, ServedCatalogueRoutesThroughTheTestbedsBridges) {
@@ -309,15 +311,8 @@ TEST(TestbedBridges, SetupUsesTheConfiguredIvAndFaultsShowInCounters) {
                 .status,
             200);
 
-  codec::SetupRequest request;
-  request.session_gid = *velquor_testbed::parse_gid("0011aabb-ccdd-4eff-8011-223344556677");
-  request.connection_flags = codec::kFlagTcpRoutes | codec::kFlagUdpRoutes;
-  request.fs_alias = "fra-fs1";
-  request.ip_version = 4;
-  request.address = {127, 0, 0, 1};
-  request.destination_port = destination.local_endpoint().port();
-  request.email = "player@example.test";
-  request.hardware_id = "HW-1";
+  codec::SetupRequest request =
+      player_setup("0011aabb-ccdd-4eff-8011-223344556677", destination.local_endpoint().port());
   const auto iv = velquor_testbed::parse_iv(kTestIv);
   ASSERT_TRUE(iv);
 
@@ -439,15 +434,8 @@ TEST(TestbedBridges, OneSessionThroughTwoBridgesReachesOneFinalServer) {
   asio::io_context io;
   tcp::acceptor destination(io, tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0));
 
-  codec::SetupRequest request;
-  request.session_gid = *velquor_testbed::parse_gid("0a0b0c0d-0e0f-4a0b-8c0d-0e0f0a0b0c0d");
-  request.connection_flags = codec::kFlagTcpRoutes | codec::kFlagUdpRoutes;
-  request.fs_alias = "fra-fs1";
-  request.ip_version = 4;
-  request.address = {127, 0, 0, 1};
-  request.destination_port = destination.local_endpoint().port();
-  request.email = "player@example.test";
-  request.hardware_id = "HW-1";
+  const codec::SetupRequest request =
+      player_setup("0a0b0c0d-0e0f-4a0b-8c0d-0e0f0a0b0c0d", destination.local_endpoint().port());
   const auto iv = velquor_testbed::parse_iv(kTestIv);
   ASSERT_TRUE(iv);
   const auto gid = request.session_gid;

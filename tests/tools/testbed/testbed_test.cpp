@@ -10,40 +10,21 @@
 #include "libvelquor/webservice/decompressor.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 #include "libvelquor/webservice/rsa_public_key.h"
+#include "tests/libvelquor/webservice/shared_testbed.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 
 namespace {
 
 namespace wsp = Velquor_WebService_Protocol_L2;
+using velquor_test::run_testbed;
+using velquor_test::RunResult;
 using velquor_test::TestbedProcess;
 
 constexpr const char* kEmail = "demo@velquor.test";
 constexpr const char* kPassword = "testbed-demo-password";
 
-struct RunResult {
-  int exit_code;
-  std::string output;
-};
-
-RunResult run_testbed(const std::string& args) {
-  const std::string command = std::string(VQ_TESTBED_EXECUTABLE) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char chunk[512];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof(chunk), pipe)) > 0) output.append(chunk, n);
-  const int status = pclose(pipe);
-  return {WEXITSTATUS(status), output};
-}
-
-class TestbedTest : public ::testing::Test {
+class TestbedTest : public velquor_test::SharedTestbedTest {
  protected:
-  static void SetUpTestSuite() { testbed_ = new TestbedProcess(); }
-  static void TearDownTestSuite() {
-    delete testbed_;
-    testbed_ = nullptr;
-  }
-
   static std::string encrypt(const std::string& plain) {
     const auto pem = testbed_->request("GET", "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC").body;
     libvelquor::RsaPublicKey key(pem.data(), pem.size());
@@ -67,10 +48,7 @@ class TestbedTest : public ::testing::Test {
     EXPECT_TRUE(response.ParseFromString(answer.body));
     return response;
   }
-
-  static TestbedProcess* testbed_;
 };
-TestbedProcess* TestbedTest::testbed_ = nullptr;
 
 TEST(TestbedCommandLine, HelpNamesTheOptions) {
   const RunResult help = run_testbed("--help");

@@ -1,6 +1,7 @@
 #include "tools/testbed/bridge/bridge_peer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -26,7 +27,6 @@ using boost::system::error_code;
 namespace codec = bridge_codec;
 using codec::Bytes;
 using codec::ByteSpan;
-using codec::DecodedFieldPacket;
 using codec::Field;
 
 namespace {
@@ -76,6 +76,13 @@ constexpr std::size_t kMaxConnectionRecords = 4096;
 constexpr std::size_t kMaxClosedSessions = 1024;
 constexpr std::size_t kMaxSetupRecords = 4096;
 constexpr auto kUdpDownstreamLifetime = std::chrono::seconds(5);
+// Free room offered to each read of a TCP bridge socket.
+constexpr std::size_t kTcpReadRoom = 64 * 1024;
+// Largest downstream payload per data packet, and per datagram of a UDP destination.
+constexpr std::size_t kMaxDownstreamChunk = 16000;
+// Packets and bytes handed to one gather write of a TCP bridge socket or a TCP destination.
+constexpr std::size_t kGatherPackets = 64;
+constexpr std::size_t kGatherBytes = 256 * 1024;
 
 bool data_path(uint32_t message) {
   return message >= code::keep_alive_request && message <= code::retransmission_request;
@@ -109,6 +116,136 @@ void add_counters(PeerCounters& total, const PeerCounters& more) {
   total.suppressed += more.suppressed;
 }
 
+// An encoded packet shared by every socket it goes out through and by the resend records.
+using Packet = std::shared_ptr<const Bytes>;
+
+Packet share(Bytes bytes) { return std::make_shared<const Bytes>(std::move(bytes)); }
+
+std::size_t shortest_size(uint64_t value) {
+  std::size_t count = 0;
+  for (; value > 0; value >>= 8) ++count;
+  return count;
+}
+
+// A field packet written in place with one allocation: the same bytes as
+// codec::encode_field_packet gives for the same fields.
+class PacketWriter {
+ public:
+  explicit PacketWriter(std::size_t reserve) {
+    bytes_.reserve(reserve);
+    bytes_.assign({0x01, 0, 0, 0});
+  }
+  PacketWriter& uint(uint32_t id, uint64_t value) {
+    header(id, shortest_size(value));
+    for (; value > 0; value >>= 8) bytes_.push_back(static_cast<uint8_t>(value & 0xFF));
+    return *this;
+  }
+  PacketWriter& bytes(uint32_t id, ByteSpan value) {
+    header(id, value.size());
+    bytes_.insert(bytes_.end(), value.begin(), value.end());
+    return *this;
+  }
+  Packet finish() {
+    const std::size_t area = bytes_.size() - 4;
+    if (area > codec::kLimit24) throw std::invalid_argument("field area above 24 bits");
+    bytes_[1] = static_cast<uint8_t>(area & 0xFF);
+    bytes_[2] = static_cast<uint8_t>((area >> 8) & 0xFF);
+    bytes_[3] = static_cast<uint8_t>((area >> 16) & 0xFF);
+    return share(std::move(bytes_));
+  }
+
+ private:
+  void header(uint32_t id, std::size_t length) {
+    if (id > codec::kLimit24) throw std::invalid_argument("field ID above 24 bits");
+    if (length > codec::kLimit24) throw std::invalid_argument("field value above 24 bits");
+    const std::size_t id_count = shortest_size(id);
+    const std::size_t length_count = shortest_size(length);
+    bytes_.push_back(static_cast<uint8_t>(length_count * 4 + id_count));
+    for (uint32_t rest = id; rest > 0; rest >>= 8) bytes_.push_back(static_cast<uint8_t>(rest));
+    for (std::size_t rest = length; rest > 0; rest >>= 8) {
+      bytes_.push_back(static_cast<uint8_t>(rest));
+    }
+  }
+
+  Bytes bytes_;
+};
+
+// A well-formed field packet read where it lies (no copies): complete, starting with 0x01, every
+// field inside the field area; the codec's decoder applies the same rules.
+class FieldReader {
+ public:
+  static std::optional<FieldReader> parse(ByteSpan packet) {
+    if (packet.size() < 4 || packet[0] != 0x01) return std::nullopt;
+    const std::size_t end = 4 + little_endian(packet, 1, 3);
+    if (end > packet.size()) return std::nullopt;
+    FieldReader reader(packet.first(end));
+    // The first fields are noted on the way; a packet with more is searched again on lookup.
+    const bool well_formed = reader.walk([&reader](uint32_t id, ByteSpan value) {
+      if (reader.count_ < reader.fields_.size()) reader.fields_[reader.count_] = {id, value};
+      ++reader.count_;
+      return false;
+    });
+    if (!well_formed) return std::nullopt;
+    return reader;
+  }
+
+  ByteSpan bytes() const { return packet_; }
+
+  // The value of the first field with the ID.
+  std::optional<ByteSpan> find(uint32_t id) const {
+    const std::size_t noted = std::min(count_, fields_.size());
+    for (std::size_t i = 0; i < noted; ++i) {
+      if (fields_[i].first == id) return fields_[i].second;
+    }
+    if (count_ <= fields_.size()) return std::nullopt;
+    std::optional<ByteSpan> found;
+    walk([&](uint32_t field_id, ByteSpan value) {
+      if (field_id != id) return false;
+      found = value;
+      return true;
+    });
+    return found;
+  }
+
+  uint64_t number(uint32_t id, std::size_t width = 8) const {
+    const auto value = find(id);
+    return value ? codec::uint_from(*value, width) : 0;
+  }
+
+ private:
+  explicit FieldReader(ByteSpan packet) : packet_(packet) {}
+
+  static uint64_t little_endian(ByteSpan bytes, std::size_t at, std::size_t count) {
+    uint64_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) value |= uint64_t{bytes[at + i]} << (8 * i);
+    return value;
+  }
+
+  // Calls `visit(id, value)` for each field until it returns true; false for a malformed field.
+  template <typename Visit>
+  bool walk(Visit visit) const {
+    std::size_t at = 4;
+    const std::size_t end = packet_.size();
+    while (at != end) {
+      const uint8_t descriptor = packet_[at];
+      const std::size_t id_count = descriptor % 4;
+      const std::size_t length_count = (descriptor / 4) % 4;
+      if (end - at < 1 + id_count + length_count) return false;
+      const auto id = static_cast<uint32_t>(little_endian(packet_, at + 1, id_count));
+      const std::size_t length = little_endian(packet_, at + 1 + id_count, length_count);
+      at += 1 + id_count + length_count;
+      if (end - at < length) return false;
+      if (visit(id, packet_.subspan(at, length))) return true;
+      at += length;
+    }
+    return true;
+  }
+
+  ByteSpan packet_;
+  std::array<std::pair<uint32_t, ByteSpan>, 8> fields_{};
+  std::size_t count_ = 0;
+};
+
 // The ports bridge `index` is asked to listen on.
 BridgePorts wanted_ports(const BridgePeerConfig& config, std::size_t index) {
   if (index < config.bridge_ports.size()) return config.bridge_ports[index];
@@ -122,7 +259,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   struct Session;
 
   struct Held {
-    Bytes bytes;
+    Packet bytes;
     uint32_t message = 0;
     Clock::time_point since;
   };
@@ -132,9 +269,11 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     PeerTransport transport = PeerTransport::tcp;
     std::size_t bridge = 0;
     std::shared_ptr<tcp::socket> stream;
-    Bytes received;
-    std::array<uint8_t, 8192> chunk{};
-    std::deque<Bytes> outgoing;
+    Bytes received;                 // TCP: sized for the next read; the first bytes hold data
+    std::size_t received_size = 0;  // bytes received and not yet cut into packets
+    std::deque<Packet> outgoing;
+    std::vector<Packet> in_flight;  // TCP: the packets of the write in progress
+    std::vector<asio::const_buffer> gather;
     bool writing = false;
     bool close_after_flush = false;
     udp::endpoint remote;
@@ -149,12 +288,13 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     bool closed = false;
     uint64_t upstream_data = 0;
     Clock::time_point last_received = Clock::now();
+    Clock::time_point last_keep_alive{};  // request sent, or the accept
     std::optional<Held> held_up;
     std::optional<Held> held_down;
   };
 
   struct Downstream {
-    Bytes bytes;
+    Packet bytes;
     Clock::time_point created;
     Clock::time_point sent;
   };
@@ -187,7 +327,9 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     uint64_t highest_upstream = 0;  // UDP original
     std::set<uint64_t> missing_upstream;
     std::deque<Bytes> destination_out;
-    std::size_t destination_out_bytes = 0;
+    std::vector<Bytes> destination_in_flight;  // taken from destination_out by the write
+    std::vector<asio::const_buffer> destination_gather;
+    std::size_t destination_out_bytes = 0;  // of both
     bool destination_writing = false;
     bool fin_from_library = false;
     bool fin_to_destination = false;
@@ -199,7 +341,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     bool destination_eof = false;
     bool fin_to_library = false;
     bool rst_to_library = false;
-    std::array<uint8_t, 16000> buffer{};
+    std::array<uint8_t, 64 * 1024> buffer{};
     // Records.
     uint64_t upstream_packets = 0;
     uint64_t upstream_bytes = 0;
@@ -281,12 +423,18 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     return bridge_silent(connection.bridge) || faults_for(connection).silent;
   }
 
-  Bytes session_message(const Session& session, uint32_t message, std::vector<Field> extra = {}) {
-    std::vector<Field> fields = {codec::uint_field(field::message_id, message),
-                                 codec::uint_field(field::fs_marker, kFsMarker),
-                                 codec::bytes_field(field::session_gid, session.gid)};
-    for (Field& item : extra) fields.push_back(std::move(item));
-    return codec::encode_field_packet(fields);
+  // A message of a session: its message ID, the marker and the session's GID; more fields may
+  // follow within `reserve` bytes.
+  static PacketWriter session_writer(const Session& session, uint32_t message,
+                                     std::size_t reserve = 40) {
+    PacketWriter writer(reserve);
+    writer.uint(field::message_id, message)
+        .uint(field::fs_marker, kFsMarker)
+        .bytes(field::session_gid, session.gid);
+    return writer;
+  }
+  static Packet session_message(const Session& session, uint32_t message) {
+    return session_writer(session, message).finish();
   }
 
   void count_sent(std::size_t bridge, uint32_t message) {
@@ -294,39 +442,50 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     if (message < counters.sent.size()) ++counters.sent[message];
   }
 
-  void udp_send(std::size_t index, const udp::endpoint& to, const Bytes& bytes) {
+  void udp_send(std::size_t index, const udp::endpoint& to, ByteSpan bytes) {
     if (index >= udp_ports.size() || !udp_ports[index]->socket->is_open()) return;
     error_code ignored;
-    udp_ports[index]->socket->send_to(asio::buffer(bytes), to, 0, ignored);
+    udp_ports[index]->socket->send_to(asio::buffer(bytes.data(), bytes.size()), to, 0, ignored);
   }
 
-  void raw_send(const std::shared_ptr<Connection>& connection, Bytes bytes, uint32_t message) {
+  void raw_send(const std::shared_ptr<Connection>& connection, Packet bytes, uint32_t message) {
     if (connection->closed) return;
     count_sent(connection->bridge, message);
     if (connection->transport == PeerTransport::udp) {
-      udp_send(connection->udp_index, connection->remote, bytes);
+      udp_send(connection->udp_index, connection->remote, *bytes);
       return;
     }
     connection->outgoing.push_back(std::move(bytes));
     if (!connection->writing) start_write(connection);
   }
 
+  // Everything queued for a TCP bridge socket (up to a limit) goes out in one gather write.
   void start_write(const std::shared_ptr<Connection>& connection) {
     connection->writing = true;
-    asio::async_write(*connection->stream, asio::buffer(connection->outgoing.front()),
+    connection->gather.clear();
+    std::size_t bytes = 0;
+    while (!connection->outgoing.empty() && connection->in_flight.size() < kGatherPackets &&
+           bytes < kGatherBytes) {
+      Packet& packet = connection->outgoing.front();
+      bytes += packet->size();
+      connection->gather.emplace_back(packet->data(), packet->size());
+      connection->in_flight.push_back(std::move(packet));
+      connection->outgoing.pop_front();
+    }
+    asio::async_write(*connection->stream, connection->gather,
                       [self = shared_from_this(), connection](error_code error, std::size_t) {
                         std::lock_guard lock(self->mutex);
                         connection->writing = false;
+                        connection->in_flight.clear();
                         if (connection->closed) return;
                         if (error) return self->close_connection(connection);
-                        connection->outgoing.pop_front();
                         if (!connection->outgoing.empty()) return self->start_write(connection);
                         if (connection->close_after_flush) self->close_connection(connection);
                       });
   }
 
   // Control messages: no faults, but silence holds.
-  void send_direct(const std::shared_ptr<Connection>& connection, Bytes bytes, uint32_t message) {
+  void send_direct(const std::shared_ptr<Connection>& connection, Packet bytes, uint32_t message) {
     if (connection->closed) return;
     if (silent_for(*connection)) {
       ++counters_of(connection->bridge).suppressed;
@@ -336,7 +495,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   }
 
   // Data-path messages towards the library, through the downstream faults.
-  void send_faulted(const std::shared_ptr<Connection>& connection, Bytes bytes, uint32_t message) {
+  void send_faulted(const std::shared_ptr<Connection>& connection, Packet bytes, uint32_t message) {
     if (connection->closed) return;
     const std::size_t bridge = connection->bridge;
     PeerCounters& counters = counters_of(bridge);
@@ -387,7 +546,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     if (connection->setup_record && *connection->setup_record < setup_records.size()) {
       setup_records[*connection->setup_record].status = status;
     }
-    send_direct(connection, codec::encode_field_packet(fields), code::setup_response);
+    send_direct(connection, share(codec::encode_field_packet(fields)), code::setup_response);
   }
 
   void refuse(const std::shared_ptr<Connection>& connection, uint32_t status) {
@@ -410,6 +569,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void accept(const std::shared_ptr<Connection>& connection) {
     connection->accepted = true;
     connection->awaiting_answer = false;
+    connection->last_keep_alive = Clock::now();
     answer_setup(connection, kAccepted);
     // A socket that joins later gets what the others have not confirmed yet.
     Session& session = *connection->session;
@@ -425,8 +585,8 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     connection->closed = true;
     connection->held_up.reset();
     connection->held_down.reset();
-    // A write in flight still points into the front packet; the handler drops the rest.
-    if (!connection->writing) connection->outgoing.clear();
+    // A write in flight keeps its packets in `in_flight` until its handler runs.
+    connection->outgoing.clear();
     if (connection->stream) {
       error_code ignored;
       connection->stream->shutdown(tcp::socket::shutdown_both, ignored);
@@ -498,30 +658,38 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     return connection;
   }
 
+  // Reads into the free room behind the unparsed bytes; packets are handled where they lie and
+  // what is left of an incomplete one moves to the front once per read.
   void read_tcp(const std::shared_ptr<Connection>& connection) {
+    Bytes& received = connection->received;
+    if (received.size() - connection->received_size < kTcpReadRoom) {
+      received.resize(connection->received_size + kTcpReadRoom);
+    }
     connection->stream->async_read_some(
-        asio::buffer(connection->chunk),
+        asio::buffer(received.data() + connection->received_size,
+                     received.size() - connection->received_size),
         [self = shared_from_this(), connection](error_code error, std::size_t count) {
           std::lock_guard lock(self->mutex);
           if (connection->closed || self->stopped) return;
           if (error) return self->close_connection(connection);
           connection->last_received = Clock::now();
-          connection->received.insert(
-              connection->received.end(), connection->chunk.begin(),
-              connection->chunk.begin() + static_cast<std::ptrdiff_t>(count));
+          connection->received_size += count;
+          const ByteSpan unparsed(connection->received.data(), connection->received_size);
+          std::size_t used = 0;
           while (!connection->closed) {
-            const codec::Frame frame = codec::next_frame(connection->received);
+            const codec::Frame frame = codec::next_frame(unparsed.subspan(used));
             if (frame.state == codec::FrameState::need_more) break;
             if (frame.state == codec::FrameState::invalid) return self->protocol_error(connection);
-            const Bytes packet(
-                connection->received.begin(),
-                connection->received.begin() + static_cast<std::ptrdiff_t>(frame.size));
-            connection->received.erase(
-                connection->received.begin(),
-                connection->received.begin() + static_cast<std::ptrdiff_t>(frame.size));
-            self->handle_packet(connection, packet);
+            self->handle_packet(connection, unparsed.subspan(used, frame.size));
+            used += frame.size;
           }
-          if (!connection->closed) self->read_tcp(connection);
+          if (connection->closed) return;
+          if (used != 0) {
+            std::memmove(connection->received.data(), connection->received.data() + used,
+                         connection->received_size - used);
+            connection->received_size -= used;
+          }
+          self->read_tcp(connection);
         });
   }
 
@@ -553,16 +721,16 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
       const codec::Frame frame = codec::next_frame(datagram);
       if (frame.state != codec::FrameState::complete) return protocol_error(connection);
       // Bytes after the first packet of a datagram are not part of it.
-      return handle_packet(connection, Bytes(datagram.begin(), datagram.begin() + frame.size));
+      return handle_packet(connection, datagram.first(frame.size));
     }
     const codec::Frame frame = codec::next_frame(datagram);
     if (frame.state != codec::FrameState::complete || frame.format != 1) {
       ++counters.malformed;
       return;
     }
-    const DecodedFieldPacket packet = codec::decode_field_packet(datagram.first(frame.size));
-    const Field* message = packet.ok() ? packet.find(field::message_id) : nullptr;
-    const uint32_t kind = message ? static_cast<uint32_t>(codec::uint_from(message->value, 4)) : 0;
+    const auto packet = FieldReader::parse(datagram.first(frame.size));
+    const auto message = packet ? packet->find(field::message_id) : std::nullopt;
+    const uint32_t kind = message ? static_cast<uint32_t>(codec::uint_from(*message, 4)) : 0;
     if (kind == code::ping) {
       ++counters.received[code::ping];
       ++counters.udp_pings;
@@ -584,22 +752,23 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     connection->remote = port.from;
     connection->udp_index = index;
     udp_associations[std::make_pair(port.bridge, port.from)] = connection;
-    handle_packet(connection, Bytes(datagram.begin(), datagram.begin() + frame.size));
+    handle_packet(connection, datagram.first(frame.size));
   }
 
-  // One complete packet from a bridge socket, before the upstream faults.
-  void handle_packet(const std::shared_ptr<Connection>& connection, const Bytes& bytes) {
+  // One complete packet from a bridge socket, before the upstream faults. `bytes` is only valid
+  // during the call: what is kept for later is copied.
+  void handle_packet(const std::shared_ptr<Connection>& connection, ByteSpan bytes) {
     if (bytes.empty() || bytes[0] != 0x01) return protocol_error(connection);  // typed: not ours
-    const DecodedFieldPacket packet = codec::decode_field_packet(bytes);
-    const Field* message = packet.ok() ? packet.find(field::message_id) : nullptr;
-    if (message == nullptr) return protocol_error(connection);
-    const auto kind = static_cast<uint32_t>(codec::uint_from(message->value, 4));
+    const auto packet = FieldReader::parse(bytes);
+    const auto message = packet ? packet->find(field::message_id) : std::nullopt;
+    if (!message) return protocol_error(connection);
+    const auto kind = static_cast<uint32_t>(codec::uint_from(*message, 4));
     const std::size_t bridge = connection->bridge;
     PeerCounters& counters = counters_of(bridge);
     if (kind == code::ping) {
       ++counters.received[code::ping];
       ++(connection->transport == PeerTransport::tcp ? counters.tcp_pings : counters.udp_pings);
-      if (const auto pong = codec::make_pong(bytes)) send_direct(connection, *pong, 2);
+      if (auto pong = codec::make_pong(bytes)) send_direct(connection, share(std::move(*pong)), 2);
       return;
     }
     if (data_path(kind) && connection->session) {
@@ -612,26 +781,26 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
         if (roll(bridge, faults.delay_percent)) {
           ++counters.delayed;
           auto timer = std::make_shared<asio::steady_timer>(io, faults.delay);
-          timer->async_wait(
-              [self = shared_from_this(), timer, connection, bytes](error_code error) {
-                std::lock_guard lock(self->mutex);
-                if (error || self->stopped || connection->closed) return;
-                self->process(connection, codec::decode_field_packet(bytes), bytes);
-              });
+          timer->async_wait([self = shared_from_this(), timer, connection,
+                             copy = share(Bytes(bytes.begin(), bytes.end()))](error_code error) {
+            std::lock_guard lock(self->mutex);
+            if (error || self->stopped || connection->closed) return;
+            self->process_copy(connection, *copy);
+          });
           return;
         }
         if (!connection->held_up && roll(bridge, faults.reorder_percent)) {
           ++counters.reordered;
-          connection->held_up = Held{bytes, kind, Clock::now()};
+          connection->held_up = Held{share(Bytes(bytes.begin(), bytes.end())), kind, Clock::now()};
           return;
         }
         if (roll(bridge, faults.duplicate_percent)) {
           ++counters.duplicated;
-          process(connection, packet, bytes);
+          process(connection, *packet);
         }
       }
     }
-    process(connection, packet, bytes);
+    process(connection, *packet);
     release_held_up(connection);
   }
 
@@ -639,33 +808,36 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     if (!connection->held_up || connection->closed) return;
     Held held = std::move(*connection->held_up);
     connection->held_up.reset();
-    process(connection, codec::decode_field_packet(held.bytes), held.bytes);
+    process_copy(connection, *held.bytes);
   }
 
-  void process(const std::shared_ptr<Connection>& connection, const DecodedFieldPacket& packet,
-               const Bytes& bytes) {
+  // A packet that handle_packet has checked, handled later from a copy.
+  void process_copy(const std::shared_ptr<Connection>& connection, const Bytes& bytes) {
+    if (const auto packet = FieldReader::parse(bytes)) process(connection, *packet);
+  }
+
+  void process(const std::shared_ptr<Connection>& connection, const FieldReader& packet) {
     if (connection->closed) return;
-    const auto kind =
-        static_cast<uint32_t>(codec::uint_from(packet.find(field::message_id)->value, 4));
+    const auto kind = static_cast<uint32_t>(packet.number(field::message_id, 4));
     PeerCounters& counters = counters_of(connection->bridge);
     if (kind < counters.received.size()) ++counters.received[kind];
     // What follows a refused setup on the same socket (the library does not wait for the answer)
     // is ignored until the socket closes.
     if (connection->refused) return;
-    if (kind == code::setup_request) return on_setup(connection, bytes);
+    if (kind == code::setup_request) return on_setup(connection, packet.bytes());
     const auto session = connection->session;
     // Data may follow the setup request before it is answered.
     if (!session) return protocol_error(connection);
-    if (const Field* gid = packet.find(field::session_gid)) {
-      if (!std::equal(gid->value.begin(), gid->value.end(), session->gid.begin(),
-                      session->gid.end())) {
+    if (const auto gid = packet.find(field::session_gid)) {
+      if (!std::equal(gid->begin(), gid->end(), session->gid.begin(), session->gid.end())) {
         return protocol_error(connection);
       }
     }
     switch (kind) {
       case code::routing:
-      case code::keep_alive_response:
         return;
+      case code::keep_alive_response:
+        return on_keep_alive_response(connection);
       case code::keep_alive_request:
         return send_faulted(connection, session_message(*session, code::keep_alive_response),
                             code::keep_alive_response);
@@ -688,7 +860,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
 
   // ---- setup ----
 
-  void on_setup(const std::shared_ptr<Connection>& connection, const Bytes& bytes) {
+  void on_setup(const std::shared_ptr<Connection>& connection, ByteSpan bytes) {
     if (connection->setup_seen) return protocol_error(connection);
     connection->setup_seen = true;
     codec::ParsedSetupRequest parsed = codec::parse_setup_request(bytes, config.credentials_iv);
@@ -792,25 +964,24 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
 
   // ---- upstream ----
 
-  void on_data(const std::shared_ptr<Connection>& connection, const DecodedFieldPacket& packet) {
+  void on_data(const std::shared_ptr<Connection>& connection, const FieldReader& packet) {
     const auto shared_session = connection->session;
     Session& session = *shared_session;
     ++connection->upstream_data;
-    const Field* number_field = packet.find(field::packet_number);
-    const Field* payload_field = packet.find(field::payload);
-    const uint64_t number = number_field ? codec::uint_from(number_field->value, 8) : 0;
-    const Field* need = packet.find(field::need_confirmation);
-    if (number != 0 && payload_field != nullptr && !payload_field->value.empty()) {
-      const Bytes& payload = payload_field->value;
-      if (session.original_udp ? !accept_udp_upstream(shared_session, number, payload)
-                               : !accept_tcp_upstream(connection, number, payload)) {
+    const uint64_t number = packet.number(field::packet_number);
+    const auto payload = packet.find(field::payload);
+    const auto need = packet.find(field::need_confirmation);
+    if (number != 0 && payload && !payload->empty()) {
+      if (session.original_udp ? !accept_udp_upstream(shared_session, number, *payload)
+                               : !accept_tcp_upstream(connection, number, *payload)) {
         return protocol_error(connection);
       }
     }
-    if (need != nullptr && !need->value.empty() && need->value[0] != 0) {
+    if (need && !need->empty() && (*need)[0] != 0) {
       send_faulted(connection,
-                   session_message(session, code::confirmation,
-                                   {codec::uint_field(field::confirmed_number, number)}),
+                   session_writer(session, code::confirmation, 50)
+                       .uint(field::confirmed_number, number)
+                       .finish(),
                    code::confirmation);
     }
     const uint64_t limit = faults_for(*connection).close_after_upstream_data;
@@ -819,7 +990,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
 
   // False: a number beyond the receive window or too much held payload.
   bool accept_tcp_upstream(const std::shared_ptr<Connection>& connection, uint64_t number,
-                           const Bytes& payload) {
+                           ByteSpan payload) {
     const auto shared_session = connection->session;
     Session& session = *shared_session;
     if (number < session.next_upstream) {
@@ -845,14 +1016,14 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
         auto node = session.pending_upstream.extract(session.pending_upstream.begin());
         session.pending_bytes -= node.mapped().size();
         held_total -= node.mapped().size();
-        deliver_upstream(shared_session, node.mapped());
+        deliver_upstream(shared_session, std::move(node.mapped()));
         ++session.next_upstream;
       }
       maybe_finish_destination(session);
       return true;
     }
     ++session.upstream_out_of_order;
-    session.pending_upstream.emplace(number, payload);
+    session.pending_upstream.emplace(number, Bytes(payload.begin(), payload.end()));
     session.pending_bytes += payload.size();
     held_total += payload.size();
     // Ask once for the part of the gap in front of the first held packet not asked for yet.
@@ -870,14 +1041,15 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
                                    uint64_t last) {
     ++counters_of(connection->bridge).retransmission_requests_sent;
     send_faulted(connection,
-                 session_message(*connection->session, code::retransmission_request,
-                                 {codec::uint_field(field::first_expected, first),
-                                  codec::uint_field(field::last_expected, last)}),
+                 session_writer(*connection->session, code::retransmission_request, 60)
+                     .uint(field::first_expected, first)
+                     .uint(field::last_expected, last)
+                     .finish(),
                  code::retransmission_request);
   }
 
   bool accept_udp_upstream(const std::shared_ptr<Session>& shared_session, uint64_t number,
-                           const Bytes& payload) {
+                           ByteSpan payload) {
     Session& session = *shared_session;
     if (number > session.highest_upstream) {
       if (number - session.highest_upstream > config.receive_window) return false;
@@ -898,40 +1070,61 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     return true;
   }
 
-  void deliver_upstream(const std::shared_ptr<Session>& shared_session, const Bytes& payload) {
+  void deliver_upstream(const std::shared_ptr<Session>& shared_session, ByteSpan payload) {
+    Session& session = *shared_session;
+    if (session.original_udp) {
+      ++session.upstream_packets;
+      session.upstream_bytes += payload.size();
+      if (session.destination != Session::Destination::open) return;
+      error_code ignored;
+      session.destination_udp->send(asio::buffer(payload.data(), payload.size()), 0, ignored);
+      return;
+    }
+    deliver_upstream(shared_session, Bytes(payload.begin(), payload.end()));
+  }
+
+  // TCP destination: queued behind what is not written yet.
+  void deliver_upstream(const std::shared_ptr<Session>& shared_session, Bytes payload) {
     Session& session = *shared_session;
     ++session.upstream_packets;
     session.upstream_bytes += payload.size();
-    if (session.original_udp) {
-      if (session.destination != Session::Destination::open) return;
-      error_code ignored;
-      session.destination_udp->send(asio::buffer(payload), 0, ignored);
-      return;
-    }
     session.destination_out_bytes += payload.size();
     held_total += payload.size();
-    session.destination_out.push_back(payload);
+    session.destination_out.push_back(std::move(payload));
     write_destination(shared_session);
   }
 
+  // What is queued for a TCP destination (up to a limit) goes out in one gather write.
   void write_destination(const std::shared_ptr<Session>& session) {
     if (session->destination_writing || session->destination != Session::Destination::open) {
       return;
     }
     if (session->destination_out.empty()) return maybe_finish_destination(*session);
     session->destination_writing = true;
-    asio::async_write(*session->destination_tcp, asio::buffer(session->destination_out.front()),
-                      [self = shared_from_this(), session](error_code error, std::size_t) {
+    session->destination_gather.clear();
+    std::size_t bytes = 0;
+    while (!session->destination_out.empty() &&
+           session->destination_in_flight.size() < kGatherPackets && bytes < kGatherBytes) {
+      Bytes& payload = session->destination_out.front();
+      bytes += payload.size();
+      session->destination_gather.emplace_back(payload.data(), payload.size());
+      session->destination_in_flight.push_back(std::move(payload));
+      session->destination_out.pop_front();
+    }
+    asio::async_write(*session->destination_tcp, session->destination_gather,
+                      [self = shared_from_this(), session, bytes](error_code error, std::size_t) {
                         std::lock_guard lock(self->mutex);
                         session->destination_writing = false;
-                        // An RST from the library may have emptied the queue meanwhile.
-                        if (session->closed || self->stopped || session->destination_out.empty()) {
+                        session->destination_in_flight.clear();
+                        // An RST from the library or the session's close has dropped the queue
+                        // and its count meanwhile.
+                        if (session->closed || self->stopped ||
+                            session->destination != Session::Destination::open) {
                           return;
                         }
                         if (error) return self->destination_reset(session);
-                        session->destination_out_bytes -= session->destination_out.front().size();
-                        self->held_total -= session->destination_out.front().size();
-                        session->destination_out.pop_front();
+                        session->destination_out_bytes -= bytes;
+                        self->held_total -= bytes;
                         self->write_destination(session);
                       });
   }
@@ -968,43 +1161,42 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     session->destination_out_bytes = 0;
   }
 
-  void on_process_information(Session& session, const DecodedFieldPacket& packet) {
+  void on_process_information(Session& session, const FieldReader& packet) {
     ProcessRecord record;
-    if (const Field* item = packet.find(field::app_id)) {
-      record.app_id = static_cast<uint32_t>(codec::uint_from(item->value, 4));
+    if (const auto item = packet.find(field::app_id)) {
+      record.app_id = static_cast<uint32_t>(codec::uint_from(*item, 4));
     }
-    if (const Field* item = packet.find(field::community_server_id)) {
-      record.community_server_id = static_cast<uint32_t>(codec::uint_from(item->value, 4));
+    if (const auto item = packet.find(field::community_server_id)) {
+      record.community_server_id = static_cast<uint32_t>(codec::uint_from(*item, 4));
     }
-    if (const Field* item = packet.find(field::process_name)) {
-      record.process_name.assign(item->value.begin(), item->value.end());
+    if (const auto item = packet.find(field::process_name)) {
+      record.process_name.assign(item->begin(), item->end());
     }
-    if (const Field* item = packet.find(field::process_id)) {
-      record.process_id = static_cast<uint32_t>(codec::uint_from(item->value, 4));
+    if (const auto item = packet.find(field::process_id)) {
+      record.process_id = static_cast<uint32_t>(codec::uint_from(*item, 4));
     }
     session.process = std::move(record);
   }
 
   // ---- downstream ----
 
-  void on_confirmation(const std::shared_ptr<Connection>& connection,
-                       const DecodedFieldPacket& packet) {
-    const Field* number = packet.find(field::confirmed_number);
-    if (number == nullptr) return protocol_error(connection);
-    const auto session = connection->session;
+  void on_confirmation(const std::shared_ptr<Connection>& connection, const FieldReader& packet) {
+    const auto number = packet.find(field::confirmed_number);
+    if (!number) return protocol_error(connection);
+    const auto& session = connection->session;
     ++session->confirmations;
-    session->unconfirmed.erase(codec::uint_from(number->value, 8));
+    session->unconfirmed.erase(codec::uint_from(*number, 8));
     start_reading(session);
     maybe_send_fin(*session);
   }
 
   void on_retransmission_request(const std::shared_ptr<Connection>& connection,
-                                 const DecodedFieldPacket& packet) {
-    const Field* first_field = packet.find(field::first_expected);
-    const Field* last_field = packet.find(field::last_expected);
-    if (first_field == nullptr || last_field == nullptr) return protocol_error(connection);
-    const uint64_t first = codec::uint_from(first_field->value, 8);
-    const uint64_t last = codec::uint_from(last_field->value, 8);
+                                 const FieldReader& packet) {
+    const auto first_field = packet.find(field::first_expected);
+    const auto last_field = packet.find(field::last_expected);
+    if (!first_field || !last_field) return protocol_error(connection);
+    const uint64_t first = codec::uint_from(*first_field, 8);
+    const uint64_t last = codec::uint_from(*last_field, 8);
     if (first > last) return protocol_error(connection);
     // Only what is still held: the range itself may be anything a peer sends.
     Session& session = *connection->session;
@@ -1016,6 +1208,19 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     }
   }
 
+  // The library has answered a keep-alive request, after sending again what it still holds
+  // unconfirmed (over UDP bridges): upstream numbers still missing in front of held payload are
+  // asked for now.
+  void on_keep_alive_response(const std::shared_ptr<Connection>& connection) {
+    Session& session = *connection->session;
+    if (session.original_udp || session.pending_upstream.empty() || !connection->accepted) return;
+    const uint64_t last = session.pending_upstream.begin()->first - 1;
+    if (last < session.next_upstream) return;
+    session.requested_through = std::max(session.requested_through, last);
+    session.requested_at = Clock::now();
+    send_retransmission_request(connection, session.next_upstream, last);
+  }
+
   void start_reading(const std::shared_ptr<Session>& session) {
     if (session->reading || session->closed || session->destination_eof ||
         session->destination != Session::Destination::open) {
@@ -1025,8 +1230,19 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
         session->unconfirmed.size() >= config.max_unconfirmed_downstream) {
       return;  // resumed by confirmations
     }
+    // A TCP destination is read in one go for as many data packets as may still go out
+    // unconfirmed, each carrying at most `downstream_chunk` bytes.
+    const std::size_t chunk =
+        std::clamp<std::size_t>(config.downstream_chunk, 1, kMaxDownstreamChunk);
+    std::size_t room = kMaxDownstreamChunk;  // one datagram of a UDP destination
+    if (!session->original_udp) {
+      const std::size_t packets = config.max_unconfirmed_downstream - session->unconfirmed.size();
+      room = packets > session->buffer.size() / chunk ? session->buffer.size() / chunk * chunk
+                                                      : packets * chunk;
+    }
     session->reading = true;
-    auto handler = [self = shared_from_this(), session](error_code error, std::size_t count) {
+    auto handler = [self = shared_from_this(), session, chunk](error_code error,
+                                                               std::size_t count) {
       std::lock_guard lock(self->mutex);
       session->reading = false;
       if (session->closed || self->stopped || error == asio::error::operation_aborted) return;
@@ -1039,32 +1255,39 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
         return self->maybe_send_fin(*session);
       }
       if (error) return self->destination_reset(session);
-      self->send_downstream(session, ByteSpan(session->buffer.data(), count));
+      for (std::size_t at = 0; at < count && !session->closed; at += chunk) {
+        self->send_downstream(session,
+                              ByteSpan(session->buffer.data() + at, std::min(chunk, count - at)));
+      }
       self->start_reading(session);
     };
     if (session->original_udp) {
-      session->destination_udp->async_receive(asio::buffer(session->buffer), handler);
+      session->destination_udp->async_receive(asio::buffer(session->buffer.data(), room), handler);
     } else {
-      const std::size_t size =
-          std::clamp<std::size_t>(config.downstream_chunk, 1, session->buffer.size());
-      session->destination_tcp->async_read_some(asio::buffer(session->buffer.data(), size),
+      session->destination_tcp->async_read_some(asio::buffer(session->buffer.data(), room),
                                                 handler);
     }
   }
 
   void send_downstream(const std::shared_ptr<Session>& session, ByteSpan payload) {
     const uint64_t number = ++session->last_downstream;
-    Bytes bytes = session_message(*session, code::data,
-                                  {codec::uint_field(field::packet_number, number),
-                                   codec::bytes_field(field::payload, payload),
-                                   codec::uint_field(field::need_confirmation, 1)});
+    Packet bytes = session_writer(*session, code::data, payload.size() + 64)
+                       .uint(field::packet_number, number)
+                       .bytes(field::payload, payload)
+                       .uint(field::need_confirmation, 1)
+                       .finish();
     const auto now = Clock::now();
     if (session->original_udp && session->unconfirmed.size() >= config.max_unconfirmed_downstream) {
       session->unconfirmed.erase(session->unconfirmed.begin());
     }
     session->unconfirmed[number] = Downstream{bytes, now, now};
-    for (const auto& connection : std::vector(session->connections)) {
-      if (connection->accepted) send_faulted(connection, bytes, code::data);
+    send_to_accepted(*session, bytes, code::data);
+  }
+
+  // Through every accepted socket of the session (sending never closes one).
+  void send_to_accepted(const Session& session, const Packet& bytes, uint32_t message) {
+    for (const auto& connection : session.connections) {
+      if (connection->accepted) send_faulted(connection, bytes, message);
     }
   }
 
@@ -1072,21 +1295,13 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void maybe_send_fin(Session& session) {
     if (!session.destination_eof || session.fin_to_library || !session.unconfirmed.empty()) return;
     session.fin_to_library = true;
-    for (const auto& connection : std::vector(session.connections)) {
-      if (connection->accepted) {
-        send_faulted(connection, session_message(session, code::tcp_fin), code::tcp_fin);
-      }
-    }
+    send_to_accepted(session, session_message(session, code::tcp_fin), code::tcp_fin);
   }
 
   void destination_reset(const std::shared_ptr<Session>& session) {
     if (session->rst_to_library || session->rst_from_library) return;
     session->rst_to_library = true;
-    for (const auto& connection : std::vector(session->connections)) {
-      if (connection->accepted) {
-        send_faulted(connection, session_message(*session, code::tcp_rst), code::tcp_rst);
-      }
-    }
+    send_to_accepted(*session, session_message(*session, code::tcp_rst), code::tcp_rst);
     error_code ignored;
     session->destination_tcp->close(ignored);
     session->destination = Session::Destination::closed;
@@ -1118,7 +1333,11 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
       if (connection->held_up && now - connection->held_up->since >= hold) {
         release_held_up(connection);
       }
-      if (now - connection->last_received >= config.connection_idle) close_connection(connection);
+      if (now - connection->last_received >= config.connection_idle) {
+        close_connection(connection);
+        continue;
+      }
+      send_keep_alive_when_due(connection, now);
     }
     std::vector<std::shared_ptr<Session>> live;
     for (const auto& [gid, session] : sessions) {
@@ -1160,6 +1379,21 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
         }
       }
     }
+  }
+
+  // Each accepted socket of a live session gets a keep-alive request once per interval, the first
+  // one an interval after its accept.
+  void send_keep_alive_when_due(const std::shared_ptr<Connection>& connection,
+                                Clock::time_point now) {
+    const auto interval = config.keep_alive_interval;
+    if (interval.count() <= 0 || connection->closed || !connection->accepted ||
+        !connection->session || connection->session->closed) {
+      return;
+    }
+    if (now - connection->last_keep_alive < interval) return;
+    connection->last_keep_alive = now;
+    send_faulted(connection, session_message(*connection->session, code::keep_alive_request),
+                 code::keep_alive_request);
   }
 
   // ---- snapshots ----
@@ -1341,11 +1575,11 @@ std::optional<uint16_t> BridgePeer::change_server_port(uint64_t connection_id) {
   const uint16_t number = port->socket->local_endpoint().port();
   state_->udp_ports.push_back(std::move(port));
   state_->receive_udp(state_->udp_ports.size() - 1);
-  state_->send_direct(
-      connection,
-      codec::encode_field_packet({codec::uint_field(field::message_id, code::server_port_changed),
-                                  codec::uint_field(field::new_port, number)}),
-      code::server_port_changed);
+  state_->send_direct(connection,
+                      share(codec::encode_field_packet(
+                          {codec::uint_field(field::message_id, code::server_port_changed),
+                           codec::uint_field(field::new_port, number)})),
+                      code::server_port_changed);
   return number;
 }
 
@@ -1353,11 +1587,11 @@ bool BridgePeer::send_server_port_changed(uint64_t connection_id, uint16_t port)
   std::lock_guard lock(state_->mutex);
   const auto connection = state_->find_connection(connection_id);
   if (!connection) return false;
-  state_->send_direct(
-      connection,
-      codec::encode_field_packet({codec::uint_field(field::message_id, code::server_port_changed),
-                                  codec::uint_field(field::new_port, port)}),
-      code::server_port_changed);
+  state_->send_direct(connection,
+                      share(codec::encode_field_packet(
+                          {codec::uint_field(field::message_id, code::server_port_changed),
+                           codec::uint_field(field::new_port, port)})),
+                      code::server_port_changed);
   return true;
 }
 
@@ -1365,7 +1599,7 @@ bool BridgePeer::send_error_message(uint64_t connection_id, const std::vector<st
   std::lock_guard lock(state_->mutex);
   const auto connection = state_->find_connection(connection_id);
   if (!connection) return false;
-  state_->send_direct(connection, codec::encode_error_packet(texts), codec::kErrorMessage);
+  state_->send_direct(connection, share(codec::encode_error_packet(texts)), codec::kErrorMessage);
   return true;
 }
 
@@ -1383,7 +1617,7 @@ bool BridgePeer::send_raw(uint64_t connection_id, const Bytes& bytes) {
   std::lock_guard lock(state_->mutex);
   const auto connection = state_->find_connection(connection_id);
   if (!connection) return false;
-  state_->raw_send(connection, bytes, 0);
+  state_->raw_send(connection, share(bytes), 0);
   return true;
 }
 

@@ -56,6 +56,11 @@ struct BridgePeerConfig {
   std::chrono::milliseconds resend_after{1000};
   // A bridge socket that receives nothing for this long is closed.
   std::chrono::milliseconds connection_idle{20000};
+  // Each accepted bridge socket gets a keep-alive request this often (the first one this long
+  // after the accept), as the service's bridges send them: a pool over UDP bridges answers by
+  // sending again what is still unconfirmed, so a lost tail of upstream data is found and lost
+  // confirmations are made good. 0: never.
+  std::chrono::milliseconds keep_alive_interval{1000};
   // A session without open bridge sockets for this long is closed with its destination.
   std::chrono::milliseconds session_linger{5000};
   uint64_t seed = 1;  // of bridge 0's fault RNG; bridge i uses seed + i

@@ -1,0 +1,501 @@
+// The send path of a bridge socket over real loopback transports: queued packets leave TCP sockets
+// in bounded runs of one write each, UDP sockets one datagram per packet, and a failed write
+// leaves the queue as the one-packet-at-a-time path would. The synchronous flush at close finishes
+// a TCP run that is partly on the wire before it writes the queue.
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/socket_base.hpp>
+
+#include "libvelquor/api/log.h"
+#include "libvelquor/bridge/bridge_pool_socket.h"
+#include "libvelquor/bridge/outbound_packet.h"
+
+namespace libvelquor {
+namespace {
+
+using boost::asio::ip::tcp;
+using boost::asio::ip::udp;
+using Bytes = std::vector<uint8_t>;
+
+constexpr uint32_t kPoolId = 7;
+
+std::mutex g_log_mutex;
+std::vector<std::string> g_log_lines;
+
+void capture_line(const char* line) {
+  std::lock_guard<std::mutex> lock(g_log_mutex);
+  g_log_lines.emplace_back(line);
+}
+
+std::size_t count_lines_containing(const std::string& text) {
+  std::lock_guard<std::mutex> lock(g_log_mutex);
+  return static_cast<std::size_t>(
+      std::count_if(g_log_lines.begin(), g_log_lines.end(),
+                    [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+std::shared_ptr<OutboundPacket> make_packet(std::size_t size, uint8_t seed) {
+  auto packet = std::make_shared<OutboundPacket>();
+  packet->bytes.resize(size);
+  for (std::size_t i = 0; i < size; ++i) {
+    packet->bytes[i] = static_cast<uint8_t>(seed + i * 31);
+  }
+  return packet;
+}
+
+Bytes concatenate(const std::vector<std::shared_ptr<OutboundPacket>>& packets) {
+  Bytes out;
+  for (const auto& packet : packets) {
+    out.insert(out.end(), packet->bytes.begin(), packet->bytes.end());
+  }
+  return out;
+}
+
+uint64_t total_size(const std::vector<std::shared_ptr<OutboundPacket>>& packets) {
+  uint64_t total = 0;
+  for (const auto& packet : packets) total += packet->bytes.size();
+  return total;
+}
+
+class BridgePoolSocketTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    velquor_log_set_debug_handler(&capture_line);
+    velquor_log_set_warning_handler(&capture_line);
+    velquor_log_set_error_handler(&capture_line);
+    std::lock_guard<std::mutex> lock(g_log_mutex);
+    g_log_lines.clear();
+  }
+
+  // Runs the context until `done` holds; false after a generous timeout.
+  bool run_until(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      io->restart();
+      io->run_one_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+
+  // A ready TCP bridge socket connected to `peer`. Non-zero buffer sizes are fixed on both ends
+  // (the kernel then stops growing them), so that a peer that does not read stalls a write.
+  std::shared_ptr<BridgePoolSocket> connect_tcp(int send_buffer = 0, int peer_receive_buffer = 0) {
+    auto socket = std::make_shared<BridgePoolSocket>(io, BridgePoolID(kPoolId), BridgeProtocol::TCP,
+                                                     Route{}, nullptr);
+    tcp::acceptor acceptor(*io);
+    acceptor.open(tcp::v4());
+    if (peer_receive_buffer != 0) {
+      acceptor.set_option(boost::asio::socket_base::receive_buffer_size(peer_receive_buffer));
+    }
+    acceptor.bind(tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+    acceptor.listen();
+    tcp::socket& transport = socket->as_tcp();
+    transport.open(tcp::v4());
+    if (send_buffer != 0) {
+      transport.set_option(boost::asio::socket_base::send_buffer_size(send_buffer));
+    }
+    transport.connect(acceptor.local_endpoint());
+    acceptor.accept(peer);
+    socket->set_flag(BridgePoolSocket::kReady);
+    return socket;
+  }
+
+  // Collects everything the peer receives into `received`, until the stream ends or fails.
+  void start_reading() {
+    peer.async_read_some(boost::asio::buffer(chunk),
+                         [this](const boost::system::error_code& error, std::size_t size) {
+                           if (error) {
+                             read_ended = true;
+                             return;
+                           }
+                           received.insert(received.end(), chunk.begin(), chunk.begin() + size);
+                           start_reading();
+                         });
+  }
+
+  std::shared_ptr<boost::asio::io_context> io = std::make_shared<boost::asio::io_context>();
+  tcp::socket peer{*io};
+  Bytes chunk = Bytes(64 * 1024);
+  Bytes received;
+  bool read_ended = false;
+};
+
+TEST_F(BridgePoolSocketTest, TcpQueuedPacketsLeaveInOneWriteInQueueOrder) {
+  auto socket = connect_tcp();
+  std::vector<std::shared_ptr<OutboundPacket>> packets = {make_packet(31, 1), make_packet(1200, 2),
+                                                          make_packet(7, 3), make_packet(5000, 4),
+                                                          make_packet(64, 5)};
+  for (const auto& packet : packets) socket->enqueue(packet);
+
+  socket->activate_sender();
+  // The whole run is in the one write in flight; a second activation starts nothing.
+  EXPECT_EQ(socket->get_send_queue_size(), 0u);
+  EXPECT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+  socket->activate_sender();
+  EXPECT_EQ(count_lines_containing("Sender is running, ignore activation"), 1u);
+
+  start_reading();
+  const uint64_t total = total_size(packets);
+  ASSERT_TRUE(run_until([&] { return received.size() >= total; }));
+  ASSERT_TRUE(run_until([&] { return !socket->has_flag(BridgePoolSocket::kSenderRunning); }));
+  EXPECT_EQ(received, concatenate(packets));
+  EXPECT_EQ(socket->get_bytes_sent(), total);
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kFailed));
+  // The completion activated the sender once more and found the queue empty.
+  EXPECT_EQ(count_lines_containing("No more outbound packets to send"), 1u);
+
+  // Packets queued later go out behind the first run.
+  auto later = make_packet(300, 9);
+  socket->enqueue(later);
+  socket->activate_sender();
+  packets.push_back(later);
+  ASSERT_TRUE(run_until([&] { return received.size() >= total + 300; }));
+  ASSERT_TRUE(run_until([&] { return !socket->has_flag(BridgePoolSocket::kSenderRunning); }));
+  EXPECT_EQ(received, concatenate(packets));
+  EXPECT_EQ(socket->get_bytes_sent(), total + 300);
+}
+
+TEST_F(BridgePoolSocketTest, TcpWriteRunsAreBoundedByPacketsAndBytes) {
+  struct Case {
+    const char* name;
+    std::vector<std::size_t> sizes;
+    std::size_t first_run;  // packets taken by the first write
+  };
+  const std::size_t max_bytes = BridgePoolSocket::kMaxBatchBytes;
+  const std::size_t max_packets = BridgePoolSocket::kMaxBatchPackets;
+  const std::vector<Case> cases = {
+      {"more packets than one run takes", std::vector<std::size_t>(max_packets + 36, 100),
+       max_packets},
+      {"byte bound ends the run", std::vector<std::size_t>(5, max_bytes / 3), 3},
+      {"run fills the byte bound exactly", {max_bytes - 10, 10, 1}, 2},
+      {"packet larger than the bound goes alone", {max_bytes + 1000, 10, 10}, 1},
+      {"large packet behind small ones waits", {10, max_bytes, 10}, 1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    received.clear();
+    peer = tcp::socket(*io);
+    auto socket = connect_tcp();
+    std::vector<std::shared_ptr<OutboundPacket>> packets;
+    for (std::size_t i = 0; i < test.sizes.size(); ++i) {
+      packets.push_back(make_packet(test.sizes[i], static_cast<uint8_t>(i)));
+      socket->enqueue(packets.back());
+    }
+    socket->activate_sender();
+    EXPECT_EQ(socket->get_send_queue_size(), test.sizes.size() - test.first_run);
+
+    start_reading();
+    const uint64_t total = total_size(packets);
+    ASSERT_TRUE(run_until([&] { return received.size() >= total; }));
+    ASSERT_TRUE(run_until([&] { return !socket->has_flag(BridgePoolSocket::kSenderRunning); }));
+    EXPECT_EQ(received, concatenate(packets));
+    EXPECT_EQ(socket->get_bytes_sent(), total);
+    EXPECT_EQ(socket->get_send_queue_size(), 0u);
+    socket->close();
+    peer.close();
+    io->restart();
+    io->poll();
+  }
+}
+
+// A write that fails part-way through a run: the packets written in full count as sent, the packet
+// the write broke off in is gone, and the packets it never reached wait in the queue, in order.
+TEST_F(BridgePoolSocketTest, TcpWriteErrorInsideRunFailsSocketAndKeepsUnwrittenPackets) {
+  struct Case {
+    const char* name;
+    bool reset_before_write;
+  };
+  const std::vector<Case> cases = {
+      {"peer reset before the write", true},
+      {"peer reset while the write waits for room", false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    {
+      std::lock_guard<std::mutex> lock(g_log_mutex);
+      g_log_lines.clear();
+    }
+    peer = tcp::socket(*io);
+    // Small fixed buffers and a peer that never reads: the run cannot be written in one go.
+    auto socket = connect_tcp(4096, 4096);
+    constexpr std::size_t kPackets = 64;
+    constexpr std::size_t kSize = 1000;
+    std::vector<std::shared_ptr<OutboundPacket>> packets;
+    for (std::size_t i = 0; i < kPackets; ++i) {
+      packets.push_back(make_packet(kSize, static_cast<uint8_t>(i)));
+      socket->enqueue(packets.back());
+    }
+    auto reset_peer = [&] {
+      peer.set_option(boost::asio::socket_base::linger(true, 0));
+      peer.close();
+    };
+    if (test.reset_before_write) {
+      reset_peer();
+      io->restart();
+      io->poll();
+    }
+    socket->activate_sender();
+    ASSERT_EQ(socket->get_send_queue_size(), 0u);
+    if (!test.reset_before_write) {
+      io->restart();
+      io->poll();
+      ASSERT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+      reset_peer();
+    }
+    ASSERT_TRUE(run_until([&] { return !socket->has_flag(BridgePoolSocket::kSenderRunning); }));
+
+    EXPECT_TRUE(socket->has_flag(BridgePoolSocket::kFailed));
+    const std::string line =
+        fmt::format("[BridgePool #{}] [Socket {}] Cannot send packet: ", kPoolId,
+                    static_cast<const void*>(socket.get()));
+    EXPECT_EQ(count_lines_containing(line), 1u);
+    // The chain stopped: nothing reported an empty queue or started another write.
+    EXPECT_EQ(count_lines_containing("No more outbound packets to send"), 0u);
+
+    const uint64_t sent = socket->get_bytes_sent();
+    ASSERT_EQ(sent % kSize, 0u) << "only packets written in full count";
+    const std::size_t written = static_cast<std::size_t>(sent / kSize);
+    ASSERT_LT(written, kPackets);
+    if (test.reset_before_write) {
+      EXPECT_EQ(written, 0u);
+    } else {
+      // Even the smallest send buffer takes a few packets before the write has to wait.
+      EXPECT_GT(written, 0u);
+    }
+    ASSERT_EQ(socket->get_send_queue_size(), kPackets - written - 1);
+    const auto& queue = socket->get_send_queue();
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+      EXPECT_EQ(queue[i], packets[written + 1 + i]) << "queue position " << i;
+    }
+    socket->close();
+    io->restart();
+    io->poll();
+  }
+}
+
+// Reads from the peer on a thread of its own until `total` bytes have arrived, the stream ends or
+// nothing comes for a long time: the synchronous flush blocks the test's thread.
+class BlockingReader {
+ public:
+  BlockingReader(tcp::socket& peer, std::size_t total)
+      : thread_([this, &peer, total] {
+          Bytes chunk(16 * 1024);
+          while (bytes_.size() < total) {
+            pollfd descriptor{peer.native_handle(), POLLIN, 0};
+            if (::poll(&descriptor, 1, 20000) <= 0) return;
+            boost::system::error_code error;
+            const std::size_t size = peer.read_some(boost::asio::buffer(chunk), error);
+            if (error) return;
+            bytes_.insert(bytes_.end(), chunk.begin(), chunk.begin() + size);
+          }
+        }) {}
+  // Everything read; waits for the thread.
+  Bytes finish() {
+    thread_.join();
+    return std::move(bytes_);
+  }
+
+ private:
+  Bytes bytes_;
+  std::thread thread_;
+};
+
+// A run in flight and packets queued behind it when the pool closes: the flush writes the rest of
+// the run first, so the bridge gets every packet whole and in queue order, and the wait or
+// completion that the run left behind does nothing once it runs.
+TEST_F(BridgePoolSocketTest, TcpFlushFinishesWriteInFlightBeforeQueue) {
+  struct Case {
+    const char* name;
+    int buffer_size;          // both ends; 0 = system default
+    std::size_t run_packets;  // packets of the run in flight (1000 bytes each)
+    bool partly_written;      // the run waits for room when the flush starts
+  };
+  const std::vector<Case> cases = {
+      {"run partly on the wire, waiting for room", 4096, 64, true},
+      {"run written in full, completion not yet run", 0, 8, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    {
+      std::lock_guard<std::mutex> lock(g_log_mutex);
+      g_log_lines.clear();
+    }
+    peer = tcp::socket(*io);
+    auto socket = connect_tcp(test.buffer_size, test.buffer_size);
+    std::vector<std::shared_ptr<OutboundPacket>> packets;
+    for (std::size_t i = 0; i < test.run_packets; ++i) {
+      packets.push_back(make_packet(1000, static_cast<uint8_t>(i)));
+      socket->enqueue(packets.back());
+    }
+    socket->activate_sender();
+    ASSERT_EQ(socket->get_send_queue_size(), 0u);
+    ASSERT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+    EXPECT_EQ(socket->get_bytes_sent(), 0u);
+    if (test.partly_written) {
+      // Some of the run reached the peer, and the rest waits for room.
+      io->restart();
+      io->poll();
+      ASSERT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+      ASSERT_GT(peer.available(), 0u);
+      ASSERT_LT(peer.available(), total_size(packets));
+    }
+    // Packets of different sizes queued behind the run.
+    const std::vector<std::size_t> queued_sizes = {7, 3000, 1, 500};
+    for (std::size_t i = 0; i < queued_sizes.size(); ++i) {
+      packets.push_back(make_packet(queued_sizes[i], static_cast<uint8_t>(100 + i)));
+      socket->enqueue(packets.back());
+    }
+    const uint64_t total = total_size(packets);
+
+    BlockingReader reader(peer, total);
+    socket->send_all_packets_synchronously(std::chrono::steady_clock::now() +
+                                           std::chrono::seconds(20));
+    EXPECT_EQ(socket->get_bytes_sent(), total);
+    EXPECT_EQ(socket->get_send_queue_size(), 0u);
+    EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+    EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kFailed));
+    // As in the pool's close, the socket closes right behind the flush; the peer gets all of it.
+    socket->close();
+    const Bytes received_by_peer = reader.finish();
+    ASSERT_EQ(received_by_peer.size(), total);
+    EXPECT_TRUE(received_by_peer == concatenate(packets))
+        << "the stream is not the packets in order";
+
+    // The handler left behind by the run runs, and only releases the socket.
+    ASSERT_TRUE(run_until([&] { return socket.use_count() == 1; }));
+    EXPECT_EQ(socket->get_bytes_sent(), total);
+    EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kFailed));
+    EXPECT_EQ(count_lines_containing("Cannot send packet"), 0u);
+    EXPECT_EQ(count_lines_containing("No more outbound packets to send"), 0u);
+    peer.close();
+  }
+}
+
+// The budget runs out while the rest of a run waits for room: packets written in full count, the
+// one the write broke off in is gone, and the run's unreached packets go back in front of the
+// queue, in order.
+TEST_F(BridgePoolSocketTest, TcpFlushOutOfTimeInsideWriteInFlightKeepsUnwrittenPackets) {
+  auto socket = connect_tcp(4096, 4096);
+  constexpr std::size_t kRun = 64;
+  constexpr std::size_t kSize = 1000;
+  std::vector<std::shared_ptr<OutboundPacket>> packets;
+  for (std::size_t i = 0; i < kRun; ++i) {
+    packets.push_back(make_packet(kSize, static_cast<uint8_t>(i)));
+    socket->enqueue(packets.back());
+  }
+  socket->activate_sender();
+  io->restart();
+  io->poll();
+  ASSERT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+  for (std::size_t i = 0; i < 3; ++i) {
+    packets.push_back(make_packet(kSize, static_cast<uint8_t>(200 + i)));
+    socket->enqueue(packets.back());
+  }
+
+  // A deadline already past: the flush writes what fits at once and gives up at the first wait.
+  socket->send_all_packets_synchronously(std::chrono::steady_clock::now());
+  EXPECT_TRUE(socket->has_flag(BridgePoolSocket::kFailed));
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+  EXPECT_EQ(count_lines_containing(fmt::format("[BridgePool #{}] [Socket {}] Cannot send packet "
+                                               "synchronously: ",
+                                               kPoolId, static_cast<const void*>(socket.get()))),
+            1u);
+  const uint64_t sent = socket->get_bytes_sent();
+  ASSERT_EQ(sent % kSize, 0u) << "only packets written in full count";
+  const std::size_t written = static_cast<std::size_t>(sent / kSize);
+  ASSERT_LT(written, kRun);
+  ASSERT_EQ(socket->get_send_queue_size(), packets.size() - written - 1);
+  const auto& queue = socket->get_send_queue();
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    EXPECT_EQ(queue[i], packets[written + 1 + i]) << "queue position " << i;
+  }
+
+  // The abandoned wait does nothing once the socket closes.
+  socket->close();
+  ASSERT_TRUE(run_until([&] { return socket.use_count() == 1; }));
+  EXPECT_EQ(socket->get_bytes_sent(), sent);
+  EXPECT_EQ(count_lines_containing("Cannot send packet: "), 0u);
+}
+
+// A close without a flush while a run waits for room: the cancelled wait neither writes, nor
+// reports a send failure, nor restarts the sender. Packets written in full still count.
+TEST_F(BridgePoolSocketTest, TcpCloseDuringWaitForRoomDoesNothingAfterwards) {
+  auto socket = connect_tcp(4096, 4096);
+  constexpr std::size_t kRun = 64;
+  constexpr std::size_t kSize = 1000;
+  std::vector<std::shared_ptr<OutboundPacket>> packets;
+  for (std::size_t i = 0; i < kRun; ++i) {
+    packets.push_back(make_packet(kSize, static_cast<uint8_t>(i)));
+    socket->enqueue(packets.back());
+  }
+  socket->activate_sender();
+  io->restart();
+  io->poll();
+  ASSERT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+  const std::size_t on_the_wire = peer.available();
+  ASSERT_GT(on_the_wire, 0u);
+
+  socket->close();
+  // The peer drains the stream to its end: what the kernel held is all that comes.
+  start_reading();
+  ASSERT_TRUE(run_until([&] { return socket.use_count() == 1 && read_ended; }));
+  EXPECT_GE(received.size(), on_the_wire);
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kFailed));
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+  EXPECT_EQ(count_lines_containing("Cannot send packet"), 0u);
+  EXPECT_EQ(count_lines_containing("No more outbound packets to send"), 0u);
+  // What reached the peer is the start of the run, and the count covers only whole packets in it.
+  const Bytes all = concatenate(packets);
+  ASSERT_LE(received.size(), all.size());
+  EXPECT_TRUE(std::equal(received.begin(), received.end(), all.begin()));
+  const uint64_t sent = socket->get_bytes_sent();
+  EXPECT_EQ(sent % kSize, 0u);
+  EXPECT_LE(sent, received.size());
+  EXPECT_EQ(socket->get_send_queue_size(), kRun - sent / kSize - 1);
+
+  socket->activate_sender();
+  EXPECT_EQ(count_lines_containing("Ignore activation, because socket is closed"), 1u);
+}
+
+TEST_F(BridgePoolSocketTest, UdpSendsEveryPacketAsItsOwnDatagram) {
+  udp::socket receiver(*io, udp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+  auto socket = std::make_shared<BridgePoolSocket>(io, BridgePoolID(kPoolId), BridgeProtocol::UDP,
+                                                   Route{}, nullptr);
+  socket->as_udp().open(udp::v4());
+  socket->as_udp().connect(receiver.local_endpoint());
+  socket->set_flag(BridgePoolSocket::kReady);
+  const std::vector<std::shared_ptr<OutboundPacket>> packets = {
+      make_packet(10, 1), make_packet(200, 2), make_packet(30, 3)};
+  for (const auto& packet : packets) socket->enqueue(packet);
+
+  socket->activate_sender();
+  EXPECT_EQ(socket->get_send_queue_size(), 2u);
+  const uint64_t total = total_size(packets);
+  ASSERT_TRUE(run_until([&] { return socket->get_bytes_sent() == total; }));
+  ASSERT_TRUE(run_until([&] { return !socket->has_flag(BridgePoolSocket::kSenderRunning); }));
+
+  Bytes datagram(1024);
+  for (const auto& packet : packets) {
+    const std::size_t size = receiver.receive(boost::asio::buffer(datagram));
+    EXPECT_EQ(Bytes(datagram.begin(), datagram.begin() + size), packet->bytes);
+  }
+}
+
+}  // namespace
+}  // namespace libvelquor
