@@ -268,6 +268,14 @@ void BridgePoolSocket::release_batch() noexcept {
   in_flight_buffers.clear();
 }
 
+void BridgePoolSocket::complete_batch() noexcept {
+  // Each packet counts with the size of its encoded bytes.
+  uint64_t written = 0;
+  for (const auto& packet : in_flight) written += packet->bytes.size();
+  bytes_sent.fetch_add(written);
+  release_batch();
+}
+
 void BridgePoolSocket::settle_failed_batch(std::size_t transferred) {
   uint64_t written = 0;
   std::size_t index = 0;
@@ -295,11 +303,7 @@ void BridgePoolSocket::on_packets_sent(const boost::system::error_code& error,
       set_flag(kFailed);
       return;
     }
-    // Each packet counts with the size of its encoded bytes.
-    uint64_t written = 0;
-    for (const auto& packet : in_flight) written += packet->bytes.size();
-    bytes_sent.fetch_add(written);
-    release_batch();
+    complete_batch();
     activate_sender();
   } catch (const std::exception& exception) {
     if (!has_flag(kSenderRunning)) release_batch();
@@ -390,10 +394,7 @@ void BridgePoolSocket::send_all_packets_synchronously(
       set_flag(kFailed);
       return;
     }
-    uint64_t written = 0;
-    for (const auto& packet : in_flight) written += packet->bytes.size();
-    bytes_sent.fetch_add(written);
-    release_batch();
+    complete_batch();
   }
   while (!send_queue.empty()) {
     if (log_debug_enabled()) {

@@ -133,6 +133,8 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   // never reached go back to the front of the queue in their order.
   void settle_failed_batch(std::size_t transferred);
   void release_batch() noexcept;
+  // The whole batch is on the wire: counts every packet in bytes_sent and releases it.
+  void complete_batch() noexcept;
   // Blocks until `fd` has room for a write or `deadline` passes (`error` then says timed out).
   static void wait_writable_until(int fd, std::chrono::steady_clock::time_point deadline,
                                   boost::system::error_code& error);

@@ -17,12 +17,7 @@
 namespace libvelquor::testing {
 namespace {
 
-VELQUOR_HOST_ADDRESS v4(const char* text) {
-  VELQUOR_HOST_ADDRESS address{};
-  address.version = 4;
-  address.ipv4 = ipv4_number(text);
-  return address;
-}
+VELQUOR_HOST_ADDRESS v4(const char* text) { return host_v4(text); }
 
 // FS 1 (Europe) reached by datacenter 100 (192.0.2.0/24); FS 2 (North America); community
 // server 50 of application 7.

@@ -8,12 +8,7 @@
 namespace libvelquor::testing {
 namespace {
 
-VELQUOR_HOST_ADDRESS v4(const char* text) {
-  VELQUOR_HOST_ADDRESS address{};
-  address.version = 4;
-  address.ipv4 = ipv4_number(text);
-  return address;
-}
+VELQUOR_HOST_ADDRESS v4(const char* text) { return host_v4(text); }
 
 VELQUOR_HOST_ADDRESS v6(const char* text) {
   VELQUOR_HOST_ADDRESS address{};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "libvelquor/api/types.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 
 namespace libvelquor::testing {
@@ -12,6 +13,14 @@ namespace fixture_pb = Velquor_WebService_Protocol_L2;
 
 inline uint32_t ipv4_number(const char* text) {
   return boost::asio::ip::make_address_v4(text).to_uint();
+}
+
+// A host address of version 4 for the library's plain interface.
+inline VELQUOR_HOST_ADDRESS host_v4(const char* text) {
+  VELQUOR_HOST_ADDRESS address{};
+  address.version = 4;
+  address.ipv4 = ipv4_number(text);
+  return address;
 }
 
 inline uint32_t country_number(const char* code) {
