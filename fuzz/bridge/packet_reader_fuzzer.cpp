@@ -1,5 +1,6 @@
 // Bridge packet reader on arbitrary bytes: the input is cut into packets as a TCP stream would be,
-// every field of each field packet is looked up, typed packets are read as error messages, and the
+// every field of each field packet is looked up (by id and through the one-pass field table,
+// which must agree), typed packets are read as error messages, and the
 // first packet is also taken as a UDP datagram. Any view outside the input aborts.
 #include <cstddef>
 #include <cstdint>
@@ -25,9 +26,15 @@ void read_packet(BufferView packet, const PacketBuffer::CompletePacket& complete
     static const uint32_t kIds[] = {0,  1,  2,  3,  10, 12, 14, 21,      26,
                                     30, 34, 35, 43, 50, 51, 57, 0xFFFFFF};
     uint64_t sum = 0;
+    const PacketFields fields = PacketFields::parse(packet);
     for (const uint32_t id : kIds) {
       const BufferView value = PacketBuffer::find_field(packet, id);
       check_inside(value, packet);
+      // The one-pass field table must agree with the lookup by id.
+      const BufferView same = fields.get(id);
+      if (same.present() != value.present() || same.data != value.data || same.size != value.size) {
+        std::abort();
+      }
       sum += read_u64(value) + read_u32(value) + read_u16(value);
     }
     if (sum == 0x5A5A5A5A5A5A5A5Aull) std::abort();  // keeps the reads alive

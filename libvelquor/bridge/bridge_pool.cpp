@@ -179,9 +179,10 @@ std::shared_ptr<OutboundPacket> BridgePool::make_shared_outbound_packet(uint32_t
                                                                         std::size_t reserve,
                                                                         TimePoint time,
                                                                         std::size_t* written) {
-  auto packet = std::make_shared<OutboundPacket>();
+  auto packet = make_outbound_packet(reserve);
   packet->created_at = time;
-  packet->bytes.resize(reserve);
+  // Every byte up to the writer's size is written below; the rest is cut off by the caller.
+  packet->bytes.resize_for_overwrite(reserve);
   auto writer = pp::PacketBufferWriter::borrow(packet->bytes.data(), reserve);
   try {
     writer.add_uint_field(pp::field_id::message_id, message_code);
@@ -237,16 +238,15 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
     if (typed.type == pp::message_code::error) process_error_message(socket, typed.payload);
     return;
   }
-  const BufferView message_id = pp::PacketBuffer::find_field(view, pp::field_id::message_id);
+  const pp::PacketFields fields = pp::PacketFields::parse(view);
+  const BufferView message_id = fields.get(pp::field_id::message_id);
   if (!message_id.present()) {
     log_warning_fmt("[BridgePool #{}] No message ID found in packet from socket {}", id.value(),
                     static_cast<const void*>(socket.get()));
     return;
   }
   const uint32_t code = pp::read_u32(message_id);
-  const auto field = [&](uint32_t field_id) {
-    return pp::PacketBuffer::find_field(view, field_id);
-  };
+  const auto field = [&](uint32_t field_id) { return fields.get(field_id); };
   switch (code) {
     case pp::message_code::connection_setup_response:
       process_connection_setup_response(
@@ -265,12 +265,12 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
       processKeepAliveResponse();
       break;
     case pp::message_code::data:
-      if (const int code = process_data_message_from_bridge(socket, view, now); code != 0) {
+      if (const int code = process_data_message_from_bridge(socket, fields, now); code != 0) {
         log_error(socket, "Cannot process data packet", code);
       }
       break;
     case pp::message_code::confirmation:
-      if (const int code = process_confirmation(socket, view, now); code != 0) {
+      if (const int code = process_confirmation(socket, fields, now); code != 0) {
         log_error(socket, "Cannot process confirmation", code);
       }
       break;
@@ -281,7 +281,7 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
       process_tcp_rst_from_original_remote_peer();
       break;
     case pp::message_code::retransmission_request:
-      if (const int code = process_retransmission_request(socket, view, now); code != 0) {
+      if (const int code = process_retransmission_request(socket, fields, now); code != 0) {
         log_error(socket, "Cannot process retransmission request", code);
       }
       break;

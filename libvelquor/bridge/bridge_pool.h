@@ -209,7 +209,7 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   void on_receive_delay_elapsed(const std::shared_ptr<BridgePoolSocket>& socket,
                                 const boost::system::error_code& error);
   int process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
-                                       BufferView view, TimePoint now);
+                                       const proxy_protocol::PacketFields& fields, TimePoint now);
   void process_payload_from_original_remote_peer(const uint8_t* data, std::size_t size,
                                                  TimePoint now);
   void process_tcp_fin_from_original_remote_peer();
@@ -221,8 +221,8 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   }
   int send_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, uint64_t number,
                         TimePoint now);
-  int process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, BufferView view,
-                           TimePoint now);
+  int process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
+                           const proxy_protocol::PacketFields& fields, TimePoint now);
   int send_retransmission_request(uint64_t first, uint64_t last, TimePoint now);
   int send_retransmission_request_if_ranges_defined(const std::shared_ptr<BridgePoolSocket>& socket,
                                                     uint64_t first, uint64_t last, TimePoint now);
@@ -230,7 +230,7 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
       const std::shared_ptr<BridgePoolSocket>& socket, uint64_t first, uint64_t last,
       TimePoint now);
   int process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
-                                     BufferView view, TimePoint now);
+                                     const proxy_protocol::PacketFields& fields, TimePoint now);
   void process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, TimePoint now);
   void processKeepAliveResponse();
   void process_measured_rtt(Ping rtt);

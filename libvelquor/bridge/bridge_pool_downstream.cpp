@@ -191,11 +191,10 @@ void BridgePool::on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
 }
 
 int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
-                                                 BufferView view, TimePoint time) {
+                                                 const pp::PacketFields& fields, TimePoint time) {
   const void* address = socket.get();
-  const uint64_t number =
-      pp::read_u64(pp::PacketBuffer::find_field(view, pp::field_id::packet_number));
-  const BufferView payload = pp::PacketBuffer::find_field(view, pp::field_id::payload);
+  const uint64_t number = pp::read_u64(fields.get(pp::field_id::packet_number));
+  const BufferView payload = fields.get(pp::field_id::payload);
   if (number != 0 && payload.size != 0) {
     const uint64_t expected = next_downstream_number;
     // A number far beyond what can be outstanding is a broken or hostile peer: acting on it would
@@ -295,8 +294,7 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
       }
     }
   }
-  const BufferView need_confirmation =
-      pp::PacketBuffer::find_field(view, pp::field_id::need_confirmation);
+  const BufferView need_confirmation = fields.get(pp::field_id::need_confirmation);
   if (need_confirmation.size != 0 && need_confirmation[0] != 0 && !is_closed()) {
     if (const int code = send_confirmation(socket, number, time); code != 0) {
       return and_log_error("Cannot send confirmation", code);

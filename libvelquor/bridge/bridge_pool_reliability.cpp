@@ -27,8 +27,7 @@ constexpr std::chrono::seconds kLossAge{1};
 // Writes the fields after the common header of `packet`; the writer's failure text is logged by
 // the caller with its own wording.
 template <typename Write>
-int write_fields(std::vector<uint8_t>& bytes, std::size_t reserve, std::size_t written,
-                 Write&& write) {
+int write_fields(PacketBytes& bytes, std::size_t reserve, std::size_t written, Write&& write) {
   auto writer = pp::PacketBufferWriter::borrow(bytes.data(), reserve);
   writer.resize(written);
   const int code = write(writer);
@@ -60,8 +59,8 @@ int BridgePool::send_confirmation(const std::shared_ptr<BridgePoolSocket>& socke
 }
 
 int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
-                                     BufferView view, TimePoint time) {
-  const BufferView field = pp::PacketBuffer::find_field(view, pp::field_id::confirmed_number);
+                                     const pp::PacketFields& fields, TimePoint time) {
+  const BufferView field = fields.get(pp::field_id::confirmed_number);
   if (!field.present()) return VELQUOR_E_INVALID_REMOTE_DATA;
   const uint64_t number = pp::read_u64(field);
   {
@@ -204,16 +203,14 @@ int BridgePool::send_retransmission_request_if_not_requested_yet(
 }
 
 int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
-                                               BufferView view, TimePoint time) {
+                                               const pp::PacketFields& fields, TimePoint time) {
   if (unconfirmed_data_packets == 0) return 0;
-  const BufferView first_field =
-      pp::PacketBuffer::find_field(view, pp::field_id::first_expected_number);
+  const BufferView first_field = fields.get(pp::field_id::first_expected_number);
   if (!first_field.present()) {
     return and_log_error(socket, "First expected packet number not found",
                          VELQUOR_E_INCOMPLETE_PACKET);
   }
-  const BufferView last_field =
-      pp::PacketBuffer::find_field(view, pp::field_id::last_expected_number);
+  const BufferView last_field = fields.get(pp::field_id::last_expected_number);
   if (!last_field.present()) {
     return and_log_error(socket, "Last expected packet number not found",
                          VELQUOR_E_INCOMPLETE_PACKET);

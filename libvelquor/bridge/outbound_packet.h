@@ -8,6 +8,8 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include "libvelquor/bridge/packet_bytes.h"
+
 namespace libvelquor {
 
 class BridgePoolSocket;
@@ -25,7 +27,7 @@ struct Delivery {
 struct OutboundPacket {
   std::chrono::steady_clock::time_point created_at;
   std::optional<uint64_t> number;  // data packets only
-  std::vector<uint8_t> bytes;
+  PacketBytes bytes;
   boost::container::small_vector<Delivery, 4> deliveries;
   bool queued = false;  // in the pool's outbound queue
 
@@ -36,5 +38,9 @@ struct OutboundPacket {
     return false;
   }
 };
+
+// A new packet whose bytes have room for `capacity` bytes in the packet's own allocation: one heap
+// allocation for the shared packet and its bytes (the bytes move out only if they grow past it).
+std::shared_ptr<OutboundPacket> make_outbound_packet(std::size_t capacity);
 
 }  // namespace libvelquor

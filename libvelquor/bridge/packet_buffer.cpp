@@ -22,14 +22,19 @@ uint32_t big_endian_u32(const uint8_t* bytes) noexcept {
          static_cast<uint32_t>(bytes[2]) << 8 | static_cast<uint32_t>(bytes[3]);
 }
 
-// Reads `count` (0-3) little-endian bytes at `cursor`, or fails when they pass `end`.
-bool read_small_uint(const uint8_t*& cursor, const uint8_t* end, unsigned count,
-                     uint32_t& value) noexcept {
-  if (static_cast<std::size_t>(end - cursor) < count) return false;
-  value = 0;
-  for (unsigned i = 0; i < count; ++i) value |= static_cast<uint32_t>(cursor[i]) << (8 * i);
-  cursor += count;
-  return true;
+// The `count` (0-3) little-endian bytes at `bytes`.
+uint32_t small_uint(const uint8_t* bytes, unsigned count) noexcept {
+  switch (count) {
+    case 1:
+      return bytes[0];
+    case 2:
+      return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8;
+    case 3:
+      return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+             static_cast<uint32_t>(bytes[2]) << 16;
+    default:
+      return 0;
+  }
 }
 
 // Moves the bytes behind a consumed packet to the front; returns the new size.
@@ -75,30 +80,66 @@ PacketBuffer::Extracted PacketBuffer::extract_packet(BufferView buffer) noexcept
   }
 }
 
-BufferView PacketBuffer::find_field(BufferView packet, uint32_t field_id) noexcept {
+namespace {
+
+// Walks the fields of the field packet at the start of `packet` in order, calling
+// `on_field(id, value)` for each until it returns true. Stops silently at the end of the field
+// area, at a field running past it, and at once for anything that is not a whole field packet.
+template <typename OnField>
+void walk_fields(BufferView packet, OnField&& on_field) noexcept {
   if (packet.data == nullptr || packet.size < kFieldPacketHeaderSize ||
       packet.data[0] != kFieldPacketFormat) {
-    return {};
+    return;
   }
   const std::size_t area = field_area_length(packet.data);
-  if (area > packet.size - kFieldPacketHeaderSize) return {};
+  if (area > packet.size - kFieldPacketHeaderSize) return;
 
   const uint8_t* cursor = packet.data + kFieldPacketHeaderSize;
   const uint8_t* const end = cursor + area;
   // Every step consumes at least the descriptor byte, so the walk ends within `area` steps.
   while (cursor < end) {
     const uint8_t descriptor = *cursor++;
-    uint32_t id = 0;
-    uint32_t length = 0;
-    if (!read_small_uint(cursor, end, descriptor & 0x03, id) ||
-        !read_small_uint(cursor, end, (descriptor >> 2) & 0x03, length) ||
-        length > static_cast<std::size_t>(end - cursor)) {
-      return {};
-    }
-    if (id == field_id) return BufferView(cursor, length);
+    const unsigned id_bytes = descriptor & 0x03u;
+    const unsigned length_bytes = (descriptor >> 2) & 0x03u;
+    // An ID or length running past the field area ends the walk, as does a value doing so.
+    if (static_cast<std::size_t>(end - cursor) < id_bytes + length_bytes) return;
+    const uint32_t id = small_uint(cursor, id_bytes);
+    const uint32_t length = small_uint(cursor + id_bytes, length_bytes);
+    cursor += id_bytes + length_bytes;
+    if (length > static_cast<std::size_t>(end - cursor)) return;
+    if (on_field(id, BufferView(cursor, length))) return;
     cursor += length;
   }
-  return {};
+}
+
+}  // namespace
+
+BufferView PacketBuffer::find_field(BufferView packet, uint32_t field_id) noexcept {
+  BufferView found;
+  walk_fields(packet, [&](uint32_t id, BufferView value) {
+    if (id != field_id) return false;
+    found = value;
+    return true;
+  });
+  return found;
+}
+
+PacketFields PacketFields::parse(BufferView packet) noexcept {
+  PacketFields fields;
+  fields.packet_ = packet;
+  walk_fields(packet, [&](uint32_t id, BufferView value) {
+    const int slot = slot_of(id);
+    // Only the first occurrence counts, as for find_field().
+    if (slot >= 0 && !fields.values_[static_cast<std::size_t>(slot)].present()) {
+      fields.values_[static_cast<std::size_t>(slot)] = value;
+    }
+    return false;
+  });
+  return fields;
+}
+
+BufferView PacketFields::find_other(uint32_t field_id) const noexcept {
+  return PacketBuffer::find_field(packet_, field_id);
 }
 
 PacketBuffer::TypedPacket PacketBuffer::read_typed_packet(BufferView packet) {

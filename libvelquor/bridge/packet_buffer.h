@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <variant>
 
 #include "libvelquor/api/buffer.h"
 #include "libvelquor/bridge/buffer_view.h"
+#include "libvelquor/bridge/proxy_protocol.h"
 
 namespace libvelquor::proxy_protocol {
 
@@ -51,6 +53,53 @@ class PacketBuffer {
   // behind it down. Throws std::out_of_range when `packet_size` exceeds the buffer's size.
   static void erase_front(Buffer& buffer, std::size_t packet_size);
   static void erase_front(PacketBufferWriter& buffer, std::size_t packet_size);
+};
+
+// The fields of one received field packet that the pool acts on, located in a single walk of the
+// packet, so that the dispatch and its handlers never scan the packet once per field. get(id)
+// returns exactly what PacketBuffer::find_field(packet, id) returns, for every input including
+// malformed ones: the first occurrence of the field before the walk ends, or an absent view.
+class PacketFields {
+ public:
+  PacketFields() noexcept = default;
+  static PacketFields parse(BufferView packet) noexcept;
+
+  BufferView get(uint32_t field_id) const noexcept {
+    const int slot = slot_of(field_id);
+    return slot >= 0 ? values_[static_cast<std::size_t>(slot)] : find_other(field_id);
+  }
+
+ private:
+  static constexpr std::size_t kSlotCount = 9;
+  // Slot of a field recorded by the walk, or -1 for one looked up on demand.
+  static constexpr int slot_of(uint32_t field_id) noexcept {
+    switch (field_id) {
+      case field_id::message_id:
+        return 0;
+      case field_id::status:
+        return 1;
+      case field_id::packet_number:
+        return 2;
+      case field_id::payload:
+        return 3;
+      case field_id::need_confirmation:
+        return 4;
+      case field_id::confirmed_number:
+        return 5;
+      case field_id::first_expected_number:
+        return 6;
+      case field_id::last_expected_number:
+        return 7;
+      case field_id::new_port:
+        return 8;
+      default:
+        return -1;
+    }
+  }
+  BufferView find_other(uint32_t field_id) const noexcept;
+
+  BufferView packet_;
+  std::array<BufferView, kSlotCount> values_{};
 };
 
 // find_field() under the name the network map's pinger uses.

@@ -1,5 +1,6 @@
 #include "libvelquor/bridge/packet_buffer_writer.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -15,9 +16,7 @@ namespace {
 
 // Bytes of `value` in shortest little-endian form (0 for the value 0).
 constexpr uint8_t minimal_byte_count(uint64_t value) noexcept {
-  uint8_t count = 0;
-  for (; value != 0; value >>= 8) ++count;
-  return count;
+  return static_cast<uint8_t>((std::bit_width(value) + 7) / 8);
 }
 
 std::size_t checked_add(std::size_t a, std::size_t b) {

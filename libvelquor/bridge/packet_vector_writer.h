@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "libvelquor/bridge/packet_bytes.h"
+
 namespace libvelquor::proxy_protocol {
 
 // Appends fields to a packet held in a growable byte vector, for fields that follow a packet's
@@ -14,7 +16,8 @@ namespace libvelquor::proxy_protocol {
 //   size overflow                      std::runtime_error "New buffer size is too big"
 class PacketVectorWriter {
  public:
-  explicit PacketVectorWriter(std::vector<uint8_t>& bytes) noexcept : bytes_(bytes) {}
+  explicit PacketVectorWriter(std::vector<uint8_t>& bytes) noexcept : vector_(&bytes) {}
+  explicit PacketVectorWriter(PacketBytes& bytes) noexcept : packet_bytes_(&bytes) {}
 
   // Appends the header of a field whose `value_length` bytes the caller appends next.
   void add_field_header(uint32_t field_id, uint64_t value_length);
@@ -24,7 +27,9 @@ class PacketVectorWriter {
   void add_field(uint32_t field_id, uint64_t value_length, const uint8_t* value,
                  uint8_t value_bytes);
 
-  std::vector<uint8_t>& bytes_;
+  // Exactly one of them is set.
+  std::vector<uint8_t>* vector_ = nullptr;
+  PacketBytes* packet_bytes_ = nullptr;
 };
 
 }  // namespace libvelquor::proxy_protocol

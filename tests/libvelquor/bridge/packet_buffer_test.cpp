@@ -233,6 +233,49 @@ TEST(PacketBufferFindField, OverlongFieldHidesItselfAndLaterFields) {
   EXPECT_FALSE(PacketBuffer::find_field(view_of(packet), 3).present());
 }
 
+// The one-pass field table gives what a lookup by id gives, for every id and any bytes: the
+// well-formed and malformed packets above, then random mutations of a real data packet.
+TEST(PacketFields, SameAsLookupById) {
+  const auto same_for_every_id = [](const Bytes& bytes) {
+    const BufferView view = view_of(bytes);
+    const PacketFields fields = PacketFields::parse(view);
+    for (uint32_t id = 0; id < 70; ++id) {
+      const BufferView expected = PacketBuffer::find_field(view, id);
+      const BufferView got = fields.get(id);
+      if (expected.present() != got.present() || expected.size != got.size ||
+          (expected.present() && expected.data != got.data)) {
+        return ::testing::AssertionFailure() << "field " << id << " of " << to_hex(view);
+      }
+    }
+    return ::testing::AssertionSuccess();
+  };
+  for (const char* text :
+       {"", "01 04 00", "02 04 00 00 05 01 01 01", "01 05 00 00 05 01 01 01", "01 00 00 00",
+        "01 00 00 00 05 01 01 01", "01 03 00 00 05 01 01", "01 02 00 00 05 01", "01 01 00 00 03",
+        "01 04 00 00 F5 01 01 01", "01 08 00 00 0F 01 00 00 01 00 00 2A",
+        "01 0A 00 00 05 01 01 07 05 02 09 05 03 00"}) {
+    EXPECT_TRUE(same_for_every_id(hex(text)));
+  }
+  PacketBufferWriter writer(128);
+  writer.add_uint_field(field_id::message_id, message_code::data);
+  writer.add_u8_field(field_id::fs_marker, kFsMarker);
+  writer.add_u64_field(field_id::packet_number, 77);
+  const std::string payload = "payload";
+  writer.add_bytes_field(field_id::payload, payload.data(), payload.size());
+  writer.add_u8_field(field_id::need_confirmation, 1);
+  const Bytes packet(writer.data(), writer.data() + writer.size());
+  uint32_t seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (int round = 0; round < 20000; ++round) {
+    Bytes mutated = packet;
+    for (int flips = 1 + next() % 3; flips > 0; --flips) {
+      mutated[next() % mutated.size()] = static_cast<uint8_t>(next() >> 24);
+    }
+    mutated.resize(next() % (mutated.size() + 1));
+    ASSERT_TRUE(same_for_every_id(mutated)) << "round " << round;
+  }
+}
+
 TEST(ProxyProtocolUint, ReadsAtMostWidth) {
   const Bytes nine = hex("01 02 03 04 05 06 07 08 09");
   EXPECT_EQ(read_u16(view_of(nine)), 0x0201u);

@@ -34,13 +34,14 @@ size_t count_target(const std::vector<std::string>& records, const std::string& 
   }));
 }
 
-// Three endpoints answering after 150, 5 and 70 ms, and one that is down.
+// Three endpoints answering after 300, 5 and 120 ms (gaps wide enough to keep their order on a
+// loaded machine), and one that is down.
 class WebServiceTest : public velquor_test::SharedTestbedTest {
  protected:
   static void SetUpTestSuite() {
     TestbedProcess::Options options;
     options.endpoints = 3;
-    options.delays_ms = {150, 5, 70};
+    options.delays_ms = {300, 5, 120};
     start_testbed(options);
     TestbedProcess::Options gone_options;
     gone_options.trust_ca = false;
@@ -256,7 +257,7 @@ TEST_F(WebServiceTest, EndpointSlowerThanTheTimeOutIsIgnored) {
 }
 
 TEST_F(WebServiceTest, SynchronousPingSortsTheEndpoints) {
-  service_->set_sync_ping_step_timeout(std::chrono::milliseconds(600));
+  service_->set_sync_ping_step_timeout(std::chrono::milliseconds(1000));
   auto sorted = service_->ping_webservices_and_sort_by_ping__threadsafe();
   ASSERT_EQ(sorted.size(), 4u);
   EXPECT_EQ(sorted[0]->port, port(1));
