@@ -387,19 +387,27 @@ TEST_F(BridgePoolSocketTest, TcpFlushFinishesWriteInFlightBeforeQueue) {
   }
 }
 
+constexpr std::size_t kRun = 64;     // packets of one write
+constexpr std::size_t kSize = 1000;  // bytes of each
+
+// Queues one write's worth of packets on a socket whose buffers are too small to take them and
+// starts the write, which stays in flight waiting for room.
+void start_stalled_run(BridgePoolSocket& socket,
+                       std::vector<std::shared_ptr<OutboundPacket>>& packets) {
+  for (std::size_t i = 0; i < kRun; ++i) {
+    packets.push_back(make_packet(kSize, static_cast<uint8_t>(i)));
+    socket.enqueue(packets.back());
+  }
+  socket.activate_sender();
+}
+
 // The budget runs out while the rest of a run waits for room: packets written in full count, the
 // one the write broke off in is gone, and the run's unreached packets go back in front of the
 // queue, in order.
 TEST_F(BridgePoolSocketTest, TcpFlushOutOfTimeInsideWriteInFlightKeepsUnwrittenPackets) {
   auto socket = connect_tcp(4096, 4096);
-  constexpr std::size_t kRun = 64;
-  constexpr std::size_t kSize = 1000;
   std::vector<std::shared_ptr<OutboundPacket>> packets;
-  for (std::size_t i = 0; i < kRun; ++i) {
-    packets.push_back(make_packet(kSize, static_cast<uint8_t>(i)));
-    socket->enqueue(packets.back());
-  }
-  socket->activate_sender();
+  start_stalled_run(*socket, packets);
   io->restart();
   io->poll();
   ASSERT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
@@ -437,14 +445,8 @@ TEST_F(BridgePoolSocketTest, TcpFlushOutOfTimeInsideWriteInFlightKeepsUnwrittenP
 // reports a send failure, nor restarts the sender. Packets written in full still count.
 TEST_F(BridgePoolSocketTest, TcpCloseDuringWaitForRoomDoesNothingAfterwards) {
   auto socket = connect_tcp(4096, 4096);
-  constexpr std::size_t kRun = 64;
-  constexpr std::size_t kSize = 1000;
   std::vector<std::shared_ptr<OutboundPacket>> packets;
-  for (std::size_t i = 0; i < kRun; ++i) {
-    packets.push_back(make_packet(kSize, static_cast<uint8_t>(i)));
-    socket->enqueue(packets.back());
-  }
-  socket->activate_sender();
+  start_stalled_run(*socket, packets);
   io->restart();
   io->poll();
   ASSERT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
