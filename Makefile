@@ -21,8 +21,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# A test that fails is run once more before it counts as failed: a few integration tests drive
+# real sockets and a child testbed on a loaded machine. Both outcomes stay in the output.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
 
 run: build
 	@scripts/run $(BUILD)

@@ -305,19 +305,32 @@ TEST(PoolFailoverIntegration, BridgeFailureMidTransferKeepsTcpStreamIntact) {
   ASSERT_TRUE(harness.wait_accepted(pool, 1));
   const auto first_socket = harness.events.created_for(pool.get()).at(0).address;
 
+  // The first quarter goes through the first connection; the bridge then drops it, and the rest
+  // is sent only once the failure handling has replaced the socket, so the stream really crosses
+  // the failover however fast the machine is.
   const std::vector<uint8_t> data = pattern(400 * 1024);
-  PoolHarness::UpstreamFeeder feeder(pool, data, 4096);
+  const std::size_t quarter = data.size() / 4;
+  const std::vector<uint8_t> head(data.begin(), data.begin() + quarter);
+  const std::vector<uint8_t> rest(data.begin() + quarter, data.end());
+  PoolHarness::UpstreamFeeder head_feeder(pool, head, 4096);
   ASSERT_TRUE(harness.run_until([&] {
-    feeder.step();
-    return harness.tcp_echo->received_size() >= data.size() / 4;
+    head_feeder.step();
+    return harness.tcp_echo->received_size() >= quarter;
   }));
   const auto session = harness.session(1, pool);
   ASSERT_TRUE(session && !session->connection_ids.empty());
   ASSERT_TRUE(harness.peer(1).close_connection(session->connection_ids.front()));
-
   ASSERT_TRUE(harness.run_until(
       [&] {
-        feeder.step();
+        return socket_closed(harness, first_socket) &&
+               harness.events.created_for(pool.get()).size() >= 2;
+      },
+      20s));
+
+  PoolHarness::UpstreamFeeder rest_feeder(pool, rest, 4096);
+  ASSERT_TRUE(harness.run_until(
+      [&] {
+        rest_feeder.step();
         return harness.tcp_echo->received_size() == data.size() &&
                harness.events_of(pool).payload.size() == data.size();
       },
