@@ -41,14 +41,19 @@ Buffer::~Buffer() {
 
 void Buffer::reserve(std::size_t capacity) {
   if (capacity <= capacity_) return;
-  if (!owns_) throw std::logic_error("The buffer does not own data");
   // Grow geometrically so that repeated appends stay linear.
   std::size_t new_capacity = capacity_ > SIZE_MAX / 2 ? SIZE_MAX : capacity_ * 2;
   if (new_capacity < capacity) new_capacity = capacity;
-  void* grown = std::realloc(data_, new_capacity);
+  reserve_exact(new_capacity);
+}
+
+void Buffer::reserve_exact(std::size_t capacity) {
+  if (capacity <= capacity_) return;
+  if (!owns_) throw std::logic_error("The buffer does not own data");
+  void* grown = std::realloc(data_, capacity);
   if (grown == nullptr) throw std::bad_alloc();
   data_ = static_cast<uint8_t*>(grown);
-  capacity_ = new_capacity;
+  capacity_ = capacity;
 }
 
 void Buffer::append(const void* bytes, std::size_t count) {

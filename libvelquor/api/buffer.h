@@ -32,6 +32,8 @@ class Buffer {
   // Makes room for `capacity` bytes. Raises std::bad_alloc when reallocation fails and
   // std::logic_error "The buffer does not own data" for a borrowed buffer that is too small.
   void reserve(std::size_t capacity);
+  // The same, reallocating to exactly `capacity` bytes: for owners that size their memory up front.
+  void reserve_exact(std::size_t capacity);
   // Appends bytes, growing as reserve() does.
   void append(const void* bytes, std::size_t count);
   void push_back(uint8_t byte) { append(&byte, 1); }

@@ -104,66 +104,36 @@ struct BufferSink {
 
 struct WriterAccess {
   PacketBufferWriter& writer;
-  std::size_t size() const noexcept { return writer.size_; }
-  const uint8_t* data() const noexcept { return writer.data_; }
+  std::size_t size() const noexcept { return writer.size(); }
+  const uint8_t* data() const noexcept { return writer.data(); }
   uint8_t* make_room(std::size_t total) {
     writer.reserve(total);
-    return writer.data_;
+    return writer.data();
   }
-  void set_size(std::size_t total) noexcept { writer.size_ = total; }
+  // Within the room just made: never reallocates.
+  void set_size(std::size_t total) { writer.bytes_.resize(total); }
 };
 
 PacketBufferWriter::PacketBufferWriter(std::size_t capacity) { reserve(capacity); }
 
 PacketBufferWriter PacketBufferWriter::borrow(uint8_t* data, std::size_t capacity) noexcept {
   PacketBufferWriter writer;
-  writer.data_ = data;
-  writer.capacity_ = capacity;
-  writer.owns_ = false;
+  writer.bytes_ = Buffer::borrow(data, 0, capacity);
   return writer;
 }
 
-PacketBufferWriter::PacketBufferWriter(PacketBufferWriter&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)),
-      size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)),
-      owns_(std::exchange(other.owns_, true)) {}
-
-PacketBufferWriter& PacketBufferWriter::operator=(PacketBufferWriter&& other) noexcept {
-  if (this != &other) {
-    if (owns_) std::free(data_);
-    data_ = std::exchange(other.data_, nullptr);
-    size_ = std::exchange(other.size_, 0);
-    capacity_ = std::exchange(other.capacity_, 0);
-    owns_ = std::exchange(other.owns_, true);
-  }
-  return *this;
-}
-
-PacketBufferWriter::~PacketBufferWriter() {
-  if (owns_) std::free(data_);
-}
-
-void PacketBufferWriter::reserve(std::size_t capacity) {
-  if (capacity <= capacity_) return;
-  if (!owns_) throw std::logic_error("The buffer does not own data");
-  void* grown = std::realloc(data_, capacity);
-  if (grown == nullptr) throw std::bad_alloc();
-  data_ = static_cast<uint8_t*>(grown);
-  capacity_ = capacity;
-}
+// Exactly the asked capacity: writers reserve a packet's whole size up front.
+void PacketBufferWriter::reserve(std::size_t capacity) { bytes_.reserve_exact(capacity); }
 
 void PacketBufferWriter::resize(std::size_t size) {
   reserve(size);
-  size_ = size;
+  bytes_.resize(size);
 }
 
 uint8_t* PacketBufferWriter::grow_by(std::size_t count) {
-  const std::size_t new_size = checked_add(size_, count);
-  reserve(new_size);
-  uint8_t* const out = data_ + size_;
-  size_ = new_size;
-  return out;
+  const std::size_t old_size = size();
+  resize(checked_add(old_size, count));
+  return data() + old_size;
 }
 
 void PacketBufferWriter::append(const void* bytes, std::size_t count) {

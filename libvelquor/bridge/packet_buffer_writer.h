@@ -31,25 +31,19 @@ class PacketBufferWriter {
   // An empty writer over `capacity` bytes owned elsewhere.
   static PacketBufferWriter borrow(uint8_t* data, std::size_t capacity) noexcept;
 
-  PacketBufferWriter(PacketBufferWriter&& other) noexcept;
-  PacketBufferWriter& operator=(PacketBufferWriter&& other) noexcept;
-  PacketBufferWriter(const PacketBufferWriter&) = delete;
-  PacketBufferWriter& operator=(const PacketBufferWriter&) = delete;
-  ~PacketBufferWriter();
-
-  uint8_t* data() noexcept { return data_; }
-  const uint8_t* data() const noexcept { return data_; }
-  std::size_t size() const noexcept { return size_; }
-  std::size_t capacity() const noexcept { return capacity_; }
-  bool owns_data() const noexcept { return owns_; }
-  bool empty() const noexcept { return size_ == 0; }
-  BufferView view() const noexcept { return BufferView(data_, size_); }
+  uint8_t* data() noexcept { return bytes_.data(); }
+  const uint8_t* data() const noexcept { return bytes_.data(); }
+  std::size_t size() const noexcept { return bytes_.size(); }
+  std::size_t capacity() const noexcept { return bytes_.capacity(); }
+  bool owns_data() const noexcept { return bytes_.owns_data(); }
+  bool empty() const noexcept { return bytes_.empty(); }
+  BufferView view() const noexcept { return BufferView(bytes_.data(), bytes_.size()); }
 
   // Makes room for `capacity` bytes (exactly that many when it must reallocate).
   void reserve(std::size_t capacity);
   // Sets the number of bytes in use, growing as reserve() does; new bytes are not initialised.
   void resize(std::size_t size);
-  void clear() noexcept { size_ = 0; }
+  void clear() noexcept { bytes_.clear(); }
 
   // Appends the header of a field whose `value_length` bytes the caller appends next with append().
   void add_field_header(uint32_t field_id, uint64_t value_length);
@@ -71,10 +65,8 @@ class PacketBufferWriter {
   // Makes room for `count` more bytes and returns where they go.
   uint8_t* grow_by(std::size_t count);
 
-  uint8_t* data_ = nullptr;
-  std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
-  bool owns_ = true;
+  // Owned or borrowed memory; moves and release are the Buffer's.
+  Buffer bytes_;
 };
 
 }  // namespace libvelquor::proxy_protocol
