@@ -1,80 +1,83 @@
 #include "client/diagnostics/diagnostics.h"
 
-#include <fcntl.h>
-#include <netdb.h>
-#include <poll.h>
-#include <string.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QtDebug>
-#include <atomic>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
 #include <thread>
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
 
 namespace {
 
 std::mutex g_instance_mutex;
 std::shared_ptr<Diagnostics> g_instance;
 
-constexpr int kStopPollMs = 100;
-
-// Waits for a non-blocking connect to finish, looking at `stop` between polls.
-bool finish_connect(int fd, const std::atomic<bool>& stop, std::string* error) {
-  while (!stop.load()) {
-    pollfd entry{fd, POLLOUT, 0};
-    const int ready = ::poll(&entry, 1, kStopPollMs);
-    if (ready < 0 && errno != EINTR) {
-      *error = ::strerror(errno);
-      return false;
-    }
-    if (ready > 0) {
-      int code = 0;
-      socklen_t length = sizeof(code);
-      ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &code, &length);
-      if (code != 0) *error = ::strerror(code);
-      return code == 0;
-    }
-  }
-  *error = "Connection cancelled";
-  return false;
-}
-
-// Connects to the first address of host:port that accepts; -1 and a reason otherwise.
-int connect_tcp(const std::string& host, const std::string& port, const std::atomic<bool>& stop,
-                std::string* error) {
-  addrinfo hints{};
-  hints.ai_socktype = SOCK_STREAM;
-  hints.ai_family = AF_UNSPEC;
-  addrinfo* found = nullptr;
-  if (int rc = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &found); rc != 0) {
-    *error = ::gai_strerror(rc);
-    return -1;
-  }
-  int fd = -1;
-  for (addrinfo* ai = found; ai && !stop.load(); ai = ai->ai_next) {
-    fd = ::socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, ai->ai_protocol);
-    if (fd < 0) continue;
-    const int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
-    if (rc == 0 || (errno == EINPROGRESS && finish_connect(fd, stop, error))) {
-      // Sends block from here on; the channel is written under a mutex.
-      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-      break;
-    }
-    if (rc != 0 && errno != EINPROGRESS) *error = ::strerror(errno);
-    ::close(fd);
-    fd = -1;
-  }
-  ::freeaddrinfo(found);
-  return fd;
+// Splits "host[:port]" and fills in the defaults for empty parts.
+std::pair<std::string, std::string> split_address(const std::string& address) {
+  const auto colon = address.find(':');
+  std::string host = address.substr(0, colon);
+  std::string port = colon == std::string::npos ? std::string() : address.substr(colon + 1);
+  if (host.empty()) host = Diagnostics::kDefaultHost;
+  if (port.empty()) port = Diagnostics::kDefaultPort;
+  return {host, port};
 }
 
 }  // namespace
 
-Diagnostics::~Diagnostics() {
-  if (socket_ >= 0) ::close(socket_);
-}
+// The connected channel: a blocking socket, written only under the sender's mutex.
+struct Diagnostics::Channel {
+  asio::io_context io;
+  tcp::socket socket{io};
+};
+
+// Resolves and connects; cancel() from any thread ends the attempt.
+class DiagnosticsConnectAttempt {
+ public:
+  DiagnosticsConnectAttempt(std::string host, std::string port)
+      : host_(std::move(host)), port_(std::move(port)), channel_(new Diagnostics::Channel) {}
+
+  // Runs the attempt; true with the channel connected, false with the reason.
+  bool run() {
+    tcp::resolver resolver(channel_->io);
+    resolver.async_resolve(
+        host_, port_,
+        [this](const boost::system::error_code& ec, const tcp::resolver::results_type& results) {
+          if (ec) {
+            error_ = ec.message();
+            return;
+          }
+          asio::async_connect(channel_->socket, results,
+                              [this](const boost::system::error_code& ec, const tcp::endpoint&) {
+                                if (ec) error_ = ec.message();
+                                connected_ = !ec;
+                              });
+        });
+    channel_->io.run();
+    if (!connected_ && error_.empty()) error_ = "Connection cancelled";
+    return connected_;
+  }
+
+  void cancel() { channel_->io.stop(); }
+
+  std::unique_ptr<Diagnostics::Channel> take_channel() { return std::move(channel_); }
+  const std::string& error() const { return error_; }
+
+ private:
+  std::string host_;
+  std::string port_;
+  std::unique_ptr<Diagnostics::Channel> channel_;
+  bool connected_ = false;
+  std::string error_;
+};
+
+Diagnostics::Diagnostics() = default;
+
+Diagnostics::~Diagnostics() = default;
 
 std::shared_ptr<Diagnostics> Diagnostics::instance() {
   std::lock_guard lock(g_instance_mutex);
@@ -89,36 +92,45 @@ std::shared_ptr<Diagnostics> Diagnostics::existing() {
 
 bool Diagnostics::isConnected() const {
   std::lock_guard lock(mutex_);
-  return socket_ >= 0;
+  return channel_ != nullptr;
+}
+
+bool Diagnostics::connectQuietly(const std::string& address, std::string* error) {
+  if (isConnected()) return true;
+  const auto [host, port] = split_address(address);
+  DiagnosticsConnectAttempt attempt(host, port);
+  if (!attempt.run()) {
+    if (error) *error = attempt.error();
+    return false;
+  }
+  std::lock_guard lock(mutex_);
+  channel_ = attempt.take_channel();
+  return true;
 }
 
 bool Diagnostics::connect(const std::string& address) {
   if (isConnected()) return true;
-  const auto colon = address.find(':');
-  std::string host = address.substr(0, colon);
-  std::string port = colon == std::string::npos ? std::string() : address.substr(colon + 1);
-  if (host.empty()) host = kDefaultHost;
-  if (port.empty()) port = kDefaultPort;
+  const auto [host, port] = split_address(address);
   qDebug().noquote() << QStringLiteral("Diagnostics: connect to %1:%2")
                             .arg(QString::fromStdString(host), QString::fromStdString(port));
 
   // The connection runs in the background while the user may cancel it.
-  std::atomic<bool> stop{false};
-  std::string error;
-  int fd = -1;
+  DiagnosticsConnectAttempt attempt(host, port);
+  bool connected = false;
   QMessageBox progress(QMessageBox::Information, QStringLiteral("Connecting..."),
                        QStringLiteral("Connecting to the diagnostics server..."),
                        QMessageBox::Cancel);
   std::thread task([&] {
-    fd = connect_tcp(host, port, stop, &error);
+    connected = attempt.run();
     QMetaObject::invokeMethod(
         &progress, [&progress] { progress.done(0); }, Qt::QueuedConnection);
   });
   progress.exec();
-  stop = true;
+  attempt.cancel();
   task.join();
 
-  if (fd < 0) {
+  if (!connected) {
+    const std::string& error = attempt.error();
     QMessageBox box(
         QMessageBox::Critical, QStringLiteral("Diagnostics connection error"),
         error.empty() ? QStringLiteral("Unknown error occurred") : QString::fromStdString(error));
@@ -126,26 +138,18 @@ bool Diagnostics::connect(const std::string& address) {
     return false;
   }
   std::lock_guard lock(mutex_);
-  socket_ = fd;
+  channel_ = attempt.take_channel();
   return true;
 }
 
 void Diagnostics::send(const std::string& type, const std::string& payload) {
-  std::string line = type + "|" + payload + "\n";
+  const std::string line = type + "|" + payload + "\n";
   std::lock_guard lock(mutex_);
-  if (socket_ < 0) return;
-  const char* data = line.data();
-  std::size_t left = line.size();
-  while (left > 0) {
-    const ssize_t sent = ::send(socket_, data, left, MSG_NOSIGNAL);
-    if (sent <= 0) {
-      ::close(socket_);
-      socket_ = -1;
-      return;
-    }
-    data += sent;
-    left -= static_cast<std::size_t>(sent);
-  }
+  if (!channel_) return;
+  boost::system::error_code ec;
+  asio::write(channel_->socket, asio::buffer(line), ec);
+  // A broken channel is dropped; later messages go nowhere.
+  if (ec) channel_.reset();
 }
 
 const char* Diagnostics::levelLetter(LogLevel level) {

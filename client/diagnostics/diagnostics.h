@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "client/core/log.h"
+#include "client/log/log.h"
 
 // Sends log records and reports over the diagnostics channel: a TCP connection to the
 // diagnostics server carrying one line per message, "<type>|<payload>".
@@ -35,11 +35,17 @@ class Diagnostics : public Log::Writer {
 
   static const char* levelLetter(LogLevel level);
 
+  // Connects without asking the user: true when connected, else false with the reason.
+  bool connectQuietly(const std::string& address, std::string* error);
+
  private:
-  Diagnostics() = default;
+  friend class DiagnosticsConnectAttempt;
+  struct Channel;
+
+  Diagnostics();
 
   mutable std::mutex mutex_;
-  int socket_ = -1;
+  std::unique_ptr<Channel> channel_;
 };
 
 void diagnostics_send_json(const std::string& type, const QJsonObject& json);

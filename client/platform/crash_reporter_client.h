@@ -41,12 +41,11 @@ struct CrashHandlerLaunch {
 class CrashReporterClient {
  public:
   virtual ~CrashReporterClient() = default;
+  // Opens the report database in the folder, creating it when missing; none when it cannot be
+  // used.
+  virtual std::unique_ptr<CrashReportDatabase> open_database(const QString& folder) = 0;
   // Whether the start was initiated.
   virtual bool start_handler(const CrashHandlerLaunch& launch) = 0;
   // Whether the handler reported that it is ready within the time.
   virtual bool wait_for_handler_start(int timeout_ms) = 0;
 };
-
-std::unique_ptr<CrashReporterClient> make_crash_reporter_client();
-// Opens the database in the folder, creating it when missing; none when it cannot be used.
-std::unique_ptr<CrashReportDatabase> open_crash_report_database(const QString& folder);

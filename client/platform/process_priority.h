@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 // Raises the scheduling priority of the whole process for lower input-to-network latency.
@@ -12,6 +11,3 @@ class ProcessPriority {
   // real-time class: a GUI process that can starve the desktop is worse than a slower one.
   virtual bool raise(std::string* error) = 0;
 };
-
-// The implementation for this operating system.
-std::unique_ptr<ProcessPriority> make_process_priority();

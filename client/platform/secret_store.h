@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 // Protects stored secrets (login tokens) so that the settings database never holds them in
@@ -20,8 +19,3 @@ class SecretStore {
   // Why the store cannot work, empty when it can.
   virtual QString error() const = 0;
 };
-
-// The store of this installation, keyed by a random owner-only key file in the data folder
-// (created on first use). Never null: a store that cannot work refuses every seal and open and
-// says why in error().
-std::shared_ptr<SecretStore> make_secret_store(const QString& data_folder);

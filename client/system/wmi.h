@@ -1,17 +1,16 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-// Checks that the system management service answers and offers to repair it when it does not.
-// Blocks the caller while it runs.
-void check_wmi_and_repair();
+#include "client/platform/hardware_info.h"
 
-struct PhysicalNetworkAdapter {
-  std::wstring deviceId;
-  std::wstring productName;
-  std::wstring macAddress;
-};
+class SystemHealth;
+
+// Checks that the system management service answers and reports the outcome on the diagnostics
+// channel. Blocks the caller while it runs.
+void check_wmi_and_repair(SystemHealth& health);
+
+using PhysicalNetworkAdapter = NetworkAdapter;
 
 // The machine's physical network adapters.
-std::vector<PhysicalNetworkAdapter> wmi_list_physical_network_adapters();
+std::vector<PhysicalNetworkAdapter> wmi_list_physical_network_adapters(HardwareInfo& hardware);

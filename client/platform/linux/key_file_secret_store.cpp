@@ -4,9 +4,6 @@
 #include <QFile>
 
 #include <fcntl.h>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,10 +11,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr std::uint8_t kFormatVersion = 1;
-constexpr int kNonceSize = 12;
-constexpr int kTagSize = 16;
 
 QString system_error(const char* what, const QString& path) {
   return QStringLiteral("%1 %2: %3")
@@ -37,32 +30,29 @@ bool write_all(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
-struct CipherContext {
-  CipherContext() : ctx(EVP_CIPHER_CTX_new()) {}
-  ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
-  EVP_CIPHER_CTX* ctx;
-};
-
-class UnavailableSecretStore : public SecretStore {
- public:
-  explicit UnavailableSecretStore(QString error) : error_(std::move(error)) {}
-  std::optional<QByteArray> seal(const QByteArray&, const QByteArray&) override { return {}; }
-  std::optional<QByteArray> open(const QByteArray&, const QByteArray&) override { return {}; }
-  QString error() const override { return error_; }
-
- private:
-  QString error_;
-};
-
 }  // namespace
 
-KeyFileSecretStore::KeyFileSecretStore(const QString& folder) {
-  ready_ = load_or_create(QDir(folder).filePath(QString::fromLatin1(kKeyFileName)));
+KeyFileSecretStore::KeyFileSecretStore(const QString& folder) : folder_(folder) {}
+
+bool KeyFileSecretStore::ready() const {
+  std::call_once(loaded_, [this] {
+    if (folder_.isEmpty()) {
+      error_ = QStringLiteral("No folder for the key file");
+      return;
+    }
+    ready_ = load_or_create(QDir(folder_).filePath(QString::fromLatin1(kKeyFileName)));
+  });
+  return ready_;
 }
 
-KeyFileSecretStore::~KeyFileSecretStore() { OPENSSL_cleanse(key_.data(), key_.size()); }
+QString KeyFileSecretStore::error() const {
+  ready();
+  return error_;
+}
 
-bool KeyFileSecretStore::load_or_create(const QString& path) {
+KeyFileSecretStore::~KeyFileSecretStore() { SecretBox::wipe(key_); }
+
+bool KeyFileSecretStore::load_or_create(const QString& path) const {
   const QByteArray native = QFile::encodeName(path);
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -98,8 +88,8 @@ bool KeyFileSecretStore::load_or_create(const QString& path) {
 
     // Written aside and linked into place, so a reader never sees a half-written key and two
     // first starts agree on one key.
-    std::array<std::uint8_t, kKeySize> fresh{};
-    if (RAND_bytes(fresh.data(), static_cast<int>(fresh.size())) != 1) {
+    SecretBox::Key fresh{};
+    if (!SecretBox::random_key(fresh)) {
       error_ = QStringLiteral("No random source for the key file");
       return false;
     }
@@ -108,12 +98,12 @@ bool KeyFileSecretStore::load_or_create(const QString& path) {
         ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (out < 0) {
       error_ = system_error("Cannot create key file", path);
-      OPENSSL_cleanse(fresh.data(), fresh.size());
+      SecretBox::wipe(fresh);
       return false;
     }
     const bool written = write_all(out, fresh.data(), fresh.size()) && ::fsync(out) == 0;
     ::close(out);
-    OPENSSL_cleanse(fresh.data(), fresh.size());
+    SecretBox::wipe(fresh);
     const bool linked = written && ::link(temporary.constData(), native.constData()) == 0;
     const int link_errno = errno;
     ::unlink(temporary.constData());
@@ -130,62 +120,12 @@ bool KeyFileSecretStore::load_or_create(const QString& path) {
 
 std::optional<QByteArray> KeyFileSecretStore::seal(const QByteArray& plain,
                                                    const QByteArray& context) {
-  if (!ready_) return std::nullopt;
-  QByteArray sealed(1 + kNonceSize + plain.size() + kTagSize, '\0');
-  auto* out = reinterpret_cast<unsigned char*>(sealed.data());
-  out[0] = kFormatVersion;
-  unsigned char* nonce = out + 1;
-  unsigned char* cipher_text = nonce + kNonceSize;
-  if (RAND_bytes(nonce, kNonceSize) != 1) return std::nullopt;
-
-  CipherContext cipher;
-  int length = 0;
-  if (!cipher.ctx ||
-      EVP_EncryptInit_ex(cipher.ctx, EVP_aes_256_gcm(), nullptr, key_.data(), nonce) != 1 ||
-      EVP_EncryptUpdate(cipher.ctx, nullptr, &length,
-                        reinterpret_cast<const unsigned char*>(context.constData()),
-                        static_cast<int>(context.size())) != 1 ||
-      EVP_EncryptUpdate(cipher.ctx, cipher_text, &length,
-                        reinterpret_cast<const unsigned char*>(plain.constData()),
-                        static_cast<int>(plain.size())) != 1 ||
-      EVP_EncryptFinal_ex(cipher.ctx, cipher_text + length, &length) != 1 ||
-      EVP_CIPHER_CTX_ctrl(cipher.ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, cipher_text + plain.size()) !=
-          1) {
-    return std::nullopt;
-  }
-  return sealed;
+  if (!ready()) return std::nullopt;
+  return SecretBox::seal(key_, plain, context);
 }
 
 std::optional<QByteArray> KeyFileSecretStore::open(const QByteArray& sealed,
                                                    const QByteArray& context) {
-  if (!ready_ || sealed.size() < 1 + kNonceSize + kTagSize) return std::nullopt;
-  const auto* in = reinterpret_cast<const unsigned char*>(sealed.constData());
-  if (in[0] != kFormatVersion) return std::nullopt;
-  const unsigned char* nonce = in + 1;
-  const unsigned char* cipher_text = nonce + kNonceSize;
-  const int cipher_size = static_cast<int>(sealed.size()) - 1 - kNonceSize - kTagSize;
-  QByteArray plain(cipher_size, '\0');
-  auto* out = reinterpret_cast<unsigned char*>(plain.data());
-
-  CipherContext cipher;
-  int length = 0;
-  unsigned char tag[kTagSize];
-  std::memcpy(tag, cipher_text + cipher_size, kTagSize);
-  if (!cipher.ctx ||
-      EVP_DecryptInit_ex(cipher.ctx, EVP_aes_256_gcm(), nullptr, key_.data(), nonce) != 1 ||
-      EVP_DecryptUpdate(cipher.ctx, nullptr, &length,
-                        reinterpret_cast<const unsigned char*>(context.constData()),
-                        static_cast<int>(context.size())) != 1 ||
-      EVP_DecryptUpdate(cipher.ctx, out, &length, cipher_text, cipher_size) != 1 ||
-      EVP_CIPHER_CTX_ctrl(cipher.ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag) != 1 ||
-      EVP_DecryptFinal_ex(cipher.ctx, out + length, &length) != 1) {
-    return std::nullopt;
-  }
-  return plain;
-}
-
-std::shared_ptr<SecretStore> make_secret_store(const QString& data_folder) {
-  auto store = std::make_shared<KeyFileSecretStore>(data_folder);
-  if (!store->error().isEmpty()) return std::make_shared<UnavailableSecretStore>(store->error());
-  return store;
+  if (!ready()) return std::nullopt;
+  return SecretBox::open(key_, sealed, context);
 }

@@ -12,7 +12,3 @@ bool LinuxProcessPriority::raise(std::string* error) {
   if (error) *error = std::string("setpriority: ") + ::strerror(errno);
   return false;
 }
-
-std::unique_ptr<ProcessPriority> make_process_priority() {
-  return std::make_unique<LinuxProcessPriority>();
-}

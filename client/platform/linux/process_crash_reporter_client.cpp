@@ -151,11 +151,8 @@ bool FolderCrashReportDatabase::Settings::uploads_enabled() const {
   return file.open(QIODevice::ReadOnly) && file.readAll().trimmed() == "uploads_enabled=1";
 }
 
-std::unique_ptr<CrashReporterClient> make_crash_reporter_client() {
-  return std::make_unique<ProcessCrashReporterClient>();
-}
-
-std::unique_ptr<CrashReportDatabase> open_crash_report_database(const QString& folder) {
+std::unique_ptr<CrashReportDatabase> ProcessCrashReporterClient::open_database(
+    const QString& folder) {
   if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) return nullptr;
   return std::make_unique<FolderCrashReportDatabase>(folder);
 }

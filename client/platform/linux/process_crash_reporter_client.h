@@ -13,6 +13,7 @@ class ProcessCrashReporterClient : public CrashReporterClient {
   ProcessCrashReporterClient() = default;
   ~ProcessCrashReporterClient() override;
 
+  std::unique_ptr<CrashReportDatabase> open_database(const QString& folder) override;
   bool start_handler(const CrashHandlerLaunch& launch) override;
   bool wait_for_handler_start(int timeout_ms) override;
 

@@ -7,6 +7,13 @@
 
 // In-process stand-in of the crash reporter: records the launch and answers as told.
 struct SimCrashReporterScript {
+  // With no script given, there is no handler to start.
+  static std::shared_ptr<SimCrashReporterScript> without_handler() {
+    auto script = std::make_shared<SimCrashReporterScript>();
+    script->start_ok = false;
+    return script;
+  }
+
   bool start_ok = true;
   bool ready = true;
   bool database_has_settings = true;
@@ -16,10 +23,14 @@ struct SimCrashReporterScript {
   std::optional<bool> uploads_enabled;
 };
 
+class SimCrashReportDatabase;
+
 class SimCrashReporterClient : public CrashReporterClient {
  public:
-  explicit SimCrashReporterClient(std::shared_ptr<SimCrashReporterScript> script)
+  explicit SimCrashReporterClient(
+      std::shared_ptr<SimCrashReporterScript> script = SimCrashReporterScript::without_handler())
       : script_(std::move(script)) {}
+  std::unique_ptr<CrashReportDatabase> open_database(const QString& folder) override;
   bool start_handler(const CrashHandlerLaunch& launch) override {
     script_->launch = launch;
     return script_->start_ok;
@@ -28,6 +39,8 @@ class SimCrashReporterClient : public CrashReporterClient {
     script_->waited_ms = timeout_ms;
     return script_->ready;
   }
+
+  SimCrashReporterScript& script() { return *script_; }
 
  private:
   std::shared_ptr<SimCrashReporterScript> script_;
@@ -50,3 +63,8 @@ class SimCrashReportDatabase : public CrashReportDatabase, private CrashReportSe
 
   std::shared_ptr<SimCrashReporterScript> script_;
 };
+
+inline std::unique_ptr<CrashReportDatabase> SimCrashReporterClient::open_database(const QString&) {
+  if (!script_->database_opens) return nullptr;
+  return std::make_unique<SimCrashReportDatabase>(script_);
+}

@@ -1,0 +1,25 @@
+#include "client/app/client_context.h"
+
+#include "client/settings/disk_storage.h"
+#include "libvelquor/api/error_codes.h"
+
+ClientContext::ClientContext(const CommandLineInterface& options, Platform platform)
+    : options_(options), platform_(std::move(platform)), power_config_(*platform_.power_plans) {}
+
+ClientContext::~ClientContext() = default;
+
+bool ClientContext::open_storage(const QDir& data_folder, QString& error) {
+  auto storage = std::make_unique<DiskStorage>();
+  if (!storage->open(data_folder, error, platform_.secret_store)) return false;
+  storage_ = std::move(storage);
+  return true;
+}
+
+const std::string& ClientContext::library_version() {
+  if (!library_version_) {
+    // Any exported function of the library tells which file it was loaded from.
+    library_version_ = platform_.library_info->file_version(
+        reinterpret_cast<const void*>(&velquor_error_to_string));
+  }
+  return *library_version_;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "client/discovery/image_providers.h"
+#include "client/platform/platform.h"
+#include "client/proxy/connections_model.h"
+#include "client/routing/network_map_controller.h"
+#include "client/system/power_config.h"
+#include "client/ui/error_interface.h"
+#include "client/ui/qml_network_guard.h"
+
+class CommandLineInterface;
+class DiskStorage;
+
+// The composition root: owns the program's services and hands out references to them. Areas
+// get what they need from here (through their constructors), never from process-wide objects.
+// Built on the GUI thread once the application object exists; destroyed before it.
+class ClientContext {
+ public:
+  ClientContext(const CommandLineInterface& options, Platform platform);
+  ~ClientContext();
+
+  ClientContext(const ClientContext&) = delete;
+  ClientContext& operator=(const ClientContext&) = delete;
+
+  const CommandLineInterface& options() const { return options_; }
+  Platform& platform() { return platform_; }
+
+  // Opens the settings database in the data folder, its secrets sealed by the platform's store.
+  // False with the reason in `error`; storage() stays null then.
+  bool open_storage(const QDir& data_folder, QString& error);
+  // The opened settings database; null until open_storage succeeded.
+  DiskStorage* storage() const { return storage_.get(); }
+
+  // The routing library's file version, read once; empty when it cannot be told.
+  const std::string& library_version();
+
+  ErrorInterface& errors() { return errors_; }
+  QmlNetworkGuard& network_guard() { return network_guard_; }
+  ImageProviders& image_providers() { return image_providers_; }
+  ConnectionsModel& connections() { return connections_; }
+  NetworkMapController& network_map() { return network_map_; }
+  PowerConfig& power_config() { return power_config_; }
+
+ private:
+  const CommandLineInterface& options_;
+  Platform platform_;
+  std::unique_ptr<DiskStorage> storage_;
+  std::optional<std::string> library_version_;
+  ErrorInterface errors_;
+  QmlNetworkGuard network_guard_;
+  ImageProviders image_providers_;
+  ConnectionsModel connections_;
+  NetworkMapController network_map_;
+  PowerConfig power_config_;
+};

@@ -1,0 +1,83 @@
+#include "client/app/command_line.h"
+
+#include <boost/program_options/parsers.hpp>
+#include <boost/program_options/value_semantic.hpp>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+namespace po = boost::program_options;
+namespace opt = command_line_option;
+
+CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
+    : options_("Allowed options") {
+  try {
+    // clang-format off
+    options_.add_options()
+      (opt::help, "Produce help message and exit")
+      (opt::version, "Print version and exit")
+      (opt::logging, "Enable logging")
+      (opt::print_memory_usage, "Print process memory usage into log (when log is enabled)")
+      (opt::minimized, "Minimize to system tray on startup")
+      (opt::skip_update, "Skip checking for update")
+      (opt::bs_to_use, po::value<std::string>(&bs_to_use),
+       "Use only bridge servers with specified IDs: ID_1[,ID_2[,ID_3[...]]]]")
+      (opt::use_server_git_branch, po::value<std::string>(&use_server_git_branch),
+       "Use only proxy server(s) of the specified branch(es), e.g. \"feature-a,fix-b\"")
+      (opt::add_server_git_branch, po::value<std::string>(&add_server_git_branch),
+       "Use all untagged servers (i.e. production) and the proxy server(s) of the specified "
+       "branch(es), e.g. \"feature-a,fix-b\"")
+      (opt::dont_ignore_19216800,
+       "By default Windows Packet Filter ignores address range '192.168.0.0/16'. This option "
+       "instructs the filter to pass data with this address to userspace. Useful for profiling in "
+       "local network.")
+      (opt::dev, "Enable developer mode")
+      (opt::ws, po::value<std::string>(&ws),
+       "Override default addresses of WebService to specified IP or hostname with port 443")
+      (opt::eventservice, po::value<std::string>(&eventservice),
+       "Override default address of EventService: IPv4[:port]")
+      (opt::portalapi, po::value<std::string>(&portalapi),
+       "Override default address of the portal API with the specified IP/host[:port]")
+      (opt::verify_proxy_rule, po::value<std::string>(&verify_proxy_rule),
+       "Verify proxy rule file.")
+      (opt::verify_proxy_rules_from_ws, "Verify proxy rules received from WS.")
+      (opt::log_to_console, "Log all messages to console.")
+      (opt::proxify_tools, po::value<std::string>(&proxify_tools),
+       "Enable additional applications to proxify. Specify the final server name to use")
+      (opt::diagnostics, po::value<std::string>(&diagnostics)->implicit_value("", ""),
+       "Enable diagnostics sending, with optional server address")
+      (opt::enable_ping_monitoring, "Enable ping monitoring.")
+      (opt::debug_banners, "Enable banners debug.")
+      (opt::debug_report, "Enable connections report debug.")
+      (opt::enable_shortcuts, "Enable keyboard shortcuts for resize and language switching.")
+      (opt::no_nlm, "Disable NLM connectivity detection, relying only on the fallback probes.")
+      (opt::debug_overlay, "Always show the game overlay and enable debugging.")
+      (opt::platform_layer, po::value<std::string>(&platform_layer),
+       "Run on the operating system (\"system\", the default) or on the simulated platform "
+       "layer (\"sim\"), which changes nothing on this machine");
+    // clang-format on
+
+    auto parsed = po::command_line_parser(argc, argv).options(options_).allow_unregistered().run();
+    // Filled aside and swapped in whole, so a failed parse leaves no half-stored options behind.
+    po::variables_map values;
+    po::store(parsed, values);
+    po::notify(values);
+    if (values.count(opt::platform_layer) && platform_layer != "system" &&
+        platform_layer != "sim") {
+      throw std::invalid_argument("the argument ('" + platform_layer +
+                                  "') for option '--platform-layer' is invalid: use system or sim");
+    }
+    command_line_values() = std::move(values);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(std::string("Failed to parse command-line arguments: ") +
+                             error.what());
+  }
+
+  if (has_command_line_option(opt::version)) {
+    std::cout << "Velquor v" << velquor_program_version << ' ' << velquor_build_type << std::endl;
+    std::cout << "Build date: " << __DATE__ << ' ' << __TIME__ << std::endl;
+    std::exit(0);
+  }
+}
+
+bool CommandLineInterface::logging() const { return has_command_line_option(opt::logging); }

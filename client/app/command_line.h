@@ -1,0 +1,39 @@
+#pragma once
+
+#include <boost/program_options/options_description.hpp>
+#include <boost/program_options/variables_map.hpp>
+#include <string>
+
+#include "client/common/command_line_options.h"
+#include "client/common/program_version.h"
+
+// The command line, parsed once at start-up. "--version" prints and ends the process.
+class CommandLineInterface {
+ public:
+  // Throws std::runtime_error "Failed to parse command-line arguments: <reason>".
+  CommandLineInterface(int argc, const char* const* argv);
+  CommandLineInterface(const CommandLineInterface&) = delete;
+  CommandLineInterface& operator=(const CommandLineInterface&) = delete;
+
+  bool logging() const;
+
+  // The option table ("Allowed options"), in declaration order.
+  const boost::program_options::options_description& options() const { return options_; }
+
+ private:
+  boost::program_options::options_description options_;
+
+ public:
+  // The values of the value options; empty when not given.
+  std::string bs_to_use;
+  std::string ws;
+  std::string eventservice;
+  std::string portalapi;
+  std::string verify_proxy_rule;
+  std::string proxify_tools;
+  std::string diagnostics;
+  std::string use_server_git_branch;
+  std::string add_server_git_branch;
+  // "system" or "sim"; empty when not given (the system).
+  std::string platform_layer;
+};

@@ -1,0 +1,74 @@
+#include "client/app/qml_setup.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <mutex>
+
+#include "client/app/client_context.h"
+#include "client/app/velquor_app.h"
+#include "client/apps/register_qml_types.h"
+#include "client/diagnostics/register_qml_types.h"
+#include "client/log/log.h"
+#include "client/pingers/register_qml_types.h"
+#include "client/proxy/register_qml_types.h"
+#include "client/quality/register_qml_types.h"
+#include "client/remote/notifications_receiver.h"
+#include "client/routing/register_qml_types.h"
+#include "client/shaper/register_qml_types.h"
+#include "client/ui/find_main_window.h"
+#include "client/ui/qml_engine.h"
+#include "client/ui/register_qml_types.h"
+
+void register_program_qml_types() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    register_ui_qml_types();
+    register_apps_qml_types();
+    register_diagnostics_qml_types();
+    register_pingers_qml_types();
+    register_proxy_qml_types();
+    register_quality_qml_types();
+    register_routing_qml_types();
+    register_shaper_qml_types();
+  });
+}
+
+QQmlApplicationEngine* create_program_qml_engine(VelquorApp* application, ClientContext& context) {
+  QQmlApplicationEngine* engine = create_qml_engine(application, &context.network_guard());
+  add_image_providers(*engine, context.image_providers());
+
+  QQmlContext* root = engine->rootContext();
+  root->setContextProperty(QStringLiteral("connectionsModel"), &context.connections());
+  root->setContextProperty(QStringLiteral("ErrorInterface"), &context.errors());
+  root->setContextProperty(QStringLiteral("NetworkMapController"), &context.network_map());
+  root->setContextProperty(QStringLiteral("notificationsReceiver"),
+                           application ? application->notificationsReceiver : nullptr);
+  return engine;
+}
+
+bool handle_root_object(VelquorApp* application, QObject* object, const QUrl& url) {
+  if (!object) {
+    log_error("Loading of module " + url.toString().toStdString() + " failed", true);
+    return false;
+  }
+  if (QQuickWindow* main = find_main_window()) {
+    application->mainWindowId = static_cast<quintptr>(main->winId());
+  } else {
+    log_error("Could not determine app window");
+  }
+  QWindow* hud = nullptr;
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (window->objectName() == QLatin1String("hud")) {
+      hud = window;
+      break;
+    }
+  }
+  if (hud) {
+    application->hudWindowId = static_cast<quintptr>(hud->winId());
+  } else {
+    log_error("Could not determine hud window");
+  }
+  return true;
+}

@@ -1,0 +1,239 @@
+#include "client/app/startup.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QSysInfo>
+#include <QtDebug>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/app/client_base.h"
+#include "client/app/client_context.h"
+#include "client/app/command_line.h"
+#include "client/app/crash_reporter.h"
+#include "client/app/instance_activation.h"
+#include "client/app/qml_setup.h"
+#include "client/app/velquor_app.h"
+#include "client/apps/verify_proxy_rule_file.h"
+#include "client/diagnostics/diagnostics.h"
+#include "client/log/log.h"
+#include "client/log/log_writers.h"
+#include "client/platform/make_platform.h"
+#include "client/settings/data_folder.h"
+#include "client/settings/disk_storage.h"
+#include "client/system/power_config.h"
+#include "client/system/wmi.h"
+#include "client/ui/qml_engine.h"
+#include "client/ui/window_display_filter.h"
+
+namespace {
+
+constexpr char kWindowIcon[] = ":/qt/qml/velquor/content/assets/images/icons/logo.svg";
+
+void send_diagnostics_start_report(const std::string& version, const QString& os,
+                                   HardwareInfo& hardware) {
+  QJsonObject start;
+  start.insert(QStringLiteral("version"), QString::fromStdString(version));
+  start.insert(QStringLiteral("os"), os);
+  start.insert(QStringLiteral("concurrency"),
+               static_cast<qint64>(std::thread::hardware_concurrency()));
+  diagnostics_send_json("start", start);
+
+  QJsonArray adapters;
+  for (const auto& adapter : wmi_list_physical_network_adapters(hardware)) {
+    QJsonObject entry;
+    entry.insert(QStringLiteral("device_id"), adapter.device_id);
+    entry.insert(QStringLiteral("product_name"), adapter.product_name);
+    adapters.append(entry);
+  }
+  diagnostics_send_json("network_adapters", adapters);
+}
+
+void log_startup_lines(const std::string& version, const QString& os,
+                       const std::vector<std::string>& arguments) {
+  log_info(
+      "Started: " +
+      QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss dd/MM/yyyy")).toStdString());
+  log_info("Version: " + version);
+  log_info("Executable: " + QCoreApplication::applicationFilePath().toStdString());
+  log_info(os.toStdString());
+  log_info("Hardware concurrency: " + std::to_string(std::thread::hardware_concurrency()));
+  std::string line = "Arguments: ";
+  for (const auto& argument : arguments) line += argument + " ";
+  log_info(line);
+}
+
+}  // namespace
+
+int run_velquor(int argc, char** argv) {
+  // "--version" ends the process inside the parser.
+  const std::string version = velquor_program_version;
+  // QApplication strips the arguments it knows; the log wants them as given.
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  CommandLineInterface options(argc, argv);
+
+  // A folder that cannot be made shows later, when the settings database cannot open.
+  QDir dataFolder = data_folder();
+  dataFolder.mkpath(QStringLiteral("."));
+
+  // Every reach into the operating system goes through this, or through its simulation.
+  const PlatformKind platformKind =
+      platform_kind_from_name(options.platform_layer).value_or(PlatformKind::system);
+  Platform platform = make_platform(platformKind, {dataFolder.path()});
+
+  // A later instance hands activation to the first and ends.
+  const QString serverName = QString::fromLatin1(kInstanceServerName);
+  if (!platform.instance_lock->acquire(kInstanceMutexName)) {
+    qDebug("Allowed only one running instance of the application");
+    send_activation_request(serverName);
+    return 0;
+  }
+
+  // Best effort; a refusal is reported once a log exists.
+  std::string priorityError;
+  const bool priorityRaised = platform.process_priority->raise(&priorityError);
+
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+  VelquorApp app(argc, argv, options);
+  g_velquor_app = &app;
+  struct ClearAppPointer {
+    ~ClearAppPointer() { g_velquor_app = nullptr; }
+  } clearAppPointer;
+
+  // The services of this run. Declared after the application object, so destroyed before it.
+  ClientContext context(options, std::move(platform));
+  app.setContext(&context);
+  struct ClearContext {
+    VelquorApp& app;
+    ~ClearContext() { app.setContext(nullptr); }
+  } clearContext{app};
+  // A session that ends or a terminal that stops the program closes it like the user would.
+  context.platform().termination_requests->watch(&app, [&app] {
+    if (log_exists()) log_info("Termination requested");
+    app.requestClose();
+  });
+
+  const QString osDescription = QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(),
+                                                              QSysInfo::currentCpuArchitecture());
+
+  // The log exists only when an option asks for one of its writers.
+  std::shared_ptr<Log> log;
+  if (has_command_line_option(command_line_option::diagnostics)) {
+    auto diagnostics = Diagnostics::instance();
+    if (!diagnostics->connect(options.diagnostics)) return 1;
+    log = Log::instance();
+    log->add_writer(diagnostics);
+    send_diagnostics_start_report(version, osDescription, *context.platform().hardware_info);
+  }
+  if (has_command_line_option(command_line_option::debug_banners)) {
+    auto console = std::make_shared<QmlConsoleLog>(&app);
+    console->add_filter("[ImagesCache]");
+    console->add_filter("BannerCarousel");
+    console->add_filter("[RemoteConfig]");
+    if (!log) log = Log::instance();
+    log->add_writer(console);
+  }
+  if (has_command_line_option(command_line_option::logging)) {
+    if (!log) log = Log::instance();
+    log->add_file_writer("client.log", 0);
+    if (has_command_line_option(command_line_option::log_to_console)) {
+      log->add_writer(std::make_shared<ConsoleLog>());
+    }
+  }
+
+  std::unique_ptr<QLocalServer> instanceServer =
+      start_instance_server(serverName, &app, [&app] { post_show_main_window(&app); });
+
+  if (log_exists()) {
+    install_library_log_handlers();
+    log_startup_lines(version, osDescription, arguments);
+    if (!priorityRaised) log_warning("Could not raise process priority: " + priorityError);
+    if (platformKind == PlatformKind::sim) {
+      log_info("Platform layer: sim (nothing on this machine is changed)");
+    }
+  }
+
+  check_wmi_and_repair(*context.platform().system_health);
+
+  QString storageError;
+  const bool storageOpen = context.open_storage(dataFolder, storageError);
+  CrashReporterSetup crashSetup;
+  crashSetup.library_version = context.library_version();
+  if (!start_crash_handler(dataFolder, context.storage(), *context.platform().crash_reporter,
+                           crashSetup)) {
+    log_crash_handler_setup_failure(crashSetup.handler_path);
+  }
+  if (!storageOpen) {
+    throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
+  }
+  app.init(context.storage());
+
+  PowerConfig& powerConfig = context.power_config();
+  if (powerConfig.isAvailable() && powerConfig.isUltimatePlanActive()) {
+    powerConfig.applyPlanSettings();
+  }
+
+  QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+  QCoreApplication::setApplicationName(QStringLiteral("velquor"));
+  QApplication::setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
+  install_qt_message_handler();
+  if (log_exists()) log_info("libvelquor version: " + app.libvelquorVersion());
+  qputenv("QML_DISABLE_DISK_CACHE", "0");
+  qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
+
+  // Verify mode: check a rule file, show the report and end without a user interface.
+  if (has_command_line_option(command_line_option::verify_proxy_rule)) {
+    const std::string report = verify_proxy_rule_file(options.verify_proxy_rule);
+    log_info(report);
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"),
+                    QString::fromStdString(report), QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return 0;
+  }
+
+  // User interface. The engine goes before the context whose models and providers it uses.
+  register_program_qml_types();
+  std::unique_ptr<WindowDisplayFilter> displayFilter;
+  std::unique_ptr<QQmlApplicationEngine> engine(create_program_qml_engine(&app, context));
+
+  bool rootCreated = true;
+  QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, &app,
+                   [&app, &rootCreated](QObject* object, const QUrl& url) {
+                     if (!handle_root_object(&app, object, url)) rootCreated = false;
+                   });
+  const QUrl rootUrl(QString::fromLatin1(kRootComponentUrl));
+  engine->load(rootUrl);
+  if (!rootCreated || engine->rootObjects().isEmpty()) {
+    throw LoggedStartupError("Loading of module " + rootUrl.toString().toStdString() + " failed");
+  }
+  log_rhi_backend();
+  displayFilter = std::make_unique<WindowDisplayFilter>();
+  app.installNativeEventFilter(displayFilter.get());
+
+  const int result = app.exec();
+
+  // Shutdown.
+  if (log_exists()) log_debug("QApplication::exec returned");
+  QCoreApplication::processEvents();
+  app.removeNativeEventFilter(displayFilter.get());
+  if (std::shared_ptr<ClientBase> clientBase = app.clientBase) {
+    if (log_exists()) log_info("Stopping client base (main)");
+    clientBase->stop();
+  }
+  engine.reset();
+  g_velquor_app = nullptr;
+  return result;
+}

@@ -1,5 +1,0 @@
-#include "client/controllers/apps_filter_model.h"
-
-AppsFilterModel::AppsFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {}
-
-AppsFilterModel::~AppsFilterModel() = default;

@@ -1,5 +1,0 @@
-#include "client/controllers/gradient_brush_helper.h"
-
-GradientBrushHelper::GradientBrushHelper(QObject* parent) : QObject(parent) {}
-
-GradientBrushHelper::~GradientBrushHelper() = default;

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "client/core/log.h"
-
-// Hands each line to Qt's message output at the matching severity.
-class ConsoleLog : public Log::Writer {
- public:
-  void write(LogLevel level, const std::string& text) override;
-};

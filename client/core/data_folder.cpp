@@ -1,8 +1,0 @@
-#include "client/core/data_folder.h"
-
-#include <QStandardPaths>
-
-QDir data_folder() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-              QStringLiteral("/Velquor"));
-}

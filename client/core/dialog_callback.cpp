@@ -1,5 +1,0 @@
-#include "client/core/dialog_callback.h"
-
-DialogCallback::DialogCallback(QObject* parent) : QObject(parent) {
-  connect(this, &DialogCallback::dismissed, this, &QObject::deleteLater, Qt::DirectConnection);
-}

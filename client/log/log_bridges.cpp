@@ -1,0 +1,64 @@
+#include <QString>
+
+#include "client/log/log.h"
+#include "libvelquor/api/log.h"
+
+namespace {
+
+constexpr char kLibraryPrefix[] = "[libvelquor] ";
+
+void log_library_line(LogLevel level, const char* text) {
+  std::string line = kLibraryPrefix;
+  if (text) line += text;
+  log_message(level, line, false);
+}
+
+QtMessageHandler& previous_qt_handler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+
+}  // namespace
+
+void library_log_debug_handler(const char* text) { log_library_line(LogLevel::Debug, text); }
+void library_log_warning_handler(const char* text) { log_library_line(LogLevel::Warning, text); }
+void library_log_error_handler(const char* text) { log_library_line(LogLevel::Error, text); }
+
+void qt_message_to_log(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (QtMessageHandler previous = previous_qt_handler()) previous(type, context, message);
+
+  LogLevel level;
+  switch (type) {
+    case QtWarningMsg:
+      level = LogLevel::Warning;
+      break;
+    case QtCriticalMsg:
+    case QtFatalMsg:
+      level = LogLevel::Error;
+      break;
+    case QtInfoMsg:
+      level = LogLevel::Info;
+      break;
+    default:
+      return;
+  }
+  if (!log_exists()) return;
+  // One substitution pass, so a "%1" inside the message text stays as it is.
+  const QString line =
+      QStringLiteral("%1:%2 %3: %4")
+          .arg(QString::fromUtf8(context.file ? context.file : ""), QString::number(context.line),
+               QString::fromUtf8(context.function ? context.function : ""), message);
+  log_message(level, line.toStdString(), false);
+}
+
+void install_qt_message_handler() {
+  QtMessageHandler previous = qInstallMessageHandler(qt_message_to_log);
+  // Installing twice must not make the handler call itself.
+  if (previous != qt_message_to_log) previous_qt_handler() = previous;
+}
+
+void install_library_log_handlers() {
+  velquor_log_set_debug_handler(library_log_debug_handler);
+  velquor_log_set_warning_handler(library_log_warning_handler);
+  velquor_log_set_error_handler(library_log_error_handler);
+}

@@ -1,5 +1,0 @@
-#include "client/net/pinger.h"
-
-Pinger::Pinger(QObject* parent) : QObject(parent) {}
-
-Pinger::~Pinger() = default;

@@ -1,0 +1,5 @@
+#include "client/pingers/pinger.h"
+
+Pinger::Pinger(QObject* parent) : QObject(parent) {}
+
+Pinger::~Pinger() = default;

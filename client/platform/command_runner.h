@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+
+// What became of one run of a program.
+struct CommandResult {
+  // False when the program could not be started at all (see `error`).
+  bool started = false;
+  // False when it was ended because it ran past its time limit.
+  bool finished = false;
+  int exit_code = -1;
+  QByteArray standard_output;
+  QByteArray standard_error;
+  QString error;
+};
+
+// Runs system programs. The program is named by absolute path and gets its arguments as a list:
+// no shell ever sees them, so no argument can change what runs.
+class CommandRunner {
+ public:
+  virtual ~CommandRunner() = default;
+
+  // Runs `program` and waits for it at most `time_limit`; a program that is still running then
+  // is ended. A relative path is refused without starting anything.
+  virtual CommandResult run(const QString& program, const QStringList& arguments,
+                            std::chrono::milliseconds time_limit) = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Machine-wide (on this OS: per-user) named lock that tells the first instance of the program
+// from later ones. The first instance holds it until release() or destruction.
+class InstanceLock {
+ public:
+  virtual ~InstanceLock() = default;
+
+  // Takes the lock named `name`. True when this process holds it: the first instance. A lock
+  // that cannot be set up at all also counts as held, so a broken lock never keeps the program
+  // from starting.
+  virtual bool acquire(const std::string& name) = 0;
+  virtual bool owned() const = 0;
+  // Harmless when nothing is held.
+  virtual void release() = 0;
+};

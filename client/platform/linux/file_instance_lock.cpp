@@ -1,0 +1,54 @@
+#include "client/platform/linux/file_instance_lock.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QStandardPaths>
+
+std::string FileInstanceLock::lock_file_path(const std::string& name) {
+  // "Global\{guid}" names a machine-wide object elsewhere; here the file is named after the
+  // part behind the namespace prefix, with characters unsafe in file names replaced.
+  std::string base = name;
+  if (auto pos = base.find_last_of('\\'); pos != std::string::npos) base = base.substr(pos + 1);
+  for (char& c : base) {
+    const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '-' || c == '_' || c == '.';
+    if (!safe) c = '_';
+  }
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  return QDir(dir)
+      .filePath(QStringLiteral("velquor-%1.lock").arg(QString::fromStdString(base)))
+      .toStdString();
+}
+
+FileInstanceLock::~FileInstanceLock() { release(); }
+
+bool FileInstanceLock::acquire(const std::string& name) {
+  release();
+  handle_ = ::open(lock_file_path(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (handle_ < 0) {
+    owned_ = true;
+    return owned_;
+  }
+  if (::flock(handle_, LOCK_EX | LOCK_NB) == 0) {
+    owned_ = true;
+  } else {
+    owned_ = (errno != EWOULDBLOCK);
+  }
+  return owned_;
+}
+
+void FileInstanceLock::release() {
+  if (handle_ < 0) {
+    owned_ = false;
+    return;
+  }
+  if (owned_) ::flock(handle_, LOCK_UN);
+  owned_ = false;
+  ::close(handle_);
+  handle_ = -1;
+}

@@ -1,0 +1,48 @@
+#include "client/platform/linux/linux_hardware_info.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkInterface>
+
+std::vector<NetworkAdapter> LinuxHardwareInfo::physical_network_adapters() {
+  std::vector<NetworkAdapter> adapters;
+  for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
+    const auto type = nic.type();
+    if (type != QNetworkInterface::Ethernet && type != QNetworkInterface::Wifi) continue;
+    if (nic.hardwareAddress().isEmpty()) continue;
+    // Physical adapters are backed by a device; virtual ones (bridges, ifb, veth) are not.
+    if (!QFileInfo::exists(QStringLiteral("/sys/class/net/%1/device").arg(nic.name()))) continue;
+    adapters.push_back({nic.name(), nic.humanReadableName(), nic.hardwareAddress()});
+  }
+  return adapters;
+}
+
+namespace {
+
+// The value of the first "key: value" line of a /proc file whose key is `key`.
+QString proc_value(const QString& path, const QByteArray& key) {
+  QFile file(path);
+  // Files of /proc report no size: read to the end rather than up to it.
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    const int colon = line.indexOf(':');
+    if (colon > 0 && line.left(colon).trimmed() == key) {
+      return QString::fromUtf8(line.mid(colon + 1).trimmed());
+    }
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString LinuxHardwareInfo::cpu_name() {
+  return proc_value(QStringLiteral("/proc/cpuinfo"), "model name");
+}
+
+std::uint64_t LinuxHardwareInfo::total_memory_bytes() {
+  // "MemTotal:       16318412 kB"
+  const QString text = proc_value(QStringLiteral("/proc/meminfo"), "MemTotal");
+  bool ok = false;
+  const qulonglong kib = text.section(QLatin1Char(' '), 0, 0).toULongLong(&ok);
+  return ok ? kib * 1024 : 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "client/platform/hardware_info.h"
+
+// Reads the machine's adapters, processor and memory from sysfs and /proc.
+class LinuxHardwareInfo : public HardwareInfo {
+ public:
+  std::vector<NetworkAdapter> physical_network_adapters() override;
+  QString cpu_name() override;
+  std::uint64_t total_memory_bytes() override;
+};

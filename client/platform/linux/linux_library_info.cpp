@@ -1,0 +1,23 @@
+#include "client/platform/linux/linux_library_info.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+std::string LinuxLibraryInfo::version_from_file_name(const std::string& file_name) {
+  const auto pos = file_name.find(".so.");
+  if (pos == std::string::npos) return std::string();
+  std::string text = file_name.substr(pos + 4);
+  if (text.size() > 2 && text.ends_with(".0")) text.resize(text.size() - 2);
+  return text;
+}
+
+std::string LinuxLibraryInfo::file_version(const void* symbol) {
+  Dl_info info{};
+  if (!symbol || !::dladdr(symbol, &info) || !info.dli_fname) return std::string();
+  std::error_code ec;
+  const std::string file = std::filesystem::canonical(info.dli_fname, ec).filename().string();
+  if (ec) return std::string();
+  return version_from_file_name(file);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "client/platform/command_runner.h"
+
+// Runs programs as child processes, without a shell.
+class ProcessCommandRunner : public CommandRunner {
+ public:
+  CommandResult run(const QString& program, const QStringList& arguments,
+                    std::chrono::milliseconds time_limit) override;
+};

@@ -1,0 +1,71 @@
+#include "client/platform/make_platform.h"
+
+#include "client/platform/linux/file_instance_lock.h"
+#include "client/platform/linux/key_file_secret_store.h"
+#include "client/platform/linux/linux_hardware_info.h"
+#include "client/platform/linux/linux_library_info.h"
+#include "client/platform/linux/linux_power_plans.h"
+#include "client/platform/linux/linux_process_priority.h"
+#include "client/platform/linux/linux_system_health.h"
+#include "client/platform/linux/process_command_runner.h"
+#include "client/platform/linux/process_crash_reporter_client.h"
+#include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/sim/sim_command_runner.h"
+#include "client/platform/sim/sim_crash_reporter_client.h"
+#include "client/platform/sim/sim_hardware_info.h"
+#include "client/platform/sim/sim_instance_lock.h"
+#include "client/platform/sim/sim_library_info.h"
+#include "client/platform/sim/sim_power_plans.h"
+#include "client/platform/sim/sim_process_priority.h"
+#include "client/platform/sim/sim_secret_store.h"
+#include "client/platform/sim/sim_system_health.h"
+
+namespace {
+
+Platform make_system_platform(const PlatformOptions& options) {
+  Platform p;
+  p.kind = PlatformKind::system;
+  p.instance_lock = std::make_unique<FileInstanceLock>();
+  p.process_priority = std::make_unique<LinuxProcessPriority>();
+  p.secret_store = std::make_shared<KeyFileSecretStore>(options.data_folder);
+  p.crash_reporter = std::make_unique<ProcessCrashReporterClient>();
+  p.system_health = std::make_unique<LinuxSystemHealth>();
+  p.power_plans = std::make_unique<LinuxPowerPlans>();
+  p.hardware_info = std::make_unique<LinuxHardwareInfo>();
+  p.library_info = std::make_unique<LinuxLibraryInfo>();
+  p.command_runner = std::make_unique<ProcessCommandRunner>();
+  p.termination_requests = std::make_unique<SignalTerminationRequests>();
+  return p;
+}
+
+Platform make_sim_platform(const PlatformOptions&) {
+  Platform p;
+  p.kind = PlatformKind::sim;
+  p.instance_lock = std::make_unique<SimInstanceLock>();
+  p.process_priority = std::make_unique<SimProcessPriority>();
+  p.secret_store = std::make_shared<SimSecretStore>();
+  p.crash_reporter = std::make_unique<SimCrashReporterClient>();
+  p.system_health = std::make_unique<SimSystemHealth>();
+  p.power_plans = std::make_unique<SimPowerPlans>();
+  p.hardware_info = std::make_unique<SimHardwareInfo>();
+  p.library_info = std::make_unique<SimLibraryInfo>();
+  p.command_runner = std::make_unique<SimCommandRunner>();
+  p.termination_requests = std::make_unique<SignalTerminationRequests>();
+  return p;
+}
+
+}  // namespace
+
+Platform make_platform(PlatformKind kind, const PlatformOptions& options) {
+  return kind == PlatformKind::sim ? make_sim_platform(options) : make_system_platform(options);
+}
+
+std::optional<PlatformKind> platform_kind_from_name(std::string_view name) {
+  if (name == "system") return PlatformKind::system;
+  if (name == "sim") return PlatformKind::sim;
+  return std::nullopt;
+}
+
+const char* platform_kind_name(PlatformKind kind) {
+  return kind == PlatformKind::sim ? "sim" : "system";
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+#include "client/platform/platform.h"
+
+struct PlatformOptions {
+  // The program's data folder; the system's secret store keeps its key file there.
+  QString data_folder;
+};
+
+// The one place that chooses the implementation of each platform facility.
+Platform make_platform(PlatformKind kind, const PlatformOptions& options);
+
+// "system" or "sim"; nothing for any other text.
+std::optional<PlatformKind> platform_kind_from_name(std::string_view name);
+const char* platform_kind_name(PlatformKind kind);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "client/platform/command_runner.h"
+#include "client/platform/crash_reporter_client.h"
+#include "client/platform/hardware_info.h"
+#include "client/platform/instance_lock.h"
+#include "client/platform/library_info.h"
+#include "client/platform/power_plans.h"
+#include "client/platform/process_priority.h"
+#include "client/platform/secret_store.h"
+#include "client/platform/system_health.h"
+#include "client/platform/termination_requests.h"
+
+// Which side the program runs on: the operating system itself, or the in-process simulation
+// that tests drive (and that changes nothing on the machine).
+enum class PlatformKind { system, sim };
+
+// Every facility of the operating system the program uses, one member each. Built only by
+// make_platform; code above this layer reaches the system through these members alone.
+struct Platform {
+  PlatformKind kind = PlatformKind::system;
+  std::unique_ptr<InstanceLock> instance_lock;
+  std::unique_ptr<ProcessPriority> process_priority;
+  // Shared with the settings that it protects.
+  std::shared_ptr<SecretStore> secret_store;
+  std::unique_ptr<CrashReporterClient> crash_reporter;
+  std::unique_ptr<SystemHealth> system_health;
+  std::unique_ptr<PowerPlans> power_plans;
+  std::unique_ptr<HardwareInfo> hardware_info;
+  std::unique_ptr<LibraryInfo> library_info;
+  std::unique_ptr<CommandRunner> command_runner;
+  // Requests to end come from outside the process on both sides, so the simulated program
+  // watches the real ones too.
+  std::unique_ptr<TerminationRequests> termination_requests;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMap>
+
+#include <mutex>
+#include <vector>
+
+#include "client/platform/command_runner.h"
+
+// Starts nothing: records each call and answers what the test scripted for the program, else a
+// run that finished with exit code 0 and no output.
+class SimCommandRunner : public CommandRunner {
+ public:
+  struct Call {
+    QString program;
+    QStringList arguments;
+    std::chrono::milliseconds time_limit;
+  };
+
+  CommandResult run(const QString& program, const QStringList& arguments,
+                    std::chrono::milliseconds time_limit) override;
+
+  // The answer for every later run of `program`.
+  void script(const QString& program, CommandResult result);
+  std::vector<Call> calls() const;
+
+ private:
+  mutable std::mutex mutex_;
+  QMap<QString, CommandResult> answers_;
+  std::vector<Call> calls_;
+};

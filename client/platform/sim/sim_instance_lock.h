@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLockFile>
+
+#include <memory>
+#include <string>
+
+#include "client/platform/instance_lock.h"
+
+// A lock file of its own in the user's runtime folder, so that two simulated instances still
+// tell the first from later ones. It never touches the lock of a program on the system side.
+class SimInstanceLock : public InstanceLock {
+ public:
+  SimInstanceLock();
+  ~SimInstanceLock() override;
+
+  bool acquire(const std::string& name) override;
+  bool owned() const override { return owned_; }
+  void release() override;
+
+  // Where the lock of `name` lives.
+  static QString lock_file_path(const std::string& name);
+
+ private:
+  std::unique_ptr<QLockFile> file_;
+  bool owned_ = false;
+};

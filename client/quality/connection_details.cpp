@@ -1,0 +1,5 @@
+#include "client/quality/connection_details.h"
+
+ConnectionDetails::ConnectionDetails(QObject* parent) : QObject(parent) {}
+
+ConnectionDetails::~ConnectionDetails() = default;

@@ -1,0 +1,4 @@
+#pragma once
+
+// The connection details QML creates: ConnectionDetailsModel.
+void register_quality_qml_types();

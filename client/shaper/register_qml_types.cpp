@@ -1,0 +1,10 @@
+#include "client/shaper/register_qml_types.h"
+
+#include "client/shaper/gradient_brush_helper.h"
+#include "client/shaper/traffic_shaper_model.h"
+#include "client/ui/qml_registration.h"
+
+void register_shaper_qml_types() {
+  register_creatable_qml_type<GradientBrushHelper>("GradientBrushHelper");
+  register_uncreatable_qml_type<TrafficShaperModel>("TrafficShaperModel", "TrafficShaperModel");
+}

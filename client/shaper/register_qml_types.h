@@ -1,0 +1,4 @@
+#pragma once
+
+// GradientBrushHelper (creatable) and TrafficShaperModel (enumerations only).
+void register_shaper_qml_types();

@@ -1,0 +1,218 @@
+#include "client/app/command_line.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace opt = command_line_option;
+
+const std::vector<const char*> kAllOptions = {opt::help,
+                                              opt::version,
+                                              opt::logging,
+                                              opt::print_memory_usage,
+                                              opt::minimized,
+                                              opt::skip_update,
+                                              opt::bs_to_use,
+                                              opt::use_server_git_branch,
+                                              opt::add_server_git_branch,
+                                              opt::dont_ignore_19216800,
+                                              opt::dev,
+                                              opt::ws,
+                                              opt::eventservice,
+                                              opt::portalapi,
+                                              opt::verify_proxy_rule,
+                                              opt::verify_proxy_rules_from_ws,
+                                              opt::log_to_console,
+                                              opt::proxify_tools,
+                                              opt::diagnostics,
+                                              opt::enable_ping_monitoring,
+                                              opt::debug_banners,
+                                              opt::debug_report,
+                                              opt::enable_shortcuts,
+                                              opt::no_nlm,
+                                              opt::debug_overlay,
+                                              opt::platform_layer};
+
+std::unique_ptr<CommandLineInterface> parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "Velquor");
+  std::vector<const char*> argv;
+  for (const auto& arg : args) argv.push_back(arg.c_str());
+  return std::make_unique<CommandLineInterface>(static_cast<int>(argv.size()), argv.data());
+}
+
+std::set<std::string> given_options() {
+  std::set<std::string> given;
+  for (const char* name : kAllOptions) {
+    if (has_command_line_option(name)) given.insert(name);
+  }
+  return given;
+}
+
+std::map<std::string, std::string> members(const CommandLineInterface& cli) {
+  std::map<std::string, std::string> values = {{"bs_to_use", cli.bs_to_use},
+                                               {"ws", cli.ws},
+                                               {"eventservice", cli.eventservice},
+                                               {"portalapi", cli.portalapi},
+                                               {"verify_proxy_rule", cli.verify_proxy_rule},
+                                               {"proxify_tools", cli.proxify_tools},
+                                               {"diagnostics", cli.diagnostics},
+                                               {"use_server_git_branch", cli.use_server_git_branch},
+                                               {"add_server_git_branch", cli.add_server_git_branch},
+                                               {"platform_layer", cli.platform_layer}};
+  std::erase_if(values, [](const auto& entry) { return entry.second.empty(); });
+  return values;
+}
+
+struct ParseCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::set<std::string> given;
+  std::map<std::string, std::string> values;
+};
+
+class CommandLineParses : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(CommandLineParses, OptionsAndMembers) {
+  const ParseCase& c = GetParam();
+  auto cli = parse(c.args);
+  EXPECT_EQ(given_options(), c.given);
+  EXPECT_EQ(members(*cli), c.values);
+  EXPECT_EQ(cli->logging(), c.given.count("logging") > 0);
+}
+
+const ParseCase kParseCases[] = {
+    {"NoArguments", {}, {}, {}},
+    {"Switches", {"--logging", "--log-to-console"}, {"logging", "log-to-console"}, {}},
+    {"HelpAndDevAreCountedButDoNothing", {"--help", "--dev"}, {"help", "dev"}, {}},
+    {"UnknownOptionIsIgnored", {"--no-such-option", "--logging"}, {"logging"}, {}},
+    {"UnknownOptionWithValueIsIgnored", {"--colour=blue"}, {}, {}},
+    {"BareArgumentIsIgnored", {"stray", "--minimized"}, {"minimized"}, {}},
+    {"DiagnosticsWithoutValue", {"--diagnostics"}, {"diagnostics"}, {}},
+    {"DiagnosticsWithValue",
+     {"--diagnostics=127.0.0.1:10450"},
+     {"diagnostics"},
+     {{"diagnostics", "127.0.0.1:10450"}}},
+    // An implicit value is only taken after "="; the next argument stays an argument of its own.
+    {"DiagnosticsDoesNotTakeTheNextArgument",
+     {"--diagnostics", "--logging"},
+     {"diagnostics", "logging"},
+     {}},
+    {"ValueAfterEqualsOrAsNextArgument",
+     {"--ws=ws.example.test", "--bs-to-use", "1,2,3", "--eventservice", "127.0.0.1:8080",
+      "--portalapi=portal.test", "--proxify-tools", "Frankfurt", "--verify-proxy-rule",
+      "rules.txt"},
+     {"ws", "bs-to-use", "eventservice", "portalapi", "proxify-tools", "verify-proxy-rule"},
+     {{"ws", "ws.example.test"},
+      {"bs_to_use", "1,2,3"},
+      {"eventservice", "127.0.0.1:8080"},
+      {"portalapi", "portal.test"},
+      {"proxify_tools", "Frankfurt"},
+      {"verify_proxy_rule", "rules.txt"}}},
+    {"BothGitBranchOptionsAreAccepted",
+     {"--use-server-git-branch=feature-a", "--add-server-git-branch", "fix-b"},
+     {"use-server-git-branch", "add-server-git-branch"},
+     {{"use_server_git_branch", "feature-a"}, {"add_server_git_branch", "fix-b"}}},
+    {"UnambiguousAbbreviation",
+     {"--skip", "--enable-p"},
+     {"skip-update", "enable-ping-monitoring"},
+     {}},
+    {"ExactNameBeatsLongerNames",
+     {"--verify-proxy-rule=a.txt", "--dev"},
+     {"verify-proxy-rule", "dev"},
+     {{"verify_proxy_rule", "a.txt"}}},
+    {"SimulatedPlatformLayer",
+     {"--platform-layer=sim"},
+     {"platform-layer"},
+     {{"platform_layer", "sim"}}},
+    {"SystemPlatformLayer",
+     {"--platform-layer", "system"},
+     {"platform-layer"},
+     {{"platform_layer", "system"}}},
+    {"EveryOtherSwitch",
+     {"--print-memory-usage", "--dont-ignore-19216800", "--verify-proxy-rules-from-ws",
+      "--debug-banners", "--debug-report", "--enable-shortcuts", "--no-nlm", "--debug-overlay"},
+     {"print-memory-usage", "dont-ignore-19216800", "verify-proxy-rules-from-ws", "debug-banners",
+      "debug-report", "enable-shortcuts", "no-nlm", "debug-overlay"},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineParses, ::testing::ValuesIn(kParseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FailureCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* reason_part;
+};
+
+class CommandLineFails : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(CommandLineFails, WithTheParseMessage) {
+  const FailureCase& c = GetParam();
+  try {
+    parse(c.args);
+    FAIL() << "expected a parse failure";
+  } catch (const std::runtime_error& error) {
+    const std::string text = error.what();
+    EXPECT_EQ(text.rfind("Failed to parse command-line arguments: ", 0), 0u) << text;
+    EXPECT_NE(text.find(c.reason_part), std::string::npos) << text;
+  }
+}
+
+const FailureCase kFailureCases[] = {
+    {"MissingValue", {"--logging", "--ws"}, "ws"},
+    {"RepeatedSwitch", {"--logging", "--logging"}, "logging"},
+    {"RepeatedValueOption", {"--ws=a", "--ws=b"}, "ws"},
+    {"AmbiguousAbbreviation", {"--debug"}, "debug"},
+    // The parse error wins over "--version": nothing is printed and the process goes on.
+    {"ParseErrorBeforeVersion", {"--version", "--logging", "--logging"}, "logging"},
+    {"SwitchWithValue", {"--logging=yes"}, "logging"},
+    {"UnknownPlatformLayer", {"--platform-layer=simulated"}, "platform-layer"},
+    {"EmptyPlatformLayer", {"--platform-layer="}, "platform-layer"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineFails, ::testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, FailedParseLeavesNoOptionsBehind) {
+  parse({"--logging"});
+  EXPECT_THROW(parse({"--minimized", "--ws"}), std::runtime_error);
+  EXPECT_FALSE(has_command_line_option(opt::minimized));
+}
+
+TEST(CommandLine, NamesOutsideTheTableAreNotGiven) {
+  parse({"--logging"});
+  EXPECT_FALSE(has_command_line_option("no-such-option"));
+  EXPECT_FALSE(has_command_line_option(""));
+  EXPECT_FALSE(has_command_line_option(nullptr));
+}
+
+TEST(CommandLine, TableIsDeclaredInOrderWithItsCaption) {
+  auto cli = parse({});
+  std::vector<std::string> names;
+  for (const auto& option : cli->options().options()) names.push_back(option->long_name());
+  std::vector<std::string> expected(kAllOptions.begin(), kAllOptions.end());
+  EXPECT_EQ(names, expected);
+  std::ostringstream help;
+  help << cli->options();
+  EXPECT_EQ(help.str().rfind("Allowed options:", 0), 0u);
+}
+
+void parse_with_version() {
+  const char* argv[] = {"Velquor", "--logging", "--version"};
+  CommandLineInterface cli(3, argv);
+  std::exit(3);
+}
+
+TEST(CommandLineDeathTest, VersionPrintsAndExitsWithZero) {
+  EXPECT_EXIT(parse_with_version(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

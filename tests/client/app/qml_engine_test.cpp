@@ -1,0 +1,187 @@
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "client/app/client_context.h"
+#include "client/app/command_line.h"
+#include "client/app/qml_setup.h"
+#include "client/app/velquor_app.h"
+#include "client/apps/apps_filter_model.h"
+#include "client/platform/make_platform.h"
+#include "client/ui/blur_interface.h"
+#include "client/ui/build_info.h"
+#include "client/ui/qml_engine.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+// The engine as start-up builds it, over a context on the simulated platform.
+class AppQmlEngine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    register_program_qml_types();
+    engine.reset(create_program_qml_engine(g_velquor_app, context));
+  }
+  void TearDown() override {
+    engine.reset();
+    drain_events();
+  }
+
+  std::unique_ptr<QObject> create(const QByteArray& qml, QString* errors = nullptr) {
+    QQmlComponent component(engine.get());
+    component.setData(qml, QUrl("qrc:/app_test/Case.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    if (errors) *errors = component.errorString();
+    return object;
+  }
+
+  const char* args[1] = {"test"};
+  CommandLineInterface options{1, args};
+  ClientContext context{options, make_platform(PlatformKind::sim, {})};
+  std::unique_ptr<QQmlApplicationEngine> engine;
+};
+
+TEST_F(AppQmlEngine, LoadsTheRootComponentAndFindsBothWindows) {
+  ScopedCapturedLog log;
+  bool handled = false;
+  QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated,
+                   [&](QObject* object, const QUrl& url) {
+                     handled = handle_root_object(g_velquor_app, object, url);
+                   });
+  g_velquor_app->mainWindowId = 0;
+  g_velquor_app->hudWindowId = 0;
+  engine->load(QUrl(QString::fromLatin1(kRootComponentUrl)));
+  ASSERT_EQ(engine->rootObjects().size(), 1);
+  EXPECT_TRUE(handled);
+  EXPECT_NE(g_velquor_app->mainWindowId, 0u);
+  EXPECT_NE(g_velquor_app->hudWindowId, 0u);
+  EXPECT_NE(g_velquor_app->mainWindowId, g_velquor_app->hudWindowId);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, ""), 0u);
+
+  log_rhi_backend();
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "RHI backend: "), 1u)
+      << "one line, although two QML windows exist";
+}
+
+TEST_F(AppQmlEngine, RootObjectFailuresAreLogged) {
+  ScopedCapturedLog log;
+  EXPECT_FALSE(handle_root_object(g_velquor_app, nullptr, QUrl("qrc:/qt/qml/velquor/Root.qml")));
+  EXPECT_EQ(
+      log.writer->count(LogLevel::Error, "Loading of module qrc:/qt/qml/velquor/Root.qml failed"),
+      1u);
+
+  auto onlyMain = create("import QtQuick\nWindow { objectName: \"main\" }\n");
+  ASSERT_TRUE(onlyMain);
+  EXPECT_TRUE(handle_root_object(g_velquor_app, onlyMain.get(), QUrl()));
+  EXPECT_EQ(log.writer->count(LogLevel::Error, "Could not determine hud window"), 1u);
+  EXPECT_EQ(log.writer->count(LogLevel::Error, "Could not determine app window"), 0u);
+}
+
+TEST_F(AppQmlEngine, RemoteImageIsRefusedAndLogged) {
+  ScopedCapturedLog log;
+  auto image = create("import QtQuick\nImage { source: \"http://127.0.0.1:9/remote.png\" }\n");
+  ASSERT_TRUE(image);
+  ASSERT_TRUE(wait_for([&] { return image->property("status").toInt() == 3; }))
+      << "Image.Error expected, status " << image->property("status").toInt();
+  EXPECT_EQ(log.writer->count(LogLevel::Warning,
+                              "[QML] Direct network request blocked: "
+                              "http://127.0.0.1:9/remote.png"),
+            1u);
+}
+
+TEST_F(AppQmlEngine, XmlHttpRequestFinishesWithErrorAndNoBody) {
+  ScopedCapturedLog log;
+  auto item = create(R"(import QtQuick
+Item {
+    property string result: ""
+    Component.onCompleted: {
+        var xhr = new XMLHttpRequest();
+        xhr.onreadystatechange = function() {
+            if (xhr.readyState === XMLHttpRequest.DONE)
+                result = "done " + xhr.status + " [" + xhr.responseText + "]";
+        };
+        xhr.open("POST", "http://127.0.0.1:9/api");
+        xhr.send("body that must not leave");
+    }
+}
+)");
+  ASSERT_TRUE(item);
+  ASSERT_TRUE(wait_for([&] { return !item->property("result").toString().isEmpty(); }));
+  EXPECT_EQ(item->property("result").toString(), "done 0 []");
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "http://127.0.0.1:9/api"), 1u);
+}
+
+TEST_F(AppQmlEngine, HandRegisteredTypesAndSingletons) {
+  auto apps = create("import QtQuick\nimport AppsModel 1.0\nAppsModel {}\n");
+  ASSERT_TRUE(apps);
+  EXPECT_NE(qobject_cast<AppsFilterModel*>(apps.get()), nullptr);
+
+  QString errors;
+  auto speedtest = create("import QtQuick\nimport Speedtest 1.0\nSpeedtest {}\n", &errors);
+  EXPECT_FALSE(speedtest);
+  EXPECT_TRUE(errors.contains("This component cannot be created by QML")) << errors.toStdString();
+
+  auto probe = create(R"(import QtQuick
+import BuildInfo 1.0
+import BlurInterface 1.0
+QtObject {
+    property string version: BuildInfo.getVelquorVersion()
+    property var build: BuildInfo
+    property var blur: BlurInterface
+    property var errors: ErrorInterface
+}
+)");
+  ASSERT_TRUE(probe);
+  EXPECT_EQ(probe->property("version").toString(), "5.23.2");
+  EXPECT_EQ(probe->property("build").value<QObject*>(), BuildInfo::instance());
+  EXPECT_EQ(probe->property("blur").value<QObject*>(), BlurInterface::instance());
+  EXPECT_EQ(probe->property("errors").value<QObject*>(), &context.errors());
+}
+
+// Every hand-registered type with the URI, name and version QML imports it by.
+TEST_F(AppQmlEngine, EveryRegisteredTypeIsReachableByItsUri) {
+  struct Case {
+    const char* uri;
+    const char* name;
+    bool creatable;
+  };
+  const std::vector<Case> cases = {{"ConnectionDetailsModel", "ConnectionDetailsModel", true},
+                                   {"AppConnectionsModel", "AppConnectionsModel", true},
+                                   {"RttChartController", "RttChartController", true},
+                                   {"AppsModel", "AppsModel", true},
+                                   {"CommunityServersModel", "CommunityServersModel", true},
+                                   {"GradientBrushHelper", "GradientBrushHelper", true},
+                                   {"Speedtest", "Speedtest", false},
+                                   {"Mtr", "Mtr", false},
+                                   {"TrafficShaperModel", "TrafficShaperModel", false},
+                                   {"PingForGames", "PingForGamesModel", false},
+                                   {"Pinger", "Pinger", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString errors;
+    auto object = create(QStringLiteral("import QtQuick\nimport %1 1.0\n%2 {}\n")
+                             .arg(QLatin1String(c.uri), QLatin1String(c.name))
+                             .toUtf8(),
+                         &errors);
+    if (c.creatable) {
+      EXPECT_TRUE(object) << errors.toStdString();
+    } else {
+      EXPECT_FALSE(object);
+      EXPECT_TRUE(errors.contains("This component cannot be created by QML"))
+          << errors.toStdString();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+# cmake -DCLIENT_DIR=<source>/client -P check_os_headers.cmake
+# Fails, naming each file and line, when a source of the program outside client/platform/
+# includes an operating-system header.
+if(NOT IS_DIRECTORY "${CLIENT_DIR}")
+  message(FATAL_ERROR "CLIENT_DIR is not a folder: ${CLIENT_DIR}")
+endif()
+set(os_header_pattern
+  "^[ \t]*#[ \t]*include[ \t]*<(sys/|arpa/|netinet/|linux/|net/|unistd\\.h|poll\\.h|fcntl\\.h|netdb\\.h|dlfcn\\.h|windows\\.h|ifaddrs\\.h|pwd\\.h|signal\\.h|spawn\\.h|errno\\.h|termios\\.h|winsock2\\.h|ws2tcpip\\.h)")
+file(GLOB_RECURSE sources RELATIVE "${CLIENT_DIR}"
+  "${CLIENT_DIR}/*.h" "${CLIENT_DIR}/*.hpp" "${CLIENT_DIR}/*.cpp" "${CLIENT_DIR}/*.cc")
+set(offenders "")
+set(checked 0)
+foreach(source IN LISTS sources)
+  if(source MATCHES "^platform/")
+    continue()
+  endif()
+  math(EXPR checked "${checked} + 1")
+  file(STRINGS "${CLIENT_DIR}/${source}" lines REGEX "#[ \t]*include")
+  foreach(line IN LISTS lines)
+    string(TOLOWER "${line}" lowered)
+    if(lowered MATCHES "${os_header_pattern}")
+      list(APPEND offenders "client/${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(checked EQUAL 0)
+  message(FATAL_ERROR "No program sources found under ${CLIENT_DIR}")
+endif()
+if(offenders)
+  list(JOIN offenders "\n  " text)
+  message(FATAL_ERROR "Operating-system headers outside client/platform/:\n  ${text}")
+endif()
+message(STATUS "${checked} program sources include no operating-system header")

@@ -1,0 +1,104 @@
+#include <QTemporaryDir>
+#include <typeinfo>
+
+#include <gtest/gtest.h>
+
+#include "client/platform/linux/file_instance_lock.h"
+#include "client/platform/linux/key_file_secret_store.h"
+#include "client/platform/linux/linux_hardware_info.h"
+#include "client/platform/linux/linux_library_info.h"
+#include "client/platform/linux/linux_power_plans.h"
+#include "client/platform/linux/linux_process_priority.h"
+#include "client/platform/linux/linux_system_health.h"
+#include "client/platform/linux/process_command_runner.h"
+#include "client/platform/linux/process_crash_reporter_client.h"
+#include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/make_platform.h"
+#include "client/platform/sim/sim_command_runner.h"
+#include "client/platform/sim/sim_crash_reporter_client.h"
+#include "client/platform/sim/sim_hardware_info.h"
+#include "client/platform/sim/sim_instance_lock.h"
+#include "client/platform/sim/sim_library_info.h"
+#include "client/platform/sim/sim_power_plans.h"
+#include "client/platform/sim/sim_process_priority.h"
+#include "client/platform/sim/sim_secret_store.h"
+#include "client/platform/sim/sim_system_health.h"
+
+namespace {
+
+template <typename Expected, typename Pointer>
+bool is(const Pointer& member) {
+  return member && typeid(*member) == typeid(Expected);
+}
+
+TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
+  QTemporaryDir dir;
+  const Platform p = make_platform(PlatformKind::system, {dir.path()});
+  EXPECT_EQ(p.kind, PlatformKind::system);
+  EXPECT_TRUE(is<FileInstanceLock>(p.instance_lock));
+  EXPECT_TRUE(is<LinuxProcessPriority>(p.process_priority));
+  EXPECT_TRUE(is<KeyFileSecretStore>(p.secret_store));
+  EXPECT_TRUE(is<ProcessCrashReporterClient>(p.crash_reporter));
+  EXPECT_TRUE(is<LinuxSystemHealth>(p.system_health));
+  EXPECT_TRUE(is<LinuxPowerPlans>(p.power_plans));
+  EXPECT_TRUE(is<LinuxHardwareInfo>(p.hardware_info));
+  EXPECT_TRUE(is<LinuxLibraryInfo>(p.library_info));
+  EXPECT_TRUE(is<ProcessCommandRunner>(p.command_runner));
+  EXPECT_TRUE(is<SignalTerminationRequests>(p.termination_requests));
+}
+
+TEST(MakePlatform, SimSideIsInProcess) {
+  const Platform p = make_platform(PlatformKind::sim, {});
+  EXPECT_EQ(p.kind, PlatformKind::sim);
+  EXPECT_TRUE(is<SimInstanceLock>(p.instance_lock));
+  EXPECT_TRUE(is<SimProcessPriority>(p.process_priority));
+  EXPECT_TRUE(is<SimSecretStore>(p.secret_store));
+  EXPECT_TRUE(is<SimCrashReporterClient>(p.crash_reporter));
+  EXPECT_TRUE(is<SimSystemHealth>(p.system_health));
+  EXPECT_TRUE(is<SimPowerPlans>(p.power_plans));
+  EXPECT_TRUE(is<SimHardwareInfo>(p.hardware_info));
+  EXPECT_TRUE(is<SimLibraryInfo>(p.library_info));
+  EXPECT_TRUE(is<SimCommandRunner>(p.command_runner));
+  // Requests to end come from outside the process on both sides.
+  EXPECT_TRUE(is<SignalTerminationRequests>(p.termination_requests));
+}
+
+TEST(MakePlatform, SimAnswersWithoutAScript) {
+  Platform p = make_platform(PlatformKind::sim, {});
+  std::string error;
+  EXPECT_TRUE(p.process_priority->raise(&error));
+  EXPECT_TRUE(p.secret_store->error().isEmpty());
+  EXPECT_TRUE(p.system_health->management_service_answers(&error));
+  const auto scheme = p.power_plans->active_scheme(&error);
+  ASSERT_TRUE(scheme);
+  EXPECT_EQ(scheme->name, "Balanced");
+  EXPECT_EQ(p.hardware_info->physical_network_adapters().size(), 1u);
+  EXPECT_FALSE(p.library_info->file_version(nullptr).empty());
+  // No crash handler runs on the simulated side.
+  EXPECT_FALSE(p.crash_reporter->start_handler(CrashHandlerLaunch{}));
+  const CommandResult run = p.command_runner->run("/usr/bin/true", {}, std::chrono::seconds(1));
+  EXPECT_TRUE(run.started && run.finished);
+  EXPECT_EQ(run.exit_code, 0);
+}
+
+TEST(MakePlatform, KindNames) {
+  EXPECT_EQ(platform_kind_from_name("system"), PlatformKind::system);
+  EXPECT_EQ(platform_kind_from_name("sim"), PlatformKind::sim);
+  for (const char* other : {"", "SIM", "simulated", "system "}) {
+    EXPECT_FALSE(platform_kind_from_name(other)) << other;
+  }
+  EXPECT_STREQ(platform_kind_name(PlatformKind::sim), "sim");
+  EXPECT_STREQ(platform_kind_name(PlatformKind::system), "system");
+}
+
+TEST(SimProcessPriorityTest, RefusalIsReportedNotFatal) {
+  SimProcessPriority priority;
+  std::string error;
+  EXPECT_TRUE(priority.raise(&error));
+  priority.refuse = true;
+  EXPECT_FALSE(priority.raise(&error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(priority.raiseCalls, 2);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+#include "client/platform/linux/linux_hardware_info.h"
+#include "client/platform/linux/linux_library_info.h"
+#include "client/platform/linux/linux_power_plans.h"
+#include "client/platform/linux/process_command_runner.h"
+#include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/sim/sim_command_runner.h"
+#include "libvelquor/api/error_codes.h"
+#include "tests/client/support/event_loop.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(LinuxLibraryInfoTest, VersionFromFileName) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"libvelquor.so.1.2.3", "1.2.3"}, {"libvelquor.so.1.2.0", "1.2"},
+      {"libvelquor.so.1.0.0", "1.0"},   {"libvelquor.so.1.0", "1"},
+      {"libvelquor.so.0", "0"},         {"libvelquor.so", ""},
+      {"libvelquor.so.", ""},           {"velquor.dll", ""}};
+  for (const auto& [file, version] : cases) {
+    EXPECT_EQ(LinuxLibraryInfo::version_from_file_name(file), version) << file;
+  }
+}
+
+TEST(LinuxLibraryInfoTest, ComesFromTheLoadedLibraryFile) {
+  LinuxLibraryInfo info;
+  // The build names the library libvelquor.so.<major>.<minor>.<patch>.
+  const std::string version =
+      info.file_version(reinterpret_cast<const void*>(&velquor_error_to_string));
+  EXPECT_FALSE(version.empty());
+  EXPECT_EQ(version.find(".so"), std::string::npos);
+  EXPECT_EQ(info.file_version(nullptr), "");
+}
+
+TEST(LinuxPowerPlansTest, NoSchemesOnThisSystem) {
+  LinuxPowerPlans plans;
+  std::string error;
+  EXPECT_FALSE(plans.active_scheme(&error));
+  EXPECT_EQ(error, LinuxPowerPlans::kUnavailable);
+  EXPECT_FALSE(plans.disable_wake_timers("{id}", &error));
+}
+
+TEST(LinuxHardwareInfoTest, AdaptersArePhysicalAndComplete) {
+  LinuxHardwareInfo hardware;
+  for (const NetworkAdapter& adapter : hardware.physical_network_adapters()) {
+    EXPECT_NE(adapter.device_id, "lo");
+    EXPECT_FALSE(adapter.mac_address.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists("/sys/class/net/" + adapter.device_id + "/device"));
+  }
+  EXPECT_GT(hardware.total_memory_bytes(), 0u);
+}
+
+TEST(ProcessCommandRunnerTest, RunsWithArgumentsAndNoShell) {
+  ProcessCommandRunner runner;
+  const CommandResult result = runner.run("/bin/echo", {"a b", "$HOME;", "`x`"}, 10s);
+  EXPECT_TRUE(result.started);
+  EXPECT_TRUE(result.finished);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.standard_output, "a b $HOME; `x`\n");
+}
+
+TEST(ProcessCommandRunnerTest, FailuresAreTold) {
+  ProcessCommandRunner runner;
+  const CommandResult relative = runner.run("echo", {"x"}, 10s);
+  EXPECT_FALSE(relative.started);
+  EXPECT_TRUE(relative.error.contains("absolute")) << relative.error.toStdString();
+
+  const CommandResult missing = runner.run("/nonexistent/program", {}, 10s);
+  EXPECT_FALSE(missing.started);
+  EXPECT_FALSE(missing.error.isEmpty());
+
+  const CommandResult failing = runner.run("/bin/sh", {"-c", "echo oops >&2; exit 3"}, 10s);
+  EXPECT_TRUE(failing.finished);
+  EXPECT_EQ(failing.exit_code, 3);
+  EXPECT_EQ(failing.standard_error, "oops\n");
+}
+
+TEST(ProcessCommandRunnerTest, ProgramPastItsLimitIsEnded) {
+  ProcessCommandRunner runner;
+  const CommandResult result = runner.run("/bin/sleep", {"60"}, 50ms);
+  EXPECT_TRUE(result.started);
+  EXPECT_FALSE(result.finished);
+}
+
+TEST(SimCommandRunnerTest, RecordsCallsAndAnswersTheScript) {
+  SimCommandRunner runner;
+  CommandResult scripted;
+  scripted.started = true;
+  scripted.finished = true;
+  scripted.exit_code = 7;
+  scripted.standard_output = "out";
+  runner.script("/usr/bin/tool", scripted);
+
+  EXPECT_EQ(runner.run("/usr/bin/tool", {"-x"}, 5s).exit_code, 7);
+  EXPECT_EQ(runner.run("/usr/bin/other", {}, 1s).exit_code, 0);
+  EXPECT_FALSE(runner.run("relative", {}, 1s).started);
+  const auto calls = runner.calls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].program, "/usr/bin/tool");
+  EXPECT_EQ(calls[0].arguments, QStringList{"-x"});
+  EXPECT_EQ(calls[0].time_limit, 5s);
+  EXPECT_EQ(calls[2].program, "relative");
+}
+
+TEST(SignalTerminationRequestsTest, EachSignalReachesTheEventLoopOnce) {
+  for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal_number);
+    QObject context;
+    int requests = 0;
+    SignalTerminationRequests watcher;
+    watcher.watch(&context, [&] { ++requests; });
+    ASSERT_EQ(std::raise(signal_number), 0);
+    EXPECT_EQ(requests, 0) << "nothing runs inside the signal handler";
+    ASSERT_TRUE(wait_for([&] { return requests > 0; }));
+    drain_events();
+    EXPECT_EQ(requests, 1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,484 @@
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <thread>
+
+#include "client/platform/linux/key_file_secret_store.h"
+#include "client/platform/sim/sim_secret_store.h"
+#include "client/settings/disk_storage.h"
+#include "client/settings/settings_catalogue.h"
+#include "client/settings/storage_setting.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+class SettingsTest : public ::testing::Test, public WithoutLog {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    log = std::make_shared<RecordingWriter>();
+    Log::instance()->add_writer(log);
+    open_storage();
+  }
+
+  void open_storage() {
+    storage.reset();
+    storage = std::make_unique<DiskStorage>();
+    QString error;
+    ASSERT_TRUE(
+        storage->open(QDir(dir.path()), error, std::make_shared<KeyFileSecretStore>(dir.path())))
+        << error.toStdString();
+  }
+
+  // Runs a statement on the storage's own connection, under its lock.
+  QSqlQuery sql(const QString& statement) {
+    auto database = storage->database.lock();
+    QSqlQuery query(*database);
+    EXPECT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+    return query;
+  }
+
+  QVariant raw_value(const QString& table, const QString& key) {
+    QSqlQuery query = sql(QStringLiteral("SELECT value FROM %1 WHERE name='%2'").arg(table, key));
+    return query.next() ? query.value(0) : QVariant();
+  }
+
+  int row_count(const QString& table, const QString& key) {
+    QSqlQuery query =
+        sql(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE name='%2'").arg(table, key));
+    return query.next() ? query.value(0).toInt() : -1;
+  }
+
+  bool logged(const std::string& prefix) const {
+    for (const auto& line : log->lines) {
+      if (line.first == LogLevel::Error && line.second.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+  }
+
+  QTemporaryDir dir;
+  std::shared_ptr<RecordingWriter> log;
+  std::unique_ptr<DiskStorage> storage;
+};
+
+TEST_F(SettingsTest, FreshDatabaseHasEveryTableInOrderWithItsColumnType) {
+  const std::vector<std::pair<QString, QString>> expected = {
+      {"user_text", "TEXT"},
+      {"user_blob", "BLOB"},
+      {"general__integer", "INTEGER"},
+      {"routes__text", "TEXT"},
+      {"routes__integer", "INTEGER"},
+      {"tunnel_kick_integer", "INTEGER"},
+      {"fps_boost__integer", "INTEGER"},
+      {"fps_boost__text", "TEXT"},
+      {"packet_redirection__text", "TEXT"},
+      {"state__text", "TEXT"},
+      {"skip_diagnostics_onboarding__integer", "INTEGER"},
+      {"state__integer", "INTEGER"},
+      {"traffic_shaper__integer", "INTEGER"},
+      {"traffic_shaper__text", "TEXT"},
+      {"ram_optimizer__text", "TEXT"},
+      {"ram_optimizer__integer", "INTEGER"},
+      {"dns_optimizer__text", "TEXT"},
+      {"replication__integer", "INTEGER"},
+      {"replication__text", "TEXT"},
+      {"sys_monitor__integer", "INTEGER"},
+      {"internet_diagnostic__text", "TEXT"},
+      {"internet_diagnostic__integer", "INTEGER"},
+      {"isp_contract__text", "TEXT"},
+      {"community_servers__text", "TEXT"}};
+  std::vector<std::pair<QString, QString>> tables;
+  QSqlQuery query = sql("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
+  while (query.next()) {
+    const QString table = query.value(0).toString();
+    QSqlQuery columns = sql(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    QStringList shape;
+    QString value_type;
+    while (columns.next()) {
+      shape << columns.value(1).toString() + " " + columns.value(2).toString();
+      if (columns.value(1).toString() == "value") value_type = columns.value(2).toString();
+    }
+    EXPECT_EQ(shape, QStringList({"name TEXT", "value " + value_type})) << table.toStdString();
+    tables.emplace_back(table, value_type);
+  }
+  EXPECT_EQ(tables, expected);
+}
+
+TEST_F(SettingsTest, EverySettingIsAttachedAndReadsItsDefault) {
+  auto catalogue = settings_catalogue(*storage);
+  EXPECT_EQ(catalogue.size(), 88u);
+  for (const auto& entry : catalogue) {
+    SCOPED_TRACE(entry.setting->full_name());
+    EXPECT_TRUE(entry.setting->is_attached());
+    EXPECT_EQ(entry.setting->table(), entry.table);
+    EXPECT_EQ(entry.setting->key(), entry.key);
+    EXPECT_EQ(entry.setting->value(), entry.setting->default_value());
+  }
+}
+
+TEST_F(SettingsTest, SelectedDefaults) {
+  auto& s = *storage;
+  EXPECT_EQ(s.tunnel_kick.key_code.value().toInt(), 0x06000051);
+  EXPECT_EQ(s.tunnel_kick.modifiers.value().toInt(), 0x06000000);
+  EXPECT_EQ(s.general.window_size.value().toInt(), -1);
+  EXPECT_EQ(s.general.activate_when_start.value().toBool(), true);
+  EXPECT_EQ(s.general.autostart_default_applied.value().toBool(), false);
+  EXPECT_EQ(s.routes.optimization_accuracy.value().toInt(), 100);
+  EXPECT_EQ(s.ram_optimizer.optimize_routine_cycle_h.value().toInt(), 12);
+  EXPECT_EQ(s.internet_diagnostic.inet_host1.value().toString(), "Google");
+  EXPECT_EQ(s.internet_diagnostic.inet_host2.value().toString(), "Cloudflare");
+  EXPECT_EQ(s.internet_diagnostic.gw_proto.value().toString(), "Icmp");
+  EXPECT_EQ(s.internet_diagnostic.mtr_ping_size.value().toInt(), 64);
+  EXPECT_EQ(s.packet_redirection.method2.value().toString(), "auto");
+  EXPECT_EQ(s.state.last_pre_churn_modal_shown.value().toInt(), -1);
+  EXPECT_EQ(s.state.notifications_last_fetch_timestamp.value().typeId(), QMetaType::LongLong);
+  EXPECT_EQ(s.state.current_plan.value().typeId(), QMetaType::QString);
+  EXPECT_FALSE(s.user.email.value().isValid());
+  EXPECT_FALSE(s.ram_optimizer.last_optimization_tstamp.value().isValid());
+  EXPECT_EQ(s.user.email.full_name(), "`user_text::email`");
+}
+
+TEST_F(SettingsTest, ValuesOfEveryTypeSurviveAReopen) {
+  const QByteArray blob("\x00\x01\xff binary", 10);
+  const qint64 big = 0x7fffffff12345678LL;
+  ASSERT_TRUE(storage->general.enable_high_dpi.set_value(true));
+  ASSERT_TRUE(storage->general.window_size.set_value(1440));
+  ASSERT_TRUE(storage->state.notifications_last_fetch_timestamp.set_value(big));
+  ASSERT_TRUE(storage->user.email.set_value(QStringLiteral("jörg@example.test")));
+  ASSERT_TRUE(storage->state.recent_apps.set_value(QStringLiteral("[\"a\", 'b'; DROP TABLE x]")));
+  ASSERT_TRUE(storage->user.auth_token_enc2.set_value(blob));
+  ASSERT_TRUE(storage->user.jwt_token.set_value(QStringLiteral("eyJ.token")));
+
+  open_storage();
+  EXPECT_EQ(storage->general.enable_high_dpi.value().toBool(), true);
+  EXPECT_EQ(storage->general.window_size.value().toInt(), 1440);
+  EXPECT_EQ(storage->state.notifications_last_fetch_timestamp.value().toLongLong(), big);
+  EXPECT_EQ(storage->user.email.value().toString(), QStringLiteral("jörg@example.test"));
+  EXPECT_EQ(storage->state.recent_apps.value().toString(), "[\"a\", 'b'; DROP TABLE x]");
+  EXPECT_EQ(storage->user.auth_token_enc2.value().toByteArray(), blob);
+  EXPECT_EQ(storage->user.jwt_token.value().toString(), "eyJ.token");
+}
+
+TEST_F(SettingsTest, SecondWriteUpdatesTheOneRow) {
+  auto& setting = storage->general.new_feature_id;
+  ASSERT_TRUE(setting.set_value(1));
+  ASSERT_TRUE(setting.set_value(2));
+  EXPECT_EQ(row_count("general__integer", "new_feature_id"), 1);
+  EXPECT_EQ(raw_value("general__integer", "new_feature_id").toInt(), 2);
+  // The same key in other tables is another setting.
+  EXPECT_EQ(storage->fps_boost.new_feature_id.value().toInt(), 0);
+  EXPECT_EQ(storage->traffic_shaper.new_feature_id.value().toInt(), 0);
+}
+
+TEST_F(SettingsTest, EraseBringsBackTheDefault) {
+  storage->general.window_size.set_value(800);
+  storage->general.window_size.erase();
+  EXPECT_EQ(storage->general.window_size.value().toInt(), -1);
+  EXPECT_EQ(row_count("general__integer", "window_size"), 0);
+  storage->user.email.set_value(QStringLiteral("a@b.test"));
+  storage->user.email.erase();
+  EXPECT_FALSE(storage->user.email.value().isValid());
+}
+
+TEST_F(SettingsTest, CachedDefaultServesReadsUntilAWrite) {
+  auto& setting = storage->general.window_size;
+  EXPECT_EQ(setting.value().toInt(), -1);
+  sql("INSERT INTO general__integer (name, value) VALUES ('window_size', 5)");
+  EXPECT_EQ(setting.value().toInt(), -1);
+  setting.set_cached(false);
+  EXPECT_EQ(setting.value().toInt(), 5);
+}
+
+TEST_F(SettingsTest, SettingWithoutDefaultIsReadEveryTime) {
+  auto& setting = storage->user.language;
+  EXPECT_FALSE(setting.value().isValid());
+  sql("INSERT INTO user_text (name, value) VALUES ('language', 'pt')");
+  EXPECT_EQ(setting.value().toString(), "pt");
+}
+
+TEST_F(SettingsTest, UncachedWriteLeavesReadsToTheDatabase) {
+  auto& setting = storage->user.email;
+  setting.set_cached(false);
+  setting.set_value(QStringLiteral("first@example.test"));
+  sql("UPDATE user_text SET value='second@example.test' WHERE name='email'");
+  EXPECT_EQ(setting.value().toString(), "second@example.test");
+}
+
+class FailedWriteTest : public SettingsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FailedWriteTest, KeepsShowingTheSavedValue) {
+  auto& setting = storage->general.window_size;
+  setting.set_cached(GetParam());
+  ASSERT_TRUE(setting.set_value(800));
+  sql("CREATE TRIGGER refuse BEFORE UPDATE ON general__integer "
+      "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  EXPECT_FALSE(setting.set_value(1024));
+  EXPECT_TRUE(logged("Cannot write `general__integer::window_size`: disk full"));
+  EXPECT_EQ(setting.value().toInt(), 800);
+  EXPECT_EQ(raw_value("general__integer", "window_size").toInt(), 800);
+}
+
+INSTANTIATE_TEST_SUITE_P(CacheOnAndOff, FailedWriteTest, ::testing::Bool());
+
+TEST_F(SettingsTest, ReadOnlyDatabaseRefusesWritesAndKeepsWhatWasSaved) {
+  ASSERT_TRUE(storage->user.email.set_value(QStringLiteral("saved@example.test")));
+  sql("PRAGMA query_only = ON");
+  EXPECT_FALSE(storage->user.email.set_value(QStringLiteral("lost@example.test")));
+  EXPECT_TRUE(logged("Cannot write `user_text::email`: "));
+  storage->user.email.erase();
+  EXPECT_TRUE(logged("Cannot erase `user_text::email`: "));
+  EXPECT_EQ(storage->user.email.value().toString(), "saved@example.test");
+}
+
+TEST_F(SettingsTest, CorruptDatabaseFailsToOpenAndIsLeftAsItWas) {
+  storage.reset();
+  const QString path = QDir(dir.path()).filePath("storage.db");
+  const QByteArray garbage(4096, 'x');
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(garbage);
+  }
+  DiskStorage damaged;
+  QString error;
+  EXPECT_FALSE(
+      damaged.open(QDir(dir.path()), error, std::make_shared<KeyFileSecretStore>(dir.path())));
+  EXPECT_TRUE(error.startsWith("Cannot init setting `user_text::email`: ")) << error.toStdString();
+  EXPECT_FALSE(damaged.user.email.is_attached());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), garbage);
+}
+
+TEST_F(SettingsTest, UnusableFolderFailsToOpen) {
+  storage.reset();
+  QFile blocker(QDir(dir.path()).filePath("plain-file"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  DiskStorage other;
+  QString error;
+  EXPECT_FALSE(other.open(QDir(dir.path() + "/plain-file/sub"), error,
+                          std::make_shared<KeyFileSecretStore>(dir.path() + "/plain-file/sub")));
+  EXPECT_TRUE(error.startsWith("Cannot open `" + dir.path() + "/plain-file/sub/storage.db`: "))
+      << error.toStdString();
+}
+
+TEST_F(SettingsTest, ExistingTablesKeepTheirColumnTypes) {
+  storage.reset();
+  QTemporaryDir other;
+  {
+    auto db = QSqlDatabase::addDatabase("QSQLITE", "prepare");
+    db.setDatabaseName(QDir(other.path()).filePath("storage.db"));
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.exec("CREATE TABLE general__integer (name TEXT, value TEXT)"));
+    ASSERT_TRUE(query.exec("INSERT INTO general__integer VALUES ('window_size', '640')"));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase("prepare");
+  DiskStorage reopened;
+  QString error;
+  ASSERT_TRUE(
+      reopened.open(QDir(other.path()), error, std::make_shared<KeyFileSecretStore>(other.path())))
+      << error.toStdString();
+  const QVariant value = reopened.general.window_size.value();
+  EXPECT_EQ(value.typeId(), QMetaType::QString);
+  EXPECT_EQ(value.toInt(), 640);
+}
+
+TEST_F(SettingsTest, IntegerSettingInATextTableReadsBackAsText) {
+  ASSERT_TRUE(storage->state.ignore_ipv4_offline.set_value(true));
+  open_storage();
+  const QVariant value = storage->state.ignore_ipv4_offline.value();
+  EXPECT_EQ(value.typeId(), QMetaType::QString);
+  EXPECT_TRUE(value.toBool());
+}
+
+TEST(StorageSettingTest, UnattachedSettingRefusesEveryOperation) {
+  StorageSetting setting(QVariant(3));
+  for (const auto& operation : std::vector<std::function<void()>>{
+           [&] { setting.value(); }, [&] { setting.set_value(1); }, [&] { setting.erase(); }}) {
+    try {
+      operation();
+      ADD_FAILURE() << "expected an error";
+    } catch (const std::logic_error& error) {
+      EXPECT_STREQ(error.what(), "The setting has not been attached to a storage");
+    }
+  }
+}
+
+TEST_F(SettingsTest, UnknownValueTypeIsALogicError) {
+  StorageSetting setting;
+  try {
+    setting.attach(storage.get(), "general__integer", "x", static_cast<SqliteDataType>(3));
+    FAIL() << "expected an error";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "Unknown SQLite data type");
+  }
+  EXPECT_FALSE(setting.is_attached());
+}
+
+TEST_F(SettingsTest, TokensAreNeverStoredInClear) {
+  const QByteArray token("login-secret-0123456789");
+  ASSERT_TRUE(storage->user.auth_token_enc2.set_value(token));
+  ASSERT_TRUE(storage->user.jwt_token.set_value(QStringLiteral("jwt-secret-abcdef")));
+  const QByteArray stored_blob = raw_value("user_blob", "auth_token_enc2").toByteArray();
+  const QString stored_jwt = raw_value("user_text", "jwt_token").toString();
+  EXPECT_FALSE(stored_blob.contains("login-secret"));
+  EXPECT_FALSE(stored_jwt.contains("jwt-secret"));
+  EXPECT_FALSE(QByteArray::fromBase64(stored_jwt.toLatin1()).contains("jwt-secret"));
+
+  struct stat info {};
+  ASSERT_EQ(::stat(QDir(dir.path()).filePath("secret.key").toLocal8Bit().constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(info.st_size, 32);
+}
+
+TEST_F(SettingsTest, TamperedOrMovedTokenReadsAsAbsent) {
+  ASSERT_TRUE(storage->user.jwt_token.set_value(QStringLiteral("jwt-secret")));
+  const QString sealed = raw_value("user_text", "jwt_token").toString();
+  // A token sealed for one setting does not open as another.
+  sql(QStringLiteral("INSERT INTO user_blob (name, value) VALUES ('auth_token_enc2', X'%1')")
+          .arg(QString::fromLatin1(QByteArray::fromBase64(sealed.toLatin1()).toHex())));
+  storage->user.auth_token_enc2.set_cached(false);
+  EXPECT_FALSE(storage->user.auth_token_enc2.value().isValid());
+  EXPECT_TRUE(logged("Cannot unprotect `user_blob::auth_token_enc2`"));
+
+  QByteArray flipped = QByteArray::fromBase64(sealed.toLatin1());
+  flipped[flipped.size() - 1] = static_cast<char>(flipped[flipped.size() - 1] ^ 1);
+  sql(QStringLiteral("UPDATE user_text SET value='%1' WHERE name='jwt_token'")
+          .arg(QString::fromLatin1(flipped.toBase64())));
+  storage->user.jwt_token.set_cached(false);
+  EXPECT_FALSE(storage->user.jwt_token.value().isValid());
+}
+
+TEST_F(SettingsTest, TokensNeedTheSameInstallationKey) {
+  ASSERT_TRUE(storage->user.jwt_token.set_value(QStringLiteral("jwt-secret")));
+  storage.reset();
+  ASSERT_TRUE(QFile::remove(QDir(dir.path()).filePath("secret.key")));
+  open_storage();
+  EXPECT_FALSE(storage->user.jwt_token.value().isValid());
+}
+
+TEST(SecretStoreTest, KeyFileReadableByOthersIsRefusedAndNothingIsStored) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(KeyFileSecretStore(dir.path()).error().isEmpty());
+  const QString key_path = QDir(dir.path()).filePath("secret.key");
+  ASSERT_EQ(::chmod(key_path.toLocal8Bit().constData(), 0644), 0);
+  auto store = std::make_shared<KeyFileSecretStore>(dir.path());
+  EXPECT_TRUE(store->error().contains("readable by other users")) << store->error().toStdString();
+  EXPECT_FALSE(store->seal("x", "ctx").has_value());
+
+  DiskStorage storage;
+  QString error;
+  ASSERT_TRUE(storage.open(QDir(dir.path()), error, store));
+  EXPECT_FALSE(storage.user.jwt_token.set_value(QStringLiteral("jwt-secret")));
+  storage.user.jwt_token.set_cached(false);
+  EXPECT_FALSE(storage.user.jwt_token.value().isValid());
+}
+
+TEST_F(SettingsTest, StoredLanguageGoesThroughTheLookUp) {
+  auto lookup = [](const QString& code) { return code.isEmpty() ? QString("en_US") : code; };
+  EXPECT_EQ(stored_language(*storage, lookup), "en_US");
+  storage->user.language.set_value(QStringLiteral("ru"));
+  EXPECT_EQ(stored_language(*storage, lookup), "ru");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsTest, SettingsAreUsableFromSeveralThreadsAtOnce) {
+  std::vector<std::thread> threads;
+  std::atomic<int> failures{0};
+  StorageSetting* settings[] = {&storage->general.window_size, &storage->state.start_count,
+                                &storage->traffic_shaper.ul_bandwidth,
+                                &storage->internet_diagnostic.tcping_port};
+  for (StorageSetting* setting : settings) {
+    threads.emplace_back([setting, &failures] {
+      for (int i = 1; i <= 50; ++i) {
+        if (!setting->set_value(i) || setting->value().toInt() != i) ++failures;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(failures.load(), 0);
+  for (StorageSetting* setting : settings) {
+    setting->set_cached(false);
+    EXPECT_EQ(setting->value().toInt(), 50);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProtectedSettingTest, SealedForItsOwnSettingAndRefusedWithoutProtection) {
+  WithoutLog scope;
+  QTemporaryDir dir;
+  auto secrets = std::make_shared<SimSecretStore>();
+  DiskStorage storage;
+  QString error;
+  ASSERT_TRUE(storage.open(QDir(dir.path()), error, secrets)) << error.toStdString();
+  ASSERT_TRUE(storage.user.jwt_token.set_value(QStringLiteral("abc")));
+  {
+    auto database = storage.database.lock();
+    QSqlQuery query(*database);
+    ASSERT_TRUE(query.exec("SELECT value FROM user_text WHERE name='jwt_token'"));
+    ASSERT_TRUE(query.next());
+    const QByteArray sealed = QByteArray::fromBase64(query.value(0).toString().toLatin1());
+    EXPECT_FALSE(sealed.contains("abc"));
+    EXPECT_EQ(secrets->open(sealed, "`user_text::jwt_token`"), QByteArray("abc"))
+        << "sealed for its own setting";
+    EXPECT_FALSE(secrets->open(sealed, "`user_blob::auth_token_enc2`"));
+  }
+  EXPECT_TRUE(storage.user.jwt_token.is_protected());
+  EXPECT_TRUE(storage.user.auth_token_enc2.is_protected());
+  EXPECT_FALSE(storage.user.email.is_protected());
+
+  secrets->refuse = true;
+  EXPECT_FALSE(storage.user.jwt_token.set_value(QStringLiteral("plain")));
+  secrets->refuse = false;
+  EXPECT_EQ(storage.user.jwt_token.value().toString(), "abc");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReadOnlyFileTest, WritesFailClearlyAndSavedValuesStay) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  WithoutLog scope;
+  auto log = std::make_shared<RecordingWriter>();
+  Log::instance()->add_writer(log);
+  QTemporaryDir dir;
+  {
+    DiskStorage storage;
+    QString error;
+    ASSERT_TRUE(
+        storage.open(QDir(dir.path()), error, std::make_shared<KeyFileSecretStore>(dir.path())))
+        << error.toStdString();
+    ASSERT_TRUE(storage.user.email.set_value(QStringLiteral("saved@example.test")));
+  }
+  const QString path = QDir(dir.path()).filePath("storage.db");
+  ASSERT_EQ(::chmod(path.toLocal8Bit().constData(), 0444), 0);
+  DiskStorage storage;
+  QString error;
+  if (storage.open(QDir(dir.path()), error, std::make_shared<KeyFileSecretStore>(dir.path()))) {
+    EXPECT_FALSE(storage.user.email.set_value(QStringLiteral("lost@example.test")));
+    EXPECT_EQ(storage.user.email.value().toString(), "saved@example.test");
+  } else {
+    EXPECT_FALSE(error.isEmpty());
+  }
+  ::chmod(path.toLocal8Bit().constData(), 0644);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include <QSignalSpy>
+#include <QThread>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "client/ui/blur_interface.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+TEST(UiBlurInterface, PostsAreDeliveredInOrderFromTheEventLoop) {
+  BlurInterface blur;
+  std::vector<std::string> received;
+  QObject::connect(
+      &blur, &BlurInterface::displayBlur, [&](const QString& status, const QString& progress) {
+        received.push_back("display:" + status.toStdString() + "/" + progress.toStdString());
+      });
+  QObject::connect(&blur, &BlurInterface::hideBlur, [&] { received.push_back("hide"); });
+
+  BlurInterface::postDisplayBlur(&blur, "Switching", "1/3");
+  BlurInterface::postHideBlur(&blur);
+  EXPECT_TRUE(received.empty()) << "nothing is emitted inside the caller's call";
+  drain_events();
+  EXPECT_EQ(received, (std::vector<std::string>{"display:Switching/1/3", "hide"}));
+}
+
+TEST(UiBlurInterface, UpdateProgressCarriesTextAndFinishedFlag) {
+  BlurInterface blur;
+  QSignalSpy spy(&blur, &BlurInterface::updateProgress);
+  BlurInterface::postUpdateProgress(&blur, "100%", true);
+  drain_events();
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_EQ(spy.at(0).at(0).toString(), "100%");
+  EXPECT_TRUE(spy.at(0).at(1).toBool());
+}
+
+TEST(UiBlurInterface, PostFromWorkerEmitsOnTheObjectsThread) {
+  BlurInterface blur;
+  QThread* emittedOn = nullptr;
+  QObject::connect(
+      &blur, &BlurInterface::hideBlur, &blur, [&] { emittedOn = QThread::currentThread(); },
+      Qt::DirectConnection);
+  std::thread worker([&] { BlurInterface::postHideBlur(&blur); });
+  worker.join();
+  EXPECT_EQ(emittedOn, nullptr);
+  drain_events();
+  EXPECT_EQ(emittedOn, blur.thread());
+}
+
+TEST(UiBlurInterface, InstanceIsReplacedOnlyAfterDestruction) {
+  BlurInterface* first = BlurInterface::instance();
+  EXPECT_EQ(first, BlurInterface::instance());
+  delete first;
+  BlurInterface* second = BlurInterface::instance();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second, BlurInterface::instance());
+}
+
+}  // namespace
