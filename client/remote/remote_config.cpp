@@ -3,3 +3,5 @@
 RemoteConfig::RemoteConfig(QObject* parent) : QObject(parent) {}
 
 RemoteConfig::~RemoteConfig() = default;
+
+bool RemoteConfig::isLoginRedirected(libvelquor::AppID) const { return false; }

@@ -1,0 +1,48 @@
+#include "client/netmap/datacenter.h"
+
+#include <boost/endian/conversion.hpp>
+
+bool Datacenter::is_pingable() const {
+  if (ping_address == 0) return false;
+  switch (ping_protocol) {
+    case 1:
+      return true;
+    case 2:
+      return ping_port != 0;
+    case 3:
+      return ping_port != 0 && !payload.empty();
+    default:
+      return false;
+  }
+}
+
+bool Datacenter::owns_ipv4(uint32_t host_order) const {
+  if (host_order < lowest_address || host_order > highest_address) return false;
+  for (const Range& range : ranges) {
+    if ((host_order & range.mask) == (range.subnet & range.mask)) return true;
+  }
+  return false;
+}
+
+void insert_datacenter(DatacenterTable& table, const VELQUOR_DATACENTER& source) {
+  auto record = std::make_shared<Datacenter>();
+  record->id = libvelquor::DatacenterID(source.id);
+  record->city_id = source.city_id;
+  if (source.alias.data != nullptr) record->alias.assign(source.alias.data, source.alias.size);
+  record->ranges.reserve(source.pair_count);
+  for (uint64_t i = 0; i < source.pair_count; ++i) {
+    const VELQUOR_DATACENTER_RANGE& range = source.pairs[i];
+    record->ranges.push_back({range.mask, range.network});
+    if (range.network < record->lowest_address) record->lowest_address = range.network;
+    const uint32_t last = range.network + ~range.mask;
+    if (last > record->highest_address) record->highest_address = last;
+  }
+  record->ping_address = boost::endian::native_to_big(source.game_ping_ipv4);
+  record->ping_protocol = source.game_ping_protocol;
+  record->ping_port = source.game_ping_port;
+  if (source.game_ping_payload_size != 0 && source.game_ping_payload != nullptr) {
+    record->payload.assign(source.game_ping_payload,
+                           source.game_ping_payload + source.game_ping_payload_size);
+  }
+  table[record->id] = std::move(record);
+}
