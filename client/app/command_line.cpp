@@ -54,7 +54,10 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
       (opt::debug_overlay, "Always show the game overlay and enable debugging.")
       (opt::platform_layer, po::value<std::string>(&platform_layer),
        "Run on the operating system (\"system\", the default) or on the simulated platform "
-       "layer (\"sim\"), which changes nothing on this machine");
+       "layer (\"sim\"), which changes nothing on this machine")
+      (opt::packet_divert, po::value<std::vector<std::string>>(&packet_divert)->composing(),
+       "An adapter of the packet-filter driver on the system side: TAP:WIRE, the TAP device "
+       "that holds the host's addresses and the interface it is wired to (repeatable)");
     // clang-format on
 
     auto parsed = po::command_line_parser(argc, argv).options(options_).allow_unregistered().run();
@@ -66,6 +69,13 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
         platform_layer != "sim") {
       throw std::invalid_argument("the argument ('" + platform_layer +
                                   "') for option '--platform-layer' is invalid: use system or sim");
+    }
+    for (const std::string& port : packet_divert) {
+      const auto colon = port.find(':');
+      if (colon == 0 || colon == std::string::npos || colon + 1 == port.size()) {
+        throw std::invalid_argument("the argument ('" + port +
+                                    "') for option '--packet-divert' is invalid: use TAP:WIRE");
+      }
     }
     command_line_values() = std::move(values);
   } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/variables_map.hpp>
 #include <string>
+#include <vector>
 
 #include "client/common/command_line_options.h"
 #include "client/common/program_version.h"
@@ -36,4 +37,6 @@ class CommandLineInterface {
   std::string add_server_git_branch;
   // "system" or "sim"; empty when not given (the system).
   std::string platform_layer;
+  // "TAP:WIRE" pairs: the adapters of the packet-filter driver on this OS.
+  std::vector<std::string> packet_divert;
 };

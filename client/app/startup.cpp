@@ -90,7 +90,13 @@ int run_velquor(int argc, char** argv) {
   // Every reach into the operating system goes through this, or through its simulation.
   const PlatformKind platformKind =
       platform_kind_from_name(options.platform_layer).value_or(PlatformKind::system);
-  Platform platform = make_platform(platformKind, {dataFolder.path()});
+  PlatformOptions platformOptions;
+  platformOptions.data_folder = dataFolder.path();
+  for (const std::string& port : options.packet_divert) {
+    const auto colon = port.find(':');
+    platformOptions.packet_divert_ports.push_back({port.substr(0, colon), port.substr(colon + 1)});
+  }
+  Platform platform = make_platform(platformKind, platformOptions);
 
   // A later instance hands activation to the first and ends.
   const QString serverName = QString::fromLatin1(kInstanceServerName);

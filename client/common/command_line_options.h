@@ -31,6 +31,7 @@ inline constexpr char enable_shortcuts[] = "enable-shortcuts";
 inline constexpr char no_nlm[] = "no-nlm";
 inline constexpr char debug_overlay[] = "debug-overlay";
 inline constexpr char platform_layer[] = "platform-layer";
+inline constexpr char packet_divert[] = "packet-divert";
 }  // namespace command_line_option
 
 // The process-wide map of the options given on the command line.

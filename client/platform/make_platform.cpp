@@ -2,22 +2,27 @@
 
 #include "client/platform/linux/file_instance_lock.h"
 #include "client/platform/linux/key_file_secret_store.h"
+#include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_library_info.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_process_priority.h"
+#include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_system_health.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
+#include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
+#include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_priority.h"
 #include "client/platform/sim/sim_secret_store.h"
+#include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_system_health.h"
 
 namespace {
@@ -35,6 +40,9 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.library_info = std::make_unique<LinuxLibraryInfo>();
   p.command_runner = std::make_unique<ProcessCommandRunner>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
+  p.packet_divert = TapPacketDivertDevice::create(options.packet_divert_ports);
+  p.socket_tables = std::make_shared<LinuxSocketTables>();
+  p.firewall_rules = std::make_unique<LinuxFirewallRules>();
   return p;
 }
 
@@ -51,6 +59,9 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.library_info = std::make_unique<SimLibraryInfo>();
   p.command_runner = std::make_unique<SimCommandRunner>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
+  p.packet_divert = SimPacketDivertDevice::create();
+  p.socket_tables = std::make_shared<SimSocketTables>();
+  p.firewall_rules = std::make_unique<SimFirewallRules>();
   return p;
 }
 

@@ -4,12 +4,17 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "client/platform/linux/tap_packet_divert.h"
 #include "client/platform/platform.h"
 
 struct PlatformOptions {
   // The program's data folder; the system's secret store keeps its key file there.
   QString data_folder;
+  // The system's packet-filter driver on this OS: one adapter per TAP device and the wire
+  // interface beside it. None: the driver is not there.
+  std::vector<TapDivertPort> packet_divert_ports;
 };
 
 // The one place that chooses the implementation of each platform facility.

@@ -4,12 +4,15 @@
 
 #include "client/platform/command_runner.h"
 #include "client/platform/crash_reporter_client.h"
+#include "client/platform/firewall_rules.h"
 #include "client/platform/hardware_info.h"
 #include "client/platform/instance_lock.h"
 #include "client/platform/library_info.h"
+#include "client/platform/packet_divert.h"
 #include "client/platform/power_plans.h"
 #include "client/platform/process_priority.h"
 #include "client/platform/secret_store.h"
+#include "client/platform/socket_tables.h"
 #include "client/platform/system_health.h"
 #include "client/platform/termination_requests.h"
 
@@ -34,4 +37,9 @@ struct Platform {
   // Requests to end come from outside the process on both sides, so the simulated program
   // watches the real ones too.
   std::unique_ptr<TerminationRequests> termination_requests;
+  // The packet-filter driver; shared with the capture threads that open it.
+  std::shared_ptr<PacketDivertDevice> packet_divert;
+  // Shared by the caches of flow owners on several threads.
+  std::shared_ptr<SocketTables> socket_tables;
+  std::unique_ptr<FirewallRules> firewall_rules;
 };

@@ -38,7 +38,8 @@ const std::vector<const char*> kAllOptions = {opt::help,
                                               opt::enable_shortcuts,
                                               opt::no_nlm,
                                               opt::debug_overlay,
-                                              opt::platform_layer};
+                                              opt::platform_layer,
+                                              opt::packet_divert};
 
 std::unique_ptr<CommandLineInterface> parse(std::vector<std::string> args) {
   args.insert(args.begin(), "Velquor");
@@ -66,6 +67,9 @@ std::map<std::string, std::string> members(const CommandLineInterface& cli) {
                                                {"use_server_git_branch", cli.use_server_git_branch},
                                                {"add_server_git_branch", cli.add_server_git_branch},
                                                {"platform_layer", cli.platform_layer}};
+  for (const std::string& port : cli.packet_divert) {
+    values["packet_divert"] += (values["packet_divert"].empty() ? "" : ",") + port;
+  }
   std::erase_if(values, [](const auto& entry) { return entry.second.empty(); });
   return values;
 }
@@ -135,6 +139,10 @@ const ParseCase kParseCases[] = {
      {"--platform-layer", "system"},
      {"platform-layer"},
      {{"platform_layer", "system"}}},
+    {"PacketDivertAdaptersAddUp",
+     {"--packet-divert=vqt0:vqw0", "--packet-divert", "tap1:eth1"},
+     {"packet-divert"},
+     {{"packet_divert", "vqt0:vqw0,tap1:eth1"}}},
     {"EveryOtherSwitch",
      {"--print-memory-usage", "--dont-ignore-19216800", "--verify-proxy-rules-from-ws",
       "--debug-banners", "--debug-report", "--enable-shortcuts", "--no-nlm", "--debug-overlay"},
@@ -176,6 +184,9 @@ const FailureCase kFailureCases[] = {
     {"SwitchWithValue", {"--logging=yes"}, "logging"},
     {"UnknownPlatformLayer", {"--platform-layer=simulated"}, "platform-layer"},
     {"EmptyPlatformLayer", {"--platform-layer="}, "platform-layer"},
+    {"PacketDivertWithoutWire", {"--packet-divert=vqt0"}, "packet-divert"},
+    {"PacketDivertWithoutTap", {"--packet-divert=:eth0"}, "packet-divert"},
+    {"PacketDivertEmptyWire", {"--packet-divert=vqt0:"}, "packet-divert"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineFails, ::testing::ValuesIn(kFailureCases),

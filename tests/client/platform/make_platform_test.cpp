@@ -5,23 +5,29 @@
 
 #include "client/platform/linux/file_instance_lock.h"
 #include "client/platform/linux/key_file_secret_store.h"
+#include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_library_info.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_process_priority.h"
+#include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_system_health.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/linux/tap_packet_divert.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
+#include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
+#include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_priority.h"
 #include "client/platform/sim/sim_secret_store.h"
+#include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_system_health.h"
 
 namespace {
@@ -33,7 +39,9 @@ bool is(const Pointer& member) {
 
 TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   QTemporaryDir dir;
-  const Platform p = make_platform(PlatformKind::system, {dir.path()});
+  PlatformOptions options;
+  options.data_folder = dir.path();
+  const Platform p = make_platform(PlatformKind::system, options);
   EXPECT_EQ(p.kind, PlatformKind::system);
   EXPECT_TRUE(is<FileInstanceLock>(p.instance_lock));
   EXPECT_TRUE(is<LinuxProcessPriority>(p.process_priority));
@@ -45,6 +53,12 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<LinuxLibraryInfo>(p.library_info));
   EXPECT_TRUE(is<ProcessCommandRunner>(p.command_runner));
   EXPECT_TRUE(is<SignalTerminationRequests>(p.termination_requests));
+  EXPECT_TRUE(is<TapPacketDivertDevice>(p.packet_divert));
+  EXPECT_TRUE(is<LinuxSocketTables>(p.socket_tables));
+  EXPECT_TRUE(is<LinuxFirewallRules>(p.firewall_rules));
+  // Without configured adapters the packet-filter driver is not there.
+  EXPECT_FALSE(p.packet_divert->available());
+  EXPECT_FALSE(p.packet_divert->open()->is_driver_loaded());
 }
 
 TEST(MakePlatform, SimSideIsInProcess) {
@@ -61,6 +75,9 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimCommandRunner>(p.command_runner));
   // Requests to end come from outside the process on both sides.
   EXPECT_TRUE(is<SignalTerminationRequests>(p.termination_requests));
+  EXPECT_TRUE(is<SimPacketDivertDevice>(p.packet_divert));
+  EXPECT_TRUE(is<SimSocketTables>(p.socket_tables));
+  EXPECT_TRUE(is<SimFirewallRules>(p.firewall_rules));
 }
 
 TEST(MakePlatform, SimAnswersWithoutAScript) {
@@ -79,6 +96,13 @@ TEST(MakePlatform, SimAnswersWithoutAScript) {
   const CommandResult run = p.command_runner->run("/usr/bin/true", {}, std::chrono::seconds(1));
   EXPECT_TRUE(run.started && run.finished);
   EXPECT_EQ(run.exit_code, 0);
+  // One virtual adapter behind a loaded packet-filter driver.
+  ASSERT_TRUE(p.packet_divert->available());
+  const auto divert = p.packet_divert->open();
+  EXPECT_TRUE(divert->is_driver_loaded());
+  std::vector<DivertAdapterInfo> adapters;
+  EXPECT_TRUE(divert->bound_adapters(adapters));
+  EXPECT_EQ(adapters.size(), 1u);
 }
 
 TEST(MakePlatform, KindNames) {

@@ -1,0 +1,346 @@
+#include "client/platform/linux/linux_socket_tables.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <arpa/inet.h>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using boost::asio::ip::address;
+using boost::asio::ip::address_v4;
+using boost::asio::ip::address_v6;
+
+TcpRowState row_state(int protocol, std::uint8_t state) {
+  if (protocol != IPPROTO_TCP) return TcpRowState::none;
+  switch (state) {
+    case 1:
+      return TcpRowState::established;
+    case 2:
+      return TcpRowState::syn_sent;
+    case 3:
+      return TcpRowState::syn_received;
+    case 4:
+      return TcpRowState::fin_wait1;
+    case 5:
+      return TcpRowState::fin_wait2;
+    case 6:
+      return TcpRowState::time_wait;
+    case 7:
+      return TcpRowState::closed;
+    case 8:
+      return TcpRowState::close_wait;
+    case 9:
+      return TcpRowState::last_ack;
+    case 10:
+      return TcpRowState::listen;
+    case 11:
+      return TcpRowState::closing;
+    default:
+      return TcpRowState::none;
+  }
+}
+
+address read_address(int family, const __be32 words[4]) {
+  if (family == AF_INET) {
+    address_v4::bytes_type bytes;
+    std::memcpy(bytes.data(), words, 4);
+    return address_v4(bytes);
+  }
+  address_v6::bytes_type bytes;
+  std::memcpy(bytes.data(), words, 16);
+  return address_v6(bytes);
+}
+
+// The IPv4 form of an IPv6 address of a dual-stack socket: mapped addresses convert, the
+// unspecified address stays unspecified. Nothing for any other address.
+std::optional<address> as_ipv4(const address& a) {
+  const address_v6 v6 = a.to_v6();
+  if (v6.is_v4_mapped())
+    return address(boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, v6));
+  if (v6.is_unspecified()) return address(address_v4::any());
+  return std::nullopt;
+}
+
+class NetlinkSocket {
+ public:
+  NetlinkSocket() : fd_(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {}
+  ~NetlinkSocket() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+struct DiagRequest {
+  nlmsghdr header;
+  inet_diag_req_v2 request;
+};
+
+bool send_request(const NetlinkSocket& socket, DiagRequest& message) {
+  sockaddr_nl kernel{};
+  kernel.nl_family = AF_NETLINK;
+  return ::sendto(socket.fd(), &message, sizeof message, 0, reinterpret_cast<sockaddr*>(&kernel),
+                  sizeof kernel) == static_cast<ssize_t>(sizeof message);
+}
+
+struct DumpedSocket {
+  inet_diag_msg message;
+  bool v6only = false;
+};
+
+// Runs one dump; false when the kernel refuses it.
+bool dump(int family, int protocol, std::vector<DumpedSocket>& sockets) {
+  NetlinkSocket socket;
+  if (socket.fd() < 0) return false;
+  DiagRequest message{};
+  message.header.nlmsg_len = sizeof message;
+  message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+  message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+  message.request.sdiag_family = static_cast<std::uint8_t>(family);
+  message.request.sdiag_protocol = static_cast<std::uint8_t>(protocol);
+  message.request.idiag_states = ~0u;
+  if (!send_request(socket, message)) return false;
+  alignas(nlmsghdr) std::array<char, 32768> buffer;
+  for (;;) {
+    const ssize_t got = ::recv(socket.fd(), buffer.data(), buffer.size(), 0);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    int length = static_cast<int>(got);
+    for (auto* header = reinterpret_cast<nlmsghdr*>(buffer.data()); NLMSG_OK(header, length);
+         header = NLMSG_NEXT(header, length)) {
+      if (header->nlmsg_type == NLMSG_DONE) return true;
+      if (header->nlmsg_type == NLMSG_ERROR) return false;
+      if (header->nlmsg_type != SOCK_DIAG_BY_FAMILY ||
+          header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+        continue;
+      }
+      DumpedSocket& dumped = sockets.emplace_back();
+      std::memcpy(&dumped.message, NLMSG_DATA(header), sizeof(inet_diag_msg));
+      int attributes_length =
+          static_cast<int>(header->nlmsg_len - NLMSG_LENGTH(sizeof(inet_diag_msg)));
+      for (auto* attribute = reinterpret_cast<rtattr*>(static_cast<char*>(NLMSG_DATA(header)) +
+                                                       sizeof(inet_diag_msg));
+           RTA_OK(attribute, attributes_length);
+           attribute = RTA_NEXT(attribute, attributes_length)) {
+        if (attribute->rta_type == INET_DIAG_SKV6ONLY && RTA_PAYLOAD(attribute) >= 1) {
+          dumped.v6only = *static_cast<std::uint8_t*>(RTA_DATA(attribute)) != 0;
+        }
+      }
+    }
+  }
+}
+
+bool read_text(const std::string& path, std::string& text) {
+  std::ifstream file(path);
+  if (!file) return false;
+  std::ostringstream out;
+  out << file.rdbuf();
+  text = out.str();
+  return true;
+}
+
+std::string file_name_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Socket inodes of every process, from the links of their open descriptors.
+void scan_socket_owners(std::unordered_map<std::uint64_t, std::uint32_t>& owners) {
+  owners.clear();
+  DIR* processes = ::opendir("/proc");
+  if (!processes) return;
+  while (const dirent* process = ::readdir(processes)) {
+    char* end = nullptr;
+    const unsigned long pid = std::strtoul(process->d_name, &end, 10);
+    if (*end != '\0' || pid == 0) continue;
+    const std::string fd_folder = std::string("/proc/") + process->d_name + "/fd";
+    DIR* descriptors = ::opendir(fd_folder.c_str());
+    if (!descriptors) continue;
+    while (const dirent* descriptor = ::readdir(descriptors)) {
+      char target[64];
+      const std::string link = fd_folder + "/" + descriptor->d_name;
+      const ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
+      if (length <= 8) continue;
+      target[length] = '\0';
+      std::uint64_t inode = 0;
+      if (std::sscanf(target, "socket:[%lu]", &inode) == 1) {
+        owners.emplace(inode, static_cast<std::uint32_t>(pid));
+      }
+    }
+    ::closedir(descriptors);
+  }
+  ::closedir(processes);
+}
+
+}  // namespace
+
+bool LinuxSocketTables::tcp_table(SocketIpVersion version, std::vector<SocketRow>& rows) {
+  return read_table(IPPROTO_TCP, version, rows);
+}
+
+bool LinuxSocketTables::udp_table(SocketIpVersion version, std::vector<SocketRow>& rows) {
+  return read_table(IPPROTO_UDP, version, rows);
+}
+
+bool LinuxSocketTables::read_table(int protocol, SocketIpVersion version,
+                                   std::vector<SocketRow>& rows) {
+  rows.clear();
+  std::vector<DumpedSocket> sockets;
+  if (version == SocketIpVersion::v4 && !dump(AF_INET, protocol, sockets)) return false;
+  // IPv6 sockets that are not IPv6-only carry IPv4 flows as mapped addresses.
+  if (!dump(AF_INET6, protocol, sockets)) return false;
+  std::vector<std::uint64_t> inodes;
+  for (const DumpedSocket& dumped : sockets) {
+    const inet_diag_msg& m = dumped.message;
+    address local = read_address(m.idiag_family, m.id.idiag_src);
+    address remote = read_address(m.idiag_family, m.id.idiag_dst);
+    if (version == SocketIpVersion::v4 && m.idiag_family == AF_INET6) {
+      if (dumped.v6only) continue;
+      const auto local4 = as_ipv4(local);
+      const auto remote4 = as_ipv4(remote);
+      if (!local4 || !remote4) continue;
+      local = *local4;
+      remote = *remote4;
+    } else if (version == SocketIpVersion::v6 && local.to_v6().is_v4_mapped()) {
+      continue;
+    }
+    SocketRow& row = rows.emplace_back();
+    row.local_address = local;
+    row.local_port = ntohs(m.id.idiag_sport);
+    row.remote_address = remote;
+    row.remote_port = ntohs(m.id.idiag_dport);
+    row.state = row_state(protocol, m.idiag_state);
+    inodes.push_back(m.idiag_inode);
+  }
+  std::lock_guard lock(owners_mutex_);
+  bool rescanned = false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (inodes[i] == 0) continue;
+    auto found = owners_.find(inodes[i]);
+    if (found == owners_.end() && !rescanned) {
+      scan_socket_owners(owners_);
+      rescanned = true;
+      found = owners_.find(inodes[i]);
+    }
+    if (found != owners_.end()) rows[i].pid = found->second;
+  }
+  return true;
+}
+
+OwnerModuleStatus LinuxSocketTables::owner_module(const SocketRow& row, std::string& name) {
+  name.clear();
+  if (row.pid == 0) return OwnerModuleStatus::failed;
+  char target[4096];
+  const std::string link = "/proc/" + std::to_string(row.pid) + "/exe";
+  const ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
+  if (length <= 0) {
+    return errno == EACCES || errno == EPERM ? OwnerModuleStatus::access_denied
+                                             : OwnerModuleStatus::failed;
+  }
+  target[length] = '\0';
+  std::string path(target);
+  // A deleted executable is still named, with a mark after it.
+  constexpr std::string_view deleted = " (deleted)";
+  if (path.ends_with(deleted)) path.resize(path.size() - deleted.size());
+  name = file_name_of(path);
+  return OwnerModuleStatus::found;
+}
+
+std::string LinuxSocketTables::process_name(std::uint32_t pid) {
+  std::string text;
+  if (pid == 0 || !read_text("/proc/" + std::to_string(pid) + "/cmdline", text)) return {};
+  const std::string first = text.substr(0, text.find('\0'));
+  if (!first.empty()) return file_name_of(first);
+  if (!read_text("/proc/" + std::to_string(pid) + "/comm", text)) return {};
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+std::optional<std::uint64_t> LinuxSocketTables::process_start_time(std::uint32_t pid) {
+  std::string text;
+  if (pid == 0 || !read_text("/proc/" + std::to_string(pid) + "/stat", text)) return {};
+  // The name in parentheses may hold blanks; fields are counted after its closing one.
+  const auto close = text.rfind(')');
+  if (close == std::string::npos) return {};
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  // Field 22 of the line; fields 3 to 21 come before it.
+  for (int i = 3; i < 22 && fields >> field; ++i) {
+  }
+  std::uint64_t start = 0;
+  if (!(fields >> start)) return {};
+  return start;
+}
+
+std::uint32_t LinuxSocketTables::current_process_id() {
+  return static_cast<std::uint32_t>(::getpid());
+}
+
+bool LinuxSocketTables::close_tcp_connection(const SocketRow& row, std::string& error) {
+  NetlinkSocket socket;
+  if (socket.fd() < 0) {
+    error = std::string("netlink: ") + ::strerror(errno);
+    return false;
+  }
+  DiagRequest message{};
+  message.header.nlmsg_len = sizeof message;
+  message.header.nlmsg_type = SOCK_DESTROY;
+  message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_ACK;
+  const bool v4 = row.local_address.is_v4();
+  message.request.sdiag_family = v4 ? AF_INET : AF_INET6;
+  message.request.sdiag_protocol = IPPROTO_TCP;
+  message.request.idiag_states = ~0u;
+  inet_diag_sockid& id = message.request.id;
+  id.idiag_sport = htons(row.local_port);
+  id.idiag_dport = htons(row.remote_port);
+  if (v4) {
+    const auto local = row.local_address.to_v4().to_bytes();
+    const auto remote = row.remote_address.to_v4().to_bytes();
+    std::memcpy(id.idiag_src, local.data(), 4);
+    std::memcpy(id.idiag_dst, remote.data(), 4);
+  } else {
+    const auto local = row.local_address.to_v6().to_bytes();
+    const auto remote = row.remote_address.to_v6().to_bytes();
+    std::memcpy(id.idiag_src, local.data(), 16);
+    std::memcpy(id.idiag_dst, remote.data(), 16);
+  }
+  id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+  id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+  if (!send_request(socket, message)) {
+    error = std::string("netlink: ") + ::strerror(errno);
+    return false;
+  }
+  alignas(nlmsghdr) std::array<char, 4096> buffer;
+  const ssize_t got = ::recv(socket.fd(), buffer.data(), buffer.size(), 0);
+  const auto* header = reinterpret_cast<const nlmsghdr*>(buffer.data());
+  if (got < static_cast<ssize_t>(NLMSG_LENGTH(sizeof(nlmsgerr))) ||
+      header->nlmsg_type != NLMSG_ERROR) {
+    error = "no answer from the kernel";
+    return false;
+  }
+  const auto* answer = static_cast<const nlmsgerr*>(NLMSG_DATA(header));
+  if (answer->error != 0) {
+    error = ::strerror(-answer->error);
+    return false;
+  }
+  return true;
+}

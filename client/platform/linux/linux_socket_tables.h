@@ -1,0 +1,27 @@
+#pragma once
+
+#include <mutex>
+#include <unordered_map>
+
+#include "client/platform/socket_tables.h"
+
+// The socket tables of this OS: the kernel's socket diagnostics over netlink (for the network
+// namespace of the calling thread), owners from the processes' open descriptors in /proc.
+// Dual-stack IPv6 sockets that carry IPv4 appear in the IPv4 tables with their IPv4 addresses.
+class LinuxSocketTables : public SocketTables {
+ public:
+  bool tcp_table(SocketIpVersion version, std::vector<SocketRow>& rows) override;
+  bool udp_table(SocketIpVersion version, std::vector<SocketRow>& rows) override;
+  OwnerModuleStatus owner_module(const SocketRow& row, std::string& name) override;
+  std::string process_name(std::uint32_t pid) override;
+  std::optional<std::uint64_t> process_start_time(std::uint32_t pid) override;
+  std::uint32_t current_process_id() override;
+  bool close_tcp_connection(const SocketRow& row, std::string& error) override;
+
+ private:
+  bool read_table(int protocol, SocketIpVersion version, std::vector<SocketRow>& rows);
+
+  // Socket inode to owning pid, refreshed from /proc when an inode is not known.
+  std::mutex owners_mutex_;
+  std::unordered_map<std::uint64_t, std::uint32_t> owners_;
+};

@@ -1,0 +1,253 @@
+#include <arpa/inet.h>
+#include <errno.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "client/platform/linux/linux_socket_tables.h"
+#include "client/platform/sim/sim_socket_tables.h"
+#include "tests/support/test_netns.h"
+
+namespace {
+
+using boost::asio::ip::make_address;
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::uint16_t local_port(int fd) {
+  sockaddr_storage address{};
+  socklen_t length = sizeof address;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  return address.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port)
+                                      : ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
+}
+
+int listen_on(int family, const char* address) {
+  const int fd = ::socket(family, SOCK_STREAM, 0);
+  sockaddr_storage storage{};
+  socklen_t length = 0;
+  if (family == AF_INET) {
+    auto* a = reinterpret_cast<sockaddr_in*>(&storage);
+    a->sin_family = AF_INET;
+    ::inet_pton(AF_INET, address, &a->sin_addr);
+    length = sizeof *a;
+  } else {
+    auto* a = reinterpret_cast<sockaddr_in6*>(&storage);
+    a->sin6_family = AF_INET6;
+    ::inet_pton(AF_INET6, address, &a->sin6_addr);
+    length = sizeof *a;
+  }
+  ::bind(fd, reinterpret_cast<sockaddr*>(&storage), length);
+  ::listen(fd, 4);
+  return fd;
+}
+
+int connect_to(int family, const char* address, std::uint16_t port) {
+  const int fd = ::socket(family, SOCK_STREAM, 0);
+  sockaddr_storage storage{};
+  socklen_t length = 0;
+  if (family == AF_INET) {
+    auto* a = reinterpret_cast<sockaddr_in*>(&storage);
+    a->sin_family = AF_INET;
+    a->sin_port = htons(port);
+    ::inet_pton(AF_INET, address, &a->sin_addr);
+    length = sizeof *a;
+  } else {
+    auto* a = reinterpret_cast<sockaddr_in6*>(&storage);
+    a->sin6_family = AF_INET6;
+    a->sin6_port = htons(port);
+    ::inet_pton(AF_INET6, address, &a->sin6_addr);
+    length = sizeof *a;
+  }
+  EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&storage), length), 0);
+  return fd;
+}
+
+const SocketRow* find_row(const std::vector<SocketRow>& rows, std::uint16_t local,
+                          std::uint16_t remote) {
+  const auto found = std::find_if(rows.begin(), rows.end(), [&](const SocketRow& r) {
+    return r.local_port == local && r.remote_port == remote;
+  });
+  return found == rows.end() ? nullptr : &*found;
+}
+
+std::string own_executable_name() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+}
+
+TEST(LinuxSocketTables, TcpRowsCarryEndpointsStatesAndOwners) {
+  LinuxSocketTables tables;
+  const Descriptor listener(listen_on(AF_INET, "127.0.0.1"));
+  const std::uint16_t port = local_port(listener.get());
+  const Descriptor client(connect_to(AF_INET, "127.0.0.1", port));
+  const Descriptor accepted(::accept(listener.get(), nullptr, nullptr));
+  const std::uint16_t client_port = local_port(client.get());
+
+  std::vector<SocketRow> rows;
+  ASSERT_TRUE(tables.tcp_table(SocketIpVersion::v4, rows));
+  const SocketRow* listening = find_row(rows, port, 0);
+  const SocketRow* outgoing = find_row(rows, client_port, port);
+  const SocketRow* incoming = find_row(rows, port, client_port);
+  ASSERT_TRUE(listening && outgoing && incoming);
+  EXPECT_EQ(listening->state, TcpRowState::listen);
+  EXPECT_EQ(outgoing->state, TcpRowState::established);
+  EXPECT_EQ(outgoing->local_address, make_address("127.0.0.1"));
+  EXPECT_EQ(outgoing->remote_address, make_address("127.0.0.1"));
+  for (const SocketRow* row : {listening, outgoing, incoming}) {
+    EXPECT_EQ(row->pid, static_cast<std::uint32_t>(::getpid()));
+  }
+  // The IPv4 connection is not in the IPv6 table.
+  ASSERT_TRUE(tables.tcp_table(SocketIpVersion::v6, rows));
+  EXPECT_EQ(find_row(rows, client_port, port), nullptr);
+}
+
+TEST(LinuxSocketTables, DualStackSocketsCarryingIpv4AreInTheIpv4Table) {
+  LinuxSocketTables tables;
+  const Descriptor listener(listen_on(AF_INET6, "::"));
+  const std::uint16_t port = local_port(listener.get());
+  const Descriptor client(connect_to(AF_INET, "127.0.0.1", port));
+  const Descriptor six(connect_to(AF_INET6, "::1", port));
+  std::vector<SocketRow> rows;
+  ASSERT_TRUE(tables.tcp_table(SocketIpVersion::v4, rows));
+  const SocketRow* listening = find_row(rows, port, 0);
+  ASSERT_NE(listening, nullptr);
+  EXPECT_EQ(listening->local_address, make_address("0.0.0.0"));
+  const SocketRow* accepted = find_row(rows, port, local_port(client.get()));
+  ASSERT_NE(accepted, nullptr);
+  EXPECT_EQ(accepted->local_address, make_address("127.0.0.1"));
+  EXPECT_EQ(find_row(rows, local_port(six.get()), port), nullptr);
+  ASSERT_TRUE(tables.tcp_table(SocketIpVersion::v6, rows));
+  const SocketRow* v6 = find_row(rows, local_port(six.get()), port);
+  ASSERT_NE(v6, nullptr);
+  EXPECT_EQ(v6->local_address, make_address("::1"));
+  // The mapped accepted connection stays out of the IPv6 table.
+  EXPECT_EQ(find_row(rows, port, local_port(client.get())), nullptr);
+}
+
+TEST(LinuxSocketTables, UdpSocketsByVersion) {
+  LinuxSocketTables tables;
+  const Descriptor four(::socket(AF_INET, SOCK_DGRAM, 0));
+  sockaddr_in any{};
+  any.sin_family = AF_INET;
+  ASSERT_EQ(::bind(four.get(), reinterpret_cast<sockaddr*>(&any), sizeof any), 0);
+  const Descriptor six(::socket(AF_INET6, SOCK_DGRAM, 0));
+  const int only = 1;
+  ::setsockopt(six.get(), IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof only);
+  sockaddr_in6 loopback{};
+  loopback.sin6_family = AF_INET6;
+  loopback.sin6_addr = in6addr_loopback;
+  ASSERT_EQ(::bind(six.get(), reinterpret_cast<sockaddr*>(&loopback), sizeof loopback), 0);
+  std::vector<SocketRow> rows;
+  ASSERT_TRUE(tables.udp_table(SocketIpVersion::v4, rows));
+  const SocketRow* row = find_row(rows, local_port(four.get()), 0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->local_address, make_address("0.0.0.0"));
+  EXPECT_EQ(row->state, TcpRowState::none);
+  EXPECT_EQ(row->pid, static_cast<std::uint32_t>(::getpid()));
+  EXPECT_EQ(find_row(rows, local_port(six.get()), 0), nullptr);
+  ASSERT_TRUE(tables.udp_table(SocketIpVersion::v6, rows));
+  EXPECT_NE(find_row(rows, local_port(six.get()), 0), nullptr);
+}
+
+TEST(LinuxSocketTables, ProcessesAreNamedByTheirExecutable) {
+  LinuxSocketTables tables;
+  const auto self = static_cast<std::uint32_t>(::getpid());
+  SocketRow row;
+  row.pid = self;
+  std::string name;
+  EXPECT_EQ(tables.owner_module(row, name), OwnerModuleStatus::found);
+  EXPECT_EQ(name, own_executable_name());
+  EXPECT_EQ(tables.process_name(self), own_executable_name());
+  EXPECT_EQ(tables.current_process_id(), self);
+  EXPECT_TRUE(tables.process_start_time(self));
+  // A process that is gone has no name and no start.
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const auto gone = static_cast<std::uint32_t>(child);
+  EXPECT_EQ(tables.process_name(gone), "");
+  EXPECT_FALSE(tables.process_start_time(gone));
+  row.pid = gone;
+  EXPECT_EQ(tables.owner_module(row, name), OwnerModuleStatus::failed);
+  row.pid = 0;
+  EXPECT_EQ(tables.owner_module(row, name), OwnerModuleStatus::failed);
+}
+
+TEST(LinuxSocketTables, ClosingAConnectionResetsIt) {
+  const std::string reason = testns::unavailable_reason();
+  if (!reason.empty()) GTEST_SKIP() << "closing sockets of the system needs root: " << reason;
+  std::string error;
+  const auto space = testns::Namespace::create(error);
+  ASSERT_TRUE(space) << error;
+  space->run([&] {
+    LinuxSocketTables tables;
+    const Descriptor listener(listen_on(AF_INET, "127.0.0.1"));
+    const std::uint16_t port = local_port(listener.get());
+    const Descriptor client(connect_to(AF_INET, "127.0.0.1", port));
+    const Descriptor accepted(::accept(listener.get(), nullptr, nullptr));
+    std::vector<SocketRow> rows;
+    ASSERT_TRUE(tables.tcp_table(SocketIpVersion::v4, rows));
+    const SocketRow* row = find_row(rows, local_port(client.get()), port);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(tables.close_tcp_connection(*row, error)) << error;
+    char byte = 0;
+    EXPECT_EQ(::recv(client.get(), &byte, 1, MSG_DONTWAIT), -1);
+    EXPECT_EQ(errno, ECONNABORTED);
+    ASSERT_TRUE(tables.tcp_table(SocketIpVersion::v4, rows));
+    const SocketRow* again = find_row(rows, local_port(client.get()), port);
+    EXPECT_TRUE(!again || again->state != TcpRowState::established);
+    // A connection that does not exist cannot be closed.
+    EXPECT_FALSE(tables.close_tcp_connection(*row, error));
+    EXPECT_FALSE(error.empty());
+  });
+}
+
+TEST(SimSocketTables, RowsByVersionProcessesAndFaults) {
+  SimSocketTables tables;
+  SocketRow four{make_address("192.0.2.1"), 5000, make_address("198.51.100.1"), 80,
+                 TcpRowState::established,  42};
+  SocketRow six{make_address("2001:db8::1"), 5001, make_address("2001:db8::2"), 80,
+                TcpRowState::established,    43};
+  tables.add_tcp(four);
+  tables.add_tcp(six);
+  tables.set_process(42, {"Game.exe", 7});
+  std::vector<SocketRow> rows;
+  ASSERT_TRUE(tables.tcp_table(SocketIpVersion::v4, rows));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].pid, 42u);
+  std::string name;
+  EXPECT_EQ(tables.owner_module(rows[0], name), OwnerModuleStatus::found);
+  EXPECT_EQ(name, "Game.exe");
+  tables.deny_owner_module(42, true);
+  EXPECT_EQ(tables.owner_module(rows[0], name), OwnerModuleStatus::access_denied);
+  EXPECT_EQ(tables.process_name(42), "Game.exe");
+  EXPECT_EQ(tables.process_start_time(42), 7u);
+  EXPECT_EQ(tables.owner_module(six, name), OwnerModuleStatus::failed);
+  std::string error;
+  EXPECT_TRUE(tables.close_tcp_connection(four, error));
+  EXPECT_FALSE(tables.close_tcp_connection(four, error));
+  EXPECT_EQ(tables.closed_tcp_connections().size(), 1u);
+  tables.fail_table_reads(true);
+  EXPECT_FALSE(tables.udp_table(SocketIpVersion::v6, rows));
+}
+
+}  // namespace

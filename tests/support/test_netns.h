@@ -1,0 +1,79 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Network namespaces for tests: each test makes its own, wires them with veth pairs and TAP
+// devices, runs code or child processes inside, and leaves nothing behind (a namespace goes
+// away with its last user). Needs root; where namespaces cannot be made, unavailable_reason()
+// says why, so the test can skip with that text.
+namespace testns {
+
+// Empty when namespaces can be made here; otherwise why not.
+std::string unavailable_reason();
+
+// A child process started inside a namespace, with its standard input and output on pipes.
+class Child {
+ public:
+  Child(pid_t pid, int input, int output);
+  ~Child();  // kills the child if it still runs
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // Writes one line (a newline is added) to the child's standard input.
+  bool send_line(const std::string& line);
+  // Reads one line of the child's standard output; nothing at its end or after `limit_ms`.
+  std::optional<std::string> read_line(int limit_ms = 20000);
+  // Waits for the child to end; its exit code, or nothing when it did not end in `limit_ms`
+  // (a hang guard) or was killed by a signal.
+  std::optional<int> wait(int limit_ms = 20000);
+
+ private:
+  pid_t pid_;
+  int input_;
+  int output_;
+  std::string buffered_;
+  bool reaped_ = false;
+};
+
+class Namespace {
+ public:
+  // A new network namespace with its loopback interface up. Null with the reason in `error`.
+  static std::unique_ptr<Namespace> create(std::string& error);
+  ~Namespace();
+
+  int fd() const { return fd_; }
+  // Runs `function` on a thread that lives in this namespace, and waits for it. Sockets and
+  // devices made there belong to the namespace; threads started there stay in it.
+  void run(const std::function<void()>& function) const;
+  // Starts `argv[0]` (an absolute path) inside the namespace.
+  std::unique_ptr<Child> spawn(const std::vector<std::string>& argv, std::string& error) const;
+
+  // Links and addresses inside this namespace. Each answers false with the reason in `error`.
+  bool set_link_up(const std::string& name, std::string& error) const;
+  // `cidr` is "a.b.c.d/len" or an IPv6 address with its length (added without duplicate
+  // address detection, so it is usable at once).
+  bool add_address(const std::string& name, const std::string& cidr, std::string& error) const;
+  // A persistent TAP device (it stays after the descriptor that made it is closed).
+  bool add_tap(const std::string& name, std::string& error) const;
+  // Disables IPv6 on an interface (for a device that must stay silent, like a bridge port).
+  bool disable_ipv6(const std::string& name, std::string& error) const;
+  // The interface's hardware address as six bytes.
+  bool hardware_address(const std::string& name, unsigned char (&mac)[6], std::string& error) const;
+
+ private:
+  explicit Namespace(int fd) : fd_(fd) {}
+  int fd_;
+};
+
+// A veth pair: `name_a` in `a`, `name_b` in `b`, both up.
+bool add_veth_pair(const Namespace& a, const std::string& name_a, const Namespace& b,
+                   const std::string& name_b, std::string& error);
+
+}  // namespace testns
