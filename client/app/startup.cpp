@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -203,10 +204,15 @@ int run_velquor(int argc, char** argv) {
   if (has_command_line_option(command_line_option::verify_proxy_rule)) {
     const std::string report = verify_proxy_rule_file(options.verify_proxy_rule);
     log_info(report);
-    QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"),
-                    QString::fromStdString(report), QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    // Without a screen (offscreen or minimal platform) nobody could close the box: the report is
+    // in the log only.
+    const QString screen = QGuiApplication::platformName();
+    if (screen != QLatin1String("offscreen") && screen != QLatin1String("minimal")) {
+      QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"),
+                      QString::fromStdString(report), QMessageBox::Ok);
+      box.setDefaultButton(QMessageBox::Ok);
+      box.exec();
+    }
     return 0;
   }
 
