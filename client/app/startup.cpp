@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "client/app/client_base.h"
+#include "client/host/client_base.h"
 #include "client/app/client_context.h"
 #include "client/app/command_line.h"
 #include "client/app/crash_reporter.h"

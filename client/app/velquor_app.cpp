@@ -5,7 +5,7 @@
 #include <QWindow>
 #include <stdexcept>
 
-#include "client/app/client_base.h"
+#include "client/host/client_base.h"
 #include "client/app/client_context.h"
 #include "client/app/command_line.h"
 #include "client/log/log.h"

@@ -10,11 +10,14 @@ class DiskStorage;
 enum class DivertDriver : int { WinpkFilter = 0, NetFilterSdk = 1 };
 
 // Exactly "winpkf" or "nfsdk" (case-sensitive); any other text names no driver.
-inline std::optional<DivertDriver> divert_driver_from_string(const QString& text) {
+inline std::optional<DivertDriver> divert_driver_from_text(const QString& text) {
   if (text == QLatin1String("winpkf")) return DivertDriver::WinpkFilter;
   if (text == QLatin1String("nfsdk")) return DivertDriver::NetFilterSdk;
   return std::nullopt;
 }
+
+// "winpkf", "nfsdk"; empty for any other value.
+QString divert_driver_to_string(DivertDriver driver);
 
 // The preferred redirection driver. `remote_default_method` is the remote configuration's
 // default method, empty while no remote configuration has arrived.

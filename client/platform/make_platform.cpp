@@ -1,29 +1,41 @@
 #include "client/platform/make_platform.h"
 
+#include "client/platform/linux/eventfd_stop_events.h"
 #include "client/platform/linux/file_instance_lock.h"
 #include "client/platform/linux/key_file_secret_store.h"
+#include "client/platform/linux/linux_divert_driver_probes.h"
 #include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_library_info.h"
+#include "client/platform/linux/linux_machine_identity.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_system_health.h"
+#include "client/platform/linux/linux_system_restart.h"
+#include "client/platform/linux/linux_thread_priority.h"
+#include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
+#include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
+#include "client/platform/sim/sim_machine_identity.h"
 #include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_power_plans.h"
+#include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_process_priority.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
+#include "client/platform/sim/sim_stop_events.h"
 #include "client/platform/sim/sim_system_health.h"
+#include "client/platform/sim/sim_system_restart.h"
+#include "client/platform/sim/sim_thread_priority.h"
 
 namespace {
 
@@ -43,6 +55,12 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.packet_divert = TapPacketDivertDevice::create(options.packet_divert_ports);
   p.socket_tables = std::make_shared<LinuxSocketTables>();
   p.firewall_rules = std::make_unique<LinuxFirewallRules>();
+  p.stop_events = std::make_unique<EventFdStopEvents>();
+  p.thread_priority = std::make_unique<LinuxThreadPriority>();
+  p.machine_identity = std::make_unique<LinuxMachineIdentity>();
+  p.divert_driver_probes = std::make_unique<LinuxDivertDriverProbes>();
+  p.system_restart = std::make_unique<LinuxSystemRestart>();
+  p.process_memory = std::make_unique<ProcProcessMemory>();
   return p;
 }
 
@@ -62,6 +80,12 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.packet_divert = SimPacketDivertDevice::create();
   p.socket_tables = std::make_shared<SimSocketTables>();
   p.firewall_rules = std::make_unique<SimFirewallRules>();
+  p.stop_events = std::make_unique<SimStopEvents>();
+  p.thread_priority = std::make_unique<SimThreadPriority>();
+  p.machine_identity = std::make_unique<SimMachineIdentity>();
+  p.divert_driver_probes = std::make_unique<SimDivertDriverProbes>();
+  p.system_restart = std::make_unique<SimSystemRestart>();
+  p.process_memory = std::make_unique<SimProcessMemory>();
   return p;
 }
 

@@ -4,17 +4,23 @@
 
 #include "client/platform/command_runner.h"
 #include "client/platform/crash_reporter_client.h"
+#include "client/platform/divert_driver_probes.h"
 #include "client/platform/firewall_rules.h"
 #include "client/platform/hardware_info.h"
 #include "client/platform/instance_lock.h"
 #include "client/platform/library_info.h"
+#include "client/platform/machine_identity.h"
 #include "client/platform/packet_divert.h"
 #include "client/platform/power_plans.h"
+#include "client/platform/process_memory.h"
 #include "client/platform/process_priority.h"
 #include "client/platform/secret_store.h"
 #include "client/platform/socket_tables.h"
+#include "client/platform/stop_event.h"
 #include "client/platform/system_health.h"
+#include "client/platform/system_restart.h"
 #include "client/platform/termination_requests.h"
+#include "client/platform/thread_priority.h"
 
 // Which side the program runs on: the operating system itself, or the in-process simulation
 // that tests drive (and that changes nothing on the machine).
@@ -42,4 +48,11 @@ struct Platform {
   // Shared by the caches of flow owners on several threads.
   std::shared_ptr<SocketTables> socket_tables;
   std::unique_ptr<FirewallRules> firewall_rules;
+  // The routing-library host's I/O thread: its stop event and its priority.
+  std::unique_ptr<StopEvents> stop_events;
+  std::unique_ptr<ThreadPriority> thread_priority;
+  std::unique_ptr<MachineIdentity> machine_identity;
+  std::unique_ptr<DivertDriverProbes> divert_driver_probes;
+  std::unique_ptr<SystemRestart> system_restart;
+  std::unique_ptr<ProcessMemory> process_memory;
 };

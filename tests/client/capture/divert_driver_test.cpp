@@ -11,10 +11,10 @@
 namespace {
 
 TEST(DivertDriverTest, OnlyTheExactNamesNameADriver) {
-  EXPECT_EQ(divert_driver_from_string("winpkf"), DivertDriver::WinpkFilter);
-  EXPECT_EQ(divert_driver_from_string("nfsdk"), DivertDriver::NetFilterSdk);
+  EXPECT_EQ(divert_driver_from_text("winpkf"), DivertDriver::WinpkFilter);
+  EXPECT_EQ(divert_driver_from_text("nfsdk"), DivertDriver::NetFilterSdk);
   for (const char* other : {"", "auto", "WINPKF", "nfsdk ", "wfp"}) {
-    EXPECT_FALSE(divert_driver_from_string(QString::fromLatin1(other))) << other;
+    EXPECT_FALSE(divert_driver_from_text(QString::fromLatin1(other))) << other;
   }
 }
 

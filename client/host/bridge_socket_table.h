@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "client/host/socket.h"
+#include "libvelquor/network_map/ping.h"
+
+// What the table needs of the RTT sample series it gives each socket.
+struct RttSeriesHooks {
+  // A new series (warm-up 2 s, aggregation on) with `parent` as its Qt parent.
+  std::function<RTT_SamplesGenerator*(QObject* parent)> create;
+  std::function<void(RTT_SamplesGenerator*, uint16_t rtt)> add;
+  // Schedules the series' deletion.
+  std::function<void(RTT_SamplesGenerator*)> release;
+};
+
+// The records of the routing library's live bridge sockets, keyed by the library socket's
+// address (only compared, never followed). The library's four socket callbacks, once installed,
+// copy their arguments and hand the work to the GUI thread, where the handlers below keep the
+// records. Every access takes the table's mutex: `connectionSockets` is also read on the I/O
+// thread. The signals are emitted with the mutex held, so a receiver connected directly must
+// not call `connectionSockets`.
+class BridgeSocketTable : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit BridgeSocketTable(QObject* parent = nullptr);
+  ~BridgeSocketTable() override;
+
+  void set_rtt_series(RttSeriesHooks hooks) { rtt_series_ = std::move(hooks); }
+  // Told the interface id of every new socket that is bound to a network interface, with the id
+  // of the connection the socket serves.
+  void set_interface_sink(std::function<void(uint32_t connection_id, uint32_t interface_id)> sink) {
+    interface_sink_ = std::move(sink);
+  }
+
+  // Points the library's socket callbacks at this table (the last table installed wins; its
+  // destruction leaves them without effect).
+  void install_library_callbacks();
+
+  // GUI thread.
+  void on_socket_created(const libvelquor::BridgePoolSocketStartupInfo& info);
+  void on_socket_rtt_measured(const libvelquor::BridgePoolSocket* socket, libvelquor::Ping rtt);
+  void on_socket_closed(const libvelquor::BridgePoolSocket* socket);
+
+  // Any thread: the records of the sockets that serve connection `id`, in table order.
+  std::vector<std::shared_ptr<Socket>> connectionSockets(uint32_t id) const;
+  std::size_t size() const;
+
+ signals:
+  void socket_created(std::shared_ptr<Socket> socket);
+  void socket_closed(std::shared_ptr<Socket> socket);
+
+ private:
+  mutable std::mutex mutex_;
+  std::unordered_map<const libvelquor::BridgePoolSocket*, std::shared_ptr<Socket>> sockets_;
+  RttSeriesHooks rtt_series_;
+  std::function<void(uint32_t, uint32_t)> interface_sink_;
+};
+
+Q_DECLARE_METATYPE(std::shared_ptr<Socket>)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+#include <mutex>
+
+#include "client/platform/system_restart.h"
+
+// A pending restart is the distribution's marker file /run/reboot-required. The program never
+// restarts this machine and starts no helper with raised rights: both requests are only
+// recorded, and the helper's start reports failure.
+class LinuxSystemRestart : public SystemRestart {
+ public:
+  bool reboot_pending() override;
+  bool start_reboot_marker(const QString& program) override;
+  void restart_computer() override;
+
+  // "start <program>" and "restart", in order.
+  QStringList recorded() const;
+
+ private:
+  mutable std::mutex mutex_;
+  QStringList recorded_;
+};
