@@ -3,15 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include "client/platform/linux/eventfd_stop_events.h"
 #include "client/platform/linux/file_instance_lock.h"
 #include "client/platform/linux/key_file_secret_store.h"
+#include "client/platform/linux/linux_divert_driver_probes.h"
 #include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_library_info.h"
+#include "client/platform/linux/linux_machine_identity.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_system_health.h"
+#include "client/platform/linux/linux_system_restart.h"
+#include "client/platform/linux/linux_thread_priority.h"
+#include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/signal_termination_requests.h"
@@ -19,16 +25,22 @@
 #include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
+#include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
+#include "client/platform/sim/sim_machine_identity.h"
 #include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_power_plans.h"
+#include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_process_priority.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
+#include "client/platform/sim/sim_stop_events.h"
 #include "client/platform/sim/sim_system_health.h"
+#include "client/platform/sim/sim_system_restart.h"
+#include "client/platform/sim/sim_thread_priority.h"
 
 namespace {
 
@@ -59,6 +71,12 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   // Without configured adapters the packet-filter driver is not there.
   EXPECT_FALSE(p.packet_divert->available());
   EXPECT_FALSE(p.packet_divert->open()->is_driver_loaded());
+  EXPECT_TRUE(is<EventFdStopEvents>(p.stop_events));
+  EXPECT_TRUE(is<LinuxThreadPriority>(p.thread_priority));
+  EXPECT_TRUE(is<LinuxMachineIdentity>(p.machine_identity));
+  EXPECT_TRUE(is<LinuxDivertDriverProbes>(p.divert_driver_probes));
+  EXPECT_TRUE(is<LinuxSystemRestart>(p.system_restart));
+  EXPECT_TRUE(is<ProcProcessMemory>(p.process_memory));
 }
 
 TEST(MakePlatform, SimSideIsInProcess) {
@@ -73,6 +91,12 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimHardwareInfo>(p.hardware_info));
   EXPECT_TRUE(is<SimLibraryInfo>(p.library_info));
   EXPECT_TRUE(is<SimCommandRunner>(p.command_runner));
+  EXPECT_TRUE(is<SimStopEvents>(p.stop_events));
+  EXPECT_TRUE(is<SimThreadPriority>(p.thread_priority));
+  EXPECT_TRUE(is<SimMachineIdentity>(p.machine_identity));
+  EXPECT_TRUE(is<SimDivertDriverProbes>(p.divert_driver_probes));
+  EXPECT_TRUE(is<SimSystemRestart>(p.system_restart));
+  EXPECT_TRUE(is<SimProcessMemory>(p.process_memory));
   // Requests to end come from outside the process on both sides.
   EXPECT_TRUE(is<SignalTerminationRequests>(p.termination_requests));
   EXPECT_TRUE(is<SimPacketDivertDevice>(p.packet_divert));

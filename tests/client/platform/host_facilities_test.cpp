@@ -1,0 +1,140 @@
+// The facilities of the routing-library host and the client core, on both sides.
+#include <gtest/gtest.h>
+
+#include <boost/asio/io_context.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "client/platform/linux/eventfd_stop_events.h"
+#include "client/platform/linux/linux_machine_identity.h"
+#include "client/platform/linux/linux_system_restart.h"
+#include "client/platform/linux/linux_thread_priority.h"
+#include "client/platform/linux/proc_process_memory.h"
+#include "client/platform/sim/sim_stop_events.h"
+
+namespace {
+
+// What became of one wait.
+struct WaitResult {
+  bool completed = false;
+  std::error_code error;
+};
+
+class StopEventTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  std::unique_ptr<StopEvents> events() {
+    if (std::string(GetParam()) == "eventfd") return std::make_unique<EventFdStopEvents>();
+    return std::make_unique<SimStopEvents>();
+  }
+  std::unique_ptr<StopEvent> wait_on(StopEvents& events, WaitResult& result) {
+    std::string reason;
+    auto event = events.create(context, &reason);
+    EXPECT_TRUE(event) << reason;
+    event->async_wait([&result](const std::error_code& error) {
+      result.completed = true;
+      result.error = error;
+    });
+    return event;
+  }
+
+  boost::asio::io_context context;
+};
+
+TEST_P(StopEventTest, ARaisedEventCompletesTheWaitFromAnotherThread) {
+  auto factory = events();
+  WaitResult result;
+  auto event = wait_on(*factory, result);
+  std::thread raiser([&] { event->signal(); });
+  context.run();  // returns once the wait completed: the pending wait was the only work
+  raiser.join();
+  EXPECT_TRUE(result.completed);
+  EXPECT_FALSE(result.error);
+}
+
+TEST_P(StopEventTest, AnEventRaisedBeforeTheWaitStillCompletesIt) {
+  auto factory = events();
+  std::string reason;
+  auto event = factory->create(context, &reason);
+  ASSERT_TRUE(event) << reason;
+  event->signal();
+  event->signal();
+  WaitResult result;
+  event->async_wait([&](const std::error_code& error) {
+    result.completed = true;
+    result.error = error;
+  });
+  context.run();
+  EXPECT_TRUE(result.completed);
+  EXPECT_FALSE(result.error);
+}
+
+TEST_P(StopEventTest, DestroyingTheEventFailsItsWait) {
+  auto factory = events();
+  WaitResult result;
+  auto event = wait_on(*factory, result);
+  event.reset();
+  context.run();
+  EXPECT_TRUE(result.completed);
+  EXPECT_TRUE(result.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, StopEventTest, ::testing::Values("eventfd", "sim"));
+
+TEST(SimStopEventsTest, ARefusalGivesNoEvent) {
+  SimStopEvents events;
+  events.refuse = true;
+  boost::asio::io_context context;
+  std::string reason;
+  EXPECT_FALSE(events.create(context, &reason));
+  EXPECT_FALSE(reason.empty());
+}
+
+TEST(LinuxThreadPriorityTest, RaisesTheCallingThreadOrSaysWhyNot) {
+  // Run on a thread of its own: the test's main thread keeps its priority.
+  bool raised = false;
+  std::string error;
+  std::thread([&] { raised = LinuxThreadPriority().raise_current_thread(&error); }).join();
+  EXPECT_TRUE(raised || !error.empty());
+  if (raised) {
+    EXPECT_TRUE(error.empty());
+  }
+}
+
+TEST(ProcProcessMemoryTest, ReadsThisProcesssCounters) {
+  const std::optional<ProcessMemoryCounters> counters = ProcProcessMemory().read();
+  ASSERT_TRUE(counters);
+  EXPECT_GT(counters->working_set, 0u);
+  EXPECT_GE(counters->peak_working_set, counters->working_set);
+  EXPECT_GT(counters->pagefile_usage, 0u);
+  EXPECT_GE(counters->peak_pagefile_usage, counters->pagefile_usage);
+  EXPECT_GT(counters->page_fault_count, 0u);
+  EXPECT_EQ(counters->quota_paged_pool, 0u);
+}
+
+TEST(LinuxMachineIdentityTest, ProcessorIdIsSixteenHexDigitsOrEmpty) {
+  LinuxMachineIdentity identity;
+  const std::string id = identity.processor_id();
+#if defined(__x86_64__) || defined(__i386__)
+  ASSERT_EQ(id.size(), 16u);
+  EXPECT_EQ(id.find_first_not_of("0123456789ABCDEF"), std::string::npos) << id;
+#else
+  EXPECT_TRUE(id.empty());
+#endif
+  EXPECT_TRUE(identity.antivirus_product_name().isEmpty());
+  EXPECT_TRUE(identity.firewall_product_name().isEmpty());
+}
+
+TEST(LinuxSystemRestartTest, RequestsAreRecordedNeverRun) {
+  LinuxSystemRestart restart;
+  EXPECT_FALSE(restart.start_reboot_marker(QStringLiteral("/opt/velquor/velquor_reboot_required")));
+  restart.restart_computer();
+  EXPECT_EQ(restart.recorded(),
+            (QStringList{QStringLiteral("start /opt/velquor/velquor_reboot_required"),
+                         QStringLiteral("restart")}));
+}
+
+}  // namespace
