@@ -6,10 +6,12 @@
 #include "client/platform/linux/linux_divert_driver_probes.h"
 #include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_hardware_info.h"
+#include "client/platform/linux/linux_icmp_echo.h"
 #include "client/platform/linux/linux_library_info.h"
 #include "client/platform/linux/linux_machine_identity.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_process_priority.h"
+#include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_system_health.h"
 #include "client/platform/linux/linux_system_restart.h"
@@ -23,6 +25,7 @@
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_hardware_info.h"
+#include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
 #include "client/platform/sim/sim_machine_identity.h"
@@ -30,6 +33,7 @@
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_process_priority.h"
+#include "client/platform/sim/sim_process_table.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_stop_events.h"
@@ -51,6 +55,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.hardware_info = std::make_unique<LinuxHardwareInfo>();
   p.library_info = std::make_unique<LinuxLibraryInfo>();
   p.command_runner = std::make_unique<ProcessCommandRunner>();
+  p.icmp_echo = std::make_unique<LinuxIcmpEcho>();
+  p.process_table = std::make_unique<LinuxProcessTable>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = TapPacketDivertDevice::create(options.packet_divert_ports);
   p.socket_tables = std::make_shared<LinuxSocketTables>();
@@ -76,6 +82,8 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.hardware_info = std::make_unique<SimHardwareInfo>();
   p.library_info = std::make_unique<SimLibraryInfo>();
   p.command_runner = std::make_unique<SimCommandRunner>();
+  p.icmp_echo = std::make_unique<SimIcmpEcho>();
+  p.process_table = std::make_unique<SimProcessTable>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = SimPacketDivertDevice::create();
   p.socket_tables = std::make_shared<SimSocketTables>();

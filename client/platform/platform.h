@@ -7,6 +7,7 @@
 #include "client/platform/divert_driver_probes.h"
 #include "client/platform/firewall_rules.h"
 #include "client/platform/hardware_info.h"
+#include "client/platform/icmp_echo.h"
 #include "client/platform/instance_lock.h"
 #include "client/platform/library_info.h"
 #include "client/platform/machine_identity.h"
@@ -14,6 +15,7 @@
 #include "client/platform/power_plans.h"
 #include "client/platform/process_memory.h"
 #include "client/platform/process_priority.h"
+#include "client/platform/process_table.h"
 #include "client/platform/secret_store.h"
 #include "client/platform/socket_tables.h"
 #include "client/platform/stop_event.h"
@@ -40,6 +42,8 @@ struct Platform {
   std::unique_ptr<HardwareInfo> hardware_info;
   std::unique_ptr<LibraryInfo> library_info;
   std::unique_ptr<CommandRunner> command_runner;
+  std::unique_ptr<IcmpEcho> icmp_echo;
+  std::unique_ptr<ProcessTable> process_table;
   // Requests to end come from outside the process on both sides, so the simulated program
   // watches the real ones too.
   std::unique_ptr<TerminationRequests> termination_requests;

@@ -9,10 +9,12 @@
 #include "client/platform/linux/linux_divert_driver_probes.h"
 #include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_hardware_info.h"
+#include "client/platform/linux/linux_icmp_echo.h"
 #include "client/platform/linux/linux_library_info.h"
 #include "client/platform/linux/linux_machine_identity.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_process_priority.h"
+#include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_system_health.h"
 #include "client/platform/linux/linux_system_restart.h"
@@ -28,6 +30,7 @@
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_hardware_info.h"
+#include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
 #include "client/platform/sim/sim_machine_identity.h"
@@ -35,6 +38,7 @@
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_process_priority.h"
+#include "client/platform/sim/sim_process_table.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_stop_events.h"
@@ -64,6 +68,8 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<LinuxHardwareInfo>(p.hardware_info));
   EXPECT_TRUE(is<LinuxLibraryInfo>(p.library_info));
   EXPECT_TRUE(is<ProcessCommandRunner>(p.command_runner));
+  EXPECT_TRUE(is<LinuxIcmpEcho>(p.icmp_echo));
+  EXPECT_TRUE(is<LinuxProcessTable>(p.process_table));
   EXPECT_TRUE(is<SignalTerminationRequests>(p.termination_requests));
   EXPECT_TRUE(is<TapPacketDivertDevice>(p.packet_divert));
   EXPECT_TRUE(is<LinuxSocketTables>(p.socket_tables));
@@ -97,6 +103,8 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimDivertDriverProbes>(p.divert_driver_probes));
   EXPECT_TRUE(is<SimSystemRestart>(p.system_restart));
   EXPECT_TRUE(is<SimProcessMemory>(p.process_memory));
+  EXPECT_TRUE(is<SimIcmpEcho>(p.icmp_echo));
+  EXPECT_TRUE(is<SimProcessTable>(p.process_table));
   // Requests to end come from outside the process on both sides.
   EXPECT_TRUE(is<SignalTerminationRequests>(p.termination_requests));
   EXPECT_TRUE(is<SimPacketDivertDevice>(p.packet_divert));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The machine's running processes, as the process picker and the game request list them.
+class ProcessTable {
+ public:
+  virtual ~ProcessTable() = default;
+
+  // Identifiers of the running processes in the system's order. False (with `system_error`)
+  // when the list cannot be read.
+  virtual bool list(std::vector<uint32_t>& pids, int& system_error) = 0;
+  // This program's own process identifier.
+  virtual uint32_t current_process_id() = 0;
+  // Full path of the process's executable file; empty when it cannot be read (kernel threads,
+  // processes of other users, processes that are gone).
+  virtual QString image_path(uint32_t pid) = 0;
+  // The executable's file name as the system lists the process; empty when it is not found.
+  virtual QString process_name(uint32_t pid) = 0;
+  // The product name of an executable file; empty when nothing names one.
+  virtual QString product_name(const QString& path) = 0;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QAbstractSocket>
+#include <QEventLoop>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/pingers/pinger.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/support/test_netns.h"
+
+// What a pinger reported, in order.
+struct PingerOutcomes {
+  struct Outcome {
+    bool ok = false;
+    int rtt = -1;
+    int ttl = -1;
+    QAbstractSocket::SocketError error = QAbstractSocket::UnknownSocketError;
+  };
+
+  explicit PingerOutcomes(Pinger* pinger) {
+    QObject::connect(pinger, &Pinger::success, pinger, [this](int rtt, int ttl) {
+      all.push_back({true, rtt, ttl});
+    });
+    QObject::connect(pinger, &Pinger::failed, pinger, [this](QAbstractSocket::SocketError ec) {
+      Outcome outcome;
+      outcome.error = ec;
+      all.push_back(outcome);
+    });
+  }
+
+  // Runs the event loop until `count` outcomes are in (or a generous hang guard passes).
+  bool waitFor(std::size_t count) {
+    return wait_for([&] { return all.size() >= count; });
+  }
+
+  std::vector<Outcome> all;
+};
+
+// Runs `body` on a thread inside `ns`, with a Qt event loop for the pingers made there.
+inline void run_with_event_loop(const testns::Namespace& ns, const std::function<void()>& body) {
+  ns.run([&] {
+    QEventLoop event_dispatcher_for_this_thread;
+    body();
+  });
+}
+
+// Runs a program (absolute path) inside `ns`; true when it exits with 0.
+inline bool run_in(const testns::Namespace& ns, const QString& program, const QStringList& args) {
+  std::vector<std::string> argv{program.toStdString()};
+  for (const QString& arg : args) argv.push_back(arg.toStdString());
+  std::string error;
+  std::unique_ptr<testns::Child> child = ns.spawn(argv, error);
+  if (!child) return false;
+  const std::optional<int> code = child->wait();
+  return code && *code == 0;
+}
+
+// `ip` with the words of `command` inside `ns`.
+inline bool ip(const testns::Namespace& ns, const QString& command) {
+  return run_in(ns, QStringLiteral("/usr/sbin/ip"), command.split(QLatin1Char(' ')));
+}
+
+// A namespace whose ICMP datagram sockets any group may open (the range is per namespace).
+inline std::unique_ptr<testns::Namespace> namespace_with_datagram_icmp(std::string& error) {
+  std::unique_ptr<testns::Namespace> ns = testns::Namespace::create(error);
+  if (ns &&
+      !run_in(*ns, QStringLiteral("/usr/sbin/sysctl"),
+              {QStringLiteral("-qw"), QStringLiteral("net.ipv4.ping_group_range=0 2147483647")})) {
+    error = "cannot open net.ipv4.ping_group_range";
+    return nullptr;
+  }
+  return ns;
+}
+
+// Skips the case where namespaces cannot be made (not root); CI runs as root, so it runs there.
+#define VQ_REQUIRE_NETWORK_NAMESPACES()                                        \
+  do {                                                                         \
+    const std::string vq_reason = testns::unavailable_reason();                \
+    if (!vq_reason.empty())                                                    \
+      GTEST_SKIP() << "network namespaces cannot be made here: " << vq_reason; \
+  } while (false)

@@ -1,0 +1,270 @@
+#include "client/pingers/process_picker.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTemporaryDir>
+
+#include "client/pingers/process_picker_model.h"
+#include "client/platform/linux/linux_process_table.h"
+#include "client/platform/sim/sim_process_table.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+const QString kFoo = QStringLiteral("/opt/games/foo.exe");
+const QString kBar = QStringLiteral("/opt/tools/bar");
+
+QStringList displayed(const ProcessPicker& picker) {
+  QStringList rows;
+  auto* model = qobject_cast<QAbstractItemModel*>(picker.model());
+  for (int row = 0; row < model->rowCount(); ++row) {
+    rows << model->data(model->index(row, 0), Qt::DisplayRole).toString();
+  }
+  return rows;
+}
+
+class ProcessPickerSim : public ::testing::Test {
+ protected:
+  ProcessPickerSim() {
+    table.setCurrentProcessId(100);
+    table.setProductName(kFoo, QStringLiteral("Foo Game"));
+    table.setProcesses({{100, QStringLiteral("/opt/velquor/Velquor"), QStringLiteral("Velquor")},
+                        {4, QString(), QString()},
+                        {7, kFoo, QStringLiteral("foo.exe")},
+                        {9, kFoo, QStringLiteral("foo.exe")},
+                        {12, kBar, QStringLiteral("bar")}});
+  }
+
+  ProcessPickerModel& model() { return *picker.processModel(); }
+  bool tick(int row, bool checked) {
+    return model().setData(model().index(row), checked, Qt::CheckStateRole);
+  }
+
+  WithoutLog no_log;
+  SimProcessTable table;
+  ProcessPicker picker{table};
+};
+
+TEST_F(ProcessPickerSim, ListsEachExecutableOnceAndNeverItself) {
+  picker.startMonitor();
+  EXPECT_TRUE(picker.isMonitoring());
+  EXPECT_EQ(displayed(picker),
+            (QStringList{QStringLiteral("Foo Game (foo.exe)"), QStringLiteral("bar (bar)")}));
+  const QModelIndex foo = model().index(0);
+  EXPECT_EQ(model().data(foo, ProcessPickerModel::FirstPid).toUInt(), 7u);
+  EXPECT_EQ(model().data(foo, ProcessPickerModel::ExePath).toString(), kFoo);
+  EXPECT_EQ(model().data(foo, ProcessPickerModel::Name).toString(), QStringLiteral("Foo Game"));
+  EXPECT_EQ(model().data(foo, ProcessPickerModel::Process).toString(), QStringLiteral("foo.exe"));
+  EXPECT_EQ(model().data(foo, Qt::DecorationRole).toString(), "image://icon/" + kFoo);
+  EXPECT_EQ(model().data(foo, Qt::CheckStateRole), QVariant(false));
+  EXPECT_EQ(model().data(model().index(1), ProcessPickerModel::Name).toString(), QString());
+  EXPECT_FALSE(model().data(foo, 999).isValid());
+  EXPECT_FALSE(model().data(model().index(2), Qt::DisplayRole).isValid());
+  EXPECT_FALSE(model().roleNames().contains(ProcessPickerModel::FirstPid));
+  EXPECT_EQ(model().roleNames().value(Qt::CheckStateRole), QByteArray("checkState"));
+}
+
+TEST_F(ProcessPickerSim, RowsStayAndNewProcessesJoinAtTheNextTick) {
+  picker.startMonitor();
+  const QString late = QStringLiteral("/usr/bin/late");
+  table.setProcesses({{13, late, QStringLiteral("late")}});
+  picker.refresh();
+  EXPECT_EQ(displayed(picker),
+            (QStringList{QStringLiteral("Foo Game (foo.exe)"), QStringLiteral("bar (bar)"),
+                         QStringLiteral("late (late)")}));
+}
+
+TEST_F(ProcessPickerSim, EachProcessIsExaminedOncePerMonitoringRun) {
+  ScopedCapturedLog log;
+  picker.startMonitor();
+  const int queries = table.detailQueries();
+  picker.refresh();
+  picker.refresh();
+  EXPECT_EQ(table.detailQueries(), queries);
+  EXPECT_EQ(
+      log.writer->count(LogLevel::Debug, "[Processes] Ignoring process 4 because path is unknown"),
+      1u);
+}
+
+TEST_F(ProcessPickerSim, IgnoreListIsExactAndNotReplacedWhileMonitoring) {
+  picker.startMonitor({kBar, QStringLiteral("/OPT/GAMES/FOO.EXE")});
+  EXPECT_EQ(displayed(picker), QStringList{QStringLiteral("Foo Game (foo.exe)")});
+  picker.startMonitor({kFoo});
+  EXPECT_EQ(displayed(picker), QStringList{QStringLiteral("Foo Game (foo.exe)")});
+}
+
+TEST_F(ProcessPickerSim, TickingCountsSelections) {
+  QSignalSpy counts(&picker, &ProcessPicker::numSelectedProcessesChanged);
+  picker.startMonitor();
+  counts.clear();
+  QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
+  EXPECT_TRUE(tick(1, true));
+  EXPECT_TRUE(tick(1, true));  // already ticked: no signal
+  EXPECT_EQ(picker.numSelected(), 1u);
+  EXPECT_EQ(changed.size(), 1);
+  EXPECT_TRUE(tick(1, false));
+  EXPECT_EQ(picker.numSelected(), 0u);
+  ASSERT_EQ(counts.size(), 2);
+  EXPECT_EQ(counts[0][0].toUInt(), 1u);
+  EXPECT_EQ(counts[1][0].toUInt(), 0u);
+  EXPECT_FALSE(model().setData(model().index(0), true, Qt::DisplayRole));
+  EXPECT_FALSE(model().setData(model().index(5), true, Qt::CheckStateRole));
+}
+
+TEST_F(ProcessPickerSim, SelectionSurvivesStopAndIgnoresTheFilter) {
+  picker.startMonitor();
+  tick(0, true);
+  tick(1, true);
+  picker.setFilter(QStringLiteral("GAME"));
+  EXPECT_EQ(displayed(picker), QStringList{QStringLiteral("Foo Game (foo.exe)")});
+  picker.stopMonitor();
+  EXPECT_FALSE(picker.isMonitoring());
+  EXPECT_EQ(picker.getSelectedProcesses(), (QStringList{kFoo, kBar}));
+  const std::vector<ProcessPicker::SelectedProcess> entries = picker.getSelectedProcessEntries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].firstPid, 7u);
+  EXPECT_EQ(entries[1].exePath, kBar);
+}
+
+TEST_F(ProcessPickerSim, FilterIsAFixedCaseInsensitiveTextOnTheDisplay) {
+  picker.startMonitor();
+  QSignalSpy changed(&picker, &ProcessPicker::filterChanged);
+  picker.setFilter(QStringLiteral("opt"));  // in the path only
+  EXPECT_TRUE(displayed(picker).isEmpty());
+  picker.setFilter(QStringLiteral("opt"));
+  EXPECT_EQ(changed.size(), 1);
+  picker.setFilter(QStringLiteral("a.b"));
+  EXPECT_EQ(picker.filter(), QStringLiteral("a\\.b"));
+  picker.setFilter(QString());
+  EXPECT_EQ(displayed(picker).size(), 2);
+  EXPECT_EQ(picker.filter(), QString());
+}
+
+TEST_F(ProcessPickerSim, ClearEmptiesRowsButSeenProcessesDoNotReturn) {
+  picker.startMonitor();
+  tick(0, true);
+  QSignalSpy counts(&picker, &ProcessPicker::numSelectedProcessesChanged);
+  picker.clear();
+  EXPECT_TRUE(displayed(picker).isEmpty());
+  EXPECT_EQ(picker.numSelected(), 0u);
+  ASSERT_EQ(counts.size(), 1);
+  EXPECT_EQ(counts[0][0].toUInt(), 0u);
+  picker.refresh();
+  EXPECT_TRUE(displayed(picker).isEmpty());
+  table.setProcesses({{20, kBar, QStringLiteral("bar")}});
+  picker.refresh();
+  EXPECT_EQ(displayed(picker), QStringList{QStringLiteral("bar (bar)")});
+  // A new monitoring run starts over.
+  picker.stopMonitor();
+  table.setProcesses({{7, kFoo, QStringLiteral("foo.exe")}, {20, kBar, QStringLiteral("bar")}});
+  picker.startMonitor();
+  EXPECT_EQ(displayed(picker).size(), 2);
+}
+
+TEST_F(ProcessPickerSim, FailedListIsLoggedAndTheNextTickTriesAgain) {
+  ScopedCapturedLog log;
+  table.setListError(EMFILE);
+  picker.startMonitor();
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error, "[Processes] Getting running processes failed: " + std::to_string(EMFILE)));
+  EXPECT_TRUE(displayed(picker).isEmpty());
+  table.setListError(0);
+  picker.refresh();
+  EXPECT_EQ(displayed(picker).size(), 2);
+}
+
+// A copy of a small program under a name of the test's own, so that its row is known to be the
+// child's.
+class ProcessPickerSystem : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    executable = dir.filePath(QStringLiteral("vq-picker-child"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), executable));
+  }
+  void TearDown() override {
+    child.kill();
+    child.waitForFinished();
+  }
+
+  QTemporaryDir dir;
+  QString executable;
+  QProcess child;
+};
+
+TEST_F(ProcessPickerSystem, ChildIsListedWithinOneTickAndTheProgramItselfNever) {
+  LinuxProcessTable table(QStringLiteral("/proc"), {dir.path()});
+  ProcessPicker picker(table);
+  picker.startMonitor();
+  EXPECT_FALSE(picker.getSelectedProcesses().contains(executable));
+  child.start(executable, {QStringLiteral("30")});
+  ASSERT_TRUE(child.waitForStarted());
+  picker.refresh();
+  const QStringList paths = [&] {
+    QStringList all;
+    for (int row = 0; row < picker.processModel()->rowCount(); ++row) {
+      all << picker.processModel()
+                 ->data(picker.processModel()->index(row), ProcessPickerModel::ExePath)
+                 .toString();
+    }
+    return all;
+  }();
+  const qsizetype row = paths.indexOf(executable);
+  ASSERT_GE(row, 0);
+  EXPECT_FALSE(paths.contains(QCoreApplication::applicationFilePath()));
+  const QModelIndex index = picker.processModel()->index(static_cast<int>(row));
+  EXPECT_EQ(picker.processModel()->data(index, ProcessPickerModel::FirstPid).toLongLong(),
+            child.processId());
+  EXPECT_EQ(picker.processModel()->data(index, Qt::DisplayRole).toString(),
+            QStringLiteral("vq-picker-child (vq-picker-child)"));
+}
+
+TEST_F(ProcessPickerSystem, TimerPicksUpAProcessStartedWhileMonitoring) {
+  LinuxProcessTable table(QStringLiteral("/proc"), {dir.path()});
+  ProcessPicker picker(table);
+  picker.startMonitor();
+  child.start(executable, {QStringLiteral("30")});
+  ASSERT_TRUE(child.waitForStarted());
+  picker.setFilter(QStringLiteral("vq-picker-child"));
+  auto* view = qobject_cast<QAbstractItemModel*>(picker.model());
+  ASSERT_TRUE(wait_for([&] { return view->rowCount() == 1; }));
+}
+
+TEST_F(ProcessPickerSystem, ProductNameComesFromADesktopEntry) {
+  QFile entry(dir.filePath(QStringLiteral("foo.desktop")));
+  ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+  entry.write(
+      QStringLiteral("[Desktop Entry]\nType=Application\nName=Foo Game\nExec=\"%1\" --fast\n"
+                     "[Desktop Action x]\nName=Other\nExec=/bin/true\n")
+          .arg(executable)
+          .toUtf8());
+  entry.close();
+  LinuxProcessTable table(QStringLiteral("/proc"), {dir.path()});
+  EXPECT_EQ(table.product_name(executable), QStringLiteral("Foo Game"));
+  EXPECT_EQ(table.product_name(QStringLiteral("/bin/true")), QString());
+  EXPECT_EQ(table.product_name(QStringLiteral("/nowhere/vq-picker-child")), QString());
+}
+
+TEST(LinuxProcessTable, ListsThisProcessWithItsExecutable) {
+  LinuxProcessTable table;
+  std::vector<uint32_t> pids;
+  int error = -1;
+  ASSERT_TRUE(table.list(pids, error));
+  EXPECT_EQ(error, 0);
+  const uint32_t own = table.current_process_id();
+  EXPECT_NE(std::find(pids.begin(), pids.end(), own), pids.end());
+  EXPECT_EQ(table.image_path(own), QCoreApplication::applicationFilePath());
+  EXPECT_EQ(table.process_name(own), QStringLiteral("test_client_pingers"));
+  EXPECT_EQ(table.image_path(0), QString());
+  LinuxProcessTable missing(QStringLiteral("/nonexistent-proc"));
+  EXPECT_FALSE(missing.list(pids, error));
+  EXPECT_EQ(error, ENOENT);
+}
+
+}  // namespace
