@@ -1,0 +1,138 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "client/pingers/process_picker.h"
+#include "client/pingers/process_picker_model.h"
+#include "client/pingers/rtt_samples.h"
+#include "client/platform/linux/linux_process_table.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const time_point kStart{std::chrono::seconds(1'700'000'000)};
+
+// One stored value per call (unbucketed, one every 500 ms of injected time, so the ring is full
+// and overwriting after the first hour), with or without a thread asking for the last minute's
+// statistics all the time.
+void BM_AddSampleUnderWindowQuery(benchmark::State& state) {
+  RTT_SamplesGenerator generator(nullptr, 0, false);
+  std::atomic<time_point::rep> now{kStart.time_since_epoch().count()};
+  generator.samples.setClock([&now] { return time_point(time_point::duration(now.load())); });
+  for (int i = 0; i < 7200; ++i) generator.samples.addSample(40, kStart + i * 500ms);
+  std::atomic<bool> stop{false};
+  std::atomic<long> queries{0};
+  std::thread reader;
+  if (state.range(0) != 0) {
+    reader = std::thread([&] {
+      while (!stop) {
+        benchmark::DoNotOptimize(generator.statsForLastSeconds(60, true));
+        ++queries;
+      }
+    });
+  }
+  time_point t = kStart + 3600s;
+  for (auto _ : state) {
+    t += 500ms;
+    now = t.time_since_epoch().count();
+    benchmark::DoNotOptimize(generator.samples.addSample(42, t));
+  }
+  stop = true;
+  if (reader.joinable()) reader.join();
+  state.counters["window_queries"] = static_cast<double>(queries.load());
+}
+BENCHMARK(BM_AddSampleUnderWindowQuery)->Arg(0)->Arg(1)->ArgName("reader")->UseRealTime();
+
+// The bucketed path that per-socket series take: most values only raise the pending maximum.
+void BM_AddSampleBucketed(benchmark::State& state) {
+  RTT_Samples samples(nullptr, 0, true);
+  time_point t = kStart;
+  for (auto _ : state) {
+    t += 20ms;
+    benchmark::DoNotOptimize(samples.addSample(37, t));
+  }
+}
+BENCHMARK(BM_AddSampleBucketed);
+
+// A chart draws a full hour of half-second maxima (7,200 samples) oldest first.
+void BM_ChartWalkFullHour(benchmark::State& state) {
+  RTT_SamplesGenerator generator(nullptr, 0, false);
+  for (int i = 0; i < 7200 + 100; ++i) {
+    generator.samples.addSample(static_cast<uint16_t>(20 + i % 30), kStart + i * 500ms);
+  }
+  for (auto _ : state) {
+    long sum = 0;
+    generator.samples.forEachOldestFirst([&sum](const RTT_Sample& sample) {
+      sum += sample.value;
+      return true;
+    });
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["samples"] = static_cast<double>(generator.samples.copyOldestFirst().size());
+}
+BENCHMARK(BM_ChartWalkFullHour)->Unit(benchmark::kMicrosecond);
+
+// Children that only wait, so that the process list holds about 500 more entries.
+class Children {
+ public:
+  explicit Children(int count) {
+    for (int i = 0; i < count; ++i) {
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        for (;;) ::pause();
+      }
+      if (pid > 0) pids_.push_back(pid);
+    }
+  }
+  ~Children() {
+    for (pid_t pid : pids_) ::kill(pid, SIGKILL);
+    for (pid_t pid : pids_) ::waitpid(pid, nullptr, 0);
+  }
+  std::size_t size() const { return pids_.size(); }
+
+ private:
+  std::vector<pid_t> pids_;
+};
+
+void BM_ProcessPickerFirstTick(benchmark::State& state) {
+  Children children(static_cast<int>(state.range(0)));
+  LinuxProcessTable table;
+  ProcessPicker picker(table);
+  for (auto _ : state) {
+    picker.startMonitor();  // a new monitoring run: every process is examined once
+    state.PauseTiming();
+    picker.stopMonitor();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = picker.processModel()->rowCount();
+}
+BENCHMARK(BM_ProcessPickerFirstTick)->Arg(500)->ArgName("children")->Unit(benchmark::kMillisecond);
+
+void BM_ProcessPickerSteadyTick(benchmark::State& state) {
+  Children children(static_cast<int>(state.range(0)));
+  LinuxProcessTable table;
+  ProcessPicker picker(table);
+  picker.startMonitor();
+  for (auto _ : state) picker.refresh();
+  state.counters["rows"] = picker.processModel()->rowCount();
+}
+BENCHMARK(BM_ProcessPickerSteadyTick)->Arg(500)->ArgName("children")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
