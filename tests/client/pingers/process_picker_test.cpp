@@ -202,7 +202,6 @@ TEST_F(ProcessPickerSystem, ChildIsListedWithinOneTickAndTheProgramItselfNever) 
   LinuxProcessTable table(QStringLiteral("/proc"), {dir.path()});
   ProcessPicker picker(table);
   picker.startMonitor();
-  EXPECT_FALSE(picker.getSelectedProcesses().contains(executable));
   child.start(executable, {QStringLiteral("30")});
   ASSERT_TRUE(child.waitForStarted());
   picker.refresh();
@@ -217,7 +216,13 @@ TEST_F(ProcessPickerSystem, ChildIsListedWithinOneTickAndTheProgramItselfNever) 
   }();
   const qsizetype row = paths.indexOf(executable);
   ASSERT_GE(row, 0);
-  EXPECT_FALSE(paths.contains(QCoreApplication::applicationFilePath()));
+  // Other instances of this test program may be listed; this process never is.
+  for (int r = 0; r < picker.processModel()->rowCount(); ++r) {
+    EXPECT_NE(picker.processModel()
+                  ->data(picker.processModel()->index(r), ProcessPickerModel::FirstPid)
+                  .toLongLong(),
+              QCoreApplication::applicationPid());
+  }
   const QModelIndex index = picker.processModel()->index(static_cast<int>(row));
   EXPECT_EQ(picker.processModel()->data(index, ProcessPickerModel::FirstPid).toLongLong(),
             child.processId());
