@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <optional>
 
 #include "client/platform/linux/net_offload.h"
@@ -276,6 +277,19 @@ class TapPacketDivertDevice::Connection : public PacketDivert {
  public:
   explicit Connection(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
+  // Closing the driver undoes what this connection set up: its adapters pass frames again.
+  ~Connection() override {
+    if (!state_) return;
+    std::lock_guard lock(state_->mutex);
+    for (const auto& [handle, event] : set_up_) {
+      if (State::Port* port = state_->find(handle)) {
+        port->mode = 0;
+        port->queue.clear();
+        if (port->event == event) port->event.reset();
+      }
+    }
+  }
+
   bool is_driver_loaded() override { return state_ != nullptr; }
   std::uint32_t version() override { return 0x00010000; }
 
@@ -287,13 +301,17 @@ class TapPacketDivertDevice::Connection : public PacketDivert {
   }
 
   bool set_adapter_mode(DivertAdapterHandle adapter, std::uint32_t mode) override {
-    return with_port(adapter, [&](State::Port& port) { port.mode = mode; });
+    return with_port(adapter, [&](State::Port& port) {
+      port.mode = mode;
+      set_up_.try_emplace(adapter);
+    });
   }
 
   bool set_packet_event(DivertAdapterHandle adapter, std::shared_ptr<DivertEvent> event) override {
     if (event && !dynamic_cast<FdEvent*>(event.get())) return false;
     return with_port(adapter, [&](State::Port& port) {
       port.event = std::move(event);
+      set_up_[adapter] = port.event;
       if (port.event && !port.queue.empty()) port.event->set();
     });
   }
@@ -400,6 +418,8 @@ class TapPacketDivertDevice::Connection : public PacketDivert {
   }
 
   std::shared_ptr<State> state_;
+  // Adapters whose mode or event this connection set, with the event it set.
+  std::map<DivertAdapterHandle, std::shared_ptr<DivertEvent>> set_up_;
 };
 
 std::shared_ptr<TapPacketDivertDevice> TapPacketDivertDevice::create(

@@ -44,6 +44,21 @@ class SimPacketDivertDevice::Connection : public PacketDivert {
  public:
   explicit Connection(std::shared_ptr<SimPacketDivertDevice> device) : device_(std::move(device)) {}
 
+  // Closing the driver undoes what this connection set up, as the real driver does for a
+  // handle that is closed.
+  ~Connection() override {
+    std::lock_guard lock(device_->mutex_);
+    for (const auto& [handle, event] : set_up_) {
+      if (Adapter* adapter = device_->find(handle)) {
+        adapter->mode = 0;
+        if (adapter->packet_event == event) adapter->packet_event.reset();
+      }
+    }
+    if (list_event_ && device_->adapter_list_event_ == list_event_) {
+      device_->adapter_list_event_.reset();
+    }
+  }
+
   bool is_driver_loaded() override {
     std::lock_guard lock(device_->mutex_);
     return device_->present_ && device_->loaded_;
@@ -64,6 +79,7 @@ class SimPacketDivertDevice::Connection : public PacketDivert {
     Adapter* adapter = device_->find(handle);
     if (!adapter || adapter->refuse_mode) return false;
     adapter->mode = mode;
+    set_up_.try_emplace(handle);
     return true;
   }
 
@@ -72,6 +88,7 @@ class SimPacketDivertDevice::Connection : public PacketDivert {
     Adapter* adapter = device_->find(handle);
     if (!adapter) return false;
     adapter->packet_event = std::move(event);
+    set_up_[handle] = adapter->packet_event;
     if (!adapter->queue.empty()) device_->signal_locked(adapter->packet_event);
     return true;
   }
@@ -88,6 +105,7 @@ class SimPacketDivertDevice::Connection : public PacketDivert {
     std::lock_guard lock(device_->mutex_);
     if (device_->refuse_list_event_) return false;
     device_->adapter_list_event_ = std::move(event);
+    list_event_ = device_->adapter_list_event_;
     return true;
   }
 
@@ -193,6 +211,9 @@ class SimPacketDivertDevice::Connection : public PacketDivert {
   }
 
   std::shared_ptr<SimPacketDivertDevice> device_;
+  // Adapters whose mode or event this connection set, with the event it set.
+  std::map<DivertAdapterHandle, std::shared_ptr<DivertEvent>> set_up_;
+  std::shared_ptr<DivertEvent> list_event_;
 };
 
 std::shared_ptr<SimPacketDivertDevice> SimPacketDivertDevice::create(std::size_t adapters) {

@@ -336,6 +336,18 @@ TEST_F(SimPacketDivertTest, SentFramesReachTheirSideAndAreNotHandedBack) {
   EXPECT_TRUE(device->take_sent_to_stack(first).empty());
 }
 
+TEST_F(SimPacketDivertTest, ClosingTheDriverRestoresNormalOperation) {
+  const auto event = divert->create_event();
+  ASSERT_TRUE(divert->set_packet_event(first, event));
+  ASSERT_TRUE(divert->set_adapter_mode(first, kDivertModeTunnel));
+  EXPECT_TRUE(device->has_packet_event(first));
+  divert.reset();
+  EXPECT_EQ(device->adapter_mode(first), 0u);
+  EXPECT_FALSE(device->has_packet_event(first));
+  device->inject_outbound(first, frame);
+  EXPECT_EQ(device->take_sent_to_adapter(first).size(), 1u);
+}
+
 TEST_F(SimPacketDivertTest, AWaitReportsTheLowestSignalledEvent) {
   const auto a = divert->create_event();
   const auto b = divert->create_event();
