@@ -64,7 +64,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.stop_events = std::make_unique<EventFdStopEvents>();
   p.thread_priority = std::make_unique<LinuxThreadPriority>();
   p.machine_identity = std::make_unique<LinuxMachineIdentity>();
-  p.divert_driver_probes = std::make_unique<LinuxDivertDriverProbes>();
+  p.divert_driver_probes = std::make_unique<LinuxDivertDriverProbes>(p.packet_divert);
   p.system_restart = std::make_unique<LinuxSystemRestart>();
   p.process_memory = std::make_unique<ProcProcessMemory>();
   return p;
