@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "client/apps/app_environment.h"
+#include "client/apps/session_summary.h"
+#include "client/dns/domain_name_registry.h"
+#include "client/netmap/network_map_view.h"
+#include "client/netmap/optimized_ping_params.h"
+#include "libvelquor/api/api.h"
+
+// A client network map held in memory: final servers by id, and the routes and pings that the
+// routing library would answer, as a test sets them.
+class FakeNetworkMap : public NetworkMapView {
+ public:
+  std::shared_ptr<FinalServer> add_fs(int32_t id, uint8_t continent, std::string alias = {},
+                                      std::string group = {}, bool ipv6 = false) {
+    auto fs = std::make_shared<FinalServer>();
+    fs->id = libvelquor::FinalServerID(id);
+    fs->name = QStringLiteral("FS %1").arg(id);
+    fs->alias = std::move(alias);
+    fs->group_alias = std::move(group);
+    fs->country_code = "DE";
+    fs->continent = continent;
+    fs->can_proxify_ipv6 = ipv6;
+    order_.push_back(fs);
+    final_servers_[fs->id] = fs;
+    return fs;
+  }
+
+  std::shared_ptr<FinalServer> find_fs(libvelquor::FinalServerID id) const override {
+    const auto it = final_servers_.find(id);
+    return it == final_servers_.end() ? nullptr : it->second;
+  }
+  std::shared_ptr<FinalServer> find_fs_by_alias(std::string_view alias) const override {
+    for (const auto& fs : order_) {
+      if (fs->alias == alias) return fs;
+    }
+    return nullptr;
+  }
+  std::shared_ptr<BridgeServer> find_bs(libvelquor::BridgeServerID) const override { return {}; }
+  void for_each_fs(
+      const std::function<bool(const std::shared_ptr<FinalServer>&)>& visitor) const override {
+    for (const auto& fs : order_) {
+      if (!visitor(fs)) return;
+    }
+  }
+  RoutesByInterface get_best_routes(libvelquor::FinalServerID fs, libvelquor::Port, bool, bool,
+                                    uint64_t, const RouteTarget&) const override {
+    ++route_queries;
+    RoutesByInterface routes;
+    const auto it = routes_per_fs.find(fs.value());
+    if (it == routes_per_fs.end()) return routes;
+    routes[libvelquor::NetworkInterfaceID(1)].resize(it->second);
+    return routes;
+  }
+  std::optional<libvelquor::Ping> find_best_ping_to_fs(const OptimizedPingParams&,
+                                                       libvelquor::FinalServerID fs,
+                                                       libvelquor::Port) const override {
+    ++ping_queries;
+    const auto it = pings.find(fs.value());
+    if (it == pings.end()) return std::nullopt;
+    return it->second;
+  }
+
+  std::map<int32_t, std::size_t> routes_per_fs;  // routes on one interface per final server
+  std::map<int32_t, libvelquor::Ping> pings;
+  mutable int route_queries = 0;
+  mutable int ping_queries = 0;
+
+ private:
+  std::vector<std::shared_ptr<FinalServer>> order_;
+  std::unordered_map<libvelquor::FinalServerID, std::shared_ptr<FinalServer>> final_servers_;
+};
+
+// The domain-name tracker as apps see it: names are registered and resolved in memory.
+class FakeDomainNames : public DomainNameRegistry {
+ public:
+  std::shared_ptr<domain_name_server::SniffedRecord> add_domain_name(
+      const std::string& name) override {
+    std::lock_guard lock(mutex_);
+    if (name.find('*') != std::string::npos && name.rfind("*.", 0) != 0) return nullptr;
+    auto& record = sniffed[name];
+    if (!record) record = std::make_shared<domain_name_server::SniffedRecord>();
+    return record;
+  }
+  std::shared_ptr<domain_name_server::SimpleRecord> resolve_domain_name(
+      const std::string& name) override {
+    std::lock_guard lock(mutex_);
+    auto record = std::make_shared<domain_name_server::SimpleRecord>(name);
+    resolved.push_back(record);
+    return record;
+  }
+
+  std::map<std::string, std::shared_ptr<domain_name_server::SniffedRecord>> sniffed;
+  std::vector<std::shared_ptr<domain_name_server::SimpleRecord>> resolved;
+
+ private:
+  std::mutex mutex_;
+};
+
+// The running program as apps see it, with every answer under the test's control.
+class TestEnvironment : public AppEnvironment {
+ public:
+  std::shared_ptr<const NetworkMapView> network_map() const override { return map; }
+  std::optional<uint8_t> analyzed_continents() const override { return analyzed; }
+  void schedule_explicit_optimization_ping() override { ++optimization_pings; }
+  std::optional<bool> login_redirected(libvelquor::AppID) const override { return redirected; }
+  std::shared_ptr<libvelquor::BackgroundPingSmartOptimizationFilter> background_ping_filter()
+      const override {
+    return filter;
+  }
+  std::shared_ptr<DomainNameRegistry> domain_names() const override { return names; }
+  void flush_dns_cache() override { ++dns_flushes; }
+  AppsRegistry* apps_registry() const override { return registry; }
+  void session_summary_ready(const SessionSummary& summary) override {
+    summaries.push_back(summary);
+  }
+  void app_session_ended(App&, int64_t seconds) override { ended_sessions.push_back(seconds); }
+  void show_error_dialog(const QString& title, const QString& message) override {
+    dialogs.push_back(title + " | " + message);
+  }
+  bool verify_rules_from_ws() const override { return verify_rules; }
+  QString proxify_tools() const override { return tools_fs; }
+  bool loading_interrupted() const override { return interrupt_after-- == 0; }
+  std::chrono::milliseconds session_pause_timeout() const override { return pause_timeout; }
+  std::chrono::steady_clock::time_point now() const override { return clock; }
+
+  std::shared_ptr<FakeNetworkMap> map;
+  std::optional<uint8_t> analyzed;
+  std::optional<bool> redirected;
+  std::shared_ptr<libvelquor::BackgroundPingSmartOptimizationFilter> filter;
+  std::shared_ptr<FakeDomainNames> names;
+  AppsRegistry* registry = nullptr;
+  bool verify_rules = false;
+  QString tools_fs;
+  mutable int interrupt_after = -1;  // loading_interrupted() answers true on this call
+  std::chrono::milliseconds pause_timeout{20000};
+  std::chrono::steady_clock::time_point clock{std::chrono::hours(1)};
+
+  int optimization_pings = 0;
+  int dns_flushes = 0;
+  std::vector<SessionSummary> summaries;
+  std::vector<int64_t> ended_sessions;
+  std::vector<QString> dialogs;
+};
