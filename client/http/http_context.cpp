@@ -1,0 +1,3 @@
+#include "client/http/http_context.h"
+
+HttpContext::~HttpContext() = default;
