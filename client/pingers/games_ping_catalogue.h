@@ -13,7 +13,7 @@
 // regions, and the cities the datacenters stand in. Read on the GUI thread.
 class GamesPingCatalogue {
  public:
-  struct Region {
+  struct PingRegion {
     int id = 0;
     QString name;
     uint8_t continent = 0;
@@ -25,7 +25,7 @@ class GamesPingCatalogue {
     // The service lets the game be pinged and it has something to ping.
     bool has_game_ping = false;
     std::vector<std::shared_ptr<Datacenter>> datacenters;
-    std::vector<Region> ping_regions;
+    std::vector<PingRegion> ping_regions;
   };
   struct City {
     QString name;

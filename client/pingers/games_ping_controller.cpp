@@ -88,7 +88,7 @@ QJsonArray GamesPingController::getCustomRegions(int app_id) const {
   const std::optional<GamesPingCatalogue::Game> game = catalogue_.find_game(app_id);
   if (!game || !game->has_game_ping) return {};
   QJsonArray regions;
-  for (const GamesPingCatalogue::Region& region : game->ping_regions) {
+  for (const GamesPingCatalogue::PingRegion& region : game->ping_regions) {
     QJsonArray cities;
     QSet<QString> seen;
     for (const std::shared_ptr<Datacenter>& datacenter : region.datacenters) {
@@ -142,7 +142,7 @@ bool GamesPingController::pingCustomRegions(int app_id, const QList<int>& region
   if (!game || !game->has_game_ping) return false;
   const QSet<int> chosen(regions.begin(), regions.end());
   std::vector<ServerEntry> entries;
-  for (const GamesPingCatalogue::Region& region : game->ping_regions) {
+  for (const GamesPingCatalogue::PingRegion& region : game->ping_regions) {
     if (!chosen.contains(region.id)) continue;
     for (const std::shared_ptr<Datacenter>& datacenter : region.datacenters) {
       if (!datacenter || !datacenter->is_pingable()) continue;
