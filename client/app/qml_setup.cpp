@@ -10,6 +10,7 @@
 #include "client/app/velquor_app.h"
 #include "client/apps/register_qml_types.h"
 #include "client/diagnostics/register_qml_types.h"
+#include "client/http/register_qml_types.h"
 #include "client/log/log.h"
 #include "client/pingers/register_qml_types.h"
 #include "client/proxy/register_qml_types.h"
@@ -17,6 +18,8 @@
 #include "client/remote/notifications_receiver.h"
 #include "client/routing/register_qml_types.h"
 #include "client/shaper/register_qml_types.h"
+#include "client/system/register_qml_types.h"
+#include "client/tweaks/register_qml_types.h"
 #include "client/ui/find_main_window.h"
 #include "client/ui/qml_engine.h"
 #include "client/ui/register_qml_types.h"
@@ -27,11 +30,14 @@ void register_program_qml_types() {
     register_ui_qml_types();
     register_apps_qml_types();
     register_diagnostics_qml_types();
+    register_http_qml_types();
     register_pingers_qml_types();
     register_proxy_qml_types();
     register_quality_qml_types();
     register_routing_qml_types();
     register_shaper_qml_types();
+    register_system_qml_types();
+    register_tweaks_qml_types();
   });
 }
 

@@ -1,12 +1,98 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
+#include <QPointer>
 
-// Drives a latency chart created from QML.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "client/pingers/rtt_samples.h"
+
+class QAbstractSeries;
+class QXYSeries;
+
+// Drives a latency chart created from QML: owns the visible time window and fills every
+// registered series from its sample source, replacing a series' points at once whenever its
+// samples or the window change. Windows longer than 400 seconds keep one point per interval of
+// window / 400, so a chart never holds more than about 400 points per line.
 class RttChartController : public QObject {
   Q_OBJECT
+  Q_PROPERTY(QDateTime xAxisMin READ xAxisMin WRITE setXAxisMin NOTIFY xAxisMinChanged)
+  Q_PROPERTY(QDateTime xAxisMax READ xAxisMax WRITE setXAxisMax NOTIFY xAxisMaxChanged)
+  Q_PROPERTY(double yAxisMin READ yAxisMin CONSTANT)
+  Q_PROPERTY(double yAxisMax READ yAxisMax NOTIFY yAxisMaxChanged)
+  Q_PROPERTY(bool autoscroll READ autoscroll WRITE setAutoscroll NOTIFY autoscrollChanged)
+  Q_PROPERTY(double visibleDatapoints READ visibleDatapoints WRITE setVisibleDatapoints NOTIFY
+                 visibleDatapointsChanged)
+  Q_PROPERTY(bool canScrollLeft READ canScrollLeft NOTIFY canScrollChanged)
+  Q_PROPERTY(bool canScrollRight READ canScrollRight NOTIFY canScrollChanged)
 
  public:
+  enum SeriesType { Generic = 0, Uptime = 1, PacketLoss = 2 };
+  Q_ENUM(SeriesType)
+
+  using Clock = std::function<QDateTime()>;
+
   explicit RttChartController(QObject* parent = nullptr);
   ~RttChartController() override;
+
+  Q_INVOKABLE void addSeries(QAbstractSeries* series, RTT_SamplesGenerator* generator,
+                             SeriesType stype = Generic);
+  Q_INVOKABLE void removeAllSeries();
+  Q_INVOKABLE void scrollRight(qint64 msec);
+
+  QDateTime xAxisMin() const { return x_min_; }
+  void setXAxisMin(const QDateTime& value);
+  QDateTime xAxisMax() const { return x_max_; }
+  void setXAxisMax(const QDateTime& value);
+  double yAxisMin() const { return 0.0; }
+  double yAxisMax() const { return y_max_; }
+  bool autoscroll() const { return autoscroll_; }
+  void setAutoscroll(bool value);
+  double visibleDatapoints() const { return visible_minutes_; }
+  void setVisibleDatapoints(double minutes);
+  bool canScrollLeft() const;
+  bool canScrollRight() const;
+
+  // The time used while no sample is known; tests and benchmarks pin it.
+  void setClock(Clock clock);
+
+ signals:
+  void xAxisMinChanged();
+  void xAxisMaxChanged();
+  void yAxisMaxChanged();
+  void autoscrollChanged();
+  void visibleDatapointsChanged(double value);
+  void canScrollChanged();
+
+ private:
+  struct Record;
+
+  Record* find(std::uint64_t id) const;
+  void onSampleAdded(std::uint64_t id, qint64 time_ms);
+  void onSamplesCleared(std::uint64_t id);
+  void recalculateNewestOldest();
+  bool viewShowsNewest() const;
+  void moveWindowEndAt(qint64 time_ms);
+  void rebuild(Record& record);
+  void rebuildAll();
+  void updateYMax();
+  QDateTime now() const;
+
+  std::vector<std::unique_ptr<Record>> records_;
+  std::uint64_t next_id_ = 1;
+  Clock clock_;
+  QDateTime x_min_;
+  QDateTime x_max_;
+  double y_max_ = 1.0;
+  double visible_minutes_ = 1.0;
+  bool autoscroll_ = true;
+  std::optional<qint64> newest_ms_;
+  std::optional<qint64> oldest_ms_;
+  const Record* newest_record_ = nullptr;
+  bool placed_at_newest_ = false;
 };

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "tests/qml/item_image.h"
+
 namespace {
 
 QAtomicInt g_colored_svg_requests;
@@ -110,16 +112,8 @@ class TestSupport : public QObject {
 
   int coloredSvgRequests() const { return g_colored_svg_requests.loadRelaxed(); }
 
-  // Renders `item` alone into a PNG at `path`; waits for the render loop to deliver it.
   Q_INVOKABLE bool saveItemImage(QQuickItem* item, const QString& path) {
-    if (!item) return false;
-    QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
-    if (!result) return false;
-    QEventLoop loop;
-    QObject::connect(result.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    if (result->image().isNull()) loop.exec();
-    return !result->image().isNull() && result->saveToFile(path);
+    return save_item_image(item, path);
   }
 
   // A folder for intermediate files, removed when the suite ends.

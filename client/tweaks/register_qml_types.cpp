@@ -1,0 +1,15 @@
+#include "client/tweaks/register_qml_types.h"
+
+#include <QtQml/qqml.h>
+
+#include "client/tweaks/ram_optimizer.h"
+#include "client/tweaks/zod_aveva_controller.h"
+
+void register_tweaks_qml_types() {
+  qmlRegisterSingletonType<ZodAvevaController>(
+      "velquor", 1, 0, "ZodAvevaController",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new ZodAvevaController; });
+  qmlRegisterSingletonType<RamOptimizer>(
+      "velquor", 1, 0, "RamOptimizer",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new RamOptimizer; });
+}

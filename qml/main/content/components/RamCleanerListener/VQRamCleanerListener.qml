@@ -1,0 +1,53 @@
+import QtQuick
+import Velquor.LayeringSystem
+import velquor
+
+// Tells the user how a RAM cleanup ended: a tray notification while the main window is hidden or
+// minimised, otherwise a success snackbar, or a warning snackbar whose "Run now" asks the main
+// window to open the RAM cleaner.
+QtObject {
+    id: root
+
+    signal needNavigateToRamCleanerTab()
+
+    readonly property var __conn: Connections {
+        target: RamOptimizer
+        enabled: RamOptimizer.isAvailable()
+
+        function onRamOptimizationDone(success, mbSaved) {
+            root.handleRamOpitimizationDone(success, mbSaved);
+        }
+    }
+
+    readonly property var __ramCleanupErrorEntry: VQSnackbarEntry {
+        name: "ram-cleanup-auto-error"
+        type: VQSnackbarEntry.Type.Warning
+        title: qsTr("Something went wrong!")
+        supportText: qsTr("Automatic cleanup couldn’t be completed.")
+        ctaText: qsTr("Run now")
+
+        function ctaClickHandler() {
+            root.needNavigateToRamCleanerTab();
+            close();
+        }
+    }
+
+    function handleRamOpitimizationDone(success, mbSaved) {
+        let state = Window.Hidden;
+        if (typeof main !== "undefined" && main !== null && main.visibility !== null
+                && main.visibility !== undefined)
+            state = main.visibility;
+        const freed = qsTr("%1 MB of RAM is now free.").arg(Math.floor(mbSaved));
+        if (state === Window.Hidden || state === Window.Minimized) {
+            if (!success)
+                return;
+            AppController.showNotification(qsTr("Automatic cleanup just ran!"), freed);
+            return;
+        }
+        if (success)
+            Snackbar.show("ram-cleanup-auto-success", Snackbar.success,
+                          qsTr("Automatic cleanup completed!"), freed);
+        else
+            root.__ramCleanupErrorEntry.open();
+    }
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import velquor
+
+// Horizontal strip of clickable legend entries, one per chart series, known only by position.
+// A click checks or unchecks an entry and reports it through `toggled`.
+Rectangle {
+    id: legend
+
+    property var seriesNames: []
+    property var seriesStates: []
+    property var seriesColors: []
+    property int seriesCount: 0
+
+    signal toggled(int seriesIndex, string seriesName, bool checked)
+
+    function addSeries(seriesName) {
+        const names = legend.seriesNames;
+        names[legend.seriesCount] = seriesName;
+        legend.seriesNames = names;
+        const states = legend.seriesStates;
+        states[legend.seriesCount] = seriesName === qsTr("Actual ping");
+        legend.seriesStates = states;
+        legend.seriesCount += 1;
+    }
+
+    function removeAllSeries() {
+        legend.seriesNames = [];
+        legend.seriesStates = [];
+        legend.seriesCount = 0;
+    }
+
+    color: "transparent"
+
+    Flickable {
+        id: horizontalScroll
+
+        readonly property bool needsHorizontalScroll: horizontalScroll.contentWidth > horizontalScroll.width
+
+        objectName: "horizontalScroll"
+        anchors.fill: parent
+        clip: true
+        flickableDirection: Flickable.HorizontalFlick
+        contentWidth: Math.max(legendRow.implicitWidth, horizontalScroll.width)
+
+        ScrollBar.horizontal: CustomScrollBar {
+            objectName: "legendScrollBar"
+            policy: ScrollBar.AsNeeded
+            visible: horizontalScroll.needsHorizontalScroll
+        }
+
+        Item {
+            id: contentItem
+
+            width: horizontalScroll.contentWidth
+            height: parent.height
+
+            Row {
+                id: legendRow
+
+                objectName: "legendRow"
+                spacing: 10
+                height: parent.height
+                anchors.horizontalCenter: parent.horizontalCenter
+
+                Repeater {
+                    id: legendRepeater
+
+                    model: legend.seriesCount
+
+                    delegate: Rectangle {
+                        id: rect
+
+                        required property int index
+                        readonly property int position: rect.index
+                        property string name: legend.seriesNames[rect.position] || ""
+                        property color markerColor: legend.seriesColors[rect.position] || "#000000"
+                        property bool checked: legend.seriesStates[rect.position] || false
+
+                        objectName: "legendEntry"
+                        radius: 4
+                        border.width: 1
+                        color: rect.checked ? "#191D24" : rectMousearea.containsMouse ? "#101215" : "transparent"
+                        border.color: rect.checked ? "#191D24" : rectMousearea.containsMouse ? "#3A3F46" : "transparent"
+                        implicitWidth: label.implicitWidth + marker.implicitWidth + 34
+                        implicitHeight: label.implicitHeight + marker.implicitHeight + 10
+
+                        Text {
+                            id: label
+
+                            objectName: "label"
+                            text: rect.name
+                            font.pixelSize: 14
+                            font.weight: 600
+                            anchors.left: parent.left
+                            anchors.leftMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: rect.checked ? "#EBECED" : "#878D97"
+                        }
+
+                        Rectangle {
+                            id: marker
+
+                            objectName: "marker"
+                            width: 8
+                            height: 8
+                            radius: 50
+                            color: rect.markerColor
+                            anchors.left: label.right
+                            anchors.leftMargin: 10
+                            anchors.verticalCenter: label.verticalCenter
+                        }
+
+                        MouseArea {
+                            id: rectMousearea
+
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: {
+                                rect.checked = !rect.checked;
+                                legend.seriesStates[rect.position] = rect.checked;
+                                legend.toggled(rect.position, label.text, rect.checked);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

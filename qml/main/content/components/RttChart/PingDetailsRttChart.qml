@@ -1,0 +1,392 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtCharts
+import RttChartController
+import velquor
+
+// Round-trip-time history of one game connection over a sliding time window: the measured ping,
+// its average and one line per route, a legend that switches lines on and off, a time-frame
+// selector and, for connections over several interfaces, an interface picker. The controller
+// owns the window and the points; the user drags the plot to look back in time. The component
+// that extends it declares `chartPalette` and reaches `detailsModel` through its scope.
+ColumnLayout {
+    id: root
+
+    property bool autoscroll: true
+    property bool hasOneMiInterfaceActive: detailsModel.numActiveNetworkInterfaces === 1
+    property var multiInternetInterfacesModel: detailsModel.routes.networkInterfaces
+
+    function createSeries(type, name, rtt_generator) {
+        const series = chartView.createSeries(type, name, xAxis, yAxis);
+        series.visible = name === qsTr("Actual ping");
+        controller.addSeries(series, rtt_generator);
+        return series;
+    }
+
+    function removeAllSeries() {
+        controller.removeAllSeries();
+        legend.removeAllSeries();
+        chartView.removeAllSeries();
+    }
+
+    function seriesCount() {
+        return chartView.count;
+    }
+
+    spacing: 0
+
+    RttChartController {
+        id: controller
+
+        objectName: "controller"
+        autoscroll: root.autoscroll && !chartMouseArea.dragging
+    }
+
+    ChartView {
+        id: chartView
+
+        readonly property real numMsecVisible: controller.xAxisMax - controller.xAxisMin
+        readonly property real msecPerPixel: chartView.numMsecVisible / chartView.width
+
+        objectName: "chartView"
+        backgroundColor: "#111317"
+        antialiasing: true
+        legend.visible: false
+        Layout.fillWidth: true
+        Layout.preferredHeight: 200
+        Layout.topMargin: 24
+
+        onSeriesAdded: function(series) {
+            legend.addSeries(series.name);
+        }
+
+        DateTimeAxis {
+            id: xAxis
+
+            objectName: "xAxis"
+            min: controller.xAxisMin
+            max: controller.xAxisMax
+            format: "hh:mm:ss"
+            labelsColor: "#878D97"
+            color: "#242933"
+            gridVisible: false
+        }
+
+        ValuesAxis {
+            id: yAxis
+
+            objectName: "yAxis"
+            min: controller.yAxisMin
+            max: controller.yAxisMax
+            labelsColor: "#878D97"
+            color: "#242933"
+            gridVisible: false
+        }
+
+        MouseArea {
+            id: chartMouseArea
+
+            property int mouse_start_x: -1
+            readonly property int mouse_scaling: 1
+            property bool dragging: chartMouseArea.mouse_start_x >= 0
+
+            objectName: "chartMouseArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton
+            preventStealing: true
+            cursorShape: chartMouseArea.mouse_start_x >= 0 ? Qt.ClosedHandCursor : Qt.ArrowCursor
+
+            onPressed: function(mouse) {
+                chartMouseArea.mouse_start_x = mouse.x;
+            }
+            onPositionChanged: function(mouse) {
+                if (!(mouse.buttons & Qt.LeftButton) || chartMouseArea.mouse_start_x < 0)
+                    return;
+                const d = (chartMouseArea.mouse_start_x - mouse.x) / chartMouseArea.mouse_scaling;
+                controller.scrollRight(d * chartView.msecPerPixel);
+                chartMouseArea.mouse_start_x = mouse.x;
+            }
+            onReleased: chartMouseArea.mouse_start_x = -1
+        }
+
+        RowLayout {
+            id: chartCaption
+
+            spacing: 0
+            anchors.left: chartView.left
+            anchors.leftMargin: 12
+            anchors.top: chartView.top
+            anchors.topMargin: -4
+
+            Image {
+                id: latencyIcon
+
+                source: "qrc:/qt/qml/velquor/content/assets/images/icons/chart-latency-details.svg"
+                fillMode: Image.PreserveAspectFit
+                Layout.preferredWidth: 12 * resizeAspectRatio
+                Layout.leftMargin: 12 * resizeAspectRatio
+                Layout.alignment: Qt.AlignVCenter
+            }
+
+            Text {
+                id: latencyText
+
+                objectName: "latencyCaption"
+                text: qsTr("Latency (ms)")
+                color: "#EBECED"
+                font.family: "Ubuntu"
+                font.pixelSize: 14 * resizeAspectRatio
+                verticalAlignment: Text.AlignVCenter
+                Layout.leftMargin: 5 * resizeAspectRatio
+                Layout.fillHeight: true
+                Layout.alignment: Qt.AlignVCenter
+            }
+
+            Image {
+                id: packetLossIcon
+
+                source: "qrc:/qt/qml/velquor/content/assets/images/icons/chart-packetloss-details.svg"
+                fillMode: Image.PreserveAspectFit
+                Layout.preferredWidth: 12 * resizeAspectRatio
+                Layout.leftMargin: 12 * resizeAspectRatio
+                Layout.alignment: Qt.AlignVCenter
+            }
+
+            Text {
+                id: packetLossText
+
+                text: qsTr("Packet loss")
+                color: "#EBECED"
+                font.family: "Ubuntu"
+                font.pixelSize: 14 * resizeAspectRatio
+                verticalAlignment: Text.AlignVCenter
+                Layout.leftMargin: 5 * resizeAspectRatio
+                Layout.fillHeight: true
+                Layout.alignment: Qt.AlignVCenter
+            }
+        }
+
+        RowLayout {
+            id: controlRow
+
+            property bool showMultiInternetCombobox: detailsModel.usesMultiInternet
+
+            objectName: "controlRow"
+            spacing: 16
+            anchors.right: chartView.right
+            anchors.rightMargin: 30
+            anchors.bottom: chartView.top
+            anchors.bottomMargin: 24
+
+            Image {
+                id: statusIcon
+
+                property string multiInternetStatus: root.hasOneMiInterfaceActive ? "inactive" : "active"
+
+                objectName: "multiInternetStatusIcon"
+                width: 32
+                height: 32
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                Layout.alignment: Qt.AlignVCenter
+                visible: controlRow.showMultiInternetCombobox
+                source: "qrc:/qt/qml/velquor/content/assets/images/icons/solid-globe-circle-"
+                        + statusIcon.multiInternetStatus + ".svg"
+
+                HoverHandler {
+                    id: mouseAreaIconLabelDelegateMultiInternet
+
+                    cursorShape: Qt.PointingHandCursor
+                }
+
+                VelquorToolTip {
+                    objectName: "multiInternetToolTip"
+                    visible: mouseAreaIconLabelDelegateMultiInternet.hovered
+                    title: root.hasOneMiInterfaceActive ? qsTr("Multi internet inactive")
+                                                        : qsTr("Multi internet enabled")
+                    description: root.hasOneMiInterfaceActive
+                                 ? qsTr("Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.")
+                                 : qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
+                }
+            }
+
+            ComboBox {
+                id: comboBoxNetworkInterface
+
+                objectName: "interfaceComboBox"
+                model: root.multiInternetInterfacesModel
+                visible: controlRow.showMultiInternetCombobox
+                enabled: comboBoxNetworkInterface.count > 2 && detailsModel.usesMultiInternet
+                Layout.preferredHeight: 44
+                Layout.preferredWidth: Math.max(154, Math.min(textMeasurer.width + indicatorIcon.width + 50, 284))
+
+                Behavior on Layout.preferredWidth {
+                    NumberAnimation {
+                        duration: 100
+                    }
+                }
+
+                onActivated: function(index) {
+                    detailsModel.routes.networkInterfaceListIndex = index;
+                }
+                Component.onCompleted: comboBoxNetworkInterface.currentIndex = detailsModel.routes.networkInterfaceListIndex
+
+                background: Rectangle {
+                    width: comboBoxNetworkInterface.width
+                    height: comboBoxNetworkInterface.height
+                    radius: 4
+                    color: comboBoxNetworkInterface.enabled ? "#191D24" : "#242933"
+                }
+
+                contentItem: Item {
+                    anchors.fill: parent
+
+                    Text {
+                        id: currentSelectionText
+
+                        objectName: "currentSelectionText"
+                        anchors.left: parent.left
+                        anchors.leftMargin: 14
+                        anchors.right: parent.right
+                        anchors.rightMargin: 52
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: "#EBECED"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 14
+                        elide: Text.ElideRight
+                        opacity: comboBoxNetworkInterface.enabled ? 1 : 0.4
+                        text: comboBoxNetworkInterface.enabled
+                              ? comboBoxNetworkInterface.currentText
+                              : (root.multiInternetInterfacesModel && root.multiInternetInterfacesModel.length > 1
+                                 ? root.multiInternetInterfacesModel[1] : "")
+                    }
+                }
+
+                indicator: Text {
+                    id: indicatorIcon
+
+                    text: "\uf078"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 14
+                    color: comboBoxNetworkInterface.enabled ? "#EBECED"
+                                                            : Qt.rgba(235 / 255, 236 / 255, 237 / 255, 0.4)
+                    anchors.right: comboBoxNetworkInterface.right
+                    anchors.rightMargin: 15 * resizeAspectRatioDiagram
+                    anchors.verticalCenter: comboBoxNetworkInterface.verticalCenter
+                }
+
+                delegate: ItemDelegate {
+                    id: interfaceRow
+
+                    required property int index
+                    required property var modelData
+
+                    width: comboBoxNetworkInterface.width
+                    height: 48 * resizeAspectRatioDiagram
+
+                    background: Rectangle {
+                        width: interfaceRow.width
+                        height: interfaceRow.height
+                        radius: 4
+                        color: interfaceRow.index === comboBoxNetworkInterface.currentIndex ? "#242933" : "#191D24"
+
+                        RowLayout {
+                            anchors.fill: parent
+
+                            Text {
+                                text: interfaceRow.modelData
+                                color: "#EBECED"
+                                font.family: "Ubuntu"
+                                font.pixelSize: 14
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                                horizontalAlignment: Text.AlignLeft
+                                Layout.leftMargin: 16
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignVCenter
+                            }
+
+                            Text {
+                                text: "\uf00c"
+                                font.family: main.fontAwesome
+                                font.pixelSize: 12
+                                color: "#EBECED"
+                                Layout.rightMargin: 14
+                                visible: interfaceRow.index === comboBoxNetworkInterface.currentIndex
+                            }
+                        }
+                    }
+
+                    contentItem: Item {}
+
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                }
+
+                popup: Popup {
+                    y: comboBoxNetworkInterface.height + 8
+                    width: comboBoxNetworkInterface.width
+                    height: 48 * comboBoxNetworkInterface.delegateModel.count * resizeAspectRatioDiagram
+                    padding: 0
+
+                    background: Rectangle {
+                        radius: 4
+                        color: "#191D24"
+                    }
+
+                    contentItem: ListView {
+                        anchors.fill: parent
+                        model: comboBoxNetworkInterface.delegateModel
+                        currentIndex: comboBoxNetworkInterface.highlightedIndex
+                        interactive: false
+                        clip: true
+                    }
+                }
+
+                Text {
+                    id: textMeasurer
+
+                    visible: false
+                    text: comboBoxNetworkInterface.currentText
+                    font.family: "Ubuntu"
+                    font.pixelSize: 14
+                }
+
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+
+            Rectangle {
+                objectName: "interfaceDivider"
+                color: "#242933"
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: 22
+                Layout.alignment: Qt.AlignCenter
+                visible: controlRow.showMultiInternetCombobox
+            }
+
+            CustomComboboxPingChart {
+                id: customCombobox
+
+                objectName: "timeFrameSelector"
+                Layout.preferredHeight: 44
+            }
+        }
+    }
+
+    CustomLegend {
+        id: legend
+
+        objectName: "legend"
+        Layout.preferredWidth: 0.8 * root.width
+        Layout.preferredHeight: 40
+        Layout.alignment: Qt.AlignHCenter
+        seriesColors: ["#22EBA3", "#EBECED"].concat(root.chartPalette)
+        onToggled: function(seriesIndex, seriesName, checked) {
+            chartView.series(seriesIndex).visible = checked;
+        }
+    }
+}

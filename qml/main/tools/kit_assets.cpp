@@ -1,0 +1,376 @@
+// Draws the widget kit's raster pictures at build time: the loading ring, the gauge needle, the
+// offline screen's cloud and its looping animation (a sleeping router with rising Z letters),
+// and, with --flags, the 14 x 14 flag images from a folder of square flag SVGs.
+//
+//   kit_assets <out-dir>
+//   kit_assets --flags <svg-dir> <codes-file> <out-dir>
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+bool save_png(const QImage& image, const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (image.save(path, "PNG")) return true;
+  std::fprintf(stderr, "kit_assets: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+// 56 x 56: a thin slate ring whose quarter from 12 to 3 o'clock is red.
+QImage loading_ring() {
+  QImage image(56, 56, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF ring(3, 3, 50, 50);
+  p.setPen(QPen(QColor(33, 38, 48), 3));
+  p.drawEllipse(ring);
+  p.setPen(QPen(QColor(236, 64, 70), 3, Qt::SolidLine, Qt::FlatCap));
+  p.drawArc(ring, 90 * 16, -90 * 16);  // from 12 o'clock clockwise to 3 o'clock
+  return image;
+}
+
+// 69 x 10: a slate needle, round and widest at its left end, tapering to a point at the right.
+QImage gauge_needle() {
+  QImage image(69, 10, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath path;
+  path.moveTo(5, 0.5);
+  path.lineTo(68.5, 5);
+  path.lineTo(5, 9.5);
+  path.arcTo(QRectF(0.5, 0.5, 9, 9), 270, -180);
+  path.closeSubpath();
+  p.fillPath(path, QColor(48, 55, 64));
+  return image;
+}
+
+QPainterPath cloud_path(const QRectF& box) {
+  const double w = box.width();
+  const double h = box.height();
+  QPainterPath path;
+  path.addRoundedRect(QRectF(box.left() + 0.04 * w, box.top() + 0.45 * h, 0.92 * w, 0.5 * h),
+                      0.25 * h, 0.25 * h);
+  path.addEllipse(QRectF(box.left() + 0.14 * w, box.top() + 0.22 * h, 0.32 * w, 0.62 * h));
+  path.addEllipse(QRectF(box.left() + 0.36 * w, box.top() + 0.02 * h, 0.34 * w, 0.8 * h));
+  path.addEllipse(QRectF(box.left() + 0.6 * w, box.top() + 0.25 * h, 0.28 * w, 0.55 * h));
+  return path.simplified();
+}
+
+// 251 x 88: a flat, dark, semi-transparent cloud.
+QImage offline_cloud() {
+  QImage image(251, 88, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillPath(cloud_path(QRectF(1, 1, 249, 86)), QColor(36, 41, 51, 150));
+  return image;
+}
+
+// --- A small GIF89a writer: a global palette, frames as sub-rectangles, LZW image data. ---
+
+class BitWriter {
+ public:
+  void put(unsigned code, int bits) {
+    acc_ |= static_cast<unsigned long>(code) << used_;
+    used_ += bits;
+    while (used_ >= 8) {
+      bytes_.push_back(static_cast<char>(acc_ & 0xff));
+      acc_ >>= 8;
+      used_ -= 8;
+    }
+  }
+  QByteArray finish() {
+    if (used_ > 0) bytes_.push_back(static_cast<char>(acc_ & 0xff));
+    return bytes_;
+  }
+
+ private:
+  QByteArray bytes_;
+  unsigned long acc_ = 0;
+  int used_ = 0;
+};
+
+QByteArray lzw(const std::vector<unsigned char>& pixels, int min_code_size) {
+  const unsigned clear = 1u << min_code_size;
+  const unsigned end = clear + 1;
+  BitWriter out;
+  QHash<quint32, unsigned> table;  // (prefix << 8 | byte) -> code
+  unsigned next = end + 1;
+  int width = min_code_size + 1;
+  out.put(clear, width);
+  if (pixels.empty()) {
+    out.put(end, width);
+    return out.finish();
+  }
+  unsigned prefix = pixels[0];
+  for (std::size_t i = 1; i < pixels.size(); ++i) {
+    const unsigned char c = pixels[i];
+    const quint32 key = (prefix << 8) | c;
+    const auto it = table.constFind(key);
+    if (it != table.constEnd()) {
+      prefix = it.value();
+      continue;
+    }
+    out.put(prefix, width);
+    if (next < 4096) {
+      table.insert(key, next++);
+      if (next > (1u << width) && width < 12) ++width;
+    } else {
+      out.put(clear, width);
+      table.clear();
+      next = end + 1;
+      width = min_code_size + 1;
+    }
+    prefix = c;
+  }
+  out.put(prefix, width);
+  out.put(end, width);
+  return out.finish();
+}
+
+class GifWriter {
+ public:
+  GifWriter(int width, int height, const std::vector<QRgb>& palette) : palette_(palette) {
+    while ((1 << bits_) < static_cast<int>(palette_.size())) ++bits_;
+    data_.append("GIF89a");
+    put16(width);
+    put16(height);
+    data_.append(static_cast<char>(0x80 | ((bits_ - 1) << 4) | (bits_ - 1)));
+    data_.append('\0');  // background index
+    data_.append('\0');  // aspect
+    for (int i = 0; i < (1 << bits_); ++i) {
+      const QRgb c = i < static_cast<int>(palette_.size()) ? palette_[i] : 0;
+      data_.append(static_cast<char>(qRed(c)));
+      data_.append(static_cast<char>(qGreen(c)));
+      data_.append(static_cast<char>(qBlue(c)));
+    }
+    // Loop forever.
+    data_.append("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+  }
+
+  // Adds the part `rect` of `frame` (ARGB, colours from the palette; alpha 0 is transparent).
+  // `disposal` 1 keeps the frame, 2 clears its rectangle to transparent after its time.
+  bool addFrame(const QImage& frame, const QRect& rect, int delay_ms, int disposal) {
+    std::vector<unsigned char> indices;
+    indices.reserve(static_cast<std::size_t>(rect.width()) * rect.height());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+      for (int x = rect.left(); x <= rect.right(); ++x) {
+        indices.push_back(static_cast<unsigned char>(indexOf(line[x])));
+      }
+    }
+    // Graphic control: disposal method, transparent index 0.
+    data_.append("\x21\xf9\x04", 3);
+    data_.append(static_cast<char>((disposal << 2) | 1));
+    put16(delay_ms / 10);
+    data_.append('\0');
+    data_.append('\0');
+    data_.append(',');
+    put16(rect.left());
+    put16(rect.top());
+    put16(rect.width());
+    put16(rect.height());
+    data_.append('\0');
+    const int min_code_size = std::max(2, bits_);
+    data_.append(static_cast<char>(min_code_size));
+    const QByteArray packed = lzw(indices, min_code_size);
+    for (int i = 0; i < packed.size(); i += 255) {
+      const int n = std::min(255, static_cast<int>(packed.size()) - i);
+      data_.append(static_cast<char>(n));
+      data_.append(packed.constData() + i, n);
+    }
+    data_.append('\0');
+    return true;
+  }
+
+  QByteArray finish() {
+    data_.append(';');
+    return data_;
+  }
+
+ private:
+  // Half-transparent pixels (edges the painter smoothed anyway) snap to transparency or to the
+  // nearest palette colour.
+  int indexOf(QRgb c) const {
+    if (qAlpha(c) < 128) return 0;
+    int best = 1;
+    int best_distance = INT_MAX;
+    for (std::size_t i = 1; i < palette_.size(); ++i) {
+      const int dr = qRed(palette_[i]) - qRed(c);
+      const int dg = qGreen(palette_[i]) - qGreen(c);
+      const int db = qBlue(palette_[i]) - qBlue(c);
+      const int distance = dr * dr + dg * dg + db * db;
+      if (distance < best_distance) {
+        best_distance = distance;
+        best = static_cast<int>(i);
+      }
+    }
+    return best;
+  }
+  void put16(int v) {
+    data_.append(static_cast<char>(v & 0xff));
+    data_.append(static_cast<char>((v >> 8) & 0xff));
+  }
+
+  std::vector<QRgb> palette_;
+  int bits_ = 1;
+  QByteArray data_;
+};
+
+// The offline animation: 1280 x 668, 94 frames (93 of 40 ms and one of 80 ms), looping. A dark
+// router with a blinking red light and closed eyes sleeps while Z letters rise beside it.
+constexpr int kAnimWidth = 1280;
+constexpr int kAnimHeight = 668;
+constexpr int kFrames = 94;
+
+const std::vector<QRgb> kPalette = {
+    qRgb(0, 0, 0),        // transparent
+    qRgb(42, 47, 58),     // router body
+    qRgb(59, 66, 80),     // router face, antennas
+    qRgb(236, 64, 70),    // light on
+    qRgb(110, 34, 38),    // light dim
+    qRgb(135, 141, 151),  // eyes, Z bright
+    qRgb(85, 92, 104),    // Z middle
+    qRgb(49, 55, 65),     // Z faint
+};
+
+void draw_router(QPainter& p) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(kPalette[2]));
+  p.drawRect(470, 150, 22, 150);  // antennas
+  p.drawRect(788, 150, 22, 150);
+  p.setBrush(QColor(kPalette[1]));
+  p.drawRoundedRect(QRect(380, 290, 520, 250), 60, 60);
+  p.setBrush(QColor(kPalette[2]));
+  p.drawRoundedRect(QRect(430, 330, 420, 130), 40, 40);
+  // Closed eyes: two downward arcs.
+  p.setPen(QPen(QColor(kPalette[5]), 14, Qt::SolidLine, Qt::FlatCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRect(505, 360, 90, 60), 200 * 16, 140 * 16);
+  p.drawArc(QRect(685, 360, 90, 60), 200 * 16, 140 * 16);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(kPalette[1]));
+  p.drawRect(430, 540, 60, 40);  // feet
+  p.drawRect(790, 540, 60, 40);
+}
+
+const QRect kChangingRect(600, 20, 640, 520);
+
+void draw_changing(QPainter& p, int frame) {
+  const double t = static_cast<double>(frame) / kFrames;
+  // The light breathes once per loop.
+  const bool light_on = std::sin(2 * M_PI * t) > -0.2;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(kPalette[light_on ? 3 : 4]));
+  p.drawEllipse(QRect(820, 490, 40, 30));
+  // Three letters rise one after another, fading as they climb.
+  QFont font;
+  font.setBold(true);
+  for (int k = 0; k < 3; ++k) {
+    const double phase = std::fmod(t + k / 3.0, 1.0);
+    const int size = 60 + static_cast<int>(phase * 70);
+    const int x = 900 + static_cast<int>(phase * 220);
+    const int y = 430 - static_cast<int>(phase * 380);
+    const int colour = phase < 0.45 ? 5 : phase < 0.75 ? 6 : 7;
+    font.setPixelSize(size);
+    p.setFont(font);
+    p.setPen(QColor(kPalette[colour]));
+    p.drawText(QPoint(x, y), QStringLiteral("Z"));
+  }
+}
+
+// Frame 0 holds the still picture and stays; every later frame redraws the whole scene inside
+// the changing rectangle and is cleared again after its time (disposal "restore to background"),
+// so letters never leave a trace while the rest of the router is drawn once.
+QByteArray offline_animation() {
+  GifWriter gif(kAnimWidth, kAnimHeight, kPalette);
+  for (int frame = 0; frame < kFrames; ++frame) {
+    QImage image(kAnimWidth, kAnimHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    draw_router(p);
+    if (frame > 0) draw_changing(p, frame);
+    p.end();
+    const bool still = frame == 0;
+    const QRect rect = still ? QRect(0, 0, kAnimWidth, kAnimHeight) : kChangingRect;
+    const int delay = frame == kFrames - 1 ? 80 : 40;
+    if (!gif.addFrame(image, rect, delay, still ? 1 : 2)) return {};
+  }
+  return gif.finish();
+}
+
+int flags(const QString& svg_dir, const QString& codes_file, const QString& out_dir) {
+  QFile codes(codes_file);
+  if (!codes.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    std::fprintf(stderr, "kit_assets: cannot read %s\n", qPrintable(codes_file));
+    return 1;
+  }
+  QTextStream in(&codes);
+  int written = 0;
+  while (!in.atEnd()) {
+    const QString code = in.readLine().trimmed();
+    if (code.isEmpty()) continue;
+    QSvgRenderer renderer(svg_dir + QLatin1Char('/') + code.toLower() + QStringLiteral(".svg"));
+    if (!renderer.isValid()) {
+      std::fprintf(stderr, "kit_assets: no flag for %s\n", qPrintable(code));
+      return 1;
+    }
+    // Draw large and scale down, which keeps thin stripes visible at 14 px.
+    QImage big(112, 112, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, QRectF(0, 0, 112, 112));
+    p.end();
+    const QImage small = big.scaled(14, 14, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32);
+    if (!save_png(small, out_dir + QLatin1Char('/') + code + QStringLiteral(".png"))) return 1;
+    ++written;
+  }
+  std::printf("kit_assets: %d flags\n", written);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() == 5 && args[1] == QLatin1String("--flags"))
+    return flags(args[2], args[3], args[4]);
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: kit_assets <out-dir> | --flags <svg-dir> <codes> <out-dir>\n");
+    return 2;
+  }
+  const QString out = args[1];
+  bool ok = save_png(loading_ring(), out + QStringLiteral("/loading-red-circle.png")) &&
+            save_png(gauge_needle(), out + QStringLiteral("/gauge_needle.png")) &&
+            save_png(offline_cloud(), out + QStringLiteral("/offline-bg-animation.png"));
+  const QByteArray gif = offline_animation();
+  ok = ok && !gif.isEmpty();
+  if (ok) {
+    QDir().mkpath(out + QStringLiteral("/animations"));
+    QFile file(out + QStringLiteral("/animations/offline.gif"));
+    ok = file.open(QIODevice::WriteOnly) && file.write(gif) == gif.size();
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,279 @@
+import QtQuick
+import QtCharts
+import QtQuick.Layouts
+import QtTest
+import velquor
+import KitTest
+import ".."
+
+// The ping-details chart with its legend, time-frame selector and interface picker, over the
+// chart controller and sample sources fed with fixed times.
+KitHarness {
+    id: main
+
+    readonly property double t0: Date.UTC(2024, 0, 1, 12, 0, 0)
+
+    // The connection-details object of the page, as far as the chart reads it.
+    QtObject {
+        id: detailsModel
+
+        property bool usesMultiInternet: false
+        property int numActiveNetworkInterfaces: 1
+        property QtObject routes: QtObject {
+            property var networkInterfaces: ["All", "Ethernet", "Wi-Fi"]
+            property int networkInterfaceListIndex: 0
+        }
+    }
+
+    Component {
+        id: chartComponent
+
+        PingDetailsRttChart {
+            property var chartPalette: ["#89832E", "#1F35A2"]
+
+            x: 0
+            y: 80
+            width: 600
+            height: 300
+        }
+    }
+
+    Component { id: generatorComponent; SamplesGenerator {} }
+
+    TestCase {
+        id: testCase
+
+        name: "PingDetailsChart"
+        when: windowShown
+
+        function makeChart() {
+            const chart = createTemporaryObject(chartComponent, main);
+            verify(chart);
+            const controller = findChild(chart, "controller");
+            TestSupport.pinChartClock(controller, main.t0);
+            return chart;
+        }
+
+        function generator(seconds, base) {
+            const g = createTemporaryObject(generatorComponent, testCase);
+            if (seconds > 0)
+                TestSupport.addSeconds(g, main.t0, seconds, base);
+            return g;
+        }
+
+        function lines(chart) {
+            const view = findChild(chart, "chartView");
+            const list = [];
+            for (let i = 0; i < view.count; ++i)
+                list.push(view.series(i));
+            return list;
+        }
+
+        function legendEntries(chart) {
+            const legend = findChild(chart, "legend");
+            const row = findChild(legend, "legendRow");
+            const entries = [];
+            for (let i = 0; i < row.children.length; ++i)
+                if (row.children[i].objectName === "legendEntry")
+                    entries.push(row.children[i]);
+            return entries.sort((a, b) => a.x - b.x);
+        }
+
+        function buildLines(chart) {
+            const actual = chart.createSeries(ChartView.SeriesTypeLine, "Actual ping", generator(120, 20));
+            actual.color = "#22EBA3";
+            const average = chart.createSeries(ChartView.SeriesTypeLine, "Average ping", generator(120, 60));
+            average.color = "#EBECED";
+            const route = chart.createSeries(ChartView.SeriesTypeLine, "Route 1", generator(120, 100));
+            route.color = chart.chartPalette[0];
+            return [actual, average, route];
+        }
+
+        function init() {
+            main.resizeAspectRatio = 1;
+            detailsModel.usesMultiInternet = false;
+            detailsModel.numActiveNetworkInterfaces = 1;
+            detailsModel.routes.networkInterfaces = ["All", "Ethernet", "Wi-Fi"];
+            detailsModel.routes.networkInterfaceListIndex = 0;
+        }
+
+        function cleanup() {
+            mouseMove(main, 1, 1);
+        }
+
+        function test_seriesAndLegendStartWithActualPingOnly() {
+            const chart = makeChart();
+            const made = buildLines(chart);
+            compare(lines(chart).length, 3);
+            compare(made.map(s => s.visible), [true, false, false]);
+            const entries = legendEntries(chart);
+            compare(entries.map(e => e.name), ["Actual ping", "Average ping", "Route 1"]);
+            compare(entries.map(e => e.checked), [true, false, false]);
+            verify(Qt.colorEqual(entries[2].markerColor, "#89832E"));
+            verify(made[0].count > 0, "the controller filled the line");
+            compare(made[0].color, "#22eba3", "the colour the caller set is drawn");
+        }
+
+        function test_legendTogglesLinesAndRange() {
+            const chart = makeChart();
+            const made = buildLines(chart);
+            waitForRendering(chart);
+            const controller = findChild(chart, "controller");
+            const entries = legendEntries(chart);
+            const onlyActual = controller.yAxisMax;
+            verify(onlyActual <= 20 + 7, "range of the visible line: " + onlyActual);
+            mouseClick(entries[1]);
+            verify(made[1].visible);
+            tryVerify(() => controller.yAxisMax > 60);
+            mouseClick(entries[0]);
+            verify(!made[0].visible);
+            mouseClick(entries[1]);
+            tryCompare(controller, "yAxisMax", 1, 1000, "no visible line: 0 to 1");
+        }
+
+        function test_removeAllSeries() {
+            const chart = makeChart();
+            buildLines(chart);
+            chart.removeAllSeries();
+            compare(lines(chart).length, 0);
+            compare(legendEntries(chart).length, 0);
+            compare(findChild(chart, "controller").yAxisMax, 1);
+            const again = chart.createSeries(ChartView.SeriesTypeLine, "Actual ping", generator(10, 5));
+            compare(legendEntries(chart).length, 1);
+            verify(Qt.colorEqual(legendEntries(chart)[0].markerColor, "#22EBA3"), "colours restart at position 0");
+            verify(again.visible);
+        }
+
+        function test_dragScrollsByPixelsTimesWindow() {
+            const chart = makeChart();
+            chart.createSeries(ChartView.SeriesTypeLine, "Actual ping", generator(300, 20));
+            const controller = findChild(chart, "controller");
+            const view = findChild(chart, "chartView");
+            compare(view.width, 600);
+            compare(view.msecPerPixel, 100);
+            const right = controller.xAxisMax.getTime();
+            compare(right, main.t0, "the window ends at the newest sample");
+            const area = findChild(chart, "chartMouseArea");
+            mousePress(area, 300, 100);
+            verify(!controller.autoscroll, "no following while the button is held");
+            mouseMove(area, 310, 100);
+            compare(controller.xAxisMax.getTime(), right - 1000, "10 px right: 1000 ms older");
+            mouseMove(area, 290, 100);
+            compare(controller.xAxisMax.getTime(), main.t0, "back towards the newest, never past it");
+            mouseRelease(area, 290, 100);
+            verify(controller.autoscroll);
+        }
+
+        function test_pressWithoutMoveAndRightButton() {
+            const chart = makeChart();
+            chart.createSeries(ChartView.SeriesTypeLine, "Actual ping", generator(300, 20));
+            const controller = findChild(chart, "controller");
+            const area = findChild(chart, "chartMouseArea");
+            const right = controller.xAxisMax.getTime();
+            mousePress(area, 300, 100);
+            mouseRelease(area, 300, 100);
+            compare(controller.xAxisMax.getTime(), right);
+            verify(controller.autoscroll);
+            mousePress(area, 300, 100, Qt.RightButton);
+            verify(controller.autoscroll, "a right press is ignored");
+            mouseRelease(area, 300, 100, Qt.RightButton);
+            mouseMove(area, 250, 100);
+            compare(controller.xAxisMax.getTime(), right, "hovering scrolls nothing");
+        }
+
+        function test_timeFrameSelector() {
+            const chart = makeChart();
+            chart.createSeries(ChartView.SeriesTypeLine, "Actual ping", generator(3600, 20));
+            const controller = findChild(chart, "controller");
+            const selector = findChild(chart, "timeFrameSelector");
+            compare(selector.displayText, "1 min");
+            compare(controller.visibleDatapoints, 1, "the first entry was written once");
+            mouseClick(selector);
+            tryVerify(() => selector.popup.opened);
+            tryCompare(findChild(selector, "chevron"), "rotation", 180);
+            const list = selector.popup.contentItem;
+            tryVerify(() => list.itemAtIndex(3) !== null);
+            compare(list.itemAtIndex(3).height, 48);
+            mouseClick(list.itemAtIndex(3));
+            tryVerify(() => !selector.popup.visible);
+            compare(controller.visibleDatapoints, 30, "minutes, not seconds");
+            compare(controller.xAxisMax.getTime() - controller.xAxisMin.getTime(), 30 * 60 * 1000);
+            const line = findChild(chart, "chartView").series(0);
+            verify(line.count <= 405, "a long window keeps about 400 points: " + line.count);
+            verify(line.count >= 300);
+        }
+
+        function test_interfacePickerHiddenWithoutMultiInternet() {
+            const chart = makeChart();
+            verify(!findChild(chart, "interfaceComboBox").visible);
+            verify(!findChild(chart, "multiInternetStatusIcon").visible);
+            verify(!findChild(chart, "interfaceDivider").visible);
+            verify(findChild(chart, "timeFrameSelector").visible);
+        }
+
+        function test_interfacePickerStates_data() {
+            return [
+                { tag: "all and one interface", list: ["All", "Ethernet"], enabled: false, text: "Ethernet", opacity: 0.4 },
+                { tag: "all and two", list: ["All", "Ethernet", "Wi-Fi"], enabled: true, text: "All", opacity: 1 },
+                { tag: "all alone", list: ["All"], enabled: false, text: "", opacity: 0.4 }
+            ];
+        }
+
+        function test_interfacePickerStates(data) {
+            detailsModel.usesMultiInternet = true;
+            detailsModel.routes.networkInterfaces = data.list;
+            const chart = makeChart();
+            const combo = findChild(chart, "interfaceComboBox");
+            verify(combo.visible);
+            compare(combo.enabled, data.enabled);
+            const text = findChild(combo, "currentSelectionText");
+            compare(text.text, data.text);
+            compare(text.opacity, data.opacity);
+            verify(Qt.colorEqual(combo.background.color, data.enabled ? "#191D24" : "#242933"));
+            tryCompare(combo.Layout, "preferredWidth", 154);
+        }
+
+        function test_interfacePickerWritesChoice() {
+            detailsModel.usesMultiInternet = true;
+            detailsModel.routes.networkInterfaceListIndex = 2;
+            const chart = makeChart();
+            const combo = findChild(chart, "interfaceComboBox");
+            compare(combo.currentIndex, 2, "the choice made before is shown again");
+            mouseClick(combo);
+            tryVerify(() => combo.popup.opened);
+            const list = combo.popup.contentItem;
+            tryVerify(() => list.itemAtIndex(1) !== null);
+            compare(combo.popup.height, 3 * 48);
+            mouseClick(list.itemAtIndex(1));
+            compare(detailsModel.routes.networkInterfaceListIndex, 1);
+        }
+
+        function test_interfaceStatusIcon_data() {
+            return [
+                { tag: "one active", active: 1, status: "inactive", title: "Multi internet inactive" },
+                { tag: "two active", active: 2, status: "active", title: "Multi internet enabled" },
+                { tag: "none active", active: 0, status: "active", title: "Multi internet enabled" }
+            ];
+        }
+
+        function test_interfaceStatusIcon(data) {
+            detailsModel.usesMultiInternet = true;
+            detailsModel.numActiveNetworkInterfaces = data.active;
+            const chart = makeChart();
+            const icon = findChild(chart, "multiInternetStatusIcon");
+            verify(icon.source.toString().endsWith("solid-globe-circle-" + data.status + ".svg"));
+            tryCompare(icon, "status", Image.Ready);
+            const tip = findChild(chart, "multiInternetToolTip");
+            compare(tip.title, data.title);
+            mouseMove(icon, 16, 16);
+            tryVerify(() => tip.visible);
+        }
+
+        function test_captionScales() {
+            main.resizeAspectRatio = 0.75;
+            const chart = makeChart();
+            compare(findChild(chart, "latencyCaption").font.pixelSize, 11, "14 x 0.75 in whole pixels");
+            main.resizeAspectRatio = 1;
+        }
+    }
+}

@@ -1,0 +1,318 @@
+import QtQuick
+import QtCharts
+import QtTest
+import velquor
+import KitTest
+import RttChartController
+import ".."
+
+// The real-time latency chart: series model, time window, live button, drag and hover,
+// nearest-point searches, the last-value marker and the legend toggles.
+KitHarness {
+    id: main
+
+    readonly property double t0: Date.UTC(2024, 0, 1, 12, 0, 0)
+
+    Component {
+        id: chartComponent
+
+        RttChart {
+            x: 0
+            y: 0
+            width: 800
+            height: 400
+            titleText: "Game server"
+        }
+    }
+
+    Component { id: generatorComponent; SamplesGenerator {} }
+
+    TestCase {
+        id: testCase
+
+        name: "RttChart"
+        when: windowShown
+
+        function makeChart(props) {
+            const chart = createTemporaryObject(chartComponent, main, props || {});
+            verify(chart);
+            TestSupport.pinChartClock(findChild(chart, "controller"), main.t0);
+            waitForRendering(chart);
+            return chart;
+        }
+
+        function generator(seconds, base) {
+            const g = createTemporaryObject(generatorComponent, testCase);
+            if (seconds > 0)
+                TestSupport.addSeconds(g, main.t0, seconds, base);
+            return g;
+        }
+
+        function line(chart, name, metric, colour, seconds, base) {
+            const series = chart.createSeries(ChartView.SeriesTypeLine, name, generator(seconds, base));
+            series.metric = metric;
+            series.color = colour;
+            return series;
+        }
+
+        function view(chart) {
+            return findChild(chart, "chartView");
+        }
+
+        function init() {
+            main.resizeAspectRatio = 1;
+        }
+
+        // A pointer that arrives and moves: the first move only enters the area.
+        function hover(item, x, y) {
+            mouseMove(item, x - 1, y);
+            mouseMove(item, x, y);
+        }
+
+        function cleanup() {
+            mouseMove(main, 1, 1);
+        }
+
+        function test_initialWindow() {
+            const chart = makeChart();
+            const controller = findChild(chart, "controller");
+            compare(controller.xAxisMax.getTime(), main.t0);
+            compare(controller.xAxisMin.getTime(), main.t0 - 60000);
+            compare(controller.yAxisMin, 0);
+            compare(controller.yAxisMax, 1);
+            verify(!chart.ifSeriesExist("anything"));
+            const probe = chart.createSeries(ChartView.SeriesTypeLine, "probe", generator(0, 0));
+            compare(view(chart).axisX(probe).format, "hh:mm:ss");
+            compare(controller.xAxisMax.getTime(), main.t0, "no sample: the window still ends now");
+            compare(chart.findSeriesByMetric("a", "latency"), null);
+        }
+
+        function test_genericAndMarkerSeries() {
+            const chart = makeChart();
+            const latency = line(chart, "srv", "latency", "#22EBA3", 60, 20);
+            verify(latency.count > 50, "a generic series draws its samples as points");
+            verify(latency.at(0).y >= 20);
+            const loss = chart.createSeries(ChartView.SeriesTypeScatter, "srv", generator(60, 1),
+                                            RttChartController.PacketLoss);
+            loss.metric = "packetLoss";
+            tryVerify(() => loss.count > 0);
+            compare(loss.at(0).y, 0, "markers lie on y = 0");
+            compare(findChild(chart, "controller").yAxisMax, 20 + 6 + 1, "markers do not count for the range");
+        }
+
+        function test_seriesQueries() {
+            const chart = makeChart();
+            const a = line(chart, "srv", "latency", "#22EBA3", 10, 20);
+            const b = line(chart, "srv", "filtered0", "#EB8322", 10, 20);
+            const c = line(chart, "srv", "filtered1", "#EB8322", 10, 20);
+            const d = line(chart, "other", "latency", "#4083FF", 10, 20);
+            verify(chart.ifSeriesExist("srv"));
+            compare(chart.findSeriesByMetric("srv", "filtered1"), c);
+            compare(chart.findSeriesByMetric("srv", "uptime"), null);
+            chart.removeFilteredSeries("srv");
+            compare(view(chart).count, 2);
+            compare(chart.findSeriesByMetric("srv", "latency"), a);
+            compare(chart.findSeriesByMetric("other", "latency"), d);
+        }
+
+        function test_showHideSeries() {
+            const chart = makeChart();
+            const a = line(chart, "srv", "latency", "#22EBA3", 10, 20);
+            const b = line(chart, "srv", "uptime", "#4083FF", 10, 20);
+            const c = line(chart, "other", "latency", "#EB8322", 10, 20);
+            chart.showHideSeries("srv", "all");
+            compare([a.visible, b.visible, c.visible], [true, true, false]);
+            chart.showHideSeries("srv", "latency");
+            compare([a.visible, b.visible, c.visible], [true, false, false]);
+            chart.showHideSeries("other");
+            compare([a.visible, b.visible, c.visible], [false, false, true], "keepLast applies latency to other");
+            compare(chart.lastMetric, "latency");
+        }
+
+        function test_timeframeFormats_data() {
+            return [{ tag: "1 min", minutes: 1, format: "hh:mm:ss" },
+                    { tag: "5 min", minutes: 5, format: "hh:mm" },
+                    { tag: "30 min", minutes: 30, format: "hh:mm" }];
+        }
+
+        function test_timeframeFormats(data) {
+            const chart = makeChart();
+            const series = line(chart, "srv", "latency", "#22EBA3", 3600, 20);
+            chart.setTimeframe(data.minutes);
+            const controller = findChild(chart, "controller");
+            compare(view(chart).axisX(series).format, data.format);
+            compare(controller.xAxisMax.getTime(), main.t0);
+            compare(controller.xAxisMax.getTime() - controller.xAxisMin.getTime(), data.minutes * 60000);
+        }
+
+        function test_followsNewSamples() {
+            const chart = makeChart();
+            const g = generator(60, 20);
+            const series = chart.createSeries(ChartView.SeriesTypeLine, "srv", g);
+            const controller = findChild(chart, "controller");
+            TestSupport.addSample(g, main.t0 + 1000, 30);
+            tryVerify(() => controller.xAxisMax.getTime() === main.t0 + 1000, 2000, "the window follows");
+            verify(!controller.canScrollRight);
+        }
+
+        function test_liveButtonAfterScrollBack() {
+            const chart = makeChart();
+            line(chart, "srv", "latency", "#22EBA3", 300, 20);
+            const controller = findChild(chart, "controller");
+            const live = findChild(chart, "liveButton");
+            verify(!live.visible);
+            controller.scrollRight(-30000);
+            verify(controller.canScrollRight);
+            tryVerify(() => live.opacity === 1);
+            const marker = findChild(chart, "lastValueMarker");
+            chart.lastValueNum = 25;
+            verify(!marker.visible, "the marker gives way to the live button");
+            mouseClick(live);
+            compare(controller.xAxisMax.getTime(), main.t0, "the right edge on the newest sample");
+            tryVerify(() => !live.visible);
+            verify(marker.visible);
+        }
+
+        function test_dragNeedsHistory() {
+            const chart = makeChart();
+            line(chart, "srv", "latency", "#22EBA3", 30, 20);
+            const area = findChild(chart, "chartMouseArea");
+            verify(!area.canDrag, "every sample inside the window");
+            mousePress(area, 300, 150);
+            verify(!area.dragging);
+            hover(area, 320, 150);
+            compare(chart.hoverMousePos, Qt.point(320, 150), "hovering goes on");
+            mouseRelease(area, 320, 150);
+        }
+
+        function test_dragScrollsAndFreezesHover() {
+            const chart = makeChart();
+            line(chart, "srv", "latency", "#22EBA3", 600, 20);
+            const controller = findChild(chart, "controller");
+            const area = findChild(chart, "chartMouseArea");
+            verify(area.canDrag);
+            const perPixel = view(chart).msecPerPixel;
+            const right = controller.xAxisMax.getTime();
+            hover(area, 400, 150);
+            mousePress(area, 400, 150);
+            verify(area.dragging);
+            compare(area.cursorShape, Qt.ClosedHandCursor);
+            mouseMove(area, 500, 150);
+            verify(Math.abs(controller.xAxisMax.getTime() - (right - Math.trunc(100 * perPixel))) <= 1,
+                   "100 px to the right: older samples");
+            compare(chart.hoverMousePos, Qt.point(400, 150), "frozen while dragging");
+            verify(!findChild(chart, "crosshair").visible);
+            mouseRelease(area, 500, 150);
+            verify(!area.dragging);
+        }
+
+        function test_exitClearsHover() {
+            const chart = makeChart();
+            const area = findChild(chart, "chartMouseArea");
+            chart.tooltipItems = [{ color: "#22EBA3", value: 20, unit: "ms" }];
+            hover(area, 300, 150);
+            compare(chart.hoverMousePos, Qt.point(300, 150));
+            verify(findChild(chart, "hoverTooltip").visible);
+            mouseMove(main, 900, 600);
+            compare(chart.hoverMousePos, Qt.point(-1, -1));
+            verify(!findChild(chart, "hoverTooltip").visible);
+            verify(!findChild(chart, "crosshair").visible);
+        }
+
+        function test_nearestPointByXPrefersLowerIndex() {
+            const chart = makeChart();
+            const series = view(chart).createSeries(ChartView.SeriesTypeLine, "manual");
+            series.append(1000, 5);
+            series.append(3000, 7);
+            compare(chart.nearestPointByX(series, 2000).y, 5);
+            compare(chart.nearestPointByX(series, 2600).y, 7);
+            compare(chart.nearestPointByX(null, 0), null);
+        }
+
+        function test_nearestLineData() {
+            const chart = makeChart();
+            const g = generator(0, 0);
+            for (let i = 0; i < 60; ++i)
+                TestSupport.addSample(g, main.t0 - (59 - i) * 1000, i === 30 ? 0 : 25);
+            const series = chart.createSeries(ChartView.SeriesTypeLine, "srv", g);
+            series.color = "#22EBA3";
+            const target = view(chart).mapToPosition(Qt.point(main.t0 - 29000, 0), series);
+            const rows = chart.nearestLineData(target);
+            compare(rows.length, 1);
+            compare(rows[0].value, -1, "a lost sample");
+            compare(rows[0].unit, "Loss");
+            verify(chart.hoverTimeText !== "");
+            const near = view(chart).mapToPosition(Qt.point(main.t0 - 10000, 25), series);
+            compare(chart.nearestLineData(near)[0].value, 25);
+            compare(chart.nearestLineData(near)[0].unit, "ms");
+            series.visible = false;
+            compare(chart.nearestLineData(near), [], "hidden lines give no rows");
+        }
+
+        function test_nearestPointTolerance() {
+            const chart = makeChart();
+            const markers = chart.createSeries(ChartView.SeriesTypeScatter, "srv", generator(60, 1),
+                                               RttChartController.PacketLoss);
+            markers.markerSize = 10;
+            tryVerify(() => markers.count > 0);
+            const p = markers.at(Math.floor(markers.count / 2));
+            const pos = view(chart).mapToPosition(p, markers);
+            const hit = chart.nearestPoint(markers, Qt.point(pos.x + 5, pos.y));
+            verify(hit !== null, "exactly the tolerance counts as inside");
+            compare(hit.point.x, p.x);
+            compare(chart.nearestPoint(markers, Qt.point(pos.x, pos.y - 6)), null);
+        }
+
+        function test_lastValueMarker() {
+            const chart = makeChart();
+            line(chart, "srv", "latency", "#22EBA3", 30, 20);
+            const marker = findChild(chart, "lastValueMarker");
+            const area = view(chart).plotArea;
+            verify(!marker.visible, "NaN hides it");
+            chart.lastValueText = "23";
+            chart.lastValueNum = 23;
+            verify(marker.visible);
+            compare(findChild(chart, "lastValueText").text, "23 ms");
+            chart.lastValueNum = 10000;
+            compare(chart._lastPingScreenY, area.y, "above the range: the plot's top");
+            compare(marker.y, area.y);
+        }
+
+        function test_legendToggles() {
+            const chart = makeChart();
+            const a = line(chart, "srv", "latency", "#22EBA3", 10, 20);
+            const b = line(chart, "srv", "latency2", "#EB8322", 10, 20);
+            chart.legendModel = [{ color: "#22eba3", text: "Host A" }, { color: "#EB8322", text: "Host B" }];
+            waitForRendering(chart);
+            const toggles = [];
+            const row = findChild(chart, "legendToggles");
+            for (let i = 0; i < row.children.length; ++i)
+                if (row.children[i].objectName === "legendToggle")
+                    toggles.push(row.children[i]);
+            toggles.sort((p, q) => p.x - q.x);
+            compare(toggles.length, 2);
+            verify(toggles[0].checked && toggles[1].checked, "all look selected while none is");
+            mouseClick(toggles[0]);
+            compare(chart.selectedLegendIndex, 0);
+            verify(a.visible && !b.visible, "colours compared as colours");
+            verify(toggles[0].checked && !toggles[1].checked);
+            mouseClick(toggles[0]);
+            compare(chart.selectedLegendIndex, -1);
+            verify(a.visible && !b.visible, "clearing changes no visibility");
+            chart.selectedLegendIndex = 1;
+            chart.legendModel = [{ color: "#4083FF", text: "Other" }];
+            compare(chart.selectedLegendIndex, -1, "a new legend clears the selection");
+        }
+
+        function test_removeAllSeriesKeepsWindow() {
+            const chart = makeChart();
+            line(chart, "srv", "latency", "#22EBA3", 30, 40);
+            const controller = findChild(chart, "controller");
+            const right = controller.xAxisMax.getTime();
+            chart.removeAllSeries();
+            compare(view(chart).count, 0);
+            compare(controller.yAxisMax, 1);
+            compare(controller.xAxisMax.getTime(), right);
+        }
+    }
+}
