@@ -259,6 +259,9 @@ asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>> WebServic
   if (wait_error && wait_error != asio::error::operation_aborted) {
     co_return Result(Error("Cannot do pause: {}", wait_error.message()));
   }
+  // A stop ends the pings early with "Stopped." each; that is no failure of the endpoints, and
+  // a connection won just before the stop must not carry a request after it.
+  if (stop_flag.is_stop_requested()) co_return Result(Error::fixed("Stopped."));
 
   bool any_answered = false;
   for (const auto& server : servers) {

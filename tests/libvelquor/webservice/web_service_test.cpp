@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/co_spawn.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/libvelquor/webservice/shared_testbed.h"
@@ -189,6 +191,30 @@ TEST_F(WebServiceTest, StopFlagEndsTheRequestAndDropsTheIdleConnection) {
   stop_flag_->store(true);
   Sent stopped = send(kPublicKey);
   EXPECT_STREQ(stopped.error.message(), "Stopped.");
+  EXPECT_FALSE(service_->connection);
+}
+
+// A stop that cuts the endpoint pings short is a stop, not endpoints that failed to answer.
+TEST_F(WebServiceTest, StopDuringTheEndpointPingsEndsTheConnectAsStopped) {
+  testbed_->add_fault(
+      R"({"kind":"delay","ms":2000,"count":-1,"path":"/7d3e09b1-c5a2-4f6e-8b13-0e9c72a5d4f6"})");
+  std::optional<Error> result;
+  auto request = std::make_shared<HttpRequest>(HttpRequest::GET, kPublicKey);
+  VELQUOR_HTTP_CODE code{0};
+  std::string body;
+  boost::asio::co_spawn(*context_, service_->send_http_request(request, code, body, stop_, false),
+                        [&](std::exception_ptr, Error error) { result = std::move(error); });
+  // The three live endpoints have their ping on the wire; their answers are held back.
+  ASSERT_TRUE(velquor_test::run_until(*context_, [&] {
+    return log_.count("D Send HTTPS request: /7d3e09b1-c5a2-4f6e-8b13-0e9c72a5d4f6") == 3;
+  }));
+  ASSERT_FALSE(result);
+  stop_flag_->store(true);
+  ASSERT_TRUE(velquor_test::run_until(*context_, [&] { return result.has_value(); }));
+  EXPECT_STREQ(result->message(), "Stopped. (on connect)");
+  EXPECT_FALSE(log_.contains("no one server available"));
+  EXPECT_FALSE(log_.contains("E Cannot ping"));
+  EXPECT_TRUE(reports_.empty());
   EXPECT_FALSE(service_->connection);
 }
 
