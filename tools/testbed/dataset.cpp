@@ -35,6 +35,21 @@ std::string string_member(const json::object& object, const char* key) {
   return std::string(value->as_string());
 }
 
+const char* kind_of(const json::value& value) {
+  switch (value.kind()) {
+    case json::kind::array:
+      return "an array";
+    case json::kind::string:
+      return "a string";
+    case json::kind::bool_:
+      return "a boolean";
+    case json::kind::null:
+      return "null";
+    default:
+      return "a number";
+  }
+}
+
 }  // namespace
 
 Dataset load_dataset(const std::string& path) {
@@ -45,8 +60,9 @@ Dataset load_dataset(const std::string& path) {
 
   json::error_code error;
   json::value root = json::parse(text.str(), error);
-  if (error || !root.is_object()) {
-    throw std::runtime_error("data set " + path + " is not a JSON object: " + error.message());
+  if (error) throw std::runtime_error("data set " + path + " is not JSON: " + error.message());
+  if (!root.is_object()) {
+    throw std::runtime_error("data set " + path + " is not a JSON object but " + kind_of(root));
   }
   const json::object& top = root.as_object();
 

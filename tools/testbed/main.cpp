@@ -5,11 +5,16 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/json.hpp>
 #include <boost/program_options.hpp>
+#include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/testbed/bridge/bridge_peer_report.h"
@@ -80,14 +85,44 @@ Control resources (on any HTTPS port, never faulted or recorded):
 
 Options)";
 
+// A whole decimal number in [min, max], or nothing: no sign where min is 0, no trailing text.
+template <typename T>
+std::optional<T> parse_number(std::string_view text, T min, T max) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// "--delays": comma-separated delays in milliseconds; empty items are skipped.
 std::vector<int> parse_delays(const std::string& text) {
+  constexpr int kMaxDelayMs = 24 * 3600 * 1000;
   std::vector<int> delays;
   std::stringstream stream(text);
   std::string item;
   while (std::getline(stream, item, ',')) {
-    if (!item.empty()) delays.push_back(std::stoi(item));
+    if (item.empty()) continue;
+    const auto delay = parse_number(item, 0, kMaxDelayMs);
+    if (!delay) {
+      throw std::runtime_error("--delays: \"" + item + "\" is not a delay in milliseconds (0.." +
+                               std::to_string(kMaxDelayMs) + ")");
+    }
+    delays.push_back(*delay);
   }
   return delays;
+}
+
+// The first port of `count` consecutive ports given by `option`: 0 picks free ports, otherwise
+// every port from `first` to `first + count - 1` must lie within 1..65535.
+uint16_t first_port(const char* option, int first, int count) {
+  if (first == 0) return 0;
+  if (first < 1 || first > 65535 || static_cast<int64_t>(first) + count - 1 > 65535) {
+    throw std::runtime_error(std::string(option) + " " + std::to_string(first) + " with " +
+                             std::to_string(count) + " port(s): every port must be in 1..65535");
+  }
+  return static_cast<uint16_t>(first);
 }
 
 }  // namespace
@@ -109,7 +144,7 @@ int main(int argc, char** argv) {
       "catalogue; with fewer, only the first catalogue bridges get listeners")(
       "bridge-iv", po::value<std::string>(),
       "bridges' credentials IV, 32 hex digits (default: bridge_credentials_iv of the data set)")(
-      "bridge-seed", po::value<uint64_t>()->default_value(1),
+      "bridge-seed", po::value<std::string>()->default_value("1"),
       "seed of the bridges' fault RNG (bridge i: seed + i)")(
       "bridge-tcp-port", po::value<int>()->default_value(0),
       "first bridge TCP port; bridge i listens on port + i; 0 picks free ports")(
@@ -137,16 +172,19 @@ int main(int argc, char** argv) {
   try {
     Dataset dataset = load_dataset(vm["data"].as<std::string>());
     const int endpoints = vm["endpoints"].as<int>();
-    const int first_port = vm["https-port"].as<int>();
     if (endpoints < 1 || endpoints > 64) throw std::runtime_error("--endpoints must be 1..64");
-    if (first_port < 0 || first_port + endpoints - 1 > 65535) {
-      throw std::runtime_error("--https-port out of range");
-    }
+    const uint16_t https_port = first_port("--https-port", vm["https-port"].as<int>(), endpoints);
     const std::vector<int> delays = parse_delays(vm["delays"].as<std::string>());
 
     BridgesConfig bridges_config;
     bridges_config.count = vm["bridges"].as<int>();
-    bridges_config.seed = vm["bridge-seed"].as<uint64_t>();
+    const std::string& seed = vm["bridge-seed"].as<std::string>();
+    const auto parsed_seed = parse_number<uint64_t>(seed, 0, std::numeric_limits<uint64_t>::max());
+    if (!parsed_seed) {
+      throw std::runtime_error("--bridge-seed: \"" + seed +
+                               "\" is not a whole number from 0 to 18446744073709551615");
+    }
+    bridges_config.seed = *parsed_seed;
     const int bridge_tcp_port = vm["bridge-tcp-port"].as<int>();
     const int bridge_udp_port = vm["bridge-udp-port"].as<int>();
     if (bridge_tcp_port < 0 || bridge_tcp_port > 65535) {
@@ -196,7 +234,7 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<HttpsServer>> servers;
     boost::json::array https_ports;
     for (int i = 0; i < endpoints; ++i) {
-      const uint16_t port = first_port == 0 ? 0 : static_cast<uint16_t>(first_port + i);
+      const uint16_t port = https_port == 0 ? 0 : static_cast<uint16_t>(https_port + i);
       const auto delay =
           std::chrono::milliseconds(i < static_cast<int>(delays.size()) ? delays[i] : 0);
       servers.push_back(std::make_unique<HttpsServer>(io_context, tls_context, api, port, delay));

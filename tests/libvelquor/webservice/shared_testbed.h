@@ -37,9 +37,11 @@ struct RunResult {
   std::string output;  // stdout and stderr together
 };
 
-// Runs the testbed executable with `args` (a shell command line) to its end.
+// Runs the testbed executable with `args` (a shell command line) to its end. A testbed that
+// wrongly starts serving is ended after a minute and reports exit code 124.
 inline RunResult run_testbed(const std::string& args) {
-  const std::string command = TestbedProcess::executable_path() + " " + args + " 2>&1";
+  const std::string command =
+      "timeout -k 5 60 " + TestbedProcess::executable_path() + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, "cannot run " + command};
   std::string output;

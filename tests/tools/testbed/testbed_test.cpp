@@ -71,6 +71,57 @@ TEST(TestbedCommandLine, RefusesMissingOrMalformedData) {
   EXPECT_EQ(run_testbed("--ca-out /dev/null").exit_code, 2);
 }
 
+// Every refused command line names what is wrong and ends before anything listens.
+TEST(TestbedCommandLine, RefusesBadOptionValues) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const std::string array_data = (dir / "velquor-testbed-array.json").string();
+  const std::string broken_data = (dir / "velquor-testbed-broken.json").string();
+  std::ofstream(array_data) << R"([{"account": {"email": "a@b"}}])";
+  std::ofstream(broken_data) << R"({"account": )";
+  const std::string data = "--data " + TestbedProcess::default_data_path() + " --ca-out /dev/null ";
+  struct Case {
+    std::string args;
+    const char* message;
+  };
+  const Case cases[] = {
+      // Signed overflow of the last port once wrapped to ports 1..15.
+      {data + "--https-port 2147483647 --endpoints 16", "every port must be in 1..65535"},
+      {data + "--https-port 65535 --endpoints 2", "--https-port 65535 with 2 port(s)"},
+      {data + "--https-port 65536", "--https-port 65536"},
+      {data + "--https-port=-1", "--https-port -1"},
+      {data + "--endpoints 0", "--endpoints must be 1..64"},
+      {data + "--endpoints 65", "--endpoints must be 1..64"},
+      {data + "--delays abc", "\"abc\" is not a delay"},
+      {data + "--delays 5,10ms", "\"10ms\" is not a delay"},
+      {data + "--delays=-3", "\"-3\" is not a delay"},
+      {data + "--delays 99999999999", "\"99999999999\" is not a delay"},
+      {data + "--bridge-seed=-1", "--bridge-seed: \"-1\""},
+      {data + "--bridge-seed 18446744073709551616", "--bridge-seed: \"18446744073709551616\""},
+      {data + "--bridge-seed x", "--bridge-seed: \"x\""},
+      {"--ca-out /dev/null --data " + array_data, "is not a JSON object but an array"},
+      {"--ca-out /dev/null --data " + broken_data, "is not JSON: "},
+  };
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.args);
+    const RunResult result = run_testbed(item.args);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(result.output.find(item.message), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("Success"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("{\"https\""), std::string::npos) << result.output;
+  }
+  std::filesystem::remove(array_data);
+  std::filesystem::remove(broken_data);
+}
+
+TEST(TestbedCommandLine, AcceptsTheEdgesOfTheRanges) {
+  // The largest seed and an empty item between delays are fine.
+  TestbedProcess::Options options;
+  options.trust_ca = false;
+  options.extra_args = {"--bridge-seed", "18446744073709551615", "--delays", "0,,5"};
+  TestbedProcess testbed(options);
+  EXPECT_EQ(testbed.https_ports().size(), 1u);
+}
+
 TEST(TestbedCommandLine, ServesSeveralEndpoints) {
   TestbedProcess::Options options;
   options.endpoints = 3;
