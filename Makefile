@@ -35,12 +35,15 @@ asan: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -L libvelquor
 
-# libFuzzer targets (clang); not part of `make test`.
+# libFuzzer targets (clang) and their seed folders; not part of `make test`. Every target runs
+# over its seeds once; FUZZ_SECONDS=N fuzzes each target for N seconds from its seeds.
+FUZZ_SECONDS ?= 0
 fuzz: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DVELQUOR_FUZZ=ON -DVELQUOR_BUILD_CLIENT=OFF -DVELQUOR_BUILD_TESTS=OFF -DVELQUOR_BUILD_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS)
-	@echo "fuzz targets are in build-fuzz/fuzz/"
+	scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
+	@echo "fuzz targets are in build-fuzz/fuzz/, their seeds in build-fuzz/seeds/"
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -maxdepth 3 -type f -executable -name 'bench_*'); do echo "== $$b"; $$b; done

@@ -20,6 +20,7 @@
 #include "libvelquor/platform/linux_icmp_echo.h"
 #include "libvelquor/platform/scripted_icmp_echo.h"
 #include "tests/libvelquor/network_map/log_capture.h"
+#include "tests/libvelquor/platform/icmp_messages.h"
 
 namespace libvelquor {
 namespace {
@@ -307,23 +308,12 @@ namespace {
 // Received messages, as a raw IPv4 socket delivers them (IP header first).
 class IcmpReplyMatchTest : public ::testing::Test {
  protected:
-  static Bytes ipv4_header() {
-    return Bytes{0x45, 0, 0, 0, 0, 0, 0, 0, 64, 1, 0, 0, 127, 0, 0, 1, 127, 0, 0, 1};
-  }
+  static Bytes ipv4_header() { return velquor_test::icmp_messages::ipv4_header(); }
   static Bytes echo(uint8_t type, uint16_t identifier, uint16_t sequence) {
-    return Bytes{type,
-                 0,
-                 0,
-                 0,
-                 uint8_t(identifier >> 8),
-                 uint8_t(identifier),
-                 uint8_t(sequence >> 8),
-                 uint8_t(sequence)};
+    return velquor_test::icmp_messages::echo(type, identifier, sequence);
   }
   static Bytes join(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
+    return velquor_test::icmp_messages::join(parts);
   }
   static std::optional<IcmpReplyStatus> judge(const Bytes& message, bool raw = true,
                                               int family = AF_INET, bool from_target = true) {
@@ -376,7 +366,7 @@ TEST_F(IcmpReplyMatchTest, DatagramAndIpv6SocketsDeliverNoIpHeader) {
   EXPECT_EQ(judge(echo(0, 0, 8), false), std::nullopt);
   EXPECT_EQ(judge(Bytes{0, 0, 0}, false), std::nullopt);
   EXPECT_EQ(judge(echo(129, 0x1234, 7), true, AF_INET6), IcmpReplyStatus::success);
-  const Bytes quoted6 = join({Bytes{0x60}, Bytes(39, 0), echo(128, 0x1234, 7)});
+  const Bytes quoted6 = join({velquor_test::icmp_messages::ipv6_header(), echo(128, 0x1234, 7)});
   EXPECT_EQ(judge(join({Bytes{1, 0, 0, 0, 0, 0, 0, 0}, quoted6}), true, AF_INET6),
             IcmpReplyStatus::destination_network_unreachable);
   EXPECT_EQ(judge(join({Bytes{3, 0, 0, 0, 0, 0, 0, 0}, quoted6}), true, AF_INET6),

@@ -1,49 +1,21 @@
 #include "libvelquor/webservice/decompressor.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "libvelquor/api/error_codes.h"
+#include "tests/libvelquor/webservice/gzip_fixture.h"
 #include "tests/libvelquor/webservice/test_support.h"
 
 namespace {
 
 using libvelquor::decompress_gzip;
 using libvelquor::decompress_gzip_to_string;
-
-// window_bits: 15 + 16 gzip, 15 zlib, -15 raw deflate.
-std::string compress(const std::string& data, int window_bits) {
-  z_stream stream{};
-  EXPECT_EQ(
-      deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, window_bits, 8, Z_DEFAULT_STRATEGY),
-      Z_OK);
-  std::string out(deflateBound(&stream, data.size()) + 32, '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  stream.avail_in = static_cast<uInt>(data.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-  out.resize(stream.total_out);
-  deflateEnd(&stream);
-  return out;
-}
-
-std::string gzip(const std::string& data) { return compress(data, 15 + 16); }
-
-// Text that compresses, but not to nothing.
-std::string sample_text(size_t size) {
-  std::string text;
-  uint32_t state = 12345;
-  while (text.size() < size) {
-    state = state * 1103515245u + 12345u;
-    text += "record " + std::to_string(state % 1000) + ";";
-  }
-  text.resize(size);
-  return text;
-}
+using velquor_test::compress;
+using velquor_test::gzip;
+using velquor_test::sample_text;
 
 struct Inflated {
   int code;

@@ -9,6 +9,7 @@
 #include "libvelquor/webservice/rsa_public_key.h"
 #include "libvelquor/webservice/server_event_response_reader.h"
 #include "libvelquor/webservice/web_service.h"
+#include "tests/libvelquor/webservice/server_event_fixtures.h"
 #include "tests/libvelquor/webservice/shared_testbed.h"
 #include "tests/libvelquor/webservice/test_support.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
@@ -118,10 +119,7 @@ class ServerEventsTest : public velquor_test::SharedTestbedTest {
 };
 
 TEST_F(ServerEventsTest, ReportsEventsInFixedOrderAndEchoesTheAlertTime) {
-  queue(R"({"alert":{"content":"Maintenance at noon","created_at":"1700000000"},
-            "authentication_token_outdated":true,"password_expired":true,
-            "authentication_expired":true,"authentication_token_expired":true,
-            "alert_error":"ignored"})");
+  queue(velquor_test::server_events::kEveryEvent);
   ASSERT_FALSE(service_->start_get_server_events(source_, stop_));
   ASSERT_TRUE(wait_for_requests(2));
 
@@ -148,9 +146,9 @@ TEST_F(ServerEventsTest, ReportsEventsInFixedOrderAndEchoesTheAlertTime) {
 
 TEST_F(ServerEventsTest, FalseFlagsAndIllFormedAlertsCallNothing) {
   service_->last_alert_timestamp = 42;
-  queue(R"({"authentication_expired":false,"alert":{"content":"","created_at":"5"}})");
-  queue(R"({"alert":{"content":"no time"}})");
-  queue(R"({"alert_error":"alerts are unavailable"})");
+  queue(velquor_test::server_events::kFalseFlagAndEmptyAlert);
+  queue(velquor_test::server_events::kAlertWithoutTime);
+  queue(velquor_test::server_events::kAlertError);
   ASSERT_FALSE(service_->start_get_server_events(source_, stop_));
   ASSERT_TRUE(run_until(*context_, [&] { return log_.contains("Cannot receive alert"); }));
   EXPECT_TRUE(g_events.empty());

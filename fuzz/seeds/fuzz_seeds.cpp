@@ -1,0 +1,329 @@
+#include "fuzz/seeds/fuzz_seeds.h"
+
+#include <google/protobuf/util/json_util.h>
+
+#include <boost/json.hpp>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+
+#include "libvelquor/bridge/packet_buffer_writer.h"
+#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/webservice/proto/velquor_webservice.pb.h"
+#include "tests/libvelquor/bridge/bridge_packets.h"
+#include "tests/libvelquor/network_map/catalogue_fixture.h"
+#include "tests/libvelquor/platform/icmp_messages.h"
+#include "tests/libvelquor/webservice/gzip_fixture.h"
+#include "tests/libvelquor/webservice/server_event_fixtures.h"
+#include "tests/support/test_frames.h"
+#include "tools/testbed/bridge/bridge_codec.h"
+#include "tools/testbed/bridge/setup_request.h"
+
+namespace velquor_fuzz {
+
+namespace {
+
+namespace wsp = Velquor_WebService_Protocol_L2;
+namespace json = boost::json;
+namespace pp = libvelquor::proxy_protocol;
+namespace packets = libvelquor::bridge_packets;
+namespace codec = velquor_testbed::bridge_codec;
+namespace icmp = velquor_test::icmp_messages;
+
+template <typename Bytes>
+std::string text_of(const Bytes& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void from_json(const std::string& text, google::protobuf::Message* message) {
+  google::protobuf::util::JsonParseOptions options;
+  options.ignore_unknown_fields = false;
+  const auto status = google::protobuf::util::JsonStringToMessage(text, message, options);
+  if (!status.ok()) {
+    throw std::runtime_error(message->GetTypeName() + ": " + status.ToString());
+  }
+}
+
+// The demo data set's catalogue and login answer, as the testbed serves them.
+struct DemoData {
+  wsp::InitialData2 catalogue;
+  wsp::AuthResponse login;
+};
+
+DemoData read_demo_data(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot open " + path);
+  std::stringstream text;
+  text << file.rdbuf();
+  const json::value root = json::parse(text.str());
+  const json::object& top = root.as_object();
+  DemoData demo;
+  from_json(json::serialize(top.at("catalogue")), &demo.catalogue);
+  const json::object& account = top.at("account").as_object();
+  from_json(json::serialize(account.at("user")), demo.login.mutable_user());
+  demo.login.mutable_user()->set_email(std::string(account.at("email").as_string()));
+  demo.login.set_status(wsp::AuthResponse::SUCCESS);
+  demo.login.set_authentication_token("seed-token");
+  demo.login.set_authentication_session_id("seed-session");
+  demo.login.set_initial_data_relative_link("/v2/client/initial-data/seed");
+  return demo;
+}
+
+std::string server_event(const char* json_text) {
+  wsp::ServerEventResponse message;
+  from_json(json_text, &message);
+  return message.SerializeAsString();
+}
+
+// The bridge packets a pool receives, one of each kind it handles.
+struct NamedPacket {
+  const char* name;
+  std::vector<uint8_t> bytes;
+};
+
+std::vector<uint8_t> uint_packet(uint32_t code, uint32_t field, uint32_t value) {
+  return packets::field_packet(
+      code, [&](pp::PacketBufferWriter& writer) { writer.add_uint_field(field, value); });
+}
+
+std::vector<NamedPacket> bridge_packets() {
+  const auto setup_response = [](uint32_t status) {
+    return packets::field_packet(
+        pp::message_code::connection_setup_response,
+        [&](pp::PacketBufferWriter& w) { w.add_uint_field(pp::field_id::status, status); });
+  };
+  return {
+      {"setup_accepted", setup_response(pp::setup_status::accepted)},
+      {"setup_refused", setup_response(pp::setup_status::too_many_user_connections)},
+      {"data_1", packets::data_packet(1, "hello")},
+      {"data_2_unconfirmed", packets::data_packet(2, std::string(300, 'x'), false)},
+      {"confirmation", packets::confirmation(1)},
+      {"retransmission_request",
+       packets::field_packet(pp::message_code::retransmission_request,
+                             [](pp::PacketBufferWriter& w) {
+                               w.add_u64_field(pp::field_id::first_expected_number, 1);
+                               w.add_u64_field(pp::field_id::last_expected_number, 3);
+                             })},
+      {"keep_alive_request", packets::field_packet(pp::message_code::keep_alive_request)},
+      {"keep_alive_response", packets::field_packet(pp::message_code::keep_alive_response)},
+      {"server_port_changed",
+       uint_packet(pp::message_code::server_port_changed, pp::field_id::new_port, 7002)},
+      {"tcp_fin", packets::field_packet(pp::message_code::tcp_fin)},
+      {"tcp_rst", packets::field_packet(pp::message_code::tcp_rst)},
+      {"ping", uint_packet(pp::message_code::ping, pp::field_id::ping_number, 9)},
+      {"error", codec::encode_error_packet({"Session is not found", "second text"})},
+  };
+}
+
+std::string setup_request(uint8_t ip_version, bool relayed) {
+  codec::SetupRequest request;
+  for (std::size_t i = 0; i < request.session_gid.size(); ++i) {
+    request.session_gid[i] = static_cast<uint8_t>(0xA0 + i);
+  }
+  request.connection_flags = relayed ? codec::kFlagTcpRoutes : codec::kFlagOriginalUdp;
+  request.fs_alias = "fra-fs1";
+  request.ip_version = ip_version;
+  if (ip_version == 4) {
+    request.address = {127, 0, 0, 1};
+  } else {
+    request.address[15] = 1;
+  }
+  request.destination_port = 27015;
+  if (relayed) request.relay_path = std::make_pair(200u, 201u);
+  request.email = "demo@velquor.test";
+  request.hardware_id = "seed-hwid";
+  request.asn = "AS64500";
+  const codec::CredentialsIv iv = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  return text_of(codec::encode_setup_request(request, iv));
+}
+
+// Identifier 0x1234 and sequence 7 first, as the ICMP target reads them, then the message.
+std::string icmp_input(const icmp::Bytes& message) {
+  return text_of(icmp::join({icmp::Bytes{0x12, 0x34, 0x00, 0x07}, message}));
+}
+
+// An IP packet as the packet filter hands it over: the frame without its Ethernet header.
+std::string ip_packet(const testframes::FrameSpec& spec) {
+  const testframes::Frame frame = testframes::build(spec);
+  return std::string(frame.begin() + 14, frame.end());
+}
+
+std::vector<std::pair<const char*, std::string>> ip_packets() {
+  testframes::FrameSpec udp4;
+  udp4.source_port = 50000;
+  udp4.destination_port = 27015;
+  udp4.payload = {'p', 'i', 'n', 'g'};
+  testframes::FrameSpec tcp4 = udp4;
+  tcp4.protocol = 6;
+  tcp4.tcp_flags = testframes::kSyn | testframes::kAck;
+  tcp4.sequence = 1000;
+  tcp4.acknowledgement = 2000;
+  tcp4.tcp_options = {2, 4, 0x05, 0xb4};  // maximum segment size 1460
+  testframes::FrameSpec udp6 = udp4;
+  udp6.source = "2001:db8::1";
+  udp6.destination = "2001:db8::2";
+  testframes::FrameSpec tcp6 = tcp4;
+  tcp6.source = udp6.source;
+  tcp6.destination = udp6.destination;
+  tcp6.ipv6_extensions = {0, 60};  // hop-by-hop and destination options first
+  testframes::FrameSpec icmp4 = udp4;
+  icmp4.protocol = 1;
+  icmp4.payload = {8, 0, 0xf7, 0xff, 0, 0, 0, 0};
+  return {{"udp_ipv4", ip_packet(udp4)},
+          {"tcp_ipv4_with_options", ip_packet(tcp4)},
+          {"udp_ipv6", ip_packet(udp6)},
+          {"tcp_ipv6_with_extension_headers", ip_packet(tcp6)},
+          {"icmp_ipv4", ip_packet(icmp4)}};
+}
+
+std::string update_response(const char* version, const char* url) {
+  wsp::UpdateResponse message;
+  message.set_version(version);
+  message.set_url(url);
+  return message.SerializeAsString();
+}
+
+}  // namespace
+
+std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
+  const DemoData demo = read_demo_data(demo_data_path);
+  const std::string small_catalogue = libvelquor::testing::small_catalogue().SerializeAsString();
+  const std::string demo_catalogue = demo.catalogue.SerializeAsString();
+  std::vector<FuzzSeed> seeds;
+  const auto add = [&](const char* target, std::string name, std::string bytes) {
+    seeds.push_back(FuzzSeed{target, std::move(name), std::move(bytes)});
+  };
+
+  add("fuzz_decompressor", "abc", velquor_test::gzip("abc"));
+  add("fuzz_decompressor", "binary", velquor_test::gzip(std::string("\0\1\2\3zz\0", 7)));
+  add("fuzz_decompressor", "text_64k", velquor_test::gzip(velquor_test::sample_text(65536)));
+  add("fuzz_decompressor", "two_members",
+      velquor_test::gzip("first") + velquor_test::gzip("second"));
+  add("fuzz_decompressor", "demo_catalogue", velquor_test::gzip(demo_catalogue));
+
+  add("fuzz_initial_data", "small_catalogue", small_catalogue);
+  add("fuzz_initial_data", "demo_catalogue", demo_catalogue);
+
+  using namespace velquor_test::server_events;
+  add("fuzz_server_event_response", "every_event", server_event(kEveryEvent));
+  add("fuzz_server_event_response", "false_flag_empty_alert",
+      server_event(kFalseFlagAndEmptyAlert));
+  add("fuzz_server_event_response", "alert_without_time", server_event(kAlertWithoutTime));
+  add("fuzz_server_event_response", "alert_error", server_event(kAlertError));
+  add("fuzz_server_event_response", "two_alerts",
+      server_event(kEveryEvent) + server_event(kAlertWithoutTime));
+
+  add("fuzz_protobuf_stream_reader", "small_catalogue", small_catalogue);
+  add("fuzz_protobuf_stream_reader", "login_answer", demo.login.SerializeAsString());
+  add("fuzz_protobuf_stream_reader", "server_event", server_event(kEveryEvent));
+
+  add("fuzz_parse_update_response", "version_and_url",
+      update_response("5.23.3", "https://download.velquor.net/Velquor-5.23.3.exe"));
+  add("fuzz_parse_update_response", "version_only", update_response("5.24.0", ""));
+
+  const std::vector<NamedPacket> packets = bridge_packets();
+  std::string stream;
+  for (const NamedPacket& packet : packets) {
+    add("fuzz_bridge_codec_differential", packet.name, text_of(packet.bytes));
+    add("fuzz_bridge_packet_reader", packet.name, text_of(packet.bytes));
+    stream += text_of(packet.bytes);
+  }
+  add("fuzz_bridge_packet_reader", "stream_of_every_kind", stream);
+  const auto packet = [&](std::string_view name) {
+    for (const NamedPacket& p : packets) {
+      if (name == p.name) return text_of(p.bytes);
+    }
+    throw std::logic_error("no bridge packet " + std::string(name));
+  };
+  // The first byte chooses the routes and how many payloads go out before the answers arrive.
+  std::string answers;
+  for (const char* name : {"setup_accepted", "data_1", "data_2_unconfirmed", "confirmation",
+                           "retransmission_request", "keep_alive_request", "tcp_fin"}) {
+    answers += packet(name);
+  }
+  add("fuzz_bridge_pool", "udp_session", std::string(1, '\x00') + answers);
+  add("fuzz_bridge_pool", "tcp_session_two_payloads", std::string(1, '\x23') + answers);
+  add("fuzz_bridge_pool", "refused", std::string(1, '\x01') + packet("setup_refused"));
+  add("fuzz_bridge_pool", "error", std::string(1, '\x02') + packet("error"));
+
+  add("fuzz_testbed_setup_request", "ipv4_udp", setup_request(4, false));
+  add("fuzz_testbed_setup_request", "ipv6_relayed", setup_request(6, true));
+
+  const icmp::Bytes quoted = icmp::join({icmp::ipv4_header(), icmp::echo(8, 0x1234, 7)});
+  const icmp::Bytes quoted6 = icmp::join({icmp::ipv6_header(), icmp::echo(128, 0x1234, 7)});
+  add("fuzz_icmp_reply", "ipv4_answer",
+      icmp_input(
+          icmp::join({icmp::ipv4_header(), icmp::echo(0, 0x1234, 7), icmp::Bytes(32, 'a')})));
+  add("fuzz_icmp_reply", "ipv4_network_unreachable",
+      icmp_input(icmp::join({icmp::ipv4_header(), icmp::error_header(3, 0), quoted})));
+  add("fuzz_icmp_reply", "ipv4_time_exceeded",
+      icmp_input(icmp::join({icmp::ipv4_header(), icmp::error_header(11, 0), quoted})));
+  add("fuzz_icmp_reply", "datagram_answer", icmp_input(icmp::echo(0, 0x1234, 7)));
+  add("fuzz_icmp_reply", "ipv6_answer", icmp_input(icmp::echo(129, 0x1234, 7)));
+  add("fuzz_icmp_reply", "ipv6_unreachable",
+      icmp_input(icmp::join({icmp::error_header(1, 0), quoted6})));
+
+  for (auto& [name, packet] : ip_packets()) add("fuzz_packet_headers", name, std::move(packet));
+  return seeds;
+}
+
+std::vector<FuzzDeclaration> declared_fuzz_targets(const std::string& fuzz_folder) {
+  namespace fs = std::filesystem;
+  std::vector<FuzzDeclaration> declared;
+  const std::regex declaration(R"(vq_add_fuzzer\(\s*([A-Za-z0-9_]+)\s+SOURCES\s+([^\s)]+))");
+  for (const auto& entry : fs::recursive_directory_iterator(fuzz_folder)) {
+    if (entry.path().filename() != "CMakeLists.txt") continue;
+    std::ifstream file(entry.path());
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string content = text.str();
+    for (std::sregex_iterator it(content.begin(), content.end(), declaration), end; it != end;
+         ++it) {
+      declared.push_back(FuzzDeclaration{(*it)[1], entry.path().parent_path().string(),
+                                         fs::path((*it)[2].str()).stem().string()});
+    }
+  }
+  return declared;
+}
+
+std::vector<FuzzSeed> checked_in_fuzz_seeds(const std::string& fuzz_folder) {
+  namespace fs = std::filesystem;
+  const std::vector<FuzzDeclaration> declared = declared_fuzz_targets(fuzz_folder);
+  // The target of the same area that a seed folder names: by the target's name, with or
+  // without "fuzz_", or by its driver's source file, "<name>_fuzzer.cpp".
+  const auto target_of = [&](const fs::path& area, const std::string& name) {
+    for (const FuzzDeclaration& target : declared) {
+      if (fs::path(target.folder) != area) continue;
+      if (target.name == name || target.name == "fuzz_" + name ||
+          target.source_stem == name + "_fuzzer") {
+        return target.name;
+      }
+    }
+    return name.rfind("fuzz_", 0) == 0 ? name : "fuzz_" + name;
+  };
+  std::vector<FuzzSeed> seeds;
+  for (const auto& area : fs::directory_iterator(fuzz_folder)) {
+    const fs::path folder = area.path() / "seeds";
+    if (!fs::is_directory(folder)) continue;
+    for (const auto& target : fs::directory_iterator(folder)) {
+      if (!target.is_directory()) continue;
+      const std::string name = target_of(area.path(), target.path().filename().string());
+      for (const auto& file : fs::directory_iterator(target.path())) {
+        if (!file.is_regular_file()) continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        if (!in) throw std::runtime_error("cannot read " + file.path().string());
+        seeds.push_back(FuzzSeed{name, file.path().filename().string(), bytes.str()});
+      }
+    }
+  }
+  return seeds;
+}
+
+}  // namespace velquor_fuzz
