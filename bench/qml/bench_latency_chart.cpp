@@ -108,12 +108,14 @@ void BM_BuildHourOnFourSeries(benchmark::State& state) {
 BENCHMARK(BM_BuildHourOnFourSeries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // A sample arrives on one series; the controller moves the window and refills that series.
+// With the argument 0 the window stays (following is off): only that series is refilled.
 void BM_NewSample(benchmark::State& state) {
   Scene scene;
   if (!scene.build()) {
     state.SkipWithError(qPrintable(scene.error));
     return;
   }
+  scene.chart->setProperty("autoscroll", state.range(0) != 0);
   qint64 next = kEndMs;
   int series = 0;
   for (auto _ : state) {
@@ -123,7 +125,7 @@ void BM_NewSample(benchmark::State& state) {
     series = (series + 1) % kSeries;
   }
 }
-BENCHMARK(BM_NewSample)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_NewSample)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The window scrolls by 10 s per step (a drag of 6 px at this width) and the chart is drawn.
 void BM_ScrollFrame(benchmark::State& state) {

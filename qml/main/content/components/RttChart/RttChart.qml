@@ -44,6 +44,13 @@ ColumnLayout {
 
     function createSeries(type, name, data_source, series_type) {
         const series = chartView.createSeries(type, name, xAxis, yAxis);
+        // An hour of samples is redrawn whenever the window moves: where the scene graph runs on
+        // OpenGL, lines and markers are drawn by the graphics card, which keeps a new sample and
+        // a scrolled frame cheap (the chart library's own drawing rebuilds and strokes every
+        // line's path on each move).
+        if (chartView.GraphicsInfo.api === GraphicsInfo.OpenGL
+                && (type === ChartView.SeriesTypeLine || type === ChartView.SeriesTypeScatter))
+            series.useOpenGL = true;
         controller.addSeries(series, data_source,
                              series_type === undefined ? RttChartController.Generic : series_type);
         return series;
