@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "libvelquor/api/log.h"
+#include "libvelquor/platform/icmp_message.h"
 
 namespace libvelquor {
 
@@ -25,16 +26,8 @@ namespace {
 namespace asio = boost::asio;
 using Protocol = asio::generic::datagram_protocol;
 
-constexpr uint8_t kEchoRequestV4 = 8;
-constexpr uint8_t kEchoReplyV4 = 0;
-constexpr uint8_t kUnreachableV4 = 3;
-constexpr uint8_t kTimeExceededV4 = 11;
-constexpr uint8_t kEchoRequestV6 = 128;
-constexpr uint8_t kEchoReplyV6 = 129;
-constexpr uint8_t kUnreachableV6 = 1;
-constexpr uint8_t kTimeExceededV6 = 3;
-constexpr std::size_t kIcmpHeaderSize = 8;
-constexpr std::size_t kIpv6HeaderSize = 40;
+using namespace icmp;
+
 constexpr std::size_t kMaxPayload = 64;
 constexpr std::size_t kReceiveBufferSize = 576;
 
@@ -44,21 +37,6 @@ int icmp_protocol(int family) {
 
 bool permission_error(int error) {
   return error == EACCES || error == EPERM || error == EPROTONOSUPPORT || error == ESOCKTNOSUPPORT;
-}
-
-uint16_t read_be16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] << 8 | bytes[1]); }
-
-void write_be16(uint8_t* bytes, uint16_t value) {
-  bytes[0] = static_cast<uint8_t>(value >> 8);
-  bytes[1] = static_cast<uint8_t>(value);
-}
-
-uint16_t internet_checksum(const uint8_t* bytes, std::size_t size) {
-  uint32_t sum = 0;
-  for (std::size_t i = 0; i + 1 < size; i += 2) sum += read_be16(bytes + i);
-  if (size % 2 != 0) sum += static_cast<uint32_t>(bytes[size - 1]) << 8;
-  while (sum >> 16 != 0) sum = (sum & 0xFFFF) + (sum >> 16);
-  return static_cast<uint16_t>(~sum);
 }
 
 // Identifiers of raw-socket echoes: distinct per echo, so that concurrent pingers, which all see
@@ -122,40 +100,12 @@ IcmpSocketProvider::Opened IcmpSocketProvider::open(int family) {
   return opened;
 }
 
-namespace {
-
-// Whether the ICMP error message at `icmp` (of `size` bytes) quotes our echo request.
-bool quotes_request(const uint8_t* icmp, std::size_t size, const IcmpReplyFilter& filter) {
-  if (size < kIcmpHeaderSize) return false;
-  const uint8_t* inner = icmp + kIcmpHeaderSize;
-  const std::size_t inner_size = size - kIcmpHeaderSize;
-  std::size_t header_size = kIpv6HeaderSize;
-  if (filter.family == AF_INET) {
-    if (inner_size < 20) return false;
-    header_size = static_cast<std::size_t>(inner[0] & 0x0F) * 4;
-  }
-  if (header_size < 20 || inner_size < header_size + kIcmpHeaderSize) return false;
-  const uint8_t* request = inner + header_size;
-  const uint8_t type = filter.family == AF_INET ? kEchoRequestV4 : kEchoRequestV6;
-  return request[0] == type && read_be16(request + 4) == filter.identifier &&
-         read_be16(request + 6) == filter.sequence;
-}
-
-}  // namespace
-
 std::optional<IcmpReplyStatus> match_icmp_reply(const uint8_t* data, std::size_t size,
                                                 const IcmpReplyFilter& filter) {
-  const uint8_t* icmp = data;
   const bool v4 = filter.family == AF_INET;
-  if (filter.raw && v4) {
-    // A raw IPv4 socket hands over the IP header too.
-    if (size < 20) return std::nullopt;
-    const std::size_t header_size = static_cast<std::size_t>(data[0] & 0x0F) * 4;
-    if (header_size < 20 || size < header_size) return std::nullopt;
-    icmp += header_size;
-    size -= header_size;
-  }
-  if (size < kIcmpHeaderSize) return std::nullopt;
+  const std::optional<Message> message = icmp_message(data, size, filter.raw && v4);
+  if (!message) return std::nullopt;
+  const uint8_t* icmp = message->data;
   const uint8_t type = icmp[0];
   const uint8_t code = icmp[1];
   if (type == (v4 ? kEchoReplyV4 : kEchoReplyV6)) {
@@ -167,7 +117,10 @@ std::optional<IcmpReplyStatus> match_icmp_reply(const uint8_t* data, std::size_t
     return IcmpReplyStatus::success;
   }
   // Error reports reach a datagram socket as socket errors instead.
-  if (!filter.raw || !quotes_request(icmp, size, filter)) return std::nullopt;
+  if (!filter.raw ||
+      !quotes_echo_request(icmp, message->size, v4, filter.identifier, filter.sequence)) {
+    return std::nullopt;
+  }
   if (type == (v4 ? kUnreachableV4 : kUnreachableV6)) {
     return code == 0 ? IcmpReplyStatus::destination_network_unreachable : IcmpReplyStatus::other;
   }
@@ -359,16 +312,16 @@ IcmpSendOutcome LinuxIcmpEcho::send(const IcmpEchoRequest& request, Handler hand
     return outcome;
   }
 
-  std::array<uint8_t, kIcmpHeaderSize + kMaxPayload> packet = {};
+  std::array<uint8_t, kHeaderSize + kMaxPayload> packet = {};
   state.identifier = g_next_identifier.fetch_add(1);
   state.sequence = g_next_sequence.fetch_add(1);
   packet[0] = v4 ? kEchoRequestV4 : kEchoRequestV6;
   write_be16(packet.data() + 4, state.identifier);
   write_be16(packet.data() + 6, state.sequence);
   if (request.payload_size != 0) {
-    std::memcpy(packet.data() + kIcmpHeaderSize, request.payload, request.payload_size);
+    std::memcpy(packet.data() + kHeaderSize, request.payload, request.payload_size);
   }
-  const std::size_t packet_size = kIcmpHeaderSize + request.payload_size;
+  const std::size_t packet_size = kHeaderSize + request.payload_size;
   // The kernel fills the checksum of datagram sockets and of ICMPv6.
   if (v4 && state.raw) write_be16(packet.data() + 2, internet_checksum(packet.data(), packet_size));
 

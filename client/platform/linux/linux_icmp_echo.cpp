@@ -16,35 +16,13 @@
 #include <cstring>
 #include <utility>
 
+#include "libvelquor/platform/icmp_message.h"
+
 namespace {
 
-constexpr uint8_t kEchoRequestV4 = 8;
-constexpr uint8_t kEchoReplyV4 = 0;
-constexpr uint8_t kUnreachableV4 = 3;
-constexpr uint8_t kTimeExceededV4 = 11;
-constexpr uint8_t kEchoRequestV6 = 128;
-constexpr uint8_t kEchoReplyV6 = 129;
-constexpr uint8_t kUnreachableV6 = 1;
-constexpr uint8_t kTimeExceededV6 = 3;
-constexpr std::size_t kIcmpHeaderSize = 8;
-constexpr std::size_t kIpv4MinHeaderSize = 20;
-constexpr std::size_t kIpv6HeaderSize = 40;
+using namespace libvelquor::icmp;
+
 constexpr std::size_t kReceiveBufferSize = 2048;
-
-uint16_t read_be16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] << 8 | bytes[1]); }
-
-void write_be16(uint8_t* bytes, uint16_t value) {
-  bytes[0] = static_cast<uint8_t>(value >> 8);
-  bytes[1] = static_cast<uint8_t>(value);
-}
-
-uint16_t internet_checksum(const uint8_t* bytes, std::size_t size) {
-  uint32_t sum = 0;
-  for (std::size_t i = 0; i + 1 < size; i += 2) sum += read_be16(bytes + i);
-  if (size % 2 != 0) sum += static_cast<uint32_t>(bytes[size - 1]) << 8;
-  while (sum >> 16 != 0) sum = (sum & 0xFFFF) + (sum >> 16);
-  return static_cast<uint16_t>(~sum);
-}
 
 std::optional<IcmpEchoStatus> error_status(bool ipv4, uint8_t type) {
   if (type == (ipv4 ? kTimeExceededV4 : kTimeExceededV6)) return IcmpEchoStatus::ttl_expired;
@@ -52,22 +30,6 @@ std::optional<IcmpEchoStatus> error_status(bool ipv4, uint8_t type) {
     return IcmpEchoStatus::destination_unreachable;
   }
   return std::nullopt;
-}
-
-// Whether the ICMP error message at `icmp` (`size` bytes) quotes our echo request.
-bool quotes_request(const uint8_t* icmp, std::size_t size, const IcmpEchoFilter& filter) {
-  if (size < kIcmpHeaderSize) return false;
-  const uint8_t* inner = icmp + kIcmpHeaderSize;
-  const std::size_t inner_size = size - kIcmpHeaderSize;
-  std::size_t header_size = kIpv6HeaderSize;
-  if (filter.ipv4) {
-    if (inner_size < kIpv4MinHeaderSize) return false;
-    header_size = static_cast<std::size_t>(inner[0] & 0x0F) * 4;
-  }
-  if (header_size < kIpv4MinHeaderSize || inner_size < header_size + kIcmpHeaderSize) return false;
-  const uint8_t* request = inner + header_size;
-  return request[0] == (filter.ipv4 ? kEchoRequestV4 : kEchoRequestV6) &&
-         read_be16(request + 4) == filter.identifier && read_be16(request + 6) == filter.sequence;
 }
 
 // Identifiers of raw-socket echoes differ per echo: every raw socket sees every answer of the
@@ -124,6 +86,15 @@ class LinuxIcmpEchoChannel : public IcmpEchoChannel {
   IcmpSendResult send(const IcmpEchoRequest& request, Handler handler) override;
 
  private:
+  // One read: the message goes to the channel's buffer, its sender and ancillary data here.
+  struct Received {
+    sockaddr_storage from = {};
+    iovec io = {};
+    msghdr header = {};
+    std::array<uint8_t, 512> control = {};
+  };
+
+  ssize_t receive(Received& received, int flags);
   void onReadable();
   void readErrorQueue();
   void readMessages();
@@ -188,14 +159,14 @@ IcmpSendResult LinuxIcmpEchoChannel::send(const IcmpEchoRequest& request, Handle
     return result;
   }
 
-  std::vector<uint8_t> packet(kIcmpHeaderSize + static_cast<std::size_t>(request.payload.size()));
+  std::vector<uint8_t> packet(kHeaderSize + static_cast<std::size_t>(request.payload.size()));
   identifier_ = g_next_identifier.fetch_add(1);
   sequence_ = g_next_sequence.fetch_add(1);
   packet[0] = ipv4_ ? kEchoRequestV4 : kEchoRequestV6;
   write_be16(packet.data() + 4, identifier_);
   write_be16(packet.data() + 6, sequence_);
   if (!request.payload.isEmpty()) {
-    std::memcpy(packet.data() + kIcmpHeaderSize, request.payload.constData(),
+    std::memcpy(packet.data() + kHeaderSize, request.payload.constData(),
                 static_cast<std::size_t>(request.payload.size()));
   }
   // The kernel fills the checksum of datagram sockets and of ICMPv6.
@@ -228,6 +199,17 @@ IcmpSendResult LinuxIcmpEchoChannel::send(const IcmpEchoRequest& request, Handle
   return result;
 }
 
+ssize_t LinuxIcmpEchoChannel::receive(Received& received, int flags) {
+  received.io = {buffer_.data(), buffer_.size()};
+  received.header.msg_name = &received.from;
+  received.header.msg_namelen = sizeof(received.from);
+  received.header.msg_iov = &received.io;
+  received.header.msg_iovlen = 1;
+  received.header.msg_control = received.control.data();
+  received.header.msg_controllen = received.control.size();
+  return ::recvmsg(fd_, &received.header, flags | MSG_DONTWAIT);
+}
+
 // Both reads are bounded, so that a socket that keeps delivering cannot hold the event loop.
 void LinuxIcmpEchoChannel::onReadable() {
   if (!raw_) readErrorQueue();
@@ -236,20 +218,12 @@ void LinuxIcmpEchoChannel::onReadable() {
 
 void LinuxIcmpEchoChannel::readErrorQueue() {
   for (int round = 0; round < 64 && !done_; ++round) {
-    std::array<uint8_t, 512> control = {};
-    sockaddr_storage from = {};
-    iovec io = {buffer_.data(), buffer_.size()};
-    msghdr message = {};
-    message.msg_name = &from;
-    message.msg_namelen = sizeof(from);
-    message.msg_iov = &io;
-    message.msg_iovlen = 1;
-    message.msg_control = control.data();
-    message.msg_controllen = control.size();
-    const ssize_t size = ::recvmsg(fd_, &message, MSG_ERRQUEUE | MSG_DONTWAIT);
+    Received received;
+    msghdr& message = received.header;
+    const ssize_t size = receive(received, MSG_ERRQUEUE);
     if (size < 0) return;
     // The queued message is our own request; make sure it is this echo's.
-    if (static_cast<std::size_t>(size) < kIcmpHeaderSize ||
+    if (static_cast<std::size_t>(size) < kHeaderSize ||
         read_be16(buffer_.data() + 6) != sequence_) {
       continue;
     }
@@ -277,23 +251,15 @@ void LinuxIcmpEchoChannel::readErrorQueue() {
 
 void LinuxIcmpEchoChannel::readMessages() {
   for (int round = 0; round < 64 && !done_; ++round) {
-    std::array<uint8_t, 128> control = {};
-    sockaddr_storage from = {};
-    iovec io = {buffer_.data(), buffer_.size()};
-    msghdr message = {};
-    message.msg_name = &from;
-    message.msg_namelen = sizeof(from);
-    message.msg_iov = &io;
-    message.msg_iovlen = 1;
-    message.msg_control = control.data();
-    message.msg_controllen = control.size();
-    const ssize_t size = ::recvmsg(fd_, &message, MSG_DONTWAIT);
+    Received received;
+    msghdr& message = received.header;
+    const ssize_t size = receive(received, 0);
     if (size < 0) {
       // A pending socket error is reported (and cleared) by a plain read; go on reading.
       if (errno == EAGAIN || errno == EWOULDBLOCK) return;
       continue;
     }
-    const QHostAddress sender = from_sockaddr(reinterpret_cast<const sockaddr*>(&from));
+    const QHostAddress sender = from_sockaddr(reinterpret_cast<const sockaddr*>(&received.from));
     IcmpEchoFilter filter;
     filter.ipv4 = ipv4_;
     filter.raw = raw_;
@@ -345,20 +311,13 @@ void LinuxIcmpEchoChannel::complete(IcmpEchoReply reply) {
 
 std::optional<IcmpMessageMatch> match_icmp_message(const uint8_t* data, std::size_t size,
                                                    const IcmpEchoFilter& filter) {
+  const std::optional<Message> message = icmp_message(data, size, filter.raw && filter.ipv4);
+  if (!message) return std::nullopt;
+  const uint8_t* icmp = message->data;
   IcmpMessageMatch match;
-  const uint8_t* icmp = data;
-  if (filter.raw && filter.ipv4) {
-    // A raw IPv4 socket hands over the IP header too.
-    if (size < kIpv4MinHeaderSize) return std::nullopt;
-    const std::size_t header_size = static_cast<std::size_t>(data[0] & 0x0F) * 4;
-    if (header_size < kIpv4MinHeaderSize || size < header_size) return std::nullopt;
-    match.reply_ttl = data[8];
-    icmp += header_size;
-    size -= header_size;
-  }
-  if (size < kIcmpHeaderSize) return std::nullopt;
   match.icmp_type = icmp[0];
   match.icmp_code = icmp[1];
+  match.reply_ttl = message->ttl;
   if (icmp[0] == (filter.ipv4 ? kEchoReplyV4 : kEchoReplyV6)) {
     // Only the target's answer counts: another host answering our numbers is not our echo.
     if (read_be16(icmp + 6) != filter.sequence || !filter.from_target) return std::nullopt;
@@ -369,9 +328,11 @@ std::optional<IcmpMessageMatch> match_icmp_message(const uint8_t* data, std::siz
   // A datagram socket gets error reports on its error queue instead.
   if (!filter.raw) return std::nullopt;
   const std::optional<IcmpEchoStatus> status = error_status(filter.ipv4, icmp[0]);
-  if (!status || !quotes_request(icmp, size, filter)) return std::nullopt;
+  if (!status ||
+      !quotes_echo_request(icmp, message->size, filter.ipv4, filter.identifier, filter.sequence)) {
+    return std::nullopt;
+  }
   match.status = *status;
-  match.reply_ttl = filter.ipv4 ? match.reply_ttl : -1;
   return match;
 }
 

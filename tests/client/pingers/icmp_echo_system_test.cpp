@@ -14,18 +14,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
+using IcmpEchoSystem = NetworkNamespaceTest;
+
 struct KindCase {
   IcmpSocketKind kind;
   const char* name;
 };
 const KindCase kKinds[] = {{IcmpSocketKind::datagram, "datagram"}, {IcmpSocketKind::raw, "raw"}};
 
-TEST(IcmpEchoSystem, LoopbackAnswersBothSocketKindsAndFamilies) {
-  VQ_REQUIRE_NETWORK_NAMESPACES();
-  std::string error;
-  const auto ns = namespace_with_datagram_icmp(error);
-  ASSERT_TRUE(ns) << error;
-  run_with_event_loop(*ns, [] {
+TEST_F(IcmpEchoSystem, LoopbackAnswersBothSocketKindsAndFamilies) {
+  run([] {
     for (const KindCase& k : kKinds) {
       for (const QString& target : {QStringLiteral("127.0.0.1"), QStringLiteral("::1")}) {
         SCOPED_TRACE(std::string(k.name) + " " + target.toStdString());
@@ -52,7 +50,7 @@ TEST(IcmpEchoSystem, LoopbackAnswersBothSocketKindsAndFamilies) {
   });
 }
 
-TEST(IcmpEchoSystem, ClosedPingGroupRefusesDatagramSocketsAndAutomaticFallsBackToRaw) {
+TEST(IcmpEchoSystemClosedGroup, ClosedPingGroupRefusesDatagramSocketsAndAutomaticFallsBackToRaw) {
   VQ_REQUIRE_NETWORK_NAMESPACES();
   std::string error;
   const auto ns = testns::Namespace::create(error);
@@ -77,17 +75,9 @@ TEST(IcmpEchoSystem, ClosedPingGroupRefusesDatagramSocketsAndAutomaticFallsBackT
 
 // A raw socket sees every echo reply of the machine: a pinger of a silent host must not take
 // the replies meant for the pingers of a host that answers.
-TEST(IcmpEchoSystem, ConcurrentProbesEachGetTheirOwnReply) {
-  VQ_REQUIRE_NETWORK_NAMESPACES();
-  std::string error;
-  const auto ns = namespace_with_datagram_icmp(error);
-  ASSERT_TRUE(ns) << error;
-  // 10.9.0.2 is on a link where nobody answers.
-  const auto nobody = testns::Namespace::create(error);
-  ASSERT_TRUE(nobody) << error;
-  ASSERT_TRUE(testns::add_veth_pair(*ns, "v0", *nobody, "v1", error)) << error;
-  ASSERT_TRUE(ns->add_address("v0", "10.9.0.1/24", error)) << error;
-  run_with_event_loop(*ns, [] {
+TEST_F(IcmpEchoSystem, ConcurrentProbesEachGetTheirOwnReply) {
+  const QHostAddress silent_host = silentHost();
+  run([&] {
     for (const KindCase& k : kKinds) {
       SCOPED_TRACE(k.name);
       LinuxIcmpEcho echo(k.kind);
@@ -99,7 +89,7 @@ TEST(IcmpEchoSystem, ConcurrentProbesEachGetTheirOwnReply) {
       }
       IcmpPinger silent(echo);
       PingerOutcomes silent_outcomes(&silent);
-      silent.ping(QHostAddress(QStringLiteral("10.9.0.2")), 400ms);
+      silent.ping(silent_host, 400ms);
       for (int round = 0; round < 3; ++round) {
         for (auto& pinger : answered)
           pinger->ping(QHostAddress(QStringLiteral("127.0.0.1")), 2000ms);
@@ -117,13 +107,10 @@ TEST(IcmpEchoSystem, ConcurrentProbesEachGetTheirOwnReply) {
   });
 }
 
-TEST(IcmpEchoSystem, BindAddressIsTheSource) {
-  VQ_REQUIRE_NETWORK_NAMESPACES();
+TEST_F(IcmpEchoSystem, BindAddressIsTheSource) {
   std::string error;
-  const auto ns = namespace_with_datagram_icmp(error);
-  ASSERT_TRUE(ns) << error;
   ASSERT_TRUE(ns->add_address("lo", "10.8.0.1/32", error)) << error;
-  run_with_event_loop(*ns, [] {
+  run([] {
     for (const KindCase& k : kKinds) {
       SCOPED_TRACE(k.name);
       LinuxIcmpEcho echo(k.kind);
@@ -146,11 +133,8 @@ TEST(IcmpEchoSystem, BindAddressIsTheSource) {
 
 // Through a router in a second namespace: a TTL of 1 expires at the router, and a network the
 // router cannot reach is reported unreachable. Both arrive as typed completions naming the router.
-TEST(IcmpEchoSystem, RouterReportsExpiredTtlAndUnreachableNetwork) {
-  VQ_REQUIRE_NETWORK_NAMESPACES();
+TEST_F(IcmpEchoSystem, RouterReportsExpiredTtlAndUnreachableNetwork) {
   std::string error;
-  const auto ns = namespace_with_datagram_icmp(error);
-  ASSERT_TRUE(ns) << error;
   const auto router = testns::Namespace::create(error);
   ASSERT_TRUE(router) << error;
   ASSERT_TRUE(testns::add_veth_pair(*ns, "v0", *router, "v1", error)) << error;
@@ -162,7 +146,7 @@ TEST(IcmpEchoSystem, RouterReportsExpiredTtlAndUnreachableNetwork) {
   // The router's own rate limits allow the four reports below.
   ASSERT_TRUE(run_in(*router, QStringLiteral("/usr/sbin/sysctl"),
                      {QStringLiteral("-qw"), QStringLiteral("net.ipv4.ip_forward=1")}));
-  run_with_event_loop(*ns, [] {
+  run([] {
     struct Case {
       const char* target;
       IcmpEchoStatus status;
@@ -193,7 +177,7 @@ TEST(IcmpEchoSystem, RouterReportsExpiredTtlAndUnreachableNetwork) {
 }
 
 // What a raw socket hands over, judged against one echo (identifier 0x1234, sequence 7).
-TEST(IcmpEchoSystem, RawMessagesAreMatchedByIdentifierSequenceAndSender) {
+TEST(IcmpMessage, RawMessagesAreMatchedByIdentifierSequenceAndSender) {
   const auto ipv4_packet = [](uint8_t ttl, std::vector<uint8_t> icmp) {
     std::vector<uint8_t> packet = {0x45, 0, 0,  0, 0, 0, 0,  0, ttl, 1,
                                    0,    0, 10, 0, 0, 1, 10, 0, 0,   2};

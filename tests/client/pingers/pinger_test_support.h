@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,3 +88,32 @@ inline std::unique_ptr<testns::Namespace> namespace_with_datagram_icmp(std::stri
     if (!vq_reason.empty())                                                    \
       GTEST_SKIP() << "network namespaces cannot be made here: " << vq_reason; \
   } while (false)
+
+// A case that runs in a network namespace of its own (root), where any group may open ICMP
+// datagram sockets.
+class NetworkNamespaceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VQ_REQUIRE_NETWORK_NAMESPACES();
+    std::string error;
+    ns = namespace_with_datagram_icmp(error);
+    ASSERT_TRUE(ns) << error;
+  }
+
+  // An address on a link of the namespace (10.9.0.0/24 on "v0") where nobody answers.
+  QHostAddress silentHost() {
+    std::string error;
+    if (!quiet) {
+      quiet = testns::Namespace::create(error);
+      EXPECT_TRUE(quiet && testns::add_veth_pair(*ns, "v0", *quiet, "v1", error) &&
+                  ns->add_address("v0", "10.9.0.1/24", error))
+          << error;
+    }
+    return QHostAddress(QStringLiteral("10.9.0.2"));
+  }
+
+  void run(const std::function<void()>& body) { run_with_event_loop(*ns, body); }
+
+  std::unique_ptr<testns::Namespace> ns;
+  std::unique_ptr<testns::Namespace> quiet;
+};

@@ -16,14 +16,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+using TcpPingerTest = NetworkNamespaceTest;
+
 const QHostAddress kLocal(QStringLiteral("127.0.0.1"));
 
-TEST(TcpPinger, ListeningAndClosedPort) {
-  VQ_REQUIRE_NETWORK_NAMESPACES();
-  std::string error;
-  const auto ns = testns::Namespace::create(error);
-  ASSERT_TRUE(ns) << error;
-  run_with_event_loop(*ns, [] {
+TEST_F(TcpPingerTest, ListeningAndClosedPort) {
+  run([] {
     QTcpServer server;
     ASSERT_TRUE(server.listen(kLocal, 443));
     TcpPinger pinger(443, nullptr);
@@ -46,12 +44,8 @@ TEST(TcpPinger, ListeningAndClosedPort) {
 
 // Port 80 refuses, 443 listens: the search finds 443 instead of failing on the first refusal,
 // and the next ping probes 443 alone.
-TEST(TcpPinger, PortSearchGoesPastARefusedPort) {
-  VQ_REQUIRE_NETWORK_NAMESPACES();
-  std::string error;
-  const auto ns = testns::Namespace::create(error);
-  ASSERT_TRUE(ns) << error;
-  run_with_event_loop(*ns, [] {
+TEST_F(TcpPingerTest, PortSearchGoesPastARefusedPort) {
+  run([] {
     ScopedCapturedLog log;
     QTcpServer server;
     ASSERT_TRUE(server.listen(kLocal, 443));
@@ -84,12 +78,8 @@ TEST(TcpPinger, PortSearchGoesPastARefusedPort) {
   });
 }
 
-TEST(TcpPinger, PortSearchWithEveryPortRefusedFailsOnce) {
-  VQ_REQUIRE_NETWORK_NAMESPACES();
-  std::string error;
-  const auto ns = testns::Namespace::create(error);
-  ASSERT_TRUE(ns) << error;
-  run_with_event_loop(*ns, [] {
+TEST_F(TcpPingerTest, PortSearchWithEveryPortRefusedFailsOnce) {
+  run([] {
     TcpPinger pinger;
     QSignalSpy found(&pinger, &TcpPinger::openPortFound);
     PingerOutcomes outcomes(&pinger);
@@ -104,21 +94,13 @@ TEST(TcpPinger, PortSearchWithEveryPortRefusedFailsOnce) {
 }
 
 // A host on a link where nobody answers: the time-out decides, once.
-TEST(TcpPinger, SilentHostTimesOut) {
-  VQ_REQUIRE_NETWORK_NAMESPACES();
-  std::string error;
-  const auto ns = testns::Namespace::create(error);
-  ASSERT_TRUE(ns) << error;
-  // 10.9.0.2 is on a link where nobody answers.
-  const auto nobody = testns::Namespace::create(error);
-  ASSERT_TRUE(nobody) << error;
-  ASSERT_TRUE(testns::add_veth_pair(*ns, "v0", *nobody, "v1", error)) << error;
-  ASSERT_TRUE(ns->add_address("v0", "10.9.0.1/24", error)) << error;
-  run_with_event_loop(*ns, [] {
+TEST_F(TcpPingerTest, SilentHostTimesOut) {
+  const QHostAddress silent = silentHost();
+  run([&] {
     for (uint16_t port : {uint16_t{443}, uint16_t{0}}) {
       TcpPinger pinger(port, nullptr);
       PingerOutcomes outcomes(&pinger);
-      pinger.ping(QHostAddress(QStringLiteral("10.9.0.2")), 150ms);
+      pinger.ping(silent, 150ms);
       ASSERT_TRUE(outcomes.waitFor(1));
       EXPECT_EQ(outcomes.all[0].error, QAbstractSocket::SocketTimeoutError);
       drain_events();
@@ -127,12 +109,8 @@ TEST(TcpPinger, SilentHostTimesOut) {
   });
 }
 
-TEST(TcpPinger, BindAddressIsTheSourceAndAForeignOneFails) {
-  VQ_REQUIRE_NETWORK_NAMESPACES();
-  std::string error;
-  const auto ns = testns::Namespace::create(error);
-  ASSERT_TRUE(ns) << error;
-  run_with_event_loop(*ns, [] {
+TEST_F(TcpPingerTest, BindAddressIsTheSourceAndAForeignOneFails) {
+  run([] {
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::AnyIPv4, 8443));
     QHostAddress peer;
