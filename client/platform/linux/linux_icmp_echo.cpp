@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <linux/errqueue.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -57,9 +58,11 @@ socklen_t to_sockaddr(const QHostAddress& address, bool ipv4, sockaddr_storage& 
   if (!address.isNull()) {
     const Q_IPV6ADDR bytes = address.toIPv6Address();
     std::memcpy(&v6->sin6_addr, bytes.c, 16);
-    bool ok = false;
-    const uint scope = address.scopeId().toUInt(&ok);
-    if (ok) v6->sin6_scope_id = scope;
+    // The scope of a link-local address: an interface index, or an interface name.
+    const QString scope = address.scopeId();
+    bool numeric = false;
+    const uint index = scope.toUInt(&numeric);
+    v6->sin6_scope_id = numeric ? index : ::if_nametoindex(scope.toLocal8Bit().constData());
   }
   return sizeof(sockaddr_in6);
 }
