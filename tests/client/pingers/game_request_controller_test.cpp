@@ -1,0 +1,213 @@
+#include "client/pingers/game_request_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <boost/asio/ip/address.hpp>
+
+#include "client/capture/proxy_conn_owner.h"
+#include "client/http/custom_network_access_manager.h"
+#include "client/http/http_context.h"
+#include "client/pingers/process_picker.h"
+#include "client/pingers/process_picker_model.h"
+#include "client/platform/sim/sim_process_table.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+const QString kGame = QStringLiteral("/games/arena/arena.bin");
+const QString kLauncher = QStringLiteral("/games/arena/launcher");
+
+class TestHttp : public HttpContext {
+ public:
+  QNetworkAccessManager* networkAccessManager() override { return &manager; }
+  std::vector<QString> webServiceEndpoints() const override { return endpoints; }
+  QString accountToken() const override { return token; }
+
+  CustomNetworkAccessManager manager;
+  std::vector<QString> endpoints;
+  QString token;
+};
+
+ProxyConn flow(uint8_t protocol, const char* local, uint16_t local_port, const char* remote,
+               uint16_t remote_port) {
+  return ProxyConn(protocol, local_port, remote_port, boost::asio::ip::make_address(local),
+                   boost::asio::ip::make_address(remote));
+}
+
+std::shared_ptr<ProxyConnOwner> owner(uint32_t pid) {
+  auto record = std::make_shared<ProxyConnOwner>();
+  record->pid = pid;
+  return record;
+}
+
+class GameRequestTest : public ::testing::Test {
+ protected:
+  GameRequestTest() {
+    table.setProcesses({{21, kGame, QStringLiteral("arena.bin")},
+                        {22, kGame, QStringLiteral("arena.bin")},
+                        {30, kLauncher, QStringLiteral("launcher")}});
+  }
+
+  GameRequestController::Capture capture() {
+    return {[this] { return proxy_running; }, [this](bool on) { notifications.push_back(on); }};
+  }
+
+  void tick(const QString& path) {
+    ProcessPickerModel* model = controller.picker()->processModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+      if (model->data(model->index(row), ProcessPickerModel::ExePath).toString() == path) {
+        model->setData(model->index(row), true, Qt::CheckStateRole);
+      }
+    }
+  }
+
+  SimProcessTable table;
+  TestHttp http;
+  bool proxy_running = true;
+  std::vector<bool> notifications;
+  GameRequestController controller{table, http, capture()};
+};
+
+TEST_F(GameRequestTest, MonitoringNeedsTheProxyAndSwitchesTheNotifications) {
+  ScopedCapturedLog log;
+  proxy_running = false;
+  controller.startMonitor();
+  EXPECT_FALSE(controller.picker()->isMonitoring());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "[GameRequest] The proxy is not running, cannot start"));
+  EXPECT_TRUE(notifications.empty());
+
+  proxy_running = true;
+  controller.startMonitor();
+  EXPECT_TRUE(controller.picker()->isMonitoring());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[GameRequest] Monitoring started"));
+  EXPECT_EQ(notifications, std::vector<bool>{true});
+  // A capture thread that starts now gets the current state.
+  controller.attachCaptureThread();
+  EXPECT_EQ(notifications, (std::vector<bool>{true, true}));
+
+  controller.stopMonitor();
+  controller.stopMonitor();
+  EXPECT_EQ(notifications, (std::vector<bool>{true, true, false}));
+  controller.attachCaptureThread();
+  EXPECT_EQ(notifications.back(), false);
+}
+
+TEST_F(GameRequestTest, PacketsCountOnlyWhileMonitoringAndKeepTheirFirstOwner) {
+  const ProxyConn game_flow = flow(17, "192.168.1.10", 50000, "203.0.113.7", 27015);
+  controller.onOutboundPacket(game_flow, owner(21), 100);  // not monitoring: not counted
+  controller.startMonitor();
+  tick(kGame);
+  controller.onOutboundPacket(game_flow, owner(21), 40);
+  controller.onInboundPacket(game_flow, owner(22), 60);  // later owner: still 21's
+  controller.onInboundPacket(game_flow, owner(21), 61);
+  const QJsonArray report = controller.buildProcessReport();
+  ASSERT_EQ(report.size(), 1);
+  const QJsonObject process = report[0].toObject();
+  EXPECT_EQ(process.value("name").toString(), QStringLiteral("arena.bin"));
+  EXPECT_EQ(process.value("PID").toInt(), 21);
+  const QJsonArray connections = process.value("connections").toArray();
+  ASSERT_EQ(connections.size(), 1);
+  const QJsonObject connection = connections[0].toObject();
+  EXPECT_EQ(connection.value("protocol").toString(), QStringLiteral("IPv4"));
+  EXPECT_EQ(connection.value("transport").toString(), QStringLiteral("UDP"));
+  EXPECT_EQ(connection.value("local_address").toString(), QStringLiteral("192.168.1.10"));
+  EXPECT_EQ(connection.value("local_port").toInt(), 50000);
+  EXPECT_EQ(connection.value("remote_address").toString(), QStringLiteral("203.0.113.7"));
+  EXPECT_EQ(connection.value("remote_port").toInt(), 27015);
+  EXPECT_EQ(connection.value("sent_packets").toInt(), 1);
+  EXPECT_EQ(connection.value("sent_bytes").toInt(), 40);
+  EXPECT_EQ(connection.value("received_packets").toInt(), 2);
+  EXPECT_EQ(connection.value("received_bytes").toInt(), 121);
+  EXPECT_GT(connection.value("timestamp").toInteger(), 0);
+  EXPECT_EQ(connection.keys().size(), 11);
+}
+
+TEST_F(GameRequestTest, ReportGroupsByImageAndProcess) {
+  controller.startMonitor();
+  tick(kGame);
+  tick(kLauncher);
+  controller.onOutboundPacket(flow(6, "10.0.0.2", 40000, "198.51.100.1", 443), owner(22), 10);
+  controller.onOutboundPacket(flow(1, "10.0.0.2", 0, "198.51.100.1", 0), owner(21), 10);
+  controller.onOutboundPacket(flow(58, "2001:db8::2", 0, "2001:db8::9", 0), owner(21), 10);
+  const QJsonArray report = controller.buildProcessReport();
+  ASSERT_EQ(report.size(), 3);
+  // One image that ran as two processes: two objects, ascending process ids.
+  EXPECT_EQ(report[0].toObject().value("PID").toInt(), 21);
+  EXPECT_EQ(report[1].toObject().value("PID").toInt(), 22);
+  EXPECT_EQ(report[1].toObject().value("name").toString(), QStringLiteral("arena.bin"));
+  QStringList transports;
+  for (const QJsonValue& c : report[0].toObject().value("connections").toArray()) {
+    transports << c.toObject().value("transport").toString() + "/" +
+                      c.toObject().value("protocol").toString();
+  }
+  transports.sort();
+  EXPECT_EQ(transports, (QStringList{"?/IPv6", "ICMP/IPv4"}));
+  // A ticked process without traffic: once, with the picker's first process id.
+  EXPECT_EQ(report[2].toObject(),
+            (QJsonObject{{"name", "launcher"}, {"PID", 30}, {"connections", QJsonArray()}}));
+}
+
+TEST_F(GameRequestTest, StartWhileMonitoringKeepsTheTableAndStartAfterAStopClearsIt) {
+  controller.startMonitor();
+  tick(kGame);
+  controller.onOutboundPacket(flow(17, "10.0.0.2", 1, "198.51.100.1", 2), owner(21), 5);
+  controller.startMonitor();
+  EXPECT_EQ(controller.buildProcessReport()[0].toObject().value("connections").toArray().size(), 1);
+  controller.stopMonitor();
+  // After a stop the table stays (a second request reports it again) until a new start.
+  EXPECT_EQ(controller.buildProcessReport().size(), 1);
+  controller.startMonitor();
+  EXPECT_TRUE(controller.buildProcessReport().isEmpty());
+}
+
+TEST_F(GameRequestTest, TickedRowWithoutAPathIsLeftOut) {
+  controller.startMonitor();
+  controller.picker()->processModel()->addProcess(99, QString());
+  ProcessPickerModel* model = controller.picker()->processModel();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    model->setData(model->index(row), true, Qt::CheckStateRole);
+  }
+  const QJsonArray report = controller.buildProcessReport();
+  for (const QJsonValue& entry : report) {
+    EXPECT_NE(entry.toObject().value("PID").toInt(), 99);
+  }
+  EXPECT_EQ(report.size(), 2);
+}
+
+TEST_F(GameRequestTest, RequestsWithMissingFieldsAreRefused) {
+  ScopedCapturedLog log;
+  EXPECT_FALSE(controller.requestOfficialGame(QString(), QStringLiteral("https://x.test")));
+  EXPECT_FALSE(controller.requestOfficialGame(QStringLiteral("X"), QString()));
+  EXPECT_FALSE(
+      controller.requestPrivateServer(QStringLiteral("X"), QStringLiteral("Y"), QString()));
+  EXPECT_EQ(log.writer->count(LogLevel::Error,
+                              "[GameRequest] Official game request has invalid parameters"),
+            3u);
+}
+
+TEST_F(GameRequestTest, FilterAndSelectionCount) {
+  QSignalSpy filter(&controller, &GameRequestController::filterChanged);
+  QSignalSpy selected(&controller, &GameRequestController::numSelectedChanged);
+  controller.resetFilter();
+  EXPECT_EQ(filter.size(), 0);
+  controller.setFilter(QStringLiteral("ARENA"));
+  controller.setFilter(QStringLiteral("ARENA"));
+  EXPECT_EQ(filter.size(), 2);
+  controller.startMonitor();
+  auto* view = qobject_cast<QAbstractItemModel*>(controller.model());
+  EXPECT_EQ(view->rowCount(), 1);
+  controller.resetFilter();
+  EXPECT_EQ(filter.size(), 3);
+  EXPECT_EQ(filter.last()[0].toString(), QString());
+  EXPECT_EQ(view->rowCount(), 2);
+  tick(kLauncher);
+  EXPECT_EQ(controller.numSelected(), 1);
+  ASSERT_FALSE(selected.isEmpty());
+  EXPECT_EQ(selected.last()[0].toInt(), 1);
+}
+
+}  // namespace
