@@ -9,6 +9,10 @@ ClientContext::ClientContext(const CommandLineInterface& options, Platform platf
 ClientContext::~ClientContext() = default;
 
 bool ClientContext::open_storage(const QDir& data_folder, QString& error) {
+  // The settings hold the user's e-mail: a new file is made for this user alone. An existing
+  // file is the user's and stays as it is; a failure here shows when the database opens.
+  platform_.file_access->create_private_file(data_folder.filePath(QStringLiteral("storage.db")),
+                                             nullptr);
   auto storage = std::make_unique<DiskStorage>();
   if (!storage->open(data_folder, error, platform_.secret_store)) return false;
   storage_ = std::move(storage);

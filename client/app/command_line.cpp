@@ -77,6 +77,14 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
                                     "') for option '--packet-divert' is invalid: use TAP:WIRE");
       }
     }
+    // Options of ours that are not in the table are skipped, but named: a typo such as
+    // "--loging" must not go unnoticed. Single-dash arguments belong to Qt (-platform, -style).
+    for (const std::string& token :
+         po::collect_unrecognized(parsed.options, po::exclude_positional)) {
+      if (token.size() > 2 && token.compare(0, 2, "--") == 0) {
+        unknown_options_.push_back(token.substr(0, token.find('=')));
+      }
+    }
     command_line_values() = std::move(values);
   } catch (const std::exception& error) {
     throw std::runtime_error(std::string("Failed to parse command-line arguments: ") +
@@ -88,6 +96,14 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
     std::cout << "Build date: " << __DATE__ << ' ' << __TIME__ << std::endl;
     std::exit(0);
   }
+  if (has_command_line_option(opt::help)) {
+    std::cout << options_ << std::endl;
+    std::exit(0);
+  }
+}
+
+std::string unknown_option_warning(const std::string& option) {
+  return "Unknown command-line option ignored: " + option;
 }
 
 bool CommandLineInterface::logging() const { return has_command_line_option(opt::logging); }

@@ -8,7 +8,8 @@
 #include "client/common/command_line_options.h"
 #include "client/common/program_version.h"
 
-// The command line, parsed once at start-up. "--version" prints and ends the process.
+// The command line, parsed once at start-up. "--version" prints the version, "--help" the option
+// table, and either ends the process.
 class CommandLineInterface {
  public:
   // Throws std::runtime_error "Failed to parse command-line arguments: <reason>".
@@ -21,8 +22,13 @@ class CommandLineInterface {
   // The option table ("Allowed options"), in declaration order.
   const boost::program_options::options_description& options() const { return options_; }
 
+  // The long options given that are not in the table ("--name", without a value), in the order
+  // given. They are skipped; start-up names each in a warning.
+  const std::vector<std::string>& unknown_options() const { return unknown_options_; }
+
  private:
   boost::program_options::options_description options_;
+  std::vector<std::string> unknown_options_;
 
  public:
   // The values of the value options; empty when not given.
@@ -40,3 +46,6 @@ class CommandLineInterface {
   // "TAP:WIRE" pairs: the adapters of the packet-filter driver on this OS.
   std::vector<std::string> packet_divert;
 };
+
+// The warning line for an option that is not in the table.
+std::string unknown_option_warning(const std::string& option);

@@ -9,8 +9,10 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
+#include <QStringList>
 #include <QSysInfo>
 #include <QtDebug>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -19,20 +21,22 @@
 #include <thread>
 #include <vector>
 
-#include "client/host/client_base.h"
 #include "client/app/client_context.h"
 #include "client/app/command_line.h"
 #include "client/app/crash_reporter.h"
 #include "client/app/instance_activation.h"
 #include "client/app/qml_setup.h"
+#include "client/app/startup_problems.h"
 #include "client/app/velquor_app.h"
 #include "client/apps/verify_proxy_rule_file.h"
 #include "client/diagnostics/diagnostics.h"
+#include "client/host/client_base.h"
 #include "client/log/log.h"
 #include "client/log/log_writers.h"
 #include "client/platform/make_platform.h"
 #include "client/settings/data_folder.h"
 #include "client/settings/disk_storage.h"
+#include "client/settings/storage_check.h"
 #include "client/system/power_config.h"
 #include "client/system/wmi.h"
 #include "client/ui/qml_engine.h"
@@ -83,6 +87,10 @@ int run_velquor(int argc, char** argv) {
   // QApplication strips the arguments it knows; the log wants them as given.
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   CommandLineInterface options(argc, argv);
+  // Skipped, but named on the standard error now and in the log once one exists.
+  for (const std::string& unknown : options.unknown_options()) {
+    std::fprintf(stderr, "Velquor: %s\n", unknown_option_warning(unknown).c_str());
+  }
 
   // A folder that cannot be made shows later, when the settings database cannot open.
   QDir dataFolder = data_folder();
@@ -99,12 +107,24 @@ int run_velquor(int argc, char** argv) {
   }
   Platform platform = make_platform(platformKind, platformOptions);
 
-  // A later instance hands activation to the first and ends.
-  const QString serverName = QString::fromLatin1(kInstanceServerName);
+  // A later instance hands activation to the first and ends. The activation socket lies beside
+  // the lock in the user's private runtime folder.
+  const QString serverPath =
+      QString::fromStdString(platform.instance_lock->server_path(kInstanceServerName));
   if (!platform.instance_lock->acquire(kInstanceMutexName)) {
     qDebug("Allowed only one running instance of the application");
-    send_activation_request(serverName);
-    return 0;
+    QString reason;
+    switch (hand_over_activation(*platform.instance_lock, kInstanceMutexName, serverPath,
+                                 kActivationPatience, &reason)) {
+      case ActivationHandOver::shown:
+        return 0;
+      case ActivationHandOver::lock_won:
+        break;  // the running instance ended meanwhile: this one starts instead
+      case ActivationHandOver::failed:
+        throw std::runtime_error(
+            "Velquor is already running, but it did not answer the request to show its window (" +
+            reason.toStdString() + ")");
+    }
   }
 
   // Best effort; a refusal is reported once a log exists.
@@ -160,8 +180,8 @@ int run_velquor(int argc, char** argv) {
     }
   }
 
-  std::unique_ptr<QLocalServer> instanceServer =
-      start_instance_server(serverName, &app, [&app] { post_show_main_window(&app); });
+  std::unique_ptr<QLocalServer> instanceServer = start_instance_server(
+      serverPath, *context.platform().instance_lock, &app, [&app] { post_show_main_window(&app); });
 
   if (log_exists()) {
     install_library_log_handlers();
@@ -170,12 +190,22 @@ int run_velquor(int argc, char** argv) {
     if (platformKind == PlatformKind::sim) {
       log_info("Platform layer: sim (nothing on this machine is changed)");
     }
+    for (const std::string& unknown : options.unknown_options()) {
+      log_warning(unknown_option_warning(unknown));
+    }
   }
 
   check_wmi_and_repair(*context.platform().system_health);
 
   QString storageError;
   const bool storageOpen = context.open_storage(dataFolder, storageError);
+  // Files that open but cannot keep what is saved into them would fail quietly later.
+  QStringList storageProblems;
+  if (storageOpen) {
+    storageProblems = check_storage(dataFolder, *context.storage(), *context.platform().file_access,
+                                    *context.platform().secret_store);
+    report_storage_problems(storageProblems);
+  }
   CrashReporterSetup crashSetup;
   crashSetup.library_version = context.library_version();
   if (!start_crash_handler(dataFolder, context.storage(), *context.platform().crash_reporter,
@@ -232,6 +262,8 @@ int run_velquor(int argc, char** argv) {
     throw LoggedStartupError("Loading of module " + rootUrl.toString().toStdString() + " failed");
   }
   log_rhi_backend();
+  // Once the user interface listens to the error interface.
+  show_storage_problems(context.errors(), storageProblems);
   displayFilter = std::make_unique<WindowDisplayFilter>();
   app.installNativeEventFilter(displayFilter.get());
 

@@ -13,6 +13,13 @@ class InstanceLock {
   // from starting.
   virtual bool acquire(const std::string& name) = 0;
   virtual bool owned() const = 0;
+  // True only while this process really holds the lock: not when a broken lock was counted as
+  // held. Only then may it clear what a crashed holder left behind.
+  virtual bool held() const = 0;
   // Harmless when nothing is held.
   virtual void release() = 0;
+
+  // Where the activation server named `server_name` listens: a local socket beside the lock, in
+  // the user's private runtime folder. Empty when there is no such folder.
+  virtual std::string server_path(const std::string& server_name) const = 0;
 };

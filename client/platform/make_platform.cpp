@@ -16,6 +16,7 @@
 #include "client/platform/linux/linux_system_health.h"
 #include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/linux/linux_thread_priority.h"
+#include "client/platform/linux/posix_file_access.h"
 #include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
@@ -49,6 +50,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.instance_lock = std::make_unique<FileInstanceLock>();
   p.process_priority = std::make_unique<LinuxProcessPriority>();
   p.secret_store = std::make_shared<KeyFileSecretStore>(options.data_folder);
+  p.file_access = std::make_unique<PosixFileAccess>();
   p.crash_reporter = std::make_unique<ProcessCrashReporterClient>();
   p.system_health = std::make_unique<LinuxSystemHealth>();
   p.power_plans = std::make_unique<LinuxPowerPlans>();
@@ -76,6 +78,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.instance_lock = std::make_unique<SimInstanceLock>();
   p.process_priority = std::make_unique<SimProcessPriority>();
   p.secret_store = std::make_shared<SimSecretStore>();
+  p.file_access = std::make_unique<PosixFileAccess>();
   p.crash_reporter = std::make_unique<SimCrashReporterClient>();
   p.system_health = std::make_unique<SimSystemHealth>();
   p.power_plans = std::make_unique<SimPowerPlans>();

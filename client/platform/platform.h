@@ -5,6 +5,7 @@
 #include "client/platform/command_runner.h"
 #include "client/platform/crash_reporter_client.h"
 #include "client/platform/divert_driver_probes.h"
+#include "client/platform/file_access.h"
 #include "client/platform/firewall_rules.h"
 #include "client/platform/hardware_info.h"
 #include "client/platform/icmp_echo.h"
@@ -36,6 +37,8 @@ struct Platform {
   std::unique_ptr<ProcessPriority> process_priority;
   // Shared with the settings that it protects.
   std::shared_ptr<SecretStore> secret_store;
+  // The program's own files are real files on both sides; reading about them changes nothing.
+  std::unique_ptr<FileAccess> file_access;
   std::unique_ptr<CrashReporterClient> crash_reporter;
   std::unique_ptr<SystemHealth> system_health;
   std::unique_ptr<PowerPlans> power_plans;

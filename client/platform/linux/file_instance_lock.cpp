@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QStandardPaths>
+
+#include "client/platform/linux/private_runtime_folder.h"
 
 std::string FileInstanceLock::lock_file_path(const std::string& name) {
   // "Global\{guid}" names a machine-wide object elsewhere; here the file is named after the
@@ -18,27 +19,38 @@ std::string FileInstanceLock::lock_file_path(const std::string& name) {
                       c == '-' || c == '_' || c == '.';
     if (!safe) c = '_';
   }
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) dir = QDir::tempPath();
+  const QString dir = private_runtime_folder();
+  if (dir.isEmpty()) return std::string();
   return QDir(dir)
       .filePath(QStringLiteral("velquor-%1.lock").arg(QString::fromStdString(base)))
       .toStdString();
+}
+
+std::string FileInstanceLock::server_path(const std::string& server_name) const {
+  const QString dir = private_runtime_folder();
+  if (dir.isEmpty()) return std::string();
+  return QDir(dir).filePath(QString::fromStdString(server_name)).toStdString();
 }
 
 FileInstanceLock::~FileInstanceLock() { release(); }
 
 bool FileInstanceLock::acquire(const std::string& name) {
   release();
-  handle_ = ::open(lock_file_path(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const std::string path = lock_file_path(name);
+  handle_ =
+      path.empty() ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (handle_ < 0) {
     owned_ = true;
     return owned_;
   }
   if (::flock(handle_, LOCK_EX | LOCK_NB) == 0) {
     owned_ = true;
-  } else {
-    owned_ = (errno != EWOULDBLOCK);
+    return owned_;
   }
+  // A lock that fails for another reason than a holder counts as held, but is not.
+  owned_ = (errno != EWOULDBLOCK);
+  ::close(handle_);
+  handle_ = -1;
   return owned_;
 }
 

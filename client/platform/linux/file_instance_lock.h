@@ -4,8 +4,9 @@
 
 #include "client/platform/instance_lock.h"
 
-// An flock() lock on a file in the user's runtime folder. The lock dies with the process, so a
-// crashed instance leaves no stale lock behind.
+// An flock() lock on a file in the user's private runtime folder. The lock dies with the process,
+// so a crashed instance leaves no stale lock behind; its activation socket may stay, and the next
+// holder removes it.
 class FileInstanceLock : public InstanceLock {
  public:
   FileInstanceLock() = default;
@@ -16,9 +17,12 @@ class FileInstanceLock : public InstanceLock {
 
   bool acquire(const std::string& name) override;
   bool owned() const override { return owned_; }
+  bool held() const override { return owned_ && handle_ >= 0; }
   void release() override;
+  std::string server_path(const std::string& server_name) const override;
 
-  // Where the lock of `name` lives: a file in the user's runtime folder.
+  // Where the lock of `name` lives: a file in the user's private runtime folder; empty when
+  // there is none.
   static std::string lock_file_path(const std::string& name);
 
  private:

@@ -7,8 +7,9 @@
 
 #include "client/platform/instance_lock.h"
 
-// A lock file of its own in the user's runtime folder, so that two simulated instances still
-// tell the first from later ones. It never touches the lock of a program on the system side.
+// A lock file of its own in the user's private runtime folder, so that two simulated instances
+// still tell the first from later ones. It never touches the lock or the activation socket of a
+// program on the system side.
 class SimInstanceLock : public InstanceLock {
  public:
   SimInstanceLock();
@@ -16,9 +17,11 @@ class SimInstanceLock : public InstanceLock {
 
   bool acquire(const std::string& name) override;
   bool owned() const override { return owned_; }
+  bool held() const override { return owned_ && file_ && file_->isLocked(); }
   void release() override;
+  std::string server_path(const std::string& server_name) const override;
 
-  // Where the lock of `name` lives.
+  // Where the lock of `name` lives; empty when there is no private runtime folder.
   static QString lock_file_path(const std::string& name);
 
  private:

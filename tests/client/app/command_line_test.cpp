@@ -94,7 +94,7 @@ TEST_P(CommandLineParses, OptionsAndMembers) {
 const ParseCase kParseCases[] = {
     {"NoArguments", {}, {}, {}},
     {"Switches", {"--logging", "--log-to-console"}, {"logging", "log-to-console"}, {}},
-    {"HelpAndDevAreCountedButDoNothing", {"--help", "--dev"}, {"help", "dev"}, {}},
+    {"DevIsCountedButDoesNothing", {"--dev"}, {"dev"}, {}},
     {"UnknownOptionIsIgnored", {"--no-such-option", "--logging"}, {"logging"}, {}},
     {"UnknownOptionWithValueIsIgnored", {"--colour=blue"}, {}, {}},
     {"BareArgumentIsIgnored", {"stray", "--minimized"}, {"minimized"}, {}},
@@ -224,6 +224,39 @@ void parse_with_version() {
 
 TEST(CommandLineDeathTest, VersionPrintsAndExitsWithZero) {
   EXPECT_EXIT(parse_with_version(), ::testing::ExitedWithCode(0), "");
+}
+
+void parse_with_help() {
+  const char* argv[] = {"Velquor", "--logging", "--help"};
+  CommandLineInterface cli(3, argv);
+  std::exit(3);
+}
+
+// The table itself is checked on the real program's output.
+TEST(CommandLineDeathTest, HelpPrintsAndExitsWithZero) {
+  EXPECT_EXIT(parse_with_help(), ::testing::ExitedWithCode(0), "");
+}
+
+// Long options outside the table are named for the warnings; Qt's single-dash options and bare
+// arguments are not.
+TEST(CommandLine, UnknownLongOptionsAreCollectedInOrder) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> unknown;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{"--logging"}, {}},
+      {{"--loging"}, {"--loging"}},
+      {{"--colour=blue", "--logging", "--no-such-option"}, {"--colour", "--no-such-option"}},
+      {{"-style", "fusion", "stray"}, {}},
+      {{"--skip"}, {}},  // an abbreviation of --skip-update
+  };
+  for (const Case& c : cases) {
+    auto cli = parse(c.args);
+    EXPECT_EQ(cli->unknown_options(), c.unknown) << ::testing::PrintToString(c.args);
+  }
+  EXPECT_EQ(unknown_option_warning("--loging"), "Unknown command-line option ignored: --loging");
 }
 
 }  // namespace

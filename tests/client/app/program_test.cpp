@@ -1,5 +1,9 @@
-// Runs the real Velquor program: version output, single-instance activation, start-up log.
+// Runs the real Velquor program: version and help output, the command line, single-instance
+// activation, the start-up log, fatal start-up errors.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,65 +16,38 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/client/app/program_fixture.h"
+
 namespace {
 
-// A private home for one case: the program's data, runtime and socket folders, and the working
-// directory where "client.log" goes.
-class AppProgram : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    for (const char* sub : {"config", "runtime", "tmp", "work"}) {
-      QDir(home.path()).mkpath(QString::fromLatin1(sub));
-    }
-    QFile::setPermissions(home.path() + "/runtime",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
-    env.insert("TMPDIR", home.path() + "/tmp");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+using velquor_program_test::AppProgram;
+using velquor_program_test::wait_for_file_text;
+
+// Holds the instance lock the way a running instance does, for as long as it lives.
+class HeldInstanceLock {
+ public:
+  explicit HeldInstanceLock(const QString& path)
+      : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+  }
+  ~HeldInstanceLock() { release(); }
+  bool held() const { return held_; }
+  void release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    held_ = false;
   }
 
-  void TearDown() override {
-    for (QProcess* process : {&first, &second}) {
-      if (process->state() != QProcess::NotRunning) {
-        process->kill();
-        process->waitForFinished(5000);
-      }
-    }
-  }
-
-  void start(QProcess& process, const QStringList& args) {
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(home.path() + "/work");
-    process.start(QStringLiteral(VQ_VELQUOR_BINARY), args);
-    ASSERT_TRUE(process.waitForStarted(10000));
-  }
-
-  QString serverPath() const { return home.path() + "/tmp/VelquorInstanceServer"; }
-
-  bool serverIsListening() const {
-    struct stat info {};
-    return ::stat(serverPath().toLocal8Bit().constData(), &info) == 0 && S_ISSOCK(info.st_mode);
-  }
-
-  // Waits (with a hang guard) until the instance listens for activation.
-  bool waitForServer(QProcess& instance) {
-    QDeadlineTimer limit(20000);
-    while (!serverIsListening() && !limit.hasExpired()) {
-      if (instance.state() == QProcess::NotRunning) return false;
-      QThread::msleep(50);
-    }
-    return serverIsListening();
-  }
-  bool waitForServer() { return waitForServer(first); }
-
-  QTemporaryDir home;
-  QProcessEnvironment env;
-  QProcess first;
-  QProcess second;
+ private:
+  int fd_ = -1;
+  bool held_ = false;
 };
+
+mode_t mode_of(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+  return info.st_mode & 07777;
+}
 
 TEST_F(AppProgram, VersionPrintsTwoLinesAndExitsZero) {
   for (const QStringList& args :
@@ -102,6 +79,7 @@ TEST_F(AppProgram, SecondInstanceSendsShowAndExitsZero) {
   EXPECT_EQ(first.state(), QProcess::Running) << "the first instance runs on";
 }
 
+// What a crashed instance leaves behind is cleared by the next instance, which holds the lock.
 TEST_F(AppProgram, StaleServerSocketIsReplaced) {
   {
     QFile stale(serverPath());
@@ -110,9 +88,66 @@ TEST_F(AppProgram, StaleServerSocketIsReplaced) {
   }
   start(first, {});
   ASSERT_TRUE(waitForServer()) << first.readAllStandardError().toStdString();
+  // Killed: its socket stays behind.
+  first.kill();
+  ASSERT_TRUE(first.waitForFinished(20000));
+  ASSERT_TRUE(serverIsListening());
+
   start(second, {});
-  ASSERT_TRUE(second.waitForFinished(20000));
-  EXPECT_EQ(second.exitCode(), 0);
+  ASSERT_TRUE(waitForServer(second)) << second.readAllStandardError().toStdString();
+  QProcess third;
+  start(third, {});
+  ASSERT_TRUE(third.waitForFinished(20000));
+  EXPECT_EQ(third.exitCode(), 0) << third.readAllStandardError().toStdString();
+  EXPECT_EQ(second.state(), QProcess::Running);
+}
+
+// A running instance that does not answer (here: a lock held without a server) is reported,
+// in a message box too when one can be shown; the later instance does not start.
+TEST_F(AppProgram, FailedHandOverEndsWithAClearMessage) {
+  HeldInstanceLock lock(lockPath());
+  ASSERT_TRUE(lock.held());
+  env.insert("VELQUOR_AUTO_CLOSE_MESSAGE_BOXES", "1");
+  start(second, {});
+  ASSERT_TRUE(second.waitForFinished(30000));
+  EXPECT_NE(second.exitCode(), 0);
+  const QString error = QString::fromUtf8(second.readAllStandardError());
+  EXPECT_TRUE(
+      error.contains("Velquor: Velquor is already running, but it did not answer the "
+                     "request to show its window"))
+      << error.toStdString();
+  EXPECT_TRUE(error.contains("Velquor: message box: Velquor is already running"))
+      << error.toStdString();
+  EXPECT_FALSE(QFile::exists(dataFolder() + "/storage.db")) << "nothing of a start happened";
+}
+
+// A running instance that ends while a later one waits for its answer leaves the start to it.
+TEST_F(AppProgram, LaterInstanceStartsWhenTheRunningOneEnds) {
+  HeldInstanceLock lock(lockPath());
+  ASSERT_TRUE(lock.held());
+  start(second, {});
+  QString error;
+  ASSERT_TRUE(waitForError(second, "Allowed only one running instance", error))
+      << error.toStdString();
+  lock.release();
+  ASSERT_TRUE(waitForServer(second)) << second.readAllStandardError().toStdString();
+  EXPECT_EQ(second.state(), QProcess::Running);
+}
+
+// Two users on one machine each run an instance: each has its own lock and socket.
+TEST_F(AppProgram, TwoUsersRunTheirOwnInstances) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to start the program as a second user";
+  start(first, {});
+  ASSERT_TRUE(waitForServer()) << first.readAllStandardError().toStdString();
+
+  velquor_program_test::ProgramRunner other;
+  other.make_home(velquor_program_test::unprivileged_account());
+  other.start(other.second, {});
+  ASSERT_TRUE(other.waitForServer(other.second))
+      << other.second.readAllStandardError().toStdString();
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_TRUE(serverIsListening());
+  other.stop(other.second);
 }
 
 TEST_F(AppProgram, LoggingWritesTheStartupLinesInOrder) {
@@ -150,19 +185,41 @@ TEST_F(AppProgram, WithoutLogOptionsNoLogFileIsCreated) {
   while (!QFile::exists(storage) && !limit.hasExpired()) QThread::msleep(50);
   EXPECT_TRUE(QFile::exists(storage));
   EXPECT_FALSE(QFile::exists(home.path() + "/work/client.log"));
+  // The settings hold the e-mail and the key opens the saved logins: for this user alone.
+  EXPECT_EQ(mode_of(storage), 0600u);
+  const QString key = dataFolder() + "/secret.key";
+  QDeadlineTimer keyLimit(20000);
+  while (!QFile::exists(key) && !keyLimit.hasExpired()) QThread::msleep(50);
+  EXPECT_EQ(mode_of(key), 0600u);
 }
 
-// Reads the log in the working folder once it holds `text` (with a hang guard).
-QString wait_for_log(const QString& path, const QString& text) {
-  QString content;
-  QDeadlineTimer limit(20000);
-  while (!limit.hasExpired()) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) content = QString::fromUtf8(file.readAll());
-    if (content.contains(text)) break;
-    QThread::msleep(50);
+TEST_F(AppProgram, HelpPrintsTheOptionTableAndExitsZero) {
+  QProcess process;
+  start(process, {"--help"});
+  ASSERT_TRUE(process.waitForFinished(20000));
+  EXPECT_EQ(process.exitCode(), 0);
+  const QString out = QString::fromUtf8(process.readAllStandardOutput());
+  EXPECT_TRUE(out.startsWith("Allowed options:")) << out.toStdString();
+  for (const char* text : {"--help", "Produce help message and exit", "--logging", "Enable logging",
+                           "--platform-layer"}) {
+    EXPECT_TRUE(out.contains(text)) << text;
   }
-  return content;
+  EXPECT_FALSE(QDir(dataFolder()).exists()) << "help ends before anything is made";
+}
+
+// Unknown options are skipped but named, once each, on the standard error and in the log.
+TEST_F(AppProgram, UnknownOptionsAreNamed) {
+  start(first, {"--loging", "--logging", "--colour=blue", "-style", "fusion"});
+  ASSERT_TRUE(wait_for_file_text(logPath(), "libvelquor version: ").contains("libvelquor"));
+  const QString log = QFile::exists(logPath()) ? wait_for_file_text(logPath(), "") : QString();
+  QString error;
+  waitForError(first, "--colour", error);
+  for (const char* option : {"--loging", "--colour"}) {
+    const QString line = QStringLiteral("Unknown command-line option ignored: %1").arg(option);
+    EXPECT_EQ(error.count("Velquor: " + line), 1) << error.toStdString();
+    EXPECT_EQ(log.count(line), 1) << log.toStdString();
+  }
+  EXPECT_FALSE(error.contains("ignored: -style")) << "Qt's own options are Qt's";
 }
 
 TEST_F(AppProgram, StartsAndQuitsCleanlyOnEachPlatformLayer) {
@@ -172,25 +229,25 @@ TEST_F(AppProgram, StartsAndQuitsCleanlyOnEachPlatformLayer) {
     QFile::remove(log);
     QProcess process;
     start(process, {"--logging", QStringLiteral("--platform-layer=%1").arg(layer)});
-    ASSERT_TRUE(waitForServer(process)) << process.readAllStandardError().toStdString();
-    ASSERT_TRUE(wait_for_log(log, "RHI backend: ").contains("RHI backend: "))
+    ASSERT_TRUE(waitForServer(process, layer)) << process.readAllStandardError().toStdString();
+    ASSERT_TRUE(wait_for_file_text(log, "RHI backend: ").contains("RHI backend: "))
         << "the user interface is up";
 
     process.terminate();
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QString text = wait_for_log(log, "QApplication::exec returned");
+    const QString text = wait_for_file_text(log, "QApplication::exec returned");
     EXPECT_TRUE(text.contains("Termination requested"));
     EXPECT_TRUE(text.contains("QApplication::exec returned")) << "shut down in order";
     EXPECT_EQ(text.contains("Platform layer: sim"), QString(layer) == "sim");
-    EXPECT_FALSE(serverIsListening()) << "the activation server is gone";
+    EXPECT_FALSE(serverIsListening(layer)) << "the activation server is gone";
   }
 }
 
 TEST_F(AppProgram, TwoSimulatedInstancesAreStillOne) {
   start(first, {"--platform-layer=sim"});
-  ASSERT_TRUE(waitForServer()) << first.readAllStandardError().toStdString();
+  ASSERT_TRUE(waitForServer(first, "sim")) << first.readAllStandardError().toStdString();
   start(second, {"--platform-layer=sim"});
   ASSERT_TRUE(second.waitForFinished(20000));
   EXPECT_EQ(second.exitCode(), 0);
@@ -232,11 +289,21 @@ TEST_F(AppProgram, FatalStartupErrorsEndWithNonZeroStatus) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       }
     }
-    QProcess process;
-    start(process, c.args);
-    ASSERT_TRUE(process.waitForFinished(20000));
-    EXPECT_NE(process.exitCode(), 0);
-    EXPECT_TRUE(process.readAllStandardError().contains(c.message));
+    // Offscreen nobody could close a message box, so none is shown; told to show and close it
+    // at once, the program reports that it did.
+    for (const bool boxes : {false, true}) {
+      SCOPED_TRACE(boxes ? "message boxes closed at once" : "offscreen");
+      if (boxes) env.insert("VELQUOR_AUTO_CLOSE_MESSAGE_BOXES", "1");
+      QProcess process;
+      start(process, c.args);
+      ASSERT_TRUE(process.waitForFinished(20000));
+      env.remove("VELQUOR_AUTO_CLOSE_MESSAGE_BOXES");
+      EXPECT_NE(process.exitCode(), 0);
+      const QString error = QString::fromUtf8(process.readAllStandardError());
+      EXPECT_TRUE(error.contains(QStringLiteral("Velquor: ") + c.message)) << error.toStdString();
+      EXPECT_EQ(error.contains(QStringLiteral("Velquor: message box: ") + c.message), boxes)
+          << error.toStdString();
+    }
     if (!c.blocker.isEmpty()) {
       if (c.blockerIsFolder) {
         QDir(path).removeRecursively();

@@ -1,5 +1,7 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <functional>
 #include <memory>
@@ -75,6 +77,45 @@ TEST(InstanceLockFiles, LiveInTheRuntimeFolderAndApart) {
   EXPECT_EQ(sim.absolutePath(), runtime);
   EXPECT_EQ(sim.fileName().toStdString(),
             "velquor-sim-_40a0c09c-965f-4cc1-9c33-27055e8d75c4_.lock");
+
+  // Each activation socket lies beside its lock; the simulated one never takes the other's name.
+  EXPECT_EQ(FileInstanceLock().server_path("VelquorInstanceServer"),
+            QDir(runtime).filePath("VelquorInstanceServer").toStdString());
+  EXPECT_EQ(SimInstanceLock().server_path("VelquorInstanceServer"),
+            QDir(runtime).filePath("velquor-sim-VelquorInstanceServer").toStdString());
+}
+
+// Only a lock that is really held may clear what a crashed holder left; one that could not be
+// set up lets the program start but is not held.
+TEST_P(InstanceLockTest, HeldOnlyWhenReallyLocked) {
+  const std::string name = unique_lock_name();
+  auto first = make();
+  EXPECT_FALSE(first->held());
+  ASSERT_TRUE(first->acquire(name));
+  EXPECT_TRUE(first->held());
+  auto second = make();
+  EXPECT_FALSE(second->acquire(name));
+  EXPECT_FALSE(second->held());
+  first->release();
+  EXPECT_FALSE(first->held());
+
+  // No private runtime folder at all: counted as held, but not held, and no socket path.
+  const QByteArray session = qgetenv("XDG_RUNTIME_DIR");
+  const QByteArray temporary = qgetenv("TMPDIR");
+  QTemporaryDir dir;
+  QFile blocker(dir.filePath("file"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  // Every folder the runtime folder could be is a file, or inside one.
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(blocker.fileName()));
+  qputenv("TMPDIR", QFile::encodeName(blocker.fileName()));
+  auto broken = make();
+  EXPECT_TRUE(broken->acquire(unique_lock_name()));
+  EXPECT_TRUE(broken->owned());
+  EXPECT_FALSE(broken->held());
+  EXPECT_EQ(broken->server_path("VelquorInstanceServer"), "");
+  qputenv("XDG_RUNTIME_DIR", session);
+  qputenv("TMPDIR", temporary);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,70 @@ TEST(KeyFileSecretStoreTest, DamagedOrMissingFolderRefusesWithAReason) {
     KeyFileSecretStore store(folder);
     EXPECT_FALSE(store.error().isEmpty());
     EXPECT_FALSE(store.seal("x", "ctx"));
+  }
+}
+
+// A key file the store cannot trust is named with what is wrong with it, and left as it is.
+TEST(KeyFileSecretStoreTest, EachKeyFileProblemIsNamedAndTheFileKept) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& key)> make;
+    const char* problem;
+    bool needs_root;
+  };
+  const auto write = [](const QString& key, const QByteArray& bytes, mode_t mode) {
+    QFile file(key);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(key).constData(), mode), 0);
+  };
+  const Case cases[] = {
+      {"wrong size", [&](const QString& key) { write(key, "short", 0600); },
+       "the key file is damaged: 5 bytes instead of 32", false},
+      {"too long", [&](const QString& key) { write(key, QByteArray(33, 'k'), 0600); },
+       "the key file is damaged: 33 bytes instead of 32", false},
+      {"open to others", [&](const QString& key) { write(key, QByteArray(32, 'k'), 0640); },
+       "the key file is open to other users, mode 0640 instead of 0600 (a permission problem)",
+       false},
+      {"a folder", [](const QString& key) { ASSERT_TRUE(QDir().mkdir(key)); },
+       "the key file is a folder, not a file", false},
+      {"a symbolic link",
+       [&](const QString& key) {
+         write(key + ".real", QByteArray(32, 'k'), 0600);
+         ASSERT_TRUE(QFile::link(key + ".real", key));
+       },
+       "the key file is a symbolic link, not a file", false},
+      {"a pipe", [](const QString& key) { ASSERT_EQ(::mkfifo(QFile::encodeName(key), 0600), 0); },
+       "the key file is not a regular file", false},
+      {"of another user",
+       [&](const QString& key) {
+         write(key, QByteArray(32, 'k'), 0600);
+         ASSERT_EQ(::chown(QFile::encodeName(key).constData(), 65534, 65534), 0);
+       },
+       "the key file belongs to another user (a permission problem)", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needs_root && ::geteuid() != 0) {
+      std::cout << "[ SKIPPED  ] " << c.name << ": needs root to make a file of another user\n";
+      continue;
+    }
+    QTemporaryDir dir;
+    const QString key = QDir(dir.path()).filePath("secret.key");
+    c.make(key);
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(key).constData(), &before), 0);
+
+    KeyFileSecretStore store(dir.path());
+    EXPECT_EQ(store.error(), key + ": " + c.problem + "; logins cannot be saved");
+    EXPECT_FALSE(store.seal("x", "ctx"));
+
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(key).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_uid, before.st_uid);
   }
 }
 

@@ -374,7 +374,7 @@ TEST(SecretStoreTest, KeyFileReadableByOthersIsRefusedAndNothingIsStored) {
   const QString key_path = QDir(dir.path()).filePath("secret.key");
   ASSERT_EQ(::chmod(key_path.toLocal8Bit().constData(), 0644), 0);
   auto store = std::make_shared<KeyFileSecretStore>(dir.path());
-  EXPECT_TRUE(store->error().contains("readable by other users")) << store->error().toStdString();
+  EXPECT_TRUE(store->error().contains("open to other users")) << store->error().toStdString();
   EXPECT_FALSE(store->seal("x", "ctx").has_value());
 
   DiskStorage storage;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// What the program knows about one path of its own files, read without following a symbolic
+// link, for the user the program runs as.
+struct FileFacts {
+  enum class Kind { missing, regular, folder, symlink, other };
+
+  Kind kind = Kind::missing;
+  std::int64_t size = 0;
+  // The path belongs to the user the program runs as.
+  bool owned_by_user = false;
+  // Neither the group nor other users have any access bit.
+  bool private_to_user = false;
+  // What this user may do with it, with its modes, its owner and read-only mounts applied.
+  bool readable = false;
+  bool writable = false;
+  // Why nothing could be read about the path (empty when it is merely missing).
+  QString error;
+};
+
+// The program's own files as the operating system sees them: before it trusts a settings file
+// or a key it asks what the file is and who may use it, and it creates files that hold personal
+// data for its user alone.
+class FileAccess {
+ public:
+  virtual ~FileAccess() = default;
+
+  virtual FileFacts inspect(const QString& path) const = 0;
+  // Creates an empty file that only this user can read and write. False when nothing was
+  // created: with `error` empty when something already exists at the path (it is left as it
+  // is), else with the reason.
+  virtual bool create_private_file(const QString& path, QString* error) = 0;
+};

@@ -1,0 +1,64 @@
+#include "client/platform/linux/posix_file_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+QString error_text(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+bool may(const QByteArray& path, int mode) {
+  return ::faccessat(AT_FDCWD, path.constData(), mode, AT_EACCESS) == 0;
+}
+
+}  // namespace
+
+FileFacts PosixFileAccess::inspect(const QString& path) const {
+  FileFacts facts;
+  const QByteArray native = QFile::encodeName(path);
+  struct stat info {};
+  if (::lstat(native.constData(), &info) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) facts.error = error_text(errno);
+    return facts;
+  }
+  if (S_ISREG(info.st_mode)) {
+    facts.kind = FileFacts::Kind::regular;
+  } else if (S_ISDIR(info.st_mode)) {
+    facts.kind = FileFacts::Kind::folder;
+  } else if (S_ISLNK(info.st_mode)) {
+    facts.kind = FileFacts::Kind::symlink;
+  } else {
+    facts.kind = FileFacts::Kind::other;
+  }
+  facts.size = static_cast<std::int64_t>(info.st_size);
+  facts.owned_by_user = info.st_uid == ::geteuid();
+  facts.private_to_user = (info.st_mode & 077) == 0;
+  if (facts.kind != FileFacts::Kind::symlink) {
+    // A folder is only of use with search permission beside read or write.
+    const int search = facts.kind == FileFacts::Kind::folder ? X_OK : 0;
+    facts.readable = may(native, R_OK | search);
+    facts.writable = may(native, W_OK | search);
+  }
+  return facts;
+}
+
+bool PosixFileAccess::create_private_file(const QString& path, QString* error) {
+  if (error) error->clear();
+  const QByteArray native = QFile::encodeName(path);
+  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        S_IRUSR | S_IWUSR);
+  if (fd < 0) {
+    if (errno != EEXIST && error) *error = error_text(errno);
+    return false;
+  }
+  // The mode given to open() passes through the umask, which can only take bits away.
+  ::fchmod(fd, S_IRUSR | S_IWUSR);
+  ::close(fd);
+  return true;
+}

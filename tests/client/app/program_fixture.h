@@ -1,0 +1,181 @@
+#pragma once
+
+// Runs the real Velquor program as a child process in a private home of its own: its data,
+// runtime and temporary folders, and the working folder where "client.log" goes.
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace velquor_program_test {
+
+// A user account the program can run as.
+struct Account {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  bool operator==(const Account&) const = default;
+};
+
+inline Account this_account() { return {::geteuid(), ::getegid()}; }
+
+// An account that file modes apply to: this one, or "nobody" when this is root, which ignores
+// them.
+inline Account unprivileged_account() {
+  if (::geteuid() != 0) return this_account();
+  const passwd* nobody = ::getpwnam("nobody");
+  return nobody ? Account{nobody->pw_uid, nobody->pw_gid} : Account{65534, 65534};
+}
+
+// Hands a path to `account` (only root can); symbolic links themselves, not their targets.
+inline void give(const QString& path, const Account& account) {
+  if (::geteuid() != 0) return;
+  ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), account.uid, account.gid), 0)
+      << path.toStdString();
+}
+
+inline void give_tree(const QString& root, const Account& account) {
+  give(root, account);
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) give(it.next(), account);
+}
+
+// Reads a file once it holds `text` (with a hang guard); the content read last otherwise.
+inline QString wait_for_file_text(const QString& path, const QString& text) {
+  QString content;
+  QDeadlineTimer limit(20000);
+  while (!limit.hasExpired()) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) content = QString::fromUtf8(file.readAll());
+    if (content.contains(text)) break;
+    QThread::msleep(50);
+  }
+  return content;
+}
+
+inline bool is_socket(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// A home for the program and the processes started in it.
+class ProgramRunner {
+ public:
+  ~ProgramRunner() {
+    for (QProcess* process : {&first, &second}) stop(*process);
+  }
+
+  // The private home, owned by `account`. Its runtime folder is private, as a session's is.
+  void make_home(const Account& account) {
+    ASSERT_TRUE(home.isValid());
+    for (const char* sub : {"config", "runtime", "tmp", "work"}) {
+      QDir(home.path()).mkpath(QString::fromLatin1(sub));
+    }
+    QFile::setPermissions(home.path() + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    give_tree(home.path(), account);
+    this->account = account;
+    env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
+    env.insert("TMPDIR", home.path() + "/tmp");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("VELQUOR_AUTO_CLOSE_MESSAGE_BOXES");
+  }
+
+  // Starts the program as this test's account (the child drops root when that is another one).
+  void start(QProcess& process, const QStringList& args) {
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(home.path() + "/work");
+    if (account != this_account()) {
+      const Account as = account;
+      process.setChildProcessModifier([as] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(as.gid) != 0 || ::setuid(as.uid) != 0) {
+          ::_exit(126);
+        }
+      });
+    }
+    process.start(QStringLiteral(VQ_VELQUOR_BINARY), args);
+    ASSERT_TRUE(process.waitForStarted(10000));
+  }
+
+  // Asks a running instance to quit, as a session end would, and waits for it.
+  static void stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(20000)) {
+      process.kill();
+      process.waitForFinished(5000);
+    }
+  }
+
+  QString dataFolder() const { return home.path() + "/config/Velquor"; }
+  QString logPath() const { return home.path() + "/work/client.log"; }
+  // The activation sockets lie beside the instance locks, in the private runtime folder.
+  QString serverPath(const char* layer = "system") const {
+    return home.path() + (QString(layer) == "sim" ? "/runtime/velquor-sim-VelquorInstanceServer"
+                                                  : "/runtime/VelquorInstanceServer");
+  }
+  QString lockPath() const {
+    return home.path() + "/runtime/velquor-_40a0c09c-965f-4cc1-9c33-27055e8d75c4_.lock";
+  }
+  bool serverIsListening(const char* layer = "system") const {
+    return is_socket(serverPath(layer));
+  }
+
+  // Waits (with a hang guard) until the instance listens for activation.
+  bool waitForServer(QProcess& instance, const char* layer = "system") {
+    QDeadlineTimer limit(20000);
+    while (!serverIsListening(layer) && !limit.hasExpired()) {
+      if (instance.state() == QProcess::NotRunning) return false;
+      QThread::msleep(50);
+    }
+    return serverIsListening(layer);
+  }
+  bool waitForServer() { return waitForServer(first); }
+
+  // Waits until the instance's standard error holds `text` or it ended (a hang guard, not a
+  // timing assertion); everything it wrote so far is appended to `output`.
+  static bool waitForError(QProcess& process, const QString& text, QString& output) {
+    QDeadlineTimer limit(20000);
+    while (!output.contains(text) && !limit.hasExpired()) {
+      if (process.state() == QProcess::NotRunning) {
+        output += QString::fromUtf8(process.readAllStandardError());
+        break;
+      }
+      process.waitForReadyRead(50);
+      output += QString::fromUtf8(process.readAllStandardError());
+    }
+    return output.contains(text);
+  }
+
+  QTemporaryDir home;
+  Account account;
+  QProcessEnvironment env;
+  QProcess first;
+  QProcess second;
+};
+
+class AppProgram : public ::testing::Test, public ProgramRunner {
+ protected:
+  void SetUp() override { make_home(this_account()); }
+  void TearDown() override {
+    for (QProcess* process : {&first, &second}) stop(*process);
+  }
+};
+
+}  // namespace velquor_program_test
