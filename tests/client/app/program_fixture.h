@@ -5,7 +5,9 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -70,6 +73,23 @@ inline QString wait_for_file_text(const QString& path, const QString& text) {
 inline bool is_socket(const QString& path) {
   struct stat info {};
   return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// A socket file alone may be one that a killed instance left behind: only a connection that is
+// accepted tells that an instance listens. The connection carries nothing, which the instance
+// ignores.
+inline bool accepts_connections(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (native.size() >= static_cast<qsizetype>(sizeof(address.sun_path))) return false;
+  std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool accepted =
+      ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  ::close(fd);
+  return accepted;
 }
 
 // A home for the program and the processes started in it.
@@ -134,7 +154,7 @@ class ProgramRunner {
     return home.path() + "/runtime/velquor-_40a0c09c-965f-4cc1-9c33-27055e8d75c4_.lock";
   }
   bool serverIsListening(const char* layer = "system") const {
-    return is_socket(serverPath(layer));
+    return accepts_connections(serverPath(layer));
   }
 
   // Waits (with a hang guard) until the instance listens for activation.

@@ -91,7 +91,8 @@ TEST_F(AppProgram, StaleServerSocketIsReplaced) {
   // Killed: its socket stays behind.
   first.kill();
   ASSERT_TRUE(first.waitForFinished(20000));
-  ASSERT_TRUE(serverIsListening());
+  ASSERT_TRUE(velquor_program_test::is_socket(serverPath()));
+  ASSERT_FALSE(serverIsListening());
 
   start(second, {});
   ASSERT_TRUE(waitForServer(second)) << second.readAllStandardError().toStdString();
