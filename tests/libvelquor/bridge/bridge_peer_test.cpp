@@ -569,6 +569,9 @@ TEST_F(BridgePeerTest, TwoSocketsOfOneSessionDeliverOnceAndBothGetDownstream) {
   }
   EXPECT_EQ(down_first, "onetwo");
   EXPECT_EQ(down_second, "onetwo");
+  // The copy that came second over the other socket may still be on its way when both
+  // downstreams are complete.
+  ASSERT_TRUE(wait_for([&] { return peer.session(gid)->upstream_duplicates >= 2; }));
   const auto session = peer.session(gid);
   EXPECT_EQ(session->connection_ids.size(), 2u);
   EXPECT_EQ(session->upstream_packets, 2u);
