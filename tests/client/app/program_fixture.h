@@ -3,8 +3,6 @@
 // Runs the real Velquor program as a child process in a private home of its own: its data,
 // runtime and temporary folders, and the working folder where "client.log" goes.
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -24,24 +22,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/client/support/unprivileged_user.h"
+
 namespace velquor_program_test {
 
-// A user account the program can run as.
-struct Account {
-  uid_t uid = 0;
-  gid_t gid = 0;
-  bool operator==(const Account&) const = default;
-};
-
-inline Account this_account() { return {::geteuid(), ::getegid()}; }
-
-// An account that file modes apply to: this one, or "nobody" when this is root, which ignores
-// them.
-inline Account unprivileged_account() {
-  if (::geteuid() != 0) return this_account();
-  const passwd* nobody = ::getpwnam("nobody");
-  return nobody ? Account{nobody->pw_uid, nobody->pw_gid} : Account{65534, 65534};
-}
+using velquor_test::Account;
+using velquor_test::this_account;
+using velquor_test::unprivileged_account;
 
 // Hands a path to `account` (only root can); symbolic links themselves, not their targets.
 inline void give(const QString& path, const Account& account) {
@@ -124,9 +111,7 @@ class ProgramRunner {
     if (account != this_account()) {
       const Account as = account;
       process.setChildProcessModifier([as] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(as.gid) != 0 || ::setuid(as.uid) != 0) {
-          ::_exit(126);
-        }
+        if (!velquor_test::become(as)) ::_exit(126);
       });
     }
     process.start(QStringLiteral(VQ_VELQUOR_BINARY), args);

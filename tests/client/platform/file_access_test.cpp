@@ -1,7 +1,5 @@
-#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,6 +10,7 @@
 
 #include "client/platform/linux/posix_file_access.h"
 #include "client/platform/linux/private_runtime_folder.h"
+#include "tests/client/support/unprivileged_user.h"
 
 namespace {
 
@@ -103,24 +102,8 @@ TEST(PosixFileAccess, WhatThisUserMayDoFollowsModesAndOwners) {
     good |= (cf.readable && !cf.writable) << 2;
     return good;
   };
-  int result = 0;
-  if (::geteuid() == 0) {
-    const passwd* nobody = ::getpwnam("nobody");
-    const uid_t uid = nobody ? nobody->pw_uid : 65534;
-    const gid_t gid = nobody ? nobody->pw_gid : 65534;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(100);
-      ::_exit(checks(true));
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    result = WEXITSTATUS(status);
-  } else {
-    result = checks(false);  // the private file is this user's own here
-  }
+  const bool dropped = ::geteuid() == 0;  // else the private file is this user's own
+  const int result = velquor_test::run_unprivileged([&] { return checks(dropped); });
   EXPECT_EQ(result, 7) << "read-only file " << (result & 1) << ", private file of another user "
                        << ((result >> 1) & 1) << ", closed folder " << ((result >> 2) & 1);
 }

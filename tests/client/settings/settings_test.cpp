@@ -17,6 +17,7 @@
 #include "client/settings/settings_catalogue.h"
 #include "client/settings/storage_setting.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/unprivileged_user.h"
 
 namespace {
 
@@ -454,31 +455,54 @@ TEST(ProtectedSettingTest, SealedForItsOwnSettingAndRefusedWithoutProtection) {
 
 namespace {
 
+// Root may write anything, so the settings are saved and reopened by a user that modes bind (a
+// child under "nobody" when the tests run as root, as in CI).
 TEST(ReadOnlyFileTest, WritesFailClearlyAndSavedValuesStay) {
-  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
   WithoutLog scope;
-  auto log = std::make_shared<RecordingWriter>();
-  Log::instance()->add_writer(log);
-  QTemporaryDir dir;
-  {
-    DiskStorage storage;
-    QString error;
-    ASSERT_TRUE(
-        storage.open(QDir(dir.path()), error, std::make_shared<KeyFileSecretStore>(dir.path())))
-        << error.toStdString();
-    ASSERT_TRUE(storage.user.email.set_value(QStringLiteral("saved@example.test")));
+  // Under /tmp itself, so that the other user can reach it.
+  QTemporaryDir dir(QStringLiteral("/tmp/velquor-settings-XXXXXX"));
+  ASSERT_TRUE(dir.isValid());
+  const velquor_test::Account user = velquor_test::unprivileged_account();
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), user.uid, user.gid), 0);
   }
   const QString path = QDir(dir.path()).filePath("storage.db");
-  ASSERT_EQ(::chmod(path.toLocal8Bit().constData(), 0444), 0);
-  DiskStorage storage;
-  QString error;
-  if (storage.open(QDir(dir.path()), error, std::make_shared<KeyFileSecretStore>(dir.path()))) {
-    EXPECT_FALSE(storage.user.email.set_value(QStringLiteral("lost@example.test")));
-    EXPECT_EQ(storage.user.email.value().toString(), "saved@example.test");
-  } else {
-    EXPECT_FALSE(error.isEmpty());
-  }
-  ::chmod(path.toLocal8Bit().constData(), 0644);
+  enum Outcome {
+    kGood = 0,
+    kFirstOpenFailed,
+    kFirstSaveFailed,
+    kChmodFailed,
+    kWriteWasTaken,
+    kSavedValueLost,
+    kRefusedWithoutAReason,
+  };
+  const int outcome = velquor_test::run_unprivileged([&] {
+    {
+      DiskStorage storage;
+      QString error;
+      if (!storage.open(QDir(dir.path()), error,
+                        std::make_shared<KeyFileSecretStore>(dir.path()))) {
+        return kFirstOpenFailed;
+      }
+      if (!storage.user.email.set_value(QStringLiteral("saved@example.test"))) {
+        return kFirstSaveFailed;
+      }
+    }
+    if (::chmod(QFile::encodeName(path).constData(), 0444) != 0) return kChmodFailed;
+    DiskStorage storage;
+    QString error;
+    if (!storage.open(QDir(dir.path()), error, std::make_shared<KeyFileSecretStore>(dir.path()))) {
+      return error.isEmpty() ? kRefusedWithoutAReason : kGood;
+    }
+    if (storage.user.email.set_value(QStringLiteral("lost@example.test"))) return kWriteWasTaken;
+    if (storage.user.email.value().toString() != QStringLiteral("saved@example.test")) {
+      return kSavedValueLost;
+    }
+    return kGood;
+  });
+  EXPECT_EQ(outcome, kGood) << "1 first open failed, 2 first save failed, 3 chmod failed, "
+                               "4 a write to the read-only file was taken, 5 the saved value was "
+                               "lost, 6 refused without a reason, 126 could not drop root";
 }
 
 }  // namespace
