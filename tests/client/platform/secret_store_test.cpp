@@ -32,7 +32,9 @@ TEST_P(SecretStoreTest, SealOpenRoundTripAndDamage) {
     auto sealed = store->seal(plain, "ctx");
     ASSERT_TRUE(sealed);
     // Long enough that random bytes cannot hold it by chance.
-    if (plain.size() >= 16) EXPECT_FALSE(sealed->contains(plain));
+    if (plain.size() >= 16) {
+      EXPECT_FALSE(sealed->contains(plain));
+    }
     EXPECT_EQ(store->open(*sealed, "ctx"), plain);
     EXPECT_FALSE(store->open(*sealed, "other"));
     EXPECT_FALSE(store->open(sealed->left(sealed->size() - 1), "ctx"));
