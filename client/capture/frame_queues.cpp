@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "client/platform/frame_ring.h"
+
 FrameReadBatch::FrameReadBatch() : frames_(std::make_unique<std::array<DivertFrame, kFrames>>()) {
   for (std::size_t i = 0; i < kFrames; ++i) slots_[i] = &(*frames_)[i];
+}
+
+FrameReadBatch::~FrameReadBatch() {
+  for (DivertFrame& frame : *frames_) unpoison_frame(frame);
 }
 
 bool FrameReadBatch::read(PacketDivert& api, DivertAdapterHandle adapter) {

@@ -13,6 +13,9 @@ class FrameReadBatch {
   static constexpr std::size_t kFrames = 10;
 
   FrameReadBatch();
+  ~FrameReadBatch();
+  FrameReadBatch(const FrameReadBatch&) = delete;
+  FrameReadBatch& operator=(const FrameReadBatch&) = delete;
 
   // Reads the frames waiting on the adapter; false when the driver refused.
   bool read(PacketDivert& api, DivertAdapterHandle adapter);

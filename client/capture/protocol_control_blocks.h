@@ -20,7 +20,7 @@
 #include "client/netbase/connection_info.h"
 
 class App;
-class ProxyRule;
+struct ProxyRule;
 
 // Progress of a redirected TCP connection as the packet-filter back-end sees it.
 enum class TcpState : std::uint32_t {

@@ -21,12 +21,10 @@
 #include <map>
 #include <optional>
 
+#include "client/platform/frame_ring.h"
 #include "client/platform/linux/net_offload.h"
 
 namespace {
-
-// Frames an adapter holds for the program; later ones are dropped, as a full driver queue does.
-constexpr std::size_t kQueueLimit = 1024;
 
 std::string system_error(const std::string& what) { return what + ": " + ::strerror(errno); }
 
@@ -88,7 +86,7 @@ class TapPacketDivertDevice::State {
     // Guarded by State::mutex.
     std::uint32_t mode = 0;
     std::shared_ptr<DivertEvent> event;
-    std::deque<DivertFrame> queue;
+    FrameRing queue;
   };
 
   ~State() {
@@ -250,11 +248,10 @@ class TapPacketDivertDevice::State {
         action = table ? evaluate_filter_table(*table, frame, direction) : FilterAction::divert;
       }
       if (action == FilterAction::divert) {
-        if (port.queue.size() < kQueueLimit) {
-          DivertFrame& queued = port.queue.emplace_back();
-          queued.device_flags = direction;
-          queued.length = static_cast<std::uint32_t>(frame.size());
-          std::memcpy(queued.data, frame.data(), frame.size());
+        if (DivertFrame* queued = port.queue.push()) {
+          queued->device_flags = direction;
+          queued->length = static_cast<std::uint32_t>(frame.size());
+          std::memcpy(queued->data, frame.data(), frame.size());
           if (port.event) port.event->set();
         }
         return;
@@ -340,8 +337,8 @@ class TapPacketDivertDevice::Connection : public PacketDivert {
     returned = 0;
     return with_port(adapter, [&](State::Port& port) {
       while (returned < slots.size() && !port.queue.empty()) {
-        std::memcpy(static_cast<void*>(slots[returned]), &port.queue.front(), sizeof(DivertFrame));
-        port.queue.pop_front();
+        copy_frame(*slots[returned], port.queue.front());
+        port.queue.pop();
         ++returned;
       }
     });

@@ -124,9 +124,8 @@ class SimPacketDivertDevice::Connection : public PacketDivert {
     Adapter* adapter = device_->find(handle);
     if (!adapter) return false;
     while (returned < slots.size() && !adapter->queue.empty()) {
-      std::memcpy(static_cast<void*>(slots[returned]), &adapter->queue.front(),
-                  sizeof(DivertFrame));
-      adapter->queue.pop_front();
+      copy_frame(*slots[returned], adapter->queue.front());
+      adapter->queue.pop();
       ++returned;
     }
     if (returned == 0) {
@@ -304,10 +303,11 @@ void SimPacketDivertDevice::inject(DivertAdapterHandle handle, std::span<const s
     deliver(*adapter, frame, direction == kDivertFrameInbound);
     return;
   }
-  DivertFrame& queued = adapter->queue.emplace_back();
-  queued.device_flags = direction;
-  queued.length = static_cast<std::uint32_t>(frame.size());
-  std::memcpy(queued.data, frame.data(), frame.size());
+  DivertFrame* queued = adapter->queue.push();
+  if (!queued) return;
+  queued->device_flags = direction;
+  queued->length = static_cast<std::uint32_t>(frame.size());
+  std::memcpy(queued->data, frame.data(), frame.size());
   ++handed_;
   pending_ = true;
   signal_locked(adapter->packet_event);

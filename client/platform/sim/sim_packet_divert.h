@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/platform/frame_ring.h"
 #include "client/platform/packet_divert.h"
 
 // An in-process packet-filter driver with virtual adapters. A test plays both the host's stack
@@ -89,7 +90,7 @@ class SimPacketDivertDevice : public PacketDivertDevice,
     std::uint32_t mode = 0;
     bool refuse_mode = false;
     std::shared_ptr<DivertEvent> packet_event;
-    std::deque<DivertFrame> queue;
+    FrameRing queue;
     std::vector<Frame> to_adapter;
     std::vector<Frame> to_stack;
   };

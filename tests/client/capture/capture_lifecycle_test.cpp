@@ -1,0 +1,269 @@
+// The capture object's start, stop and driver faults on the simulated packet-filter driver.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "client/netenv/firewall_detector.h"
+#include "tests/client/capture/capture_harness.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+using H = CaptureHarness;
+
+// A hang guard for signals that come from other threads, not a timing expectation.
+template <typename Pred>
+bool eventually(Pred done) {
+  return wait_for(done);
+}
+
+std::vector<QString> generic_errors(H& harness) {
+  std::lock_guard lock(harness.events.mutex);
+  return harness.events.generic_errors;
+}
+
+std::vector<ProxyErrorCode> specific_errors(H& harness) {
+  std::lock_guard lock(harness.events.mutex);
+  return harness.events.specific_errors;
+}
+
+TEST(CaptureLifecycle, StartNeedsItsPortsAndTheShaper) {
+  struct Case {
+    const char* name;
+    std::uint16_t tcp4;
+    std::uint16_t tcp6;
+    std::uint16_t udp;
+    bool shaper;
+    const char* error;  // null: starts
+  };
+  const Case cases[] = {
+      {"no IPv4 TCP port", 0, 40001, 40002, true, "Port of local TCP server is not defined"},
+      {"no UDP port", 40000, 40001, 0, true, "Port of local UDP server is not defined"},
+      {"no shaper", 40000, 40001, 40002, false, "Traffic shaper is not set"},
+      {"no IPv6 TCP port is fine", 40000, 0, 40002, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    H harness;
+    if (!c.shaper) harness.shaper.reset();
+    harness.create();
+    harness.capture->set_local_tcp_server_port(c.tcp4, c.tcp6);
+    harness.capture->add_local_udp_server_port(c.udp);
+    const bool started = harness.capture->start();
+    EXPECT_EQ(started, c.error == nullptr) << c.name;
+    if (c.error) {
+      EXPECT_EQ(generic_errors(harness), std::vector<QString>{QString::fromLatin1(c.error)})
+          << c.name;
+      // A capture that never started has nothing to stop.
+      harness.capture->stop(true);
+      EXPECT_EQ(harness.events.stopped, 0) << c.name;
+    }
+  }
+}
+
+TEST(CaptureLifecycle, StartAndStopOnceEach) {
+  ScopedCapturedLog log;
+  H harness;
+  ASSERT_TRUE(harness.start());
+  EXPECT_TRUE(harness.capture->start());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Warning, "[Proxy] Already started"));
+  // Ports cannot change under a running capture.
+  harness.capture->set_local_tcp_server_port(1, 2);
+  harness.capture->add_local_udp_server_port(3);
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error, "[Proxy] Port of local TCP server must be set before thread start"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error, "[Proxy] Port of local UDP server must be added before thread start"));
+  // A synchronous stop has finished, stopped() included, when it returns.
+  harness.capture->stop(true);
+  EXPECT_EQ(harness.events.stopped, 1);
+  harness.capture->stop(true);
+  harness.capture->stop(false);
+  EXPECT_EQ(harness.events.stopped, 1);
+  EXPECT_EQ(log.writer->count(LogLevel::Debug, "[Proxy] Stopping thread..."), 1u);
+  // The adapter is back to normal operation.
+  EXPECT_EQ(harness.device->adapter_mode(harness.adapter), 0u);
+}
+
+TEST(CaptureLifecycle, AnAsynchronousStopReleasesTheObject) {
+  H harness;
+  ASSERT_TRUE(harness.start());
+  std::weak_ptr<WinpkFilterThread> weak = harness.capture;
+  harness.capture->stop(false);
+  harness.capture.reset();
+  EXPECT_TRUE(eventually([&] { return weak.expired(); }));
+  EXPECT_EQ(harness.events.stopped, 1);
+}
+
+TEST(CaptureLifecycle, TheFilterTableIsInstalledAndKeepsOtherTrafficAway) {
+  H harness;
+  harness.add_app(7, "proxify { file: game.exe; }");
+  ASSERT_TRUE(harness.start());
+  const auto table = harness.device->filter_table();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->size(), 36u);
+  const std::size_t handed = harness.device->handed_to_program();
+  // ICMP, the local network and a reserved destination never reach the capture thread.
+  testframes::FrameSpec ping = H::outbound(1, "81.2.3.4", 0, "93.1.2.3", 0);
+  ping.payload = {8, 0, 0, 0};
+  harness.send(testframes::build(ping));
+  harness.send(testframes::build(H::outbound(17, "192.168.1.5", 27005, "192.168.1.1", 27015)));
+  harness.send(testframes::build(H::outbound(6, "81.2.3.4", 5000, "10.1.2.3", 443)));
+  EXPECT_EQ(harness.device->handed_to_program(), handed);
+  EXPECT_EQ(harness.to_network().size(), 3u);
+}
+
+TEST(CaptureLifecycle, ReservedDestinationsPassEvenWhenTheDriverHandsThemOver) {
+  H harness;
+  harness.add_app(7, "proxify { file: game.exe; }");
+  harness.add_socket(6, "81.2.3.4", 50000, "192.0.2.7", 443);
+  ASSERT_TRUE(harness.start());
+  // Inbound frames from special-purpose addresses do reach the capture thread.
+  const auto answer = testframes::build(H::inbound(6, "192.0.2.7", 443, "81.2.3.4", 50000));
+  harness.receive(answer);
+  EXPECT_EQ(harness.to_stack(), std::vector<testframes::Frame>{answer});
+  App* app = nullptr;
+  std::shared_ptr<ProxyRule> rule;
+  bool reserved = false;
+  ProxyConnOwner owner;
+  owner.name = "game.exe";
+  const ConnectionInfo flow(6, 50000, 443, boost::asio::ip::make_address("81.2.3.4"),
+                            boost::asio::ip::make_address("192.0.2.7"));
+  EXPECT_EQ(harness.capture->decide_connection_verdict(flow, owner, app, rule, reserved),
+            WinpkFilterThread::Pass);
+  EXPECT_TRUE(reserved);
+  EXPECT_EQ(app, nullptr);
+}
+
+TEST(CaptureLifecycle, DriverFaultsAreReportedAndALaterStopReturns) {
+  struct Case {
+    const char* name;
+    std::function<void(SimPacketDivertDevice&)> fault;
+    const char* generic_error;  // or the driver is not loaded
+  };
+  const Case cases[] = {
+      {"driver not loaded", [](SimPacketDivertDevice& d) { d.set_driver_loaded(false); },
+       nullptr},
+      {"list event refused", [](SimPacketDivertDevice& d) { d.refuse_adapter_list_event(true); },
+       "Cannot subscribe to network adapter list changed event"},
+      {"table refused", [](SimPacketDivertDevice& d) { d.refuse_filter_table(true); },
+       "Cannot update filter rules"},
+  };
+  for (const Case& c : cases) {
+    H harness;
+    c.fault(*harness.device);
+    harness.create();
+    ASSERT_TRUE(harness.capture->start()) << c.name;
+    EXPECT_TRUE(eventually([&] {
+      return !generic_errors(harness).empty() || !specific_errors(harness).empty();
+    })) << c.name;
+    if (c.generic_error) {
+      EXPECT_EQ(generic_errors(harness), std::vector<QString>{QString::fromLatin1(c.generic_error)})
+          << c.name;
+    } else {
+      EXPECT_EQ(specific_errors(harness),
+                std::vector<ProxyErrorCode>{ProxyErrorCode::DriverNotLoaded})
+          << c.name;
+    }
+    harness.capture->stop(true);
+    EXPECT_EQ(harness.events.stopped, 1) << c.name;
+  }
+}
+
+TEST(CaptureLifecycle, AFailedWaitIsShownAndStopsTheCapture) {
+  ScopedCapturedLog log;
+  H harness;
+  ASSERT_TRUE(harness.start());
+  harness.device->fail_next_wait(6);
+  EXPECT_TRUE(eventually([&] { return harness.events.stopped == 1; }));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Cannot wait for adapter events: error 6"));
+  std::lock_guard lock(harness.events.mutex);
+  EXPECT_EQ(harness.dialogs,
+            std::vector<QString>{"Error | [winpkf_thread] Cannot wait for adapter events: error 6"});
+}
+
+TEST(CaptureLifecycle, WithoutAdaptersTheCaptureStops) {
+  ScopedCapturedLog log;
+  H harness;
+  harness.device->refuse_adapter_list(true);
+  harness.create();
+  ASSERT_TRUE(harness.capture->start());
+  EXPECT_TRUE(eventually([&] { return harness.events.stopped == 1; }));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "[Proxy] No adapters found: Cannot enumerate network adapters"));
+}
+
+TEST(CaptureLifecycle, AdapterListChangesAreFollowedUntilNoneIsLeft) {
+  ScopedCapturedLog log;
+  H harness;
+  harness.add_app(7, "proxify { file: game.exe; }");
+  harness.add_socket(17, "0.0.0.0", 27005, "0.0.0.0", 0);
+  ASSERT_TRUE(harness.start());
+  const auto second = harness.device->add_adapter("sim1", {2, 0, 0, 0, 0, 2});
+  EXPECT_TRUE(eventually([&] { return harness.device->adapter_mode(second) == kDivertModeTunnel; }));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Debug, "[Proxy] Received notification about network adapters list changing"));
+  harness.device->inject_outbound(second, testframes::build(H::outbound(17, "81.2.3.4", 27005,
+                                                                          "93.1.2.3", 27015)));
+  ASSERT_TRUE(harness.device->wait_until_idle());
+  EXPECT_EQ(harness.device->take_sent_to_stack(second).size(), 1u);
+  // Every adapter gone: the capture reports that it stopped.
+  harness.device->remove_all_adapters();
+  EXPECT_TRUE(eventually([&] { return harness.events.stopped == 1; }));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[Proxy] No adapters found: "));
+}
+
+TEST(CaptureLifecycle, AnAbandonedStopEventEndsTheThread) {
+  H harness;
+  ASSERT_TRUE(harness.start());
+  harness.device->abandon_next_wait(1);
+  harness.capture->stop(true);
+  EXPECT_EQ(harness.events.stopped, 1);
+}
+
+TEST(CaptureLifecycle, TheFirewallDetectorIsMadeOnTheGuiThreadAndGoesWithTheCapture) {
+  H harness;
+  ASSERT_TRUE(harness.start());
+  EXPECT_TRUE(eventually([&] { return harness.capture->firewall_detector() != nullptr; }));
+  QPointer<FirewallDetector> detector = harness.capture->firewall_detector();
+  ASSERT_TRUE(detector);
+  EXPECT_EQ(detector->thread(), QCoreApplication::instance()->thread());
+  EXPECT_TRUE(detector->started());
+  EXPECT_EQ(detector->local_server_port(), H::kLocalTcp4);
+  ASSERT_EQ(detector->adapters().size(), 1u);
+  EXPECT_EQ(detector->adapters()[0].mac, H::kHostMac);
+  // A frame of the local server tells the detector that the local server answers.
+  EXPECT_FALSE(detector->local_server_answered());
+  harness.send(testframes::build(H::outbound(6, "81.2.3.4", H::kLocalTcp4, "93.1.2.3", 50000)));
+  EXPECT_TRUE(detector->local_server_answered());
+  // A detected firewall is reported with its code.
+  emit detector->firewall_detected();
+  EXPECT_EQ(specific_errors(harness), std::vector<ProxyErrorCode>{ProxyErrorCode::FirewallBlocked});
+  harness.stop();
+  harness.capture.reset();
+  EXPECT_TRUE(eventually([&] { return detector.isNull(); }));
+}
+
+TEST(CaptureLifecycle, PacketNotificationsReportFlowsOfOtherProcesses) {
+  H harness;
+  harness.add_socket(17, "0.0.0.0", 27009, "0.0.0.0", 0, H::kOtherPid);
+  harness.add_socket(6, "81.2.3.4", 50000, "93.1.2.3", 443, H::kOtherPid);
+  ASSERT_TRUE(harness.start());
+  harness.send(testframes::build(H::outbound(17, "81.2.3.4", 27009, "93.1.2.3", 27015)));
+  {
+    std::lock_guard lock(harness.events.mutex);
+    EXPECT_TRUE(harness.events.outbound.empty());
+  }
+  harness.capture->set_intercepted_packet_notifications(true);
+  harness.send(testframes::build(H::outbound(17, "81.2.3.4", 27009, "93.1.2.3", 27015)));
+  harness.receive(testframes::build(H::inbound(6, "93.1.2.3", 443, "81.2.3.4", 50000)));
+  std::lock_guard lock(harness.events.mutex);
+  ASSERT_EQ(harness.events.outbound.size(), 1u);
+  EXPECT_EQ(harness.events.outbound[0].src_port, 27009);
+  ASSERT_EQ(harness.events.inbound.size(), 1u);
+  EXPECT_EQ(harness.events.inbound[0].src_port, 50000);
+  EXPECT_EQ(harness.events.inbound[0].dst_port, 443);
+}
+
+}  // namespace
