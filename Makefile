@@ -29,18 +29,21 @@ test: build
 run: build
 	@scripts/run $(BUILD)
 
-# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; runs the library's tests.
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; runs the library's tests and
+# those of the packet capture (the program's areas it needs, without the program).
 asan: deps
-	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_SANITIZE=ON -DVELQUOR_BUILD_CLIENT=OFF
+	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_SANITIZE=ON -DVELQUOR_BUILD_CLIENT=OFF \
+	  -DVELQUOR_CLIENT_AREAS=ON
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS) -L libvelquor
+	cd build-asan && ctest --output-on-failure -j $(JOBS) -L "libvelquor|capture"
 
 # libFuzzer targets (clang) and their seed folders; not part of `make test`. Every target runs
 # over its seeds once; FUZZ_SECONDS=N fuzzes each target for N seconds from its seeds.
 FUZZ_SECONDS ?= 0
 fuzz: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DVELQUOR_FUZZ=ON -DVELQUOR_BUILD_CLIENT=OFF -DVELQUOR_BUILD_TESTS=OFF -DVELQUOR_BUILD_BENCH=OFF
+	  -DVELQUOR_FUZZ=ON -DVELQUOR_BUILD_CLIENT=OFF -DVELQUOR_CLIENT_AREAS=ON -DVELQUOR_BUILD_TESTS=OFF \
+	  -DVELQUOR_BUILD_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS)
 	scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
 	@echo "fuzz targets are in build-fuzz/fuzz/, their seeds in build-fuzz/seeds/"

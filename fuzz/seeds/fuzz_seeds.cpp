@@ -181,6 +181,82 @@ std::vector<std::pair<const char*, std::string>> ip_packets() {
           {"icmp_ipv4", ip_packet(icmp4)}};
 }
 
+// Frames for the capture thread, each a record of one byte of flags (bit 0: inbound), two
+// bytes of length and the frame, between a game on 81.2.3.4 or 2a0a::1 and its server.
+std::string frame_records(const std::vector<std::pair<bool, testframes::Frame>>& frames) {
+  std::string records;
+  for (const auto& [inbound, frame] : frames) {
+    records.push_back(inbound ? '\1' : '\0');
+    records.push_back(static_cast<char>(frame.size() >> 8));
+    records.push_back(static_cast<char>(frame.size() & 0xff));
+    records.append(frame.begin(), frame.end());
+  }
+  return records;
+}
+
+std::vector<std::pair<const char*, std::string>> capture_frame_seeds() {
+  using testframes::build;
+  const auto flow = [](std::uint8_t protocol, bool ipv6, bool inbound, std::uint16_t game_port,
+                       std::uint16_t server_port) {
+    testframes::FrameSpec spec;
+    spec.protocol = protocol;
+    spec.source = ipv6 ? "2a0a::1" : "81.2.3.4";
+    spec.destination = ipv6 ? "2a0b::2" : "93.1.2.3";
+    spec.source_port = game_port;
+    spec.destination_port = server_port;
+    if (inbound) {
+      std::swap(spec.source, spec.destination);
+      std::swap(spec.source_port, spec.destination_port);
+      std::swap(spec.source_mac, spec.destination_mac);
+    }
+    return spec;
+  };
+  const auto tcp_session = [&](bool ipv6) {
+    auto syn = flow(6, ipv6, false, 50000, 443);
+    syn.tcp_flags = testframes::kSyn;
+    syn.sequence = 1000;
+    syn.tcp_options = {2, 4, 0x05, 0xb4};
+    auto syn_ack = flow(6, ipv6, true, 50000, 443);
+    syn_ack.tcp_flags = testframes::kSyn | testframes::kAck;
+    syn_ack.sequence = 9000;
+    syn_ack.acknowledgement = 1001;
+    auto data = flow(6, ipv6, false, 50000, 443);
+    data.tcp_flags = testframes::kAck | testframes::kPsh;
+    data.sequence = 1001;
+    data.acknowledgement = 9001;
+    data.payload = {'h', 'e', 'l', 'l', 'o'};
+    auto fin = data;
+    fin.tcp_flags = testframes::kFin | testframes::kAck;
+    fin.sequence = 1006;
+    fin.payload.clear();
+    return frame_records(
+        {{false, build(syn)}, {true, build(syn_ack)}, {false, build(data)}, {false, build(fin)}});
+  };
+  const auto udp_exchange = [&](bool ipv6) {
+    auto out = flow(17, ipv6, false, 27005, 27015);
+    out.payload = {'p', 'i', 'n', 'g'};
+    auto in = flow(17, ipv6, true, 27005, 27015);
+    in.payload = {'p', 'o', 'n', 'g'};
+    return frame_records({{false, build(out)}, {true, build(in)}});
+  };
+  auto big = flow(17, false, false, 27006, 27015);
+  big.identification = 0x4242;
+  big.payload.assign(3000, 0x5a);
+  std::vector<std::pair<bool, testframes::Frame>> fragments;
+  for (auto& fragment : testframes::fragment_ipv4(build(big), 1480)) {
+    fragments.emplace_back(false, std::move(fragment));
+  }
+  auto dns = flow(17, false, true, 27007, 53);
+  dns.payload = {0x12, 0x34, 0x81, 0x80, 0, 1, 0, 1, 0, 0, 0,  0, 1, 'a', 0, 0, 1, 0,
+                 1,    0xc0, 12,   0,    1, 0, 1, 0, 0, 0, 60, 0, 4, 93,  1, 2, 3};
+  return {{"tcp_session_ipv4", tcp_session(false)},
+          {"tcp_session_ipv6", tcp_session(true)},
+          {"udp_exchange_ipv4", udp_exchange(false)},
+          {"udp_exchange_ipv6", udp_exchange(true)},
+          {"fragmented_udp_ipv4", frame_records(fragments)},
+          {"dns_answer", frame_records({{true, build(dns)}})}};
+}
+
 std::string update_response(const char* version, const char* url) {
   wsp::UpdateResponse message;
   message.set_version(version);
@@ -269,6 +345,9 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
       icmp_input(icmp::join({icmp::error_header(1, 0), quoted6})));
 
   for (auto& [name, packet] : ip_packets()) add("fuzz_packet_headers", name, std::move(packet));
+  for (auto& [name, records] : capture_frame_seeds()) {
+    add("fuzz_capture_frames", name, std::move(records));
+  }
   return seeds;
 }
 
