@@ -37,7 +37,7 @@ void BM_SettingRead(benchmark::State& state) {
     state.SkipWithError(error.toStdString().c_str());
     return;
   }
-  StorageSetting& setting = storage.general.window_size;
+  Setting<int>& setting = storage.general.window_size;
   setting.set_value(1024);
   setting.set_cached(state.range(0) != 0);
   for (auto _ : state) benchmark::DoNotOptimize(setting.value());

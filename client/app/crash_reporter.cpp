@@ -34,7 +34,7 @@ std::map<std::string, std::string> crash_annotations(DiskStorage* storage,
       VQ_HIDDEN_LITERAL("release", 0x3c5a7e9f1b2d4608ULL);
   if (storage) {
     try {
-      const QString email = storage->user.email.value().toString();
+      const QString email = storage->user.email.value();
       if (!email.isEmpty()) {
         annotations[VQ_HIDDEN_LITERAL("user_email", 0x71e3b5d9f2a4c680ULL)] = email.toStdString();
       }

@@ -106,8 +106,8 @@ void AppsRegistry::load_apps(AppFactory& factory, const InitialData& initial_dat
 
   load_community_servers(initial_data);
 
-  StorageSetting& migration_setting = storage_.state.oceania_migration_done;
-  const bool migration_done = migration_setting.value().toBool();
+  Setting<bool>& migration_setting = storage_.state.oceania_migration_done;
+  const bool migration_done = migration_setting.value();
   apps_to_migrate_.clear();
   for (const auto& [key, app] : apps_) {
     const auto stored = local_settings.find(app->storage_id());

@@ -3,7 +3,7 @@
 #include "client/settings/disk_storage.h"
 
 DivertDriver preferred_divert_driver(DiskStorage& storage, const QString& remote_default_method) {
-  const QString method = storage.packet_redirection.method2.value().toString();
+  const QString method = storage.packet_redirection.method2.value();
   const QString& chosen = method == QLatin1String("auto") ? remote_default_method : method;
   return divert_driver_from_text(chosen).value_or(DivertDriver::NetFilterSdk);
 }

@@ -15,7 +15,7 @@
 #include "client/pingers/icmp_pinger.h"
 #include "client/pingers/tcp_pinger.h"
 #include "client/pingers/udp_pinger.h"
-#include "client/settings/storage_setting.h"
+#include "client/settings/setting.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void append_distinct(QJsonArray& names, QSet<QString>& seen, const QString& name
 
 GamesPingController::GamesPingController(const GamesPingCatalogue& catalogue,
                                          NetworkInterfacesModel& interfaces, IcmpEcho& icmp,
-                                         StorageSetting& lastResult, QObject* parent)
+                                         Setting<QString>& lastResult, QObject* parent)
     : QObject(parent),
       catalogue_(catalogue),
       interfaces_model_(interfaces),
@@ -360,7 +360,7 @@ void GamesPingController::saveResult(const QJsonObject& result) {
 QJsonObject GamesPingController::getLastPingResult() {
   if (cached_last_result_) return *cached_last_result_;
   cached_last_result_ = QJsonObject();
-  const QString text = last_result_setting_.value().toString();
+  const QString text = last_result_setting_.value();
   if (text.isEmpty()) return {};
   const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
   if (document.isObject()) {

@@ -21,7 +21,8 @@ class IcmpEcho;
 class NetworkInterfacesModel;
 class Pinger;
 class QTimer;
-class StorageSetting;
+template <typename T>
+class Setting;
 struct NetworkInterface;
 
 // Measures the round-trip times from this computer to the datacenters of one game, through every
@@ -45,7 +46,7 @@ class GamesPingController : public QObject {
 
   // `lastResult` is the stored setting of the last result.
   GamesPingController(const GamesPingCatalogue& catalogue, NetworkInterfacesModel& interfaces,
-                      IcmpEcho& icmp, StorageSetting& lastResult, QObject* parent = nullptr);
+                      IcmpEcho& icmp, Setting<QString>& lastResult, QObject* parent = nullptr);
   ~GamesPingController() override;
 
   Q_INVOKABLE bool hasCustomRegions(int app_id) const;
@@ -99,7 +100,7 @@ class GamesPingController : public QObject {
   const GamesPingCatalogue& catalogue_;
   NetworkInterfacesModel& interfaces_model_;
   IcmpEcho& icmp_;
-  StorageSetting& last_result_setting_;
+  Setting<QString>& last_result_setting_;
   Timing timing_;
 
   int num_servers_ = 0;

@@ -6,7 +6,6 @@
 #include <mutex>
 
 #include "client/platform/secret_store.h"
-#include "client/settings/settings_catalogue.h"
 
 DiskStorage::DiskStorage(QObject* parent) : QObject(parent) {}
 
@@ -41,13 +40,10 @@ bool DiskStorage::open(const QDir& data_folder, QString& error,
       }
     }
 
-    // Login secrets never reach the database in clear.
-    user.auth_token_enc2.set_protection(secrets);
-    user.jwt_token.set_protection(secrets);
-
-    for (const SettingsCatalogueEntry& entry : settings_catalogue(*this)) {
-      entry.setting->attach(this, QString::fromLatin1(entry.table), QString::fromLatin1(entry.key),
-                            entry.type);
+    for (SettingBase* setting : catalogue_.rows()) {
+      // Secret settings (the login tokens) never reach the database in clear.
+      if (setting->is_secret()) setting->stored().set_protection(secrets);
+      setting->stored().attach(this, setting->table(), setting->key(), setting->column_type());
     }
   } catch (const std::exception& failure) {
     error = QString::fromStdString(failure.what());

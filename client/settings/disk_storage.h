@@ -8,133 +8,186 @@
 #include <memory>
 
 #include "client/common/guarded.h"
-#include "client/settings/storage_setting.h"
+#include "client/settings/setting.h"
 
 class SecretStore;
 
-// The settings database "storage.db" in the data folder: one StorageSetting per persisted key,
-// grouped by feature. The members' tables, keys, types and defaults are the settings catalogue.
+// The settings database "storage.db" in the data folder: one typed Setting per persisted key,
+// grouped by feature.
 class DiskStorage : public QObject {
   Q_OBJECT
 
  public:
+  // Each member is the setting's catalogue row: table, key, value type, default and secrecy. The
+  // groups and their members are declared in the order the storage attaches them, which is the
+  // order the tables were first created in and must stay so; a setting without a default reads
+  // as its type's empty value until one is stored.
   struct User {
-    StorageSetting email;
-    StorageSetting auth_token_enc2;
-    StorageSetting jwt_token;
-    StorageSetting language;
+    SettingsCatalogue& catalogue;
+    Setting<QString> email{catalogue, "user_text", "email"};
+    Setting<QByteArray> auth_token_enc2{catalogue, "user_blob", "auth_token_enc2", std::nullopt,
+                                        Secrecy::secret};
+    Setting<QString> jwt_token{catalogue, "user_text", "jwt_token", std::nullopt, Secrecy::secret};
+    Setting<QString> language{catalogue, "user_text", "language"};
   };
   struct General {
-    StorageSetting window_size{-1};
-    StorageSetting autostart_default_applied{false};
-    StorageSetting activate_when_start{true};
-    StorageSetting minimize_on_close{true};
-    StorageSetting display_notifications{false};
-    StorageSetting server_unavailable_alerts{true};
-    StorageSetting enable_high_dpi{false};
-    StorageSetting quick_keys{false};
-    StorageSetting new_feature_id{0};
+    SettingsCatalogue& catalogue;
+    Setting<int> window_size{catalogue, "general__integer", "window_size", -1};
+    Setting<bool> autostart_default_applied{catalogue, "general__integer",
+                                            "autostart_default_applied", false};
+    Setting<bool> activate_when_start{catalogue, "general__integer", "activate_when_start", true};
+    Setting<bool> minimize_on_close{catalogue, "general__integer", "minimize_on_close", true};
+    Setting<bool> display_notifications{catalogue, "general__integer", "display_notifications",
+                                        false};
+    Setting<bool> server_unavailable_alerts{catalogue, "general__integer",
+                                            "server_unavailable_alerts", true};
+    Setting<bool> enable_high_dpi{catalogue, "general__integer", "enable_high_dpi", false};
+    Setting<bool> quick_keys{catalogue, "general__integer", "quick_keys", false};
+    Setting<int> new_feature_id{catalogue, "general__integer", "new_feature_id", 0};
   };
   struct Routes {
-    StorageSetting upper_ping_protocols;
-    StorageSetting lower_ping_protocols;
-    StorageSetting optimization_accuracy{100};
-    StorageSetting smart_optimization2{true};
-    StorageSetting realtime_optimization{false};
-    StorageSetting high_qos{true};
-    StorageSetting dual_bridge{true};
-    StorageSetting high_udp_ports{true};
+    SettingsCatalogue& catalogue;
+    Setting<QString> upper_ping_protocols{catalogue, "routes__text", "upper_ping_protocols"};
+    Setting<QString> lower_ping_protocols{catalogue, "routes__text", "lower_ping_protocols"};
+    Setting<int> optimization_accuracy{catalogue, "routes__integer", "optimization_accuracy", 100};
+    Setting<bool> smart_optimization2{catalogue, "routes__integer", "smart_optimization2", true};
+    Setting<bool> realtime_optimization{catalogue, "routes__integer", "realtime_optimization",
+                                        false};
+    Setting<bool> high_qos{catalogue, "routes__integer", "high_qos", true};
+    Setting<bool> dual_bridge{catalogue, "routes__integer", "dual_bridge", true};
+    Setting<bool> high_udp_ports{catalogue, "routes__integer", "high_udp_ports", true};
   };
   struct TunnelKick {
-    StorageSetting is_enabled{false};
-    StorageSetting key_code{0x06000051};
-    StorageSetting modifiers{0x06000000};
+    SettingsCatalogue& catalogue;
+    Setting<bool> is_enabled{catalogue, "tunnel_kick_integer", "is_enabled", false};
+    Setting<int> key_code{catalogue, "tunnel_kick_integer", "key_code", 0x06000051};
+    Setting<int> modifiers{catalogue, "tunnel_kick_integer", "modifiers", 0x06000000};
   };
   struct FpsBoost {
-    StorageSetting prioritize_games{false};
-    StorageSetting deprioritize_system{false};
-    StorageSetting user_asked_to_disabled_eee{false};
-    StorageSetting input_lag_reducer{false};
-    StorageSetting new_feature_id{0};
-    StorageSetting unreal_engine_booster{false};
-    StorageSetting unreal_engine_app_configs;
-    StorageSetting seen_new_features;
-    StorageSetting gpu_high_performance{false};
-  };
-  struct TrafficShaper {
-    StorageSetting is_enabled{false};
-    StorageSetting is_allowed_enable_temporary{false};
-    StorageSetting rules;
-    StorageSetting limits_tstamp{0};
-    StorageSetting limits_from_speedtest{false};
-    StorageSetting upstream_limit{0};
-    StorageSetting downstream_limit{0};
-    StorageSetting ul_bandwidth{0};
-    StorageSetting dl_bandwidth{0};
-    StorageSetting new_feature_id{0};
-  };
-  struct RamOptimizer {
-    StorageSetting exceptions_json;
-    StorageSetting last_optimization_tstamp;
-    StorageSetting optimize_routine_type{0};
-    StorageSetting optimize_routine_cycle_h{12};
-  };
-  struct DnsOptimizer {
-    StorageSetting sys_primary_dns;
-    StorageSetting sys_secondary_dns;
-  };
-  struct Replication {
-    StorageSetting is_enabled{false};
-    StorageSetting mac_addrs;
-  };
-  struct SysMonitor {
-    StorageSetting is_enabled{false};
-  };
-  struct InternetDiagnostic {
-    StorageSetting aws_endpoint2;
-    StorageSetting inet_host1{QStringLiteral("Google")};
-    StorageSetting inet_host2{QStringLiteral("Cloudflare")};
-    StorageSetting inet_proto{QStringLiteral("Icmp")};
-    StorageSetting gw_proto{QStringLiteral("Icmp")};
-    StorageSetting games_ping_v2;
-    StorageSetting speedtest_result;
-    StorageSetting ping_interval_ms{1000};
-    StorageSetting tcp_ping_interval_ms{1000};
-    StorageSetting mtr_interval_ms{1000};
-    StorageSetting mtr_ping_size{64};
-    StorageSetting tcping_port{0};
+    SettingsCatalogue& catalogue;
+    Setting<bool> prioritize_games{catalogue, "fps_boost__integer", "prioritize_games", false};
+    Setting<bool> deprioritize_system{catalogue, "fps_boost__integer", "deprioritize_system",
+                                      false};
+    Setting<bool> user_asked_to_disabled_eee{catalogue, "fps_boost__integer",
+                                             "user_asked_to_disabled_eee", false};
+    Setting<bool> input_lag_reducer{catalogue, "fps_boost__integer", "input_lag_reducer", false};
+    Setting<int> new_feature_id{catalogue, "fps_boost__integer", "new_feature_id", 0};
+    Setting<bool> unreal_engine_booster{catalogue, "fps_boost__integer", "unreal_engine_booster",
+                                        false};
+    Setting<QString> unreal_engine_app_configs{catalogue, "fps_boost__text",
+                                               "unreal_engine_app_configs"};
+    Setting<QString> seen_new_features{catalogue, "fps_boost__text", "seen_new_features"};
+    Setting<bool> gpu_high_performance{catalogue, "fps_boost__integer", "gpu_high_performance",
+                                       false};
   };
   struct PacketRedirection {
-    StorageSetting method2{QStringLiteral("auto")};
+    SettingsCatalogue& catalogue;
+    Setting<QString> method2{catalogue, "packet_redirection__text", "method2",
+                             QStringLiteral("auto")};
   };
   struct State {
-    StorageSetting recent_apps;
-    StorageSetting on_boarding;
-    StorageSetting skip_diagnostics_onboarding{false};
-    StorageSetting start_count{0};
-    StorageSetting beta_survey_shown{false};
-    StorageSetting last_session_data;
-    StorageSetting first_connection_done_ids;
-    StorageSetting last_pre_churn_modal_shown{-1};
-    StorageSetting scanner_modal_shown_flag{false};
-    StorageSetting read_notification_ids;
-    StorageSetting notifications_cache;
-    StorageSetting notifications_last_fetch_timestamp{qint64{0}};
-    StorageSetting general_onboarding_survey;
-    StorageSetting general_onboarding_state{0};
-    StorageSetting general_onboarding_create_account_clicked{false};
-    StorageSetting ignore_ipv4_offline{false};
-    StorageSetting current_plan{QString()};
-    StorageSetting previous_plan{QString()};
-    StorageSetting remote_banners{QString()};
-    StorageSetting oceania_migration_done{false};
-    StorageSetting recaptcha_site_key{QString()};
+    SettingsCatalogue& catalogue;
+    Setting<QString> recent_apps{catalogue, "state__text", "recent_apps"};
+    Setting<QString> on_boarding{catalogue, "state__text", "on_boarding"};
+    Setting<bool> skip_diagnostics_onboarding{catalogue, "skip_diagnostics_onboarding__integer",
+                                              "skip_diagnostics_onboarding", false};
+    Setting<int> start_count{catalogue, "state__integer", "start_count", 0};
+    Setting<bool> beta_survey_shown{catalogue, "state__integer", "beta_survey_shown", false};
+    Setting<QString> last_session_data{catalogue, "state__text", "last_session_data"};
+    Setting<QString> first_connection_done_ids{catalogue, "state__text",
+                                               "first_connection_done_ids"};
+    Setting<int> last_pre_churn_modal_shown{catalogue, "state__integer",
+                                            "last_pre_churn_modal_shown", -1};
+    Setting<bool> scanner_modal_shown_flag{catalogue, "state__integer", "scanner_modal_shown_flag",
+                                           false};
+    Setting<QString> read_notification_ids{catalogue, "state__text", "read_notification_ids"};
+    Setting<QString> notifications_cache{catalogue, "state__text", "notifications_cache"};
+    Setting<qint64> notifications_last_fetch_timestamp{catalogue, "state__integer",
+                                                       "notifications_last_fetch_timestamp", 0};
+    Setting<int> general_onboarding_state{catalogue, "state__integer", "general_onboarding_state",
+                                          0};
+    Setting<bool> general_onboarding_create_account_clicked{
+        catalogue, "state__integer", "general_onboarding_create_account_clicked", false};
+    Setting<QString> general_onboarding_survey{catalogue, "state__text",
+                                               "general_onboarding_survey"};
+    // An integer setting in a table that recent_apps created with a TEXT column: the value is
+    // stored and read back as text.
+    Setting<bool> ignore_ipv4_offline{catalogue, "state__text", "ignore_ipv4_offline", false};
+    Setting<QString> current_plan{catalogue, "state__text", "current_plan", QString()};
+    Setting<QString> previous_plan{catalogue, "state__text", "previous_plan", QString()};
+    Setting<QString> remote_banners{catalogue, "state__text", "remote_banners", QString()};
+    Setting<bool> oceania_migration_done{catalogue, "state__integer", "oceania_migration_done",
+                                         false};
+    Setting<QString> recaptcha_site_key{catalogue, "state__text", "recaptcha_site_key", QString()};
+  };
+  struct TrafficShaper {
+    SettingsCatalogue& catalogue;
+    Setting<bool> is_enabled{catalogue, "traffic_shaper__integer", "is_enabled", false};
+    Setting<bool> is_allowed_enable_temporary{catalogue, "traffic_shaper__integer",
+                                              "is_allowed_enable_temporary", false};
+    Setting<int> upstream_limit{catalogue, "traffic_shaper__integer", "upstream_limit", 0};
+    Setting<int> downstream_limit{catalogue, "traffic_shaper__integer", "downstream_limit", 0};
+    Setting<QString> rules{catalogue, "traffic_shaper__text", "rules"};
+    Setting<qint64> limits_tstamp{catalogue, "traffic_shaper__integer", "limits_tstamp", 0};
+    Setting<bool> limits_from_speedtest{catalogue, "traffic_shaper__integer",
+                                        "limits_from_speedtest", false};
+    Setting<int> ul_bandwidth{catalogue, "traffic_shaper__integer", "ul_bandwidth", 0};
+    Setting<int> dl_bandwidth{catalogue, "traffic_shaper__integer", "dl_bandwidth", 0};
+    Setting<int> new_feature_id{catalogue, "traffic_shaper__integer", "new_feature_id", 0};
+  };
+  struct RamOptimizer {
+    SettingsCatalogue& catalogue;
+    Setting<QString> exceptions_json{catalogue, "ram_optimizer__text", "exceptions_json"};
+    Setting<qint64> last_optimization_tstamp{catalogue, "ram_optimizer__integer",
+                                             "last_optimization_tstamp"};
+    Setting<int> optimize_routine_type{catalogue, "ram_optimizer__integer", "optimize_routine_type",
+                                       0};
+    Setting<int> optimize_routine_cycle_h{catalogue, "ram_optimizer__integer",
+                                          "optimize_routine_cycle_h", 12};
+  };
+  struct DnsOptimizer {
+    SettingsCatalogue& catalogue;
+    Setting<QString> sys_primary_dns{catalogue, "dns_optimizer__text", "sys_primary_dns"};
+    Setting<QString> sys_secondary_dns{catalogue, "dns_optimizer__text", "sys_secondary_dns"};
+  };
+  struct Replication {
+    SettingsCatalogue& catalogue;
+    Setting<bool> is_enabled{catalogue, "replication__integer", "is_enabled", false};
+    Setting<QString> mac_addrs{catalogue, "replication__text", "mac_addrs"};
+  };
+  struct SysMonitor {
+    SettingsCatalogue& catalogue;
+    Setting<bool> is_enabled{catalogue, "sys_monitor__integer", "is_enabled", false};
+  };
+  struct InternetDiagnostic {
+    SettingsCatalogue& catalogue;
+    Setting<QString> aws_endpoint2{catalogue, "internet_diagnostic__text", "aws_endpoint2"};
+    Setting<QString> inet_host1{catalogue, "internet_diagnostic__text", "inet_host1",
+                                QStringLiteral("Google")};
+    Setting<QString> inet_host2{catalogue, "internet_diagnostic__text", "inet_host2",
+                                QStringLiteral("Cloudflare")};
+    Setting<QString> inet_proto{catalogue, "internet_diagnostic__text", "inet_proto",
+                                QStringLiteral("Icmp")};
+    Setting<QString> gw_proto{catalogue, "internet_diagnostic__text", "gw_proto",
+                              QStringLiteral("Icmp")};
+    Setting<QString> games_ping_v2{catalogue, "internet_diagnostic__text", "games_ping_v2"};
+    Setting<QString> speedtest_result{catalogue, "internet_diagnostic__text", "speedtest_result"};
+    Setting<int> ping_interval_ms{catalogue, "internet_diagnostic__integer", "ping_interval_ms",
+                                  1000};
+    Setting<int> tcp_ping_interval_ms{catalogue, "internet_diagnostic__integer",
+                                      "tcp_ping_interval_ms", 1000};
+    Setting<int> mtr_interval_ms{catalogue, "internet_diagnostic__integer", "mtr_interval_ms",
+                                 1000};
+    Setting<int> mtr_ping_size{catalogue, "internet_diagnostic__integer", "mtr_ping_size", 64};
+    Setting<int> tcping_port{catalogue, "internet_diagnostic__integer", "tcping_port", 0};
   };
   struct IspContract {
-    StorageSetting name{QString()};
+    SettingsCatalogue& catalogue;
+    Setting<QString> name{catalogue, "isp_contract__text", "name", QString()};
   };
   struct CommunityServers {
-    StorageSetting favorite;
+    SettingsCatalogue& catalogue;
+    Setting<QString> favorite{catalogue, "community_servers__text", "favorite"};
   };
 
   explicit DiskStorage(QObject* parent = nullptr);
@@ -146,21 +199,28 @@ class DiskStorage : public QObject {
   // storage does not open, since they must never be stored in clear.
   bool open(const QDir& data_folder, QString& error, std::shared_ptr<SecretStore> secrets);
 
-  User user;
-  General general;
-  Routes routes;
-  TunnelKick tunnel_kick;
-  FpsBoost fps_boost;
-  TrafficShaper traffic_shaper;
-  RamOptimizer ram_optimizer;
-  DnsOptimizer dns_optimizer;
-  Replication replication;
-  SysMonitor sys_monitor;
-  InternetDiagnostic internet_diagnostic;
-  PacketRedirection packet_redirection;
-  State state;
-  IspContract isp_contract;
-  CommunityServers community_servers;
+  // Every setting in declaration order (declared before the groups, which add to it).
+  const SettingsCatalogue& catalogue() const { return catalogue_; }
+
+ private:
+  SettingsCatalogue catalogue_;
+
+ public:
+  User user{catalogue_};
+  General general{catalogue_};
+  Routes routes{catalogue_};
+  TunnelKick tunnel_kick{catalogue_};
+  FpsBoost fps_boost{catalogue_};
+  PacketRedirection packet_redirection{catalogue_};
+  State state{catalogue_};
+  TrafficShaper traffic_shaper{catalogue_};
+  RamOptimizer ram_optimizer{catalogue_};
+  DnsOptimizer dns_optimizer{catalogue_};
+  Replication replication{catalogue_};
+  SysMonitor sys_monitor{catalogue_};
+  InternetDiagnostic internet_diagnostic{catalogue_};
+  IspContract isp_contract{catalogue_};
+  CommunityServers community_servers{catalogue_};
 
   // The storage lock and the connection: every statement on this database runs under it,
   // those of the apps registry and the icon cache included.
@@ -169,3 +229,11 @@ class DiskStorage : public QObject {
  private:
   QString connection_name_;
 };
+
+// The stored language code turned into an entry of the program's language table by the given
+// look-up (language_by_code, which falls back to the default language for an empty or unknown
+// code).
+template <typename LanguageByCode>
+decltype(auto) stored_language(DiskStorage& storage, LanguageByCode&& language_by_code) {
+  return language_by_code(storage.user.language.value());
+}

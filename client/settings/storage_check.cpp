@@ -8,7 +8,6 @@
 #include "client/platform/file_access.h"
 #include "client/platform/secret_store.h"
 #include "client/settings/disk_storage.h"
-#include "client/settings/settings_catalogue.h"
 
 namespace {
 
@@ -68,9 +67,7 @@ QStringList check_storage(const QDir& data_folder, DiskStorage& storage, const F
   }
 
   std::set<QString> tables;
-  for (const SettingsCatalogueEntry& entry : settings_catalogue(storage)) {
-    tables.insert(QString::fromLatin1(entry.table));
-  }
+  for (const SettingBase* setting : storage.catalogue().rows()) tables.insert(setting->table());
   {
     auto database = storage.database.lock();
     check_pages(*database, path, problems);

@@ -52,7 +52,7 @@ class Storage {
   }
 
   DiskStorage& storage() { return storage_; }
-  bool migration_done() { return storage_.state.oceania_migration_done.value().toBool(); }
+  bool migration_done() { return storage_.state.oceania_migration_done.value(); }
   void exec(const QString& statement) {
     QSqlQuery query(*storage_.database.lock());
     ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();

@@ -82,7 +82,7 @@ class GamesPingControllerTest : public ::testing::Test {
     controller->setTiming({1ms, 1000ms, 20ms});
   }
 
-  StorageSetting& setting() { return storage.internet_diagnostic.games_ping_v2; }
+  Setting<QString>& setting() { return storage.internet_diagnostic.games_ping_v2; }
 
   // Runs until the controller reports the end of its run.
   QJsonObject finish() {
@@ -246,7 +246,7 @@ TEST_F(GamesPingControllerTest, RunOverTwoBatchesIsStoredAndReloaded) {
 
   EXPECT_EQ(controller->getLastPingResult(), result);
   const QJsonObject stored =
-      QJsonDocument::fromJson(setting().value().toString().toUtf8()).object();
+      QJsonDocument::fromJson(setting().value().toUtf8()).object();
   EXPECT_EQ(stored, result);
   // The next start of the program reads it back from the database.
   GamesPingController reloaded(catalogue, interfaces, icmp, setting());
@@ -310,7 +310,7 @@ TEST_F(GamesPingControllerTest, StopDuringTheFirstBatchGivesAPartialResult) {
     EXPECT_EQ(entries[i].toObject().value("pingPerInterface").toArray().size(), 1);
   for (int i = 5; i < 7; ++i)
     EXPECT_TRUE(entries[i].toObject().value("pingPerInterface").toArray().isEmpty());
-  EXPECT_FALSE(setting().value().toString().isEmpty());
+  EXPECT_FALSE(setting().value().isEmpty());
   controller->stop();
   EXPECT_EQ(finished.size(), 1);
 }
@@ -324,7 +324,7 @@ TEST_F(GamesPingControllerTest, ResultOfAGameWithoutAnIdIsNotStored) {
   const QJsonObject result = finish();
   EXPECT_EQ(result.value("appId").toInt(), 0);
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[GamesPing] Cannot save: invalid app id"));
-  EXPECT_TRUE(setting().value().toString().isEmpty());
+  EXPECT_TRUE(setting().value().isEmpty());
   EXPECT_EQ(controller->getLastPingResult(), QJsonObject());
 }
 

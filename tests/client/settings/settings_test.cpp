@@ -2,6 +2,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,8 +15,9 @@
 #include "client/platform/linux/key_file_secret_store.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/settings/disk_storage.h"
-#include "client/settings/settings_catalogue.h"
+#include "client/settings/setting.h"
 #include "client/settings/storage_setting.h"
+#include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/client/support/unprivileged_user.h"
 
@@ -113,37 +115,147 @@ TEST_F(SettingsTest, FreshDatabaseHasEveryTableInOrderWithItsColumnType) {
   EXPECT_EQ(tables, expected);
 }
 
-TEST_F(SettingsTest, EverySettingIsAttachedAndReadsItsDefault) {
-  auto catalogue = settings_catalogue(*storage);
-  EXPECT_EQ(catalogue.size(), 88u);
-  for (const auto& entry : catalogue) {
-    SCOPED_TRACE(entry.setting->full_name());
-    EXPECT_TRUE(entry.setting->is_attached());
-    EXPECT_EQ(entry.setting->table(), entry.table);
-    EXPECT_EQ(entry.setting->key(), entry.key);
-    EXPECT_EQ(entry.setting->value(), entry.setting->default_value());
+// The stored files of every installed version name these tables and keys: the catalogue keeps
+// them, in the order the tables were first created.
+TEST_F(SettingsTest, CatalogueKeepsEveryTableAndKeyInAttachOrder) {
+  const QStringList expected = {
+      "user_text.email",
+      "user_blob.auth_token_enc2",
+      "user_text.jwt_token",
+      "user_text.language",
+      "general__integer.window_size",
+      "general__integer.autostart_default_applied",
+      "general__integer.activate_when_start",
+      "general__integer.minimize_on_close",
+      "general__integer.display_notifications",
+      "general__integer.server_unavailable_alerts",
+      "general__integer.enable_high_dpi",
+      "general__integer.quick_keys",
+      "general__integer.new_feature_id",
+      "routes__text.upper_ping_protocols",
+      "routes__text.lower_ping_protocols",
+      "routes__integer.optimization_accuracy",
+      "routes__integer.smart_optimization2",
+      "routes__integer.realtime_optimization",
+      "routes__integer.high_qos",
+      "routes__integer.dual_bridge",
+      "routes__integer.high_udp_ports",
+      "tunnel_kick_integer.is_enabled",
+      "tunnel_kick_integer.key_code",
+      "tunnel_kick_integer.modifiers",
+      "fps_boost__integer.prioritize_games",
+      "fps_boost__integer.deprioritize_system",
+      "fps_boost__integer.user_asked_to_disabled_eee",
+      "fps_boost__integer.input_lag_reducer",
+      "fps_boost__integer.new_feature_id",
+      "fps_boost__integer.unreal_engine_booster",
+      "fps_boost__text.unreal_engine_app_configs",
+      "fps_boost__text.seen_new_features",
+      "fps_boost__integer.gpu_high_performance",
+      "packet_redirection__text.method2",
+      "state__text.recent_apps",
+      "state__text.on_boarding",
+      "skip_diagnostics_onboarding__integer.skip_diagnostics_onboarding",
+      "state__integer.start_count",
+      "state__integer.beta_survey_shown",
+      "state__text.last_session_data",
+      "state__text.first_connection_done_ids",
+      "state__integer.last_pre_churn_modal_shown",
+      "state__integer.scanner_modal_shown_flag",
+      "state__text.read_notification_ids",
+      "state__text.notifications_cache",
+      "state__integer.notifications_last_fetch_timestamp",
+      "state__integer.general_onboarding_state",
+      "state__integer.general_onboarding_create_account_clicked",
+      "state__text.general_onboarding_survey",
+      "state__text.ignore_ipv4_offline",
+      "state__text.current_plan",
+      "state__text.previous_plan",
+      "state__text.remote_banners",
+      "state__integer.oceania_migration_done",
+      "state__text.recaptcha_site_key",
+      "traffic_shaper__integer.is_enabled",
+      "traffic_shaper__integer.is_allowed_enable_temporary",
+      "traffic_shaper__integer.upstream_limit",
+      "traffic_shaper__integer.downstream_limit",
+      "traffic_shaper__text.rules",
+      "traffic_shaper__integer.limits_tstamp",
+      "traffic_shaper__integer.limits_from_speedtest",
+      "traffic_shaper__integer.ul_bandwidth",
+      "traffic_shaper__integer.dl_bandwidth",
+      "traffic_shaper__integer.new_feature_id",
+      "ram_optimizer__text.exceptions_json",
+      "ram_optimizer__integer.last_optimization_tstamp",
+      "ram_optimizer__integer.optimize_routine_type",
+      "ram_optimizer__integer.optimize_routine_cycle_h",
+      "dns_optimizer__text.sys_primary_dns",
+      "dns_optimizer__text.sys_secondary_dns",
+      "replication__integer.is_enabled",
+      "replication__text.mac_addrs",
+      "sys_monitor__integer.is_enabled",
+      "internet_diagnostic__text.aws_endpoint2",
+      "internet_diagnostic__text.inet_host1",
+      "internet_diagnostic__text.inet_host2",
+      "internet_diagnostic__text.inet_proto",
+      "internet_diagnostic__text.gw_proto",
+      "internet_diagnostic__text.games_ping_v2",
+      "internet_diagnostic__text.speedtest_result",
+      "internet_diagnostic__integer.ping_interval_ms",
+      "internet_diagnostic__integer.tcp_ping_interval_ms",
+      "internet_diagnostic__integer.mtr_interval_ms",
+      "internet_diagnostic__integer.mtr_ping_size",
+      "internet_diagnostic__integer.tcping_port",
+      "isp_contract__text.name",
+      "community_servers__text.favorite",
+  };
+  QStringList rows;
+  for (const SettingBase* setting : storage->catalogue().rows()) {
+    rows << setting->table() + "." + setting->key();
   }
+  EXPECT_EQ(rows, expected);
+}
+
+TEST_F(SettingsTest, EverySettingIsAttachedAndReadsItsDefault) {
+  for (SettingBase* setting : storage->catalogue().rows()) {
+    SCOPED_TRACE(setting->full_name());
+    EXPECT_TRUE(setting->is_attached());
+    EXPECT_EQ(setting->stored().table(), setting->table());
+    EXPECT_EQ(setting->stored().key(), setting->key());
+    EXPECT_EQ(setting->variant_value(), setting->default_value());
+  }
+}
+
+TEST_F(SettingsTest, OnlyTheLoginTokensAreSecretAndEverySecretIsSealed) {
+  QStringList secret;
+  for (const SettingBase* setting : storage->catalogue().rows()) {
+    EXPECT_EQ(setting->is_protected(), setting->is_secret()) << setting->full_name();
+    if (setting->is_secret()) secret << setting->table() + "." + setting->key();
+  }
+  EXPECT_EQ(secret, QStringList({"user_blob.auth_token_enc2", "user_text.jwt_token"}));
 }
 
 TEST_F(SettingsTest, SelectedDefaults) {
   auto& s = *storage;
-  EXPECT_EQ(s.tunnel_kick.key_code.value().toInt(), 0x06000051);
-  EXPECT_EQ(s.tunnel_kick.modifiers.value().toInt(), 0x06000000);
-  EXPECT_EQ(s.general.window_size.value().toInt(), -1);
-  EXPECT_EQ(s.general.activate_when_start.value().toBool(), true);
-  EXPECT_EQ(s.general.autostart_default_applied.value().toBool(), false);
-  EXPECT_EQ(s.routes.optimization_accuracy.value().toInt(), 100);
-  EXPECT_EQ(s.ram_optimizer.optimize_routine_cycle_h.value().toInt(), 12);
-  EXPECT_EQ(s.internet_diagnostic.inet_host1.value().toString(), "Google");
-  EXPECT_EQ(s.internet_diagnostic.inet_host2.value().toString(), "Cloudflare");
-  EXPECT_EQ(s.internet_diagnostic.gw_proto.value().toString(), "Icmp");
-  EXPECT_EQ(s.internet_diagnostic.mtr_ping_size.value().toInt(), 64);
-  EXPECT_EQ(s.packet_redirection.method2.value().toString(), "auto");
-  EXPECT_EQ(s.state.last_pre_churn_modal_shown.value().toInt(), -1);
-  EXPECT_EQ(s.state.notifications_last_fetch_timestamp.value().typeId(), QMetaType::LongLong);
-  EXPECT_EQ(s.state.current_plan.value().typeId(), QMetaType::QString);
-  EXPECT_FALSE(s.user.email.value().isValid());
-  EXPECT_FALSE(s.ram_optimizer.last_optimization_tstamp.value().isValid());
+  EXPECT_EQ(s.tunnel_kick.key_code.value(), 0x06000051);
+  EXPECT_EQ(s.tunnel_kick.modifiers.value(), 0x06000000);
+  EXPECT_EQ(s.general.window_size.value(), -1);
+  EXPECT_EQ(s.general.activate_when_start.value(), true);
+  EXPECT_EQ(s.general.autostart_default_applied.value(), false);
+  EXPECT_EQ(s.routes.optimization_accuracy.value(), 100);
+  EXPECT_EQ(s.ram_optimizer.optimize_routine_cycle_h.value(), 12);
+  EXPECT_EQ(s.internet_diagnostic.inet_host1.value(), "Google");
+  EXPECT_EQ(s.internet_diagnostic.inet_host2.value(), "Cloudflare");
+  EXPECT_EQ(s.internet_diagnostic.gw_proto.value(), "Icmp");
+  EXPECT_EQ(s.internet_diagnostic.mtr_ping_size.value(), 64);
+  EXPECT_EQ(s.packet_redirection.method2.value(), "auto");
+  EXPECT_EQ(s.state.last_pre_churn_modal_shown.value(), -1);
+  EXPECT_EQ(s.state.notifications_last_fetch_timestamp.variant_value().typeId(),
+            QMetaType::LongLong);
+  EXPECT_EQ(s.state.current_plan.variant_value().typeId(), QMetaType::QString);
+  EXPECT_FALSE(s.user.email.variant_value().isValid());
+  EXPECT_EQ(s.user.email.value(), QString());
+  EXPECT_FALSE(s.ram_optimizer.last_optimization_tstamp.variant_value().isValid());
+  EXPECT_EQ(s.ram_optimizer.last_optimization_tstamp.value(), 0);
   EXPECT_EQ(s.user.email.full_name(), "`user_text::email`");
 }
 
@@ -159,13 +271,13 @@ TEST_F(SettingsTest, ValuesOfEveryTypeSurviveAReopen) {
   ASSERT_TRUE(storage->user.jwt_token.set_value(QStringLiteral("eyJ.token")));
 
   open_storage();
-  EXPECT_EQ(storage->general.enable_high_dpi.value().toBool(), true);
-  EXPECT_EQ(storage->general.window_size.value().toInt(), 1440);
-  EXPECT_EQ(storage->state.notifications_last_fetch_timestamp.value().toLongLong(), big);
-  EXPECT_EQ(storage->user.email.value().toString(), QStringLiteral("jörg@example.test"));
-  EXPECT_EQ(storage->state.recent_apps.value().toString(), "[\"a\", 'b'; DROP TABLE x]");
-  EXPECT_EQ(storage->user.auth_token_enc2.value().toByteArray(), blob);
-  EXPECT_EQ(storage->user.jwt_token.value().toString(), "eyJ.token");
+  EXPECT_EQ(storage->general.enable_high_dpi.value(), true);
+  EXPECT_EQ(storage->general.window_size.value(), 1440);
+  EXPECT_EQ(storage->state.notifications_last_fetch_timestamp.value(), big);
+  EXPECT_EQ(storage->user.email.value(), QStringLiteral("jörg@example.test"));
+  EXPECT_EQ(storage->state.recent_apps.value(), "[\"a\", 'b'; DROP TABLE x]");
+  EXPECT_EQ(storage->user.auth_token_enc2.value(), blob);
+  EXPECT_EQ(storage->user.jwt_token.value(), "eyJ.token");
 }
 
 TEST_F(SettingsTest, SecondWriteUpdatesTheOneRow) {
@@ -175,34 +287,34 @@ TEST_F(SettingsTest, SecondWriteUpdatesTheOneRow) {
   EXPECT_EQ(row_count("general__integer", "new_feature_id"), 1);
   EXPECT_EQ(raw_value("general__integer", "new_feature_id").toInt(), 2);
   // The same key in other tables is another setting.
-  EXPECT_EQ(storage->fps_boost.new_feature_id.value().toInt(), 0);
-  EXPECT_EQ(storage->traffic_shaper.new_feature_id.value().toInt(), 0);
+  EXPECT_EQ(storage->fps_boost.new_feature_id.value(), 0);
+  EXPECT_EQ(storage->traffic_shaper.new_feature_id.value(), 0);
 }
 
 TEST_F(SettingsTest, EraseBringsBackTheDefault) {
   storage->general.window_size.set_value(800);
   storage->general.window_size.erase();
-  EXPECT_EQ(storage->general.window_size.value().toInt(), -1);
+  EXPECT_EQ(storage->general.window_size.value(), -1);
   EXPECT_EQ(row_count("general__integer", "window_size"), 0);
   storage->user.email.set_value(QStringLiteral("a@b.test"));
   storage->user.email.erase();
-  EXPECT_FALSE(storage->user.email.value().isValid());
+  EXPECT_FALSE(storage->user.email.variant_value().isValid());
 }
 
 TEST_F(SettingsTest, CachedDefaultServesReadsUntilAWrite) {
   auto& setting = storage->general.window_size;
-  EXPECT_EQ(setting.value().toInt(), -1);
+  EXPECT_EQ(setting.value(), -1);
   sql("INSERT INTO general__integer (name, value) VALUES ('window_size', 5)");
-  EXPECT_EQ(setting.value().toInt(), -1);
+  EXPECT_EQ(setting.value(), -1);
   setting.set_cached(false);
-  EXPECT_EQ(setting.value().toInt(), 5);
+  EXPECT_EQ(setting.value(), 5);
 }
 
 TEST_F(SettingsTest, SettingWithoutDefaultIsReadEveryTime) {
   auto& setting = storage->user.language;
-  EXPECT_FALSE(setting.value().isValid());
+  EXPECT_FALSE(setting.variant_value().isValid());
   sql("INSERT INTO user_text (name, value) VALUES ('language', 'pt')");
-  EXPECT_EQ(setting.value().toString(), "pt");
+  EXPECT_EQ(setting.value(), "pt");
 }
 
 TEST_F(SettingsTest, UncachedWriteLeavesReadsToTheDatabase) {
@@ -210,7 +322,7 @@ TEST_F(SettingsTest, UncachedWriteLeavesReadsToTheDatabase) {
   setting.set_cached(false);
   setting.set_value(QStringLiteral("first@example.test"));
   sql("UPDATE user_text SET value='second@example.test' WHERE name='email'");
-  EXPECT_EQ(setting.value().toString(), "second@example.test");
+  EXPECT_EQ(setting.value(), "second@example.test");
 }
 
 class FailedWriteTest : public SettingsTest, public ::testing::WithParamInterface<bool> {};
@@ -223,7 +335,7 @@ TEST_P(FailedWriteTest, KeepsShowingTheSavedValue) {
       "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
   EXPECT_FALSE(setting.set_value(1024));
   EXPECT_TRUE(logged("Cannot write `general__integer::window_size`: disk full"));
-  EXPECT_EQ(setting.value().toInt(), 800);
+  EXPECT_EQ(setting.value(), 800);
   EXPECT_EQ(raw_value("general__integer", "window_size").toInt(), 800);
 }
 
@@ -236,7 +348,7 @@ TEST_F(SettingsTest, ReadOnlyDatabaseRefusesWritesAndKeepsWhatWasSaved) {
   EXPECT_TRUE(logged("Cannot write `user_text::email`: "));
   storage->user.email.erase();
   EXPECT_TRUE(logged("Cannot erase `user_text::email`: "));
-  EXPECT_EQ(storage->user.email.value().toString(), "saved@example.test");
+  EXPECT_EQ(storage->user.email.value(), "saved@example.test");
 }
 
 TEST_F(SettingsTest, CorruptDatabaseFailsToOpenAndIsLeftAsItWas) {
@@ -290,17 +402,17 @@ TEST_F(SettingsTest, ExistingTablesKeepTheirColumnTypes) {
   ASSERT_TRUE(
       reopened.open(QDir(other.path()), error, std::make_shared<KeyFileSecretStore>(other.path())))
       << error.toStdString();
-  const QVariant value = reopened.general.window_size.value();
+  const QVariant value = reopened.general.window_size.variant_value();
   EXPECT_EQ(value.typeId(), QMetaType::QString);
-  EXPECT_EQ(value.toInt(), 640);
+  EXPECT_EQ(reopened.general.window_size.value(), 640);
 }
 
 TEST_F(SettingsTest, IntegerSettingInATextTableReadsBackAsText) {
   ASSERT_TRUE(storage->state.ignore_ipv4_offline.set_value(true));
   open_storage();
-  const QVariant value = storage->state.ignore_ipv4_offline.value();
+  const QVariant value = storage->state.ignore_ipv4_offline.variant_value();
   EXPECT_EQ(value.typeId(), QMetaType::QString);
-  EXPECT_TRUE(value.toBool());
+  EXPECT_TRUE(storage->state.ignore_ipv4_offline.value());
 }
 
 TEST(StorageSettingTest, UnattachedSettingRefusesEveryOperation) {
@@ -350,7 +462,7 @@ TEST_F(SettingsTest, TamperedOrMovedTokenReadsAsAbsent) {
   sql(QStringLiteral("INSERT INTO user_blob (name, value) VALUES ('auth_token_enc2', X'%1')")
           .arg(QString::fromLatin1(QByteArray::fromBase64(sealed.toLatin1()).toHex())));
   storage->user.auth_token_enc2.set_cached(false);
-  EXPECT_FALSE(storage->user.auth_token_enc2.value().isValid());
+  EXPECT_FALSE(storage->user.auth_token_enc2.variant_value().isValid());
   EXPECT_TRUE(logged("Cannot unprotect `user_blob::auth_token_enc2`"));
 
   QByteArray flipped = QByteArray::fromBase64(sealed.toLatin1());
@@ -358,7 +470,7 @@ TEST_F(SettingsTest, TamperedOrMovedTokenReadsAsAbsent) {
   sql(QStringLiteral("UPDATE user_text SET value='%1' WHERE name='jwt_token'")
           .arg(QString::fromLatin1(flipped.toBase64())));
   storage->user.jwt_token.set_cached(false);
-  EXPECT_FALSE(storage->user.jwt_token.value().isValid());
+  EXPECT_FALSE(storage->user.jwt_token.variant_value().isValid());
 }
 
 TEST_F(SettingsTest, TokensNeedTheSameInstallationKey) {
@@ -366,7 +478,7 @@ TEST_F(SettingsTest, TokensNeedTheSameInstallationKey) {
   storage.reset();
   ASSERT_TRUE(QFile::remove(QDir(dir.path()).filePath("secret.key")));
   open_storage();
-  EXPECT_FALSE(storage->user.jwt_token.value().isValid());
+  EXPECT_FALSE(storage->user.jwt_token.variant_value().isValid());
 }
 
 TEST(SecretStoreTest, KeyFileReadableByOthersIsRefusedAndNothingIsStored) {
@@ -383,7 +495,7 @@ TEST(SecretStoreTest, KeyFileReadableByOthersIsRefusedAndNothingIsStored) {
   ASSERT_TRUE(storage.open(QDir(dir.path()), error, store));
   EXPECT_FALSE(storage.user.jwt_token.set_value(QStringLiteral("jwt-secret")));
   storage.user.jwt_token.set_cached(false);
-  EXPECT_FALSE(storage.user.jwt_token.value().isValid());
+  EXPECT_FALSE(storage.user.jwt_token.variant_value().isValid());
 }
 
 TEST_F(SettingsTest, StoredLanguageGoesThroughTheLookUp) {
@@ -400,21 +512,21 @@ namespace {
 TEST_F(SettingsTest, SettingsAreUsableFromSeveralThreadsAtOnce) {
   std::vector<std::thread> threads;
   std::atomic<int> failures{0};
-  StorageSetting* settings[] = {&storage->general.window_size, &storage->state.start_count,
-                                &storage->traffic_shaper.ul_bandwidth,
-                                &storage->internet_diagnostic.tcping_port};
-  for (StorageSetting* setting : settings) {
+  Setting<int>* settings[] = {&storage->general.window_size, &storage->state.start_count,
+                              &storage->traffic_shaper.ul_bandwidth,
+                              &storage->internet_diagnostic.tcping_port};
+  for (Setting<int>* setting : settings) {
     threads.emplace_back([setting, &failures] {
       for (int i = 1; i <= 50; ++i) {
-        if (!setting->set_value(i) || setting->value().toInt() != i) ++failures;
+        if (!setting->set_value(i) || setting->value() != i) ++failures;
       }
     });
   }
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(failures.load(), 0);
-  for (StorageSetting* setting : settings) {
+  for (Setting<int>* setting : settings) {
     setting->set_cached(false);
-    EXPECT_EQ(setting->value().toInt(), 50);
+    EXPECT_EQ(setting->value(), 50);
   }
 }
 
@@ -448,7 +560,7 @@ TEST(ProtectedSettingTest, SealedForItsOwnSettingAndRefusedWithoutProtection) {
   secrets->refuse = true;
   EXPECT_FALSE(storage.user.jwt_token.set_value(QStringLiteral("plain")));
   secrets->refuse = false;
-  EXPECT_EQ(storage.user.jwt_token.value().toString(), "abc");
+  EXPECT_EQ(storage.user.jwt_token.value(), "abc");
 }
 
 }  // namespace
@@ -495,7 +607,7 @@ TEST(ReadOnlyFileTest, WritesFailClearlyAndSavedValuesStay) {
       return error.isEmpty() ? kRefusedWithoutAReason : kGood;
     }
     if (storage.user.email.set_value(QStringLiteral("lost@example.test"))) return kWriteWasTaken;
-    if (storage.user.email.value().toString() != QStringLiteral("saved@example.test")) {
+    if (storage.user.email.value() != QStringLiteral("saved@example.test")) {
       return kSavedValueLost;
     }
     return kGood;
