@@ -12,6 +12,7 @@ struct RttSummary {
   int32_t average = 0;
   int32_t max = 0;
   int32_t jitter = 0;
+  int32_t last = 0;  // the latest sample
 };
 
 // Statistics of one play session of an app.

@@ -8,7 +8,7 @@
 #include "client/capture/firewall_allow_rules.h"
 #include "client/capture/protocol_control_blocks.h"
 #include "client/log/log.h"
-#include "client/proxy/local_server_stand_in.h"
+#include "client/proxy/local_server.h"
 
 Proxy::Proxy(ProxyServices services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {}

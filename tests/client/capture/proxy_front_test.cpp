@@ -8,7 +8,7 @@
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_stop_events.h"
 #include "client/platform/sim/sim_thread_priority.h"
-#include "client/proxy/local_server_stand_in.h"
+#include "client/proxy/local_server.h"
 #include "client/proxy/proxy.h"
 #include "tests/client/capture/capture_harness.h"
 #include "tests/client/support/event_loop.h"

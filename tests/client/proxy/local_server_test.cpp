@@ -1,0 +1,331 @@
+// The local server against the routing library logged in to velquor-testbed: TCP and UDP flows
+// of a game through bridge pools and the testbed's bridges to loopback echo peers and back.
+#include <gtest/gtest.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+
+#include <random>
+#include <thread>
+
+#include "client/log/log.h"
+#include "libvelquor/bridge/bridge_pool.h"
+#include "tests/client/proxy/local_server_fixture.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+using namespace proxy_test;
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using asio::ip::udp;
+
+class LocalServerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    log = new ScopedCapturedLog;
+    library = new RoutingLibrary;
+    peers = new EchoPeers;
+  }
+  static void TearDownTestSuite() {
+    delete peers;
+    delete library;
+    delete log;
+    peers = nullptr;
+    library = nullptr;
+    log = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(library->logged_in && library->pinged) << library->failure; }
+
+  static tcp::endpoint echo_tcp() {
+    return {asio::ip::make_address("127.0.0.1"), peers->tcp_port()};
+  }
+  static udp::endpoint echo_udp() {
+    return {asio::ip::make_address("127.0.0.1"), peers->udp_port()};
+  }
+
+  // A game socket bound to a port of its own, not yet connected.
+  tcp::socket bound_game_socket() {
+    tcp::socket socket(context_);
+    socket.open(tcp::v4());
+    socket.bind({asio::ip::make_address("127.0.0.1"), 0});
+    return socket;
+  }
+
+  static bool logged(const std::string& part) {
+    return log->writer->countContaining(LogLevel::Error, part) > 0;
+  }
+
+  static inline ScopedCapturedLog* log = nullptr;
+  static inline RoutingLibrary* library = nullptr;
+  static inline EchoPeers* peers = nullptr;
+  asio::io_context context_;
+  GameFixture game_;
+};
+
+std::string random_bytes(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (auto& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
+// Reads until the peer ends its side; what came.
+std::string read_to_end(tcp::socket& socket) {
+  std::string received;
+  std::array<char, 65536> buffer;
+  boost::system::error_code error;
+  for (;;) {
+    const std::size_t n = socket.read_some(asio::buffer(buffer), error);
+    received.append(buffer.data(), n);
+    if (error) break;
+  }
+  return received;
+}
+
+TEST_F(LocalServerTest, ATcpFlowCarriesAMebibyteEachWayAndTheAnswerOutlivesTheGamesFin) {
+  ServerUnderTest under(*library, DivertDriver::NetFilterSdk);
+  tcp::socket game = bound_game_socket();
+  const std::uint16_t game_port = game.local_endpoint().port();
+  under.register_tcp(game_, game_port, echo_tcp());
+  game.connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
+
+  // The game sends its whole request and ends its side at once: most of the answer is still
+  // on its way then, and must all arrive before the game sees the end of the stream.
+  const std::string request = random_bytes(1 << 20, 17);
+  std::thread writer([&] {
+    boost::system::error_code error;
+    asio::write(game, asio::buffer(request), error);
+    game.shutdown(tcp::socket::shutdown_send, error);
+  });
+  const std::string answer = read_to_end(game);
+  writer.join();
+  EXPECT_EQ(answer.size(), request.size());
+  EXPECT_TRUE(answer == request);
+
+  ASSERT_TRUE(wait_for([&] { return under.reports.count(under.reports.closed) == 1; }));
+  EXPECT_EQ(under.reports.count(under.reports.created), 1u);
+  EXPECT_EQ(under.reports.count(under.reports.closing), 1u);
+  const auto connection = under.reports.closed.front();
+  EXPECT_EQ(connection->protocol, 2);
+  EXPECT_EQ(connection->bytes_sent.load(), request.size());
+  EXPECT_EQ(connection->bytes_received.load(), request.size());
+  EXPECT_EQ(connection->source_port(), game_port);
+  EXPECT_EQ(connection->destination_port, peers->tcp_port());
+  EXPECT_EQ(connection->fs_id.value(), kFinalServerId);
+  EXPECT_EQ(connection->fs_selection_mode, 1);
+  EXPECT_EQ(connection->uuid.size(), 36);
+  EXPECT_TRUE(connection->closed.load());
+  // The closed connection's translation block is gone.
+  EXPECT_EQ(under.tcp_blocks(), 0u);
+}
+
+TEST_F(LocalServerTest, ConnectionsTheCaptureDidNotRecordAreClosedAndTheListenerGoesOn) {
+  // The packet-filter back-end's listener sees the server's address as the peer.
+  ServerUnderTest under(*library, DivertDriver::WinpkFilter);
+  struct Case {
+    const char* name;
+    bool record;
+    bool with_owner;
+    const char* recorded_server;
+  };
+  const Case cases[] = {
+      {"no record", false, true, "127.0.0.1"},
+      {"record without owner", true, false, "127.0.0.1"},
+      {"record of another server on the game's port", true, true, "192.0.2.7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tcp::socket game = bound_game_socket();
+    const std::uint16_t game_port = game.local_endpoint().port();
+    if (c.record) {
+      under.register_tcp(game_, game_port,
+                         {asio::ip::make_address(c.recorded_server), peers->tcp_port()},
+                         "127.0.0.1", c.with_owner);
+    }
+    game.connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
+    EXPECT_EQ(read_to_end(game), "");
+    EXPECT_TRUE(wait_for([&] {
+      return logged("No app, rule, or owner found for local port " + std::to_string(game_port) +
+                    " and remote address 127.0.0.1");
+    }));
+  }
+  EXPECT_EQ(under.reports.count(under.reports.created), 0u);
+
+  // The listener still accepts, and a recorded flow is relayed.
+  tcp::socket game = bound_game_socket();
+  under.register_tcp(game_, game.local_endpoint().port(), echo_tcp());
+  game.connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
+  asio::write(game, asio::buffer(std::string("ping")));
+  std::string answer(4, '\0');
+  asio::read(game, asio::buffer(answer));
+  EXPECT_EQ(answer, "ping");
+}
+
+TEST_F(LocalServerTest, AGameThatResetsAtOnceLeavesTheListenerAccepting) {
+  ServerUnderTest under(*library, DivertDriver::NetFilterSdk);
+  for (int i = 0; i < 3; ++i) {
+    tcp::socket game = bound_game_socket();
+    under.register_tcp(game_, game.local_endpoint().port(), echo_tcp());
+    game.connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
+    game.set_option(asio::socket_base::linger(true, 0));
+    game.close();
+  }
+  tcp::socket game = bound_game_socket();
+  under.register_tcp(game_, game.local_endpoint().port(), echo_tcp());
+  game.connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
+  asio::write(game, asio::buffer(std::string("still here")));
+  std::string answer(10, '\0');
+  asio::read(game, asio::buffer(answer));
+  EXPECT_EQ(answer, "still here");
+  // Every reset connection ends with its pool.
+  EXPECT_TRUE(wait_for([&] {
+    std::lock_guard lock(under.reports.mutex);
+    return under.reports.closed.size() + 1 >= under.reports.created.size();
+  }));
+}
+
+TEST_F(LocalServerTest, UdpOnThePacketFilterPathGoesThroughOnePoolAndBack) {
+  ServerUnderTest under(*library, DivertDriver::WinpkFilter);
+  ASSERT_NE(under.ports.udp_port, 0);
+  udp::socket game(context_, udp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+  game.non_blocking(false);
+  const std::uint16_t game_port = game.local_endpoint().port();
+  // The capture side rewrites the game's datagrams to come from the server's address.
+  under.register_udp(game_, game_port, echo_udp(), 0);
+  const udp::endpoint local_server(asio::ip::make_address("127.0.0.1"), under.ports.udp_port);
+
+  std::vector<std::string> sent;
+  std::vector<std::string> answers;
+  for (int i = 0; i < 3; ++i) {
+    sent.push_back(random_bytes(128, 100 + i));
+    game.send_to(asio::buffer(sent.back()), local_server);
+    std::array<char, 2048> buffer;
+    udp::endpoint from;
+    const std::size_t n = game.receive_from(asio::buffer(buffer), from);
+    answers.emplace_back(buffer.data(), n);
+    EXPECT_EQ(from.port(), under.ports.udp_port);
+  }
+  EXPECT_EQ(answers, sent);
+  EXPECT_EQ(under.reports.count(under.reports.created), 1u);
+  const auto connection = under.reports.created.front();
+  EXPECT_EQ(connection->protocol, 4);
+  EXPECT_EQ(connection->bytes_sent.load(), 3u * 128u);
+}
+
+TEST_F(LocalServerTest, ADatagramFromASenderTheCaptureNeverRecordedMakesNoBlock) {
+  ServerUnderTest under(*library, DivertDriver::WinpkFilter);
+  udp::socket stranger(context_, udp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+  stranger.send_to(asio::buffer(std::string("hello")),
+                   udp::endpoint(asio::ip::make_address("127.0.0.1"), under.ports.udp_port));
+  EXPECT_TRUE(wait_for(
+      [] { return logged("[Proxy] No app or/and rule found to proxify an UDP connection"); }));
+  EXPECT_EQ(under.udp_blocks(), 0u);
+  EXPECT_EQ(under.reports.count(under.reports.created), 0u);
+}
+
+TEST_F(LocalServerTest, FlowFilterAnswersFollowTheGamesSocketAcrossDetachAndReattach) {
+  ServerUnderTest under(*library, DivertDriver::NetFilterSdk);
+  EXPECT_EQ(under.ports.udp_port, 0);
+  const std::uint16_t game_port = 41000;
+  under.register_udp(game_, game_port, echo_udp(), peers->udp_port(), 11);
+  const auto answers_to = [&](std::uint64_t id) {
+    std::lock_guard lock(under.reports.mutex);
+    std::size_t n = 0;
+    for (const auto& [endpoint, payload] : under.reports.posted) n += endpoint == id;
+    return n;
+  };
+
+  under.queue_datagram(game_port, echo_udp(), "first");
+  under.queue_datagram(game_port, echo_udp(), "second");
+  ASSERT_TRUE(wait_for([&] { return answers_to(11) == 2; }));
+  ASSERT_EQ(under.reports.count(under.reports.created), 1u);
+  const auto connection = under.reports.created.front();
+
+  // The game's socket closed: answers are dropped, but counted.
+  connection->detached = true;
+  under.queue_datagram(game_port, echo_udp(), "third");
+  ASSERT_TRUE(wait_for([&] { return connection->bytes_received.load() == 16; }));
+  EXPECT_EQ(answers_to(11), 2u);
+
+  // A new socket of the game takes the connection over: its answers go to that socket.
+  under.register_udp(game_, game_port, echo_udp(), peers->udp_port(), 12);
+  connection->reattached = true;
+  under.queue_datagram(game_port, echo_udp(), "fourth");
+  ASSERT_TRUE(wait_for([&] { return answers_to(12) == 1; }));
+  EXPECT_FALSE(connection->detached.load());
+  EXPECT_FALSE(connection->reattached.load());
+  EXPECT_EQ(
+      log->writer->count(LogLevel::Debug, "[Connection #" + std::to_string(connection->id.value()) +
+                                              "] Reattach to endpoint: 12"),
+      1u);
+  EXPECT_EQ(under.reports.count(under.reports.created), 1u);
+}
+
+TEST_F(LocalServerTest, StopReportsEveryLiveConnectionOnceAndClosesTheGamesSockets) {
+  auto under = std::make_unique<ServerUnderTest>(*library, DivertDriver::NetFilterSdk);
+  tcp::socket game = bound_game_socket();
+  under->register_tcp(game_, game.local_endpoint().port(), echo_tcp());
+  game.connect({asio::ip::make_address("127.0.0.1"), under->ports.tcp4_port});
+  asio::write(game, asio::buffer(std::string("x")));
+  char echoed;
+  asio::read(game, asio::buffer(&echoed, 1));
+  ASSERT_EQ(under->reports.count(under->reports.created), 1u);
+
+  under->server->stop();
+  under->server->stop();
+  library->on_io([] {});
+  EXPECT_EQ(under->reports.count(under->reports.closing), 1u);
+  EXPECT_EQ(under->reports.count(under->reports.closed), 1u);
+  EXPECT_EQ(read_to_end(game), "");
+  library->on_io([&] { EXPECT_EQ(under->server->connection_count(), 0u); });
+
+  // A drain the capture side posts after the server is gone reaches nothing.
+  auto blocks = under->blocks;
+  under->server.reset();
+  under->queue_datagram(41001, echo_udp(), "late");
+  library->on_io([] {});
+  std::lock_guard lock(blocks->upstream_mutex);
+  EXPECT_EQ(blocks->upstream_datagrams.size(), 1u);
+}
+
+TEST_F(LocalServerTest, ConnectionRecordKeepsRoundTripFigures) {
+  // A pool of the library for the record; it never starts.
+  std::shared_ptr<Connection> connection;
+  library->on_io([&] {
+    VELQUOR_HOST_ADDRESS destination;
+    address_to_host_address(asio::ip::make_address("127.0.0.1"), destination);
+    auto args = LocalServer::make_connection_args(*game_.game, *game_.rule, true, destination,
+                                                  peers->tcp_port(), *game_.owner);
+    auto result = library->host->api->create_bridge_pool(*args);
+    auto pool = std::get<std::shared_ptr<libvelquor::BridgePool>>(std::move(result));
+    connection = std::make_shared<Connection>(*args, pool, game_.game.get(), game_.owner, false,
+                                              false, std::nullopt);
+  });
+  ASSERT_TRUE(connection);
+  std::int32_t min = -7, max = -7, mean = -7;
+  EXPECT_FALSE(connection->rtt_stats(min, max, mean));
+  EXPECT_EQ(min, -7);
+  EXPECT_FALSE(connection->locked_value());
+  EXPECT_EQ(connection->rtt_summary().average, 0);
+
+  connection->add_rtt_sample(100);
+  EXPECT_EQ(connection->rtt_summary().jitter, 0);
+  connection->add_rtt_sample(120);
+  const auto summary = connection->rtt_summary();
+  EXPECT_EQ(summary.jitter, 1);  // 1.25 truncated
+  EXPECT_EQ(summary.min, 100);
+  EXPECT_EQ(summary.max, 120);
+  EXPECT_EQ(summary.average, 110);
+  EXPECT_EQ(summary.last, 120);
+  ASSERT_TRUE(connection->rtt_stats(min, max, mean));
+  EXPECT_EQ(mean, 110);
+
+  // An IPv6 destination has no geolocation and asks the library nothing.
+  connection->destination = asio::ip::make_address("2001:db8::1");
+  EXPECT_EQ(connection->geolocation_text(*library->host), QString());
+  library->on_io([&] { connection->bridge_pool->close("test over"); });
+}
+
+}  // namespace
