@@ -15,17 +15,6 @@ const std::string kNotificationFailureMalformed = "malformed";
 const std::set<std::string> kKnownNotificationIcons = {"important", "update", "support",
                                                        "announcement"};
 
-const std::map<QString, LanguageEntry> kLanguageTable = {
-    {QStringLiteral("en"), {QStringLiteral("en_US"), QLocale::English}},
-    {QStringLiteral("pt"), {QStringLiteral("pt_BR"), QLocale::Portuguese}},
-    {QStringLiteral("es"), {QStringLiteral("es_ES"), QLocale::Spanish}},
-    {QStringLiteral("vi"), {QStringLiteral("vi_VN"), QLocale::Vietnamese}},
-    {QStringLiteral("ru"), {QStringLiteral("ru_RU"), QLocale::Russian}},
-    {QStringLiteral("zh_Hans"), {QStringLiteral("zh_CN"), QLocale::Chinese}},
-    {QStringLiteral("zh_Hant"), {QStringLiteral("zh_TW"), QLocale::Chinese}},
-    {QStringLiteral("ar"), {QStringLiteral("ar_SA"), QLocale::Arabic}},
-};
-
 const std::vector<NetworkResetCommand> kNetworkResetCommands = {
     {"ipconfig", {"/release"}},
     {"ipconfig", {"/renew"}},

@@ -28,13 +28,6 @@ extern const std::string kNotificationFailureMalformed;
 // Notification icon names shown as given; any other falls back to "announcement".
 extern const std::set<std::string> kKnownNotificationIcons;
 
-struct LanguageEntry {
-  QString localeName;
-  QLocale::Language language;
-};
-// Language code to locale name and Qt language.
-extern const std::map<QString, LanguageEntry> kLanguageTable;
-
 struct NetworkResetCommand {
   QString program;
   QStringList arguments;

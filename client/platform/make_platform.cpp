@@ -14,6 +14,7 @@
 #include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_system_health.h"
+#include "client/platform/linux/linux_software_updates.h"
 #include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/posix_file_access.h"
@@ -39,6 +40,7 @@
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_stop_events.h"
 #include "client/platform/sim/sim_system_health.h"
+#include "client/platform/sim/sim_software_updates.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/platform/sim/sim_thread_priority.h"
 
@@ -69,6 +71,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.divert_driver_probes = std::make_unique<LinuxDivertDriverProbes>(p.packet_divert);
   p.system_restart = std::make_unique<LinuxSystemRestart>();
   p.process_memory = std::make_unique<ProcProcessMemory>();
+  p.software_updates = std::make_unique<LinuxSoftwareUpdates>();
   return p;
 }
 
@@ -97,6 +100,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.divert_driver_probes = std::make_unique<SimDivertDriverProbes>();
   p.system_restart = std::make_unique<SimSystemRestart>();
   p.process_memory = std::make_unique<SimProcessMemory>();
+  p.software_updates = std::make_unique<SimSoftwareUpdates>();
   return p;
 }
 

@@ -18,6 +18,7 @@
 #include "client/platform/process_priority.h"
 #include "client/platform/process_table.h"
 #include "client/platform/secret_store.h"
+#include "client/platform/software_updates.h"
 #include "client/platform/socket_tables.h"
 #include "client/platform/stop_event.h"
 #include "client/platform/system_health.h"
@@ -62,4 +63,5 @@ struct Platform {
   std::unique_ptr<DivertDriverProbes> divert_driver_probes;
   std::unique_ptr<SystemRestart> system_restart;
   std::unique_ptr<ProcessMemory> process_memory;
+  std::unique_ptr<SoftwareUpdates> software_updates;
 };

@@ -10,6 +10,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <type_traits>
 
 namespace velquor_testbed {
 
@@ -24,16 +25,11 @@ namespace {
 constexpr auto kUseTuple = asio::as_tuple(asio::use_awaitable);
 constexpr auto kIdleTimeout = std::chrono::seconds(120);
 
-asio::awaitable<void> serve(tcp::socket socket, ssl::context& tls_context, WebApi& api,
-                            uint16_t port, std::chrono::milliseconds port_delay) {
-  beast::ssl_stream<beast::tcp_stream> stream(std::move(socket), tls_context);
-  auto& tcp_stream = beast::get_lowest_layer(stream);
-  tcp_stream.expires_after(std::chrono::seconds(30));
-  auto [handshake_error] = co_await stream.async_handshake(ssl::stream_base::server, kUseTuple);
-  if (handshake_error) co_return;
-
-  static uint64_t connections = 0;
-  const uint64_t connection = ++connections;
+// Reads requests from the stream and writes the web API's answers until either side ends.
+template <typename Stream>
+asio::awaitable<void> serve_requests(Stream& stream, beast::tcp_stream& tcp_stream, WebApi& api,
+                                     uint16_t port, std::chrono::milliseconds port_delay,
+                                     uint64_t connection) {
   beast::flat_buffer buffer;
   for (;;) {
     http::request_parser<http::string_body> parser;
@@ -64,13 +60,31 @@ asio::awaitable<void> serve(tcp::socket socket, ssl::context& tls_context, WebAp
 
     const std::string bytes = serialize_answer(answer);
     tcp_stream.expires_after(std::chrono::seconds(60));
-    auto [write_error, written] =
-        co_await asio::async_write(stream, asio::buffer(bytes), kUseTuple);
+    boost::system::error_code write_error;
+    if (answer.pace.count() > 0) {
+      // A body that arrives over time, in several reads of the client.
+      constexpr size_t kPiece = 64 * 1024;
+      for (size_t offset = 0; offset < bytes.size() && !write_error; offset += kPiece) {
+        if (offset > 0) {
+          asio::steady_timer timer(co_await asio::this_coro::executor, answer.pace);
+          co_await timer.async_wait(kUseTuple);
+        }
+        auto [error, written] = co_await asio::async_write(
+            stream, asio::buffer(bytes.data() + offset, std::min(kPiece, bytes.size() - offset)),
+            kUseTuple);
+        write_error = error;
+      }
+    } else {
+      auto [error, written] = co_await asio::async_write(stream, asio::buffer(bytes), kUseTuple);
+      write_error = error;
+    }
     if (write_error || answer.close_mid_body) break;
     if (answer.close_after || answer.framing == Answer::Framing::kUntilClose ||
         !request.keep_alive()) {
-      tcp_stream.expires_after(std::chrono::seconds(1));
-      co_await stream.async_shutdown(kUseTuple);
+      if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
+        tcp_stream.expires_after(std::chrono::seconds(1));
+        co_await stream.async_shutdown(kUseTuple);
+      }
       break;
     }
   }
@@ -79,21 +93,50 @@ asio::awaitable<void> serve(tcp::socket socket, ssl::context& tls_context, WebAp
   tcp_stream.close();
 }
 
+uint16_t listen_on_loopback(tcp::acceptor& acceptor, uint16_t port) {
+  const tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
+  acceptor.open(endpoint.protocol());
+  acceptor.set_option(tcp::acceptor::reuse_address(true));
+  acceptor.bind(endpoint);
+  acceptor.listen();
+  return acceptor.local_endpoint().port();
+}
+
+uint64_t next_connection() {
+  static uint64_t connections = 0;
+  return ++connections;
+}
+
+asio::awaitable<void> serve(tcp::socket socket, ssl::context* tls_context, WebApi& api,
+                            uint16_t port, std::chrono::milliseconds port_delay) {
+  if (!tls_context) {
+    beast::tcp_stream stream(std::move(socket));
+    co_await serve_requests(stream, stream, api, port, port_delay, next_connection());
+    co_return;
+  }
+  beast::ssl_stream<beast::tcp_stream> stream(std::move(socket), *tls_context);
+  auto& tcp_stream = beast::get_lowest_layer(stream);
+  tcp_stream.expires_after(std::chrono::seconds(30));
+  auto [handshake_error] = co_await stream.async_handshake(ssl::stream_base::server, kUseTuple);
+  if (handshake_error) co_return;
+  co_await serve_requests(stream, tcp_stream, api, port, port_delay, next_connection());
+}
+
 }  // namespace
 
 HttpsServer::HttpsServer(asio::io_context& io_context, ssl::context& tls_context, WebApi& api,
                          uint16_t port, std::chrono::milliseconds delay)
     : io_context_(io_context),
-      tls_context_(tls_context),
+      tls_context_(&tls_context),
       api_(api),
       acceptor_(io_context),
       delay_(delay) {
-  const tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
-  acceptor_.open(endpoint.protocol());
-  acceptor_.set_option(tcp::acceptor::reuse_address(true));
-  acceptor_.bind(endpoint);
-  acceptor_.listen();
-  port_ = acceptor_.local_endpoint().port();
+  port_ = listen_on_loopback(acceptor_, port);
+}
+
+HttpsServer::HttpsServer(asio::io_context& io_context, WebApi& api, uint16_t port)
+    : io_context_(io_context), tls_context_(nullptr), api_(api), acceptor_(io_context), delay_(0) {
+  port_ = listen_on_loopback(acceptor_, port);
 }
 
 void HttpsServer::start() {

@@ -10,20 +10,22 @@
 
 namespace velquor_testbed {
 
-// One HTTPS endpoint of the web API on 127.0.0.1: TLS with the testbed's certificate, HTTP/1.1
-// with kept-alive connections, every answer delayed by the port's delay.
+// One endpoint of the web API on 127.0.0.1: HTTP/1.1 with kept-alive connections, every answer
+// delayed by the port's delay; over TLS with the testbed's certificate, or plain.
 class HttpsServer {
  public:
   // Binds at once; port 0 picks a free port. Throws on failure.
   HttpsServer(boost::asio::io_context& io_context, boost::asio::ssl::context& tls_context,
               WebApi& api, uint16_t port, std::chrono::milliseconds delay);
+  // The same without TLS.
+  HttpsServer(boost::asio::io_context& io_context, WebApi& api, uint16_t port);
 
   uint16_t port() const { return port_; }
   void start();
 
  private:
   boost::asio::io_context& io_context_;
-  boost::asio::ssl::context& tls_context_;
+  boost::asio::ssl::context* tls_context_;
   WebApi& api_;
   boost::asio::ip::tcp::acceptor acceptor_;
   uint16_t port_;

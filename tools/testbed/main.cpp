@@ -37,15 +37,16 @@ Serves the web API over HTTPS on 127.0.0.1 with a throw-away CA made at start, a
 bridges of the catalogue (TCP listener, UDP port and high UDP port each, on 127.0.0.1) in front
 of one final server: the sockets of one session may go through different bridges. The catalogue
 it serves points its bridges at those ports. Once every port listens it prints one JSON line on
-stdout, the bridges' ports in catalogue order:
-  {"https":[PORT,...],"bridge_tcp":[PORT,...],"bridge_udp":[PORT,...]}
+stdout, the bridges' ports in catalogue order (and one plain-HTTP port serving the same):
+  {"https":[PORT,...],"http":[PORT],"bridge_tcp":[PORT,...],"bridge_udp":[PORT,...]}
 
 Control resources (on any HTTPS port, never faulted or recorded):
   GET  /testbed/requests         recorded web-API requests, one JSON object per line: port,
                                  connection (TLS connection number), method, target, headers,
                                  body_size, status, and "login" (email, auth_method,
-                                 credentials_ok; never the password) or "server_events"
-                                 (token_known, last_received_alert_timestamp)
+                                 credentials_ok; never the password), "server_events"
+                                 (token_known, last_received_alert_timestamp) or "analytics"
+                                 (the events of a usage-event batch)
   POST /testbed/requests/clear   forget the recorded requests
   POST /testbed/fault            add a fault, JSON: {"path":"/..."|"/prefix*"|"*","port":N,
                                  "kind":K,"count":N (-1 for ever),"ms":N,"status":N,"value":"..."}
@@ -56,11 +57,19 @@ Control resources (on any HTTPS port, never faulted or recorded):
   POST /testbed/credential       accept a social login: {"method":1|2|4,"credential":"..."}
                                  (1 Google, 2 Apple, 4 Discord); others answer 401
   POST /testbed/faults/clear     remove every fault
+  POST /testbed/inbox            the message inbox: {"messages":[message objects],"inactive":[ids]}
+  POST /testbed/remote-config    the remote configuration: {"data":[{"key":K,"value":V},...]}
   POST /testbed/server-event     queue a ServerEventResponse (protobuf JSON) for the next poll
   POST /testbed/remote-pings     replace the RemotePings3 (protobuf JSON)
   POST /testbed/decrypt          decrypt a body with the service's private key
-  GET  /testbed/blob?size=N&mode=length|chunked|close|none&status=N
-                                 a body of N bytes with the given framing
+  GET  /testbed/blob?size=N&mode=length|chunked|close|none&status=N&encoding=gzip|deflate|raw
+                   &cut=1&pace=MS  a body of N bytes with the given framing, compressed with a
+                                 Content-Encoding (raw: deflate without its zlib wrapper), cut:
+                                 half of it, then the connection closes; pace: written in 64 KiB
+                                 pieces MS ms apart
+  GET  /testbed/redirect?status=N&to=URL   a redirect to the percent-encoded URL (none: no
+                                 Location)
+  ANY  /testbed/echo             {"method","target","headers","body_size"} of the request
   GET  /testbed/bridges          [{"index":I,"id":catalogue id or null,"tcp":P,"udp":P,
                                  "high_udp":P}] in bridge order
   POST /testbed/bridge/COMMAND   a bridge command; optional JSON object body whose members are
@@ -242,11 +251,16 @@ int main(int argc, char** argv) {
       https_ports.push_back(servers.back()->port());
     }
 
+    // One plain-HTTP endpoint beside them, for clients that speak HTTP without TLS.
+    HttpsServer plain_server(io_context, api, 0);
+    plain_server.start();
+
     asio::signal_set signals(io_context, SIGINT, SIGTERM);
     signals.async_wait([&](const boost::system::error_code&, int) { io_context.stop(); });
 
     boost::json::object ready;
     ready["https"] = std::move(https_ports);
+    ready["http"] = boost::json::array{plain_server.port()};
     boost::json::array bridge_tcp;
     boost::json::array bridge_udp;
     for (const uint16_t port : bridges.tcp_ports()) bridge_tcp.push_back(port);

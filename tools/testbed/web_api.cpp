@@ -5,6 +5,9 @@
 #include <zlib.h>
 
 #include <boost/json.hpp>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 #include <stdexcept>
 
 namespace velquor_testbed {
@@ -25,10 +28,11 @@ std::string random_hex(size_t bytes) {
   return hex;
 }
 
-std::string gzip(const std::string& data) {
+// Deflate with the given window bits: 15 + 16 gzip, 15 zlib wrapper, -15 none.
+std::string compress(const std::string& data, int window_bits) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) !=
-      Z_OK) {
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, window_bits, 8,
+                   Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::runtime_error("deflateInit2 failed");
   }
   std::string out(deflateBound(&stream, data.size()), '\0');
@@ -41,6 +45,28 @@ std::string gzip(const std::string& data) {
   deflateEnd(&stream);
   if (rc != Z_STREAM_END) throw std::runtime_error("deflate failed");
   return out;
+}
+
+std::string gzip(const std::string& data) { return compress(data, 15 + 16); }
+
+std::string percent_decode(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string header_value(const Exchange& exchange, const char* name) {
+  for (const auto& [field, value] : exchange.headers) {
+    if (strcasecmp(field.c_str(), name) == 0) return value;
+  }
+  return {};
 }
 
 std::string query_value(const std::string& query, const std::string& key) {
@@ -91,6 +117,10 @@ Answer WebApi::handle(const Exchange& exchange) {
 
   Answer answer = route(exchange, path, entry);
   apply_faults(exchange.port, path, answer);
+  // A usage-event batch refused by an injected status was not taken: a repeat is new.
+  if (answer.status != 200 && entry.contains("analytics")) {
+    analytics_batches_.erase(header_value(exchange, "X-Batch-Id"));
+  }
   entry["status"] = answer.status;
   record(std::move(entry));
   return answer;
@@ -117,6 +147,20 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
   }
   if (path == kServerEventsPath && exchange.method == "POST") {
     return server_events(exchange, record);
+  }
+  if (path == kAnalyticsPath && exchange.method == "POST") return analytics(exchange, record);
+  if (path == kRemoteConfigPath && exchange.method == "GET") {
+    if (header_value(exchange, "X-Client-Kind") != "desktop" ||
+        header_value(exchange, "X-Config-Scope") != "windows-client") {
+      return text_answer(400, "client headers missing");
+    }
+    return json_answer(200, json::serialize(json::object{{"data", remote_config_}}));
+  }
+  if ((path == kInboxInactivePath || path.rfind(kInboxListPath, 0) == 0) &&
+      exchange.method == "GET") {
+    const size_t question = exchange.target.find('?');
+    return inbox(exchange, path,
+                 question == std::string::npos ? "" : exchange.target.substr(question + 1));
   }
   return text_answer(404, "Not found");
 }
@@ -241,6 +285,109 @@ Answer WebApi::server_events(const Exchange& exchange, json::object& record) {
   return binary_answer(response.SerializeAsString());
 }
 
+// A batch of usage events: {"events":[...]} with a bearer token, answered with one uuid per
+// event, an empty one for an event that is no object with a "name" text and a "props" object.
+// A batch id (X-Batch-Id) seen before gets the earlier answer and is not counted again.
+Answer WebApi::analytics(const Exchange& exchange, json::object& record) {
+  const std::string authorization = header_value(exchange, "Authorization");
+  if (authorization.rfind("Bearer ", 0) != 0 || authorization.size() == 7) {
+    return text_answer(401, "missing bearer token");
+  }
+  if (header_value(exchange, "Content-Type").rfind("application/json", 0) != 0) {
+    return text_answer(415, "JSON expected");
+  }
+  boost::system::error_code error;
+  json::value document = json::parse(exchange.body, error);
+  if (error || !document.is_object() || !document.as_object().contains("events") ||
+      !document.as_object().at("events").is_array()) {
+    return text_answer(400, "a JSON object with an events array expected");
+  }
+  const json::array& events = document.as_object().at("events").as_array();
+  // A batch that came before (a client's repeat): answered alike, its events not counted again.
+  const std::string batch_id = header_value(exchange, "X-Batch-Id");
+  if (!batch_id.empty()) {
+    const auto known = analytics_batches_.find(batch_id);
+    if (known != analytics_batches_.end()) {
+      record["analytics_repeat"] = true;
+      return json_answer(200, known->second);
+    }
+  }
+  json::array uuids;
+  for (const json::value& event : events) {
+    const json::object* object = event.if_object();
+    const bool good = object && object->contains("name") && object->at("name").is_string() &&
+                      object->contains("props") && object->at("props").is_object();
+    uuids.push_back(good ? json::value(random_hex(16)) : json::value(""));
+  }
+  record["analytics"] = events;
+  std::string answer = json::serialize(json::object{{"uuids", std::move(uuids)}});
+  if (!batch_id.empty()) analytics_batches_[batch_id] = answer;
+  return json_answer(200, std::move(answer));
+}
+
+// Seconds since the epoch of "YYYY-MM-DDTHH:MM:SS..." (UTC); 0 when it does not read.
+static int64_t epoch_seconds(const std::string& text) {
+  std::tm parts{};
+  std::istringstream stream(text);
+  stream >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%S");
+  if (stream.fail()) return 0;
+  return static_cast<int64_t>(timegm(&parts));
+}
+
+// The inbox of the signed-in user: GET list?platform=desktop&initial_window_days=N|&since=T,
+// list/ID?platform=desktop&locale=L (the message with its locales narrowed to L), and the
+// withdrawn ids. A bearer token and the client header are required.
+Answer WebApi::inbox(const Exchange& exchange, const std::string& path, const std::string& query) {
+  if (header_value(exchange, "Authorization").rfind("Bearer ", 0) != 0 ||
+      header_value(exchange, "X-Client-Kind") != "desktop") {
+    return text_answer(401, "missing bearer token or client header");
+  }
+  if (query_value(query, "platform") != "desktop") return text_answer(400, "platform missing");
+  auto results = [](json::value list) {
+    return json_answer(200,
+                       json::serialize(json::object{{"data", {{"results", std::move(list)}}}}));
+  };
+  if (path == kInboxInactivePath) return results(inbox_inactive_);
+  if (path == kInboxListPath) {
+    const std::string since = query_value(query, "since");
+    const std::string window = query_value(query, "initial_window_days");
+    if (since.empty() == window.empty()) return text_answer(400, "since or initial_window_days");
+    const int64_t after =
+        since.empty() ? static_cast<int64_t>(std::time(nullptr)) - std::stoll(window) * 86400
+                      : std::stoll(since);
+    json::array list;
+    for (const json::value& message : inbox_messages_) {
+      const json::value* published = message.as_object().if_contains("first_published_at");
+      const int64_t at = published && published->is_string()
+                             ? epoch_seconds(std::string(published->as_string()))
+                             : 0;
+      // Since a watermark: strictly newer. Within a window: at or after its start.
+      if (since.empty() ? at >= after : at > after) list.push_back(message);
+    }
+    return results(std::move(list));
+  }
+  const std::string id_text = path.substr(std::char_traits<char>::length(kInboxListPath) + 1);
+  const std::string locale = query_value(query, "locale");
+  for (const json::value& message : inbox_messages_) {
+    const json::value* id = message.as_object().if_contains("id");
+    if (!id || !id->is_number() || std::to_string(id->to_number<int64_t>()) != id_text) continue;
+    json::object detail = message.as_object();
+    json::array narrowed;
+    if (const json::value* locales = detail.if_contains("available_locales");
+        locales && locales->is_array()) {
+      for (const json::value& entry : locales->as_array()) {
+        const json::value* code =
+            entry.is_object() ? entry.as_object().if_contains("locale") : nullptr;
+        if (code && code->is_string() && code->as_string() == locale) narrowed.push_back(entry);
+      }
+    }
+    detail["available_locales"] = std::move(narrowed);
+    if (!detail.contains("template_slug")) detail["template_slug"] = "default";
+    return json_answer(200, json::serialize(detail));
+  }
+  return text_answer(404, "unknown message");
+}
+
 Answer WebApi::control(const Exchange& exchange, const std::string& path,
                        const std::string& query) {
   const std::string name = path.substr(std::char_traits<char>::length(kControlPrefix));
@@ -288,6 +435,24 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     dataset_.remote_pings = std::move(pings);
     return text_answer(200, "replaced");
   }
+  if (name == "remote-config" && exchange.method == "POST") {
+    // {"data":[{"key":K,"value":V},...]}: the remote configuration from now on.
+    const json::object spec = json::parse(exchange.body).as_object();
+    remote_config_ = spec.at("data").as_array();
+    return text_answer(200, "set");
+  }
+  if (name == "inbox" && exchange.method == "POST") {
+    // {"messages":[...], "inactive":[ids]}: the inbox from now on (both default to empty).
+    const json::object spec = json::parse(exchange.body).as_object();
+    const json::value* messages = spec.if_contains("messages");
+    const json::value* inactive = spec.if_contains("inactive");
+    inbox_messages_ = messages ? messages->as_array() : json::array();
+    inbox_inactive_ = inactive ? inactive->as_array() : json::array();
+    for (const json::value& message : inbox_messages_) {
+      if (!message.is_object()) return text_answer(400, "every message must be an object");
+    }
+    return text_answer(200, "set");
+  }
   if (name == "credential" && exchange.method == "POST") {
     // {"method": 1 Google | 2 Apple | 4 Discord, "credential": "..."}: a single-sign-on
     // credential that from now on logs in to the demo account.
@@ -324,7 +489,38 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     if (const std::string status = query_value(query, "status"); !status.empty()) {
       answer.status = std::stoi(status);
     }
+    // encoding=gzip|deflate (zlib wrapper)|raw (deflate without a wrapper): a compressed body
+    // with its Content-Encoding; cut=1: half the body, then the connection closes.
+    const std::string encoding = query_value(query, "encoding");
+    if (encoding == "gzip" || encoding == "deflate" || encoding == "raw") {
+      answer.body = compress(answer.body, encoding == "gzip"  ? 15 + 16
+                                          : encoding == "raw" ? -15
+                                                              : 15);
+      answer.headers.emplace_back("Content-Encoding", encoding == "gzip" ? "gzip" : "deflate");
+    }
+    if (query_value(query, "cut") == "1") answer.close_mid_body = true;
+    if (const std::string pace = query_value(query, "pace"); !pace.empty()) {
+      answer.pace = std::chrono::milliseconds(std::stoi(pace));
+    }
     return answer;
+  }
+  if (name == "redirect") {
+    // status=N&to=URL (percent-encoded): a redirect answer; without "to" no Location at all.
+    Answer answer = text_answer(std::stoi(query_value(query, "status")), "moved");
+    if (const std::string to = percent_decode(query_value(query, "to")); !to.empty()) {
+      answer.headers.emplace_back("Location", to);
+    }
+    return answer;
+  }
+  if (name == "echo") {
+    // What arrived: method, target, headers and the body's size.
+    json::array headers;
+    for (const auto& [field, value] : exchange.headers)
+      headers.push_back(json::array{field, value});
+    return json_answer(200, json::serialize(json::object{{"method", exchange.method},
+                                                         {"target", exchange.target},
+                                                         {"headers", std::move(headers)},
+                                                         {"body_size", exchange.body.size()}}));
   }
   if (extra_control) {
     if (auto answer = extra_control(exchange, name)) return std::move(*answer);

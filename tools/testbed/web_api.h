@@ -24,6 +24,13 @@ inline constexpr const char* kLoginPath = "/v2/client/login";
 inline constexpr const char* kInitialDataPrefix = "/v2/client/initial-data/";
 inline constexpr const char* kRemotePingsPath = "/3c1f7a52-8d6b-4d97-a2c4-9b05e6d17f38";
 inline constexpr const char* kServerEventsPath = "/5b82c6e0-3f17-4a0d-9e25-c4d83b06f1a7";
+// Intake of the program's usage events (JSON batches).
+inline constexpr const char* kAnalyticsPath = "/analytics/v1/events";
+// The message inbox: list (and detail below it) and the ids of withdrawn messages.
+inline constexpr const char* kInboxListPath = "/v2/inbox/messages";
+inline constexpr const char* kInboxInactivePath = "/v2/inbox/inactive";
+// The remote configuration of the desktop client.
+inline constexpr const char* kRemoteConfigPath = "/v2/client/remote-config";
 // Resources of the testbed itself: faults, records, test helpers. Never faulted or recorded.
 inline constexpr const char* kControlPrefix = "/testbed/";
 
@@ -55,6 +62,8 @@ class WebApi {
   Answer route(const Exchange& exchange, const std::string& path, boost::json::object& record);
   Answer login(const Exchange& exchange, boost::json::object& record);
   Answer server_events(const Exchange& exchange, boost::json::object& record);
+  Answer analytics(const Exchange& exchange, boost::json::object& record);
+  Answer inbox(const Exchange& exchange, const std::string& path, const std::string& query);
   Answer control(const Exchange& exchange, const std::string& path, const std::string& query);
   void apply_faults(uint16_t port, const std::string& path, Answer& answer);
   void record(boost::json::object entry);
@@ -69,6 +78,13 @@ class WebApi {
   // Single-sign-on credentials that log in to the demo account, by AuthRequest.AuthMethod value.
   std::map<int, std::set<std::string>> sso_credentials_;
   uint64_t next_session_ = 1;
+  // The inbox: message objects as the service sends them, and the ids reported as withdrawn.
+  boost::json::array inbox_messages_;
+  boost::json::array inbox_inactive_;
+  // The remote configuration's entries ({"key","value"} objects).
+  boost::json::array remote_config_;
+  // Answers of the usage-event batches by their batch id.
+  std::map<std::string, std::string> analytics_batches_;
 };
 
 }  // namespace velquor_testbed

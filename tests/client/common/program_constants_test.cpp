@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/common/language_codes.h"
 #include "client/common/program_constants.h"
 
 namespace {
@@ -9,13 +10,40 @@ TEST(ProgramConstants, EmbeddedQtConfigurationIsExact) {
   EXPECT_EQ(kEmbeddedQtConf, "[Paths]\r\nQmlImports = qml\r\nPlugins = platforms");
 }
 
-TEST(ProgramConstants, LanguageTable) {
-  EXPECT_EQ(kLanguageTable.size(), 8u);
-  EXPECT_EQ(kLanguageTable.at("zh_Hans").language, QLocale::Chinese);
-  EXPECT_EQ(kLanguageTable.at("zh_Hant").language, QLocale::Chinese);
-  EXPECT_EQ(kLanguageTable.at("zh_Hans").localeName, "zh_CN");
-  EXPECT_EQ(kLanguageTable.at("zh_Hant").localeName, "zh_TW");
-  EXPECT_EQ(kLanguageTable.at("en").localeName, "en_US");
+TEST(LanguageCodes, EachCodeHasItsShortNameAndLanguage) {
+  struct Case {
+    const char* code;
+    const char* name;
+    QLocale::Language language;
+  };
+  const Case cases[] = {
+      {"en_US", "en", QLocale::English},      {"pt_BR", "pt", QLocale::Portuguese},
+      {"es_ES", "es", QLocale::Spanish},      {"vi_VN", "vi", QLocale::Vietnamese},
+      {"ru_RU", "ru", QLocale::Russian},      {"zh_CN", "zh_Hans", QLocale::Chinese},
+      {"zh_TW", "zh_Hant", QLocale::Chinese}, {"ar_SA", "ar", QLocale::Arabic}};
+  for (const Case& c : cases) {
+    const LanguageEntry& entry = language_entry(c.code);
+    EXPECT_EQ(entry.code, c.code);
+    EXPECT_EQ(entry.name, c.name) << c.code;
+    EXPECT_EQ(entry.language, c.language) << c.code;
+  }
+}
+
+TEST(LanguageCodes, UnknownCodesGiveTheDefault) {
+  const LanguageEntry& fallback = default_language_entry();
+  for (const char* code : {"", "EN_US", "en_us", "fr_FR", "pt"}) {
+    EXPECT_EQ(&language_entry(code), &fallback) << code;
+  }
+  const QLocale::Language system = QLocale::system().language();
+  const bool known = system == QLocale::English || system == QLocale::Portuguese ||
+                     system == QLocale::Spanish || system == QLocale::Vietnamese ||
+                     system == QLocale::Russian || system == QLocale::Chinese ||
+                     system == QLocale::Arabic;
+  if (known) {
+    EXPECT_EQ(fallback.language, system);
+  } else {
+    EXPECT_EQ(fallback.code, "en_US");
+  }
 }
 
 TEST(ProgramConstants, NetworkResetRunsIpconfigThriceThenNetsh) {

@@ -39,7 +39,9 @@ using S = RequestTracker::State;
 TEST_F(RequestTrackerTest, AFreshRequestGoesThroughEveryPhaseInOrder) {
   auto log = std::make_shared<RecordingWriter>();
   Log::instance()->add_writer(log);
-  track("/testbed/blob?size=4000000&mode=length");
+  // Paced, so that the body arrives in several steps however fast the reader is (the network
+  // library reports progress at most every 100 ms or so).
+  track("/testbed/blob?size=4000000&mode=length&pace=20");
   ASSERT_TRUE(finish());
 
   EXPECT_EQ(states, (std::vector<S>{S::Connecting, S::TlsEstablished, S::RequestSent,
@@ -60,7 +62,7 @@ TEST_F(RequestTrackerTest, AFreshRequestGoesThroughEveryPhaseInOrder) {
 TEST_F(RequestTrackerTest, AnUnknownTotalStaysAtResponseStartedWhileTheBodyArrives) {
   auto log = std::make_shared<RecordingWriter>();
   Log::instance()->add_writer(log);
-  track("/testbed/blob?size=3000000&mode=chunked");
+  track("/testbed/blob?size=3000000&mode=chunked&pace=20");
   ASSERT_TRUE(finish());
   ASSERT_NE(std::find(states.begin(), states.end(), S::ResponseStarted), states.end());
   // Progress steps without a total are logged with it, in the state response_started.

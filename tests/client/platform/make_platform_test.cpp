@@ -16,6 +16,7 @@
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/linux_socket_tables.h"
+#include "client/platform/linux/linux_software_updates.h"
 #include "client/platform/linux/linux_system_health.h"
 #include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/linux/linux_thread_priority.h"
@@ -41,6 +42,7 @@
 #include "client/platform/sim/sim_process_table.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
+#include "client/platform/sim/sim_software_updates.h"
 #include "client/platform/sim/sim_stop_events.h"
 #include "client/platform/sim/sim_system_health.h"
 #include "client/platform/sim/sim_system_restart.h"
@@ -83,6 +85,7 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<LinuxDivertDriverProbes>(p.divert_driver_probes));
   EXPECT_TRUE(is<LinuxSystemRestart>(p.system_restart));
   EXPECT_TRUE(is<ProcProcessMemory>(p.process_memory));
+  EXPECT_TRUE(is<LinuxSoftwareUpdates>(p.software_updates));
 }
 
 TEST(MakePlatform, SimSideIsInProcess) {
@@ -110,6 +113,40 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimPacketDivertDevice>(p.packet_divert));
   EXPECT_TRUE(is<SimSocketTables>(p.socket_tables));
   EXPECT_TRUE(is<SimFirewallRules>(p.firewall_rules));
+  EXPECT_TRUE(is<SimSoftwareUpdates>(p.software_updates));
+}
+
+TEST(SoftwareUpdates, TheSystemIsToldFromOsRelease) {
+  struct Case {
+    const char* text;
+    const char* id;
+    const char* name;
+    const char* version;
+  };
+  const Case cases[] = {
+      {"PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\n"
+       "VERSION_ID=\"12\"\nID=debian\n",
+       "debian", "Debian GNU/Linux", "12"},
+      {"# comment\nID='ubuntu'\nNAME=Ubuntu\nVERSION_ID=24.04\n", "ubuntu", "Ubuntu", "24.04"},
+      {"", "linux", "Linux", ""},
+      {"garbage without equals\n=x\n", "linux", "Linux", ""},
+  };
+  for (const Case& c : cases) {
+    const OsDescription os = LinuxSoftwareUpdates::parse_os_release(QString::fromUtf8(c.text));
+    EXPECT_EQ(os.id, c.id) << c.text;
+    EXPECT_EQ(os.name, c.name) << c.text;
+    EXPECT_EQ(os.version, c.version) << c.text;
+  }
+  // This machine's own description always names something.
+  EXPECT_FALSE(LinuxSoftwareUpdates().os_description().id.isEmpty());
+  EXPECT_EQ(LinuxSoftwareUpdates("/nonexistent/os-release").os_description().id, "linux");
+}
+
+TEST(SoftwareUpdates, AnInstallerHandOverIsRecordedNotRun) {
+  EXPECT_TRUE(LinuxSoftwareUpdates().launch_installer("/nonexistent/setup.exe", {"/SILENT"}));
+  SimSoftwareUpdates sim;
+  EXPECT_TRUE(sim.launch_installer("/tmp/setup.exe", {"/SILENT"}));
+  EXPECT_EQ(sim.launched, QStringList{"/tmp/setup.exe /SILENT"});
 }
 
 TEST(MakePlatform, SimAnswersWithoutAScript) {

@@ -109,6 +109,7 @@ TestbedProcess::TestbedProcess(Options options) : trust_ca_(options.trust_ca) {
     line.append(chunk, static_cast<size_t>(n));
   }
   https_ports_ = ports_of(line, "https");
+  http_ports_ = ports_of(line, "http");
   bridge_tcp_ports_ = ports_of(line, "bridge_tcp");
   bridge_udp_ports_ = ports_of(line, "bridge_udp");
   if (https_ports_.empty()) {

@@ -41,6 +41,8 @@ class TestbedProcess {
   TestbedProcess& operator=(const TestbedProcess&) = delete;
 
   const std::vector<uint16_t>& https_ports() const { return https_ports_; }
+  // The plain-HTTP endpoint, serving what the HTTPS ones serve.
+  const std::vector<uint16_t>& http_ports() const { return http_ports_; }
   const std::vector<uint16_t>& bridge_tcp_ports() const { return bridge_tcp_ports_; }
   const std::vector<uint16_t>& bridge_udp_ports() const { return bridge_udp_ports_; }
   const std::string& ca_file() const { return ca_file_; }
@@ -70,6 +72,7 @@ class TestbedProcess {
   std::optional<std::string> previous_cert_file_;
   bool trust_ca_ = true;
   std::vector<uint16_t> https_ports_;
+  std::vector<uint16_t> http_ports_;
   std::vector<uint16_t> bridge_tcp_ports_;
   std::vector<uint16_t> bridge_udp_ports_;
 };

@@ -1,0 +1,124 @@
+#include "client/remote/inbox_formats.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QUrl>
+#include <string>
+
+#include "client/common/json_inspector.h"
+#include "client/log/log.h"
+#include "client/remote/notification.h"
+
+namespace {
+
+bool passes(const JsonInspector& inspector, const char* prefix) {
+  if (inspector.errors().isEmpty()) return true;
+  if (log_exists()) {
+    for (const QString& error : inspector.errors()) log_error(prefix + error.toStdString());
+  }
+  return false;
+}
+
+void inspect_results(JsonInspector& inspector) {
+  inspector.expectType({}, QJsonValue::Object)
+      .expectType({"data"}, QJsonValue::Object)
+      .expectType({"data", "results"}, QJsonValue::Array);
+}
+
+void copy_if_present(QJsonObject& to, const char* key, const QJsonObject& from,
+                     const char* fromKey) {
+  const QJsonValue value = from.value(QLatin1String(fromKey));
+  if (!value.isUndefined()) to.insert(QLatin1String(key), value);
+}
+
+}  // namespace
+
+bool isHttpsUrl(const QString& text) {
+  const QUrl url(text, QUrl::StrictMode);
+  return url.isValid() && url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+         !url.host().isEmpty();
+}
+
+bool validateInboxListReply(const QByteArray& body) {
+  if (body.isEmpty()) return false;
+  JsonInspector inspector(body);
+  inspect_results(inspector);
+  inspector.enter({"data", "results"}).expectType({"id"}, QJsonValue::Double);
+  for (const char* key : {"slug", "priority", "send_type_channel", "send_type_slug"}) {
+    inspector.expectType({QString::fromLatin1(key)}, QJsonValue::String);
+  }
+  inspector.expectOptionalString({"icon"})
+      .expectType({"primary_action"}, QJsonValue::Object)
+      .expectNullableObject({"dismiss_action"})
+      .expectType({"default_locale"}, QJsonValue::Object)
+      .expectType({"available_locales"}, QJsonValue::Array);
+  return passes(inspector, "[Notifications] Invalid list JSON: ");
+}
+
+bool validateInactiveReply(const QByteArray& body) {
+  if (body.isEmpty()) return false;
+  JsonInspector inspector(body);
+  inspect_results(inspector);
+  return passes(inspector, "[Notifications] Invalid inactive messages JSON: ");
+}
+
+QJsonObject normalizeNotificationAction(const QJsonObject& action) {
+  const QJsonObject none{{"type", "no_action"}};
+  if (action.isEmpty()) return none;
+  QString type = action.value("type").toString();
+  const QString target = action.value("target").toString();
+  if (type.isEmpty()) type = target == QLatin1String("empty") ? "no_action" : "open_url";
+  const QJsonValue event = action.value("event").toString();
+  const QJsonValue eventParams = action.value("event_params").toObject();
+  if (type == QLatin1String("no_action")) return none;
+  if (type == QLatin1String("start_tutorial")) {
+    return {
+        {"type", type}, {"tutorial", target}, {"event_name", event}, {"event_params", eventParams}};
+  }
+  if (type == QLatin1String("switch_page")) {
+    return {{"type", type},
+            {"page", target},
+            {"page_params", action.value("target_params").toObject()},
+            {"event_name", event},
+            {"event_params", eventParams}};
+  }
+  QString url = action.value("fallback_url").toString();
+  if (url.isEmpty()) url = action.value("fallback_target").toString();
+  // The views open this address in the browser: only a secure web address is passed on.
+  if (!isHttpsUrl(url)) url.clear();
+  return {{"type", "open_url"},
+          {"url", url},
+          {"authenticated_path", target},
+          {"event_name", event},
+          {"event_params", eventParams}};
+}
+
+QString resolveNotificationDetail(const QJsonObject& detail) {
+  const QJsonObject defaultLocale = detail.value("default_locale").toObject();
+  const QJsonArray available = detail.value("available_locales").toArray();
+  const QJsonObject chosen = available.isEmpty() ? defaultLocale : available.at(0).toObject();
+  const QJsonObject fill = chosen.value("key_schema_fill").toObject();
+  const QJsonObject defaultFill = defaultLocale.value("key_schema_fill").toObject();
+  const QString icon = detail.value("icon").toString();
+
+  QJsonObject resolved;
+  copy_if_present(resolved, "id", detail, "id");
+  copy_if_present(resolved, "slug", detail, "slug");
+  copy_if_present(resolved, "priority", detail, "priority");
+  resolved.insert("icon", normalizeNotificationIcon(icon));
+  resolved.insert("icon_source", notificationIconSource(icon));
+  copy_if_present(resolved, "title", chosen, "title");
+  copy_if_present(resolved, "short_description", chosen, "short_description");
+  copy_if_present(resolved, "body_text", fill, "body_text");
+  copy_if_present(resolved, "image", fill, "image");
+  copy_if_present(resolved, "primary_cta_text", fill, "cta_text");
+  copy_if_present(resolved, "default_cta_text", defaultFill, "cta_text");
+  copy_if_present(resolved, "dismiss_cta_text", fill, "dismiss_text");
+  resolved.insert("primary_button_action",
+                  normalizeNotificationAction(detail.value("primary_action").toObject()));
+  resolved.insert("dismiss_button_action",
+                  normalizeNotificationAction(detail.value("dismiss_action").toObject()));
+  copy_if_present(resolved, "template_slug", detail, "template_slug");
+  return QString::fromUtf8(QJsonDocument(resolved).toJson(QJsonDocument::Compact));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// The formats of the message inbox: the checks that the service's replies must pass before they
+// are used, and the action and detail objects handed to the message views.
+
+// The message list: {"data":{"results":[message, ...]}} with every message in the expected shape.
+// Problems are logged at Error with the "[Notifications] Invalid list JSON: " prefix.
+bool validateInboxListReply(const QByteArray& body);
+// The inactive-message list: {"data":{"results":[...]}}.
+bool validateInactiveReply(const QByteArray& body);
+
+// True for an absolute "https" address with a host: the only kind of address that remote content
+// may have the program open.
+bool isHttpsUrl(const QString& text);
+
+// An action object as the message views take it: "type" is always one of "no_action",
+// "start_tutorial", "switch_page", "open_url", with that type's keys. The "url" of "open_url" is
+// empty unless the service gave an https address.
+QJsonObject normalizeNotificationAction(const QJsonObject& action);
+
+// The detail reply of one message resolved into the texts of its first available locale, the
+// normalised actions and the icon, as one compact JSON text.
+QString resolveNotificationDetail(const QJsonObject& detail);
