@@ -28,7 +28,6 @@ class NotificationsReceiver : public QObject {
   Q_PROPERTY(bool drawerLoading READ drawerLoading NOTIFY drawerLoadingChanged)
 
  public:
-
   struct Timing {
     int minuteMs = 60000;
     int checkMs = 3000;

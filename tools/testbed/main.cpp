@@ -59,6 +59,13 @@ Control resources (on any HTTPS port, never faulted or recorded):
   POST /testbed/faults/clear     remove every fault
   POST /testbed/inbox            the message inbox: {"messages":[message objects],"inactive":[ids]}
   POST /testbed/remote-config    the remote configuration: {"data":[{"key":K,"value":V},...]}
+  POST /testbed/banners          the banner configuration: {"results":[...]}
+  POST /testbed/surveys          the survey list document, served as given
+  POST /testbed/update           offer an update at GET /check_update: {"version":V,"url":U,
+                                 "file":NAME,"size":N,"tamper":bool}; the file of N bytes is
+                                 served at /testbed/update/NAME, its RSA-SHA256 signature at
+                                 /testbed/update/NAME.sig (tamper: signature of other bytes)
+  GET  /testbed/update-key       PEM of the public key that signs update files
   POST /testbed/server-event     queue a ServerEventResponse (protobuf JSON) for the next poll
   POST /testbed/remote-pings     replace the RemotePings3 (protobuf JSON)
   POST /testbed/decrypt          decrypt a body with the service's private key

@@ -47,4 +47,24 @@ std::optional<std::string> RsaKeyPair::decrypt(const std::string& ciphertext) co
   return result;
 }
 
+std::string RsaKeyPair::sign(const std::string& data) const {
+  EVP_MD_CTX* context = EVP_MD_CTX_new();
+  std::string signature;
+  size_t size = 0;
+  if (context && EVP_DigestSignInit(context, nullptr, EVP_sha256(), nullptr, key_) > 0 &&
+      EVP_DigestSign(context, nullptr, &size,
+                     reinterpret_cast<const unsigned char*>(data.data()), data.size()) > 0) {
+    signature.resize(size);
+    if (EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &size,
+                       reinterpret_cast<const unsigned char*>(data.data()), data.size()) > 0) {
+      signature.resize(size);
+    } else {
+      signature.clear();
+    }
+  }
+  EVP_MD_CTX_free(context);
+  if (signature.empty()) throw std::runtime_error("RSA signing failed");
+  return signature;
+}
+
 }  // namespace velquor_testbed

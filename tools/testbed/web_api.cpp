@@ -149,6 +149,32 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
     return server_events(exchange, record);
   }
   if (path == kAnalyticsPath && exchange.method == "POST") return analytics(exchange, record);
+  if (path == kCheckUpdatePath && exchange.method == "GET") {
+    if (header_value(exchange, "X-Client-Kind") != "desktop") {
+      return text_answer(400, "client header missing");
+    }
+    const size_t question = exchange.target.find('?');
+    const std::string query =
+        question == std::string::npos ? "" : exchange.target.substr(question + 1);
+    if (query_value(query, "os").empty() || query_value(query, "version").empty() ||
+        query_value(query, "nocache").empty()) {
+      return text_answer(400, "os, version and nocache expected");
+    }
+    wsp::UpdateResponse response;
+    if (!update_url_.empty()) {
+      response.set_version(update_version_);
+      response.set_url(update_url_);
+    }
+    return binary_answer(response.SerializeAsString());
+  }
+  if (path == kBannersPath && exchange.method == "GET") {
+    if (header_value(exchange, "Authorization").empty()) return text_answer(401, "no token");
+    return json_answer(200, json::serialize(json::object{{"data", {{"results", banners_}}}}));
+  }
+  if (path == kSurveysPath && exchange.method == "GET") {
+    if (header_value(exchange, "Authorization").empty()) return text_answer(401, "no token");
+    return json_answer(200, surveys_);
+  }
   if (path == kRemoteConfigPath && exchange.method == "GET") {
     if (header_value(exchange, "X-Client-Kind") != "desktop" ||
         header_value(exchange, "X-Config-Scope") != "windows-client") {
@@ -434,6 +460,48 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     parse_json_message(exchange.body, &pings);
     dataset_.remote_pings = std::move(pings);
     return text_answer(200, "replaced");
+  }
+  if (name == "surveys" && exchange.method == "POST") {
+    // The survey list document from now on, served as given.
+    surveys_ = exchange.body;
+    return text_answer(200, "set");
+  }
+  if (name == "banners" && exchange.method == "POST") {
+    // {"results":[...]}: the banner configuration from now on.
+    banners_ = json::parse(exchange.body).as_object().at("results").as_array();
+    return text_answer(200, "set");
+  }
+  if (name == "update" && exchange.method == "POST") {
+    // {"version":V,"url":U,"file":NAME,"size":N,"tamper":bool}: offer an update (an empty url:
+    // none). The file of N bytes is made now and signed; with tamper its signature is that of
+    // other bytes.
+    const json::object spec = json::parse(exchange.body).as_object();
+    auto text = [&spec](const char* key) {
+      const json::value* v = spec.if_contains(key);
+      return v ? std::string(v->as_string()) : std::string();
+    };
+    update_version_ = text("version");
+    update_url_ = text("url");
+    update_file_name_ = text("file");
+    const json::value* size = spec.if_contains("size");
+    update_file_.assign(size ? json::value_to<size_t>(*size) : 0, '\0');
+    for (size_t i = 0; i < update_file_.size(); ++i) {
+      update_file_[i] = static_cast<char>((i * 7 + 3) & 0xff);
+    }
+    update_signature_ = update_key_.sign(update_file_);
+    const json::value* tamper = spec.if_contains("tamper");
+    if (tamper && tamper->as_bool() && !update_file_.empty())
+      update_file_[update_file_.size() / 2] ^= 1;
+    return text_answer(200, "offered");
+  }
+  if (name == "update-key" && exchange.method == "GET") {
+    return text_answer(200, update_key_.public_key_pem());
+  }
+  if (path.rfind(kUpdateFilePrefix, 0) == 0 && exchange.method == "GET" &&
+      !update_file_name_.empty()) {
+    const std::string file = path.substr(std::char_traits<char>::length(kUpdateFilePrefix));
+    if (file == update_file_name_) return binary_answer(update_file_);
+    if (file == update_file_name_ + ".sig") return binary_answer(update_signature_);
   }
   if (name == "remote-config" && exchange.method == "POST") {
     // {"data":[{"key":K,"value":V},...]}: the remote configuration from now on.

@@ -31,6 +31,13 @@ inline constexpr const char* kInboxListPath = "/v2/inbox/messages";
 inline constexpr const char* kInboxInactivePath = "/v2/inbox/inactive";
 // The remote configuration of the desktop client.
 inline constexpr const char* kRemoteConfigPath = "/v2/client/remote-config";
+// The update check (an UpdateResponse), and the update file the testbed makes and signs.
+inline constexpr const char* kCheckUpdatePath = "/check_update";
+inline constexpr const char* kUpdateFilePrefix = "/testbed/update/";
+// The home page's banner configuration.
+inline constexpr const char* kBannersPath = "/v2/content/desktop/home-banners";
+// The in-app survey list.
+inline constexpr const char* kSurveysPath = "/v2/content/desktop/surveys";
 // Resources of the testbed itself: faults, records, test helpers. Never faulted or recorded.
 inline constexpr const char* kControlPrefix = "/testbed/";
 
@@ -83,6 +90,18 @@ class WebApi {
   boost::json::array inbox_inactive_;
   // The remote configuration's entries ({"key","value"} objects).
   boost::json::array remote_config_;
+  // The offered update: version, URL, and the file served under kUpdateFilePrefix with its
+  // signature beside it (file name plus ".sig"), made with the update-signing key.
+  std::string update_version_;
+  std::string update_url_;
+  std::string update_file_name_;
+  std::string update_file_;
+  std::string update_signature_;
+  RsaKeyPair update_key_;
+  // The banner configuration's results.
+  boost::json::array banners_;
+  // The survey list document as served.
+  std::string surveys_ = R"({"data":{"results":[],"page":1,"page_size":20,"row_count":0}})";
   // Answers of the usage-event batches by their batch id.
   std::map<std::string, std::string> analytics_batches_;
 };

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// The facts about the signed-in user that an alert program sees as its "user" object.
+struct AlertUser {
+  QString email;
+  int id = 0;
+  QString region;
+  QString countryCode;
+  QString city;
+  QString asn;
+  QString isp;
+  int vipDays = 0;
+  QString billingCycle;
+  QString clientLanguage;
+  bool hasIspContract = false;
+};
+
+// The outcome of one alert program: title and content, or an error.
+struct AlertScriptResult {
+  QString title;
+  QString content;
+  QString error;
+};
+
+// Alerts pushed by the service: short JavaScript programs that decide from facts about the user
+// whether and what to show. They are held until the main screen shows after a login, taken only
+// when newer than the last one taken, run in a fresh script engine each, and shown as an
+// information toast.
+//
+// A program runs with a time limit (interrupted from a watchdog thread) and only up to a size,
+// so that a looping or huge program cannot freeze the program.
+class AlertsReceiver : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr qsizetype kMaxScriptBytes = 64 * 1024;
+  static constexpr int kDefaultTimeLimitMs = 2000;
+
+  explicit AlertsReceiver(QObject* parent = nullptr);
+  ~AlertsReceiver() override;
+
+  // The routing library's callback, on its I/O thread: carries the alert to the GUI thread, where
+  // the current receiver takes it or it waits for one.
+  static void on_alert_received(int64_t created_at, const char* script, uint64_t length);
+  // The receiver that takes alerts on the GUI thread (the signed-in session's); null between.
+  static void setCurrent(AlertsReceiver* receiver);
+  // Alerts waiting for a receiver that is ready (GUI thread).
+  static qsizetype pendingCount();
+
+  void on_main_screen_shown();
+  void process_alert(const QString& script, int64_t created_at);
+  AlertScriptResult evaluate_alert(const QString& script) const;
+
+  bool mainScreenShown() const { return mainScreenShown_; }
+  const QDateTime& lastAlertTime() const { return lastAlertTime_; }
+
+  // The signed-in user; nothing: programs are not run.
+  std::function<std::optional<AlertUser>()> user;
+  // Tells the routing library the time of the last alert taken (seconds, 0 for none).
+  std::function<void(int64_t seconds)> markAsRead;
+  // Shows an information toast.
+  std::function<void(const QString& title, const QString& content)> showToast;
+  int timeLimitMs = kDefaultTimeLimitMs;
+
+ private:
+  QDateTime lastAlertTime_;
+  bool mainScreenShown_ = false;
+};

@@ -1,0 +1,197 @@
+#include "client/remote/remote_banners.h"
+
+#include <QJsonArray>
+#include <QNetworkReply>
+
+#include "client/common/hidden_literals.h"
+#include "client/common/json_inspector.h"
+#include "client/common/language_codes.h"
+#include "client/http/http_context.h"
+#include "client/log/log.h"
+#include "client/remote/content_request.h"
+#include "client/remote/inbox_formats.h"
+#include "client/settings/disk_storage.h"
+
+namespace {
+
+bool passes(const JsonInspector& inspector) {
+  if (inspector.errors().isEmpty()) return true;
+  if (log_exists()) {
+    for (const QString& error : inspector.errors()) {
+      log_error_format(make_log_format("[RemoteBanners] Invalid banner config: %1%") %
+                       error.toStdString());
+    }
+  }
+  return false;
+}
+
+QJsonObject texts_of(const QJsonObject& entry) {
+  return {{"primary_action_text", entry.value("primary_action_text").toString()},
+          {"body_image_url", entry.value("body_image_url").toString()}};
+}
+
+}  // namespace
+
+RemoteBanners::RemoteBanners(HttpContext& http, DiskStorage* storage, QObject* parent)
+    : SimpleWsClientBase(http, parent), storage_(storage) {
+  if (!validateCachedBanners(cachedText())) {
+    if (log_exists()) log_error("[RemoteBanners] Invalid cached banners config, ignoring cache");
+    if (storage_) storage_->state.remote_banners.set_value(QVariant());
+  }
+}
+
+RemoteBanners::~RemoteBanners() = default;
+
+QString RemoteBanners::language() const {
+  if (languageCode) return languageCode();
+  return language_entry(storage_ ? storage_->user.language.value().toString() : QString()).code;
+}
+
+QString RemoteBanners::cachedText() const {
+  return storage_ ? storage_->state.remote_banners.value().toString() : QString();
+}
+
+std::optional<SimpleWsClientBase::Request> RemoteBanners::getRequest() {
+  const std::optional<QNetworkRequest> request =
+      signed_in_content_request(context().accountToken(), "banners", name());
+  if (!request) return std::nullopt;
+  const QString path =
+      QString::fromLatin1(VQ_HIDDEN_LITERAL("/v2/content/%1/%2?locale=", 0x3e91c5a7d2b04f68ULL))
+          .arg(QString::fromLatin1(VQ_HIDDEN_LITERAL("desktop", 0x71f3a9d5c0b2e846ULL)),
+               QString::fromLatin1(VQ_HIDDEN_LITERAL("home-banners", 0x0d6b8f2a4c7e9153ULL))) +
+      language();
+  return Request{*request, path};
+}
+
+bool RemoteBanners::handleReply(QNetworkReply* reply) {
+  if (reply->error() != QNetworkReply::NoError) {
+    if (log_exists())
+      log_error("[RemoteBanners] Fetch failed: " + reply->errorString().toStdString());
+    bannersJson = cachedText();
+    return false;
+  }
+  if (log_exists()) log_debug("[RemoteBanners] Banners received");
+  const QByteArray body = reply->readAll();
+  if (!validateBannersReply(body)) {
+    if (log_exists()) {
+      log_error("[RemoteConfig] Stop parsing banners config due to invalid Json structure");
+    }
+    bannersJson = cachedText();
+    return false;
+  }
+  bannersJson = QString::fromUtf8(resolveBanners(body).toJson(QJsonDocument::Indented));
+  if (storage_) storage_->state.remote_banners.set_value(bannersJson);
+  return true;
+}
+
+bool RemoteBanners::validateBannersReply(const QByteArray& body) {
+  if (body.isEmpty()) return false;
+  JsonInspector inspector(body);
+  inspector.expectType({}, QJsonValue::Object)
+      .expectType({"data"}, QJsonValue::Object)
+      .expectType({"data", "results"}, QJsonValue::Array)
+      .enter({"data", "results"})
+      .expectType({"available_locales"}, QJsonValue::Array)
+      .expectType({"default_locale"}, QJsonValue::Object)
+      .expectType({"metadata"}, QJsonValue::Object)
+      .expectType({"primary_action"}, QJsonValue::Object);
+  for (const char* key : {"type", "fallback_url", "target", "event_name"}) {
+    inspector.expectType({"primary_action", QString::fromLatin1(key)}, QJsonValue::String);
+  }
+  inspector.expectType({"primary_action", "event_params"}, QJsonValue::Object);
+  return passes(inspector);
+}
+
+QJsonDocument RemoteBanners::resolveBanners(const QByteArray& body) const {
+  QJsonArray banners;
+  for (const QJsonValue& result :
+       QJsonDocument::fromJson(body).object().value("data").toObject().value("results").toArray()) {
+    const QJsonObject banner = resolveBanner(result);
+    if (!banner.isEmpty()) banners.append(banner);
+  }
+  return QJsonDocument(banners);
+}
+
+QJsonObject RemoteBanners::resolveBanner(const QJsonValue& value) const {
+  if (!value.isObject()) return {};
+  const QJsonObject result = value.toObject();
+  const int id = result.value("id").toInt(0);
+  const QString language = this->language();
+  QJsonObject locales;
+  QJsonObject match;
+  bool matched = false;
+  for (const QJsonValue& item : result.value("available_locales").toArray()) {
+    const QJsonObject entry = item.toObject();
+    const QString code = entry.value("locale").toString();
+    locales.insert(code, texts_of(entry));
+    if (code == language) {
+      match = entry;
+      matched = true;
+    }
+  }
+  const QJsonObject defaults = result.value("default_locale").toObject();
+  if (!matched) {
+    if (log_exists()) {
+      log_warning_format(make_log_format("[RemoteConfig] No banner for locale %1% in banner id "
+                                         "%2%, fallback to default locale.") %
+                         language.toStdString() % id);
+    }
+    if (defaults.isEmpty()) {
+      if (log_exists()) {
+        log_error_format(
+            make_log_format("[RemoteConfig] Invalid banner config for banner id %1%: no default "
+                            "locale") %
+            id);
+      }
+      return {};
+    }
+    match = defaults;
+  }
+  if (!match.contains("body_image_url") || !match.contains("primary_action_text")) {
+    if (log_exists()) {
+      log_error_format(make_log_format("[RemoteConfig] Invalid banner config for banner id %1%: "
+                                       "missing required fields") %
+                       id);
+    }
+    return {};
+  }
+  const QJsonObject action = result.value("primary_action").toObject();
+  const QJsonValue event = action.value("event_name").toString();
+  const QJsonValue params = action.value("event_params").toObject();
+  QJsonObject button;
+  if (action.value("type").toString() == QLatin1String("start_tutorial")) {
+    button = {{"type", "start_tutorial"},
+              {"tutorial", action.value("target").toString()},
+              {"event", event},
+              {"event_params", params}};
+  } else {
+    // The carousel opens this address: only a secure web address is passed on.
+    const QString url = action.value("fallback_url").toString();
+    button = {{"type", "open_url"},
+              {"url", isHttpsUrl(url) ? url : QString()},
+              {"authenticated_path", action.value("target").toString()},
+              {"event", event},
+              {"event_params", params}};
+  }
+  return {{"id", id},
+          {"slug", result.value("slug").toString()},
+          {"available_locales", locales},
+          {"default_locale", texts_of(defaults)},
+          {"primary_button_action", button},
+          {"metadata", result.value("metadata").toObject()}};
+}
+
+bool RemoteBanners::validateCachedBanners(const QString& text) {
+  if (text.isEmpty()) return false;
+  const QByteArray bytes = text.toUtf8();
+  JsonInspector inspector(bytes);
+  inspector.expectType({}, QJsonValue::Array)
+      .expectType({"id"}, QJsonValue::Double)
+      .expectType({"slug"}, QJsonValue::String);
+  for (const char* key :
+       {"available_locales", "default_locale", "metadata", "primary_button_action"}) {
+    inspector.expectType({QString::fromLatin1(key)}, QJsonValue::Object);
+  }
+  inspector.expectType({"primary_button_action", "type"}, QJsonValue::String);
+  return passes(inspector);
+}

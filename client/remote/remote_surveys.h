@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "client/http/simple_ws_client_base.h"
+#include "client/platform/software_updates.h"
+
+// When and for what the satisfaction survey may be offered.
+struct CsatSettings {
+  bool available = false;
+  int triggerDelayMs = 5000;
+  int minSessionSeconds = 180;
+  QStringList appCategories{QStringLiteral("game")};
+  bool deferWhenBackgrounded = true;
+};
+
+// What a survey event says about the signed-in user (sent to the service, never logged).
+struct SurveyAccount {
+  QString planName;
+  qint64 clientId = 0;
+  QString ip;
+  QString country;
+  QString countryName;
+  QString state;
+  QString city;
+  QString ispAsn;
+  QString ispName;
+};
+
+// The in-app surveys of the signed-in user: the list the service publishes (fetched at creation
+// and every 30 minutes after a fetch ends), the satisfaction survey's settings derived from it,
+// the kinds of survey the user has handled since the last list, and the answers sent as events.
+class RemoteSurveys : public SimpleWsClientBase {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRefetchMs = 1800000;
+
+  explicit RemoteSurveys(HttpContext& http, QObject* parent = nullptr);
+  ~RemoteSurveys() override;
+
+  // The last valid list (indented JSON); empty before.
+  const QString& surveysJson() const { return surveysJson_; }
+  CsatSettings csatSettings() const;
+  bool isSurveyConsumed(const QString& kind) const { return consumed_.contains(kind); }
+  void markSurveyConsumed(const QString& kind) { consumed_.insert(kind); }
+
+  void submitResponse(int surveyId, const QString& slug, int questionId, int score,
+                      const QString& response, int appId, const QString& connectionId);
+  void submitSkip(int surveyId, const QString& slug, int questionId, int appId,
+                  const QString& connectionId);
+  void submitDismiss(int surveyId, const QString& slug, int questionId, int appId,
+                     const QString& connectionId);
+
+  static bool validateSurveys(const QByteArray& body);
+  static CsatSettings parseCsatSettings(const QJsonObject& reply);
+  static bool jsonValueToBool(const QJsonValue& value, bool fallback);
+
+  // The signed-in account; nothing while nobody is signed in.
+  std::function<std::optional<SurveyAccount>()> account;
+  // Posts an event to the event API with the account's bearer token; unset: no event service.
+  std::function<void(const QString& path, const QJsonObject& body)> postEvent;
+  std::function<QString()> sessionId;
+  // This system, as the events name it.
+  OsDescription os;
+  QTimer refetchTimer;
+
+ signals:
+  void httpRequestError();
+
+ protected:
+  bool handleReply(QNetworkReply* reply) override;
+  std::optional<Request> getRequest() override;
+  std::string name() const override { return "RemoteSurveys"; }
+
+ private:
+  void submitSurveyEvent(const char* eventName, int surveyId, const QString& slug, int questionId,
+                         int score, const QString& response, int appId,
+                         const QString& connectionId);
+
+  QString surveysJson_;
+  CsatSettings csat_;
+  QSet<QString> consumed_;
+};

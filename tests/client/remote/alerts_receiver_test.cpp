@@ -1,0 +1,158 @@
+// The alerts receiver: the timestamp rule, alerts held until the main screen shows, the program
+// contract, and programs that loop or are too large.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "client/remote/alerts_receiver.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+class AlertsReceiverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::instance()->add_writer(log);
+    receiver = make();
+  }
+  void TearDown() override { AlertsReceiver::setCurrent(nullptr); }
+
+  std::unique_ptr<AlertsReceiver> make() {
+    auto made = std::make_unique<AlertsReceiver>();
+    made->user = [this] { return facts; };
+    made->showToast = [this](const QString& title, const QString& content) {
+      toasts.push_back({title, content});
+    };
+    made->markAsRead = [this](int64_t seconds) { marked.push_back(seconds); };
+    AlertsReceiver::setCurrent(made.get());
+    return made;
+  }
+  static void arrive(int64_t created_at, const QByteArray& script) {
+    AlertsReceiver::on_alert_received(created_at, script.constData(),
+                                      static_cast<uint64_t>(script.size()));
+    drain_events();
+  }
+  static std::string show(const char* title, const char* content) {
+    return std::string("alert.title = '") + title + "'; alert.content = '" + content + "';";
+  }
+
+  WithoutLog without_log;
+  std::shared_ptr<RecordingWriter> log = std::make_shared<RecordingWriter>();
+  std::optional<AlertUser> facts = AlertUser{"a@b.c", 7,  "Lisboa",  "PT",      "Lisboa", "3243",
+                                             "ISP",   30, "monthly", "zh_Hant", true};
+  std::unique_ptr<AlertsReceiver> receiver;
+  std::vector<std::pair<QString, QString>> toasts;
+  std::vector<int64_t> marked;
+};
+
+TEST_F(AlertsReceiverTest, OnlyNewerAlertsAreTaken) {
+  receiver->on_main_screen_shown();
+  struct Case {
+    int64_t first;
+    int64_t second;
+    size_t toasts;
+  };
+  for (const Case c : {Case{100, 100, 1}, Case{100, 99, 1}, Case{100, 101, 2}}) {
+    toasts.clear();
+    receiver = make();
+    receiver->on_main_screen_shown();
+    receiver->process_alert(QString::fromStdString(show("t", "one")), c.first);
+    receiver->process_alert(QString::fromStdString(show("t", "two")), c.second);
+    EXPECT_EQ(toasts.size(), c.toasts) << c.first << " then " << c.second;
+  }
+  EXPECT_EQ(log->countContaining(LogLevel::Debug, "Ignore alert due to timestamp: ("), 2u);
+}
+
+TEST_F(AlertsReceiverTest, AlertsWaitForTheMainScreenInArrivalOrder) {
+  arrive(200, QByteArray::fromStdString(show("first", "200")));
+  arrive(150, QByteArray::fromStdString(show("second", "150")));
+  EXPECT_TRUE(toasts.empty());
+  EXPECT_EQ(AlertsReceiver::pendingCount(), 2);
+  receiver->on_main_screen_shown();
+  EXPECT_EQ(marked, std::vector<int64_t>{0});
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0].second, "200");
+  EXPECT_EQ(AlertsReceiver::pendingCount(), 0);
+  // Once ready, alerts are shown as they come; the next showing reports the last one taken.
+  arrive(300, QByteArray::fromStdString(show("third", "300")));
+  EXPECT_EQ(toasts.size(), 2u);
+  receiver->on_main_screen_shown();
+  EXPECT_EQ(marked.back(), 300);
+
+  // A new login starts over: an older alert is taken again.
+  receiver = make();
+  receiver->on_main_screen_shown();
+  receiver->process_alert(QString::fromStdString(show("t", "old")), 50);
+  EXPECT_EQ(toasts.back().second, "old");
+}
+
+TEST_F(AlertsReceiverTest, TheProgramContract) {
+  struct Case {
+    const char* name;
+    const char* script;
+    const char* title;
+    const char* content;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"assignments", "alert.title = 'Hi'; alert.content = 'There';", "Hi", "There", ""},
+      {"function", "(function() { alert.title = 'Hi'; alert.content = user.client_language; })",
+       "Hi", "zh_Hant", ""},
+      {"last value a string", "alert.content = 'x'; 'done'", "", "x", ""},
+      {"facts", "alert.content = user.id + ':' + user.has_isp_contract + ':' + user.vip_days", "",
+       "7:true:30", ""},
+      {"title only", "alert.title = 'only';", "only", "", ""},
+      {"null content", "alert.content = null;", "", "null", ""},
+      {"syntax error", "var a = 1;\nvar b = 2;\nvar = ;", "", "", "Line 3: SyntaxError"},
+      {"thrown string", "throw 'boom'", "", "", "Line 0: boom)"},
+      {"throwing function", "(function() { throw 'inside'; })", "", "", "Bad call result: inside"},
+      {"no leaks", "alert.content = typeof leaked;", "", "undefined", ""},
+  };
+  receiver->evaluate_alert("var leaked = 1;");
+  for (const Case& c : cases) {
+    const AlertScriptResult result = receiver->evaluate_alert(c.script);
+    EXPECT_EQ(result.title, c.title) << c.name;
+    EXPECT_EQ(result.content, c.content) << c.name;
+    if (*c.error == '\0') {
+      EXPECT_TRUE(result.error.isEmpty()) << c.name << ": " << result.error.toStdString();
+    } else {
+      EXPECT_TRUE(result.error.startsWith(QString::fromUtf8(c.error)))
+          << c.name << ": " << result.error.toStdString();
+    }
+  }
+}
+
+TEST_F(AlertsReceiverTest, ALoopingOrHugeProgramIsStopped) {
+  receiver->timeLimitMs = 200;
+  receiver->on_main_screen_shown();
+  QElapsedTimer timer;
+  timer.start();
+  receiver->process_alert("while (true) {}", 10);
+  receiver->process_alert("(function() { for (;;) {} })", 11);
+  EXPECT_LT(timer.elapsed(), 10000);
+  EXPECT_EQ(
+      log->countContaining(LogLevel::Error, "Cannot evaluate alert: Script stopped after 200 ms"),
+      2u);
+  receiver->process_alert(QString(AlertsReceiver::kMaxScriptBytes + 1, ' ') + "alert.content='x'",
+                          12);
+  EXPECT_EQ(log->countContaining(LogLevel::Error, "Cannot evaluate alert: Script too large"), 1u);
+  EXPECT_TRUE(toasts.empty());
+  // The receiver still works afterwards.
+  receiver->process_alert(QString::fromStdString(show("t", "fine")), 13);
+  ASSERT_EQ(toasts.size(), 1u);
+}
+
+TEST_F(AlertsReceiverTest, NothingRunsWithoutAnAccountOrAProgram) {
+  receiver->on_main_screen_shown();
+  facts.reset();
+  receiver->process_alert("alert.content = 'x';", 5);
+  EXPECT_TRUE(toasts.empty());
+  EXPECT_FALSE(receiver->lastAlertTime().isNull());
+  facts = AlertUser{};
+  receiver->process_alert("", 9);
+  EXPECT_EQ(receiver->lastAlertTime().toSecsSinceEpoch(), 5);
+}
+
+}  // namespace
