@@ -26,7 +26,8 @@ inline void copy_frame(DivertFrame& to, const DivertFrame& from) {
 #if defined(VQ_FRAME_POISONING)
   ASAN_UNPOISON_MEMORY_REGION(to.data, kDivertMaxFrameLength);
 #endif
-  std::memcpy(&to, &from, offsetof(DivertFrame, data));
+  // The header fields before the frame bytes, as raw bytes (the record is plain data).
+  std::memcpy(static_cast<void*>(&to), &from, offsetof(DivertFrame, data));
   std::memcpy(to.data, from.data, length);
 #if defined(VQ_FRAME_POISONING)
   ASAN_POISON_MEMORY_REGION(to.data + length, kDivertMaxFrameLength - length);

@@ -17,8 +17,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 namespace testns {
@@ -135,6 +137,11 @@ std::string unavailable_reason() {
     reason = system_error("/dev/net/tun");
   }
   return reason;
+}
+
+bool required() {
+  const char* value = std::getenv("VELQUOR_REQUIRE_NETNS");
+  return value != nullptr && *value != '\0' && std::string_view(value) != "0";
 }
 
 Child::Child(pid_t pid, int input, int output) : pid_(pid), input_(input), output_(output) {}

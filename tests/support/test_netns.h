@@ -17,6 +17,10 @@ namespace testns {
 // Empty when namespaces can be made here; otherwise why not.
 std::string unavailable_reason();
 
+// True where tests that need namespaces must run rather than skip: the environment variable
+// VELQUOR_REQUIRE_NETNS is set to something other than "0" (CI sets it; CI runs as root).
+bool required();
+
 // A child process started inside a namespace, with its standard input and output on pipes.
 class Child {
  public:

@@ -15,6 +15,7 @@
 #include "client/platform/linux/net_offload.h"
 #include "client/platform/linux/tap_packet_divert.h"
 #include "tests/client/capture/capture_harness.h"
+#include "tests/support/netns_gtest.h"
 #include "tests/support/test_netns.h"
 
 namespace {
@@ -169,8 +170,7 @@ class Answerer {
 class CaptureNetnsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string reason = testns::unavailable_reason();
-    if (!reason.empty()) GTEST_SKIP() << "network namespaces cannot be made here: " << reason;
+    VQ_NEED_NETWORK_NAMESPACES();
     std::string e;
     host = testns::Namespace::create(e);
     server = testns::Namespace::create(e);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <optional>
 
 #include "tests/client/capture/capture_harness.h"
 #include "tests/client/support/log_capture.h"
@@ -140,6 +141,69 @@ TEST_P(CapturePathsTest, ATcpConnectionIsCarriedThroughTheLocalServerAndBack) {
   view = one_to_stack();
   EXPECT_EQ(view.destination_port, f.local_tcp);
   EXPECT_EQ(tcp_block(50000), nullptr);
+  EXPECT_TRUE(harness.to_network().empty());
+}
+
+// Other ends of an established connection: every frame still reaches its side, and the block
+// goes with the frame that ends the connection.
+TEST_P(CapturePathsTest, EveryWayAConnectionEndsRemovesItsBlock) {
+  const Family& f = GetParam();
+  struct Step {
+    bool from_game;
+    std::uint16_t flags;
+    std::optional<TcpState> after;  // nothing: the block is gone
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"the local server closes first",
+       {{false, kFin | kAck, TcpState::FinSeen},
+        {true, kFin | kAck, TcpState::FinSeenBoth},
+        {false, kAck, std::nullopt}}},
+      {"the game resets", {{true, kRst | kAck, std::nullopt}}},
+      {"the local server resets", {{false, kRst | kAck, std::nullopt}}},
+      {"a reset after the game's FIN", {{true, kFin | kAck, TcpState::FinSeen},
+                                        {false, kRst, std::nullopt}}},
+  };
+  constexpr std::uint16_t kFirstPort = 50100;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    harness.add_socket(6, f.host, static_cast<std::uint16_t>(kFirstPort + i), f.server, 443);
+  }
+  ASSERT_TRUE(harness.start());
+  std::uint16_t port = kFirstPort;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness.send(testframes::build(tcp_out(port, 443, kSyn, 100, 0)));
+    one_to_stack();
+    harness.send(testframes::build(tcp_out(f.local_tcp, port, kSyn | kAck, 900, 101)));
+    one_to_stack();
+    harness.send(testframes::build(tcp_out(port, 443, kAck, 101, 901)));
+    one_to_stack();
+    ASSERT_NE(tcp_block(port), nullptr);
+    ASSERT_EQ(tcp_block(port)->state, TcpState::Established);
+    for (const Step& step : c.steps) {
+      if (step.from_game) {
+        harness.send(testframes::build(tcp_out(port, 443, step.flags, 101, 901)));
+      } else {
+        harness.send(testframes::build(tcp_out(f.local_tcp, port, step.flags, 901, 101)));
+      }
+      const auto view = one_to_stack();
+      EXPECT_EQ(view.tcp_flags, step.flags);
+      EXPECT_EQ(view.source, f.server);
+      EXPECT_EQ(view.destination, f.host);
+      EXPECT_EQ(view.source_port, step.from_game ? port : 443);
+      EXPECT_EQ(view.destination_port, step.from_game ? f.local_tcp : port);
+      if (step.after) {
+        ASSERT_NE(tcp_block(port), nullptr);
+        EXPECT_EQ(tcp_block(port)->state, *step.after);
+      } else {
+        EXPECT_EQ(tcp_block(port), nullptr);
+      }
+    }
+    ++port;
+  }
   EXPECT_TRUE(harness.to_network().empty());
 }
 

@@ -2,13 +2,13 @@
 
 #include "client/capture/hardware_address_cache.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/support/netns_gtest.h"
 #include "tests/support/test_netns.h"
 
 namespace {
 
 TEST(HardwareAddressCache, LocalAddressesMapToTheirInterfacesHardwareAddress) {
-  const std::string reason = testns::unavailable_reason();
-  if (!reason.empty()) GTEST_SKIP() << "network namespaces cannot be made here: " << reason;
+  VQ_NEED_NETWORK_NAMESPACES();
   std::string e;
   const auto host = testns::Namespace::create(e);
   const auto peer = testns::Namespace::create(e);

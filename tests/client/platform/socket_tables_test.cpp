@@ -15,6 +15,7 @@
 
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/sim/sim_socket_tables.h"
+#include "tests/support/netns_gtest.h"
 #include "tests/support/test_netns.h"
 
 namespace {
@@ -193,8 +194,7 @@ TEST(LinuxSocketTables, ProcessesAreNamedByTheirExecutable) {
 }
 
 TEST(LinuxSocketTables, ClosingAConnectionResetsIt) {
-  const std::string reason = testns::unavailable_reason();
-  if (!reason.empty()) GTEST_SKIP() << "closing sockets of the system needs root: " << reason;
+  VQ_NEED_NETWORK_NAMESPACES();
   std::string error;
   const auto space = testns::Namespace::create(error);
   ASSERT_TRUE(space) << error;

@@ -16,6 +16,7 @@
 #include "client/platform/linux/net_offload.h"
 #include "client/platform/linux/tap_packet_divert.h"
 #include "tests/support/test_frames.h"
+#include "tests/support/netns_gtest.h"
 #include "tests/support/test_netns.h"
 
 namespace {
@@ -53,8 +54,7 @@ sockaddr_storage endpoint(const char* address, std::uint16_t port, socklen_t& le
 class TapPacketDivertTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string reason = testns::unavailable_reason();
-    if (!reason.empty()) GTEST_SKIP() << "network namespaces cannot be made here: " << reason;
+    VQ_NEED_NETWORK_NAMESPACES();
     std::string e;
     host = testns::Namespace::create(e);
     server = testns::Namespace::create(e);
