@@ -46,8 +46,7 @@ const char* auth_prefix() { return VQ_HIDDEN_LITERAL("Bearer ", 0x35a7e9c1d4f60b
 const char* client_header() { return VQ_HIDDEN_LITERAL("X-Client-Kind", 0x0c4f8a2e6b1d9357ULL); }
 const char* client_value() { return VQ_HIDDEN_LITERAL("desktop", 0x59e3b7d1a0c4f268ULL); }
 
-QJsonArray parse_array(const QVariant& stored) {
-  const QString text = stored.toString();
+QJsonArray parse_array(const QString& text) {
   if (text.isEmpty()) return {};
   return QJsonDocument::fromJson(text.toUtf8()).array();
 }
@@ -168,7 +167,7 @@ void NotificationsReceiver::fetchMessages() {
   if (!signedIn() || fetching_) return;
   loadCache();
   const qint64 watermark =
-      storage_ ? storage_->state.notifications_last_fetch_timestamp.value().toLongLong() : 0;
+      storage_ ? storage_->state.notifications_last_fetch_timestamp.value() : 0;
   QString path = list_path() + query_start() + query_common();
   path += watermark > 0 ? since_parameter() + QString::number(watermark)
                         : window_parameter() + QString::number(initialWindowDays());
@@ -418,8 +417,7 @@ void NotificationsReceiver::refreshLocale() {
   if (languageCode) {
     locale_ = languageCode();
   } else {
-    locale_ =
-        language_entry(storage_ ? storage_->user.language.value().toString() : QString()).code;
+    locale_ = language_entry(storage_ ? storage_->user.language.value() : QString()).code;
   }
   model_->setLocale(locale_);
 }

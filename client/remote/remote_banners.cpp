@@ -36,7 +36,7 @@ RemoteBanners::RemoteBanners(HttpContext& http, DiskStorage* storage, QObject* p
     : SimpleWsClientBase(http, parent), storage_(storage) {
   if (!validateCachedBanners(cachedText())) {
     if (log_exists()) log_error("[RemoteBanners] Invalid cached banners config, ignoring cache");
-    if (storage_) storage_->state.remote_banners.set_value(QVariant());
+    if (storage_) storage_->state.remote_banners.erase();
   }
 }
 
@@ -44,11 +44,11 @@ RemoteBanners::~RemoteBanners() = default;
 
 QString RemoteBanners::language() const {
   if (languageCode) return languageCode();
-  return language_entry(storage_ ? storage_->user.language.value().toString() : QString()).code;
+  return language_entry(storage_ ? storage_->user.language.value() : QString()).code;
 }
 
 QString RemoteBanners::cachedText() const {
-  return storage_ ? storage_->state.remote_banners.value().toString() : QString();
+  return storage_ ? storage_->state.remote_banners.value() : QString();
 }
 
 std::optional<SimpleWsClientBase::Request> RemoteBanners::getRequest() {

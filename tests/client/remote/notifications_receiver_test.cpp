@@ -96,9 +96,7 @@ class NotificationsReceiverTest : public ::testing::Test {
     }
     return ids;
   }
-  qint64 watermark() {
-    return storage.state.notifications_last_fetch_timestamp.value().toLongLong();
-  }
+  qint64 watermark() { return storage.state.notifications_last_fetch_timestamp.value(); }
 
   WithoutLog without_log;
   std::shared_ptr<RecordingWriter> log = std::make_shared<RecordingWriter>();
@@ -165,8 +163,7 @@ TEST_F(NotificationsReceiverTest, ARepeatedMessageIsCachedOnce) {
   serve_inbox({message(1, published(3)), message(2, published(0.5))});
   ASSERT_TRUE(sync(*receiver));
   const QJsonArray cache =
-      QJsonDocument::fromJson(storage.state.notifications_cache.value().toString().toUtf8())
-          .array();
+      QJsonDocument::fromJson(storage.state.notifications_cache.value().toUtf8()).array();
   std::vector<int> cached;
   for (const QJsonValue& entry : cache) cached.push_back(entry.toObject().value("id").toInt());
   EXPECT_EQ(cached, (std::vector<int>{2, 1}));
@@ -239,8 +236,7 @@ TEST_F(NotificationsReceiverTest, OpeningTheDrawerPurgesWithdrawnMessages) {
   EXPECT_EQ(receiver->model()->unreadCount(), 1);
   const std::vector<QString> targets = inbox_targets();
   EXPECT_EQ(std::count(targets.begin(), targets.end(), "/v2/inbox/inactive?platform=desktop"), 1);
-  EXPECT_EQ(QJsonDocument::fromJson(storage.state.read_notification_ids.value().toString().toUtf8())
-                .array(),
+  EXPECT_EQ(QJsonDocument::fromJson(storage.state.read_notification_ids.value().toUtf8()).array(),
             QJsonArray{3});
   EXPECT_TRUE(log->contains(
       LogLevel::Debug, "[Notifications][Inactive] Server reported 2 inactive message(s): 2, 9"));

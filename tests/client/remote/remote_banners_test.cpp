@@ -122,7 +122,7 @@ TEST_F(RemoteBannersTest, BannersResolveInTheUsersLanguageAndAreCached) {
   EXPECT_TRUE(log->contains(
       LogLevel::Error,
       "[RemoteConfig] Invalid banner config for banner id 5: missing required fields"));
-  EXPECT_EQ(storage.state.remote_banners.value().toString(), banners->bannersJson);
+  EXPECT_EQ(storage.state.remote_banners.value(), banners->bannersJson);
   EXPECT_TRUE(RemoteBanners::validateCachedBanners(banners->bannersJson));
 }
 
@@ -147,7 +147,7 @@ TEST_F(RemoteBannersTest, OnlySecureAddressesAreOpened) {
 TEST_F(RemoteBannersTest, AnInvalidReplyOrAFailedFetchLeavesTheCacheCurrent) {
   serve({banner(1, {}, texts(nullptr, "Go", "https://i/d.png"))});
   ASSERT_TRUE(fetch(*client()));
-  const QString cached = storage.state.remote_banners.value().toString();
+  const QString cached = storage.state.remote_banners.value();
   ASSERT_FALSE(cached.isEmpty());
 
   QJsonObject broken = banner(2, {}, texts(nullptr, "Go", "https://i/d.png"));
@@ -167,7 +167,7 @@ TEST_F(RemoteBannersTest, AnInvalidReplyOrAFailedFetchLeavesTheCacheCurrent) {
   auto failing = client();
   EXPECT_FALSE(fetch(*failing));
   EXPECT_EQ(failing->bannersJson, cached);
-  EXPECT_EQ(storage.state.remote_banners.value().toString(), cached);
+  EXPECT_EQ(storage.state.remote_banners.value(), cached);
 }
 
 TEST_F(RemoteBannersTest, AnEmptyListIsAListAndABadCacheIsDropped) {
@@ -180,7 +180,7 @@ TEST_F(RemoteBannersTest, AnEmptyListIsAListAndABadCacheIsDropped) {
 
   storage.state.remote_banners.set_value(QStringLiteral("{\"not\":\"a list\"}"));
   auto second = client();
-  EXPECT_TRUE(storage.state.remote_banners.value().toString().isEmpty());
+  EXPECT_TRUE(storage.state.remote_banners.value().isEmpty());
 }
 
 TEST_F(RemoteBannersTest, NobodySignedInSendsNothing) {
