@@ -157,6 +157,11 @@ void CustomHttpRequest::restartTimer() {
 
 void CustomHttpRequest::onReadyRead() {
   if (finished_ || !socket_) return;
+  if (headersParsed_ && !chunked_ && !keepBody_ && receiveBuffer_.isEmpty()) {
+    // A body that is only counted is dropped in the socket's buffer, without a copy.
+    skipBody();
+    return;
+  }
   receiveBuffer_ += socket_->readAll();
   restartTimer();
   if (!headersParsed_ && !parseHeaders()) return;
@@ -257,6 +262,22 @@ void CustomHttpRequest::readBody() {
     return;
   }
   emit dataReceived(piece.size());
+  if (started_ && !finished_ && responseContentLength_ >= 0 &&
+      received_ >= responseContentLength_) {
+    finish(isSuccess());
+  }
+}
+
+void CustomHttpRequest::skipBody() {
+  restartTimer();
+  qint64 available = socket_->bytesAvailable();
+  if (responseContentLength_ >= 0)
+    available = std::min(available, responseContentLength_ - received_);
+  if (available <= 0) return;
+  const qint64 skipped = socket_->skip(available);
+  if (skipped <= 0) return;
+  received_ += skipped;
+  emit dataReceived(skipped);
   if (started_ && !finished_ && responseContentLength_ >= 0 &&
       received_ >= responseContentLength_) {
     finish(isSuccess());

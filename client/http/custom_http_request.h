@@ -83,6 +83,7 @@ class CustomHttpRequest : public QObject {
   void onSocketError(QAbstractSocket::SocketError error);
   bool parseHeaders();
   void readBody();
+  void skipBody();
   void readChunks();
   void followRedirect(const QUrl& url);
   void resetResponse();

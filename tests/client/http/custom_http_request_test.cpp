@@ -99,11 +99,24 @@ TEST_P(CustomHttpRequestTest, AnEmptyBodyEndsAtTheHeaders) {
 }
 
 TEST_P(CustomHttpRequestTest, ABodyCutShortIsAFailure) {
-  for (const char* mode : {"length", "chunked"}) {
-    const Outcome outcome = get(QStringLiteral("/testbed/blob?size=50000&mode=%1&cut=1").arg(mode));
-    EXPECT_FALSE(outcome.success) << mode;
-    EXPECT_EQ(outcome.finishedCount, 1) << mode;
-    EXPECT_EQ(outcome.received, 25000) << mode;
+  for (const bool keepBody : {true, false}) {
+    for (const char* mode : {"length", "chunked"}) {
+      const Outcome outcome =
+          get(QStringLiteral("/testbed/blob?size=50000&mode=%1&cut=1").arg(mode), keepBody);
+      EXPECT_FALSE(outcome.success) << mode << keepBody;
+      EXPECT_EQ(outcome.finishedCount, 1) << mode << keepBody;
+      EXPECT_EQ(outcome.received, 25000) << mode << keepBody;
+    }
+  }
+}
+
+TEST_P(CustomHttpRequestTest, ABodyOnlyCountedArrivesWhole) {
+  for (const char* mode : {"length", "chunked", "close"}) {
+    const Outcome outcome =
+        get(QStringLiteral("/testbed/blob?size=3000000&mode=%1").arg(mode), /*keepBody=*/false);
+    EXPECT_TRUE(outcome.success) << mode;
+    EXPECT_EQ(outcome.received, 3000000) << mode;
+    EXPECT_TRUE(outcome.body.isEmpty()) << mode;
   }
 }
 
