@@ -11,7 +11,9 @@ function(vq_add_subdirectories)
 endfunction()
 
 # vq_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2])
-# One GoogleTest executable; each test case becomes a ctest test.
+# One GoogleTest executable; each test case becomes a ctest test. Value-parameterized cases are
+# named by their index or name generator, never by the bytes of the value (which hold addresses
+# that change from build to build).
 function(vq_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -19,6 +21,7 @@ function(vq_add_gtest name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300
     EXTRA_ARGS --gtest_color=no)
