@@ -5,11 +5,13 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <cstring>
 #include <cstdlib>
 #include <new>
 #include <sstream>
 #include <thread>
 
+#include "client/capture/frame_queues.h"
 #include "client/capture/proxy_conn_owner_cache.h"
 #include "client/capture/static_filter_table.h"
 #include "client/log/log.h"
@@ -28,6 +30,17 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+// The frame handlers of the capture object called directly, on the benchmark's thread.
+struct CaptureTestAccess {
+  static bool outbound(WinpkFilterThread& capture, PacketDivert& api, CapturedFrame& frame,
+                       FrameSendQueue& stack_queue) {
+    return capture.on_outbound_frame(api, frame, std::nullopt, stack_queue);
+  }
+  static bool inbound(WinpkFilterThread& capture, PacketDivert& api, CapturedFrame& frame) {
+    return capture.on_inbound_frame(api, frame);
+  }
+};
 
 namespace {
 
@@ -250,6 +263,115 @@ void BM_FramesDriverRoundTrip(benchmark::State& state) {
   program.join();
 }
 BENCHMARK(BM_FramesDriverRoundTrip)->UseRealTime();
+
+// The capture object's own share of a frame: the handler on this thread with a fresh copy of
+// the frame each time, no driver thread, no wait and no hand-off (the simulated driver only
+// counts what it is sent). The copy of the frame is part of the figure.
+class DirectFrames {
+ public:
+  explicit DirectFrames(H& harness) : harness_(harness), api_(harness.device->open()) {
+    buffer_ = std::make_unique<DivertFrame>();
+  }
+  bool outbound(const testframes::Frame& frame) {
+    CapturedFrame captured = load(frame, kDivertFrameOutbound);
+    FrameSendQueue queue(FrameSendQueue::Target::stack, FrameReadBatch::kFrames);
+    const bool taken = CaptureTestAccess::outbound(*harness_.capture, *api_, captured, queue);
+    queue.flush(*api_, harness_.adapter);
+    return taken;
+  }
+  bool inbound(const testframes::Frame& frame) {
+    CapturedFrame captured = load(frame, kDivertFrameInbound);
+    return CaptureTestAccess::inbound(*harness_.capture, *api_, captured);
+  }
+
+ private:
+  CapturedFrame load(const testframes::Frame& frame, std::uint32_t direction) {
+    DivertFrame& buffer = *buffer_;
+    buffer.device_flags = direction;
+    buffer.length = static_cast<std::uint32_t>(frame.size());
+    std::memcpy(buffer.data, frame.data(), frame.size());
+    CapturedFrame captured{&buffer, harness_.adapter, {}};
+    parse_ip_packet(buffer.data + 14, frame.size() - 14, captured.packet);
+    return captured;
+  }
+
+  H& harness_;
+  std::shared_ptr<PacketDivert> api_;
+  std::unique_ptr<DivertFrame> buffer_;
+};
+
+void handler(benchmark::State& state, Traffic traffic) {
+  const bool debug = state.range(0) != 0;
+  set_logging(false);
+  H harness;
+  harness.add_app(7, "proxify { file: game.exe; }");
+  harness.add_socket(17, "0.0.0.0", 27005, "0.0.0.0", 0);
+  harness.add_socket(17, "0.0.0.0", 27009, "0.0.0.0", 0, H::kOtherPid);
+  harness.add_socket(6, "81.2.3.4", 50000, "93.1.2.3", 443);
+  harness.device->set_keep_sent_frames(false);
+  harness.create();
+  DirectFrames direct(harness);
+  const std::vector<std::uint8_t> payload(200, 0x5a);
+  testframes::Frame frame;
+  bool inbound = false;
+  switch (traffic) {
+    case Traffic::pass_through: {
+      auto spec = H::outbound(17, "81.2.3.4", 27009, "93.1.2.3", 27015);
+      spec.payload = payload;
+      frame = testframes::build(spec);
+      break;
+    }
+    case Traffic::proxied_tcp: {
+      auto syn = H::outbound(6, "81.2.3.4", 50000, "93.1.2.3", 443);
+      syn.tcp_flags = testframes::kSyn;
+      direct.outbound(testframes::build(syn));
+      auto syn_ack = H::outbound(6, "81.2.3.4", H::kLocalTcp4, "93.1.2.3", 50000);
+      syn_ack.tcp_flags = testframes::kSyn | testframes::kAck;
+      direct.outbound(testframes::build(syn_ack));
+      auto data = H::outbound(6, "81.2.3.4", 50000, "93.1.2.3", 443);
+      data.tcp_flags = testframes::kAck;
+      direct.outbound(testframes::build(data));
+      data.tcp_flags = testframes::kPsh | testframes::kAck;
+      data.payload = payload;
+      frame = testframes::build(data);
+      break;
+    }
+    case Traffic::proxied_udp: {
+      auto spec = H::outbound(17, "81.2.3.4", 27005, "93.1.2.3", 27015);
+      spec.payload = payload;
+      frame = testframes::build(spec);
+      direct.outbound(frame);
+      static const auto relay = std::make_shared<ConnectionMarks>();
+      std::lock_guard lock(harness.blocks->udp_mutex);
+      for (auto& [key, block] : harness.blocks->udp_blocks) block.connection = relay;
+      break;
+    }
+    case Traffic::dns_answer: {
+      auto spec = H::inbound(17, "8.8.8.8", 53, "81.2.3.4", 27005);
+      spec.payload = payload;
+      frame = testframes::build(spec);
+      inbound = true;
+      break;
+    }
+  }
+  const auto one = [&] { return inbound ? direct.inbound(frame) : direct.outbound(frame); };
+  one();  // the owner is cached, the tables have grown
+  set_logging(debug);
+  const std::uint64_t before = allocations.load();
+  for (auto _ : state) benchmark::DoNotOptimize(one());
+  state.counters["allocations_per_frame"] = benchmark::Counter(
+      static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+  set_logging(false);
+}
+
+void BM_HandlerPassThrough(benchmark::State& s) { handler(s, Traffic::pass_through); }
+void BM_HandlerProxiedTcp(benchmark::State& s) { handler(s, Traffic::proxied_tcp); }
+void BM_HandlerProxiedUdp(benchmark::State& s) { handler(s, Traffic::proxied_udp); }
+void BM_HandlerDnsAnswers(benchmark::State& s) { handler(s, Traffic::dns_answer); }
+BENCHMARK(BM_HandlerPassThrough)->ArgName("debug")->Arg(0)->Arg(1);
+BENCHMARK(BM_HandlerProxiedTcp)->ArgName("debug")->Arg(0)->Arg(1);
+BENCHMARK(BM_HandlerProxiedUdp)->ArgName("debug")->Arg(0)->Arg(1);
+BENCHMARK(BM_HandlerDnsAnswers)->ArgName("debug")->Arg(0)->Arg(1);
 
 void owner_lookup(benchmark::State& state, bool hit) {
   set_logging(false);
