@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <cstdlib>
 #include <new>
 #include <sstream>
@@ -128,50 +129,53 @@ BENCHMARK(BM_ClassifyMissOtherProcess);
 
 enum class Traffic { pass_through, proxied_tcp, proxied_udp, dns_answer };
 
-// Frames of one kind through the capture thread; the driver counts what it sends.
-void frames(benchmark::State& state, Traffic traffic) {
-  const bool debug = state.range(0) != 0;
-  set_logging(false);
-  H harness;
+// A game and another process with their sockets; the driver counts what it sends.
+void add_processes(H& harness) {
   harness.add_app(7, "proxify { file: game.exe; }");
   harness.add_socket(17, "0.0.0.0", 27005, "0.0.0.0", 0);
   harness.add_socket(17, "0.0.0.0", 27009, "0.0.0.0", 0, H::kOtherPid);
   harness.add_socket(6, "81.2.3.4", 50000, "93.1.2.3", 443);
   harness.device->set_keep_sent_frames(false);
-  if (!harness.start()) {
-    state.SkipWithError("capture did not start");
-    return;
-  }
-  const std::vector<std::uint8_t> payload(200, 0x5a);
+}
+
+// The game-sized frame of one kind of traffic; `send` carries the frames that set its flow up
+// (outbound, as the stack sends them).
+struct TrafficFrame {
   testframes::Frame frame;
   bool inbound = false;
+};
+TrafficFrame prepare(H& harness, Traffic traffic,
+                     const std::function<void(const testframes::Frame&)>& send) {
+  const std::vector<std::uint8_t> payload(200, 0x5a);
+  TrafficFrame result;
   switch (traffic) {
     case Traffic::pass_through: {
       auto spec = H::outbound(17, "81.2.3.4", 27009, "93.1.2.3", 27015);
       spec.payload = payload;
-      frame = testframes::build(spec);
+      result.frame = testframes::build(spec);
       break;
     }
     case Traffic::proxied_tcp: {
       auto syn = H::outbound(6, "81.2.3.4", 50000, "93.1.2.3", 443);
       syn.tcp_flags = testframes::kSyn;
-      harness.send(testframes::build(syn));
+      send(testframes::build(syn));
       auto syn_ack = H::outbound(6, "81.2.3.4", H::kLocalTcp4, "93.1.2.3", 50000);
       syn_ack.tcp_flags = testframes::kSyn | testframes::kAck;
-      harness.send(testframes::build(syn_ack));
+      send(testframes::build(syn_ack));
       auto data = H::outbound(6, "81.2.3.4", 50000, "93.1.2.3", 443);
       data.tcp_flags = testframes::kAck;
-      harness.send(testframes::build(data));
+      send(testframes::build(data));
       data.tcp_flags = testframes::kPsh | testframes::kAck;
       data.payload = payload;
-      frame = testframes::build(data);
+      result.frame = testframes::build(data);
       break;
     }
     case Traffic::proxied_udp: {
       auto spec = H::outbound(17, "81.2.3.4", 27005, "93.1.2.3", 27015);
       spec.payload = payload;
-      frame = testframes::build(spec);
-      harness.send(frame);
+      result.frame = testframes::build(spec);
+      send(result.frame);
+      // The local server made the flow's connection.
       static const auto relay = std::make_shared<ConnectionMarks>();
       std::lock_guard lock(harness.blocks->udp_mutex);
       for (auto& [key, block] : harness.blocks->udp_blocks) block.connection = relay;
@@ -180,11 +184,28 @@ void frames(benchmark::State& state, Traffic traffic) {
     case Traffic::dns_answer: {
       auto spec = H::inbound(17, "8.8.8.8", 53, "81.2.3.4", 27005);
       spec.payload = payload;
-      frame = testframes::build(spec);
-      inbound = true;
+      result.frame = testframes::build(spec);
+      result.inbound = true;
       break;
     }
   }
+  return result;
+}
+
+// Frames of one kind through the capture thread.
+void frames(benchmark::State& state, Traffic traffic) {
+  const bool debug = state.range(0) != 0;
+  set_logging(false);
+  H harness;
+  add_processes(harness);
+  if (!harness.start()) {
+    state.SkipWithError("capture did not start");
+    return;
+  }
+  const TrafficFrame traffic_frame =
+      prepare(harness, traffic, [&](const testframes::Frame& f) { harness.send(f); });
+  const testframes::Frame& frame = traffic_frame.frame;
+  const bool inbound = traffic_frame.inbound;
   constexpr int kBurst = 256;
   const auto burst = [&] {
     for (int i = 0; i < kBurst; ++i) {
@@ -304,56 +325,13 @@ void handler(benchmark::State& state, Traffic traffic) {
   const bool debug = state.range(0) != 0;
   set_logging(false);
   H harness;
-  harness.add_app(7, "proxify { file: game.exe; }");
-  harness.add_socket(17, "0.0.0.0", 27005, "0.0.0.0", 0);
-  harness.add_socket(17, "0.0.0.0", 27009, "0.0.0.0", 0, H::kOtherPid);
-  harness.add_socket(6, "81.2.3.4", 50000, "93.1.2.3", 443);
-  harness.device->set_keep_sent_frames(false);
+  add_processes(harness);
   harness.create();
   DirectFrames direct(harness);
-  const std::vector<std::uint8_t> payload(200, 0x5a);
-  testframes::Frame frame;
-  bool inbound = false;
-  switch (traffic) {
-    case Traffic::pass_through: {
-      auto spec = H::outbound(17, "81.2.3.4", 27009, "93.1.2.3", 27015);
-      spec.payload = payload;
-      frame = testframes::build(spec);
-      break;
-    }
-    case Traffic::proxied_tcp: {
-      auto syn = H::outbound(6, "81.2.3.4", 50000, "93.1.2.3", 443);
-      syn.tcp_flags = testframes::kSyn;
-      direct.outbound(testframes::build(syn));
-      auto syn_ack = H::outbound(6, "81.2.3.4", H::kLocalTcp4, "93.1.2.3", 50000);
-      syn_ack.tcp_flags = testframes::kSyn | testframes::kAck;
-      direct.outbound(testframes::build(syn_ack));
-      auto data = H::outbound(6, "81.2.3.4", 50000, "93.1.2.3", 443);
-      data.tcp_flags = testframes::kAck;
-      direct.outbound(testframes::build(data));
-      data.tcp_flags = testframes::kPsh | testframes::kAck;
-      data.payload = payload;
-      frame = testframes::build(data);
-      break;
-    }
-    case Traffic::proxied_udp: {
-      auto spec = H::outbound(17, "81.2.3.4", 27005, "93.1.2.3", 27015);
-      spec.payload = payload;
-      frame = testframes::build(spec);
-      direct.outbound(frame);
-      static const auto relay = std::make_shared<ConnectionMarks>();
-      std::lock_guard lock(harness.blocks->udp_mutex);
-      for (auto& [key, block] : harness.blocks->udp_blocks) block.connection = relay;
-      break;
-    }
-    case Traffic::dns_answer: {
-      auto spec = H::inbound(17, "8.8.8.8", 53, "81.2.3.4", 27005);
-      spec.payload = payload;
-      frame = testframes::build(spec);
-      inbound = true;
-      break;
-    }
-  }
+  const TrafficFrame traffic_frame =
+      prepare(harness, traffic, [&](const testframes::Frame& f) { direct.outbound(f); });
+  const testframes::Frame& frame = traffic_frame.frame;
+  const bool inbound = traffic_frame.inbound;
   const auto one = [&] { return inbound ? direct.inbound(frame) : direct.outbound(frame); };
   one();  // the owner is cached, the tables have grown
   set_logging(debug);

@@ -15,6 +15,7 @@
 
 #include "client/pingers/pinger.h"
 #include "tests/client/support/event_loop.h"
+#include "tests/support/netns_gtest.h"
 #include "tests/support/test_netns.h"
 
 // What a pinger reported, in order.
@@ -81,13 +82,9 @@ inline std::unique_ptr<testns::Namespace> namespace_with_datagram_icmp(std::stri
   return ns;
 }
 
-// Skips the case where namespaces cannot be made (not root); CI runs as root, so it runs there.
-#define VQ_REQUIRE_NETWORK_NAMESPACES()                                        \
-  do {                                                                         \
-    const std::string vq_reason = testns::unavailable_reason();                \
-    if (!vq_reason.empty())                                                    \
-      GTEST_SKIP() << "network namespaces cannot be made here: " << vq_reason; \
-  } while (false)
+// Skips the case where namespaces cannot be made (not root); where they are required (CI, which
+// runs as root) it fails instead.
+#define VQ_REQUIRE_NETWORK_NAMESPACES() VQ_NEED_NETWORK_NAMESPACES()
 
 // A case that runs in a network namespace of its own (root), where any group may open ICMP
 // datagram sockets.
