@@ -4,7 +4,6 @@
 #include <QNetworkReply>
 
 #include "client/common/hidden_literals.h"
-#include "client/common/json_inspector.h"
 #include "client/common/language_codes.h"
 #include "client/http/http_context.h"
 #include "client/log/log.h"
@@ -13,17 +12,6 @@
 #include "client/settings/disk_storage.h"
 
 namespace {
-
-bool passes(const JsonInspector& inspector) {
-  if (inspector.errors().isEmpty()) return true;
-  if (log_exists()) {
-    for (const QString& error : inspector.errors()) {
-      log_error_format(make_log_format("[RemoteBanners] Invalid banner config: %1%") %
-                       error.toStdString());
-    }
-  }
-  return false;
-}
 
 QJsonObject texts_of(const QJsonObject& entry) {
   return {{"primary_action_text", entry.value("primary_action_text").toString()},
@@ -82,24 +70,6 @@ bool RemoteBanners::handleReply(QNetworkReply* reply) {
   bannersJson = QString::fromUtf8(resolveBanners(body).toJson(QJsonDocument::Indented));
   if (storage_) storage_->state.remote_banners.set_value(bannersJson);
   return true;
-}
-
-bool RemoteBanners::validateBannersReply(const QByteArray& body) {
-  if (body.isEmpty()) return false;
-  JsonInspector inspector(body);
-  inspector.expectType({}, QJsonValue::Object)
-      .expectType({"data"}, QJsonValue::Object)
-      .expectType({"data", "results"}, QJsonValue::Array)
-      .enter({"data", "results"})
-      .expectType({"available_locales"}, QJsonValue::Array)
-      .expectType({"default_locale"}, QJsonValue::Object)
-      .expectType({"metadata"}, QJsonValue::Object)
-      .expectType({"primary_action"}, QJsonValue::Object);
-  for (const char* key : {"type", "fallback_url", "target", "event_name"}) {
-    inspector.expectType({"primary_action", QString::fromLatin1(key)}, QJsonValue::String);
-  }
-  inspector.expectType({"primary_action", "event_params"}, QJsonValue::Object);
-  return passes(inspector);
 }
 
 QJsonDocument RemoteBanners::resolveBanners(const QByteArray& body) const {
@@ -179,19 +149,4 @@ QJsonObject RemoteBanners::resolveBanner(const QJsonValue& value) const {
           {"default_locale", texts_of(defaults)},
           {"primary_button_action", button},
           {"metadata", result.value("metadata").toObject()}};
-}
-
-bool RemoteBanners::validateCachedBanners(const QString& text) {
-  if (text.isEmpty()) return false;
-  const QByteArray bytes = text.toUtf8();
-  JsonInspector inspector(bytes);
-  inspector.expectType({}, QJsonValue::Array)
-      .expectType({"id"}, QJsonValue::Double)
-      .expectType({"slug"}, QJsonValue::String);
-  for (const char* key :
-       {"available_locales", "default_locale", "metadata", "primary_button_action"}) {
-    inspector.expectType({QString::fromLatin1(key)}, QJsonValue::Object);
-  }
-  inspector.expectType({"primary_button_action", "type"}, QJsonValue::String);
-  return passes(inspector);
 }
