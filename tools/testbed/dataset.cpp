@@ -89,6 +89,12 @@ Dataset load_dataset(const std::string& path) {
       dataset.server_events.push_back(std::move(response));
     }
   }
+  if (const auto* feature_data = top.if_contains("ping_for_games_feature_data")) {
+    if (!feature_data->is_object()) {
+      throw std::runtime_error("ping_for_games_feature_data must be an object");
+    }
+    dataset.ping_for_games_feature_data = json::serialize(*feature_data);
+  }
   return dataset;
 }
 

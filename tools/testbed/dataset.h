@@ -21,6 +21,8 @@ struct Dataset {
   wsp::InitialData2 catalogue;
   wsp::RemotePings3 remote_pings;
   std::deque<wsp::ServerEventResponse> server_events;
+  // The games' ping regions, served as they stand (JSON text); "{}" when the data set has none.
+  std::string ping_for_games_feature_data = "{}";
   // 32 hex digits: the IV the bridges share with the library for the credentials block; empty
   // when the data set has none.
   std::string bridge_credentials_iv;

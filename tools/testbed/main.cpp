@@ -21,6 +21,7 @@
 #include "tools/testbed/bridges.h"
 #include "tools/testbed/dataset.h"
 #include "tools/testbed/https_server.h"
+#include "tools/testbed/ping_targets.h"
 #include "tools/testbed/rsa_key_pair.h"
 #include "tools/testbed/tls_material.h"
 #include "tools/testbed/web_api.h"
@@ -37,8 +38,20 @@ Serves the web API over HTTPS on 127.0.0.1 with a throw-away CA made at start, a
 bridges of the catalogue (TCP listener, UDP port and high UDP port each, on 127.0.0.1) in front
 of one final server: the sockets of one session may go through different bridges. The catalogue
 it serves points its bridges at those ports. Once every port listens it prints one JSON line on
-stdout, the bridges' ports in catalogue order (and one plain-HTTP port serving the same):
-  {"https":[PORT,...],"http":[PORT],"bridge_tcp":[PORT,...],"bridge_udp":[PORT,...]}
+stdout, the bridges' ports in catalogue order (and one plain-HTTP port serving the same) and the
+ports of the game-ping targets:
+  {"https":[PORT,...],"http":[PORT],"bridge_tcp":[PORT,...],"bridge_udp":[PORT,...],
+   "ping_tcp":PORT,"ping_udp":PORT}
+Datacenters whose game-ping address is 127.0.0.1 are pinged here: ICMP by the system, TCP on a
+listener (port ping_tcp) and UDP on a responder (port ping_udp) that answers the catalogue's
+ping payloads with the same bytes; the catalogue it serves names those ports.
+
+Web-API resources besides login, initial data, remote pings and server events:
+  GET  /v2/ping_for_games_feature_data   the data set's ping_for_games_feature_data (JSON), for
+                                 "Authorization: Bearer TOKEN" with a token of a login, else 401
+  POST /v2/game_requests         a game request: the body is recorded as it came ("body",
+                                 "token_known"); 200 {} for a JSON object, 400 otherwise. Other
+                                 answers (such as 429) through a fault of kind status
 
 Control resources (on any HTTPS port, never faulted or recorded):
   GET  /testbed/requests         recorded web-API requests, one JSON object per line: port,
@@ -68,6 +81,10 @@ Control resources (on any HTTPS port, never faulted or recorded):
   GET  /testbed/update-key       PEM of the public key that signs update files
   POST /testbed/server-event     queue a ServerEventResponse (protobuf JSON) for the next poll
   POST /testbed/remote-pings     replace the RemotePings3 (protobuf JSON)
+  POST /testbed/feature-data     replace the ping-for-games feature data (served as it stands)
+  GET  /testbed/ping-targets     {"tcp":P,"udp":P,"tcp_accepted":N,"udp_answered":N,
+                                 "udp_ignored":N,"silent":B}
+  POST /testbed/ping-targets/silent  {"on":true|false}: the UDP responder stops/resumes answers
   POST /testbed/decrypt          decrypt a body with the service's private key
   GET  /testbed/blob?size=N&mode=length|chunked|close|none&status=N&encoding=gzip|deflate|raw
                    &cut=1&pace=MS  a body of N bytes with the given framing, compressed with a
@@ -242,9 +259,14 @@ int main(int argc, char** argv) {
     TestbedBridges bridges(io_context, bridges_config, dataset.catalogue);
     bridges.rewrite_catalogue(dataset.catalogue);
     bridges.start();
+    PingTargets ping_targets(io_context, dataset.catalogue);
+    ping_targets.rewrite_catalogue(dataset.catalogue);
+    ping_targets.start();
 
     WebApi api(std::move(dataset), key_pair, vm["record"].as<std::string>());
-    api.extra_control = [&bridges](const Exchange& exchange, const std::string& name) {
+    api.extra_control = [&bridges, &ping_targets](const Exchange& exchange,
+                                                  const std::string& name) {
+      if (auto answer = ping_targets.control(exchange, name)) return answer;
       return bridges.control(exchange, name);
     };
     std::vector<std::unique_ptr<HttpsServer>> servers;
@@ -274,9 +296,12 @@ int main(int argc, char** argv) {
     for (const uint16_t port : bridges.udp_ports()) bridge_udp.push_back(port);
     ready["bridge_tcp"] = std::move(bridge_tcp);
     ready["bridge_udp"] = std::move(bridge_udp);
+    ready["ping_tcp"] = ping_targets.tcp_port();
+    ready["ping_udp"] = ping_targets.udp_port();
     std::cout << boost::json::serialize(ready) << std::endl;
 
     io_context.run();
+    ping_targets.stop();
     bridges.stop();
   } catch (const std::exception& e) {
     std::cerr << "velquor-testbed: " << e.what() << "\n";

@@ -188,6 +188,8 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
     return inbox(exchange, path,
                  question == std::string::npos ? "" : exchange.target.substr(question + 1));
   }
+  if (path == kFeatureDataPath && exchange.method == "GET") return feature_data(exchange, record);
+  if (path == kGameRequestsPath && exchange.method == "POST") return game_request(exchange, record);
   return text_answer(404, "Not found");
 }
 
@@ -414,6 +416,26 @@ Answer WebApi::inbox(const Exchange& exchange, const std::string& path, const st
   return text_answer(404, "unknown message");
 }
 
+Answer WebApi::feature_data(const Exchange& exchange, json::object& record) {
+  const std::string authorization = header_value(exchange, "Authorization");
+  const std::string bearer = "Bearer ";
+  const bool known = authorization.rfind(bearer, 0) == 0 &&
+                     tokens_.count(authorization.substr(bearer.size())) != 0;
+  record["token_known"] = known;
+  if (!known) return text_answer(401, "Unknown authentication token");
+  return json_answer(200, dataset_.ping_for_games_feature_data);
+}
+
+Answer WebApi::game_request(const Exchange& exchange, json::object& record) {
+  // The body as it came, so that a test sees the order of its keys.
+  record["body"] = exchange.body;
+  record["token_known"] = tokens_.count(header_value(exchange, "X-Api-Token")) != 0;
+  json::error_code error;
+  const json::value body = json::parse(exchange.body, error);
+  if (error || !body.is_object()) return text_answer(400, "the body is no JSON object");
+  return json_answer(200, "{}");
+}
+
 Answer WebApi::control(const Exchange& exchange, const std::string& path,
                        const std::string& query) {
   const std::string name = path.substr(std::char_traits<char>::length(kControlPrefix));
@@ -454,6 +476,11 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     parse_json_message(exchange.body, &response);
     dataset_.server_events.push_back(std::move(response));
     return text_answer(200, "queued");
+  }
+  if (name == "feature-data" && exchange.method == "POST") {
+    // Served as it stands from now on, also when it is no JSON at all.
+    dataset_.ping_for_games_feature_data = exchange.body;
+    return text_answer(200, "replaced");
   }
   if (name == "remote-pings" && exchange.method == "POST") {
     wsp::RemotePings3 pings;

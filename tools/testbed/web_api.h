@@ -38,6 +38,8 @@ inline constexpr const char* kUpdateFilePrefix = "/testbed/update/";
 inline constexpr const char* kBannersPath = "/v2/content/desktop/home-banners";
 // The in-app survey list.
 inline constexpr const char* kSurveysPath = "/v2/content/desktop/surveys";
+inline constexpr const char* kFeatureDataPath = "/v2/ping_for_games_feature_data";
+inline constexpr const char* kGameRequestsPath = "/v2/game_requests";
 // Resources of the testbed itself: faults, records, test helpers. Never faulted or recorded.
 inline constexpr const char* kControlPrefix = "/testbed/";
 
@@ -71,6 +73,8 @@ class WebApi {
   Answer server_events(const Exchange& exchange, boost::json::object& record);
   Answer analytics(const Exchange& exchange, boost::json::object& record);
   Answer inbox(const Exchange& exchange, const std::string& path, const std::string& query);
+  Answer feature_data(const Exchange& exchange, boost::json::object& record);
+  Answer game_request(const Exchange& exchange, boost::json::object& record);
   Answer control(const Exchange& exchange, const std::string& path, const std::string& query);
   void apply_faults(uint16_t port, const std::string& path, Answer& answer);
   void record(boost::json::object entry);

@@ -36,6 +36,13 @@ std::vector<uint16_t> ports_of(const std::string& line, const std::string& key) 
   return ports;
 }
 
+// A single port `"key":N` of the ready line; 0 when absent.
+uint16_t port_of(const std::string& line, const std::string& key) {
+  const size_t start = line.find("\"" + key + "\":");
+  if (start == std::string::npos) return 0;
+  return static_cast<uint16_t>(std::stoi(line.substr(start + key.size() + 3)));
+}
+
 }  // namespace
 
 std::string TestbedProcess::default_data_path() { return VQ_TESTBED_DATA; }
@@ -112,6 +119,8 @@ TestbedProcess::TestbedProcess(Options options) : trust_ca_(options.trust_ca) {
   http_ports_ = ports_of(line, "http");
   bridge_tcp_ports_ = ports_of(line, "bridge_tcp");
   bridge_udp_ports_ = ports_of(line, "bridge_udp");
+  ping_tcp_port_ = port_of(line, "ping_tcp");
+  ping_udp_port_ = port_of(line, "ping_udp");
   if (https_ports_.empty()) {
     cleanup();
     throw std::runtime_error("velquor-testbed did not report ready: " + line);
@@ -151,7 +160,8 @@ void TestbedProcess::cleanup() {
 
 TestbedProcess::Response TestbedProcess::request(const std::string& method,
                                                  const std::string& target,
-                                                 const std::string& body) const {
+                                                 const std::string& body,
+                                                 const Headers& headers) const {
   namespace asio = boost::asio;
   namespace beast = boost::beast;
   namespace http = boost::beast::http;
@@ -168,6 +178,7 @@ TestbedProcess::Response TestbedProcess::request(const std::string& method,
 
   http::request<http::string_body> message(http::string_to_verb(method), target, 11);
   message.set(http::field::host, "localhost");
+  for (const auto& [name, value] : headers) message.set(name, value);
   message.body() = body;
   message.prepare_payload();
   http::write(stream, message);

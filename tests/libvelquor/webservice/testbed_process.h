@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velquor_test {
@@ -45,11 +46,16 @@ class TestbedProcess {
   const std::vector<uint16_t>& http_ports() const { return http_ports_; }
   const std::vector<uint16_t>& bridge_tcp_ports() const { return bridge_tcp_ports_; }
   const std::vector<uint16_t>& bridge_udp_ports() const { return bridge_udp_ports_; }
+  // The listener and the responder of the datacenters' game-ping targets on 127.0.0.1.
+  uint16_t ping_tcp_port() const { return ping_tcp_port_; }
+  uint16_t ping_udp_port() const { return ping_udp_port_; }
   const std::string& ca_file() const { return ca_file_; }
+
+  using Headers = std::vector<std::pair<std::string, std::string>>;
 
   // A blocking HTTPS request to the first endpoint (control resources, checks of what it serves).
   Response request(const std::string& method, const std::string& target,
-                   const std::string& body = "") const;
+                   const std::string& body = "", const Headers& headers = {}) const;
   // The recorded web-API requests, one JSON object text per entry.
   std::vector<std::string> recorded_requests() const;
   // Adds a fault; `json` is the fault object (see velquor-testbed --help).
@@ -75,6 +81,8 @@ class TestbedProcess {
   std::vector<uint16_t> http_ports_;
   std::vector<uint16_t> bridge_tcp_ports_;
   std::vector<uint16_t> bridge_udp_ports_;
+  uint16_t ping_tcp_port_ = 0;
+  uint16_t ping_udp_port_ = 0;
 };
 
 }  // namespace velquor_test

@@ -1,7 +1,14 @@
 // velquor-testbed itself: command line, login, catalogue, remote pings and faults.
 #include <gtest/gtest.h>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/json.hpp>
+
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +23,8 @@
 namespace {
 
 namespace wsp = Velquor_WebService_Protocol_L2;
+namespace asio = boost::asio;
+namespace json = boost::json;
 using velquor_test::run_testbed;
 using velquor_test::RunResult;
 using velquor_test::TestbedProcess;
@@ -48,7 +57,45 @@ class TestbedTest : public velquor_test::SharedTestbedTest {
     EXPECT_TRUE(response.ParseFromString(answer.body));
     return response;
   }
+
+  static wsp::InitialData2 catalogue_of(const wsp::AuthResponse& login) {
+    wsp::InitialData2 catalogue;
+    EXPECT_TRUE(catalogue.ParseFromString(libvelquor::decompress_gzip_to_string(
+        testbed_->request("GET", login.initial_data_relative_link()).body)));
+    return catalogue;
+  }
+
+  // The recorded requests to `path`, parsed.
+  static std::vector<json::object> recorded_to(const std::string& path) {
+    std::vector<json::object> found;
+    for (const auto& line : testbed_->recorded_requests()) {
+      json::object entry = json::parse(line).as_object();
+      if (entry.at("target").as_string() == path) found.push_back(std::move(entry));
+    }
+    return found;
+  }
+
+  static json::object ping_targets() {
+    return json::parse(testbed_->request("GET", "/testbed/ping-targets").body).as_object();
+  }
 };
+
+// Sends `bytes` to the UDP responder and returns what came back within `wait` (empty: nothing).
+std::string udp_exchange(uint16_t port, const std::string& bytes, std::chrono::milliseconds wait) {
+  asio::io_context context;
+  asio::ip::udp::socket socket(context, asio::ip::udp::endpoint(asio::ip::udp::v4(), 0));
+  const asio::ip::udp::endpoint target(asio::ip::make_address_v4("127.0.0.1"), port);
+  socket.send_to(asio::buffer(bytes), target);
+  std::array<char, 512> buffer{};
+  asio::ip::udp::endpoint sender;
+  std::string answer;
+  socket.async_receive_from(asio::buffer(buffer), sender,
+                            [&](boost::system::error_code error, std::size_t size) {
+                              if (!error && sender == target) answer.assign(buffer.data(), size);
+                            });
+  context.run_for(wait);
+  return answer;
+}
 
 TEST(TestbedCommandLine, HelpNamesTheOptions) {
   const RunResult help = run_testbed("--help");
@@ -240,6 +287,108 @@ TEST_F(TestbedTest, InjectsFaultsOnRequest) {
   EXPECT_EQ(testbed_->request("GET", "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC").body, "busy");
   EXPECT_EQ(testbed_->request("GET", remote).status, 200);
   EXPECT_EQ(testbed_->request("POST", "/testbed/fault", R"({"kind":"nonsense"})").status, 400);
+}
+
+TEST_F(TestbedTest, GamePingTargetsOnLoopbackAnswerAtTheirPorts) {
+  EXPECT_NE(testbed_->ping_tcp_port(), 0);
+  EXPECT_NE(testbed_->ping_udp_port(), 0);
+  const json::object state = ping_targets();
+  EXPECT_EQ(state.at("tcp").as_int64(), testbed_->ping_tcp_port());
+  EXPECT_EQ(state.at("udp").as_int64(), testbed_->ping_udp_port());
+
+  // The served catalogue names the testbed's ports for every loopback target.
+  std::string payload;
+  int by_protocol[4] = {};
+  const wsp::InitialData2 catalogue = catalogue_of(good_login());
+  for (const wsp::DataCenter& datacenter : catalogue.sorted_datacenters()) {
+    SCOPED_TRACE(datacenter.alias());
+    ASSERT_EQ(datacenter.ipv4(), 0x0100007Fu);  // 127.0.0.1, bytes in network order
+    ++by_protocol[datacenter.protocol()];
+    if (datacenter.protocol() == wsp::INTERNET_PROTOCOL_TCP) {
+      EXPECT_EQ(datacenter.port(), testbed_->ping_tcp_port());
+    }
+    if (datacenter.protocol() == wsp::INTERNET_PROTOCOL_UDP) {
+      EXPECT_EQ(datacenter.port(), testbed_->ping_udp_port());
+      ASSERT_FALSE(datacenter.payload().empty());
+      payload = datacenter.payload();
+    }
+  }
+  EXPECT_GT(by_protocol[wsp::INTERNET_PROTOCOL_ICMP], 0);
+  EXPECT_GT(by_protocol[wsp::INTERNET_PROTOCOL_TCP], 0);
+  EXPECT_GT(by_protocol[wsp::INTERNET_PROTOCOL_UDP], 0);
+
+  const int64_t accepted = state.at("tcp_accepted").as_int64();
+  {
+    asio::io_context context;
+    asio::ip::tcp::socket socket(context);
+    socket.connect({asio::ip::make_address_v4("127.0.0.1"), testbed_->ping_tcp_port()});
+  }
+  // The payload comes back as it went; other bytes and a silenced responder get no answer.
+  EXPECT_EQ(udp_exchange(testbed_->ping_udp_port(), payload, std::chrono::seconds(10)), payload);
+  EXPECT_EQ(udp_exchange(testbed_->ping_udp_port(), "other", std::chrono::milliseconds(300)), "");
+  ASSERT_EQ(testbed_->request("POST", "/testbed/ping-targets/silent", R"({"on":true})").status,
+            200);
+  EXPECT_EQ(udp_exchange(testbed_->ping_udp_port(), payload, std::chrono::milliseconds(300)), "");
+  ASSERT_EQ(testbed_->request("POST", "/testbed/ping-targets/silent", R"({"on":false})").status,
+            200);
+  EXPECT_EQ(udp_exchange(testbed_->ping_udp_port(), payload, std::chrono::seconds(10)), payload);
+  EXPECT_EQ(testbed_->request("POST", "/testbed/ping-targets/silent", R"({"on":1})").status, 400);
+
+  const json::object after = ping_targets();
+  EXPECT_EQ(after.at("tcp_accepted").as_int64(), accepted + 1);
+  EXPECT_EQ(after.at("udp_answered").as_int64(), state.at("udp_answered").as_int64() + 2);
+  EXPECT_EQ(after.at("udp_ignored").as_int64(), state.at("udp_ignored").as_int64() + 2);
+}
+
+TEST_F(TestbedTest, FeatureDataGoesToTokensOfALogin) {
+  const char* path = "/v2/ping_for_games_feature_data";
+  const std::string token = good_login().authentication_token();
+  const auto served = testbed_->request("GET", path, "", {{"Authorization", "Bearer " + token}});
+  ASSERT_EQ(served.status, 200);
+  const json::object regions = json::parse(served.body).at("regionsByAppId").as_object();
+  EXPECT_TRUE(regions.contains("5000"));
+
+  struct Case {
+    const char* name;
+    TestbedProcess::Headers headers;
+  };
+  const Case refused[] = {
+      {"no authorization", {}},
+      {"unknown token", {{"Authorization", "Bearer unknown"}}},
+      {"token without the scheme", {{"Authorization", token}}},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(testbed_->request("GET", path, "", c.headers).status, 401);
+  }
+
+  // Replaced, it is served as it stands, also when it is no JSON.
+  ASSERT_EQ(testbed_->request("POST", "/testbed/feature-data", "[not json").status, 200);
+  EXPECT_EQ(testbed_->request("GET", path, "", {{"Authorization", "Bearer " + token}}).body,
+            "[not json");
+  ASSERT_EQ(testbed_->request("POST", "/testbed/feature-data", served.body).status, 200);
+}
+
+TEST_F(TestbedTest, GameRequestsAreRecordedAsTheyCame) {
+  const char* path = "/v2/game_requests";
+  const std::string token = good_login().authentication_token();
+  const std::string body = R"({"b":1,"a":{"d":2,"c":3}})";
+  EXPECT_EQ(testbed_->request("POST", path, body, {{"X-Api-Token", token}}).status, 200);
+  EXPECT_EQ(testbed_->request("POST", path, "[1]").status, 400);
+  testbed_->add_fault(R"({"path":"/v2/game_requests","kind":"status","status":429,"value":"slow down"})");
+  const auto limited = testbed_->request("POST", path, body, {{"X-Api-Token", token}});
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_EQ(limited.body, "slow down");
+
+  const std::vector<json::object> requests = recorded_to(path);
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0].at("body").as_string(), body);
+  EXPECT_TRUE(requests[0].at("token_known").as_bool());
+  EXPECT_EQ(requests[0].at("status").as_int64(), 200);
+  EXPECT_FALSE(requests[1].at("token_known").as_bool());
+  EXPECT_EQ(requests[1].at("status").as_int64(), 400);
+  EXPECT_EQ(requests[2].at("body").as_string(), body);
+  EXPECT_EQ(requests[2].at("status").as_int64(), 429);
 }
 
 }  // namespace
