@@ -48,6 +48,7 @@
 #include "tests/client/support/log_capture.h"
 #include "tests/libvelquor/webservice/test_support.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
+#include "tests/support/test_netns.h"
 
 namespace {
 
@@ -356,8 +357,9 @@ class GamesPingTestbed : public PingersTestbed {
     if (HasFatalFailure()) return;
     int system_error = 0;
     if (!LinuxIcmpEcho().open(QAbstractSocket::IPv4Protocol, system_error)) {
-      GTEST_SKIP() << "this user cannot open ICMP sockets (error " << system_error
-                   << "); CI runs the suite as root";
+      // CI runs as root, where the suite must run rather than skip.
+      if (testns::required()) FAIL() << "no ICMP socket can be opened: error " << system_error;
+      GTEST_SKIP() << "this user cannot open ICMP sockets (error " << system_error << ")";
     }
     ASSERT_TRUE(dir.isValid());
     QString error;
