@@ -22,9 +22,10 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # A test that fails is run once more before it counts as failed: a few integration tests drive
-# real sockets and a child testbed on a loaded machine. Both outcomes stay in the output.
+# real sockets and a child testbed on a loaded machine. Both outcomes stay in the output, and the
+# tests that passed only on their second run are named at the end.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
+	cd $(BUILD) && $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(JOBS) --timeout 600
 
 run: build
 	@scripts/run $(BUILD)
