@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "client/log/log.h"
+#include "client/platform/sim/sim_socket_tables.h"
+#include "client/proxy/zombie_conn_closer.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "tests/client/proxy/local_server_fixture.h"
 #include "tests/client/support/log_capture.h"
@@ -288,6 +290,55 @@ TEST_F(LocalServerTest, StopReportsEveryLiveConnectionOnceAndClosesTheGamesSocke
   library->on_io([] {});
   std::lock_guard lock(blocks->upstream_mutex);
   EXPECT_EQ(blocks->upstream_datagrams.size(), 1u);
+}
+
+TEST_F(LocalServerTest, ZombieCloserEndsRelaysWhoseGameConnectionIsGone) {
+  ServerUnderTest under(*library, DivertDriver::NetFilterSdk);
+  auto tables = std::make_shared<SimSocketTables>();
+  tables->set_current_process_id(100);
+  ZombieConnCloser closer(library->host, tables);
+  closer.start();
+
+  // Two relayed connections of the game's process; the system table still lists the first.
+  std::vector<tcp::socket> games;
+  for (int i = 0; i < 2; ++i) {
+    games.push_back(bound_game_socket());
+    under.register_tcp(game_, games.back().local_endpoint().port(), echo_tcp());
+    games.back().connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
+    asio::write(games.back(), asio::buffer(std::string("x")));
+    char echoed;
+    asio::read(games.back(), asio::buffer(&echoed, 1));
+  }
+  ASSERT_EQ(under.reports.count(under.reports.created), 2u);
+  for (const auto& connection : under.reports.created) closer.add_connection(connection);
+  const auto port = [&](int i) { return games[i].local_endpoint().port(); };
+  const auto row = [&](std::uint16_t local, TcpRowState state, std::uint32_t pid) {
+    return SocketRow{asio::ip::make_address("127.0.0.1"),
+                     local,
+                     asio::ip::make_address("127.0.0.1"),
+                     peers->tcp_port(),
+                     state,
+                     pid};
+  };
+  tables->add_tcp(row(port(0), TcpRowState::established, game_.owner->pid));
+  // Neither a listener on the second port nor this program's own connection keeps it alive.
+  tables->add_tcp(row(port(1), TcpRowState::listen, game_.owner->pid));
+  tables->add_tcp(row(port(1), TcpRowState::established, 100));
+
+  closer.close_zombie_connections(SocketIpVersion::v6);  // IPv4 connections are not its business
+  closer.close_zombie_connections(SocketIpVersion::v4);
+  EXPECT_EQ(read_to_end(games[1]), "");
+  EXPECT_TRUE(log->writer->contains(
+      LogLevel::Debug, "Closing zombie connection: 127.0.0.1:" + std::to_string(port(1)) +
+                           " -> 127.0.0.1:" + std::to_string(peers->tcp_port())));
+  ASSERT_TRUE(wait_for([&] { return under.reports.count(under.reports.closed) == 1; }));
+  EXPECT_EQ(under.reports.closed.front()->source_port(), port(1));
+
+  // The first one still relays.
+  asio::write(games[0], asio::buffer(std::string("y")));
+  char echoed;
+  asio::read(games[0], asio::buffer(&echoed, 1));
+  EXPECT_EQ(echoed, 'y');
 }
 
 TEST_F(LocalServerTest, ConnectionRecordKeepsRoundTripFigures) {
