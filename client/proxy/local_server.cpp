@@ -363,7 +363,10 @@ void LocalServer::connection_closed(libvelquor::BridgePool& pool) {
     // Answers still queued for the game are written first; the write completion closes the
     // socket once the queue has drained.
     if (tcp.write_queue.empty()) close_app_socket(connection);
-    erase_tcp_block(*connection);
+    // On the packet-filter path the capture side rewrites the socket's last segments (the
+    // answer still in flight, the FIN) through the block and erases it itself once the
+    // connection has ended; erased here, those segments would never reach the game.
+    if (driver_ != DivertDriver::WinpkFilter) erase_tcp_block(*connection);
   } else if (connection->protocol == 4) {
     erase_udp_block(*connection);
   }

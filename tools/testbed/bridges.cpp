@@ -94,6 +94,7 @@ TestbedBridges::TestbedBridges(boost::asio::io_context& io, const BridgesConfig&
   if (config.credentials_iv) peer_config.credentials_iv = *config.credentials_iv;
   peer_config.seed = config.seed;
   peer_config.bridges = static_cast<std::size_t>(count);
+  peer_config.destination_map = config.destination_map;
   for (int i = 0; i < count; ++i) {
     peer_config.bridge_ports.push_back(BridgePorts{port_of(config.tcp_port, i),
                                                    port_of(config.udp_port, i),

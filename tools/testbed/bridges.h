@@ -25,6 +25,8 @@ struct BridgesConfig {
   // First ports; bridge i listens on port + i. 0: chosen by the system.
   uint16_t tcp_port = 0;
   uint16_t udp_port = 0;
+  // Destinations the final server reaches through a loopback endpoint.
+  std::vector<DestinationMapEntry> destination_map;
 };
 
 // The testbed's bridges, in catalogue order, each with a TCP listener, a UDP port and a high UDP

@@ -183,7 +183,10 @@ int main(int argc, char** argv) {
       "first bridge TCP port; bridge i listens on port + i; 0 picks free ports")(
       "bridge-udp-port", po::value<int>()->default_value(0),
       "first bridge UDP port; bridge i uses port + i and, as high UDP port, port + N + i "
-      "(N bridges); 0 picks free ports");
+      "(N bridges); 0 picks free ports")(
+      "map-destination", po::value<std::vector<std::string>>()->composing(),
+      "ADDR[:PORT]=127.0.0.1[:PORT]: the final server reaches this destination (any port "
+      "without PORT) at the loopback endpoint (the same port without PORT); repeatable");
 
   po::variables_map vm;
   try {
@@ -228,6 +231,16 @@ int main(int argc, char** argv) {
     }
     bridges_config.tcp_port = static_cast<uint16_t>(bridge_tcp_port);
     bridges_config.udp_port = static_cast<uint16_t>(bridge_udp_port);
+    if (vm.count("map-destination")) {
+      for (const auto& text : vm["map-destination"].as<std::vector<std::string>>()) {
+        const auto entry = parse_destination_map_entry(text);
+        if (!entry) {
+          throw std::runtime_error("--map-destination: \"" + text +
+                                   "\" is not ADDR[:PORT]=127.0.0.1[:PORT] (IPv4)");
+        }
+        bridges_config.destination_map.push_back(*entry);
+      }
+    }
     const std::string iv_text =
         vm.count("bridge-iv") ? vm["bridge-iv"].as<std::string>() : dataset.bridge_credentials_iv;
     if (!iv_text.empty()) {

@@ -88,6 +88,23 @@ bool data_path(uint32_t message) {
   return message >= code::keep_alive_request && message <= code::retransmission_request;
 }
 
+std::optional<std::pair<asio::ip::address, uint16_t>> parse_endpoint(const std::string& text) {
+  const auto colon = text.find(':');
+  error_code bad;
+  const auto address = asio::ip::make_address_v4(text.substr(0, colon), bad);
+  if (bad) return std::nullopt;
+  uint16_t port = 0;
+  if (colon != std::string::npos) {
+    const std::string digits = text.substr(colon + 1);
+    if (digits.empty() || digits.size() > 5 ||
+        digits.find_first_not_of("0123456789") != std::string::npos || std::stoul(digits) > 65535) {
+      return std::nullopt;
+    }
+    port = static_cast<uint16_t>(std::stoul(digits));
+  }
+  return std::make_pair(asio::ip::address(address), port);
+}
+
 bool loopback(const asio::ip::address& address) {
   if (address.is_v4()) return address.to_v4().is_loopback();
   const auto v6 = address.to_v6();
@@ -254,6 +271,15 @@ BridgePorts wanted_ports(const BridgePeerConfig& config, std::size_t index) {
 }
 
 }  // namespace
+
+std::optional<DestinationMapEntry> parse_destination_map_entry(const std::string& text) {
+  const auto equals = text.find('=');
+  if (equals == std::string::npos) return std::nullopt;
+  const auto from = parse_endpoint(text.substr(0, equals));
+  const auto to = parse_endpoint(text.substr(equals + 1));
+  if (!from || !to || !loopback(to->first)) return std::nullopt;
+  return DestinationMapEntry{from->first, from->second, to->first, to->second};
+}
 
 struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   struct Session;
@@ -888,8 +914,10 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     }
     if (!request.credentials_ok()) return refuse(connection, kInvalidToken);
     error_code bad;
-    const auto address = asio::ip::make_address(request.address_text(), bad);
-    if (bad || !loopback(address) || request.destination_port == 0) {
+    auto address = asio::ip::make_address(request.address_text(), bad);
+    uint16_t destination_port = request.destination_port;
+    if (!bad) map_destination(address, destination_port);
+    if (bad || !loopback(address) || destination_port == 0) {
       return refuse(connection, kDestinationOffline);
     }
 
@@ -905,7 +933,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
       session->gid = request.session_gid;
       session->original_udp = request.original_udp();
       session->address = address;
-      session->port = request.destination_port;
+      session->port = destination_port;
       if (const auto preset = preset_faults.find(request.session_gid);
           preset != preset_faults.end()) {
         session->faults = preset->second;
@@ -927,6 +955,20 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
         refuse(connection, kDestinationOffline);
         if (session->destination == Session::Destination::failed) close_session(session);
         return;
+    }
+  }
+
+  // A mapped destination becomes its loopback endpoint.
+  void map_destination(asio::ip::address& address, uint16_t& port) const {
+    const auto plain =
+        address.is_v6() && address.to_v6().is_v4_mapped()
+            ? asio::ip::address(asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()))
+            : address;
+    for (const auto& entry : config.destination_map) {
+      if (entry.from != plain || (entry.from_port != 0 && entry.from_port != port)) continue;
+      address = entry.to;
+      if (entry.to_port != 0) port = entry.to_port;
+      return;
     }
   }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/asio/ip/address.hpp>
+
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -28,6 +30,18 @@ struct BridgePorts {
   // More UDP ports of the bridge (e.g. its high UDP port). A bridge socket may talk to any of them.
   std::vector<uint16_t> extra_udp;
 };
+
+// A destination that the final server reaches elsewhere: a game server's address (and port,
+// 0 for any) opened as a loopback endpoint (its port 0: the same port).
+struct DestinationMapEntry {
+  boost::asio::ip::address from;
+  uint16_t from_port = 0;
+  boost::asio::ip::address to;
+  uint16_t to_port = 0;
+};
+
+// "ADDR[:PORT]=ADDR[:PORT]" (IPv4), the target on loopback; nothing for any other text.
+std::optional<DestinationMapEntry> parse_destination_map_entry(const std::string& text);
 
 struct BridgePeerConfig {
   // The 16-byte IV the service shares with the library for the credentials block (a setting of
@@ -70,6 +84,9 @@ struct BridgePeerConfig {
   // Ports of bridge i; bridges without an entry get system-chosen ports and no extra UDP port
   // (bridge 0: the fields above). More entries than `bridges` add bridges.
   std::vector<BridgePorts> bridge_ports;
+  // Destinations outside loopback that the final server reaches through a loopback endpoint;
+  // every other destination must be on loopback.
+  std::vector<DestinationMapEntry> destination_map;
 };
 
 // Faults on the data path (keep-alive, data, confirmation, FIN, RST, retransmission request;
