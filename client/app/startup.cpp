@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "client/app/client_context.h"
+#include "client/app/client_core.h"
 #include "client/app/command_line.h"
 #include "client/app/crash_reporter.h"
 #include "client/app/instance_activation.h"
@@ -144,7 +145,11 @@ int run_velquor(int argc, char** argv) {
   app.setContext(&context);
   struct ClearContext {
     VelquorApp& app;
-    ~ClearContext() { app.setContext(nullptr); }
+    ~ClearContext() {
+      // The core uses the context's platform and settings: it goes first.
+      app.releaseCore();
+      app.setContext(nullptr);
+    }
   } clearContext{app};
   // A session that ends or a terminal that stops the program closes it like the user would.
   context.platform().termination_requests->watch(&app, [&app] {
@@ -273,9 +278,11 @@ int run_velquor(int argc, char** argv) {
   if (log_exists()) log_debug("QApplication::exec returned");
   QCoreApplication::processEvents();
   app.removeNativeEventFilter(displayFilter.get());
-  if (std::shared_ptr<ClientBase> clientBase = app.clientBase) {
-    if (log_exists()) log_info("Stopping client base (main)");
-    clientBase->stop();
+  if (ClientCore* core = app.core()) {
+    if (std::shared_ptr<ClientBase> clientBase = core->clientBase()) {
+      if (log_exists()) log_info("Stopping client base (main)");
+      clientBase->stop();
+    }
   }
   engine.reset();
   g_velquor_app = nullptr;

@@ -1,61 +1,117 @@
 #include "client/app/velquor_app.h"
 
-#include <QFile>
 #include <QQuickWindow>
 #include <QWindow>
 #include <stdexcept>
 
-#include "client/host/client_base.h"
+#include "client/account/login_controller.h"
 #include "client/app/client_context.h"
+#include "client/app/client_core.h"
 #include "client/app/command_line.h"
 #include "client/log/log.h"
+#include "client/ui/blur_interface.h"
 
 VelquorApp* g_velquor_app = nullptr;
 
-VelquorApp::VelquorApp(int& argc, char** argv, const CommandLineInterface& options)
-    : QApplication(argc, argv), options_(&options) {}
+namespace {
 
-VelquorApp::~VelquorApp() = default;
+CoreOptions core_options(const CommandLineInterface& options) {
+  CoreOptions core;
+  core.library.ws = options.ws;
+  core.library.bs_to_use = options.bs_to_use;
+  core.library.use_server_git_branch = options.use_server_git_branch;
+  core.library.add_server_git_branch = options.add_server_git_branch;
+  core.portalapi = QString::fromStdString(options.portalapi);
+  core.debug_report = has_command_line_option(command_line_option::debug_report);
+  core.debug_banners = has_command_line_option(command_line_option::debug_banners);
+  core.enable_ping_monitoring =
+      has_command_line_option(command_line_option::enable_ping_monitoring);
+  core.dont_ignore_19216800 = has_command_line_option(command_line_option::dont_ignore_19216800);
+  core.reboot_marker_program =
+      QCoreApplication::applicationDirPath() + QStringLiteral("/velquor_reboot_required");
+  return core;
+}
+
+}  // namespace
+
+VelquorApp::VelquorApp(int& argc, char** argv, const CommandLineInterface& options)
+    : QApplication(argc, argv), options_(&options) {
+  connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+    if (core_) core_->onAboutToQuit();
+  });
+}
+
+VelquorApp::~VelquorApp() { releaseCore(); }
+
+void VelquorApp::releaseCore() {
+  delete login_;
+  login_ = nullptr;
+  delete memoryTimer_;
+  memoryTimer_ = nullptr;
+  delete core_;
+  core_ = nullptr;
+}
 
 void VelquorApp::init(DiskStorage* storage) {
   if (initialized_) throw std::runtime_error("App already initialized");
   initialized_ = true;
   storage_ = storage;
 
-  if (has_command_line_option("print-memory-usage")) {
-    memoryTimer_ = new QTimer(this);
-    memoryTimer_->setTimerType(Qt::PreciseTimer);
-    memoryTimer_->setInterval(1000);
-    connect(memoryTimer_, &QTimer::timeout, this, &VelquorApp::logMemoryUsage);
-    memoryTimer_->start();
+  if (context_ && storage_) {
+    core_ = new ClientCore(core_options(*options_),
+                           CoreServices{*storage_, context_->platform(), context_->errors(),
+                                        BlurInterface::instance()});
+    login_ = new LoginController(*core_, *context_->platform().machine_identity,
+                                 core_options(*options_).library);
+    // Until the network-map controller follows the library's map, the map the login built is
+    // the initial one.
+    connect(
+        core_, &ClientCore::startNetworkMapAfterLogin, core_,
+        [core = core_] {
+          core->disableAppsWithUnavailableFs();
+          core->onInitialNetworkMapDone();
+        },
+        Qt::QueuedConnection);
+    if (has_command_line_option(command_line_option::print_memory_usage)) {
+      memoryTimer_ = new QTimer(this);
+      memoryTimer_->setTimerType(Qt::PreciseTimer);
+      memoryTimer_->setInterval(1000);
+      connect(memoryTimer_, &QTimer::timeout, core_, &ClientCore::printMemoryUsage);
+      memoryTimer_->start();
+    }
   }
   // No updater exists yet, so both start paths ("skip-update"/"debug-banners" or after the
   // update check) start the core directly.
   QTimer::singleShot(0, this, &VelquorApp::startCore);
 }
 
-void VelquorApp::startCore() { coreStarted_ = true; }
-
-void VelquorApp::logMemoryUsage() {
-  if (!log_exists()) return;
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return;
-  std::string text = "Memory usage: ";
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("Vm")) text += "\n  " + line.simplified().toStdString();
+void VelquorApp::startCore() {
+  if (core_) {
+    // A close that came first has ended the program already.
+    if (!core_->isClosing()) core_->start(true);
+  } else {
+    coreStartedWithoutContext_ = true;
   }
-  log_info(text);
+}
+
+bool VelquorApp::isCoreStarted() const {
+  return core_ ? core_->isCoreStarted() : coreStartedWithoutContext_;
 }
 
 std::string VelquorApp::libvelquorVersion() const {
   return context_ ? context_->library_version() : std::string();
 }
 
-void VelquorApp::requestClose() { logout(); }
+void VelquorApp::requestClose() {
+  if (core_) {
+    core_->requestClose(true, false);
+  } else {
+    QCoreApplication::quit();
+  }
+}
 
 void VelquorApp::logout() {
-  if (auto base = std::move(clientBase)) base->stop();
-  QCoreApplication::quit();
+  if (core_) core_->requestLogout(false);
 }
 
 void post_show_main_window(VelquorApp* application) {

@@ -6,14 +6,16 @@
 #include <memory>
 #include <string>
 
-class ClientBase;
 class ClientContext;
+class ClientCore;
 class CommandLineInterface;
 class DiskStorage;
+class LoginController;
 class NotificationsReceiver;
 class RemoteConfig;
 
-// The application object: the Qt application plus the program's long-lived members.
+// The application object: the Qt application, the process-wide entry to the client core and the
+// wiring between the core and the services of the program.
 class VelquorApp : public QApplication {
   Q_OBJECT
 
@@ -21,8 +23,9 @@ class VelquorApp : public QApplication {
   VelquorApp(int& argc, char** argv, const CommandLineInterface& options);
   ~VelquorApp() override;
 
-  // Binds the opened settings database; throws std::runtime_error "App already initialized" on
-  // a second call. The core starts from a zero-delay timer once an event loop runs.
+  // Binds the opened settings database and makes the client core over the context's platform;
+  // throws std::runtime_error "App already initialized" on a second call. The core starts from a
+  // zero-delay timer once an event loop runs. Without a context there is no core.
   void init(DiskStorage* storage);
 
   // The routing library's file version, one trailing ".0" removed; empty when unknown or
@@ -35,14 +38,17 @@ class VelquorApp : public QApplication {
 
   const CommandLineInterface* commandLine() const { return options_; }
   DiskStorage* storage() const { return storage_; }
-  std::shared_ptr<RemoteConfig> remoteConfig() const { return remoteConfig_; }
-  bool isCoreStarted() const { return coreStarted_; }
+  // The client core; null before `init` and without a context.
+  ClientCore* core() const { return core_; }
+  LoginController* loginController() const { return login_; }
+  bool isCoreStarted() const;
+  // Deletes the core and the login before the context they use goes.
+  void releaseCore();
 
-  // Asks the application to close: stops what runs and quits the event loop.
+  // Asks the application to close: stops what runs, logs out and quits the event loop.
   Q_INVOKABLE void requestClose();
   void logout();
 
-  std::shared_ptr<ClientBase> clientBase;
   quintptr mainWindowId = 0;
   quintptr hudWindowId = 0;
   NotificationsReceiver* notificationsReceiver = nullptr;
@@ -52,15 +58,15 @@ class VelquorApp : public QApplication {
 
  private:
   void startCore();
-  void logMemoryUsage();
 
   const CommandLineInterface* options_;
   ClientContext* context_ = nullptr;
   DiskStorage* storage_ = nullptr;
-  std::shared_ptr<RemoteConfig> remoteConfig_;
+  ClientCore* core_ = nullptr;
+  LoginController* login_ = nullptr;
   QTimer* memoryTimer_ = nullptr;
   bool initialized_ = false;
-  bool coreStarted_ = false;
+  bool coreStartedWithoutContext_ = false;
 };
 
 // The process-wide application pointer; set by main right after construction, cleared after the

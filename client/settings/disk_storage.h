@@ -119,6 +119,10 @@ class DiskStorage : public QObject {
     Setting<bool> oceania_migration_done{catalogue, "state__integer", "oceania_migration_done",
                                          false};
     Setting<QString> recaptcha_site_key{catalogue, "state__text", "recaptcha_site_key", QString()};
+    // The statistics request's header names and values, a JSON object of texts; deployments
+    // set it, the program holds no such value.
+    Setting<QString> stats_request_headers{catalogue, "state__text", "stats_request_headers",
+                                           QString()};
   };
   struct TrafficShaper {
     SettingsCatalogue& catalogue;

@@ -95,6 +95,21 @@ Dataset load_dataset(const std::string& path) {
     }
     dataset.ping_for_games_feature_data = json::serialize(*feature_data);
   }
+  if (const auto* stats = top.if_contains("stats")) {
+    if (!stats->is_object()) throw std::runtime_error("stats must be an object");
+    const auto& object = stats->as_object();
+    Dataset::Stats served;
+    if (const auto* headers = object.if_contains("headers")) {
+      if (!headers->is_object()) throw std::runtime_error("stats.headers must be an object");
+      for (const auto& [name, value] : headers->as_object()) {
+        if (!value.is_string()) throw std::runtime_error("stats.headers values must be texts");
+        served.headers.emplace_back(std::string(name), std::string(value.as_string()));
+      }
+    }
+    const auto* body = object.if_contains("body");
+    served.body = body ? json::serialize(*body) : std::string("{}");
+    dataset.stats = std::move(served);
+  }
   return dataset;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 
@@ -26,6 +29,13 @@ struct Dataset {
   // 32 hex digits: the IV the bridges share with the library for the credentials block; empty
   // when the data set has none.
   std::string bridge_credentials_iv;
+  // The statistics resource: the request headers it requires (name, value) and the JSON body it
+  // answers; absent when the data set has no "stats" object.
+  struct Stats {
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+  };
+  std::optional<Stats> stats;
 };
 
 // Throws std::runtime_error with the reason when the file cannot be read or is malformed.

@@ -1,5 +1,7 @@
 #include "tools/testbed/web_api.h"
 
+#include <boost/algorithm/string/predicate.hpp>
+
 #include <openssl/rand.h>
 #include <strings.h>
 #include <zlib.h>
@@ -148,6 +150,7 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
   if (path == kServerEventsPath && exchange.method == "POST") {
     return server_events(exchange, record);
   }
+  if (path == kStatsPath && exchange.method == "GET") return stats(exchange, record);
   if (path == kAnalyticsPath && exchange.method == "POST") return analytics(exchange, record);
   if (path == kCheckUpdatePath && exchange.method == "GET") {
     if (header_value(exchange, "X-Client-Kind") != "desktop") {
@@ -191,6 +194,21 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
   if (path == kFeatureDataPath && exchange.method == "GET") return feature_data(exchange, record);
   if (path == kGameRequestsPath && exchange.method == "POST") return game_request(exchange, record);
   return text_answer(404, "Not found");
+}
+
+Answer WebApi::stats(const Exchange& exchange, json::object& record) {
+  if (!dataset_.stats) return text_answer(404, "No statistics in this data set");
+  for (const auto& [name, value] : dataset_.stats->headers) {
+    const auto given = std::find_if(
+        exchange.headers.begin(), exchange.headers.end(),
+        [&name = name](const auto& header) { return boost::iequals(header.first, name); });
+    if (given == exchange.headers.end() || given->second != value) {
+      record["stats_refused"] = name;
+      return text_answer(403, "Missing or wrong statistics header " + name);
+    }
+  }
+  record["stats_served"] = true;
+  return json_answer(200, dataset_.stats->body);
 }
 
 Answer WebApi::login(const Exchange& exchange, json::object& record) {

@@ -24,6 +24,7 @@ inline constexpr const char* kLoginPath = "/v2/client/login";
 inline constexpr const char* kInitialDataPrefix = "/v2/client/initial-data/";
 inline constexpr const char* kRemotePingsPath = "/3c1f7a52-8d6b-4d97-a2c4-9b05e6d17f38";
 inline constexpr const char* kServerEventsPath = "/5b82c6e0-3f17-4a0d-9e25-c4d83b06f1a7";
+inline constexpr const char* kStatsPath = "/v2/stats/me";
 // Intake of the program's usage events (JSON batches).
 inline constexpr const char* kAnalyticsPath = "/analytics/v1/events";
 // The message inbox: list (and detail below it) and the ids of withdrawn messages.
@@ -71,6 +72,7 @@ class WebApi {
   Answer route(const Exchange& exchange, const std::string& path, boost::json::object& record);
   Answer login(const Exchange& exchange, boost::json::object& record);
   Answer server_events(const Exchange& exchange, boost::json::object& record);
+  Answer stats(const Exchange& exchange, boost::json::object& record);
   Answer analytics(const Exchange& exchange, boost::json::object& record);
   Answer inbox(const Exchange& exchange, const std::string& path, const std::string& query);
   Answer feature_data(const Exchange& exchange, boost::json::object& record);

@@ -1,0 +1,1169 @@
+#include "client/app/client_core.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+#include <QUnhandledException>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
+#include <exception>
+#include <stdexcept>
+#include <thread>
+
+#include "client/account/account.h"
+#include "client/app/apps_data_task.h"
+#include "client/apps/app.h"
+#include "client/apps/app_factory.h"
+#include "client/apps/apps_registry.h"
+#include "client/capture/divert_driver_detection.h"
+#include "client/capture/winpkfilter_thread.h"
+#include "client/common/program_constants.h"
+#include "client/diagnostics/diagnostics.h"
+#include "client/host/client_base.h"
+#include "client/host/invoke_on_main_thread.h"
+#include "client/http/custom_network_access_manager.h"
+#include "client/log/log.h"
+#include "client/netmap/initial_data.h"
+#include "client/platform/platform.h"
+#include "client/proxy/connection.h"
+#include "client/proxy/proxy.h"
+#include "client/quality/event_service.h"
+#include "client/remote/remote_config.h"
+#include "client/routing/network_map.h"
+#include "client/settings/disk_storage.h"
+#include "client/shaper/traffic_shaper.h"
+#include "client/ui/blur_interface.h"
+#include "client/ui/dialog_callback.h"
+#include "client/ui/error_interface.h"
+#include "libvelquor/api/api.h"
+#include "libvelquor/network_map/ping_protocols.h"
+
+namespace {
+
+// The core that the library's web-service notices reach; set while a core exists.
+std::atomic<ClientCore*> g_current_core{nullptr};
+
+void forward_authentication_expired() {
+  ClientCore* core = g_current_core.load();
+  invoke_on_main_thread(core, [core] { core->onAuthenticationExpired(); });
+}
+
+void forward_password_expired() {
+  ClientCore* core = g_current_core.load();
+  invoke_on_main_thread(core, [core] { core->onPasswordExpired(); });
+}
+
+libvelquor::UpperPingProtocols::Code upper_ping_protocol_from_string(const QString& text) {
+  using Code = libvelquor::UpperPingProtocols::Code;
+  if (text == QLatin1String("icmp")) return Code::icmp;
+  if (text == QLatin1String("tcp_udp")) return Code::tcp_and_udp;
+  if (text == QLatin1String("tcp")) return Code::tcp;
+  if (text == QLatin1String("udp")) return Code::udp;
+  return Code::not_set;
+}
+
+libvelquor::LowerPingProtocols::Code lower_ping_protocol_from_string(const QString& text) {
+  using Code = libvelquor::LowerPingProtocols::Code;
+  if (text == QLatin1String("ipv4")) return Code::ipv4_only;
+  if (text == QLatin1String("ipv4_and_ipv6")) return Code::ipv4_and_ipv6;
+  return Code::not_set;
+}
+
+QString driver_display_name(std::optional<DivertDriver> driver) {
+  if (driver == DivertDriver::WinpkFilter) return QStringLiteral("NDIS");
+  if (driver == DivertDriver::NetFilterSdk) return QStringLiteral("WFP");
+  return QStringLiteral("Unknown");
+}
+
+// The built-in defaults of the web service and the portal; any values of their kind serve.
+const QString kDefaultWebServiceUrl = QStringLiteral("https://ws.velquor.invalid");
+const QString kDefaultPortalUrl = QStringLiteral("https://portal.velquor.invalid");
+const QString kPortalViaWscdnPath = QStringLiteral("/portal-api/");
+const char kStagingHost[] = "staging.velquor.invalid";
+const QString kRecaptchaSiteKey = QStringLiteral("velquor-recaptcha-site-key");
+const QString kRecaptchaSiteKeyStaging = QStringLiteral("velquor-recaptcha-staging-key");
+
+}  // namespace
+
+const char* app_status_name(AppStatus status) {
+  switch (status) {
+    case AppStatus::initialized:
+      return "initialized";
+    case AppStatus::started:
+      return "started";
+    case AppStatus::login:
+      return "login";
+    case AppStatus::loading_apps:
+      return "loading_apps";
+    case AppStatus::discover_network_interfaces:
+      return "discover_network_interfaces";
+    case AppStatus::network_map:
+      return "network_map";
+    case AppStatus::waiting_remote_config:
+      return "waiting_remote_config";
+    case AppStatus::running:
+      return "running";
+    case AppStatus::do_logout:
+      return "do_logout";
+    case AppStatus::logout:
+      return "logout";
+  }
+  return "unknown";
+}
+
+ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* parent)
+    : QObject(parent), options_(std::move(options)), services_(services), sockets_(this) {
+  g_current_core = this;
+  staging_ = options_.library.ws == kStagingHost;
+
+  // Sockets of the library whose bridge pool serves a listed connection add their interface to
+  // it.
+  sockets_.set_interface_sink([this](uint32_t connection_id, uint32_t interface_id) {
+    if (auto connection = findConnection(connection_id)) {
+      connection->interfaces.insert(interface_id);
+    }
+  });
+  sockets_.install_library_callbacks();
+  connect(&sockets_, &BridgeSocketTable::socket_created, this, &ClientCore::socket_created);
+  connect(&sockets_, &BridgeSocketTable::socket_closed, this, &ClientCore::socket_closed);
+
+  detect_divert_drivers(*services_.platform.divert_driver_probes,
+                        [this] { return isRebootRequired(); });
+  multiInternet_ = services_.storage.replication.is_enabled.value() &&
+                   divertDriver() == DivertDriver::NetFilterSdk;
+  connect(this, &ClientCore::divertDriverChanged, this, [this](DivertDriver driver) {
+    if (multiInternet_ && driver != DivertDriver::NetFilterSdk) {
+      if (log_exists()) log_info("Disabling multi-internet, as the driver changed");
+      setMultiInternetEnabled(false);
+    }
+  });
+}
+
+ClientCore::~ClientCore() {
+  if (proxy_) proxy_->stop_for_destruction();
+  proxy_.reset();
+  if (networkMapTask_.isRunning()) networkMapTask_.waitForFinished();
+  if (clientBase_) clientBase_->stop();
+  clientBase_.reset();
+  ClientCore* self = this;
+  g_current_core.compare_exchange_strong(self, nullptr);
+}
+
+// --- start and stop ---------------------------------------------------------------------------
+
+bool ClientCore::start(bool first) {
+  DiskStorage& storage = services_.storage;
+  storage.user.email.set_cached(false);
+  storage.user.auth_token_enc2.set_cached(false);
+  storage.user.jwt_token.set_cached(false);
+
+  WebServiceHooks hooks;
+  hooks.authentication_expired = &forward_authentication_expired;
+  hooks.password_expired = &forward_password_expired;
+  auto host = std::make_shared<ClientBase>(*services_.platform.stop_events,
+                                           *services_.platform.thread_priority, hooks);
+  clientBase_ = host;
+  if (!host->init(options_.library)) {
+    // The core stays down; the caller may start again later.
+    host->stop();
+    clientBase_.reset();
+    const QString reason = QStringLiteral("Cannot initialize client base");
+    if (log_exists()) log_error(reason.toStdString());
+    showErrorDialog(tr("Error"), reason);
+    emit startFailed(reason);
+    return false;
+  }
+
+  const bool dualBridge = storage.routes.dual_bridge.value();
+  const bool highUdpPorts = storage.routes.high_udp_ports.value();
+  const bool highQos = storage.routes.high_qos.value();
+  const bool realtime = storage.routes.realtime_optimization.value();
+  const bool smart = storage.routes.smart_optimization2.value();
+  host->run_and_wait([api = host->api, dualBridge, highUdpPorts, highQos, realtime, smart] {
+    api->set_multibridge_routes(dualBridge);
+    // The library's inline setter logs through functions it does not export; its flag is set
+    // the same way here and the program logs the line.
+    libvelquor::Settings& settings = api->get_settings();
+    if (highUdpPorts) {
+      settings.flags.fetch_or(libvelquor::Settings::kHighUdpPortsFlag);
+    } else {
+      settings.flags.fetch_and(static_cast<uint8_t>(~libvelquor::Settings::kHighUdpPortsFlag));
+    }
+    if (log_exists()) {
+      log_debug(std::string("[libvelquor] High UDP ports is ") +
+                (highUdpPorts ? "enabled" : "disabled"));
+    }
+    api->set_qualitative_socket_qos(highQos);
+    (void)api->set_background_routes_update(realtime);
+    api->get_background_ping_smart_optimization_filter__threadsafe()->enabled.store(smart);
+  });
+
+  libvelquor::UpperPingProtocols::m_user_protocols =
+      upper_ping_protocol_from_string(storage.routes.upper_ping_protocols.value());
+  libvelquor::LowerPingProtocols::m_user_protocols =
+      lower_ping_protocol_from_string(storage.routes.lower_ping_protocols.value());
+
+  if (const auto diagnostics = Diagnostics::existing(); diagnostics && diagnostics->isConnected()) {
+    const std::optional<DivertDriver> driver = divertDriver();
+    QJsonObject drivers;
+    drivers.insert(QStringLiteral("current_driver"),
+                   driver ? divert_driver_to_string(*driver) : QString());
+    drivers.insert(QStringLiteral("winpktfilter_available"),
+                   is_divert_driver_available(DivertDriver::WinpkFilter));
+    drivers.insert(QStringLiteral("nfsdk_available"),
+                   is_divert_driver_available(DivertDriver::NetFilterSdk));
+    diagnostics_send_json("redir_drivers", drivers);
+    QJsonObject config;
+    config.insert(QStringLiteral("high_udp_ports"), highUdpPorts);
+    diagnostics_send_json("config", config);
+  }
+
+  // Shared ownership only: a Qt parent would delete it a second time.
+  trafficShaper_ = std::make_shared<TrafficShaper>();
+  emit trafficShaperLoaded();
+  if (first) {
+    emit started();
+  } else {
+    emit restarted();
+  }
+  coreStarted_ = true;
+  setStatus(AppStatus::started);
+  return true;
+}
+
+void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
+  authenticationSessionId_ = authenticationSessionId;
+  loadFirstConnectionState();
+  if (!statsRequested_) {
+    statsRequested_ = true;
+    requestStats();
+  }
+  eventService_ = new EventService(account_, authenticationSessionId_, this);
+  emit loggedIn();
+}
+
+bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
+  if (networkMap_ || !data) return false;
+  initialData_ = data;
+  networkMap_ = std::make_shared<NetworkMap>();
+  networkMap_->load_initial_data(*data);
+
+  auto* registry = new AppsRegistry(*this, services_.storage, this);
+  appsRegistry_ = registry;
+  connect(registry, &AppsRegistry::error_occurred, this, [this](const QString& text) {
+    showErrorDialog(QStringLiteral("Apps registry error"), text);
+  });
+  connect(registry, &AppsRegistry::app_region_not_found, this,
+          [this](App* app, const std::string& fs_name, const std::string& country) {
+            if (log_exists()) {
+              log_info_format(make_log_format("Region '%1%' removed for app #%2%") % fs_name %
+                              app->id().value());
+            }
+            emit services_.errors.displayFsRemoved(app->id().value(), app->name(), app->category(),
+                                                   QString::fromStdString(fs_name),
+                                                   QString::fromStdString(country));
+          });
+  connect(registry, &AppsRegistry::app_asia_automatic_fs_continent, this, [this] {
+    if (log_exists()) {
+      log_info("Detected at least one app configured in automatic FS mode with Asia continent");
+    }
+    emit services_.errors.displayAsiaAutomaticFSDialog();
+  });
+  connect(registry, &AppsRegistry::app_community_server_not_found, this,
+          [this](App* app, const std::string& cs_name) {
+            if (log_exists()) {
+              log_info_format(make_log_format("Community server '%1%' removed for app #%2%") %
+                              cs_name % app->id().value());
+            }
+            emit services_.errors.displayCustomServerRemoved(
+                app->id().value(), app->name(), app->category(), QString::fromStdString(cs_name));
+          });
+
+  networkMapTaskRunning_ = true;
+  ensureRemoteConfig();
+  if (RemoteConfig* config = remoteConfig_.data()) {
+    connect(config, &RemoteConfig::requestFinished, this, &ClientCore::on_remote_config_settled);
+    connect(config, &RemoteConfig::errorOccurred, this, &ClientCore::on_remote_config_settled);
+    if (config->fetchDone()) {
+      on_remote_config_settled();
+    } else {
+      remoteConfigPending_ = true;
+    }
+  } else if (log_exists()) {
+    log_warning("RemoteConfig not requested (no WS endpoints), proceeding without it");
+  }
+
+  // The continuations keep the host and the network map alive until the GUI step has run, also
+  // when a logout released them meanwhile; a result of an earlier login is dropped there.
+  const uint64_t run = ++networkMapRun_;
+  QPointer<ClientCore> self(this);
+  std::shared_ptr<ClientBase> host = clientBase_;
+  std::shared_ptr<NetworkMap> map = networkMap_;
+  DiskStorage* storage = &services_.storage;
+  std::function<void()> probe = options_.apps_data_probe;
+  const auto taskStart = std::chrono::steady_clock::now();
+  networkMapTask_ =
+      QtConcurrent::run([storage, data, probe, env = static_cast<AppEnvironment*>(this)] {
+        if (probe) probe();
+        return build_apps_data(*storage, *data, env);
+      })
+          .then(QtFuture::Launch::Sync,
+                [self, data, host, map, run, taskStart](std::shared_ptr<AppsData> appsData) {
+                  const auto taskTime = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - taskStart);
+                  invoke_on_main_thread(self.data(),
+                                        [self, appsData, data, host, map, run, taskTime] {
+                                          if (self)
+                                            self->onAppsDataReady(run, appsData, data, taskTime);
+                                        });
+                })
+          .then(QtFuture::Launch::Sync,
+                [self, run] {
+                  invoke_on_main_thread(self.data(), [self, run] {
+                    if (self) self->onNetworkMapTaskFinished(run);
+                  });
+                })
+          .onFailed([self, run](const QUnhandledException& wrapped) {
+            // The pool keeps what the task threw inside this wrapper.
+            QString reason = QStringLiteral("unknown exception");
+            try {
+              if (wrapped.exception()) std::rethrow_exception(wrapped.exception());
+            } catch (const std::exception& error) {
+              reason = QString::fromUtf8(error.what());
+            } catch (...) {
+            }
+            invoke_on_main_thread(self.data(), [self, run, reason] {
+              if (self) self->onAppsDataFailed(run, reason);
+            });
+          })
+          .onFailed([self, run](const std::exception& error) {
+            const QString reason = QString::fromUtf8(error.what());
+            invoke_on_main_thread(self.data(), [self, run, reason] {
+              if (self) self->onAppsDataFailed(run, reason);
+            });
+          })
+          .onFailed([self, run] {
+            invoke_on_main_thread(self.data(), [self, run] {
+              if (self) self->onAppsDataFailed(run, QStringLiteral("unknown exception"));
+            });
+          });
+
+  setStatus(AppStatus::loading_apps);
+  return true;
+}
+
+void ClientCore::onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsData,
+                                 std::shared_ptr<InitialData> data,
+                                 std::chrono::milliseconds taskTime) {
+  if (loggingOut() || run != networkMapRun_) return;
+  appsLoadTimings_ = {taskTime, std::chrono::milliseconds(0)};
+  if (!options_.debug_banners && appsRegistry_) {
+    const auto loadStart = std::chrono::steady_clock::now();
+    AppFactory factory(appsData, *this);
+    appsRegistry_->load_apps(factory, *data, appsData->local_settings);
+    appsLoadTimings_.registry = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - loadStart);
+    if (log_exists()) {
+      log_debug_format(make_log_format("Apps loaded: data %1% ms, registry %2% ms") %
+                       appsLoadTimings_.task.count() % appsLoadTimings_.registry.count());
+    }
+    if (closing_ || loggingOut()) return;
+    for (const auto& [id, app] : appsRegistry_->apps()) {
+      if (!app) continue;
+      connect(app, &App::enabled, this, [this, app] { onAppStatusChanged(app); });
+      connect(app, &App::disabled, this, [this, app] { onAppStatusChanged(app); });
+      connect(app, &App::session_started, this, [this, app] { on_app_session_started(app); });
+    }
+  }
+  emit appsLoaded();
+  continueAfterAppsLoaded();
+}
+
+void ClientCore::onAppsDataFailed(uint64_t run, const QString& reason) {
+  if (run != networkMapRun_) return;
+  // The task is over: a logout waiting for it may go on, and the session goes on without apps.
+  networkMapTaskRunning_ = false;
+  if (log_exists()) log_error("Cannot load apps data: " + reason.toStdString());
+  emit appsLoadFailed(reason);
+  if (stopInProgress_ && logoutDeferred_) {
+    logoutDeferred_ = false;
+    logout();
+    return;
+  }
+  if (loggingOut()) return;
+  showErrorDialog(QStringLiteral("Apps registry error"), reason);
+  continueAfterAppsLoaded();
+}
+
+void ClientCore::onNetworkMapTaskFinished(uint64_t run) {
+  if (loggingOut() || run != networkMapRun_) return;
+  networkMapTaskRunning_ = false;
+  if (stopInProgress_ && logoutDeferred_) {
+    logoutDeferred_ = false;
+    logout();
+  }
+}
+
+void ClientCore::onAppStatusChanged(App* app) {
+  if (auto capture = winpkFilterThread()) capture->on_app_status_changed(app);
+}
+
+void ClientCore::continueAfterAppsLoaded() {
+  if (!remoteConfigPending_) {
+    runNetworkMap();
+    return;
+  }
+  if (log_exists()) log_info("Waiting for remote config...");
+  setStatus(AppStatus::waiting_remote_config);
+}
+
+void ClientCore::on_remote_config_settled() {
+  remoteConfigPending_ = false;
+  if (status_ == AppStatus::waiting_remote_config) runNetworkMap();
+}
+
+void ClientCore::runNetworkMap() {
+  if (closing_) {
+    if (log_exists()) log_debug("Not running the network map, as app is closing");
+    return;
+  }
+  emit startNetworkMapAfterLogin();
+  setStatus(AppStatus::network_map);
+  if (!remoteConfig_ || !remoteConfig_->isReceived()) {
+    if (log_exists()) {
+      log_warning("Getting the remote config failed, the overlay will be unvailable");
+    }
+  }
+}
+
+void ClientCore::onInitialNetworkMapDone() {
+  if (log_exists()) log_debug("On initial network map done...");
+  if (loggingOut()) return;
+  setStatus(AppStatus::running);
+}
+
+void ClientCore::disableAppsWithUnavailableFs() {
+  if (loggingOut() || !appsRegistry_) return;
+  for (const auto& [id, app] : appsRegistry_->apps()) {
+    if (!app || !app->is_enabled() || !app->is_selected_fs_unavailable()) continue;
+    const std::optional<libvelquor::FinalServerID> fs_id = app->static_fs_id();
+    if (!fs_id || !networkMap_) continue;
+    const std::shared_ptr<FinalServer> fs = networkMap_->find_fs(*fs_id);
+    if (!fs) continue;
+    if (log_exists()) {
+      log_info_format(make_log_format("FS '%1%' unavailable for app #%2%") %
+                      fs->name.toStdString() % app->id().value());
+    }
+    app->disable();
+    emit services_.errors.displayFsUnavailable(app->id().value(), app->name(), app->category(),
+                                               fs->name, QString::fromStdString(fs->country_code));
+  }
+}
+
+bool ClientCore::startProxy() {
+  if (loggingOut() || proxy_ || !coreStarted_) return false;
+  const std::optional<DivertDriver> driver = divertDriver();
+  if (!driver) {
+    if (isRebootRequired() &&
+        services_.platform.divert_driver_probes->packet_filter_device_opens()) {
+      DialogCallback* dialog = services_.errors.showDialog(
+          tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
+          kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
+      connect(dialog, &DialogCallback::rightButtonClicked, this,
+              [this] { services_.platform.system_restart->restart_computer(); });
+      return false;
+    }
+    showErrorDialog(tr("Proxy error"), tr("No packet redirection methods available"));
+    return false;
+  }
+
+  if (!proxyRestartPending_) postOverlay(tr("Starting Proxy"));
+  if (log_exists()) log_debug("Start proxy");
+
+  Platform& platform = services_.platform;
+  ProxyServices proxyServices;
+  proxyServices.client_base = clientBase_;
+  // The platform owns its firewall; the proxy borrows it.
+  proxyServices.firewall_rules =
+      std::shared_ptr<FirewallRules>(std::shared_ptr<void>(), platform.firewall_rules.get());
+  CaptureServices& capture = proxyServices.capture;
+  capture.packet_divert = platform.packet_divert;
+  capture.socket_tables = platform.socket_tables;
+  capture.traffic_shaper = trafficShaper_;
+  if (appsRegistry_) {
+    std::vector<App*> apps;
+    for (const auto& [id, app] : appsRegistry_->apps()) {
+      if (app) apps.push_back(app);
+    }
+    capture.apps = std::move(apps);
+  }
+  if (networkMap_) {
+    networkMap_->for_each_fs([&capture](const std::shared_ptr<FinalServer>& fs) {
+      if (fs->can_proxify_ipv6) capture.ipv6_capable_final_servers.push_back(fs->id.value());
+      return true;
+    });
+  }
+  if (initialData_) {
+    for (const auto& [id, group] : *initialData_->ip_groups) capture.ip_groups.push_back(group);
+  }
+  capture.dont_ignore_19216800 = options_.dont_ignore_19216800;
+  QPointer<ClientCore> self(this);
+  capture.show_error_dialog = [this](const QString& title, const QString& text) {
+    showErrorDialog(title, text);
+  };
+
+  auto proxy = std::make_shared<Proxy>(std::move(proxyServices));
+  proxy_ = proxy;
+  connect(proxy.get(), &Proxy::local_server_is_about_to_start, this,
+          &ClientCore::local_server_is_about_to_start);
+  connect(proxy.get(), &Proxy::winpkf_thread_is_about_to_start, this,
+          &ClientCore::winpkf_thread_is_about_to_start);
+  connect(proxy.get(), &Proxy::stopped, this, &ClientCore::onProxyStopped);
+  connect(proxy.get(), &Proxy::generic_error_occurred, this, &ClientCore::on_proxy_generic_error);
+  connect(proxy.get(), &Proxy::specific_error_occurred, this, &ClientCore::onProxyError);
+  // Direct: the hooks must be in place before the local server starts accepting.
+  connect(proxy.get(), &Proxy::local_server_is_about_to_start, this,
+          &ClientCore::install_connection_hooks, Qt::DirectConnection);
+
+  if (!proxy->start(*driver)) {
+    // Nothing runs: the proxy goes now, so that the next start and a waiting quit go on.
+    disconnect(proxy.get(), nullptr, this, nullptr);
+    if (proxy_ == proxy) proxy_.reset();
+    if (log_exists()) log_error("Cannot start proxy");
+    if (!proxyRestartPending_) hideOverlay();
+    return false;
+  }
+  if (log_exists()) log_debug("Proxy is now running");
+  emit proxy_started(*driver);
+  return true;
+}
+
+void ClientCore::stopProxy(bool confirm) {
+  if (!proxy_) return;
+  if (confirm && Connection::total() > 0) {
+    showStopConfirmation([this] { stopProxy(false); }, {});
+    return;
+  }
+  if (!proxyRestartPending_) postOverlay(tr("Stopping Proxy"));
+  if (log_exists()) log_debug("Stop proxy");
+  proxy_->stop();
+  proxyStopRequested_ = true;
+  if (!proxyRestartPending_) fellBackAfterBadDriver_ = false;
+}
+
+void ClientCore::onProxyStopped() {
+  proxyStopRequested_ = false;
+  if (proxy_) {
+    if (log_exists()) log_debug("Proxy is now stopped");
+    std::shared_ptr<Proxy> stopped = std::move(proxy_);
+    disconnect(stopped.get(), nullptr, this, nullptr);
+    const std::vector<std::shared_ptr<Connection>> remaining = connections_;
+    for (const auto& connection : remaining) on_connection_closed(connection);
+    connections_.clear();
+    emit proxy_stopped();
+    if (appsRegistry_) {
+      for (const auto& [id, app] : appsRegistry_->apps()) {
+        if (app) app->stop_session();
+      }
+    }
+    hideOverlay();
+  }
+  processConnections_.clear();
+  if (proxyRestartPending_) QTimer::singleShot(0, this, &ClientCore::switchDivertDriver);
+  if (stopInProgress_) {
+    if (networkMapTaskRunning_) {
+      logoutDeferred_ = true;
+    } else {
+      logout();
+    }
+  }
+}
+
+void ClientCore::stopAndLogout(bool waitForProxy) {
+  if (stopInProgress_ || !coreStarted_) return;
+  stopInProgress_ = true;
+  if (!proxy_) {
+    logout();
+    return;
+  }
+  if (!closing_) postOverlay(tr("Stopping Proxy"));
+  proxy_->stop();
+  if (waitForProxy) {
+    if (log_exists()) log_warning("Waiting for proxy to stop...");
+    while (proxy_) {
+      QCoreApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+}
+
+void ClientCore::requestLogout(bool forgetCredentials) {
+  if (account_ && account_->user_id != 0) track("LOGOUT_SUCCESS", {});
+  if (forgetCredentials) {
+    services_.storage.user.email.erase();
+    services_.storage.user.auth_token_enc2.erase();
+    services_.storage.user.jwt_token.erase();
+  }
+  stopAndLogout(false);
+}
+
+void ClientCore::logout() {
+  if (status_ == AppStatus::logout) return;
+  setStatus(AppStatus::do_logout);
+  if (networkMapTask_.isRunning()) {
+    if (log_exists()) log_debug("Waiting for network map task to finish...");
+    networkMapTask_.waitForFinished();
+  }
+  if (closing_ && eventService_ && eventService_->pending() > 0) {
+    if (log_exists()) log_debug("Waiting for pending event-service send...");
+    connect(
+        eventService_.data(), &EventService::all_requests_finished, this,
+        [this] {
+          if (log_exists()) log_debug("[EventService] pending sends completed...");
+          if (loggingOut()) logout();
+        },
+        Qt::SingleShotConnection);
+    eventService_->wait(5);
+    return;
+  }
+
+  if (log_exists()) log_debug("Logout");
+  account_.reset();
+  setStatus(AppStatus::logout);
+  emit onLogout();
+
+  trafficShaper_.reset();
+  networkMap_.reset();
+  initialData_.reset();
+  // One registry per login: the next login makes its own.
+  if (appsRegistry_) appsRegistry_->deleteLater();
+  appsRegistry_ = nullptr;
+  sessionApps_.clear();
+  engagedApps_.clear();
+  if (engagedTimer_) engagedTimer_->stop();
+  authenticationSessionId_.clear();
+  networkMapTaskRunning_ = false;
+  logoutDeferred_ = false;
+
+  if (clientBase_) {
+    clientBase_->stop();
+    clientBase_.reset();
+  }
+
+  if (eventService_) eventService_->deleteLater();
+  eventService_ = nullptr;
+  if (remoteConfig_) remoteConfig_->deleteLater();
+  remoteConfig_ = nullptr;
+  remoteConfigPending_ = false;
+
+  if (authenticationExpiredTimer_) {
+    authenticationExpiredTimer_->stop();
+    authenticationExpiredTimer_->deleteLater();
+    authenticationExpiredTimer_ = nullptr;
+    if (!closing_) {
+      QTimer::singleShot(100, this, [this] { emit services_.errors.reuseDetected(); });
+    }
+  }
+
+  stopInProgress_ = false;
+  emit loggedOut();
+  coreStarted_ = false;
+  if (closing_) {
+    quit();
+  } else {
+    start(false);
+  }
+}
+
+void ClientCore::requestClose(bool force, bool minimizeToTray) {
+  if (stopInProgress_) {
+    if (log_exists()) log_debug("Stop already in progress");
+    return;
+  }
+  minimizeToTray_ = minimizeToTray;
+  if (!force) {
+    if (!closeConfirmationShown_ && !minimizeToTray && Connection::total() > 0) {
+      closeConfirmationShown_ = true;
+      showStopConfirmation([this] { requestClose(false, false); },
+                           [this] { closeConfirmationShown_ = false; });
+      return;
+    }
+    if (!npsClosePending_) {
+      npsClosePending_ = true;
+      emit npsCloseModalRequested(true);
+      return;
+    }
+  }
+  closeConfirmationShown_ = false;
+  if (minimizeToTray_) {
+    npsClosePending_ = false;
+    emit minimizeToTrayRequested();
+    return;
+  }
+  postOverlay(tr("Closing Velquor"));
+  closing_ = true;
+  if (!coreStarted_) {
+    // Nothing runs yet (the start failed or has not happened): the close ends here.
+    quit();
+    return;
+  }
+  stopAndLogout(false);
+}
+
+void ClientCore::resumeShutdown() {
+  npsClosePending_ = false;
+  requestClose(true, minimizeToTray_);
+}
+
+void ClientCore::clearNpsClosePending() {
+  npsClosePending_ = false;
+  requestClose(true, minimizeToTray_);
+}
+
+void ClientCore::onAuthenticationExpired() {
+  if (authenticationExpiredTimer_) return;
+  try {
+    auto* timer = new QTimer(this);
+    timer->setInterval(static_cast<int>(options_.authentication_expired_interval.count()));
+    connect(
+        timer, &QTimer::timeout, timer, [this] { requestLogout(false); }, Qt::DirectConnection);
+    timer->start();
+    authenticationExpiredTimer_ = timer;
+    if (log_exists()) log_warning("The service ended this session; logging out");
+  } catch (const std::exception& error) {
+    if (log_exists()) log_error(std::string("Cannot schedule the logout: ") + error.what());
+  }
+}
+
+void ClientCore::onPasswordExpired() {
+  const QString message = tr("Your password has expired. Please log in again and change it.");
+  showNotification(QCoreApplication::applicationName(), message, kDialogSeverityWarning);
+  auto fired = std::make_shared<QMetaObject::Connection>();
+  *fired = connect(this, &ClientCore::restarted, this, [this, fired] {
+    disconnect(*fired);
+    emit passwordExpired();
+  });
+  passwordExpiredConnection_ = *fired;
+  requestLogout(false);
+  if (log_exists()) log_warning(message.toStdString());
+}
+
+void ClientCore::onAboutToQuit() {
+  if (log_exists()) log_debug("About to quit");
+  stopAndLogout(true);
+}
+
+// --- packet-redirection driver ----------------------------------------------------------------
+
+std::optional<DivertDriver> ClientCore::divertDriver() {
+  DiskStorage& storage = services_.storage;
+  const QString remoteDefault = remoteConfig_ ? remoteConfig_->defaultMethod() : QString();
+  const DivertDriver preferred = preferred_divert_driver(storage, remoteDefault);
+  if (is_divert_driver_available(preferred)) return preferred;
+  const bool automatic = storage.packet_redirection.method2.value() == QLatin1String("auto");
+  const DivertDriver other = preferred == DivertDriver::WinpkFilter ? DivertDriver::NetFilterSdk
+                                                                    : DivertDriver::WinpkFilter;
+  if (!is_divert_driver_available(other)) return std::nullopt;
+  if (!automatic) {
+    storage.packet_redirection.method2.set_value(divert_driver_to_string(other));
+    emit divertDriverChanged(other);
+  }
+  return other;
+}
+
+bool ClientCore::setMultiInternetEnabled(bool enabled) {
+  if (enabled == multiInternet_) return false;
+  if (enabled && divertDriver() != DivertDriver::NetFilterSdk) {
+    if (log_exists()) log_error("Cannot enable multi-internet without WFP");
+    return false;
+  }
+  if (log_exists()) {
+    log_debug_format(make_log_format("Multi-internet changed: enabled=%1%") % (enabled ? 1 : 0));
+  }
+  multiInternet_ = enabled;
+  services_.storage.replication.is_enabled.set_value(enabled);
+  emit enableMultiInternetChanged(enabled);
+  return true;
+}
+
+void ClientCore::switchDivertDriver() {
+  if (!proxyRestartPending_) {
+    if (log_exists()) log_debug("Restart proxy");
+    const std::optional<DivertDriver> driver = divertDriver();
+    if (!driver) return;
+    if (services_.blur) {
+      BlurInterface::postDisplayBlur(services_.blur, tr("Changing Packet Redirection"),
+                                     tr("to %1").arg(driver_display_name(driver)));
+    }
+  }
+  if (proxyStopRequested_) {
+    proxyRestartPending_ = true;
+    hideOverlay();
+    return;
+  }
+  if (proxy_) {
+    proxyRestartPending_ = true;
+    stopProxy(false);
+    return;
+  }
+  proxyRestartPending_ = false;
+  startProxy();
+  hideOverlay();
+}
+
+void ClientCore::onProxyError(ProxyErrorCode code) {
+  DiskStorage& storage = services_.storage;
+  switch (static_cast<int>(code)) {
+    case 0:
+      showErrorDialog(tr("Proxy error"),
+                      tr("Velquor driver is not installed or failed to load. Please reboot your "
+                         "machine and reinstall Velquor, if the error persists, contact our "
+                         "support."));
+      reportError(QStringLiteral("WinpkFilter is not loaded"));
+      stopProxy(false);
+      return;
+    case 1: {
+      const std::optional<DivertDriver> driver = divertDriver();
+      if (!driver) return;
+      const QString title = tr("Proxy is inactive");
+      if (*driver == DivertDriver::WinpkFilter &&
+          is_divert_driver_available(DivertDriver::NetFilterSdk) && !fellBackAfterBadDriver_) {
+        showNotification(title,
+                         tr("Seems that a Firewall is blocking Velquor driver. The packet "
+                            "redirection method will be changed in an attempt to solve the "
+                            "problem."),
+                         kDialogSeverityWarning);
+        reportError(QStringLiteral("Firewall blocks Proxy (winpktfilter)"));
+        if (log_exists()) log_warning("Firewall blocked Velquor. Switching to NFSDK.");
+        storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+        emit divertDriverChanged(DivertDriver::NetFilterSdk);
+        switchDivertDriver();
+      } else {
+        showNotification(title, tr("Firewall blocked Velquor."), kDialogSeverityWarning);
+        if (*driver == DivertDriver::NetFilterSdk) {
+          reportError(QStringLiteral("Firewall blocks Proxy (nfsdk)"));
+        }
+        showErrorDialog(title, tr("Firewall blocked Velquor.") + QStringLiteral("\n\n") +
+                                   tr("Please disable Firewall or add Velquor to exceptions. If "
+                                      "error persist contact our support."));
+      }
+      track("APP_SYSTEM_FIREWALL_BLOCK_WARNING",
+            {{QStringLiteral("network_driver"), *driver == DivertDriver::NetFilterSdk
+                                                    ? QStringLiteral("nfsdk")
+                                                    : QStringLiteral("winpktfilter")}});
+      return;
+    }
+    case 2:
+      showErrorDialog(tr("Proxy"),
+                      tr("A bad driver version was detected. Please reinstall Velquor, and if the "
+                         "problem persists, contact our support."));
+      reportError(QStringLiteral("Bad driver version"));
+      if (is_divert_driver_available(DivertDriver::WinpkFilter)) {
+        storage.packet_redirection.method2.set_value(QStringLiteral("winpkf"));
+        emit divertDriverChanged(DivertDriver::WinpkFilter);
+        fellBackAfterBadDriver_ = true;
+        switchDivertDriver();
+      } else {
+        stopProxy(false);
+      }
+      return;
+    default:
+      // The proxy reports only the three codes above.
+      if (log_exists()) {
+        log_error("Unknown proxy error code: " + std::to_string(static_cast<int>(code)));
+      }
+  }
+}
+
+bool ClientCore::isRebootRequired() {
+  if (!rebootRequired_) rebootRequired_ = services_.platform.system_restart->reboot_pending();
+  return *rebootRequired_;
+}
+
+bool ClientCore::startRebootRequiredCheck() {
+  if (isRebootRequired()) return true;
+  rebootRequired_.reset();
+  return services_.platform.system_restart->start_reboot_marker(options_.reboot_marker_program);
+}
+
+// --- state ------------------------------------------------------------------------------------
+
+void ClientCore::setStatus(AppStatus status) {
+  if (status == status_) return;
+  status_ = status;
+  emit statusChanged(status);
+  if (log_exists()) log_debug(std::string("App status: ") + app_status_name(status));
+  diagnostics_send_text("status", app_status_name(status));
+}
+
+int64_t ClientCore::uptimeSeconds() const {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
+                                                          startTime_)
+      .count();
+}
+
+AppsRegistry* ClientCore::appsRegistry() const { return appsRegistry_.data(); }
+AppsRegistry* ClientCore::apps_registry() const { return appsRegistry_.data(); }
+EventService* ClientCore::eventService() const { return eventService_.data(); }
+RemoteConfig* ClientCore::remoteConfig() const { return remoteConfig_.data(); }
+
+std::shared_ptr<libvelquor::API> ClientCore::api() const {
+  return clientBase_ ? clientBase_->api : nullptr;
+}
+
+std::shared_ptr<WinpkFilterThread> ClientCore::winpkFilterThread() const {
+  return proxy_ ? proxy_->winpkf_thread() : nullptr;
+}
+
+QString ClientCore::accountToken() const { return account_ ? account_->token : QString(); }
+
+QString ClientCore::accountKey() const {
+  return account_ ? QStringLiteral("%1@%2")
+                        .arg(account_->user_id)
+                        .arg(QString::fromStdString(account_->hwid))
+                  : QString();
+}
+
+QString ClientCore::webServiceUrl() const {
+  return webServiceUrls_.empty() ? kDefaultWebServiceUrl : webServiceUrls_.front();
+}
+
+void ClientCore::webServiceHostPort(QString& host, int& port) const {
+  const QUrl url(webServiceUrl());
+  host = url.host();
+  port = url.port(443);
+}
+
+void ClientCore::setWebServiceEndpoints(
+    const std::vector<std::pair<std::string, uint16_t>>& endpoints) {
+  webServiceUrls_.clear();
+  for (const auto& [host, port] : endpoints) {
+    webServiceUrls_.push_back(
+        QStringLiteral("https://%1:%2").arg(QString::fromStdString(host)).arg(port));
+  }
+  ensureRemoteConfig();
+}
+
+void ClientCore::ensureRemoteConfig() {
+  if (remoteConfig_ || webServiceUrls_.empty()) return;
+  auto* config = new RemoteConfig(*this, this);
+  remoteConfig_ = config;
+  connect(config, &RemoteConfig::requestFinished, this, &ClientCore::on_remote_config_received);
+  config->fetch();
+}
+
+void ClientCore::on_remote_config_received() {
+  if (!remoteConfig_) return;
+  DiskStorage& storage = services_.storage;
+  const QString key = remoteConfig_->recaptchaSiteKey();
+  if (!key.isEmpty()) storage.state.recaptcha_site_key.set_value(key);
+  if (const std::optional<QString> configs = remoteConfig_->unrealEngineAppConfigs()) {
+    if (storage.fps_boost.unreal_engine_app_configs.value() != *configs) {
+      storage.fps_boost.unreal_engine_app_configs.set_value(*configs);
+      emit unrealEngineAppConfigsChanged();
+    }
+  }
+}
+
+bool ClientCore::portalApiViaWscdn() const {
+  return !(remoteConfig_ && remoteConfig_->isReceived() &&
+           !remoteConfig_->portalApiRequestsViaWscdn());
+}
+
+QString ClientCore::portalApiBaseUrl() const {
+  if (portalApiViaWscdn()) return webServiceUrl() + kPortalViaWscdnPath;
+  return options_.portalapi.isEmpty() ? kDefaultPortalUrl
+                                      : QStringLiteral("https://") + options_.portalapi;
+}
+
+QString ClientCore::recaptchaSiteKey() {
+  if (remoteConfig_) {
+    const QString remote = remoteConfig_->recaptchaSiteKey();
+    if (!remote.isEmpty()) return remote;
+  }
+  const QString stored = services_.storage.state.recaptcha_site_key.value();
+  if (!stored.isEmpty()) return stored;
+  return staging_ ? kRecaptchaSiteKeyStaging : kRecaptchaSiteKey;
+}
+
+const AppDescriptor* ClientCore::appDescriptor(libvelquor::AppID id) const {
+  if (!initialData_) return nullptr;
+  for (const AppDescriptor& descriptor : initialData_->apps) {
+    if (descriptor.id == id) return &descriptor;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Connection> ClientCore::findConnection(uint32_t id) const {
+  for (const auto& connection : connections_) {
+    if (connection->id.value() == id) return connection;
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<Socket>> ClientCore::connectionSockets(uint32_t id) const {
+  return sockets_.connectionSockets(id);
+}
+
+void ClientCore::loadFirstConnectionState() {
+  const QJsonDocument document =
+      QJsonDocument::fromJson(services_.storage.state.first_connection_done_ids.value().toUtf8());
+  firstConnection_ = !(document.isObject() && document.object().contains(accountKey()));
+}
+
+void ClientCore::markFirstConnectionDone() {
+  if (!firstConnection_) return;
+  firstConnection_ = false;
+  auto& setting = services_.storage.state.first_connection_done_ids;
+  const QJsonDocument document = QJsonDocument::fromJson(setting.value().toUtf8());
+  QJsonObject done = document.isObject() ? document.object() : QJsonObject();
+  done.insert(accountKey(), true);
+  setting.set_value(QString::fromUtf8(QJsonDocument(done).toJson(QJsonDocument::Compact)));
+}
+
+// --- notices ----------------------------------------------------------------------------------
+
+DialogCallback* ClientCore::showErrorDialog(const QString& title, const QString& message) {
+  if (log_exists()) {
+    log_error_format(make_log_format("Error: %1% - %2%") % title.toStdString() %
+                     message.toStdString());
+  }
+  if (QThread::currentThread() != thread()) {
+    invoke_on_main_thread(this, [this, title, message] {
+      services_.errors.showDialog(title, message, kDialogSeverityError, QString(), QString(), false,
+                                  QString());
+    });
+    return nullptr;
+  }
+  return services_.errors.showDialog(title, message, kDialogSeverityError, QString(), QString(),
+                                     false, QString());
+}
+
+DialogCallback* ClientCore::showInfoDialog(const QString& title, const QString& message) {
+  if (log_exists()) {
+    log_info_format(make_log_format("Info: %1% - %2%") % title.toStdString() %
+                    message.toStdString());
+  }
+  return services_.errors.showDialog(title, message, kDialogSeverityInfo, QString(), QString(),
+                                     false, QString());
+}
+
+void ClientCore::showNotification(const QString& title, const QString& message, int severity) {
+  const QString severityText = severity_to_string(severity);
+  if (log_exists()) {
+    log_info_format(make_log_format("Notification [%1%]: %2% - %3%") % severityText.toStdString() %
+                    title.toStdString() % message.toStdString());
+  }
+  emit services_.errors.displayNotification(title, message, severityText);
+}
+
+void ClientCore::showStopConfirmation(std::function<void()> accepted,
+                                      std::function<void()> rejected) {
+  DialogCallback* dialog = services_.errors.showDialog(
+      tr("Turn off Velquor optimization"),
+      tr("All active connections will be stopped. You won’t be able to optimize any applications "
+         "until the toggle is turned back on."),
+      kDialogSeverityInfo, tr("Cancel"), tr("Yes, turn off"), false,
+      tr("Do you want to continue?"));
+  if (!dialog) return;
+  if (accepted) connect(dialog, &DialogCallback::rightButtonClicked, this, std::move(accepted));
+  if (rejected) {
+    connect(dialog, &DialogCallback::leftButtonClicked, this, rejected);
+    connect(dialog, &DialogCallback::dismissed, this, rejected);
+  }
+}
+
+void ClientCore::postOverlay(const QString& status) {
+  if (services_.blur) BlurInterface::postDisplayBlur(services_.blur, status, QString());
+}
+
+void ClientCore::hideOverlay() {
+  if (services_.blur) BlurInterface::postHideBlur(services_.blur);
+}
+
+void ClientCore::reportError(const QString& text) {
+  if (eventService_) eventService_->sendError(text);
+}
+
+void ClientCore::track(const char* event, const QVariantMap& properties) {
+  emit usageEvent(QString::fromLatin1(event), properties);
+}
+
+bool ClientCore::loggingOut() const {
+  return status_ == AppStatus::do_logout || status_ == AppStatus::logout;
+}
+
+void ClientCore::quit() {
+  if (options_.quit) {
+    options_.quit();
+  } else {
+    QCoreApplication::quit();
+  }
+}
+
+void ClientCore::on_proxy_generic_error(const QString& text) {
+  showErrorDialog(tr("Proxy error"), text);
+  if (proxy_) proxy_->stop();
+}
+
+// --- AppEnvironment, HttpContext, LoginCore ---------------------------------------------------
+
+std::shared_ptr<const NetworkMapView> ClientCore::network_map() const { return networkMap_; }
+
+std::optional<bool> ClientCore::login_redirected(libvelquor::AppID id) const {
+  if (!remoteConfig_) return std::nullopt;
+  return remoteConfig_->isLoginRedirected(id);
+}
+
+std::shared_ptr<libvelquor::BackgroundPingSmartOptimizationFilter>
+ClientCore::background_ping_filter() const {
+  if (!clientBase_) return nullptr;
+  return clientBase_->api->get_background_ping_smart_optimization_filter__threadsafe();
+}
+
+void ClientCore::app_session_ended(App& app, int64_t seconds) {
+  on_app_session_ended(&app, seconds);
+}
+
+void ClientCore::show_error_dialog(const QString& title, const QString& message) {
+  showErrorDialog(title, message);
+}
+
+bool ClientCore::loading_interrupted() const { return closing_ || loggingOut(); }
+
+QNetworkAccessManager* ClientCore::networkAccessManager() {
+  if (!networkAccessManager_) networkAccessManager_ = new CustomNetworkAccessManager(this);
+  return networkAccessManager_.data();
+}
+
+void ClientCore::login_started(std::shared_ptr<Account> account) {
+  account_ = std::move(account);
+  setStatus(AppStatus::login);
+}
+
+QString ClientCore::login_language_tag() const {
+  const QString stored = services_.storage.user.language.value();
+  for (const auto& [tag, entry] : kLanguageTable) {
+    if (entry.localeName == stored) return tag;
+  }
+  return QStringLiteral("en");
+}
+
+void ClientCore::login_endpoints(const std::vector<std::pair<std::string, uint16_t>>& endpoints) {
+  if (!endpoints.empty()) setWebServiceEndpoints(endpoints);
+}
+
+void ClientCore::login_succeeded(const QString& session_id,
+                                 std::shared_ptr<InitialData> initial_data) {
+  onLoggedIn(session_id);
+  startNetworkMap(std::move(initial_data));
+}
+
+void ClientCore::login_failed(const QString& error) {
+  (void)error;
+  account_.reset();
+  if (status_ == AppStatus::login) setStatus(AppStatus::started);
+}

@@ -1,0 +1,341 @@
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QVariantMap>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "client/account/login_controller.h"
+#include "client/app/app_status.h"
+#include "client/apps/app_environment.h"
+#include "client/capture/divert_driver.h"
+#include "client/capture/proxy_error_code.h"
+#include "client/host/bridge_socket_table.h"
+#include "client/host/library_command_line.h"
+#include "client/http/http_context.h"
+#include "client/platform/process_memory.h"
+
+class Account;
+class App;
+class AppsRegistry;
+class BlurInterface;
+class ClientBase;
+class Connection;
+class CustomNetworkAccessManager;
+class DialogCallback;
+class DiskStorage;
+class ErrorInterface;
+class EventService;
+class LocalServer;
+class NetworkMap;
+class Proxy;
+class RemoteConfig;
+class TrafficShaper;
+class WinpkFilterThread;
+struct AppDescriptor;
+struct AppsData;
+struct InitialData;
+struct Platform;
+namespace libvelquor {
+class API;
+class BridgePoolSocket;
+}  // namespace libvelquor
+
+// What the core takes from the command line, and the time units that tests shorten.
+struct CoreOptions {
+  LibraryCommandLine library;
+  // "portalapi": host[:port] of the portal API; empty: the built-in default.
+  QString portalapi;
+  bool debug_report = false;
+  bool debug_banners = false;
+  bool enable_ping_monitoring = false;
+  bool dont_ignore_19216800 = false;
+  // One second of a connection's report lifetime.
+  std::chrono::milliseconds report_second{1000};
+  // From the library's report that a connection closed to its removal from the list.
+  std::chrono::milliseconds closed_delay{1000};
+  // The period of the check for engaged app sessions.
+  std::chrono::milliseconds engaged_interval{30000};
+  // The period of the logout request after an expired authentication.
+  std::chrono::milliseconds authentication_expired_interval{10000};
+  // Ends the event loop once a close has taken everything down.
+  std::function<void()> quit;
+  // Tests: runs first inside the apps-data task; an exception ends the task as a failure.
+  std::function<void()> apps_data_probe;
+  // Absolute path of the helper that marks a pending restart of the system.
+  QString reboot_marker_program;
+};
+
+// The program's services that the core uses and does not own.
+struct CoreServices {
+  DiskStorage& storage;
+  Platform& platform;
+  ErrorInterface& errors;
+  BlurInterface* blur = nullptr;
+};
+
+// The client core: owns the per-login services (the routing-library host, the client network
+// map, the apps registry, the proxy, the traffic shaper, the event service and the remote
+// configuration), keeps the program's status, the live connections and the bridge-socket
+// table, and runs the sequences that bring them up and down: start, login, network map, apps,
+// proxy start and stop, logout with its automatic restart, close. GUI thread, except where a
+// member says otherwise.
+class ClientCore : public QObject, public AppEnvironment, public HttpContext, public LoginCore {
+  Q_OBJECT
+
+ public:
+  ClientCore(CoreOptions options, CoreServices services, QObject* parent = nullptr);
+  ~ClientCore() override;
+
+  // --- start and stop -------------------------------------------------------------------------
+  // Creates the routing-library host and applies the stored routing settings to the library.
+  // False (logged, `startFailed` emitted) when the host cannot be initialized: the core stays
+  // stopped and a later start may try again.
+  bool start(bool first);
+  void onLoggedIn(const QString& authenticationSessionId);
+  bool startNetworkMap(std::shared_ptr<InitialData> data);
+  void onInitialNetworkMapDone();
+  // Disables the enabled apps whose fixed final server has no usable route.
+  void disableAppsWithUnavailableFs();
+  bool startProxy();
+  void stopProxy(bool confirm);
+  void stopAndLogout(bool waitForProxy);
+  void requestLogout(bool forgetCredentials);
+  void logout();
+  void requestClose(bool force, bool minimizeToTray);
+  void resumeShutdown();
+  void clearNpsClosePending();
+  void onAuthenticationExpired();
+  void onPasswordExpired();
+  // Qt is about to leave its event loop: stops the proxy (waiting for it) and logs out.
+  void onAboutToQuit();
+
+  // --- packet-redirection driver --------------------------------------------------------------
+  std::optional<DivertDriver> divertDriver();
+  bool isMultiInternetEnabled() const { return multiInternet_; }
+  bool setMultiInternetEnabled(bool enabled);
+  void switchDivertDriver();
+  void onProxyError(ProxyErrorCode code);
+  bool startRebootRequiredCheck();
+  bool isRebootRequired();
+
+  // --- state ----------------------------------------------------------------------------------
+  AppStatus status() const { return status_; }
+  void setStatus(AppStatus status);
+  bool isCoreStarted() const { return coreStarted_; }
+  bool isClosing() const { return closing_; }
+  bool isStaging() const { return staging_; }
+  int64_t uptimeSeconds() const;
+
+  std::shared_ptr<ClientBase> clientBase() const { return clientBase_; }
+  std::shared_ptr<libvelquor::API> api() const;
+  std::shared_ptr<Account> account() const { return account_; }
+  std::shared_ptr<NetworkMap> clientNetworkMap() const { return networkMap_; }
+  AppsRegistry* appsRegistry() const;
+  AppsRegistry* apps_registry() const override;
+  std::shared_ptr<Proxy> proxy() const { return proxy_; }
+  std::shared_ptr<WinpkFilterThread> winpkFilterThread() const;
+  std::shared_ptr<TrafficShaper> trafficShaper() const { return trafficShaper_; }
+  EventService* eventService() const;
+  RemoteConfig* remoteConfig() const;
+  std::shared_ptr<const InitialData> initialData() const { return initialData_; }
+  const QString& authenticationSessionId() const { return authenticationSessionId_; }
+
+  QString accountToken() const override;
+  QString accountKey() const;
+  QString webServiceUrl() const;
+  void webServiceHostPort(QString& host, int& port) const;
+  void setWebServiceEndpoints(const std::vector<std::pair<std::string, uint16_t>>& endpoints);
+  void ensureRemoteConfig();
+  bool portalApiViaWscdn() const;
+  QString portalApiBaseUrl() const;
+  QString recaptchaSiteKey();
+  const AppDescriptor* appDescriptor(libvelquor::AppID id) const;
+
+  // How long the last loading of the apps took: the worker's task (stored settings, rule
+  // parsing) and the registry's load on the GUI thread.
+  struct AppsLoadTimings {
+    std::chrono::milliseconds task{0};
+    std::chrono::milliseconds registry{0};
+  };
+  AppsLoadTimings appsLoadTimings() const { return appsLoadTimings_; }
+
+  const std::vector<std::shared_ptr<Connection>>& connections() const { return connections_; }
+  std::shared_ptr<Connection> findConnection(uint32_t id) const;
+  // Any thread.
+  std::vector<std::shared_ptr<Socket>> connectionSockets(uint32_t id) const;
+  BridgeSocketTable& sockets() { return sockets_; }
+
+  void loadFirstConnectionState();
+  void markFirstConnectionDone();
+  bool isFirstConnection() const { return firstConnection_; }
+
+  // --- connection events ----------------------------------------------------------------------
+  // Points the local server's notices at this core; they hop to the GUI thread.
+  void install_connection_hooks(const std::shared_ptr<LocalServer>& local_server);
+  void on_connection_created(const std::shared_ptr<Connection>& connection);
+  void on_connection_close_initiated(
+      const std::shared_ptr<Connection>& connection,
+      std::vector<std::shared_ptr<libvelquor::BridgePoolSocket>> sockets);
+  void on_connection_closed(const std::shared_ptr<Connection>& connection);
+  void on_connection_rejected(const char* reason);
+  void on_app_session_started(App* app);
+  void on_app_session_ended(App* app, int64_t seconds);
+  void check_engaged_sessions();
+  QVariantMap commonEventProperties(App* app);
+
+  // --- notices and statistics -----------------------------------------------------------------
+  // Any thread: logs now, shows the dialog on the GUI thread (null from other threads).
+  DialogCallback* showErrorDialog(const QString& title, const QString& message);
+  DialogCallback* showInfoDialog(const QString& title, const QString& message);
+  // Any thread.
+  void showNotification(const QString& title, const QString& message, int severity);
+  // Asks the web service for the user's statistics; skipped (logged) without endpoints.
+  void requestStats();
+  const QString& velquorStatsJson() const { return statsJson_; }
+  // The memory-usage lines of "print-memory-usage": logged and written to standard error.
+  void printMemoryUsage();
+
+  // --- AppEnvironment, HttpContext, LoginCore -------------------------------------------------
+  std::shared_ptr<const NetworkMapView> network_map() const override;
+  std::optional<bool> login_redirected(libvelquor::AppID id) const override;
+  std::shared_ptr<libvelquor::BackgroundPingSmartOptimizationFilter> background_ping_filter()
+      const override;
+  void app_session_ended(App& app, int64_t seconds) override;
+  void show_error_dialog(const QString& title, const QString& message) override;
+  bool loading_interrupted() const override;
+  QNetworkAccessManager* networkAccessManager() override;
+  std::vector<QString> webServiceEndpoints() const override { return webServiceUrls_; }
+  std::shared_ptr<ClientBase> login_client_base() const override { return clientBase_; }
+  void login_started(std::shared_ptr<Account> account) override;
+  QString login_language_tag() const override;
+  void login_endpoints(const std::vector<std::pair<std::string, uint16_t>>& endpoints) override;
+  void login_succeeded(const QString& session_id,
+                       std::shared_ptr<InitialData> initial_data) override;
+  void login_failed(const QString& error) override;
+
+ signals:
+  void started();
+  void restarted();
+  // The host could not be initialized; the core did not start.
+  void startFailed(QString reason);
+  void loggedIn();
+  void onLogout();
+  void loggedOut();
+  void passwordExpired();
+  void statusChanged(AppStatus status);
+  void appsLoaded();
+  // The apps-data task failed; the session goes on without apps.
+  void appsLoadFailed(QString reason);
+  void startNetworkMapAfterLogin();
+  void trafficShaperLoaded();
+  void connection_created(std::shared_ptr<Connection> connection);
+  void connection_closed(std::shared_ptr<Connection> connection);
+  void first_app_connection_created(std::shared_ptr<Connection> connection);
+  void last_app_connection_closed(uint32_t process_id);
+  void local_server_is_about_to_start(std::shared_ptr<LocalServer> local_server);
+  void winpkf_thread_is_about_to_start(std::shared_ptr<WinpkFilterThread> winpkf_thread);
+  void proxy_started(DivertDriver driver);
+  void proxy_stopped();
+  void enableMultiInternetChanged(bool enabled);
+  void divertDriverChanged(DivertDriver driver);
+  void appSessionStarted(App* app);
+  void unrealEngineAppConfigsChanged();
+  void socket_created(std::shared_ptr<Socket> socket);
+  void socket_closed(std::shared_ptr<Socket> socket);
+  void velquorStatsJsonChanged(QString stats);
+  void npsCloseModalRequested(bool eligible);
+  void minimizeToTrayRequested();
+  // A usage event for the track manager: the event's name and its properties.
+  void usageEvent(QString event, QVariantMap properties);
+
+ private:
+  // `run` numbers the network-map starts: a result of an earlier login is dropped.
+  void onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsData,
+                       std::shared_ptr<InitialData> data, std::chrono::milliseconds taskTime);
+  void onAppsDataFailed(uint64_t run, const QString& reason);
+  void onNetworkMapTaskFinished(uint64_t run);
+  void continueAfterAppsLoaded();
+  void on_remote_config_received();
+  void on_remote_config_settled();
+  void runNetworkMap();
+  void onProxyStopped();
+  void onAppStatusChanged(App* app);
+  void on_proxy_generic_error(const QString& text);
+  void on_first_process_connection(const std::shared_ptr<Connection>& connection);
+  void send_connection_start_report(const std::weak_ptr<Connection>& connection);
+  // The question of whether to stop the proxy with live connections; `accepted` on yes.
+  void showStopConfirmation(std::function<void()> accepted, std::function<void()> rejected);
+  void postOverlay(const QString& status);
+  void hideOverlay();
+  void reportError(const QString& text);
+  void track(const char* event, const QVariantMap& properties);
+  bool loggingOut() const;
+  void quit();
+
+  CoreOptions options_;
+  CoreServices services_;
+  const std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();
+
+  AppStatus status_ = AppStatus::started;
+  std::shared_ptr<ClientBase> clientBase_;
+  std::shared_ptr<Account> account_;
+  std::shared_ptr<NetworkMap> networkMap_;
+  std::shared_ptr<InitialData> initialData_;
+  QPointer<AppsRegistry> appsRegistry_;
+  std::shared_ptr<Proxy> proxy_;
+  std::shared_ptr<TrafficShaper> trafficShaper_;
+  QPointer<EventService> eventService_;
+  QPointer<RemoteConfig> remoteConfig_;
+  QPointer<QTimer> authenticationExpiredTimer_;
+  QPointer<CustomNetworkAccessManager> networkAccessManager_;
+  QFuture<void> networkMapTask_;
+  uint64_t networkMapRun_ = 0;
+  AppsLoadTimings appsLoadTimings_;
+  QMetaObject::Connection passwordExpiredConnection_;
+
+  std::vector<QString> webServiceUrls_;
+  QString authenticationSessionId_;
+  QString statsJson_;
+  ProcessMemoryCounters memorySnapshot_{};
+
+  BridgeSocketTable sockets_;
+  std::vector<std::shared_ptr<Connection>> connections_;
+  std::unordered_map<uint32_t, uint32_t> processConnections_;
+  std::unordered_set<int32_t> sessionApps_;
+  std::unordered_set<int32_t> engagedApps_;
+  QPointer<QTimer> engagedTimer_;
+
+  std::optional<bool> rebootRequired_;
+  bool coreStarted_ = false;
+  bool stopInProgress_ = false;
+  bool networkMapTaskRunning_ = false;
+  bool logoutDeferred_ = false;
+  bool proxyStopRequested_ = false;
+  bool proxyRestartPending_ = false;
+  bool fellBackAfterBadDriver_ = false;
+  bool closing_ = false;
+  bool remoteConfigPending_ = false;
+  bool staging_ = false;
+  bool multiInternet_ = false;
+  bool npsClosePending_ = false;
+  bool closeConfirmationShown_ = false;
+  bool minimizeToTray_ = false;
+  bool firstConnection_ = true;
+  bool statsRequested_ = false;
+};
+
+Q_DECLARE_METATYPE(DivertDriver)
+Q_DECLARE_METATYPE(AppStatus)

@@ -1,0 +1,467 @@
+// The client core's reactions: the local server's connection notices and the reports they lead
+// to, the driver choice and the proxy's driver errors, the close paths, the service's ends of a
+// login, and the memory-usage lines.
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/account/account.h"
+#include "client/app/app_status.h"
+#include "client/app/memory_usage.h"
+#include "client/apps/app.h"
+#include "client/apps/apps_registry.h"
+#include "client/capture/proxy_conn_owner.h"
+#include "client/host/client_base.h"
+#include "client/platform/sim/sim_process_memory.h"
+#include "client/platform/sim/sim_system_restart.h"
+#include "client/proxy/connection.h"
+#include "client/proxy/local_server.h"
+#include "client/quality/event_service.h"
+#include "client/remote/remote_config.h"
+#include "client/shaper/traffic_shaper.h"
+#include "libvelquor/api/api.h"
+#include "libvelquor/bridge/process_information.h"
+#include "tests/client/app/core_fixture.h"
+
+namespace {
+
+using namespace core_test;
+using Kind = EventService::Sent::Kind;
+
+constexpr char kOfflineMarker[] = "{DEA74309-7A32-4EAA-B3CB-1FC1883C0C30}";
+
+// A connection record over a bridge pool of the logged-in library; the pool never starts.
+std::shared_ptr<Connection> make_connection(ClientCore& core, App* app, uint32_t pid,
+                                            std::optional<uint64_t> lifetime) {
+  std::shared_ptr<Connection> connection;
+  core.clientBase()->run_and_wait([&] {
+    libvelquor::CreateConnectionArgs args;
+    args.target = app->id();
+    args.protocol = 4;
+    args.tcp_routes = 1;
+    args.udp_routes = 1;
+    args.final_server = libvelquor::FinalServerID(100);
+    address_to_host_address(boost::asio::ip::make_address("127.0.0.1"), args.destination);
+    args.port = 27015;
+    args.process = std::make_shared<libvelquor::ProcessInformation>("game.exe", pid);
+    auto result = core.api()->create_bridge_pool(args);
+    auto* pool = std::get_if<std::shared_ptr<libvelquor::BridgePool>>(&result);
+    if (!pool) return;
+    auto owner = std::make_shared<ProxyConnOwner>();
+    owner->pid = pid;
+    connection = std::make_shared<Connection>(args, *pool, app, owner, false, false, lifetime);
+  });
+  return connection;
+}
+
+std::size_t count_sent(const EventService& service, Kind kind, uint32_t connection) {
+  std::size_t n = 0;
+  for (const auto& sent : service.sent()) n += sent.kind == kind && sent.connection == connection;
+  return n;
+}
+
+class ClientCoreEventsTest : public ClientCoreTest {
+ protected:
+  // A logged-in core with its proxy running; the local server the proxy made.
+  void run_proxy() {
+    ClientCore& c = make_core();
+    QObject::connect(&c, &ClientCore::local_server_is_about_to_start,
+                     [this](std::shared_ptr<LocalServer> server) { local_server = server; });
+    ASSERT_TRUE(c.start(true));
+    ASSERT_TRUE(log_in());
+    ASSERT_TRUE(reach_running());
+    ASSERT_TRUE(c.startProxy());
+    ASSERT_TRUE(local_server);
+    // The app with rules runs sessions: it is enabled with an automatic final server.
+    App* app = c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp));
+    ASSERT_NE(app, nullptr);
+    app->switch_to_dynamic_fs_continent(0);
+    ASSERT_TRUE(app->enable());
+  }
+
+  // Fires a local-server notice where the local server fires them: on the I/O thread.
+  template <typename Notice>
+  void on_io_thread(Notice notice) {
+    core->clientBase()->post(std::move(notice));
+  }
+
+  std::shared_ptr<LocalServer> local_server;
+};
+
+TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
+  run_proxy();
+  ClientCore& c = *core;
+  App* app = c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp));
+  ASSERT_NE(app, nullptr);
+  QSignalSpy created(&c, &ClientCore::connection_created);
+  QSignalSpy closed(&c, &ClientCore::connection_closed);
+  QSignalSpy firstOfProcess(&c, &ClientCore::first_app_connection_created);
+  QSignalSpy lastOfProcess(&c, &ClientCore::last_app_connection_closed);
+  QSignalSpy usage(&c, &ClientCore::usageEvent);
+
+  // Two connections of one process; the second would report only after a long life.
+  auto reported = make_connection(c, app, 4242, 5);
+  auto shortLived = make_connection(c, app, 4242, 3600000);
+  ASSERT_TRUE(reported && shortLived);
+  const uint32_t reportedId = reported->id.value();
+  const uint32_t shortLivedId = shortLived->id.value();
+  on_io_thread([server = local_server, reported, shortLived] {
+    server->notify_connection_created(reported);
+    server->notify_connection_created(shortLived);
+  });
+  ASSERT_TRUE(settle([&] { return created.count() == 2; }));
+  EXPECT_EQ(firstOfProcess.count(), 1);
+  EXPECT_EQ(c.findConnection(reportedId), reported);
+  EXPECT_EQ(c.connections().size(), 2u);
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Debug, "[Connection #" + std::to_string(reportedId) +
+                                                "] Required lifetime to send report is 5 seconds"));
+  // One session of the app: one start event.
+  ASSERT_EQ(usage.count(), 1);
+  EXPECT_EQ(usage.at(0).at(0).toString(), QStringLiteral("OPTIMIZATION_CONNECTION_START_USED"));
+  const QVariantMap properties = usage.at(0).at(1).toMap();
+  EXPECT_EQ(properties.value(QStringLiteral("app_id")).toUInt(), 5001u);
+  EXPECT_EQ(properties.value(QStringLiteral("app_name")).toString(), QStringLiteral("Rule Arena"));
+  EXPECT_TRUE(properties.value(QStringLiteral("is_first_connection")).toBool());
+  EXPECT_FALSE(c.isFirstConnection()) << "the first start event marks the account's first use";
+
+  EventService& events = *c.eventService();
+  ASSERT_TRUE(settle([&] { return count_sent(events, Kind::connection_report, reportedId) == 1; }));
+  EXPECT_TRUE(reported->start_report_sent);
+
+  on_io_thread([server = local_server, reported, shortLived] {
+    server->notify_connection_closing(reported);
+    server->notify_connection_closing(shortLived);
+    server->notify_connection_closed(reported);
+  });
+  ASSERT_TRUE(settle([&] { return closed.count() == 1; }));
+  EXPECT_EQ(count_sent(events, Kind::connection_end_report, reportedId), 1u);
+  EXPECT_EQ(count_sent(events, Kind::connection_end_report, shortLivedId), 0u)
+      << "no end report without a start report";
+  EXPECT_EQ(lastOfProcess.count(), 0) << "the process still has a connection";
+  EXPECT_TRUE(reported->closed_at.has_value());
+
+  shortLived->closed = true;
+  on_io_thread(
+      [server = local_server, shortLived] { server->notify_connection_closed(shortLived); });
+  ASSERT_TRUE(settle([&] { return lastOfProcess.count() == 1; }));
+  EXPECT_EQ(lastOfProcess.at(0).at(0).toUInt(), 4242u);
+  EXPECT_TRUE(c.connections().empty());
+  EXPECT_EQ(count_sent(events, Kind::connection_report, shortLivedId), 0u);
+
+  // A close for a connection that is not listed changes nothing.
+  c.on_connection_closed(shortLived);
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Warning, "[Connections] Closed connection 12 not found"));
+  EXPECT_EQ(lastOfProcess.count(), 1);
+}
+
+TEST_F(ClientCoreEventsTest, RejectionsAndHighRoundTrips) {
+  run_proxy();
+  QSignalSpy notifications(&errors, &ErrorInterface::displayNotification);
+  on_io_thread([server = local_server] {
+    server->notify_connection_rejected(nullptr, kOfflineMarker);
+    server->notify_connection_rejected(nullptr, "Refused");
+    server->notify_high_rtt();
+  });
+  ASSERT_TRUE(settle([&] { return notifications.count() == 1; }));
+  drain_events();
+  EXPECT_EQ(notifications.count(), 1) << "an offline final server shows nothing";
+  EXPECT_EQ(notifications.at(0).at(0).toString(), QStringLiteral("Connected rejected"));
+  EXPECT_EQ(notifications.at(0).at(1).toString(), QStringLiteral("Refused"));
+  EXPECT_EQ(notifications.at(0).at(2).toString(), QStringLiteral("error"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Warning, "BS notified that used FS is offline"));
+  EXPECT_EQ(core->trafficShaper()->temporary_requests(), 1);
+}
+
+TEST_F(ClientCoreEventsTest, StoppingTheProxyClosesItsConnectionsAndEndsTheSessions) {
+  run_proxy();
+  ClientCore& c = *core;
+  App* app = c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp));
+  QSignalSpy usage(&c, &ClientCore::usageEvent);
+  QSignalSpy lastOfProcess(&c, &ClientCore::last_app_connection_closed);
+  auto connection = make_connection(c, app, 77, std::nullopt);
+  ASSERT_TRUE(connection);
+  on_io_thread(
+      [server = local_server, connection] { server->notify_connection_created(connection); });
+  ASSERT_TRUE(settle([&] { return c.connections().size() == 1; }));
+
+  QSignalSpy stopped(&c, &ClientCore::proxy_stopped);
+  clear_dialogs();
+  c.stopProxy(true);  // no live connection object but this test's: the question is asked
+  EXPECT_TRUE(errors.isDialogShown());
+  errors.rightButtonClicked();
+  ASSERT_TRUE(settle([&] { return stopped.count() == 1; }));
+  EXPECT_TRUE(c.connections().empty());
+  EXPECT_EQ(lastOfProcess.count(), 1);
+  ASSERT_GE(usage.count(), 2);
+  EXPECT_EQ(usage.last().at(0).toString(), QStringLiteral("OPTIMIZATION_CONNECTION_FINISH_USED"));
+  EXPECT_EQ(usage.last().at(1).toMap().value(QStringLiteral("duration_in_minutes")).toUInt(), 0u);
+}
+
+struct DriverCase {
+  const char* name;
+  const char* preference;
+  bool packet_filter;
+  bool flow_filter;
+  std::optional<DivertDriver> expected;
+  const char* stored;
+  int changes;
+};
+
+TEST_F(ClientCoreTest, DriverChoiceWithFallback) {
+  const DriverCase cases[] = {
+      {"auto falls back without storing", "auto", true, false, DivertDriver::WinpkFilter, "auto",
+       0},
+      {"a stored preference follows the fallback", "nfsdk", true, false, DivertDriver::WinpkFilter,
+       "winpkf", 1},
+      {"the flow filter when the packet filter is missing", "winpkf", false, true,
+       DivertDriver::NetFilterSdk, "nfsdk", 1},
+      {"a usable preference holds", "winpkf", true, true, DivertDriver::WinpkFilter, "winpkf", 0},
+      {"auto without a remote configuration is the flow filter", "auto", true, true,
+       DivertDriver::NetFilterSdk, "auto", 0},
+      {"no driver at all", "auto", false, false, std::nullopt, "auto", 0},
+  };
+  for (const DriverCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    core.reset();
+    forget_divert_driver_detection_for_testing();
+    probes().packet_filter_device = row.packet_filter;
+    probes().flow_filter_installed = row.flow_filter;
+    probes().flow_filter_running = false;
+    storage.packet_redirection.method2.set_value(QString::fromLatin1(row.preference));
+    ClientCore& c = make_core();
+    QSignalSpy changed(&c, &ClientCore::divertDriverChanged);
+    EXPECT_EQ(c.divertDriver(), row.expected);
+    EXPECT_EQ(c.divertDriver(), row.expected) << "a second call gives the same answer";
+    EXPECT_EQ(storage.packet_redirection.method2.value(), QString::fromLatin1(row.stored));
+    EXPECT_EQ(changed.count(), row.changes);
+  }
+}
+
+TEST_F(ClientCoreTest, DriverErrorsSwitchOnceAndTheFallbackHolds) {
+  probes().flow_filter_installed = true;
+  storage.packet_redirection.method2.set_value(QStringLiteral("winpkf"));
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  QSignalSpy notifications(&errors, &ErrorInterface::displayNotification);
+  QSignalSpy usage(&c, &ClientCore::usageEvent);
+
+  // A firewall on the packet filter: the flow filter is stored and chosen.
+  c.onProxyError(ProxyErrorCode(1));
+  EXPECT_EQ(storage.packet_redirection.method2.value(), QStringLiteral("nfsdk"));
+  ASSERT_EQ(usage.count(), 1);
+  EXPECT_EQ(usage.at(0).at(1).toMap().value(QStringLiteral("network_driver")).toString(),
+            QStringLiteral("winpktfilter"));
+  drain_events();
+  c.stopProxy(false);
+  ASSERT_TRUE(settle([&] { return c.proxy() == nullptr; }));
+
+  // A bad flow-filter version goes back to the packet filter and stays there on a firewall.
+  c.onProxyError(ProxyErrorCode(2));
+  EXPECT_EQ(storage.packet_redirection.method2.value(), QStringLiteral("winpkf"));
+  const int before = notifications.count();
+  c.onProxyError(ProxyErrorCode(1));
+  EXPECT_EQ(storage.packet_redirection.method2.value(), QStringLiteral("winpkf"));
+  ASSERT_EQ(notifications.count(), before + 1);
+  EXPECT_EQ(notifications.last().at(1).toString(), QStringLiteral("Firewall blocked Velquor."));
+}
+
+TEST_F(ClientCoreTest, MultiInternetNeedsTheFlowFilter) {
+  probes().flow_filter_installed = true;
+  probes().packet_filter_device = true;
+  storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+  ClientCore& c = make_core();
+  EXPECT_TRUE(c.setMultiInternetEnabled(true));
+  EXPECT_FALSE(c.setMultiInternetEnabled(true)) << "no change";
+  EXPECT_TRUE(storage.replication.is_enabled.value());
+  emit c.divertDriverChanged(DivertDriver::WinpkFilter);
+  EXPECT_FALSE(c.isMultiInternetEnabled());
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Info, "Disabling multi-internet, as the driver changed"));
+  storage.packet_redirection.method2.set_value(QStringLiteral("winpkf"));
+  EXPECT_FALSE(c.setMultiInternetEnabled(true));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Cannot enable multi-internet without WFP"));
+}
+
+TEST_F(ClientCoreTest, RebootCheckStartsTheMarkerByItsFullPath) {
+  auto& restart = static_cast<SimSystemRestart&>(*platform.system_restart);
+  ClientCore& c = make_core();
+  EXPECT_TRUE(c.startRebootRequiredCheck());
+  EXPECT_EQ(restart.recorded, QStringList{"start /opt/velquor/velquor_reboot_required"});
+  restart.pending = true;
+  EXPECT_TRUE(c.startRebootRequiredCheck()) << "the cache was cleared, the system is asked again";
+  EXPECT_TRUE(c.startRebootRequiredCheck());
+  EXPECT_EQ(restart.recorded.size(), 1) << "a pending restart needs no marker";
+}
+
+TEST_F(ClientCoreTest, CloseAsksForTheSurveyThenQuits) {
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  QSignalSpy survey(&c, &ClientCore::npsCloseModalRequested);
+  QSignalSpy tray(&c, &ClientCore::minimizeToTrayRequested);
+
+  // Minimising: the survey first, then the window goes to the tray and nothing stops.
+  c.requestClose(false, true);
+  EXPECT_EQ(survey.count(), 1);
+  c.resumeShutdown();
+  EXPECT_EQ(tray.count(), 1);
+  EXPECT_EQ(quits, 0);
+
+  // With a live connection the stop is confirmed first; a refusal closes nothing.
+  auto live = std::make_shared<Connection>();
+  c.requestClose(false, false);
+  EXPECT_TRUE(errors.isDialogShown());
+  errors.leftButtonClicked();
+  EXPECT_EQ(survey.count(), 1);
+  c.requestClose(false, false);
+  errors.rightButtonClicked();
+  EXPECT_EQ(survey.count(), 2);
+  live.reset();
+
+  c.clearNpsClosePending();
+  ASSERT_TRUE(settle([&] { return quits == 1; }));
+  EXPECT_FALSE(c.isCoreStarted());
+}
+
+TEST_F(ClientCoreTest, ExpiredAuthenticationLogsOutAndRestarts) {
+  options.authentication_expired_interval = 10ms;
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  QSignalSpy restarted(&c, &ClientCore::restarted);
+  QSignalSpy reuse(&errors, &ErrorInterface::reuseDetected);
+  c.onAuthenticationExpired();
+  c.onAuthenticationExpired();
+  ASSERT_TRUE(settle([&] { return reuse.count() == 1; }));
+  EXPECT_EQ(restarted.count(), 1);
+  EXPECT_EQ(c.status(), AppStatus::started);
+  drain_events();
+  EXPECT_EQ(restarted.count(), 1) << "the timer went with the logout";
+}
+
+TEST_F(ClientCoreTest, ExpiredPasswordIsToldOnceAfterTheRestart) {
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  QSignalSpy expired(&c, &ClientCore::passwordExpired);
+  QSignalSpy notifications(&errors, &ErrorInterface::displayNotification);
+  c.onPasswordExpired();
+  ASSERT_TRUE(settle([&] { return expired.count() == 1; }));
+  EXPECT_EQ(notifications.count(), 1);
+  EXPECT_EQ(notifications.at(0).at(2).toString(), QStringLiteral("warning"));
+
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+  c.requestLogout(false);
+  ASSERT_TRUE(settle([&] { return loggedOut.count() == 1; }));
+  EXPECT_EQ(expired.count(), 1);
+}
+
+TEST(AppStatusNames, EveryStatusHasItsName) {
+  const std::pair<AppStatus, const char*> names[] = {
+      {AppStatus::initialized, "initialized"},
+      {AppStatus::started, "started"},
+      {AppStatus::login, "login"},
+      {AppStatus::loading_apps, "loading_apps"},
+      {AppStatus::discover_network_interfaces, "discover_network_interfaces"},
+      {AppStatus::network_map, "network_map"},
+      {AppStatus::waiting_remote_config, "waiting_remote_config"},
+      {AppStatus::running, "running"},
+      {AppStatus::do_logout, "do_logout"},
+      {AppStatus::logout, "logout"},
+      {static_cast<AppStatus>(42), "unknown"},
+  };
+  for (const auto& [status, name] : names) EXPECT_STREQ(app_status_name(status), name);
+}
+
+TEST(MemoryUsage, SizeAndDifferenceTexts) {
+  const std::pair<uint64_t, const char*> sizes[] = {
+      {1023, "0.999 KB"}, {1024, "1.00 KB"}, {1048576, "1.00 MB"}, {1610612736, "1.50 GB"}};
+  for (const auto& [bytes, text] : sizes) EXPECT_EQ(memory_size_text(bytes), text) << bytes;
+  EXPECT_EQ(memory_difference_text(4096, 4096), "");
+  EXPECT_EQ(memory_difference_text(4096, 2048), " (-2.00 KB)");
+  EXPECT_EQ(memory_difference_text(0, 512), " (+0.500 KB)");
+  EXPECT_EQ(memory_difference_text(0, 3 * 1048576), " (+3.00 MB)");
+  EXPECT_EQ(count_difference_text(5, 7), " (+2)");
+  EXPECT_EQ(count_difference_text(7, 5), " (-2)");
+  EXPECT_EQ(count_difference_text(7, 7), "");
+}
+
+TEST_F(ClientCoreTest, MemoryUsageLinesAgainstTheLastReading) {
+  auto& memory = static_cast<SimProcessMemory&>(*platform.process_memory);
+  ProcessMemoryCounters first;
+  first.page_fault_count = 10;
+  first.working_set = 2048;
+  ProcessMemoryCounters second = first;
+  second.working_set = 0;
+  memory.readings = {first, second, std::nullopt};
+  ClientCore& c = make_core();
+
+  c.printMemoryUsage();
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "Memory usage: 2.00 KB\n"), 1u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "PageFaultCount             : 10 (+10)"),
+            1u)
+      << "the first reading has grown from nothing";
+  c.printMemoryUsage();
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Debug,
+                                        "WorkingSetSize             : 0.000 KB (-2.00 KB)"),
+            1u);
+  c.printMemoryUsage();
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Cannot get memory process informations"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClientCoreTest, WebServiceAndPortalAddresses) {
+  ClientCore& c = make_core();
+  QString host;
+  int port = 0;
+  c.webServiceHostPort(host, port);
+  EXPECT_FALSE(host.isEmpty()) << "a built-in address before any endpoint is known";
+  EXPECT_EQ(port, 443);
+
+  c.setWebServiceEndpoints({});
+  EXPECT_TRUE(c.webServiceEndpoints().empty());
+  EXPECT_EQ(c.remoteConfig(), nullptr) << "no endpoints, no remote configuration";
+
+  // The remote configuration's fetch starts too; nothing listens on these ports.
+  c.setWebServiceEndpoints({{"localhost", 1}, {"localhost", 2}});
+  EXPECT_EQ(c.webServiceUrl(), QStringLiteral("https://localhost:1"));
+  c.webServiceHostPort(host, port);
+  EXPECT_EQ(host, QStringLiteral("localhost"));
+  EXPECT_EQ(port, 1);
+  EXPECT_NE(c.remoteConfig(), nullptr);
+  EXPECT_TRUE(c.portalApiViaWscdn()) << "until a configuration turns it off";
+  EXPECT_TRUE(c.portalApiBaseUrl().startsWith(QStringLiteral("https://localhost:1/")));
+}
+
+TEST_F(ClientCoreTest, FirstConnectionIsRememberedPerAccount) {
+  storage.state.first_connection_done_ids.set_value(QStringLiteral(R"({"5@other":true})"));
+  ClientCore& c = make_core();
+  auto account = std::make_shared<Account>();
+  account->user_id = 7;
+  account->hwid = "machine";
+  c.login_started(account);
+  c.loadFirstConnectionState();
+  EXPECT_TRUE(c.isFirstConnection());
+  c.markFirstConnectionDone();
+  EXPECT_FALSE(c.isFirstConnection());
+  const QString stored = storage.state.first_connection_done_ids.value();
+  EXPECT_EQ(stored, QStringLiteral(R"({"5@other":true,"7@machine":true})"));
+  c.markFirstConnectionDone();
+  EXPECT_EQ(storage.state.first_connection_done_ids.value(), stored);
+  c.loadFirstConnectionState();
+  EXPECT_FALSE(c.isFirstConnection()) << "the next login of the account knows it";
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The client core's whole sequence, headless, with the real routing library against
+// velquor-testbed and the simulated platform: start, login, network map, apps, proxy start and
+// stop, logout with its restart, close; each failing step and the way back from it.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "client/account/account.h"
+#include "client/account/login_controller.h"
+#include "client/app/client_core.h"
+#include "client/apps/app.h"
+#include "client/apps/apps_registry.h"
+#include "client/capture/divert_driver_detection.h"
+#include "client/capture/proxy_conn_owner.h"
+#include "client/host/client_base.h"
+#include "client/platform/make_platform.h"
+#include "client/platform/sim/sim_divert_driver_probes.h"
+#include "client/platform/sim/sim_packet_divert.h"
+#include "client/platform/sim/sim_stop_events.h"
+#include "client/platform/sim/sim_system_restart.h"
+#include "client/proxy/connection.h"
+#include "client/proxy/local_server.h"
+#include "client/proxy/proxy.h"
+#include "client/quality/event_service.h"
+#include "client/remote/remote_config.h"
+#include "client/settings/disk_storage.h"
+#include "client/ui/error_interface.h"
+#include "tests/client/app/core_fixture.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+#include "tests/libvelquor/webservice/testbed_process.h"
+
+namespace {
+
+using namespace core_test;
+using namespace std::chrono_literals;
+
+TEST_F(ClientCoreTest, WholeSequenceFromStartToClose) {
+  ClientCore& c = make_core();
+  QSignalSpy started(&c, &ClientCore::started);
+  QSignalSpy restarted(&c, &ClientCore::restarted);
+  QSignalSpy statusChanged(&c, &ClientCore::statusChanged);
+  QSignalSpy appsLoaded(&c, &ClientCore::appsLoaded);
+  QSignalSpy proxyStarted(&c, &ClientCore::proxy_started);
+  QSignalSpy proxyStopped(&c, &ClientCore::proxy_stopped);
+  QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+  QSignalSpy stats(&c, &ClientCore::velquorStatsJsonChanged);
+  QSignalSpy dialogs(&errors, &ErrorInterface::displayDialog);
+
+  ASSERT_TRUE(c.start(true));
+  EXPECT_EQ(started.count(), 1);
+  EXPECT_EQ(statusChanged.count(), 0) << "the first start leaves the status as it was made";
+  EXPECT_EQ(c.status(), AppStatus::started);
+  std::shared_ptr<ClientBase> firstHost = c.clientBase();
+  ASSERT_TRUE(firstHost);
+
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running()) << app_status_name(c.status());
+  EXPECT_EQ(appsLoaded.count(), 1);
+  ASSERT_NE(c.appsRegistry(), nullptr);
+  EXPECT_NE(c.appsRegistry()->find_app(libvelquor::AppID(kPlainApp)), nullptr);
+  EXPECT_NE(c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp)), nullptr);
+  EXPECT_EQ(c.appsRegistry()->find_app(libvelquor::AppID(kBrokenRulesApp)), nullptr)
+      << "an app whose rules do not parse is not built";
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "Error parsing app #5002 rules: Allow only one default rule"));
+  ASSERT_GE(dialogs.count(), 1);
+  EXPECT_EQ(dialogs.at(0).at(0).toString(), QStringLiteral("Apps registry error"));
+  EXPECT_NE(c.eventService(), nullptr);
+  EXPECT_FALSE(c.webServiceEndpoints().empty());
+
+  // The statistics of the login arrive with the stored headers.
+  ASSERT_TRUE(settle([&] { return stats.count() == 1; }));
+  EXPECT_NE(c.velquorStatsJson().indexOf(QLatin1String("optimized_hours")), -1);
+
+  ASSERT_TRUE(c.startProxy());
+  ASSERT_EQ(proxyStarted.count(), 1);
+  EXPECT_EQ(proxyStarted.at(0).at(0).value<DivertDriver>(), DivertDriver::WinpkFilter);
+  EXPECT_FALSE(c.startProxy()) << "one proxy at a time";
+  c.stopProxy(false);
+  ASSERT_TRUE(settle([&] { return proxyStopped.count() == 1; }));
+  EXPECT_EQ(c.proxy(), nullptr);
+
+  QPointer<AppsRegistry> firstRegistry = c.appsRegistry();
+  c.requestLogout(false);
+  ASSERT_TRUE(settle([&] { return loggedOut.count() == 1; }));
+  EXPECT_EQ(restarted.count(), 1);
+  EXPECT_EQ(c.status(), AppStatus::started);
+  EXPECT_TRUE(c.isCoreStarted());
+  EXPECT_NE(c.clientBase(), firstHost) << "every start has a host of its own";
+  EXPECT_TRUE(firstHost->is_stopping());
+  ASSERT_TRUE(settle([&] { return firstRegistry.isNull(); }))
+      << "the logout releases the login's apps registry";
+
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  EXPECT_EQ(appsLoaded.count(), 2);
+  ASSERT_TRUE(c.startProxy());
+
+  // A close with the proxy running stops it, logs out and quits instead of restarting.
+  c.requestClose(true, false);
+  ASSERT_TRUE(settle([&] { return quits == 1; }));
+  EXPECT_TRUE(c.isClosing());
+  EXPECT_FALSE(c.isCoreStarted());
+  EXPECT_EQ(c.proxy(), nullptr);
+  EXPECT_EQ(c.clientBase(), nullptr);
+  EXPECT_EQ(restarted.count(), 1);
+
+  const std::vector<std::string> recorded = testbed().recorded_requests();
+  bool served = false;
+  for (const auto& entry : recorded) {
+    served |= entry.find("\"stats_served\":true") != std::string::npos;
+  }
+  EXPECT_TRUE(served);
+}
+
+// Each failing step leaves the core where the next attempt works.
+TEST_F(ClientCoreTest, RefusedLoginThenLoginAgain) {
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  QSignalSpy failed(login.get(), &LoginController::loginFailed);
+  ASSERT_TRUE(log_in("not-the-password"));
+  EXPECT_EQ(failed.count(), 1);
+  EXPECT_EQ(c.status(), AppStatus::started);
+  EXPECT_EQ(c.account(), nullptr);
+  ASSERT_TRUE(log_in());
+  EXPECT_TRUE(reach_running());
+}
+
+TEST_F(ClientCoreTest, FailedCatalogueDownloadThenLoginAgain) {
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  testbed().add_fault(R"({"path":"/v2/client/initial-data/*","kind":"status","status":500})");
+  QSignalSpy failed(login.get(), &LoginController::loginFailed);
+  ASSERT_TRUE(log_in());
+  EXPECT_EQ(failed.count(), 1);
+  EXPECT_EQ(c.status(), AppStatus::started);
+  EXPECT_EQ(c.clientNetworkMap(), nullptr);
+  testbed().clear_faults();
+  ASSERT_TRUE(log_in());
+  EXPECT_TRUE(reach_running());
+}
+
+TEST_F(ClientCoreTest, FailedAppsDataLeavesTheSessionUsable) {
+  auto failures = std::make_shared<std::atomic<int>>(1);
+  options.apps_data_probe = [failures] {
+    if (failures->fetch_sub(1) > 0) throw std::runtime_error("settings unreadable");
+  };
+  ClientCore& c = make_core();
+  QSignalSpy loadFailed(&c, &ClientCore::appsLoadFailed);
+  QSignalSpy appsLoaded(&c, &ClientCore::appsLoaded);
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running()) << app_status_name(c.status());
+  ASSERT_EQ(loadFailed.count(), 1);
+  EXPECT_EQ(loadFailed.at(0).at(0).toString(), QStringLiteral("settings unreadable"));
+  EXPECT_EQ(appsLoaded.count(), 0);
+
+  // The task's flag is clear, so the logout runs at once and the next login loads the apps.
+  QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+  c.requestLogout(false);
+  ASSERT_TRUE(settle([&] { return loggedOut.count() == 1; }));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  EXPECT_EQ(appsLoaded.count(), 1);
+  EXPECT_NE(c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp)), nullptr);
+}
+
+TEST_F(ClientCoreTest, ProxyThatCannotStartIsReleasedAtOnce) {
+  // Both drivers are there; the flow filter's back-end is not yet in this program, so a proxy
+  // on it cannot start.
+  probes().flow_filter_installed = true;
+  storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+
+  QSignalSpy proxyStarted(&c, &ClientCore::proxy_started);
+  EXPECT_FALSE(c.startProxy());
+  EXPECT_EQ(c.proxy(), nullptr) << "nothing waits for a stop of a proxy that never ran";
+  EXPECT_EQ(proxyStarted.count(), 0);
+
+  storage.packet_redirection.method2.set_value(QStringLiteral("winpkf"));
+  ASSERT_TRUE(c.startProxy());
+  EXPECT_EQ(proxyStarted.count(), 1);
+
+  // A quit waiting for the proxy ends.
+  c.onAboutToQuit();
+  EXPECT_EQ(c.proxy(), nullptr);
+  EXPECT_FALSE(c.isCoreStarted() && c.status() != AppStatus::started);
+}
+
+TEST_F(ClientCoreTest, HostThatCannotStartIsAReportedFailure) {
+  auto& stopEvents = static_cast<SimStopEvents&>(*platform.stop_events);
+  stopEvents.refuse = true;
+  ClientCore& c = make_core();
+  QSignalSpy startFailed(&c, &ClientCore::startFailed);
+  EXPECT_FALSE(c.start(true));
+  EXPECT_EQ(startFailed.count(), 1);
+  EXPECT_FALSE(c.isCoreStarted());
+  EXPECT_EQ(c.clientBase(), nullptr);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Cannot initialize client base"));
+  EXPECT_FALSE(login->login(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword)))
+      << "no host, no login";
+
+  // A close now ends at once: nothing runs.
+  c.requestClose(true, false);
+  EXPECT_EQ(quits, 1);
+
+  stopEvents.refuse = false;
+  EXPECT_TRUE(c.start(true));
+  EXPECT_TRUE(c.isCoreStarted());
+}
+
+}  // namespace
