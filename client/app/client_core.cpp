@@ -20,7 +20,7 @@
 #include "client/apps/apps_registry.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/capture/winpkfilter_thread.h"
-#include "client/common/program_constants.h"
+#include "client/common/language_codes.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/host/client_base.h"
 #include "client/host/invoke_on_main_thread.h"
@@ -1145,11 +1145,7 @@ void ClientCore::login_started(std::shared_ptr<Account> account) {
 }
 
 QString ClientCore::login_language_tag() const {
-  const QString stored = services_.storage.user.language.value();
-  for (const auto& [tag, entry] : kLanguageTable) {
-    if (entry.localeName == stored) return tag;
-  }
-  return QStringLiteral("en");
+  return language_entry(services_.storage.user.language.value()).name;
 }
 
 void ClientCore::login_endpoints(const std::vector<std::pair<std::string, uint16_t>>& endpoints) {

@@ -155,8 +155,9 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
 
   // A close for a connection that is not listed changes nothing.
   c.on_connection_closed(shortLived);
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Warning, "[Connections] Closed connection 12 not found"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Warning,
+      "[Connections] Closed connection " + std::to_string(shortLivedId) + " not found"));
   EXPECT_EQ(lastOfProcess.count(), 1);
 }
 
@@ -313,7 +314,12 @@ TEST_F(ClientCoreTest, CloseAsksForTheSurveyThenQuits) {
   EXPECT_EQ(quits, 0);
 
   // With a live connection the stop is confirmed first; a refusal closes nothing.
-  auto live = std::make_shared<Connection>();
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  clear_dialogs();
+  auto live = make_connection(c, c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp)), 1,
+                              std::nullopt);
+  ASSERT_TRUE(live);
   c.requestClose(false, false);
   EXPECT_TRUE(errors.isDialogShown());
   errors.leftButtonClicked();
