@@ -174,6 +174,7 @@ TEST_F(SettingsTest, CatalogueKeepsEveryTableAndKeyInAttachOrder) {
       "state__text.remote_banners",
       "state__integer.oceania_migration_done",
       "state__text.recaptcha_site_key",
+      "state__text.stats_request_headers",
       "traffic_shaper__integer.is_enabled",
       "traffic_shaper__integer.is_allowed_enable_temporary",
       "traffic_shaper__integer.upstream_limit",
