@@ -10,6 +10,7 @@
 #include "client/app/velquor_app.h"
 #include "client/apps/register_qml_types.h"
 #include "client/diagnostics/register_qml_types.h"
+#include "client/dns/register_qml_types.h"
 #include "client/http/register_qml_types.h"
 #include "client/log/log.h"
 #include "client/pingers/register_qml_types.h"
@@ -30,6 +31,7 @@ void register_program_qml_types() {
     register_ui_qml_types();
     register_apps_qml_types();
     register_diagnostics_qml_types();
+    register_dns_qml_types();
     register_http_qml_types();
     register_pingers_qml_types();
     register_proxy_qml_types();

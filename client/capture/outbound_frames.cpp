@@ -105,6 +105,8 @@ bool WinpkFilterThread::on_outbound_frame(
       return true;
     }
     if (!have_flow) flow = ConnectionInfo(kIpProtocolUdp, packet, PacketDirection::outbound);
+    // Whoever asks: the tracker believes only answers to queries it saw leave.
+    if (packet.udp) offer_dns_query(flow, packet);
   } else {
     if (logging) {
       log_debug_format(make_log_format("[Proxy] Not redirecting non TCP/UDP packet: %1%") %

@@ -98,3 +98,10 @@ PacketFilterTable build_static_filter_table(bool dns_override, bool include_192_
   table.push_back(rest);
   return table;
 }
+
+void add_dns_query_entries(PacketFilterTable& table) {
+  PacketFilter ipv6 = divert_dns(kFilterOutbound, 17);
+  ipv6.network.version = FilterIpVersion::ipv6;
+  const PacketFilter entries[] = {divert_dns(kFilterOutbound, 17), ipv6};
+  table.insert(table.begin(), std::begin(entries), std::end(entries));
+}

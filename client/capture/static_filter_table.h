@@ -8,3 +8,7 @@
 // first that hand DNS traffic (port 53) to the capture thread even towards local resolvers.
 // 40 entries in full, 36 without the DNS entries, one fewer without 192.168.0.0/16.
 PacketFilterTable build_static_filter_table(bool dns_override, bool include_192_168);
+
+// Puts first the entries that hand every outbound UDP datagram to port 53 (both IP versions) to
+// the capture thread, whatever its destination.
+void add_dns_query_entries(PacketFilterTable& table);

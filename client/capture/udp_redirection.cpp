@@ -294,6 +294,8 @@ std::optional<UdpPacketVerdict> WinpkFilterThread::on_inbound_udp(
 }
 
 bool WinpkFilterThread::on_inbound_udp_frame(PacketDivert& api, CapturedFrame& frame) {
+  // An answer of the DNS override server is read, rewritten and sent as from the server asked.
+  const bool fixed_dns_answer = fix_dns_override_answer(frame);
   built_datagram_.clear();
   const std::optional<UdpPacketVerdict> verdict = on_inbound_udp(frame, built_datagram_);
   if (verdict == UdpPacketVerdict::Drop) return true;
@@ -313,7 +315,11 @@ bool WinpkFilterThread::on_inbound_udp_frame(PacketDivert& api, CapturedFrame& f
   if (verdict == UdpPacketVerdict::Replaced && inject_replacement(api, frame, built_datagram_)) {
     return true;
   }
-  return pass_inbound_dns_answer(api, frame);
+  if (fixed_dns_answer) {
+    return inject_to_stack(api, frame.adapter, *frame.frame,
+                           "[Proxy] DnsOverride: inbound packet injection failed");
+  }
+  return false;
 }
 
 bool WinpkFilterThread::inject_replacement(PacketDivert& api, CapturedFrame& frame,

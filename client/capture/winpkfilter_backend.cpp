@@ -208,8 +208,9 @@ bool WinpkFilterThread::apply_filter_table() {
   }
   reset_dns_override_tables(target != 0);
   if (services_.dont_ignore_19216800) log_debug("[Proxy] Do not ignore 192.168.0.0/16");
-  const PacketFilterTable table =
-      build_static_filter_table(target != 0, !services_.dont_ignore_19216800);
+  PacketFilterTable table = build_static_filter_table(target != 0, !services_.dont_ignore_19216800);
+  // The tracker must see every DNS query leave, local resolvers' included.
+  if (!udp_packet_filters_.empty()) add_dns_query_entries(table);
   const std::shared_ptr<PacketDivert> api = ndis_api_;
   if (!api) return false;
   if (!api->set_filter_table(table)) {

@@ -36,6 +36,7 @@ class DnsRedirector;
 class FirewallDetector;
 class FrameSendQueue;
 class GameRedirector;
+class RedirectTable;
 class TrafficShaper;
 class WinpkFilter;
 struct ProxyRule;
@@ -200,7 +201,13 @@ class WinpkFilterThread : public QObject,
   // The DNS override on the packet path.
   void reset_dns_override_tables(bool enabled);
   bool pass_outbound_frame(PacketDivert& api, CapturedFrame& frame);
+  // TCP answers of the override server; the frame is injected when fixed.
   bool pass_inbound_dns_answer(PacketDivert& api, CapturedFrame& frame);
+  // Gives a UDP answer of the override server the address of the server asked, before anything
+  // reads it; checksums are fixed, the frame is not sent.
+  bool fix_dns_override_answer(CapturedFrame& frame);
+  // Hands a DNS query that leaves to the UDP filters (the tracker believes only answers to them).
+  void offer_dns_query(const ConnectionInfo& flow, const ParsedPacket& packet);
 
   // The flow-filter back-end.
   bool start_netfilter();
@@ -222,6 +229,9 @@ class WinpkFilterThread : public QObject,
   std::atomic<bool> packet_notifications_{false};
   std::atomic<std::uint32_t> dns_override_target_{0};
   std::atomic<bool> dns_override_changed_{false};
+  // Capture thread only; present while the override is on.
+  std::unique_ptr<RedirectTable> dns_override_udp_table_;
+  std::unique_ptr<RedirectTable> dns_override_tcp_table_;
   std::uint16_t local_tcp_port_v4_ = 0;  // network order
   std::uint16_t local_tcp_port_v6_ = 0;  // network order
   std::uint16_t local_udp_port_ = 0;     // network order

@@ -1,19 +1,48 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
-// The per-country DNS override, in its least form: never enabled.
+// The per-country DNS server to which the capture side sends the machine's DNS queries while the
+// program captures traffic. The server is worked out once, when the object is made; the override
+// is enabled while there is one and the DNS optimizer has none of its own servers in use.
+// Lives on the GUI thread.
 class DnsOverride : public QObject {
   Q_OBJECT
+  Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged)
 
  public:
-  explicit DnsOverride(QObject* parent = nullptr) : QObject(parent) {}
+  // What the override reads of the program.
+  struct Sources {
+    // The remote configuration's server text for the user's country; empty when there is no
+    // remote configuration at all.
+    std::function<std::optional<QString>()> override_server;
+    // Whether the DNS optimizer has one of its servers in use now. Asking emits nothing.
+    std::function<bool()> optimizer_in_use;
+  };
 
+  explicit DnsOverride(Sources sources, QObject* parent = nullptr);
+
+  bool enabled() const { return enabled_; }
   // The override server (IPv4, network order) while enabled; 0 otherwise.
-  uint32_t redirect_address() const { return 0; }
+  std::uint32_t redirect_address() const { return enabled_ ? address_ : 0; }
+
+ public slots:
+  // Re-reads the optimizer's state; connected to the application's dnsOptimizerInUseChanged.
+  void update_enabled();
 
  signals:
   void enabledChanged(bool enabled);
+
+ private:
+  void load_remote_config();
+  void set_enabled(bool enabled);
+
+  Sources sources_;
+  bool enabled_ = false;
+  std::uint32_t address_ = 0;
 };

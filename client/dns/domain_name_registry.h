@@ -5,12 +5,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace domain_name_server {
 
@@ -32,17 +33,57 @@ struct Ipv6KeyHash {
   }
 };
 
-// The addresses seen in DNS answers for one name or "*.suffix" template. The sets only grow;
-// writers take a set's lock exclusively, readers shared.
+// A set of addresses that holds at most `capacity` of them: inserting a new one into a full set
+// drops the one seen longest ago; inserting one already present makes it the newest.
+template <typename Address, typename Hash>
+class BoundedAddressSet {
+ public:
+  static constexpr std::size_t kCapacity = 1024;
+
+  explicit BoundedAddressSet(std::size_t capacity = kCapacity) : capacity_(capacity) {}
+
+  bool contains(const Address& address) const { return index_.contains(address); }
+  std::size_t size() const { return index_.size(); }
+  bool empty() const { return index_.empty(); }
+
+  // True when the address was not there before.
+  bool insert(const Address& address) {
+    if (const auto found = index_.find(address); found != index_.end()) {
+      order_.splice(order_.end(), order_, found->second);
+      return false;
+    }
+    if (capacity_ == 0) return false;
+    if (index_.size() >= capacity_) {
+      index_.erase(order_.front());
+      order_.pop_front();
+    }
+    order_.push_back(address);
+    index_.emplace(address, std::prev(order_.end()));
+    return true;
+  }
+
+ private:
+  std::size_t capacity_;
+  std::list<Address> order_;  // oldest first
+  std::unordered_map<Address, typename std::list<Address>::iterator, Hash> index_;
+};
+
+// The addresses seen in DNS answers for one name or "*.suffix" template. Addresses stay after
+// their answer's time to live (games reconnect to addresses they cached); each set keeps the
+// newest BoundedAddressSet::kCapacity. Writers take a set's lock exclusively, readers shared.
 struct SniffedRecord {
   mutable std::shared_mutex ipv4_lock;
-  std::unordered_set<boost::asio::ip::address_v4, Ipv4KeyHash> ipv4;
+  BoundedAddressSet<boost::asio::ip::address_v4, Ipv4KeyHash> ipv4;
   mutable std::shared_mutex ipv6_lock;
-  std::unordered_set<boost::asio::ip::address_v6, Ipv6KeyHash> ipv6;
+  BoundedAddressSet<boost::asio::ip::address_v6, Ipv6KeyHash> ipv6;
 
   bool has_ipv4(const boost::asio::ip::address_v4& address) const {
     std::shared_lock lock(ipv4_lock);
     return ipv4.contains(address);
+  }
+  bool has_ipv6(const boost::asio::ip::address_v6& address) const {
+    std::shared_lock lock(ipv6_lock);
+    return ipv6.contains(address);
   }
 };
 

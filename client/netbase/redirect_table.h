@@ -9,7 +9,9 @@
 // Remembers, per (new server address, game's local port), the IPv4 address that the game
 // addressed before its packet was sent to another server, so that replies from the new server can
 // be given the address the game expects. Entries unused for more than 30 s are forgotten.
-// Addresses and ports are taken as they lie in the packet (network order). No lock of its own.
+// Addresses and ports are taken as they lie in the packet (network order). A tag tells apart
+// exchanges that share a port (the DNS override keys its queries by their DNS id too).
+// No lock of its own.
 class RedirectTable {
  public:
   using Clock = std::chrono::steady_clock;
@@ -22,11 +24,12 @@ class RedirectTable {
 
   // After a packet's destination was rewritten from `game_addressed` to `new_address`: purges
   // when due, then stores (or replaces) the entry for (`new_address`, `local_port`).
-  void remember(uint32_t game_addressed, uint16_t local_port, uint32_t new_address);
+  void remember(uint32_t game_addressed, uint16_t local_port, uint32_t new_address,
+                uint16_t tag = 0);
 
   // For a packet from `new_address` to `local_port`: writes the address the game addressed to
   // `out` and refreshes the entry; false (and `out` untouched) when there is no entry.
-  bool restore(uint32_t new_address, uint16_t local_port, uint32_t& out);
+  bool restore(uint32_t new_address, uint16_t local_port, uint32_t& out, uint16_t tag = 0);
 
   // At most every 10 s: removes the entries last used more than 30 s ago. Returns how many.
   std::size_t purge();
@@ -39,8 +42,8 @@ class RedirectTable {
     Clock::time_point last_use;
   };
 
-  static uint64_t key(uint32_t address, uint16_t port) {
-    return (static_cast<uint64_t>(address) << 16) | port;
+  static uint64_t key(uint32_t address, uint16_t port, uint16_t tag) {
+    return (static_cast<uint64_t>(address) << 32) | (static_cast<uint64_t>(port) << 16) | tag;
   }
 
   Now now_;

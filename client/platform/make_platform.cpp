@@ -19,12 +19,14 @@
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/posix_file_access.h"
 #include "client/platform/linux/proc_process_memory.h"
+#include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
+#include "client/platform/sim/sim_dns_cache.h"
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_icmp_echo.h"
@@ -72,6 +74,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_restart = std::make_unique<LinuxSystemRestart>();
   p.process_memory = std::make_unique<ProcProcessMemory>();
   p.software_updates = std::make_unique<LinuxSoftwareUpdates>();
+  p.dns_cache = std::make_shared<ResolvedDnsCache>();
   return p;
 }
 
@@ -101,6 +104,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.system_restart = std::make_unique<SimSystemRestart>();
   p.process_memory = std::make_unique<SimProcessMemory>();
   p.software_updates = std::make_unique<SimSoftwareUpdates>();
+  p.dns_cache = std::make_shared<SimDnsCache>();
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include "client/platform/command_runner.h"
 #include "client/platform/crash_reporter_client.h"
 #include "client/platform/divert_driver_probes.h"
+#include "client/platform/dns_cache.h"
 #include "client/platform/file_access.h"
 #include "client/platform/firewall_rules.h"
 #include "client/platform/hardware_info.h"
@@ -64,4 +65,6 @@ struct Platform {
   std::unique_ptr<SystemRestart> system_restart;
   std::unique_ptr<ProcessMemory> process_memory;
   std::unique_ptr<SoftwareUpdates> software_updates;
+  // Shared with the domain-name tracker, which clears it when it is made.
+  std::shared_ptr<DnsCache> dns_cache;
 };

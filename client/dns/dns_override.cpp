@@ -1,0 +1,56 @@
+#include "client/dns/dns_override.h"
+
+#include <boost/asio/ip/address.hpp>
+
+#include <cstring>
+
+#include "client/log/log.h"
+
+DnsOverride::DnsOverride(Sources sources, QObject* parent)
+    : QObject(parent), sources_(std::move(sources)) {
+  load_remote_config();
+  update_enabled();
+}
+
+void DnsOverride::load_remote_config() {
+  if (!sources_.override_server) {
+    log_error("[DnsOverride] Remote config is null");
+    return;
+  }
+  const std::optional<QString> server = sources_.override_server();
+  if (!server) {
+    log_info("[DnsOverride] Disabled by country");
+    return;
+  }
+  const std::string text = server->toStdString();
+  boost::system::error_code error;
+  const boost::asio::ip::address parsed = boost::asio::ip::make_address(text, error);
+  if (error || !parsed.is_v4()) {
+    log_error_format(make_log_format("[DnsOverride] Invalid IPv4: %1%") % text);
+    return;
+  }
+  const auto bytes = parsed.to_v4().to_bytes();
+  std::memcpy(&address_, bytes.data(), bytes.size());
+  log_info_format(make_log_format("[DnsOverride] Redirect to %1%") % text);
+}
+
+void DnsOverride::update_enabled() {
+  if (address_ == 0) {
+    set_enabled(false);
+    return;
+  }
+  const bool in_use = sources_.optimizer_in_use && sources_.optimizer_in_use();
+  if (in_use) {
+    log_debug("[DnsOverride] Disabled because DnsOptimizer is in use");
+    set_enabled(false);
+  } else {
+    log_debug("[DnsOverride] Enabled");
+    set_enabled(true);
+  }
+}
+
+void DnsOverride::set_enabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  emit enabledChanged(enabled);
+}

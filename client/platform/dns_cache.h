@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// The operating system's cache of DNS answers, which the program clears so that applications ask
+// again and their answers pass the packet path.
+class DnsCache {
+ public:
+  enum class Outcome { cleared, not_available, failed };
+  struct FlushResult {
+    Outcome outcome = Outcome::not_available;
+    // The system's error code of a failure, 0 when it gave none.
+    int error = 0;
+    // The system's text of a failure.
+    std::string detail;
+  };
+
+  virtual ~DnsCache() = default;
+
+  // Clears the cache at once, on the calling thread. `not_available` when this system has no
+  // cache the program can clear.
+  virtual FlushResult flush() = 0;
+};

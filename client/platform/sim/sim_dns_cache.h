@@ -1,0 +1,17 @@
+#pragma once
+
+#include <atomic>
+
+#include "client/platform/dns_cache.h"
+
+// Counts the flushes; each answers what the test set.
+class SimDnsCache : public DnsCache {
+ public:
+  FlushResult flush() override {
+    ++flushes;
+    return result;
+  }
+
+  FlushResult result{Outcome::cleared, 0, {}};
+  std::atomic<int> flushes{0};
+};
