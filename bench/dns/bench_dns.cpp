@@ -67,7 +67,7 @@ World& world() {
   return instance;
 }
 
-void exchange(benchmark::State& state, const std::string& name) {
+void exchange(benchmark::State& state, const std::string& name, bool matches) {
   World& w = world();
   const ConnectionInfo flow(17, 50000, 53, boost::asio::ip::make_address("192.168.1.10"),
                             boost::asio::ip::make_address("203.0.113.53"));
@@ -86,6 +86,14 @@ void exchange(benchmark::State& state, const std::string& name) {
     std::uint8_t* copy = nullptr;
     w.redirector.rewrite_dns_response(incoming.data(), incoming.size(), built, &copy);
   }
+  {
+    // The exchange measured is the one meant: a rule rewrites the answer exactly when it matches.
+    testdns::Bytes probe = answer;
+    std::uint8_t* copy = nullptr;
+    const bool rewritten =
+        w.redirector.rewrite_dns_response(probe.data(), probe.size(), built, &copy).has_value();
+    if (rewritten != matches) state.SkipWithError("the rules did not answer as expected");
+  }
   const std::uint64_t before = allocations.load();
   for (auto _ : state) {
     w.tracker->filter_outbound(flow, query);
@@ -98,12 +106,14 @@ void exchange(benchmark::State& state, const std::string& name) {
       static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 
-void BM_ExchangeOfATrackedName(benchmark::State& state) { exchange(state, "login42.game42.com"); }
+void BM_ExchangeOfATrackedName(benchmark::State& state) {
+  exchange(state, "login42.game42.com", true);
+}
 void BM_ExchangeOfATemplateMatch(benchmark::State& state) {
-  exchange(state, "eu.west.cdn42.game.net");
+  exchange(state, "eu.west.cdn42.game.net", true);
 }
 void BM_ExchangeOfANameMatchingNothing(benchmark::State& state) {
-  exchange(state, "www.unrelated.example.org");
+  exchange(state, "www.unrelated.example.org", false);
 }
 
 }  // namespace
