@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/netns_gtest.h"
+
 namespace {
 
 int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
@@ -48,9 +50,9 @@ class NamedNamespace {
 };
 
 TEST(SystemResolver, ResolvesThroughTheConfiguredServer) {
-  if (geteuid() != 0) GTEST_SKIP() << "needs root for ip netns";
+  VQ_NEED_NETWORK_NAMESPACES();
   NamedNamespace ns;
-  if (!ns.unavailable_reason().empty()) GTEST_SKIP() << ns.unavailable_reason();
+  ASSERT_TRUE(ns.unavailable_reason().empty()) << ns.unavailable_reason();
 
   const std::string command = "ip netns exec " + ns.name() +
                               " " VQ_DNS_RESOLVER_PROBE
