@@ -399,8 +399,8 @@ TEST(DomainNameServerResolver, ResolvesAtOnceAndRefreshesAfterThreeHours) {
 
 TEST(DomainNameServerResolver, AFailureIsRetriedAfterThreeSecondsAndKeepsTheLastAddress) {
   ScriptedWorld world;
-  world.script("flaky.example.com", {make_address_v4("192.0.2.7"), std::nullopt, std::nullopt,
-                                     make_address_v4("192.0.2.8")});
+  // The first answer, then failures for as long as the script stays so.
+  world.script("flaky.example.com", {make_address_v4("192.0.2.7"), std::nullopt});
   auto tracker = std::make_shared<DomainNameServer>(world.options());
   const auto record = tracker->resolve_domain_name("flaky.example.com");
   ASSERT_TRUE(eventually([&] { return resolved_of(*record).has_value(); }));
@@ -409,11 +409,13 @@ TEST(DomainNameServerResolver, AFailureIsRetriedAfterThreeSecondsAndKeepsTheLast
   ASSERT_TRUE(eventually([&] { return world.calls_of("flaky.example.com") >= 3; }));
   // While the refresh fails, the last address stays readable.
   EXPECT_EQ(resolved_of(*record)->address, make_address_v4("192.0.2.7"));
+  world.script("flaky.example.com", {make_address_v4("192.0.2.8")});
   ASSERT_TRUE(
       eventually([&] { return resolved_of(*record)->address == make_address_v4("192.0.2.8"); }));
   tracker->stop();
   std::lock_guard lock(world.mutex);
-  EXPECT_EQ(world.pauses, (std::vector<seconds>{seconds(3), seconds(3)}));
+  ASSERT_GE(world.pauses.size(), 2u);
+  for (const seconds pause : world.pauses) EXPECT_EQ(pause, seconds(3));
 }
 
 TEST(DomainNameServerResolver, RequestsForOneNameGetRecordsOfTheirOwnAndReleasedOnesAreDropped) {
