@@ -24,7 +24,8 @@ TEST_F(FrameQueuesTest, ABatchReadsAtMostTenFrames) {
   ASSERT_TRUE(batch.read(*divert, adapter));
   EXPECT_EQ(batch.count(), 10u);
   EXPECT_EQ(batch.adapter(), adapter);
-  EXPECT_EQ(batch.frame(9).length, frame.size());
+  // A copy: the frame record is packed, its fields may be misaligned for a reference.
+  EXPECT_EQ(std::uint32_t{batch.frame(9).length}, frame.size());
   EXPECT_THROW(batch.frame(10), std::logic_error);
   ASSERT_TRUE(batch.read(*divert, adapter));
   EXPECT_EQ(batch.count(), 3u);
