@@ -37,6 +37,8 @@ using velquor_test::TestbedProcess;
 constexpr const char* kEmail = "demo@velquor.test";
 constexpr const char* kPassword = "testbed-demo-password";
 constexpr const char* kPublicKeyPath = "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC";
+// The endpoint ping that the first request of a start makes before it connects.
+constexpr const char* kEndpointPingPath = "/7d3e09b1-c5a2-4f6e-8b13-0e9c72a5d4f6";
 constexpr const char* kLoginPath = "/v2/client/login";
 constexpr const char* kInitialDataPaths = "/v2/client/initial-data/*";
 constexpr const char* kBadCredentials = "{34C75CAC-9264-465F-AE51-531B95177E64}";
@@ -514,7 +516,10 @@ TEST_F(ApiStartTest, StopDuringEachPhaseEndsTheStart) {
     const char* path;
     int phase;
   };
-  const Case cases[] = {{kPublicKeyPath, 3}, {kLoginPath, 10}, {kInitialDataPaths, 17}};
+  // The first case holds the endpoint ping: the stop lands while the first request of the start
+  // is still choosing its endpoint, a window that an unloaded machine rarely hits otherwise.
+  const Case cases[] = {
+      {kEndpointPingPath, 3}, {kPublicKeyPath, 3}, {kLoginPath, 10}, {kInitialDataPaths, 17}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phase);
     api_->stop();
