@@ -13,35 +13,17 @@
 #include "client/pingers/process_picker.h"
 #include "client/pingers/process_picker_model.h"
 #include "client/platform/sim/sim_process_table.h"
+#include "tests/client/pingers/game_request_test_support.h"
 #include "tests/client/support/log_capture.h"
 
 namespace {
 
+using game_request_test::flow;
+using game_request_test::owner;
+using game_request_test::TestHttp;
+
 const QString kGame = QStringLiteral("/games/arena/arena.bin");
 const QString kLauncher = QStringLiteral("/games/arena/launcher");
-
-class TestHttp : public HttpContext {
- public:
-  QNetworkAccessManager* networkAccessManager() override { return &manager; }
-  std::vector<QString> webServiceEndpoints() const override { return endpoints; }
-  QString accountToken() const override { return token; }
-
-  CustomNetworkAccessManager manager;
-  std::vector<QString> endpoints;
-  QString token;
-};
-
-ProxyConn flow(uint8_t protocol, const char* local, uint16_t local_port, const char* remote,
-               uint16_t remote_port) {
-  return ProxyConn(protocol, local_port, remote_port, boost::asio::ip::make_address(local),
-                   boost::asio::ip::make_address(remote));
-}
-
-std::shared_ptr<ProxyConnOwner> owner(uint32_t pid) {
-  auto record = std::make_shared<ProxyConnOwner>();
-  record->pid = pid;
-  return record;
-}
 
 class GameRequestTest : public ::testing::Test {
  protected:

@@ -45,12 +45,17 @@
 #include "libvelquor/webservice/web_service.h"
 #include "tests/client/apps/apps_test_environment.h"
 #include "tests/client/support/event_loop.h"
+#include "tests/client/pingers/game_request_test_support.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/libvelquor/webservice/test_support.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/support/test_netns.h"
 
 namespace {
+
+using game_request_test::flow;
+using game_request_test::owner;
+using game_request_test::TestHttp;
 
 using namespace std::chrono_literals;
 namespace asio = boost::asio;
@@ -122,17 +127,6 @@ Delivered& delivered_of(VELQUOR_USER_DATA data) { return *static_cast<Delivered*
 QString text_of(VELQUOR_TEXT_VIEW view) {
   return QString::fromUtf8(view.data, static_cast<qsizetype>(view.size));
 }
-
-class TestHttp : public HttpContext {
- public:
-  QNetworkAccessManager* networkAccessManager() override { return &manager; }
-  std::vector<QString> webServiceEndpoints() const override { return endpoints; }
-  QString accountToken() const override { return token; }
-
-  CustomNetworkAccessManager manager;
-  std::vector<QString> endpoints;
-  QString token;
-};
 
 class PingersTestbed : public ::testing::Test {
  protected:
@@ -495,18 +489,6 @@ TEST_F(GamesPingTestbed, ARegionRunWithASilentTargetLeavesItsServerWithoutPings)
   EXPECT_TRUE(target_counter_grows("udp_ignored", before, 5));
   EXPECT_EQ(ping_targets().value("udp_answered").toInteger(),
             before.value("udp_answered").toInteger());
-}
-
-ProxyConn flow(uint8_t protocol, const char* local, uint16_t local_port, const char* remote,
-               uint16_t remote_port) {
-  return ProxyConn(protocol, local_port, remote_port, boost::asio::ip::make_address(local),
-                   boost::asio::ip::make_address(remote));
-}
-
-std::shared_ptr<ProxyConnOwner> owner(uint32_t pid) {
-  auto record = std::make_shared<ProxyConnOwner>();
-  record->pid = pid;
-  return record;
 }
 
 class GameRequestTestbed : public PingersTestbed {
