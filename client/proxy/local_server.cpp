@@ -243,6 +243,31 @@ std::optional<libvelquor::CreateConnectionArgs> LocalServer::make_connection_arg
   return args;
 }
 
+std::optional<libvelquor::CreateConnectionArgs> LocalServer::flow_connection_args(
+    const App& app, const ProxyRule& rule, bool is_tcp, const ConnectionInfo& conn_info,
+    const ProxyConnOwner& owner) {
+  VELQUOR_HOST_ADDRESS destination;
+  if (!address_to_host_address(conn_info.effective_destination(), destination)) {
+    log_error("[Proxy] Cannot convert DS IP-address");
+    return std::nullopt;
+  }
+  return make_connection_args(app, rule, is_tcp, destination, conn_info.dst_port, owner);
+}
+
+std::shared_ptr<libvelquor::BridgePool> LocalServer::request_pool(
+    const libvelquor::CreateConnectionArgs& args) {
+  auto result = client_base_->api->create_bridge_pool(args);
+  if (auto* failure = std::get_if<libvelquor::Error>(&result)) {
+    log_error(std::string(args.protocol == 2 ? "[Proxy] Cannot create TCP-connection: "
+                                             : "[Proxy] Cannot create UDP-connection: ") +
+              failure->c_str());
+    return nullptr;
+  }
+  auto pool = std::get<std::shared_ptr<libvelquor::BridgePool>>(std::move(result));
+  if (!pool) log_error("[Proxy] Result does not contain a bridge pool");
+  return pool;
+}
+
 namespace {
 
 bool port_in_ranges(const std::vector<PortRangeEntry>& ranges, std::uint16_t port) {

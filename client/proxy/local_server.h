@@ -161,6 +161,14 @@ class LocalServer : public std::enable_shared_from_this<LocalServer> {
   void connection_closed(libvelquor::BridgePool& pool);
   void ping_measured(const ConnectionPtr& connection, libvelquor::Ping rtt);
 
+  // The pool request of a flow from its record; empty (and logged) when there is none.
+  static std::optional<libvelquor::CreateConnectionArgs> flow_connection_args(
+      const App& app, const ProxyRule& rule, bool is_tcp, const ConnectionInfo& conn_info,
+      const ProxyConnOwner& owner);
+  // A new pool from the library, or none with the reason logged.
+  std::shared_ptr<libvelquor::BridgePool> request_pool(
+      const libvelquor::CreateConnectionArgs& args);
+
   bool uses_multi_internet() const;
   void erase_tcp_block(const Connection& connection);
   void erase_udp_block(const Connection& connection);

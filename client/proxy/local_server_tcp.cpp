@@ -99,24 +99,10 @@ void LocalServer::handle_accepted(const TcpSocketHandle& socket) {
     return;
   }
 
-  VELQUOR_HOST_ADDRESS destination;
-  if (!address_to_host_address(conn_info.effective_destination(), destination)) {
-    log_error("[Proxy] Cannot convert DS IP-address");
-    return;
-  }
-  auto args = make_connection_args(*app, *rule, true, destination, conn_info.dst_port, *owner);
+  auto args = flow_connection_args(*app, *rule, true, conn_info, *owner);
   if (!args) return;
-
-  auto result = client_base_->api->create_bridge_pool(*args);
-  if (auto* failure = std::get_if<libvelquor::Error>(&result)) {
-    log_error(std::string("[Proxy] Cannot create TCP-connection: ") + failure->c_str());
-    return;
-  }
-  auto pool = std::get<std::shared_ptr<libvelquor::BridgePool>>(std::move(result));
-  if (!pool) {
-    log_error("[Proxy] Result does not contain a bridge pool");
-    return;
-  }
+  auto pool = request_pool(*args);
+  if (!pool) return;
   PoolCloseGuard guard(pool);
 
   const auto report_lifetime = find_connection_rule(*app, conn_info, owner->name);

@@ -163,25 +163,11 @@ void LocalServer::handle_udp_datagram(const UdpDatagram& datagram, const std::ui
         log_debug("[Proxy] ignoring disabled app datagram");
         return;
       }
-      VELQUOR_HOST_ADDRESS destination;
-      if (!address_to_host_address(copy.conn_info.effective_destination(), destination)) {
-        log_error("[Proxy] Cannot convert DS IP-address");
-        return;
-      }
       const ProxyConnOwner owner = copy.owner ? *copy.owner : ProxyConnOwner{};
-      auto args = make_connection_args(*copy.app, *copy.rule, false, destination,
-                                       copy.conn_info.dst_port, owner);
+      auto args = flow_connection_args(*copy.app, *copy.rule, false, copy.conn_info, owner);
       if (!args) return;
-      auto result = client_base_->api->create_bridge_pool(*args);
-      if (auto* failure = std::get_if<libvelquor::Error>(&result)) {
-        log_error(std::string("[Proxy] Cannot create UDP-connection: ") + failure->c_str());
-        return;
-      }
-      auto pool = std::get<std::shared_ptr<libvelquor::BridgePool>>(std::move(result));
-      if (!pool) {
-        log_error("[Proxy] Result does not contain a bridge pool");
-        return;
-      }
+      auto pool = request_pool(*args);
+      if (!pool) return;
       PoolCloseGuard guard(pool);
       const auto report_lifetime = find_connection_rule(*copy.app, copy.conn_info, owner.name);
       auto created = std::make_shared<Connection>(

@@ -341,6 +341,26 @@ TEST_F(LocalServerTest, ZombieCloserEndsRelaysWhoseGameConnectionIsGone) {
   EXPECT_EQ(echoed, 'y');
 }
 
+TEST_F(LocalServerTest, ABridgesRefusalIsReportedForTheConnection) {
+  auto under = std::make_unique<ServerUnderTest>(*library, DivertDriver::NetFilterSdk);
+  ASSERT_EQ(library->testbed.bridge_control("refuse", R"({"status":9,"count":-1})").status, 200);
+  // The bridges take setups again whatever happens below.
+  std::shared_ptr<void> accept_again(nullptr, [](void*) {
+    library->testbed.bridge_control("refuse", R"({"status":9,"count":0})");
+  });
+  tcp::socket game = bound_game_socket();
+  under->register_tcp(game_, game.local_endpoint().port(), echo_tcp());
+  game.connect({asio::ip::make_address("127.0.0.1"), under->ports.tcp4_port});
+  asio::write(game, asio::buffer(std::string("refused?")));
+  EXPECT_TRUE(wait_for([&] {
+    std::lock_guard lock(under->reports.mutex);
+    return !under->reports.rejected.empty();
+  }));
+  // Stopping the server ends the game's connection, which got nothing.
+  under.reset();
+  EXPECT_EQ(read_to_end(game), "");
+}
+
 TEST_F(LocalServerTest, ConnectionRecordKeepsRoundTripFigures) {
   // A pool of the library for the record; it never starts.
   std::shared_ptr<Connection> connection;
