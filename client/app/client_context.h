@@ -11,6 +11,7 @@
 #include "client/platform/platform.h"
 #include "client/proxy/connections_model.h"
 #include "client/routing/network_map_controller.h"
+#include "client/routing/routing_environment.h"
 #include "client/system/power_config.h"
 #include "client/ui/error_interface.h"
 #include "client/ui/qml_network_guard.h"
@@ -45,6 +46,7 @@ class ClientContext {
   QmlNetworkGuard& network_guard() { return network_guard_; }
   ImageProviders& image_providers() { return image_providers_; }
   ConnectionsModel& connections() { return connections_; }
+  RoutingEnvironment& routing() { return routing_; }
   NetworkMapController& network_map() { return network_map_; }
   PowerConfig& power_config() { return power_config_; }
 
@@ -57,6 +59,17 @@ class ClientContext {
   QmlNetworkGuard network_guard_;
   ImageProviders image_providers_;
   ConnectionsModel connections_;
-  NetworkMapController network_map_;
+  // What game routing control reads of this run; the application object completes it.
+  class Routing : public RoutingEnvironment {
+   public:
+    explicit Routing(ClientContext& context) : context_(context) {}
+    DiskStorage* storage() const override { return context_.storage(); }
+    ErrorInterface* errors() const override { return &context_.errors(); }
+
+   private:
+    ClientContext& context_;
+  };
+  Routing routing_{*this};
+  NetworkMapController network_map_{routing_};
   PowerConfig power_config_;
 };

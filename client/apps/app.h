@@ -82,6 +82,8 @@ class App : public QObject, public UdpPacketFilter {
   bool is_game() const { return library_flags_.game; }
   bool uses_tcp() const { return library_flags_.tcp; }
   bool uses_udp() const { return library_flags_.udp; }
+  // The game has datacenters of its own or a region with datacenters.
+  bool library_has_datacenters() const { return library_flags_.has_datacenters; }
   const std::vector<libvelquor::FinalServerID>& allowed_fs_ids() const { return allowed_fs_ids_; }
   bool has_ipv6_fs() const { return has_ipv6_fs_.load(); }
   const std::vector<std::shared_ptr<Datacenter>>& datacenters() const { return datacenters_; }

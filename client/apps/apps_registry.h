@@ -52,6 +52,10 @@ class AppsRegistry : public QObject {
 
   App* find_app(libvelquor::AppID key) const;
   std::shared_ptr<CommunityServer> find_community_server(libvelquor::CommunityServerID id) const;
+  const std::unordered_map<libvelquor::CommunityServerID, std::shared_ptr<CommunityServer>>&
+  community_servers() const {
+    return community_servers_;
+  }
   const std::unordered_map<libvelquor::AppID, App*>& apps() const { return apps_; }
   App* chrome_app() const { return chrome_app_; }
 

@@ -22,6 +22,7 @@
 #include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
+#include "client/platform/linux/qt_network_information.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
@@ -31,6 +32,7 @@
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
+#include "client/platform/sim/sim_network_information.h"
 #include "client/platform/sim/sim_library_info.h"
 #include "client/platform/sim/sim_machine_identity.h"
 #include "client/platform/sim/sim_packet_divert.h"
@@ -75,6 +77,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.process_memory = std::make_unique<ProcProcessMemory>();
   p.software_updates = std::make_unique<LinuxSoftwareUpdates>();
   p.dns_cache = std::make_shared<ResolvedDnsCache>();
+  p.network_information = QtNetworkInformation::create();
   return p;
 }
 
@@ -105,6 +108,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.process_memory = std::make_unique<SimProcessMemory>();
   p.software_updates = std::make_unique<SimSoftwareUpdates>();
   p.dns_cache = std::make_shared<SimDnsCache>();
+  p.network_information = std::make_unique<SimNetworkInformation>();
   return p;
 }
 

@@ -13,6 +13,7 @@
 #include "client/platform/instance_lock.h"
 #include "client/platform/library_info.h"
 #include "client/platform/machine_identity.h"
+#include "client/platform/network_information.h"
 #include "client/platform/packet_divert.h"
 #include "client/platform/power_plans.h"
 #include "client/platform/process_memory.h"
@@ -67,4 +68,6 @@ struct Platform {
   std::unique_ptr<SoftwareUpdates> software_updates;
   // Shared with the domain-name tracker, which clears it when it is made.
   std::shared_ptr<DnsCache> dns_cache;
+  // Null where the system offers no reachability backend.
+  std::unique_ptr<NetworkInformation> network_information;
 };

@@ -22,8 +22,8 @@ class EventService : public QObject {
  public:
   // One report or error as it would go to the event API.
   struct Sent {
-    enum class Kind { error, connection_report, connection_end_report } kind;
-    QString text;             // the error text
+    enum class Kind { error, connection_report, connection_end_report, user_pings_report } kind;
+    QString text;             // the error text; a user pings report's JSON body
     uint32_t connection = 0;  // the connection's id
     std::size_t sockets = 0;  // bridge sockets given with an end report
   };

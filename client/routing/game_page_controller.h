@@ -1,23 +1,471 @@
 #pragma once
 
+#include <QAbstractSocket>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
 
-// Stand-in of the game page controller until the game-routing issue lands it: the game whose
-// routing state the game page shows. Replaced whole by the real controller.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <boost/container/flat_map.hpp>
+
+#include "client/netmap/final_server.h"
+#include "client/netmap/route.h"
+#include "client/routing/community_servers_ping.h"
+#include "client/routing/fs_selection_controller.h"
+#include "client/routing/network_map_controller.h"
+#include "libvelquor/api/types.h"
+#include "libvelquor/network_map/ids.h"
+
+class App;
+class NetworkMap;
+class Overwatch;
+class QTcpSocket;
+class QTimer;
+class RoutingEnvironment;
+struct CommunityServer;
+struct Region;
+
+// "1 day+" from 24 hours on, else "hh:mm:ss" with the hours only when there are any.
+QString format_elapsed_duration(int64_t seconds);
+
+// A region of a game as the page's JSON lists show it: "id" (0 without one), "name", "continent".
+QJsonObject region_to_json(const Region& region);
+
+// The program's half of a game's page: which game is shown, how its routes are to be chosen
+// (automatically by continent or region, a fixed final server, or a community server), the route
+// counts and preferences the user edits, the lists and texts the page shows, and the flags that
+// say what the page may offer. GUI thread; the route ping thread and the custom-regions thread
+// work on copies and hand their results back.
 class GamePageController : public QObject {
   Q_OBJECT
   Q_PROPERTY(int appId READ appId WRITE setAppId RESET resetAppId NOTIFY appIdChanged)
+  Q_PROPERTY(bool appEnabled READ appEnabled NOTIFY appEnabledChanged)
+  Q_PROPERTY(QString appSessionTime READ appSessionTime NOTIFY appSessionTimeChanged)
+  Q_PROPERTY(QString fsName READ fsName NOTIFY fsNameChanged)
+  Q_PROPERTY(QString fsContinent READ fsContinent NOTIFY fsContinentChanged)
+  Q_PROPERTY(QString userLocation READ userLocation NOTIFY userLocationChanged)
+  Q_PROPERTY(int lastEstimatedPing READ lastEstimatedPing NOTIFY lastEstimatedPingChanged)
+  Q_PROPERTY(bool hasRoute READ hasRoute NOTIFY hasRouteChanged)
+  Q_PROPERTY(bool canApplyRoutes READ canApplyRoutes NOTIFY canApplyRoutesChanged)
+  Q_PROPERTY(bool downloadFromVelquorCDNisAvailable READ downloadFromVelquorCDNisAvailable NOTIFY
+                 downloadFromVelquorCDNisAvailableChanged)
+  Q_PROPERTY(int networkInterfaceListIndex READ networkInterfaceListIndex WRITE
+                 setNetworkInterfaceListIndex NOTIFY networkInterfaceListIndexChanged)
+  Q_PROPERTY(QJsonArray routes READ routes NOTIFY routesChanged)
+  Q_PROPERTY(bool enableApplyRoutes READ enableApplyRoutes NOTIFY enableApplyRoutesChanged)
+  Q_PROPERTY(bool diagramVisible READ diagramVisible NOTIFY diagramVisibleChanged)
+  Q_PROPERTY(bool showEmptyState READ showEmptyState NOTIFY showEmptyStateChanged)
+  Q_PROPERTY(QString routeText READ routeText NOTIFY routeTextChanged)
+  Q_PROPERTY(QString routeRegion READ routeRegion NOTIFY routeRegionChanged)
+  Q_PROPERTY(bool continentSet READ continentSet WRITE setContinentSet RESET resetContinentSet
+                 NOTIFY continentSetChanged)
+  Q_PROPERTY(bool worldwideSelectionAvailable READ worldwideSelectionAvailable NOTIFY
+                 worldwideSelectionAvailableChanged)
+  Q_PROPERTY(bool continentSelectionAvailable READ continentSelectionAvailable NOTIFY
+                 continentSelectionAvailableChanged)
+  Q_PROPERTY(bool regionSelectionAvailable READ regionSelectionAvailable NOTIFY
+                 regionSelectionAvailableChanged)
+  Q_PROPERTY(bool ipv6RoutesAvailable READ ipv6RoutesAvailable NOTIFY ipv6RoutesAvailableChanged)
+  Q_PROPERTY(bool proxifyLauncherAvailable READ proxifyLauncherAvailable NOTIFY
+                 proxifyLauncherAvailableChanged)
+  Q_PROPERTY(QString autoFsContinent READ autoFsContinent WRITE setAutoFsContinent RESET
+                 resetAutoFsContinent NOTIFY autoFsContinentChanged)
+  Q_PROPERTY(int autoFsRegion READ autoFsRegion NOTIFY autoFsRegionChanged)
+  Q_PROPERTY(uint32_t communityServerId READ communityServerId WRITE setCommunityServerId RESET
+                 resetCommunityServerId NOTIFY communityServerIdChanged)
+  Q_PROPERTY(bool automaticFs READ automaticFs WRITE setAutomaticFs RESET resetAutomaticFs NOTIFY
+                 automaticFsChanged)
+  Q_PROPERTY(FsSelectionController* fsSelectionController READ fsSelectionController CONSTANT)
+  Q_PROPERTY(bool fsAvailable READ fsAvailable NOTIFY fsAvailableChanged)
+  Q_PROPERTY(bool serverUnavailable READ serverUnavailable NOTIFY serverUnavailableChanged)
+  Q_PROPERTY(QJsonArray availableFsRegions READ availableFsRegions NOTIFY
+                 availableFsRegionsChanged)
+  Q_PROPERTY(QJsonArray communityServers READ communityServers NOTIFY communityServersChanged)
+  Q_PROPERTY(bool groupRegionsByContinent READ groupRegionsByContinent NOTIFY
+                 groupRegionsByContinentChanged)
+  Q_PROPERTY(bool preferIPv6Routes READ preferIPv6Routes WRITE setPreferIPv6Routes NOTIFY
+                 preferIPv6RoutesChanged)
+  Q_PROPERTY(bool preferLocalRoutes READ preferLocalRoutes WRITE setPreferLocalRoutes NOTIFY
+                 preferLocalRoutesChanged)
+  Q_PROPERTY(bool proxifyLauncher READ proxifyLauncher WRITE setProxifyLauncher NOTIFY
+                 proxifyLauncherChanged)
+  Q_PROPERTY(bool useSpecificGameServer READ useSpecificGameServer WRITE setUseSpecificGameServer
+                 NOTIFY useSpecificGameServerChanged)
+  Q_PROPERTY(QStringList gameServers READ gameServers NOTIFY gameServersChanged)
+  Q_PROPERTY(int selectedGameServerIndex READ selectedGameServerIndex WRITE
+                 setSelectedGameServerIndex NOTIFY selectedGameServerIndexChanged)
+  Q_PROPERTY(bool downloadFromVelquorCDN READ downloadFromVelquorCDN WRITE
+                 setDownloadFromVelquorCDN RESET resetDownloadFromVelquorCDN NOTIFY
+                     downloadFromVelquorCDNChanged)
+  Q_PROPERTY(bool routesConfigurable READ routesConfigurable NOTIFY routesConfigurableChanged)
+  Q_PROPERTY(bool supportsTcp READ supportsTcp NOTIFY supportsTcpChanged)
+  Q_PROPERTY(int numTcpRoutesForTcp READ numTcpRoutesForTcp WRITE setNumTcpRoutesForTcp RESET
+                 resetNumTcpRoutesForTcp NOTIFY numTcpRoutesForTcpChanged)
+  Q_PROPERTY(int numUdpRoutesForTcp READ numUdpRoutesForTcp WRITE setNumUdpRoutesForTcp RESET
+                 resetNumUdpRoutesForTcp NOTIFY numUdpRoutesForTcpChanged)
+  Q_PROPERTY(int minTcpRoutesForTcp READ minTcpRoutesForTcp CONSTANT)
+  Q_PROPERTY(int maxTcpRoutesForTcp READ maxTcpRoutesForTcp CONSTANT)
+  Q_PROPERTY(int minUdpRoutesForTcp READ minUdpRoutesForTcp CONSTANT)
+  Q_PROPERTY(int maxUdpRoutesForTcp READ maxUdpRoutesForTcp CONSTANT)
+  Q_PROPERTY(bool supportsUdp READ supportsUdp NOTIFY supportsUdpChanged)
+  Q_PROPERTY(int numTcpRoutesForUdp READ numTcpRoutesForUdp WRITE setNumTcpRoutesForUdp RESET
+                 resetNumTcpRoutesForUdp NOTIFY numTcpRoutesForUdpChanged)
+  Q_PROPERTY(int numUdpRoutesForUdp READ numUdpRoutesForUdp WRITE setNumUdpRoutesForUdp RESET
+                 resetNumUdpRoutesForUdp NOTIFY numUdpRoutesForUdpChanged)
+  Q_PROPERTY(int minTcpRoutesForUdp READ minTcpRoutesForUdp CONSTANT)
+  Q_PROPERTY(int maxTcpRoutesForUdp READ maxTcpRoutesForUdp CONSTANT)
+  Q_PROPERTY(int minUdpRoutesForUdp READ minUdpRoutesForUdp CONSTANT)
+  Q_PROPERTY(int maxUdpRoutesForUdp READ maxUdpRoutesForUdp CONSTANT)
+  Q_PROPERTY(bool supportsOverlay READ supportsOverlay NOTIFY supportsOverlayChanged)
+  Q_PROPERTY(bool overlayEnabled READ overlayEnabled WRITE setOverlayEnabled RESET
+                 resetOverlayEnabled NOTIFY overlayEnabledChanged)
 
  public:
-  explicit GamePageController(QObject* parent = nullptr);
+  // The port a displayed or estimated route is asked for.
+  static constexpr libvelquor::Port kDisplayPort{50000};
+  // Requests closer together than this are answered without a new ping.
+  static constexpr std::chrono::milliseconds kRoutesPingMinInterval{1000};
+  static constexpr std::chrono::milliseconds kRoutesPingPeriod{3000};
+  static constexpr std::chrono::milliseconds kIpv6TestTimeout{3000};
 
-  int appId() const { return app_id_; }
-  void setAppId(int value);
-  void resetAppId() { setAppId(0); }
+  // A route the page shows, with the interface it leaves from.
+  struct DisplayedRoute {
+    Route route;
+    libvelquor::NetworkInterfaceID interface;
+  };
+  // A region of the shown game with its estimated ping.
+  struct CustomRegion {
+    std::shared_ptr<Region> region;
+    std::optional<int> ping;
+  };
+
+  GamePageController(RoutingEnvironment& environment, NetworkMapController& network_map,
+                     QObject* parent = nullptr);
+  ~GamePageController() override;
+
+  // --- properties -------------------------------------------------------------------------------
+  int appId() const;
+  bool appEnabled() const { return app_enabled_; }
+  const QString& appSessionTime() const { return app_session_time_; }
+  const QString& fsName() const { return fs_name_; }
+  const QString& fsContinent() const { return fs_continent_; }
+  const QString& userLocation() const { return user_location_; }
+  int lastEstimatedPing() const { return last_estimated_ping_; }
+  bool hasRoute() const { return has_route_; }
+  bool canApplyRoutes() const { return can_apply_routes_; }
+  bool downloadFromVelquorCDNisAvailable() const { return cdn_download_available_; }
+  int networkInterfaceListIndex() const { return network_interface_list_index_; }
+  const QJsonArray& routes() const { return routes_; }
+  bool enableApplyRoutes() const { return enable_apply_routes_; }
+  bool diagramVisible() const { return diagram_visible_; }
+  bool showEmptyState() const { return show_empty_state_; }
+  const QString& routeText() const { return route_text_; }
+  const QString& routeRegion() const { return route_region_; }
+  bool continentSet() const { return continent_set_; }
+  bool worldwideSelectionAvailable() const { return worldwide_selection_available_; }
+  bool continentSelectionAvailable() const { return continent_selection_available_; }
+  bool regionSelectionAvailable() const { return region_selection_available_; }
+  bool ipv6RoutesAvailable() const { return ipv6_routes_available_; }
+  bool proxifyLauncherAvailable() const { return proxify_launcher_available_; }
+  QString autoFsContinent() const;
+  int autoFsRegion() const;
+  uint32_t communityServerId() const;
+  bool automaticFs() const { return automatic_fs_; }
+  FsSelectionController* fsSelectionController() const { return fs_selection_controller_; }
+  bool fsAvailable() const { return fs_available_; }
+  bool serverUnavailable() const { return server_unavailable_; }
+  const QJsonArray& availableFsRegions() const { return available_fs_regions_; }
+  const QJsonArray& communityServers() const { return community_servers_; }
+  bool groupRegionsByContinent() const { return group_regions_by_continent_; }
+  bool preferIPv6Routes() const { return prefer_ipv6_routes_; }
+  bool preferLocalRoutes() const { return prefer_local_routes_; }
+  bool proxifyLauncher() const { return proxify_launcher_; }
+  bool useSpecificGameServer() const { return use_specific_game_server_; }
+  const QStringList& gameServers() const { return game_servers_; }
+  int selectedGameServerIndex() const { return selected_game_server_index_; }
+  bool downloadFromVelquorCDN() const;
+  bool routesConfigurable() const { return routes_configurable_; }
+  bool supportsTcp() const { return supports_tcp_; }
+  int numTcpRoutesForTcp() const;
+  int numUdpRoutesForTcp() const;
+  int minTcpRoutesForTcp() const { return 1; }
+  int maxTcpRoutesForTcp() const { return 4; }
+  int minUdpRoutesForTcp() const { return 0; }
+  int maxUdpRoutesForTcp() const { return 3; }
+  bool supportsUdp() const { return supports_udp_; }
+  int numTcpRoutesForUdp() const;
+  int numUdpRoutesForUdp() const;
+  int minTcpRoutesForUdp() const { return 0; }
+  int maxTcpRoutesForUdp() const { return 3; }
+  int minUdpRoutesForUdp() const { return 1; }
+  int maxUdpRoutesForUdp() const { return 4; }
+  bool supportsOverlay() const { return supports_overlay_; }
+  bool overlayEnabled() const;
+
+  void setNetworkInterfaceListIndex(int value);
+  void setPreferIPv6Routes(bool value);
+  void setPreferLocalRoutes(bool value);
+  void setProxifyLauncher(bool value);
+  void setUseSpecificGameServer(bool value);
+  void setSelectedGameServerIndex(int value);
+
+  // --- invokables -------------------------------------------------------------------------------
+  Q_INVOKABLE void loadMockedData() {}
+  Q_INVOKABLE bool updateRoutesPing();
+  Q_INVOKABLE void resetSettings();
+  Q_INVOKABLE void setSelectedStaticFs(int fs_id, bool update_ping = false);
+  Q_INVOKABLE void setSelectedAutoFsRegion(int region_id, bool update_ping = false);
+  Q_INVOKABLE void toggleApp(bool enabled);
+  Q_INVOKABLE bool isContinentAvailable(const QString& regionCode) const;
+  Q_INVOKABLE void recheckIPv6Availability();
+  Q_INVOKABLE void optimizeRoutes();
+  Q_INVOKABLE void updateCommunityServersPing();
+  Q_INVOKABLE bool applyRoutes();
+  Q_INVOKABLE QJsonObject getAppInfoById(int app_id) const;
+  Q_INVOKABLE void reloadCurrentApp();
+
+  // --- what tests and the program read ----------------------------------------------------------
+  App* app() const { return app_; }
+  bool ipv6_reachable() const { return ipv6_reachable_; }
+  bool ipv6_test_running() const { return ipv6_test_socket_ != nullptr; }
+  const std::vector<DisplayedRoute>& displayed_routes() const { return displayed_routes_; }
+  bool periodic_routes_ping_running() const { return routes_ping_timer_ != nullptr; }
+  bool custom_regions_ping_running() const { return custom_regions_ping_running_.load(); }
+  bool community_servers_ping_running() const { return community_servers_ping_ != nullptr; }
+  // The routes with the lowest estimates over all interfaces, best first.
+  std::vector<DisplayedRoute> select_best_routes_across_interfaces(const NetworkMap& map,
+                                                                   libvelquor::FinalServerID fs,
+                                                                   uint64_t count) const;
+  // A region's estimated best ping for the game; empty when no final server of it gives one, and
+  // when no datacenter of it gives a candidate. Any thread.
+  static std::optional<int> estimate_region_ping(const NetworkMap* map, const App& app,
+                                                 const Region& region);
+
+ public slots:
+  void setAppId(int id);
+  void resetAppId();
+  void setContinentSet(bool value);
+  void resetContinentSet();
+  void setAutoFsContinent(const QString& code);
+  void resetAutoFsContinent();
+  void setCommunityServerId(uint32_t id);
+  void resetCommunityServerId();
+  void setAutomaticFs(bool value);
+  void resetAutomaticFs();
+  void setDownloadFromVelquorCDN(bool value);
+  void resetDownloadFromVelquorCDN();
+  void setNumTcpRoutesForTcp(int value);
+  void resetNumTcpRoutesForTcp();
+  void setNumUdpRoutesForTcp(int value);
+  void resetNumUdpRoutesForTcp();
+  void setNumTcpRoutesForUdp(int value);
+  void resetNumTcpRoutesForUdp();
+  void setNumUdpRoutesForUdp(int value);
+  void resetNumUdpRoutesForUdp();
+  void setOverlayEnabled(bool value);
+  void resetOverlayEnabled();
+
+  // Wired by the program: the user logged out; the proxy started or stopped.
+  void on_logged_out();
+  void on_proxy_state_changed();
 
  signals:
   void appIdChanged(int value);
+  void appEnabledChanged(bool value);
+  void appSessionTimeChanged(QString value);
+  void fsNameChanged(QString value);
+  void fsContinentChanged(QString value);
+  void userLocationChanged(QString value);
+  void lastEstimatedPingChanged(int value);
+  void hasRouteChanged(bool value);
+  void canApplyRoutesChanged(bool value);
+  void downloadFromVelquorCDNisAvailableChanged(bool value);
+  void enableApplyRoutesChanged(bool value);
+  void diagramVisibleChanged(bool value);
+  void showEmptyStateChanged(bool value);
+  void routeTextChanged(QString value);
+  void routeRegionChanged(QString value);
+  void continentSetChanged(bool value);
+  void worldwideSelectionAvailableChanged(bool value);
+  void continentSelectionAvailableChanged(bool value);
+  void regionSelectionAvailableChanged(bool value);
+  void ipv6RoutesAvailableChanged(bool value);
+  void proxifyLauncherAvailableChanged(bool value);
+  void autoFsContinentChanged(QString value);
+  void communityServerIdChanged(uint32_t value);
+  void automaticFsChanged(bool value);
+  void fsAvailableChanged(bool value);
+  void serverUnavailableChanged(bool value);
+  void availableFsRegionsChanged(QJsonArray value);
+  void groupRegionsByContinentChanged(bool value);
+  void downloadFromVelquorCDNChanged(bool value);
+  void routesConfigurableChanged(bool value);
+  void supportsTcpChanged(bool value);
+  void numTcpRoutesForTcpChanged(int value);
+  void numUdpRoutesForTcpChanged(int value);
+  void supportsUdpChanged(bool value);
+  void numTcpRoutesForUdpChanged(int value);
+  void numUdpRoutesForUdpChanged(int value);
+  void supportsOverlayChanged(bool value);
+  void overlayEnabledChanged(bool value);
+  void appReset(const App& app);
+  void autoContinentalRoutesApplied(const App& app, VELQUOR_CONTINENT continent);
+  void autoRegionalRoutesApplied(const App& app, const Region& region);
+  void manualRoutesApplied(const App& app, std::shared_ptr<FinalServer> fs);
+  void routesChanged(QJsonArray value);
+  void autoFsRegionChanged(int value);
+  void communityServersChanged(QJsonArray value);
+  void preferIPv6RoutesChanged(bool value);
+  void preferLocalRoutesChanged(bool value);
+  void proxifyLauncherChanged(bool value);
+  void useSpecificGameServerChanged(bool value);
+  void gameServersChanged(QStringList value);
+  void selectedGameServerIndexChanged(int value);
+  void communityServerPingUpdated(int server_id, int rtt);
+  void communityServersPingDone();
+  void fsInfoLoaded();
+  void networkInterfaceListIndexChanged(int value);
+  // A routes ping run of the page has ended (tests and benchmarks wait on it).
+  void routesPingDone();
 
  private:
-  int app_id_ = 0;
+  struct RouteCounts {
+    int tcp_routes_for_tcp = 0;
+    int udp_routes_for_tcp = 0;
+    int tcp_routes_for_udp = 0;
+    int udp_routes_for_udp = 0;
+  };
+
+  // Stores and signals a read-only property only when it changes.
+  template <typename T, typename Signal>
+  void assign(T& member, const T& value, Signal signal) {
+    if (member == value) return;
+    member = value;
+    emit(this->*signal)(member);
+  }
+
+  std::shared_ptr<NetworkMap> network_map() const;
+  bool smart_optimization() const;
+  int* tcp_view(bool tcp, bool first);
+
+  // derived flags and texts
+  void update_diagram_visible();
+  void update_enable_apply_routes();
+  void update_show_empty_state();
+  void update_route_text();
+  void update_session_time();
+
+  // game selection and choices
+  void load_app_routes();
+  void on_network_map_completed();
+  void schedule_network_map_for_selected_fs(RoutesOptimizationReason reason);
+  void build_fs_list();
+  void build_game_servers_list(Overwatch* game);
+  void build_continents_table();
+
+  // applying routes
+  bool apply_automatic_routes();
+  bool apply_manual_routes();
+  void enable_current_app();
+  void apply_overwatch_settings();
+  bool apply_route_counts();
+  void set_route_count(int RouteCounts::*count, bool tcp_connection, int value,
+                       void (GamePageController::*signal)(int));
+
+  // route details and estimates
+  int total_route_count() const;
+  void show_automatic_route_placeholders();
+  void update_route_details(bool query_routes);
+  void rebuild_routes();
+  void update_latency();
+  void refresh_route_details(bool update_ping);
+
+  // ping updates
+  void start_periodic_routes_ping_update();
+  void stop_periodic_routes_ping_update();
+  void start_custom_regions_pings_update(bool start);
+  void stop_custom_regions_pings_update();
+  void updatePingsLoop(App* app, std::shared_ptr<NetworkMap> map,
+                       std::vector<std::shared_ptr<Region>> regions);
+  void on_custom_regions_pings_updated(std::vector<CustomRegion> results);
+  void publish_custom_regions();
+
+  // IPv6 test and community servers ping
+  void start_ipv6_test();
+  void end_ipv6_test();
+  void on_community_server_pinged(int server_id, int rtt);
+
+  RoutingEnvironment& environment_;
+  NetworkMapController& network_map_controller_;
+
+  bool app_enabled_ = false;
+  QString app_session_time_;
+  QString fs_name_;
+  QString fs_continent_;
+  QString user_location_;
+  int last_estimated_ping_ = 0;
+  bool has_route_ = false;
+  bool can_apply_routes_ = false;
+  bool cdn_download_available_ = false;
+  bool enable_apply_routes_ = false;
+  bool diagram_visible_ = false;
+  bool show_empty_state_ = false;
+  QString route_text_;
+  QString route_region_;
+  bool worldwide_selection_available_ = false;
+  bool continent_selection_available_ = false;
+  bool region_selection_available_ = false;
+  bool ipv6_routes_available_ = false;
+  bool proxify_launcher_available_ = false;
+  bool fs_available_ = false;
+  bool server_unavailable_ = false;
+  QJsonArray available_fs_regions_;
+  bool group_regions_by_continent_ = false;
+  bool routes_configurable_ = false;
+  bool supports_tcp_ = false;
+  bool supports_udp_ = false;
+  bool supports_overlay_ = false;
+  std::optional<RouteCounts> route_counts_;
+  bool prefer_ipv6_routes_ = false;
+  bool prefer_local_routes_ = false;
+  bool proxify_launcher_ = false;
+  bool use_specific_game_server_ = false;
+  bool ipv6_reachable_ = false;
+  QTcpSocket* ipv6_test_socket_ = nullptr;
+  QTimer* ipv6_test_timer_ = nullptr;
+  bool loading_app_ = false;
+  bool automatic_fs_ = true;
+  QJsonArray continents_json_;
+  bool continent_set_ = false;
+  App* app_ = nullptr;
+  QTimer* routes_ping_timer_ = nullptr;
+  QTimer* session_timer_;
+  QObject* app_context_ = nullptr;
+  FsSelectionController* fs_selection_controller_;
+  int network_interface_list_index_ = 0;
+  QJsonArray routes_;
+  QJsonArray community_servers_;
+  std::shared_ptr<FinalServer> static_fs_;
+  uint8_t auto_fs_continent_ = 0;
+  std::optional<libvelquor::RegionID> auto_fs_region_;
+  std::shared_ptr<CommunityServer> community_server_;
+  std::optional<std::chrono::steady_clock::time_point> last_routes_ping_update_;
+  QStringList game_servers_;
+  int selected_game_server_index_ = 0;
+  QPointer<CommunityServersPing> community_servers_ping_;
+  std::atomic<bool> custom_regions_ping_running_{false};
+  std::thread custom_regions_ping_thread_;
+  std::vector<CustomRegion> custom_regions_;
+  RoutesByInterface route_query_result_;
+  std::vector<DisplayedRoute> displayed_routes_;
 };

@@ -1,12 +1,125 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
 
-// Drives the network-map start-up that the user interface binds to.
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "client/netmap/initial_data.h"
+#include "libvelquor/api/types.h"
+#include "libvelquor/network_map/continent.h"
+
+class App;
+class PingTask;
+class RoutingEnvironment;
+
+// Why a ping run is asked for.
+enum class RoutesOptimizationReason : int {
+  AfterLogin = 0,
+  ExplicitOptimization = 1,
+  GameSettingsChanged = 2,
+  NetworkInterfacesChanged = 4,
+  RegionPingUpdate = 5,
+};
+
+// Starts and follows the ping runs of the network map: the first, complete run after login and
+// every later run a choice of the user asks for. Turns a run's progress into a percentage and a
+// status text, offers another ping protocol when the service's rate limit stops a run, and tells
+// the program when a run is over. One per process, GUI thread only; the rest of the program
+// reaches it through `instance()`.
 class NetworkMapController : public QObject {
   Q_OBJECT
+  Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+  Q_PROPERTY(int progress READ progress NOTIFY progressChanged)
 
  public:
-  explicit NetworkMapController(QObject* parent = nullptr);
+  // How often one request may run in all: the first run and three protocol changes.
+  static constexpr uint64_t kMaxAttempts = 4;
+
+  explicit NetworkMapController(RoutingEnvironment& environment, QObject* parent = nullptr);
   ~NetworkMapController() override;
+
+  // The one controller; null before it is made and after it is gone.
+  static NetworkMapController* instance() { return instance_.load(); }
+  // The continents analysed so far by the one controller; empty without one. Any thread.
+  static std::optional<uint8_t> current_analyzed_continents();
+
+  RoutingEnvironment& environment() const { return environment_; }
+  const QString& status() const { return status_; }
+  int progress() const { return progress_; }
+
+  // Hands the login's data to the program, which creates the network map and loads the games;
+  // the first run starts once they are loaded (`schedule_after_login`).
+  Q_INVOKABLE bool startNetworkMap(bool quick, QSharedPointer<InitialData> initial_data);
+  Q_INVOKABLE bool isNetworkMapStarted() const;
+
+  // Asks for a run; callers pass attempt 1, retries after a rate limit the next attempt.
+  void schedule_ping_for_explicit_optimization(RoutesOptimizationReason reason,
+                                               libvelquor::Continents continents,
+                                               uint64_t attempt);
+  // A run for the continents of the game's choice (all continents without smart optimisation).
+  void schedule_ping_for_app(RoutesOptimizationReason reason, App* app);
+
+  // OR of the continent flags of every analysed route since construction; never cleared.
+  uint8_t analyzed_continents() const { return analyzed_continents_.load(); }
+  // North America, South America, Europe, Asia and Africa have all been analysed; Oceania may or
+  // may not have been too.
+  bool all_continents_analyzed() const;
+  bool initial_map_pending() const { return initial_map_pending_; }
+
+ public slots:
+  // The games of the login are loaded: the first run after login.
+  void schedule_after_login();
+
+ signals:
+  void statusChanged(QString value);
+  void progressChanged(int value);
+  void continentDefined(VELQUOR_CONTINENT continent);
+  void networkMapStarted();
+  void networkMapCompleted(bool success);
+  void rateLimitError();
+
+ protected:
+  void add_analyzed_continents(uint8_t continents) { analyzed_continents_.fetch_or(continents); }
+
+ private:
+  // Progress of one run; runs that overlap keep their own.
+  struct Run {
+    QPointer<PingTask> task;
+    int routes_in_round = 0;
+    int rounds_done = 0;
+    int total_routes = 0;
+    int total_experiments = 0;
+    int routes_analyzed = 0;
+  };
+
+  Run* find_run(PingTask* task);
+  void show_run(const Run& run);
+  void on_ranges_defined(PingTask* task, int total_routes, int total_experiments);
+  void on_route_analyzed(PingTask* task, VELQUOR_CONTINENT continent);
+  void on_ping_limit_reached(RoutesOptimizationReason reason, libvelquor::Continents continents,
+                             uint64_t attempt);
+  void complete(bool success);
+  void set_status(const QString& value);
+  void set_progress(int value);
+  bool smart_optimization() const;
+
+  static std::atomic<NetworkMapController*> instance_;
+  // Process-wide so that threads that read it never touch a controller being destroyed; a new
+  // controller starts it from nothing.
+  static std::atomic<uint8_t> analyzed_continents_;
+
+  RoutingEnvironment& environment_;
+  std::vector<Run> runs_;  // in start order; the newest is shown
+  bool initial_map_pending_ = false;
+  bool quick_ = false;
+  QString status_;
+  int progress_ = 0;
 };
+
+Q_DECLARE_METATYPE(QSharedPointer<InitialData>)

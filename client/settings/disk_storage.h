@@ -56,6 +56,10 @@ class DiskStorage : public QObject {
     Setting<bool> high_qos{catalogue, "routes__integer", "high_qos", true};
     Setting<bool> dual_bridge{catalogue, "routes__integer", "dual_bridge", true};
     Setting<bool> high_udp_ports{catalogue, "routes__integer", "high_udp_ports", true};
+    // Where the game page's IPv6 test connects: a web host that answers over IPv6.
+    Setting<QString> ipv6_test_host{catalogue, "routes__text", "ipv6_test_host",
+                                    QStringLiteral("ipv6.google.com")};
+    Setting<int> ipv6_test_port{catalogue, "routes__integer", "ipv6_test_port", 80};
   };
   struct TunnelKick {
     SettingsCatalogue& catalogue;

@@ -79,6 +79,8 @@ Control resources (on any HTTPS port, never faulted or recorded):
                                  served at /testbed/update/NAME, its RSA-SHA256 signature at
                                  /testbed/update/NAME.sig (tamper: signature of other bytes)
   GET  /testbed/update-key       PEM of the public key that signs update files
+  POST /testbed/ping-rule        the body the ping-rule resource answers with from now on (JSON
+                                 text as it is; an empty body restores the data set's rule)
   POST /testbed/server-event     queue a ServerEventResponse (protobuf JSON) for the next poll
   POST /testbed/remote-pings     replace the RemotePings3 (protobuf JSON)
   POST /testbed/feature-data     replace the ping-for-games feature data (served as it stands)

@@ -193,6 +193,7 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
   }
   if (path == kFeatureDataPath && exchange.method == "GET") return feature_data(exchange, record);
   if (path == kGameRequestsPath && exchange.method == "POST") return game_request(exchange, record);
+  if (path == kPingRulePath && exchange.method == "POST") return ping_rule(exchange, record);
   return text_answer(404, "Not found");
 }
 
@@ -306,6 +307,46 @@ Answer WebApi::login(const Exchange& exchange, json::object& record) {
   response.set_initial_data_relative_link(link);
   *response.mutable_ping_rule() = dataset_.ping_rule;
   return binary_answer(response.SerializeAsString());
+}
+
+Answer WebApi::ping_rule(const Exchange& exchange, json::object& record) {
+  json::value body;
+  try {
+    body = json::parse(exchange.body);
+  } catch (const std::exception&) {
+    return text_answer(400, "malformed ping rule request");
+  }
+  const json::object* request = body.if_object();
+  const json::value* token = request ? request->if_contains("authentication_token") : nullptr;
+  if (!token || !token->is_string() || tokens_.count(std::string(token->as_string())) == 0) {
+    return text_answer(401, "unknown authentication token");
+  }
+  json::object seen;
+  for (const char* key : {"os", "is_mobile_isp"}) {
+    if (const auto* value = request->if_contains(key)) seen[key] = *value;
+  }
+  record["ping_rule_request"] = std::move(seen);
+  if (!ping_rule_body_.empty()) {
+    Answer answer = text_answer(200, ping_rule_body_);
+    answer.headers.emplace_back("Content-Type", "application/json");
+    return answer;
+  }
+  const wsp::PingRule& rule = dataset_.ping_rule;
+  json::object out;
+  if (rule.has_use_icmp()) out["useIcmp"] = rule.use_icmp();
+  if (rule.has_use_tcp()) out["useTcp"] = rule.use_tcp();
+  if (rule.has_use_udp()) out["useUdp"] = rule.use_udp();
+  if (rule.has_use_ipv4()) out["useIpv4"] = rule.use_ipv4();
+  if (rule.has_use_ipv6()) out["useIpv6"] = rule.use_ipv6();
+  if (rule.has_ping_only_bridges_in_fs_continent()) {
+    out["pingOnlyBridgesInFsContinent"] = rule.ping_only_bridges_in_fs_continent();
+  }
+  if (rule.has_rate_limit()) out["rateLimit"] = rule.rate_limit();
+  if (rule.has_threads_min()) out["threadsMin"] = rule.threads_min();
+  if (rule.has_threads_max()) out["threadsMax"] = rule.threads_max();
+  Answer answer = text_answer(200, json::serialize(json::object{{"pingRule", std::move(out)}}));
+  answer.headers.emplace_back("Content-Type", "application/json");
+  return answer;
 }
 
 Answer WebApi::server_events(const Exchange& exchange, json::object& record) {
@@ -484,6 +525,11 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     if (kKinds.count(fault.kind) == 0) return text_answer(400, "unknown fault kind " + fault.kind);
     faults_.push_back(std::move(fault));
     return text_answer(200, "added");
+  }
+  if (name == "ping-rule" && exchange.method == "POST") {
+    // The next answers of the ping-rule resource: this body as it is (empty: the data set's).
+    ping_rule_body_ = exchange.body;
+    return text_answer(200, "set");
   }
   if (name == "faults/clear") {
     faults_.clear();

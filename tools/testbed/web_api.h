@@ -41,6 +41,8 @@ inline constexpr const char* kBannersPath = "/v2/content/desktop/home-banners";
 inline constexpr const char* kSurveysPath = "/v2/content/desktop/surveys";
 inline constexpr const char* kFeatureDataPath = "/v2/ping_for_games_feature_data";
 inline constexpr const char* kGameRequestsPath = "/v2/game_requests";
+// The program's own ping-rule request (JSON in, JSON out).
+inline constexpr const char* kPingRulePath = "/v2/client/ping-rule-request";
 // Resources of the testbed itself: faults, records, test helpers. Never faulted or recorded.
 inline constexpr const char* kControlPrefix = "/testbed/";
 
@@ -77,6 +79,7 @@ class WebApi {
   Answer inbox(const Exchange& exchange, const std::string& path, const std::string& query);
   Answer feature_data(const Exchange& exchange, boost::json::object& record);
   Answer game_request(const Exchange& exchange, boost::json::object& record);
+  Answer ping_rule(const Exchange& exchange, boost::json::object& record);
   Answer control(const Exchange& exchange, const std::string& path, const std::string& query);
   void apply_faults(uint16_t port, const std::string& path, Answer& answer);
   void record(boost::json::object entry);
@@ -110,6 +113,8 @@ class WebApi {
   std::string surveys_ = R"({"data":{"results":[],"page":1,"page_size":20,"row_count":0}})";
   // Answers of the usage-event batches by their batch id.
   std::map<std::string, std::string> analytics_batches_;
+  // The body the ping-rule resource answers with; empty: the data set's rule as "pingRule".
+  std::string ping_rule_body_;
 };
 
 }  // namespace velquor_testbed

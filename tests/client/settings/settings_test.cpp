@@ -140,6 +140,8 @@ TEST_F(SettingsTest, CatalogueKeepsEveryTableAndKeyInAttachOrder) {
       "routes__integer.high_qos",
       "routes__integer.dual_bridge",
       "routes__integer.high_udp_ports",
+      "routes__text.ipv6_test_host",
+      "routes__integer.ipv6_test_port",
       "tunnel_kick_integer.is_enabled",
       "tunnel_kick_integer.key_code",
       "tunnel_kick_integer.modifiers",

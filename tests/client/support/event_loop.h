@@ -13,10 +13,10 @@ inline void drain_events() {
 }
 
 // Processes events until `done` holds or a generous limit passes (a hang guard, not a timing
-// assertion).
+// assertion). Runs that wait on network peers pass a longer limit.
 template <typename Pred>
-bool wait_for(Pred done) {
-  QDeadlineTimer limit(10000);
+bool wait_for(Pred done, int limit_ms = 10000) {
+  QDeadlineTimer limit(limit_ms);
   while (!done() && !limit.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }

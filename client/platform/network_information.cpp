@@ -1,0 +1,3 @@
+#include "client/platform/network_information.h"
+
+NetworkInformation::~NetworkInformation() = default;

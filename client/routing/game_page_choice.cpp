@@ -1,0 +1,658 @@
+// The game page's selection of a game and of its route choice, the lists it shows for a game, and
+// applying the choice to the game.
+#include <QCoreApplication>
+
+#include <exception>
+
+#include "client/apps/app.h"
+#include "client/apps/apps_registry.h"
+#include "client/apps/community_server.h"
+#include "client/apps/overwatch.h"
+#include "client/apps/region.h"
+#include "client/log/log.h"
+#include "client/netmap/continent_codes.h"
+#include "client/routing/fs_selection_controller.h"
+#include "client/routing/game_page_controller.h"
+#include "client/routing/network_map.h"
+#include "client/routing/recent_apps.h"
+#include "client/routing/routing_environment.h"
+#include "client/settings/disk_storage.h"
+
+namespace {
+
+// Index 0 to 5 of a continent flag in a continent set; empty, with a log line, for any other
+// value (a record with a bad continent is skipped, never thrown through the event loop).
+std::optional<std::size_t> continent_set_index(uint8_t flag, const char* what) {
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (flag == (1u << i)) return i;
+  }
+  log_error_format(make_log_format("[GamePage] %1% with unknown continent %2% skipped") % what %
+                   static_cast<int>(flag));
+  return std::nullopt;
+}
+
+const char* continent_name(uint8_t flag) {
+  switch (flag) {
+    case 1:
+      return "North America";
+    case 2:
+      return "South America";
+    case 4:
+      return "Europe";
+    case 8:
+      return "Asia";
+    case 16:
+      return "Africa";
+    case 32:
+      return "Oceania";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+QString format_elapsed_duration(int64_t seconds) {
+  const int64_t hours = seconds / 3600;
+  if (hours >= 24) return QStringLiteral("1 day+");
+  const auto two = [](int64_t value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+  QString text;
+  if (hours > 0) text = two(hours) + QLatin1Char(':');
+  return text + two(seconds % 3600 / 60) + QLatin1Char(':') + two(seconds % 60);
+}
+
+QJsonObject region_to_json(const Region& region) {
+  return QJsonObject{{"id", static_cast<qint64>(region.id ? region.id->value() : 0)},
+                     {"name", region.name},
+                     {"continent", QString::fromStdString(continent_code_from_flag(region.continent))}};
+}
+
+// --- selecting a game ---------------------------------------------------------------------------------
+
+void GamePageController::setAppId(int id) {
+  if (id == -1 && !app_) return;
+  AppsRegistry* registry = environment_.apps_registry();
+  if (!registry) {
+    log_error("Apps not initialized");
+    return;
+  }
+  if (app_ && app_->id().value() == id) {
+    log_debug("[GamePage] App not changed");
+    return;
+  }
+  log_debug_format(make_log_format("[GamePage] App ID: %1%") % id);
+  loading_app_ = true;
+  struct ClearLoading {
+    bool& flag;
+    ~ClearLoading() { flag = false; }
+  } clear_loading{loading_app_};
+
+  if (app_context_) {
+    app_context_->deleteLater();
+    app_context_ = nullptr;
+  }
+  stop_custom_regions_pings_update();
+  custom_regions_.clear();
+  stop_periodic_routes_ping_update();
+  static_fs_.reset();
+  auto_fs_continent_ = 0;
+  fs_selection_controller_->reset();
+  assign(server_unavailable_, false, &GamePageController::serverUnavailableChanged);
+
+  App* app = nullptr;
+  if (id != -1) {
+    app = registry->find_app(libvelquor::AppID(id));
+    if (!app) {
+      // The page is left empty rather than half torn down around the previous game.
+      log_error_format(make_log_format("App with id %1% not found") % id);
+    }
+  }
+  app_ = app;
+  if (!app_) {
+    community_server_.reset();
+    emit appIdChanged(-1);
+    session_timer_->stop();
+    update_session_time();
+    return;
+  }
+  emit appIdChanged(id);
+
+  build_continents_table();
+  if (const auto location = environment_.account_location()) {
+    assign(user_location_, QStringLiteral("%1 - %2").arg(location->first, location->second),
+           &GamePageController::userLocationChanged);
+  }
+  app_context_ = new QObject(this);
+  connect(app_, &App::session_started, app_context_, [this] { update_session_time(); });
+  connect(app_, &App::session_stopped, app_context_, [this] { update_session_time(); });
+  connect(app_, &App::disabled, app_context_,
+          [this] { assign(app_enabled_, false, &GamePageController::appEnabledChanged); });
+  prefer_ipv6_routes_ = app_->prefer_ipv6_routes();
+  emit preferIPv6RoutesChanged(prefer_ipv6_routes_);
+  prefer_local_routes_ = app_->prefer_local_bridges();
+  emit preferLocalRoutesChanged(prefer_local_routes_);
+  proxify_launcher_ = app_->proxify_launcher();
+  emit proxifyLauncherChanged(proxify_launcher_);
+  if (auto* overwatch = dynamic_cast<Overwatch*>(app_)) {
+    build_game_servers_list(overwatch);
+  } else {
+    game_servers_.clear();
+    emit gameServersChanged(game_servers_);
+  }
+  assign(last_estimated_ping_, 0, &GamePageController::lastEstimatedPingChanged);
+  assign(ipv6_routes_available_, ipv6_reachable_, &GamePageController::ipv6RoutesAvailableChanged);
+  assign(proxify_launcher_available_, app_->has_launcher(),
+         &GamePageController::proxifyLauncherAvailableChanged);
+  assign(cdn_download_available_, app_->has_game_redirectors(),
+         &GamePageController::downloadFromVelquorCDNisAvailableChanged);
+  assign(supports_tcp_, app_->uses_tcp(), &GamePageController::supportsTcpChanged);
+  assign(supports_udp_, app_->uses_udp(), &GamePageController::supportsUdpChanged);
+  assign(app_enabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
+  assign(routes_configurable_, app_->is_game(), &GamePageController::routesConfigurableChanged);
+  assign(supports_overlay_, environment_.is_overlay_supported(app_),
+         &GamePageController::supportsOverlayChanged);
+  update_session_time();
+  session_timer_->start();
+  route_counts_ = RouteCounts{app_->tcp_routes_for_tcp_connection(),
+                              app_->udp_routes_for_tcp_connection(),
+                              app_->tcp_routes_for_udp_connection(),
+                              app_->udp_routes_for_udp_connection()};
+  emit numTcpRoutesForTcpChanged(numTcpRoutesForTcp());
+  emit numUdpRoutesForTcpChanged(numUdpRoutesForTcp());
+  emit numTcpRoutesForUdpChanged(numTcpRoutesForUdp());
+  emit numUdpRoutesForUdpChanged(numUdpRoutesForUdp());
+
+  const bool pre_load = !app_->is_enabled() &&
+                        (!network_map_controller_.all_continents_analyzed() || smart_optimization());
+  if (!pre_load) {
+    load_app_routes();
+    return;
+  }
+  log_debug("[GamePage] Performing pre-load network map");
+  auto* once = new QObject(app_context_);
+  connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, once,
+          [this, once] {
+            if (once->property("fired").toBool()) return;
+            once->setProperty("fired", true);
+            load_app_routes();
+            once->deleteLater();
+          });
+  network_map_controller_.schedule_ping_for_app(RoutesOptimizationReason::GameSettingsChanged,
+                                                app_);
+}
+
+void GamePageController::load_app_routes() {
+  build_fs_list();
+  rebuild_routes();
+  start_periodic_routes_ping_update();
+  connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, app_context_,
+          [this] { on_network_map_completed(); });
+  update_route_text();
+}
+
+void GamePageController::on_network_map_completed() {
+  fs_selection_controller_->restartPings();
+  if (app_ && app_->has_regions()) start_custom_regions_pings_update(true);
+  rebuild_routes();
+}
+
+void GamePageController::resetSettings() {
+  if (!app_) return;
+  App* app = app_;
+  app->reset();
+  setAppId(-1);
+  setAppId(app->id().value());
+  emit appReset(*app);
+}
+
+void GamePageController::toggleApp(bool enabled) {
+  if (!app_) return;
+  if (enabled) {
+    app_->enable();
+  } else {
+    app_->disable();
+  }
+  assign(app_enabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
+}
+
+// --- the route choice -----------------------------------------------------------------------------------
+
+void GamePageController::schedule_network_map_for_selected_fs(RoutesOptimizationReason reason) {
+  if (!app_) return;
+  log_debug("[GamePage] network map for selected FS");
+  libvelquor::Continents set{};
+  const auto add = [&set](uint8_t flag, const char* what) {
+    if (const auto index = continent_set_index(flag, what)) set[*index] = true;
+  };
+  if (smart_optimization()) {
+    if (automatic_fs_ && app_->has_regions()) {
+      const std::shared_ptr<Region> region = app_->find_region(auto_fs_region_);
+      if (region && region->id) {
+        const auto map = network_map();
+        if (!map) return;
+        for (const auto& candidate : app_->regions()) {
+          const bool wanted = group_regions_by_continent_
+                                  ? candidate->continent == region->continent
+                                  : candidate == region;
+          if (!wanted) continue;
+          for (const auto& fs : candidate->final_servers) {
+            if (fs && map->find_fs(fs->id)) add(fs->continent, "Final server");
+          }
+        }
+      } else {
+        set = app_->fs_continents(0);
+      }
+    } else if (automatic_fs_) {
+      if (auto_fs_continent_ == 0) {
+        log_debug("[GamePage] for all continents");
+      } else {
+        log_debug_format(make_log_format("[GamePage] for auto continent: %1%") %
+                         continent_code_from_flag(auto_fs_continent_));
+      }
+      set = app_->fs_continents(auto_fs_continent_);
+    } else if (static_fs_) {
+      log_debug_format(make_log_format("[GamePage] for continent: %1%") %
+                       continent_code_from_flag(static_fs_->continent));
+      add(static_fs_->continent, "Final server");
+    }
+  }
+  network_map_controller_.schedule_ping_for_explicit_optimization(reason, set, 1);
+}
+
+void GamePageController::setAutomaticFs(bool value) {
+  if (value == automatic_fs_) return;
+  automatic_fs_ = value;
+  emit automaticFsChanged(value);
+  update_diagram_visible();
+  update_route_text();
+  if (value) schedule_network_map_for_selected_fs(RoutesOptimizationReason::GameSettingsChanged);
+}
+
+void GamePageController::setAutoFsContinent(const QString& code) {
+  if (!app_) return;
+  auto_fs_continent_ = continent_flag_from_code(code.toStdString());
+  emit autoFsContinentChanged(autoFsContinent());
+  log_debug_format(make_log_format("[GamePage] Selected continent: %1%") % code.toStdString());
+  refresh_route_details(true);
+  update_diagram_visible();
+  update_show_empty_state();
+  if (automatic_fs_) {
+    schedule_network_map_for_selected_fs(RoutesOptimizationReason::GameSettingsChanged);
+  }
+}
+
+void GamePageController::setSelectedAutoFsRegion(int region_id, bool update_ping) {
+  if (!app_) {
+    log_error("[GamePage] Cannot select FS region: app is not defined");
+    return;
+  }
+  const auto region = app_->find_region(libvelquor::RegionID(region_id));
+  if (!region) {
+    log_error_format(make_log_format("[GamePage] Region not found: %1%") % region_id);
+    return;
+  }
+  auto_fs_region_ = libvelquor::RegionID(region_id);
+  emit autoFsRegionChanged(region_id);
+  log_debug_format(make_log_format("[GamePage] Selected region: %1% (%2%)") %
+                   (region->id ? region->id->value() : 0) % region->name.toStdString());
+  refresh_route_details(true);
+  update_route_text();
+  if (automatic_fs_) {
+    schedule_network_map_for_selected_fs(update_ping
+                                             ? RoutesOptimizationReason::RegionPingUpdate
+                                             : RoutesOptimizationReason::GameSettingsChanged);
+  }
+}
+
+void GamePageController::setSelectedStaticFs(int fs_id, bool update_ping) {
+  const auto map = network_map();
+  if (!map || !app_) return;
+  if (auto fs = map->find_fs(libvelquor::FinalServerID(fs_id))) {
+    static_fs_ = fs;
+    assign(fs_name_, fs->name, &GamePageController::fsNameChanged);
+    assign(fs_continent_, QString::fromStdString(continent_code_from_flag(fs->continent)),
+           &GamePageController::fsContinentChanged);
+    refresh_route_details(true);
+    schedule_network_map_for_selected_fs(update_ping
+                                             ? RoutesOptimizationReason::RegionPingUpdate
+                                             : RoutesOptimizationReason::GameSettingsChanged);
+  } else {
+    assign(fs_name_, QString(), &GamePageController::fsNameChanged);
+    assign(fs_continent_, QString(), &GamePageController::fsContinentChanged);
+  }
+  update_enable_apply_routes();
+}
+
+void GamePageController::setCommunityServerId(uint32_t id) {
+  if (!app_) {
+    log_error("[GamePage] Cannot select community server: app is not defined");
+    return;
+  }
+  if (id == communityServerId()) return;
+  if (id == 0) {
+    community_server_.reset();
+    emit communityServerIdChanged(0);
+    update_diagram_visible();
+    update_route_text();
+    return;
+  }
+  AppsRegistry* registry = environment_.apps_registry();
+  auto server = registry ? registry->find_community_server(
+                               libvelquor::CommunityServerID(static_cast<int32_t>(id)))
+                         : nullptr;
+  if (!server) {
+    log_warning(QStringLiteral("[GamePage] Unknown community server #%1").arg(id).toStdString());
+    return;
+  }
+  community_server_ = server;
+  emit communityServerIdChanged(id);
+  update_diagram_visible();
+  update_route_text();
+  setAutoFsContinent(QString());
+}
+
+void GamePageController::optimizeRoutes() {
+  schedule_network_map_for_selected_fs(RoutesOptimizationReason::ExplicitOptimization);
+}
+
+bool GamePageController::isContinentAvailable(const QString& regionCode) const {
+  return fs_selection_controller_->isContinentAvailable(regionCode);
+}
+
+void GamePageController::update_route_text() {
+  QString text;
+  QString region;
+  if (communityServerId() != 0) {
+    for (const QJsonValue& value : community_servers_) {
+      const QJsonObject entry = value.toObject();
+      if (static_cast<uint32_t>(entry.value("id").toInteger()) == communityServerId()) {
+        text = entry.value("name").toString();
+        break;
+      }
+    }
+  } else if (!fs_name_.isEmpty()) {
+    text = fs_name_;
+    region = fs_continent_;
+  } else if (autoFsRegion() > 0 && region_selection_available_) {
+    for (const QJsonValue& value : available_fs_regions_) {
+      const QJsonObject entry = value.toObject();
+      if (entry.value("id").toInt() == autoFsRegion()) {
+        text = entry.value("name").toString();
+        region = entry.value("continent").toString();
+        break;
+      }
+    }
+  } else if (!autoFsContinent().isEmpty() || (automatic_fs_ && diagram_visible_)) {
+    for (const QJsonValue& value : continents_json_) {
+      const QJsonObject entry = value.toObject();
+      if (entry.value("regionCode").toString() == autoFsContinent()) {
+        text = entry.value("regionName").toString();
+        break;
+      }
+    }
+  }
+  assign(route_text_, text, &GamePageController::routeTextChanged);
+  assign(route_region_, region, &GamePageController::routeRegionChanged);
+}
+
+void GamePageController::update_session_time() {
+  QString text;
+  if (app_ && (app_->session_start() || app_->total_session_seconds() != 0)) {
+    text = format_elapsed_duration(app_->total_session_seconds());
+  }
+  assign(app_session_time_, text, &GamePageController::appSessionTimeChanged);
+}
+
+// --- lists of the shown game ------------------------------------------------------------------------------
+
+QJsonObject GamePageController::getAppInfoById(int app_id) const {
+  AppsRegistry* registry = environment_.apps_registry();
+  if (!registry) {
+    log_error("Apps not initialized");
+    return {};
+  }
+  const App* app = registry->find_app(libvelquor::AppID(app_id));
+  if (!app) {
+    log_error_format(make_log_format("App not found id: %1%") % app_id);
+    return {};
+  }
+  return QJsonObject{{"appId", app->id().value()},
+                     {"gameName", app->name()},
+                     {"gameIcon", QStringLiteral("image://appicon/%1").arg(app->id().value())},
+                     {"category", app->category()}};
+}
+
+void GamePageController::build_continents_table() {
+  struct Entry {
+    const char* source;
+    const char* name;
+    const char* code;
+  };
+  static const Entry kEntries[] = {{"world", QT_TRANSLATE_NOOP("QObject", "All regions"), ""},
+                                   {"africa", QT_TRANSLATE_NOOP("QObject", "Africa"), "AF"},
+                                   {"asia", QT_TRANSLATE_NOOP("QObject", "Asia"), "AS"},
+                                   {"northA", QT_TRANSLATE_NOOP("QObject", "North America"), "NA"},
+                                   {"southA", QT_TRANSLATE_NOOP("QObject", "South America"), "SA"},
+                                   {"europa", QT_TRANSLATE_NOOP("QObject", "Europe"), "EU"},
+                                   {"oceania", QT_TRANSLATE_NOOP("QObject", "Oceania"), "OC"}};
+  QJsonArray table;
+  for (const Entry& entry : kEntries) {
+    table.append(QJsonObject{{"source", entry.source},
+                             {"regionName", QCoreApplication::translate("QObject", entry.name)},
+                             {"regionCode", entry.code}});
+  }
+  continents_json_ = table;
+}
+
+void GamePageController::build_fs_list() {
+  const bool regions = app_->has_regions();
+  const std::vector<libvelquor::FinalServerID> allowed = app_->allowed_fs_ids();
+  bool worldwide = false;
+  bool continent = false;
+  if (regions) {
+    start_custom_regions_pings_update(true);
+    worldwide = true;
+  } else {
+    if (!allowed.empty()) {
+      worldwide = app_->library_has_datacenters();
+      continent = app_->semi_automatic_continent();
+    }
+    assign(available_fs_regions_, QJsonArray(), &GamePageController::availableFsRegionsChanged);
+  }
+
+  community_servers_ = QJsonArray();
+  community_server_.reset();
+  if (!app_->community_servers().empty()) {
+    for (const auto& server : app_->community_servers()) {
+      community_servers_.append(QJsonObject{
+          {"id", static_cast<qint64>(server->id.value())},
+          {"name", QString::fromStdString(server->name)},
+          {"providerImage",
+           server->partner_logo
+               ? QStringLiteral("image://cache/%1")
+                     .arg(QString::fromStdString(server->partner_logo->url))
+               : QString()},
+          {"ping", 0}});
+    }
+    community_server_ = app_->community_server();
+  }
+  emit communityServersChanged(community_servers_);
+  emit communityServerIdChanged(communityServerId());
+
+  assign(worldwide_selection_available_, worldwide,
+         &GamePageController::worldwideSelectionAvailableChanged);
+  assign(continent_selection_available_, continent,
+         &GamePageController::continentSelectionAvailableChanged);
+  assign(region_selection_available_, regions,
+         &GamePageController::regionSelectionAvailableChanged);
+  assign(group_regions_by_continent_, regions && app_->semi_automatic_region(),
+         &GamePageController::groupRegionsByContinentChanged);
+  assign(fs_available_, app_->has_available_servers(), &GamePageController::fsAvailableChanged);
+  const bool automatic_possible =
+      worldwide || continent || regions || !app_->community_servers().empty();
+
+  fs_selection_controller_->load(app_, allowed);
+  assign(fs_name_, QString(), &GamePageController::fsNameChanged);
+  assign(fs_continent_, QString(), &GamePageController::fsContinentChanged);
+
+  bool automatic = false;
+  if (app_->uses_dynamic_fs() || (automatic_possible && !app_->is_fs_defined())) {
+    automatic = true;
+    if (regions) {
+      auto_fs_region_ = app_->fs_region_id();
+      auto_fs_continent_ = 0;
+      emit autoFsRegionChanged(autoFsRegion());
+      emit autoFsContinentChanged(autoFsContinent());
+    } else {
+      auto_fs_continent_ = app_->fs_continent();
+      auto_fs_region_.reset();
+      emit autoFsContinentChanged(autoFsContinent());
+      emit autoFsRegionChanged(autoFsRegion());
+    }
+  } else if (const auto id = app_->static_fs_id()) {
+    const auto map = network_map();
+    if (auto fs = map ? map->find_fs(*id) : nullptr) {
+      static_fs_ = fs;
+      assign(fs_name_, fs->name, &GamePageController::fsNameChanged);
+      assign(fs_continent_, QString::fromStdString(continent_code_from_flag(fs->continent)),
+             &GamePageController::fsContinentChanged);
+    }
+  }
+  automatic_fs_ = automatic;
+  emit automaticFsChanged(automatic_fs_);
+  emit fsInfoLoaded();
+}
+
+void GamePageController::build_game_servers_list(Overwatch* game) {
+  game_servers_.clear();
+  const QString stored = game->specific_ds_alias();
+  int position = 0;
+  int index = 0;
+  for (const auto& server : game->destination_servers()) {
+    const QString alias = QString::fromStdString(server.alias);
+    game_servers_.append(
+        QStringLiteral("%1 (%2)").arg(QString::fromStdString(server.name), alias.toUpper()));
+    if (alias == stored) position = index;
+    ++index;
+  }
+  emit gameServersChanged(game_servers_);
+  selected_game_server_index_ = position;
+  emit selectedGameServerIndexChanged(position);
+  use_specific_game_server_ = game->uses_specific_ds();
+  emit useSpecificGameServerChanged(use_specific_game_server_);
+}
+
+// --- applying routes ------------------------------------------------------------------------------------
+
+bool GamePageController::applyRoutes() {
+  if (!app_) return false;
+  return automatic_fs_ ? apply_automatic_routes() : apply_manual_routes();
+}
+
+bool GamePageController::apply_automatic_routes() {
+  log_info("[GamePage] Apply automatic routes");
+  if (!app_) return false;
+  if (community_server_) {
+    if (!app_->select_community_server(community_server_->id)) {
+      log_error_format(make_log_format("Could not use community server #%1% on app #%2%") %
+                       community_server_->id.value() % app_->id().value());
+      return false;
+    }
+    auto_fs_continent_ = 0;
+    log_debug_format(make_log_format("Application #%1% (%2%) will proxify community server #%3% (%4%)") %
+                     app_->id().value() % app_->name().toStdString() %
+                     community_server_->id.value() % community_server_->name);
+  } else if (app_->has_regions()) {
+    const std::shared_ptr<Region> region = app_->find_region(auto_fs_region_);
+    if (!region) {
+      log_error("[GamePage] The requested automatic region-based FS search is not available");
+      return false;
+    }
+    app_->switch_to_dynamic_fs_region(*region);
+    community_server_.reset();
+    log_debug_format(
+        make_log_format("FS for application #%1% (%2%) will be chosen automatically in region #%3% (%4%)") %
+        app_->id().value() % app_->name().toStdString() % (region->id ? region->id->value() : 0) %
+        region->name.toStdString());
+    emit autoRegionalRoutesApplied(*app_, *region);
+    show_automatic_route_placeholders();
+    enable_current_app();
+    return app_->is_enabled();
+  } else {
+    const uint8_t c = auto_fs_continent_;
+    if (c != 0 && !continent_selection_available_) {
+      log_error("[GamePage] The requested continent-based FS search is not available");
+      return false;
+    }
+    if (c == 0 && !worldwide_selection_available_) {
+      log_error("[GamePage] The requested automatic world-wide FS search is not available");
+      return false;
+    }
+    app_->switch_to_dynamic_fs_continent(c);
+    community_server_.reset();
+    log_debug_format(make_log_format("FS for application #%1% (%2%) will be chosen automatically%3%") %
+                     app_->id().value() % app_->name().toStdString() %
+                     (c == 0 ? std::string() : std::string(" in continent ") + continent_name(c)));
+  }
+  emit autoContinentalRoutesApplied(*app_, auto_fs_continent_);
+  show_automatic_route_placeholders();
+  enable_current_app();
+  return app_->is_enabled();
+}
+
+bool GamePageController::apply_manual_routes() {
+  log_info("[GamePage] Apply manual routes");
+  if (!app_) return false;
+  if (!static_fs_) {
+    log_error("[GamePage] Invalid FS specified");
+    return false;
+  }
+  app_->switch_to_static_fs(static_fs_->id);
+  community_server_.reset();
+  update_route_details(true);
+  log_debug_format(make_log_format("FS #%1% (%2%) will be used for application #%3% (%4%)") %
+                   static_fs_->id.value() % static_fs_->name.toStdString() % app_->id().value() %
+                   app_->name().toStdString());
+  enable_current_app();
+  emit manualRoutesApplied(*app_, static_fs_);
+  return app_->is_enabled();
+}
+
+void GamePageController::enable_current_app() {
+  app_->enable();
+  assign(app_enabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
+  assign(has_route_, app_->is_fs_defined(), &GamePageController::hasRouteChanged);
+  update_diagram_visible();
+  update_session_time();
+  if (RecentApps* recent = environment_.recent_apps()) recent->touch(app_);
+}
+
+void GamePageController::apply_overwatch_settings() {
+  auto* game = dynamic_cast<Overwatch*>(app_);
+  if (!game) return;
+  log_debug("Apply overwatch settings");
+  if (use_specific_game_server_ &&
+      selected_game_server_index_ >= 0 &&
+      game->select_destination_server(static_cast<uint64_t>(selected_game_server_index_))) {
+    return;
+  }
+  game->reset_destination_server();
+}
+
+bool GamePageController::apply_route_counts() {
+  if (!app_ || !routes_configurable_ || !route_counts_) return false;
+  if (app_->uses_tcp() && !app_->set_routes_for_tcp_connection(route_counts_->tcp_routes_for_tcp,
+                                                               route_counts_->udp_routes_for_tcp)) {
+    environment_.show_error_dialog(QStringLiteral("Routes configuration"),
+                                   QStringLiteral("Bad TCP-connection routes number"));
+    return false;
+  }
+  if (app_->uses_udp() && !app_->set_routes_for_udp_connection(route_counts_->tcp_routes_for_udp,
+                                                               route_counts_->udp_routes_for_udp)) {
+    environment_.show_error_dialog(QStringLiteral("Routes configuration"),
+                                   QStringLiteral("Bad UDP-connection routes number"));
+    return false;
+  }
+  refresh_route_details(true);
+  return true;
+}

@@ -1,0 +1,409 @@
+// The routes the game page shows with their pings, the estimates behind them, and keeping those
+// pings fresh: the routes ping update and the custom-regions ping thread.
+#include <QTimer>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "client/apps/app.h"
+#include "client/apps/region.h"
+#include "client/host/invoke_on_main_thread.h"
+#include "client/log/log.h"
+#include "client/netmap/continent_codes.h"
+#include "client/netmap/datacenter.h"
+#include "client/routing/game_page_controller.h"
+#include "client/routing/network_map.h"
+#include "client/routing/ping_task.h"
+#include "client/routing/routing_environment.h"
+#include "client/settings/disk_storage.h"
+
+namespace {
+
+QString ms_or_timeout(const std::optional<libvelquor::Ping>& ping) {
+  return ping ? QStringLiteral("%1").arg(*ping) : QStringLiteral("timeout");
+}
+
+QString continent_text(uint8_t flag) {
+  return QString::fromStdString(continent_code_from_flag(flag));
+}
+
+}  // namespace
+
+int GamePageController::total_route_count() const {
+  if (!app_ || !route_counts_) return 0;
+  const int a = app_->uses_tcp()
+                    ? route_counts_->tcp_routes_for_tcp + route_counts_->udp_routes_for_tcp
+                    : 0;
+  const int b = app_->uses_udp()
+                    ? route_counts_->tcp_routes_for_udp + route_counts_->udp_routes_for_udp
+                    : 0;
+  return std::max(a, b);
+}
+
+void GamePageController::show_automatic_route_placeholders() {
+  const int n = total_route_count();
+  QString region;
+  if (app_ && app_->has_regions()) {
+    if (const auto found = app_->find_region(auto_fs_region_)) region = found->name;
+  } else {
+    region = continent_text(auto_fs_continent_);
+  }
+  assign(server_unavailable_, false, &GamePageController::serverUnavailableChanged);
+  QJsonArray rows;
+  const QString automatic = tr("Auto");
+  for (int i = 0; i < n; ++i) {
+    rows.append(QJsonObject{{"bsName", automatic},
+                            {"bsRoute", automatic},
+                            {"bsPing", automatic},
+                            {"fsPing", automatic},
+                            {"bsRegion", region}});
+  }
+  routes_ = rows;
+  emit routesChanged(routes_);
+  update_enable_apply_routes();
+}
+
+void GamePageController::update_route_details(bool query_routes) {
+  const auto map = network_map();
+  if (!map || !static_fs_ || !app_) return;
+  const libvelquor::FinalServerID fs = static_fs_->id;
+  const uint64_t count = static_cast<uint64_t>(std::max(0, total_route_count()));
+  if (query_routes) {
+    route_query_result_ = map->get_best_routes(fs, kDisplayPort, prefer_local_routes_,
+                                               prefer_ipv6_routes_, count, app_->route_target_id());
+    const bool any = std::any_of(route_query_result_.begin(), route_query_result_.end(),
+                                 [](const auto& entry) { return !entry.second.empty(); });
+    assign(can_apply_routes_, any, &GamePageController::canApplyRoutesChanged);
+    assign(server_unavailable_, !any, &GamePageController::serverUnavailableChanged);
+  }
+  displayed_routes_.clear();
+
+  const auto show_interface = [&](libvelquor::NetworkInterfaceID interface) {
+    for (const Route& route : route_query_result_.find(interface)->second) {
+      displayed_routes_.push_back(DisplayedRoute{route, interface});
+    }
+  };
+  if (environment_.is_multi_internet_enabled()) {
+    if (!environment_.has_interface_list()) {
+      log_error("Network interfaces model is not defined.");
+      return;
+    }
+    auto item = environment_.interface_list_item(network_interface_list_index_);
+    if (!item) {
+      // The reaction to the index change refreshes once on its own before this one goes on.
+      setNetworkInterfaceListIndex(0);
+      item = environment_.interface_list_item(0);
+      if (!item) {
+        log_error("Requested network interface list item does not exist.");
+        return;
+      }
+    }
+    if (item->all) {
+      displayed_routes_ = select_best_routes_across_interfaces(*map, fs, count);
+    } else {
+      if (!item->interface) {
+        log_error("Network interface does not exists.");
+        return;
+      }
+      if (route_query_result_.find(*item->interface) == route_query_result_.end()) {
+        log_error(fmt::format("No routes for interface {}", item->interface->value()));
+        return;
+      }
+      show_interface(*item->interface);
+    }
+  } else {
+    const libvelquor::NetworkInterfaceID default_interface(0);
+    if (route_query_result_.find(default_interface) == route_query_result_.end()) {
+      log_error("No routes for default network interface.");
+      return;
+    }
+    show_interface(default_interface);
+  }
+
+  QJsonArray rows;
+  for (const DisplayedRoute& shown : displayed_routes_) {
+    const auto& bridges = shown.route.bridges;
+    if (bridges.empty()) continue;
+    QJsonObject row;
+    const auto& first = bridges.front();
+    const libvelquor::DualStackPing to_first =
+        map->find_best_ping_from_us_to_bs(shown.interface, first->id);
+    QString label;
+    std::optional<libvelquor::Ping> first_ping;
+    if (to_first.ipv4_valid || to_first.ipv6_valid) {
+      const bool prefer_ipv6 =
+          !to_first.ipv4_valid || (to_first.ipv6_valid && to_first.ipv6 <= to_first.ipv4);
+      const bool ipv6 = shown.route.ipv6 || prefer_ipv6;
+      label = ipv6 ? tr("IPv6 route") : tr("IPv4 route");
+      if (ipv6 && to_first.ipv6_valid) first_ping = to_first.ipv6;
+      if (!ipv6 && to_first.ipv4_valid) first_ping = to_first.ipv4;
+    }
+    row.insert("bsName", first->name);
+    row.insert("bsRegion", continent_text(first->continent));
+    row.insert("bsRoute", label);
+    row.insert("bsPing", ms_or_timeout(first_ping));
+    if (bridges.size() >= 2) {
+      const auto& second = bridges[1];
+      row.insert("bs2Name", second->name);
+      row.insert("bs2Region", continent_text(second->continent));
+      row.insert("bs2Route", label);
+      row.insert("bs2Ping", ms_or_timeout(map->find_ping_from_bs_to_bs(first->id, second->id)));
+    }
+    if (bridges.size() > 2) log_error("[GamePage] at most 2 BS in a route are supported");
+    row.insert("fsPing", ms_or_timeout(map->find_ping_from_bs_to_fs(bridges.back()->id, fs)));
+    rows.append(row);
+  }
+  if (!displayed_routes_.empty()) {
+    const DisplayedRoute& best = displayed_routes_.front();
+    if (const auto estimate = map->find_route_ping(best.interface, best.route, fs)) {
+      assign(last_estimated_ping_, static_cast<int>(*estimate),
+             &GamePageController::lastEstimatedPingChanged);
+    } else {
+      log_error("Cannot estimate ping for the best displayed route");
+    }
+  }
+  routes_ = rows;
+  emit routesChanged(routes_);
+  update_enable_apply_routes();
+  update_show_empty_state();
+}
+
+std::vector<GamePageController::DisplayedRoute>
+GamePageController::select_best_routes_across_interfaces(const NetworkMap& map,
+                                                         libvelquor::FinalServerID fs,
+                                                         uint64_t count) const {
+  std::vector<DisplayedRoute> kept;
+  if (count == 0) return kept;
+  kept.reserve(static_cast<std::size_t>(count));
+  for (const auto& [interface, list] : route_query_result_) {
+    for (const Route& route : list) {
+      const auto estimate = map.find_route_ping(interface, route, fs);
+      if (!estimate) {
+        log_error("Cannot estimate route ping, skip");
+        continue;
+      }
+      DisplayedRoute candidate{route, interface};
+      candidate.route.ping = estimate;
+      if (kept.size() < count) {
+        kept.push_back(std::move(candidate));
+        continue;
+      }
+      const auto worst = std::max_element(kept.begin(), kept.end(),
+                                          [](const DisplayedRoute& a, const DisplayedRoute& b) {
+                                            return a.route.ping < b.route.ping;
+                                          });
+      if (worst == kept.end()) throw std::logic_error("The worst route not found.");
+      if (*estimate < *worst->route.ping) *worst = std::move(candidate);
+    }
+  }
+  std::stable_sort(kept.begin(), kept.end(), [](const DisplayedRoute& a, const DisplayedRoute& b) {
+    return a.route.ping < b.route.ping;
+  });
+  return kept;
+}
+
+std::optional<int> GamePageController::estimate_region_ping(const NetworkMap* map, const App& app,
+                                                            const Region& region) {
+  if (!map) return std::nullopt;
+  std::optional<int> best;
+  for (const auto& fs : region.final_servers) {
+    if (!fs) continue;
+    const auto estimate =
+        map->find_best_ping_through_routes(map->get_best_routes_for_app(app, fs->id, kDisplayPort),
+                                           fs->id);
+    if (!estimate || *estimate == Datacenter::kMissingLatency) continue;
+    for (const auto& datacenter : region.datacenters) {
+      if (!datacenter) continue;
+      const auto& offsets = datacenter->final_servers;
+      const auto it = std::lower_bound(
+          offsets.begin(), offsets.end(), fs->id,
+          [](const Datacenter::FinalServerOffset& entry, libvelquor::FinalServerID id) {
+            return entry.final_server.value() < id.value();
+          });
+      if (it == offsets.end() || it->final_server != fs->id ||
+          it->latency_offset == Datacenter::kMissingLatency) {
+        continue;
+      }
+      const int candidate = *estimate + it->latency_offset;
+      if (!best || candidate < *best) best = candidate;
+    }
+  }
+  // A region for which no datacenter gives a candidate has no ping: a made-up 0 would sort
+  // first as the best region.
+  return best;
+}
+
+void GamePageController::rebuild_routes() {
+  if (!app_ || !network_map()) return;
+  assign(has_route_, app_->is_fs_defined(), &GamePageController::hasRouteChanged);
+  try {
+    route_query_result_.clear();
+    displayed_routes_.clear();
+    const int n = total_route_count();
+    if (automatic_fs_) {
+      static_fs_.reset();
+      assign(can_apply_routes_, n != 0, &GamePageController::canApplyRoutesChanged);
+      show_automatic_route_placeholders();
+    } else if (static_fs_) {
+      auto_fs_continent_ = 0;
+      auto_fs_region_ = libvelquor::RegionID(0);
+      if (n != 0) update_route_details(true);
+    } else {
+      routes_ = QJsonArray();
+      emit routesChanged(routes_);
+      assign(can_apply_routes_, false, &GamePageController::canApplyRoutesChanged);
+    }
+    update_latency();
+  } catch (const std::exception& e) {
+    environment_.show_error_dialog(QStringLiteral("Routes"), QString::fromUtf8(e.what()));
+  }
+  update_diagram_visible();
+  update_show_empty_state();
+}
+
+void GamePageController::update_latency() {
+  if (!network_map() || !app_ || !static_fs_ || automatic_fs_) return;
+  log_debug("[GamePage] Update latency");
+  update_route_details(false);
+}
+
+void GamePageController::refresh_route_details(bool update_ping) {
+  if (loading_app_ || !app_) return;
+  if (automatic_fs_) {
+    show_automatic_route_placeholders();
+  } else {
+    update_route_details(true);
+  }
+  if (update_ping) updateRoutesPing();
+}
+
+// --- routes ping update -------------------------------------------------------------------------------
+
+bool GamePageController::updateRoutesPing() {
+  const auto host = environment_.client_base();
+  if (!host) {
+    stop_periodic_routes_ping_update();
+    return false;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (last_routes_ping_update_) {
+    const auto since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now - *last_routes_ping_update_);
+    if (since < kRoutesPingMinInterval) {
+      log_warning_format(
+          make_log_format("Request to update pings will be rejected because previous update "
+                          "was done %1% ms. ago") %
+          since.count());
+      return true;
+    }
+  }
+  last_routes_ping_update_ = now;
+  if (displayed_routes_.empty()) {
+    log_debug("No static routes available, request to update pings will be rejected");
+    return automatic_fs_;
+  }
+  auto* task = new PingTask(host, false, false, environment_, this);
+  std::vector<libvelquor::BridgeServerID> bridges;
+  bridges.reserve(displayed_routes_.size());
+  for (const DisplayedRoute& shown : displayed_routes_) {
+    if (!shown.route.bridges.empty()) bridges.push_back(shown.route.bridges.front()->id);
+  }
+  task->set_bridges(std::move(bridges));
+  connect(task, &PingTask::done, this, [this] {
+    update_latency();
+    emit routesPingDone();
+  });
+  connect(task, &PingTask::done, task, &QObject::deleteLater);
+  if (!task->start()) {
+    // A request that could not even be handed over reports failure.
+    task->deleteLater();
+    return false;
+  }
+  return true;
+}
+
+void GamePageController::start_periodic_routes_ping_update() {
+  if (routes_ping_timer_) return;
+  routes_ping_timer_ = new QTimer(this);
+  connect(routes_ping_timer_, &QTimer::timeout, this, [this] {
+    DiskStorage* storage = environment_.storage();
+    if (storage && storage->routes.realtime_optimization.value()) updateRoutesPing();
+  });
+  routes_ping_timer_->start(kRoutesPingPeriod);
+  log_debug("[GamePage] Periodic routes ping update started");
+}
+
+void GamePageController::stop_periodic_routes_ping_update() {
+  if (!routes_ping_timer_) return;
+  routes_ping_timer_->stop();
+  routes_ping_timer_->deleteLater();
+  routes_ping_timer_ = nullptr;
+  log_debug("[GamePage] Periodic routes ping update stopped");
+}
+
+// --- custom regions --------------------------------------------------------------------------------------
+
+void GamePageController::start_custom_regions_pings_update(bool start) {
+  if (custom_regions_.empty() && app_) {
+    for (const auto& region : app_->regions()) custom_regions_.push_back(CustomRegion{region, {}});
+  }
+  if (start && app_) {
+    stop_custom_regions_pings_update();
+    log_debug("[GamePage] Start custom regions pings update");
+    custom_regions_ping_running_.store(true);
+    // The map is taken here, on the GUI thread, where the application's pointer changes.
+    custom_regions_ping_thread_ = std::thread(&GamePageController::updatePingsLoop, this, app_,
+                                              network_map(), app_->regions());
+  }
+  publish_custom_regions();
+}
+
+void GamePageController::publish_custom_regions() {
+  std::stable_sort(custom_regions_.begin(), custom_regions_.end(),
+                   [](const CustomRegion& a, const CustomRegion& b) {
+                     if (a.ping && b.ping) return *a.ping < *b.ping;
+                     if (a.ping || b.ping) return a.ping.has_value();
+                     return QString::localeAwareCompare(a.region->name, b.region->name) < 0;
+                   });
+  QJsonArray regions;
+  for (const CustomRegion& entry : custom_regions_) {
+    QJsonObject object = region_to_json(*entry.region);
+    object.insert("ping", entry.ping.value_or(0));
+    object.insert("isUpdatePingButton", !entry.ping.has_value());
+    regions.append(object);
+  }
+  assign(available_fs_regions_, regions, &GamePageController::availableFsRegionsChanged);
+}
+
+void GamePageController::stop_custom_regions_pings_update() {
+  if (!custom_regions_ping_running_.exchange(false)) {
+    if (custom_regions_ping_thread_.joinable()) custom_regions_ping_thread_.join();
+    return;
+  }
+  log_debug("[GamePage] Stop custom regions pings update");
+  if (custom_regions_ping_thread_.joinable()) custom_regions_ping_thread_.join();
+}
+
+void GamePageController::updatePingsLoop(App* app, std::shared_ptr<NetworkMap> map,
+                                         std::vector<std::shared_ptr<Region>> regions) {
+  if (!map) return;
+  std::vector<CustomRegion> results;
+  results.reserve(regions.size());
+  for (const auto& region : regions) {
+    if (!custom_regions_ping_running_.load()) return;
+    results.push_back(CustomRegion{region, estimate_region_ping(map.get(), *app, *region)});
+  }
+  invoke_on_main_thread(this, [this, results = std::move(results)]() mutable {
+    on_custom_regions_pings_updated(std::move(results));
+  });
+}
+
+void GamePageController::on_custom_regions_pings_updated(std::vector<CustomRegion> results) {
+  if (!custom_regions_ping_running_.load()) return;
+  log_debug("[GamePage] Custom regions pings update done");
+  custom_regions_ = std::move(results);
+  start_custom_regions_pings_update(false);
+}

@@ -1,0 +1,160 @@
+#include "client/routing/ping_rule_monitor.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <string>
+
+#include "client/http/ws_network_access_manager.h"
+#include "client/log/log.h"
+#include "client/platform/network_information.h"
+#include "client/routing/ping_protocols.h"
+#include "libvelquor/network_map/ping_protocols.h"
+
+namespace {
+
+std::optional<bool> read_bool(const QJsonObject& object, const char* key) {
+  if (!object.contains(QLatin1String(key))) return std::nullopt;
+  return object.value(QLatin1String(key)).toBool(false);
+}
+
+std::optional<int32_t> read_int(const QJsonObject& object, const char* key) {
+  if (!object.contains(QLatin1String(key))) return std::nullopt;
+  return object.value(QLatin1String(key)).toInt(0);
+}
+
+}  // namespace
+
+PingRule ping_rule_from_json(const QJsonObject& object) {
+  PingRule rule;
+  rule.use_icmp = read_bool(object, "useIcmp");
+  rule.use_tcp = read_bool(object, "useTcp");
+  rule.use_udp = read_bool(object, "useUdp");
+  rule.use_ipv4 = read_bool(object, "useIpv4");
+  rule.use_ipv6 = read_bool(object, "useIpv6");
+  rule.ping_only_bridges_in_fs_continent = read_bool(object, "pingOnlyBridgesInFsContinent");
+  rule.rate_limit = read_int(object, "rateLimit");
+  rule.threads_min = read_int(object, "threadsMin");
+  rule.threads_max = read_int(object, "threadsMax");
+  return rule;
+}
+
+PingRuleMonitor::PingRuleMonitor(const std::optional<PingRule>& initial,
+                                 NetworkInformation* network, Requests requests, QObject* parent)
+    : QObject(parent), network_(network), requests_(std::move(requests)) {
+  if (!network) {
+    log_error("Ping rules will not be updated because network information is not available");
+    return;
+  }
+  connect(network, &NetworkInformation::reachabilityChanged, this,
+          [this](NetworkInformation::Reachability reachability) {
+            if (reachability != NetworkInformation::Reachability::Online) return;
+            if (!request_rule()) log_error("Cannot request new ping rule");
+          });
+  if (initial) {
+    if (!apply_rule(*initial)) log_error("Cannot apply initial ping rule");
+  } else {
+    log_debug("Initial ping rule is not defined");
+  }
+}
+
+bool PingRuleMonitor::request_rule() {
+  if (!network_) {
+    log_error("Network information is not available");
+    return false;
+  }
+  const bool metered = network_->is_metered();
+  log_debug_format(make_log_format("Load ping rule for %1% connection...") %
+                   (metered ? "metered" : "unlimited"));
+  const QString token = requests_.account_token ? requests_.account_token() : QString();
+  if (token.isEmpty()) {
+    log_error("Account is not defined");
+    return false;
+  }
+  WsNetworkAccessManager* manager =
+      requests_.make_manager ? requests_.make_manager(this) : nullptr;
+  if (!manager) {
+    log_error("Global app context is not created");
+    return false;
+  }
+  const QJsonObject body{{"authentication_token", token}, {"os", 1}, {"is_mobile_isp", metered}};
+  QNetworkRequest request;
+  request.setRawHeader("Accept", "application/json");
+  request.setRawHeader("Content-Type", "application/json");
+  connect(manager, &WsNetworkAccessManager::finished, this, &PingRuleMonitor::handle_rule_reply);
+  manager->post(request, requests_.path, QJsonDocument(body).toJson(QJsonDocument::Compact));
+  return true;
+}
+
+void PingRuleMonitor::handle_rule_reply(QNetworkReply* reply) {
+  reply->deleteLater();
+  if (QObject* manager = sender()) manager->deleteLater();
+  if (reply->error() != QNetworkReply::NoError) {
+    log_error("Cannot get ping rule: " + reply->errorString().toStdString());
+    return;
+  }
+  const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+  if (!document.isObject()) {
+    log_error("Cannot parse received ping rule from JSON");
+    return;
+  }
+  const QJsonObject object = document.object();
+  if (!object.contains(QLatin1String("pingRule"))) {
+    log_debug("Response does not contain a ping rule");
+    return;
+  }
+  if (!apply_rule(ping_rule_from_json(object.value(QLatin1String("pingRule")).toObject()))) {
+    log_error("Cannot apply ping rule");
+  }
+}
+
+bool PingRuleMonitor::apply_rule(const PingRule& rule) {
+  using libvelquor::LowerPingProtocols;
+  using libvelquor::UpperPingProtocols;
+  uint32_t upper = 0;
+  if (rule.use_icmp || rule.use_tcp || rule.use_udp) {
+    const bool icmp = rule.use_icmp.value_or(false);
+    const bool tcp = rule.use_tcp.value_or(false);
+    const bool udp = rule.use_udp.value_or(false);
+    if (icmp && (tcp || udp)) {
+      log_error("Bad combination of upper layer ping protocols");
+      return false;
+    }
+    upper = icmp ? 1 : tcp && udp ? 4 : tcp ? 2 : udp ? 3 : 0;
+  }
+  UpperPingProtocols::m_remote_protocols.exchange(static_cast<UpperPingProtocols::Code>(upper));
+
+  uint32_t lower = 0;
+  if (rule.use_ipv4 || rule.use_ipv6) {
+    const bool ipv4 = rule.use_ipv4.value_or(false);
+    const bool ipv6 = rule.use_ipv6.value_or(false);
+    if (ipv6 && !ipv4) {
+      log_error("Bad combination of lower layer ping protocols.");
+      return false;
+    }
+    lower = ipv4 && ipv6 ? 2 : ipv4 ? 1 : 0;
+  }
+  LowerPingProtocols::m_remote_protocols.exchange(static_cast<LowerPingProtocols::Code>(lower));
+
+  bridges_in_continent_ = rule.ping_only_bridges_in_fs_continent.value_or(false);
+  if (bridges_in_continent_) {
+    log_warning(
+        "Flag 'Ping bridges in FS continent only' is not processed yet due to unclear "
+        "requirements");
+  }
+  rate_limit_ = rule.rate_limit;
+  threads_min_ = rule.threads_min;
+  threads_max_ = rule.threads_max;
+
+  std::string text = "Applied new ping rule: " + upper_ping_protocol_display_name(upper).toStdString();
+  text += lower == 0 ? "/Automatic" : lower == 1 ? "/IPv4" : "/IPv4/IPv6";
+  if (rate_limit_) text += ", rate limit is " + std::to_string(*rate_limit_) + "%";
+  if (threads_min_ && threads_max_) {
+    text += ", threads is " + std::to_string(*threads_min_) + ".." + std::to_string(*threads_max_);
+  }
+  if (bridges_in_continent_) text += ", ping bridges only in FS continent";
+  log_debug(text);
+  return true;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class NetworkInformation;
+class QNetworkReply;
+class WsNetworkAccessManager;
+
+// One ping rule of the service: which transports and IP layers the background pings use, the
+// share of failed attempts that counts as a rate limit, and a range of ping chains. Every member
+// may be absent.
+struct PingRule {
+  std::optional<bool> use_icmp;
+  std::optional<bool> use_tcp;
+  std::optional<bool> use_udp;
+  std::optional<bool> use_ipv4;
+  std::optional<bool> use_ipv6;
+  std::optional<bool> ping_only_bridges_in_fs_continent;
+  std::optional<int32_t> rate_limit;
+  std::optional<int32_t> threads_min;
+  std::optional<int32_t> threads_max;
+
+  friend bool operator==(const PingRule&, const PingRule&) = default;
+};
+
+// The "pingRule" object of the service's answer; members of the wrong type read as false or 0.
+PingRule ping_rule_from_json(const QJsonObject& object);
+
+// Keeps the service's ping rule current: applies the login's rule, and asks the web service for
+// a new one whenever the network becomes reachable. The transports and IP layers go into the
+// routing library's remote protocol codes; the rate limit and the chain range stay here for the
+// ping tasks. GUI thread only; one per login.
+class PingRuleMonitor : public QObject {
+  Q_OBJECT
+
+ public:
+  // How a rule request is sent: a new access manager for the web service (its `finished` is
+  // connected by the monitor), and the signed-in account's token (empty without an account).
+  struct Requests {
+    std::function<WsNetworkAccessManager*(QObject* parent)> make_manager;
+    std::function<QString()> account_token;
+    QString path = QStringLiteral("/v2/client/ping-rule-request");
+  };
+
+  // Without network information nothing is applied, not even the initial rule.
+  PingRuleMonitor(const std::optional<PingRule>& initial, NetworkInformation* network,
+                  Requests requests, QObject* parent = nullptr);
+
+  // Posts a rule request; false (with the reason logged) when it cannot be sent.
+  bool request_rule();
+  // Applies a rule; false for a combination the library cannot use.
+  bool apply_rule(const PingRule& rule);
+
+  bool ping_bridges_in_fs_continent() const { return bridges_in_continent_; }
+  std::optional<int32_t> rate_limit() const { return rate_limit_; }
+  std::optional<int32_t> threads_min() const { return threads_min_; }
+  std::optional<int32_t> threads_max() const { return threads_max_; }
+
+ private:
+  void handle_rule_reply(QNetworkReply* reply);
+
+  QPointer<NetworkInformation> network_;
+  Requests requests_;
+  bool bridges_in_continent_ = false;
+  std::optional<int32_t> rate_limit_;
+  std::optional<int32_t> threads_min_;
+  std::optional<int32_t> threads_max_;
+};

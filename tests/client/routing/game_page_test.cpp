@@ -1,0 +1,456 @@
+// The game page controller: game selection, the choice setters and the flags and texts they
+// derive, applying routes, the community-servers ping, the IPv6 test and the route ping updates.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtEndian>
+
+#include <map>
+#include <memory>
+
+#include "client/apps/region.h"
+#include "client/host/client_base.h"
+#include "client/platform/sim/sim_icmp_echo.h"
+#include "client/platform/sim/sim_stop_events.h"
+#include "client/platform/sim/sim_thread_priority.h"
+#include "client/routing/game_page_controller.h"
+#include "client/routing/network_map.h"
+#include "client/routing/recent_apps.h"
+#include "client/routing/recent_apps_controller.h"
+#include "libvelquor/network_map/ping_protocols.h"
+#include "tests/client/routing/routing_apps.h"
+#include "tests/client/routing/routing_test_environment.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+using libvelquor::AppID;
+using libvelquor::CommunityServerID;
+using libvelquor::FinalServerID;
+using libvelquor::LowerPingProtocols;
+
+constexpr int kArena = 10;      // TCP and UDP, final servers 1, 2 (Europe) and 3 (South America)
+constexpr int kUdpOnly = 11;    // UDP only
+constexpr int kRegional = 12;   // regions Europe and Brazil
+constexpr int kCommunity = 50;  // a community server of the arena game
+
+TEST(FormatElapsedDuration, HoursOnlyWhenThereAreAny) {
+  const std::pair<int64_t, const char*> cases[] = {{0, "00:00"},       {59, "00:59"},
+                                                   {125, "02:05"},     {3600, "01:00:00"},
+                                                   {3725, "01:02:05"}, {86399, "23:59:59"},
+                                                   {86400, "1 day+"}};
+  for (const auto& [seconds, text] : cases) {
+    EXPECT_EQ(format_elapsed_duration(seconds), QString::fromLatin1(text)) << seconds;
+  }
+}
+
+class GamePageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(env.storage_ok);
+    LowerPingProtocols::m_user_protocols = LowerPingProtocols::ipv4_only;
+    for (auto [id, continent] : {std::pair{1, 4}, std::pair{2, 4}, std::pair{3, 2}}) {
+      apps.env.map->add_fs(id, static_cast<uint8_t>(continent));
+      apps.env.map->routes_per_fs[id] = 1;
+      FinalServer server;
+      server.id = FinalServerID(id);
+      server.name = QStringLiteral("FS %1").arg(id);
+      server.continent = static_cast<uint8_t>(continent);
+      data.final_servers.push_back(server);
+    }
+    AppDescriptor arena = RoutingApps::game(kArena, "Arena", {1, 2, 3});
+    arena.library_flags.has_datacenters = true;
+    AppDescriptor regional = RoutingApps::game(kRegional, "Regional", {1, 3});
+    RegionDescriptor europe;
+    europe.id = libvelquor::RegionID(7);
+    europe.name = QStringLiteral("Europe");
+    europe.continent = 4;
+    europe.final_servers = {FinalServerID(1)};
+    RegionDescriptor brazil = europe;
+    brazil.id = libvelquor::RegionID(8);
+    brazil.name = QStringLiteral("Brazil");
+    brazil.continent = 2;
+    brazil.final_servers = {FinalServerID(3)};
+    regional.regions = {europe, brazil};
+    apps.data.apps = {arena, RoutingApps::game(kUdpOnly, "Udp", {1}, false, true), regional};
+    auto community = std::make_shared<CommunityServerRecord>();
+    community->id = CommunityServerID(kCommunity);
+    community->original_app_id = AppID(kArena);
+    community->name = "Arena community";
+    community->proxy_rules = "proxify { file: arena.exe; }";
+    community->final_server_ids = {FinalServerID(1)};
+    community->ipv4 = qToBigEndian<quint32>(0x08080808);
+    apps.data.community_servers = {community};
+    env.registry = &apps.load();
+    env.map = std::make_shared<NetworkMap>();
+    env.map->load_initial_data(data);
+    env.icmp_echo_ = &echo;
+    page = std::make_unique<GamePageController>(env, network_map);
+  }
+  void TearDown() override { LowerPingProtocols::m_user_protocols = LowerPingProtocols::not_set; }
+
+  // Selects a game and waits until its lists and routes are loaded.
+  void show(int id) {
+    QSignalSpy loaded(page.get(), &GamePageController::fsInfoLoaded);
+    page->setAppId(id);
+    ASSERT_TRUE(wait_for([&] { return loaded.count() > 0; }));
+  }
+  App* app(int id) { return env.registry->find_app(AppID(id)); }
+
+  ScopedCapturedLog log;
+  struct Environment : TestRoutingEnvironment {
+    IcmpEcho* icmp_echo() const override { return icmp_echo_; }
+    IcmpEcho* icmp_echo_ = nullptr;
+  } env;
+  RoutingApps apps{env.disk};
+  InitialData data;
+  SimIcmpEcho echo;
+  NetworkMapController network_map{env};
+  std::unique_ptr<GamePageController> page;
+};
+
+TEST_F(GamePageTest, WithoutAGameEverythingReadsEmptyAndWritesAreIgnored) {
+  EXPECT_EQ(page->appId(), -1);
+  EXPECT_EQ(page->communityServerId(), 0u);
+  EXPECT_EQ(page->autoFsRegion(), 0);
+  EXPECT_FALSE(page->downloadFromVelquorCDN());
+  EXPECT_FALSE(page->overlayEnabled());
+  QSignalSpy counts(page.get(), &GamePageController::numTcpRoutesForTcpChanged);
+  QSignalSpy cdn(page.get(), &GamePageController::downloadFromVelquorCDNChanged);
+  page->setNumTcpRoutesForTcp(3);
+  page->setDownloadFromVelquorCDN(true);
+  EXPECT_EQ(page->numTcpRoutesForTcp(), 0);
+  EXPECT_EQ(counts.count(), 0);
+  EXPECT_EQ(cdn.count(), 0);
+  EXPECT_FALSE(page->applyRoutes());
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "[GamePage] Apply"), 0u);
+  QSignalSpy ids(page.get(), &GamePageController::appIdChanged);
+  page->setAppId(-1);
+  EXPECT_EQ(ids.count(), 0);
+}
+
+TEST_F(GamePageTest, AnUnknownGameLeavesTheCleanEmptyPage) {
+  show(kArena);
+  QSignalSpy ids(page.get(), &GamePageController::appIdChanged);
+  page->setAppId(999);
+  EXPECT_EQ(page->appId(), -1);
+  EXPECT_EQ(page->app(), nullptr);
+  ASSERT_EQ(ids.count(), 1);
+  EXPECT_EQ(ids.at(0).at(0).toInt(), -1);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "App with id 999 not found"));
+  EXPECT_FALSE(page->periodic_routes_ping_running());
+  page->setAppId(kArena);
+  EXPECT_EQ(page->appId(), kArena) << "a later selection works as usual";
+}
+
+TEST_F(GamePageTest, SelectingTheShownGameAgainChangesNothing) {
+  show(kArena);
+  page->setAppId(kArena);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[GamePage] App not changed"));
+  EXPECT_TRUE(page->periodic_routes_ping_running());
+}
+
+TEST_F(GamePageTest, ChoiceSettersDeriveTheFlagsAndTexts) {
+  show(kArena);
+  EXPECT_TRUE(page->automaticFs());
+  EXPECT_TRUE(page->worldwideSelectionAvailable());
+  EXPECT_FALSE(page->regionSelectionAvailable());
+  struct Step {
+    const char* name;
+    std::function<void(GamePageController&)> act;
+    const char* route_text;
+    const char* route_region;
+    bool diagram;
+    const char* continent;
+  };
+  const Step steps[] = {
+      {"continent EU", [](GamePageController& p) { p.setAutoFsContinent("EU"); }, "Europe", "",
+       true, "EU"},
+      {"bad code", [](GamePageController& p) { p.setAutoFsContinent("eu"); }, "", "", false, ""},
+      {"continent set", [](GamePageController& p) { p.setAutoFsContinent("SA"); },
+       "South America", "", true, "SA"},
+      // Its ping run (which cannot start here) completes at once and rebuilds the page, where
+      // the server's name takes over the text.
+      {"static server", [](GamePageController& p) { p.setSelectedStaticFs(3); }, "FS 3", "SA",
+       true, "SA"},
+      {"manual mode", [](GamePageController& p) { p.setAutomaticFs(false); }, "FS 3", "SA", true,
+       "SA"},
+      {"unknown server",
+       [](GamePageController& p) {
+         p.setSelectedStaticFs(77);
+         p.setAutomaticFs(true);
+       },
+       "South America", "", true, "SA"},
+      {"community server", [](GamePageController& p) { p.setCommunityServerId(kCommunity); },
+       "Arena community", "", true, ""},
+      {"no community server", [](GamePageController& p) { p.setCommunityServerId(0); }, "", "",
+       false, ""},
+      {"continent set", [](GamePageController& p) { p.setContinentSet(true); p.reloadCurrentApp(); },
+       "All regions", "", true, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act(*page);
+    EXPECT_EQ(page->routeText(), QString::fromLatin1(step.route_text));
+    EXPECT_EQ(page->routeRegion(), QString::fromLatin1(step.route_region));
+    EXPECT_EQ(page->diagramVisible(), step.diagram);
+    EXPECT_EQ(page->autoFsContinent(), QString::fromLatin1(step.continent));
+  }
+}
+
+TEST_F(GamePageTest, PreferencesReachTheGame) {
+  show(kArena);
+  page->setPreferIPv6Routes(true);
+  page->setPreferLocalRoutes(true);
+  EXPECT_TRUE(app(kArena)->prefer_ipv6_routes());
+  EXPECT_TRUE(app(kArena)->prefer_local_bridges());
+  page->setPreferLocalRoutes(false);
+  EXPECT_FALSE(app(kArena)->prefer_local_bridges());
+}
+
+TEST_F(GamePageTest, RouteCountsOnlyForTheGamesProtocols) {
+  show(kUdpOnly);
+  QSignalSpy tcp(page.get(), &GamePageController::numTcpRoutesForTcpChanged);
+  page->setNumTcpRoutesForTcp(2);
+  EXPECT_EQ(page->numTcpRoutesForTcp(), 0);
+  EXPECT_EQ(tcp.count(), 0);
+  page->setNumUdpRoutesForUdp(3);
+  EXPECT_EQ(page->numUdpRoutesForUdp(), 3);
+  EXPECT_EQ(app(kUdpOnly)->udp_routes_for_udp_connection(), 3);
+}
+
+TEST_F(GamePageTest, RefusedRouteCountsShowTheDialogAndKeepTheEditedValue) {
+  show(kArena);
+  page->setNumUdpRoutesForTcp(1);
+  const int before = app(kArena)->tcp_routes_for_tcp_connection();
+  page->setNumTcpRoutesForTcp(4);
+  EXPECT_EQ(page->numTcpRoutesForTcp(), 4);
+  EXPECT_EQ(app(kArena)->tcp_routes_for_tcp_connection(), before);
+  ASSERT_FALSE(env.error_dialogs.empty());
+  EXPECT_EQ(env.error_dialogs.back(),
+            std::make_pair(QStringLiteral("Routes configuration"),
+                           QStringLiteral("Bad TCP-connection routes number")));
+}
+
+TEST_F(GamePageTest, ApplyingRefusalsSayWhy) {
+  struct Case {
+    const char* name;
+    int game;
+    std::function<void(GamePageController&)> choose;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"manual without server", kArena, [](GamePageController& p) { p.setAutomaticFs(false); },
+       "[GamePage] Invalid FS specified"},
+      {"world-wide not offered", kUdpOnly, [](GamePageController& p) { p.setAutomaticFs(true); },
+       "[GamePage] The requested automatic world-wide FS search is not available"},
+      {"continent not offered", kUdpOnly,
+       [](GamePageController& p) {
+         p.setAutomaticFs(true);
+         p.setAutoFsContinent("EU");
+       },
+       "[GamePage] The requested continent-based FS search is not available"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page->setAppId(-1);
+    show(c.game);
+    c.choose(*page);
+    EXPECT_FALSE(page->applyRoutes());
+    EXPECT_TRUE(log.writer->contains(LogLevel::Error, c.error));
+    EXPECT_FALSE(app(c.game)->is_enabled());
+  }
+}
+
+TEST_F(GamePageTest, ApplyingACommunityServerEnablesTheGameAndListsItAsRecent) {
+  RecentApps recent(&env.disk.state.recent_apps);
+  env.recent = &recent;
+  show(kArena);
+  page->setCommunityServerId(kCommunity);
+  std::vector<int> applied;
+  QObject::connect(page.get(), &GamePageController::autoContinentalRoutesApplied, page.get(),
+                   [&](const App&, VELQUOR_CONTINENT continent) { applied.push_back(continent); });
+  EXPECT_TRUE(page->applyRoutes());
+  EXPECT_EQ(applied, std::vector<int>{0});
+  EXPECT_TRUE(app(kArena)->is_enabled());
+  EXPECT_TRUE(page->appEnabled());
+  EXPECT_EQ(app(kArena)->community_server()->id, CommunityServerID(kCommunity));
+  EXPECT_EQ(recent.at(0), app(kArena));
+}
+
+TEST_F(GamePageTest, ApplyingAStaticServerTheGameCannotReachReportsFailure) {
+  show(kArena);
+  apps.env.map->routes_per_fs.erase(2);  // no route to server 2 any more
+  page->setSelectedStaticFs(2);
+  page->setAutomaticFs(false);
+  EXPECT_FALSE(page->applyRoutes()) << "enabling was refused";
+  EXPECT_FALSE(page->appEnabled());
+}
+
+TEST_F(GamePageTest, ARegionIsAppliedWithItsPlaceholders) {
+  show(kRegional);
+  EXPECT_TRUE(page->regionSelectionAvailable());
+  EXPECT_FALSE(page->continentSelectionAvailable());
+  page->setSelectedAutoFsRegion(8);
+  std::vector<QString> applied;
+  QObject::connect(page.get(), &GamePageController::autoRegionalRoutesApplied, page.get(),
+                   [&](const App&, const Region& region) { applied.push_back(region.name); });
+  EXPECT_TRUE(page->applyRoutes());
+  EXPECT_EQ(applied, std::vector<QString>{"Brazil"});
+  EXPECT_EQ(page->routes().size(), page->numTcpRoutesForUdp() + page->numUdpRoutesForUdp() >
+                                           page->numTcpRoutesForTcp() + page->numUdpRoutesForTcp()
+                                       ? page->numTcpRoutesForUdp() + page->numUdpRoutesForUdp()
+                                       : page->numTcpRoutesForTcp() + page->numUdpRoutesForTcp());
+  for (const QJsonValue& row : page->routes()) {
+    EXPECT_EQ(row.toObject().value("bsName").toString(), "Auto");
+    EXPECT_EQ(row.toObject().value("bsRegion").toString(), "Brazil");
+  }
+  page->setSelectedAutoFsRegion(99);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[GamePage] Region not found: 99"));
+}
+
+TEST_F(GamePageTest, RegionsArePublishedWithoutPingsSortedByName) {
+  show(kRegional);
+  ASSERT_TRUE(wait_for([&] { return page->availableFsRegions().size() == 2; }));
+  const QJsonArray regions = page->availableFsRegions();
+  ASSERT_EQ(regions.size(), 2);
+  EXPECT_EQ(regions[0].toObject().value("name").toString(), "Brazil");
+  EXPECT_EQ(regions[1].toObject().value("name").toString(), "Europe");
+  EXPECT_TRUE(regions[0].toObject().value("isUpdatePingButton").toBool());
+}
+
+TEST_F(GamePageTest, AServerWithAnUnknownContinentIsSkippedWhenPingsAreScheduled) {
+  FinalServer odd;
+  odd.id = FinalServerID(9);
+  odd.name = QStringLiteral("Odd");
+  odd.continent = 64;
+  data.final_servers.push_back(odd);
+  env.map = std::make_shared<NetworkMap>();
+  env.map->load_initial_data(data);
+  show(kArena);
+  page->setAutomaticFs(false);
+  page->setSelectedStaticFs(9);
+  page->optimizeRoutes();
+  EXPECT_GE(log.writer->countContaining(LogLevel::Error, "with unknown continent 64 skipped"), 1u);
+}
+
+TEST_F(GamePageTest, CommunityServersArePingedOnceAtATime) {
+  show(kArena);
+  QSignalSpy updated(page.get(), &GamePageController::communityServerPingUpdated);
+  QSignalSpy done(page.get(), &GamePageController::communityServersPingDone);
+  page->updateCommunityServersPing();
+  page->updateCommunityServersPing();
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Debug, "[GamePage] Community servers ping already in progress"));
+  ASSERT_TRUE(wait_for([&] { return done.count() == 1; }));
+  ASSERT_EQ(updated.count(), 1);
+  EXPECT_EQ(updated.at(0).at(0).toInt(), kCommunity);
+  EXPECT_EQ(page->communityServers()[0].toObject().value("ping").toInt(), 1);
+  ASSERT_TRUE(wait_for([&] { return !page->community_servers_ping_running(); }));
+  page->setAppId(-1);
+  show(kUdpOnly);
+  page->updateCommunityServersPing();
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[GamePage] No community servers available"));
+}
+
+TEST_F(GamePageTest, RouteCountsOfAGameAreReadBackAfterARestart) {
+  show(kArena);
+  page->setNumTcpRoutesForTcp(2);
+  page->setNumUdpRoutesForTcp(2);
+  page->setAppId(-1);
+  page.reset();
+  AppsRegistry& again = apps.load();
+  env.registry = &again;
+  page = std::make_unique<GamePageController>(env, network_map);
+  show(kArena);
+  EXPECT_EQ(page->numTcpRoutesForTcp(), 2);
+  EXPECT_EQ(page->numUdpRoutesForTcp(), 2);
+}
+
+TEST_F(GamePageTest, RoutesPingRequestsAreRateLimited) {
+  SimStopEvents stop_events;
+  SimThreadPriority priority;
+  env.host = std::make_shared<ClientBase>(stop_events, priority);
+  ASSERT_TRUE(env.host->init({}));
+  show(kArena);
+  EXPECT_TRUE(page->updateRoutesPing()) << "no routes shown: the automatic mode's answer";
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "No static routes available, request to update pings will be "
+                                   "rejected"));
+  EXPECT_TRUE(page->updateRoutesPing());
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "Request to update pings will be rejected"),
+            1u);
+  env.host->stop();
+  env.host.reset();
+  EXPECT_FALSE(page->updateRoutesPing()) << "without a host";
+  EXPECT_FALSE(page->periodic_routes_ping_running());
+}
+
+TEST_F(GamePageTest, IPv6TestConnectsToTheConfiguredHost) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHostIPv6, 0)) << "IPv6 loopback";
+  env.disk.routes.ipv6_test_host.set_value(QStringLiteral("::1"));
+  env.disk.routes.ipv6_test_port.set_value(server.serverPort());
+  LowerPingProtocols::m_user_protocols = LowerPingProtocols::not_set;
+  LowerPingProtocols::m_remote_protocols = LowerPingProtocols::not_set;
+  GamePageController tested(env, network_map);
+  EXPECT_TRUE(tested.ipv6_test_running());
+  EXPECT_TRUE(tested.ipv6_reachable()) << "true while the first test runs";
+  tested.recheckIPv6Availability();
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "IPv6 test already in progress"));
+  ASSERT_TRUE(wait_for([&] { return !tested.ipv6_test_running(); }));
+  EXPECT_TRUE(tested.ipv6_reachable());
+  server.close();
+  tested.recheckIPv6Availability();
+  ASSERT_TRUE(wait_for([&] { return !tested.ipv6_test_running(); }));
+  EXPECT_FALSE(tested.ipv6_reachable()) << "refused";
+  LowerPingProtocols::m_user_protocols = LowerPingProtocols::ipv4_only;
+  tested.recheckIPv6Availability();
+  EXPECT_FALSE(tested.ipv6_test_running());
+  EXPECT_FALSE(tested.ipv6_reachable());
+}
+
+TEST_F(GamePageTest, GameInfoForTheLibrary) {
+  const QJsonObject info = page->getAppInfoById(kArena);
+  EXPECT_EQ(info.value("gameName").toString(), "Arena");
+  EXPECT_EQ(info.value("gameIcon").toString(), "image://appicon/10");
+  EXPECT_TRUE(page->getAppInfoById(4242).isEmpty());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "App not found id: 4242"));
+}
+
+class RecentAppsControllerTest : public GamePageTest {};
+
+TEST_F(RecentAppsControllerTest, EnabledGamesComeFirstAndEnablingWaitsForTheNetworkMap) {
+  RecentApps recent(&env.disk.state.recent_apps);
+  recent.load(*env.registry);
+  env.recent = &recent;
+  app(kArena)->switch_to_static_fs(FinalServerID(1));
+  ASSERT_TRUE(app(kArena)->enable());
+  app(kUdpOnly)->switch_to_static_fs(FinalServerID(1));
+  recent.touch(app(kArena));
+  recent.touch(app(kUdpOnly));
+  RecentAppsController bar(env, network_map);
+  ASSERT_EQ(bar.recentApps().size(), 2);
+  EXPECT_EQ(bar.recentApps()[0].toObject().value("id").toInt(), kArena);
+  EXPECT_EQ(bar.recentApps()[1].toObject().value("routeSelection").toString(), "manual");
+  EXPECT_FALSE(bar.recentApps()[1].toObject().value("enabled").toBool());
+
+  EXPECT_TRUE(bar.setAppEnabled(kUdpOnly, true));
+  ASSERT_TRUE(wait_for([&] { return app(kUdpOnly)->is_enabled(); }));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Info, "Recent app, network map completed: result=1") ||
+      log.writer->contains(LogLevel::Info, "Recent app, network map completed: result=0"));
+  EXPECT_TRUE(bar.getAppEnabled(kUdpOnly));
+
+  EXPECT_FALSE(bar.setAppEnabled(4242, true));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Recent app 4242 not found"));
+  EXPECT_TRUE(bar.setAppEnabled(kArena, false));
+  EXPECT_FALSE(app(kArena)->is_enabled());
+  EXPECT_TRUE(bar.removeApp(kArena));
+  EXPECT_FALSE(bar.removeApp(kArena));
+  EXPECT_EQ(bar.recentApps().size(), 1);
+}
+
+}  // namespace

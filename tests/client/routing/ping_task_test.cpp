@@ -1,0 +1,412 @@
+// Ping runs of the routing library's network map driven by PingTask, and the network-map
+// controller that schedules them, follows their progress and handles the service's rate limit.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "client/host/client_base.h"
+#include "client/routing/network_map_controller.h"
+#include "client/routing/ping_protocols.h"
+#include "client/routing/ping_task.h"
+#include "libvelquor/network_map/ping_protocols.h"
+#include "tests/client/routing/routing_test_environment.h"
+#include "tests/client/routing/routing_testbed.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+using libvelquor::LowerPingProtocols;
+using libvelquor::UpperPingProtocols;
+
+// Each case starts from the automatic protocols and leaves them so.
+class ProtocolReset {
+ public:
+  ProtocolReset() { clear(); }
+  ~ProtocolReset() { clear(); }
+  static void use(UpperPingProtocols::Code upper) {
+    UpperPingProtocols::m_user_protocols = upper;
+    LowerPingProtocols::m_user_protocols = LowerPingProtocols::ipv4_only;
+  }
+
+ private:
+  static void clear() {
+    UpperPingProtocols::m_user_protocols = UpperPingProtocols::not_set;
+    UpperPingProtocols::m_remote_protocols = UpperPingProtocols::not_set;
+    LowerPingProtocols::m_user_protocols = LowerPingProtocols::not_set;
+    LowerPingProtocols::m_remote_protocols = LowerPingProtocols::not_set;
+  }
+};
+
+TEST(PingRunSize, ChainsFollowTheProtocolAndTheAccuracy) {
+  struct Case {
+    uint32_t protocol;
+    QVariant accuracy;
+    std::optional<int32_t> min;
+    std::optional<int32_t> max;
+    bool single;
+    std::size_t threads;
+    std::size_t experiments;
+    std::size_t pings_per_connection;
+  };
+  const Case cases[] = {
+      {1, 100, {}, {}, false, 30, 3, 0},  {1, 0, {}, {}, false, 60, 3, 0},
+      {1, 50, {}, {}, true, 45, 1, 0},    {3, 100, {}, {}, false, 10, 1, 3},
+      {3, 0, {}, {}, false, 20, 1, 3},    {3, 50, {}, {}, false, 15, 1, 3},
+      {2, 100, {}, {}, false, 20, 1, 3},  {4, 0, {}, {}, false, 60, 1, 3},
+      {2, 50, 5, 25, false, 15, 1, 3},    {1, 50, 5, 25, false, 15, 3, 0},
+      {2, 50, 5, {}, false, 40, 1, 3},    {1, 250, {}, {}, false, 30, 3, 0},
+      {1, QStringLiteral("fast"), {}, {}, false, 0, 3, 0},
+      {9, QStringLiteral("fast"), {}, {}, false, 0, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "protocol " << c.protocol << " accuracy "
+                                    << c.accuracy.toString().toStdString());
+    const auto size = ping_run_size(c.protocol, c.accuracy, c.min, c.max, c.single);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->threads, c.threads);
+    EXPECT_EQ(size->experiments, c.experiments);
+    EXPECT_EQ(size->pings_per_connection, c.pings_per_connection);
+  }
+}
+
+TEST(PingRunSize, AProtocolWithoutRangeCannotBeSized) {
+  ScopedCapturedLog log;
+  EXPECT_FALSE(ping_run_size(9, 50, {}, {}, false));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "Cannot compute streams number because protocol is undefined"));
+}
+
+TEST(PingTaskStart, WithoutARuleKeeperItFailsAtOnce) {
+  ScopedCapturedLog log;
+  TestRoutingEnvironment env;
+  PingTask task(nullptr, false, false, env);
+  QSignalSpy done(&task, &PingTask::done);
+  EXPECT_FALSE(task.start());
+  ASSERT_EQ(done.count(), 1);
+  EXPECT_FALSE(done.at(0).at(0).toBool());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Remote rule updater is not created"));
+}
+
+TEST(PingTaskStart, WithoutALibraryMapTheRunEndsUnsuccessfully) {
+  ScopedCapturedLog log;
+  TestRoutingEnvironment env;
+  env.monitor = std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
+  SimStopEvents stop_events;
+  SimThreadPriority priority;
+  env.host = std::make_shared<ClientBase>(stop_events, priority);
+  ASSERT_TRUE(env.host->init({}));
+  PingTask task(env.host, false, false, env);
+  QSignalSpy done(&task, &PingTask::done);
+  EXPECT_TRUE(task.start()) << "handed over without waiting for the I/O thread";
+  ASSERT_TRUE(wait_for([&] { return done.count() == 1; }));
+  EXPECT_FALSE(done.at(0).at(0).toBool());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Pointer to the network map is undefined"));
+  env.host->stop();
+}
+
+TEST(PingTaskStart, AStoppedHostEndsTheRunWithoutWaiting) {
+  ScopedCapturedLog log;
+  TestRoutingEnvironment env;
+  env.monitor = std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
+  SimStopEvents stop_events;
+  SimThreadPriority priority;
+  env.host = std::make_shared<ClientBase>(stop_events, priority);
+  ASSERT_TRUE(env.host->init({}));
+  env.host->stop();
+  PingTask task(env.host, false, false, env);
+  QSignalSpy done(&task, &PingTask::done);
+  EXPECT_FALSE(task.start());
+  EXPECT_EQ(done.count(), 1);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Posted function failed"));
+}
+
+class PingTaskTestbed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(login.login_error(), "");
+    env.host = login.host;
+    env.monitor =
+        std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
+    env.events = &events;
+  }
+
+  ProtocolReset protocols;
+  ScopedCapturedLog log;
+  TestbedLogin login;
+  TestRoutingEnvironment env;
+  EventService events{nullptr, QStringLiteral("session")};
+};
+
+TEST_F(PingTaskTestbed, ARunOverTcpAndUdpReportsItsProgressAndSendsItsReport) {
+  for (auto protocol : {UpperPingProtocols::tcp, UpperPingProtocols::udp}) {
+    SCOPED_TRACE(upper_ping_protocol_to_string(protocol).toStdString());
+    const std::size_t sent_before = events.sent().size();
+    ProtocolReset::use(protocol);
+    auto* task = new PingTask(env.host, false, true, env);
+    QSignalSpy ranges(task, &PingTask::ranges_defined);
+    QSignalSpy continents(task, &PingTask::continent_defined);
+    QSignalSpy routes(task, &PingTask::route_analyzed);
+    QSignalSpy done(task, &PingTask::done);
+    ASSERT_TRUE(task->start());
+    ASSERT_TRUE(wait_for([&] { return done.count() == 1; }, 60000));
+    EXPECT_TRUE(done.at(0).at(0).toBool());
+    ASSERT_EQ(ranges.count(), 1);
+    EXPECT_EQ(ranges.at(0).at(0).toInt(), 3) << "the three bridges of the catalogue";
+    EXPECT_EQ(ranges.at(0).at(1).toInt(), 1) << "one experiment per bridge over TCP or UDP";
+    EXPECT_EQ(continents.count(), 1);
+    EXPECT_EQ(routes.count(), 3);
+    ASSERT_TRUE(wait_for([&] { return events.sent().size() > sent_before; }));
+    const EventService::Sent& sent = events.sent().back();
+    EXPECT_EQ(sent.kind, EventService::Sent::Kind::user_pings_report);
+    const QJsonObject report = QJsonDocument::fromJson(sent.text.toUtf8()).object();
+    EXPECT_EQ(report.value("ping_attempts__total").toInt(), 3);
+    EXPECT_EQ(report.value("pings_per_bridge").toInt(), 1);
+    EXPECT_FALSE(report.value("smart_optimization").toBool());
+    EXPECT_FALSE(report.value("pings").toArray().isEmpty());
+    delete task;
+  }
+}
+
+TEST_F(PingTaskTestbed, AGamePageRunOfChosenBridgesSendsNoReport) {
+  ProtocolReset::use(UpperPingProtocols::tcp);
+  PingTask task(env.host, false, false, env);
+  task.set_bridges({libvelquor::BridgeServerID(demo::kBerlinBridge)});
+  QSignalSpy ranges(&task, &PingTask::ranges_defined);
+  QSignalSpy done(&task, &PingTask::done);
+  ASSERT_TRUE(task.start());
+  ASSERT_TRUE(wait_for([&] { return done.count() == 1; }, 60000));
+  EXPECT_TRUE(done.at(0).at(0).toBool());
+  EXPECT_EQ(ranges.at(0).at(0).toInt(), 1);
+  drain_events();
+  EXPECT_TRUE(events.sent().empty());
+}
+
+// A controller over a host without login: its runs are handed over and end unsuccessfully from
+// the event loop, so a test can play the library's progress on the run's task before that.
+class NetworkMapControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env.monitor =
+        std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
+    env.host = std::make_shared<ClientBase>(stop_events, priority);
+    ASSERT_TRUE(env.host->init({}));
+    ASSERT_TRUE(env.storage_ok);
+  }
+  void TearDown() override { env.host->stop(); }
+
+  PingTask* schedule(RoutesOptimizationReason reason = RoutesOptimizationReason::ExplicitOptimization,
+                     uint64_t attempt = 1) {
+    libvelquor::Continents europe{};
+    europe[2] = true;
+    const auto before = controller.findChildren<PingTask*>();
+    controller.schedule_ping_for_explicit_optimization(reason, europe, attempt);
+    for (PingTask* task : controller.findChildren<PingTask*>()) {
+      if (!before.contains(task)) return task;
+    }
+    return nullptr;
+  }
+
+  ProtocolReset protocols;
+  ScopedCapturedLog log;
+  SimStopEvents stop_events;
+  SimThreadPriority priority;
+  TestRoutingEnvironment env;
+  NetworkMapController controller{env};
+};
+
+TEST_F(NetworkMapControllerTest, ProgressAndStatusFollowTheRoundsOfARun) {
+  PingTask* task = schedule();
+  ASSERT_TRUE(task);
+  QSignalSpy progress(&controller, &NetworkMapController::progressChanged);
+  emit task->ranges_defined(40, 3);
+  EXPECT_EQ(controller.status(), "1 / 3  (Routes:  0 / 40)");
+  EXPECT_EQ(controller.progress(), 0);
+  struct Step {
+    int routes;
+    int progress;
+    const char* status;
+  };
+  const Step steps[] = {{40, 33, "2 / 3  (Routes:  0 / 40)"},
+                        {5, 37, "2 / 3  (Routes:  5 / 40)"},
+                        {75, 100, "3 / 3  (Routes:  0 / 40)"},
+                        {10, 100, "3 / 3  (Routes:  10 / 40)"}};
+  for (const Step& step : steps) {
+    for (int i = 0; i < step.routes; ++i) emit task->route_analyzed(4);
+    EXPECT_EQ(controller.progress(), step.progress);
+    EXPECT_EQ(controller.status(), step.status);
+  }
+}
+
+TEST_F(NetworkMapControllerTest, RoutesBeforeAnyRangeNeverDivideByZero) {
+  PingTask* task = schedule();
+  ASSERT_TRUE(task);
+  emit task->route_analyzed(4);
+  EXPECT_EQ(controller.progress(), 0);
+  emit task->ranges_defined(0, 0);
+  emit task->route_analyzed(4);
+  EXPECT_EQ(controller.progress(), 0);
+}
+
+TEST_F(NetworkMapControllerTest, OverlappingRunsKeepTheirOwnProgress) {
+  PingTask* first = schedule();
+  emit first->ranges_defined(10, 1);
+  for (int i = 0; i < 5; ++i) emit first->route_analyzed(4);
+  EXPECT_EQ(controller.progress(), 50);
+  PingTask* second = schedule();
+  emit second->ranges_defined(4, 1);
+  emit first->route_analyzed(4);  // counted for the first run only
+  EXPECT_EQ(controller.progress(), 0) << "the newest run is shown";
+  emit second->route_analyzed(4);
+  EXPECT_EQ(controller.progress(), 25);
+  EXPECT_EQ(controller.status(), "1 / 1  (Routes:  1 / 4)");
+}
+
+TEST_F(NetworkMapControllerTest, AllContinentsAnalysedWithOrWithoutOceania) {
+  struct Case {
+    uint8_t analysed;
+    bool all;
+  };
+  const Case cases[] = {{15, false}, {31, true}, {63, true}, {47, false}};
+  for (const Case& c : cases) {
+    NetworkMapController fresh(env);
+    PingTask* task = nullptr;
+    fresh.schedule_ping_for_explicit_optimization(RoutesOptimizationReason::ExplicitOptimization,
+                                                  libvelquor::Continents{true}, 1);
+    task = fresh.findChild<PingTask*>();
+    ASSERT_TRUE(task);
+    for (uint8_t bit = 1; bit < 64; bit <<= 1) {
+      if (c.analysed & bit) emit task->route_analyzed(bit);
+    }
+    EXPECT_EQ(fresh.analyzed_continents(), c.analysed);
+    EXPECT_EQ(fresh.all_continents_analyzed(), c.all) << int(c.analysed);
+  }
+}
+
+TEST_F(NetworkMapControllerTest, NothingToPingCompletesFromTheEventLoop) {
+  QSignalSpy started(&controller, &NetworkMapController::networkMapStarted);
+  QSignalSpy completed(&controller, &NetworkMapController::networkMapCompleted);
+  controller.schedule_ping_for_explicit_optimization(RoutesOptimizationReason::GameSettingsChanged,
+                                                     {}, 1);
+  EXPECT_EQ(started.count(), 1);
+  EXPECT_EQ(completed.count(), 0) << "after the caller has returned";
+  EXPECT_TRUE(controller.findChildren<PingTask*>().isEmpty());
+  ASSERT_TRUE(wait_for([&] { return completed.count() == 1; }));
+  EXPECT_TRUE(completed.at(0).at(0).toBool());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "NetworkMap: nothing to ping"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "NetworkMap completed: success = 1"));
+  EXPECT_EQ(env.unavailable_checks, 1);
+}
+
+TEST_F(NetworkMapControllerTest, AfterLoginWithoutGamesLoadedIsDroppedSilently) {
+  QSignalSpy started(&controller, &NetworkMapController::networkMapStarted);
+  controller.schedule_after_login();
+  drain_events();
+  EXPECT_EQ(started.count(), 0);
+  EXPECT_TRUE(controller.findChildren<PingTask*>().isEmpty());
+}
+
+TEST_F(NetworkMapControllerTest, WithoutSmartOptimisationEveryRequestPingsEverything) {
+  env.disk.routes.smart_optimization2.set_value(false);
+  QSignalSpy started(&controller, &NetworkMapController::networkMapStarted);
+  controller.schedule_after_login();
+  EXPECT_EQ(started.count(), 1);
+  EXPECT_EQ(controller.findChildren<PingTask*>().size(), 1);
+  QSignalSpy completed(&controller, &NetworkMapController::networkMapCompleted);
+  ASSERT_TRUE(wait_for([&] { return completed.count() == 1; }));
+  EXPECT_FALSE(completed.at(0).at(0).toBool()) << "the host has no library map";
+}
+
+TEST_F(NetworkMapControllerTest, TheFirstCompletionHandsTheInitialMapOver) {
+  auto data = QSharedPointer<InitialData>::create();
+  EXPECT_TRUE(controller.startNetworkMap(true, data));
+  EXPECT_EQ(controller.status(), "Initialization");
+  EXPECT_TRUE(controller.isNetworkMapStarted());
+  EXPECT_FALSE(controller.startNetworkMap(false, data));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Network map already started"));
+  QSignalSpy completed(&controller, &NetworkMapController::networkMapCompleted);
+  schedule();
+  ASSERT_TRUE(wait_for([&] { return completed.count() == 1; }));
+  EXPECT_FALSE(completed.at(0).at(0).toBool());
+  EXPECT_EQ(env.initial_done, 1) << "also after an unsuccessful run";
+  schedule();
+  ASSERT_TRUE(wait_for([&] { return completed.count() == 2; }));
+  EXPECT_EQ(env.initial_done, 1);
+}
+
+TEST_F(NetworkMapControllerTest, RateLimitAsksForTheNextProtocolAndYesRunsAgain) {
+  QSignalSpy dialogs(&env.dialogs, &ErrorInterface::displayDialog);
+  QSignalSpy errors(&controller, &NetworkMapController::rateLimitError);
+  PingTask* task = schedule(RoutesOptimizationReason::GameSettingsChanged, 1);
+  emit task->ping_limit_reached();
+  ASSERT_EQ(dialogs.count(), 1);
+  EXPECT_EQ(dialogs.at(0).at(0).toString(), "Rate Limit");
+  EXPECT_EQ(dialogs.at(0).at(1).toString(),
+            "Could not discover network by using ICMP because your ISP limits number of "
+            "request.\n\nChange the method to TCP and try again?");
+  const int tasks = controller.findChildren<PingTask*>().size();
+  env.dialogs.leftButtonClicked();
+  env.dialogs.dismissed();
+  EXPECT_EQ(env.disk.routes.upper_ping_protocols.value(), "tcp");
+  EXPECT_EQ(UpperPingProtocols::m_user_protocols.load(), UpperPingProtocols::tcp);
+  EXPECT_EQ(controller.findChildren<PingTask*>().size(), tasks + 1) << "attempt 2 runs";
+  EXPECT_EQ(errors.count(), 0);
+}
+
+TEST_F(NetworkMapControllerTest, RateLimitNoOrACloseIsAnError) {
+  QSignalSpy errors(&controller, &NetworkMapController::rateLimitError);
+  struct Answer {
+    const char* name;
+    bool click_no;
+  };
+  for (const Answer& answer : {Answer{"No", true}, Answer{"closed", false}}) {
+    SCOPED_TRACE(answer.name);
+    errors.clear();
+    emit schedule()->ping_limit_reached();
+    ASSERT_TRUE(env.dialogs.isDialogShown());
+    if (answer.click_no) env.dialogs.rightButtonClicked();
+    env.dialogs.dismissed();
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(UpperPingProtocols::m_user_protocols.load(), UpperPingProtocols::not_set);
+  }
+}
+
+TEST_F(NetworkMapControllerTest, TheFourthRunOfARequestEndsWithoutAQuestion) {
+  QSignalSpy dialogs(&env.dialogs, &ErrorInterface::displayDialog);
+  QSignalSpy errors(&controller, &NetworkMapController::rateLimitError);
+  emit schedule(RoutesOptimizationReason::ExplicitOptimization, 4)->ping_limit_reached();
+  EXPECT_EQ(dialogs.count(), 0);
+  EXPECT_EQ(errors.count(), 1);
+}
+
+TEST_F(NetworkMapControllerTest, EachQuestionOffersTheNextProtocolOfTheCycle) {
+  struct Case {
+    UpperPingProtocols::Code current;
+    const char* current_name;
+    const char* next_name;
+  };
+  const Case cases[] = {{UpperPingProtocols::tcp, "TCP", "UDP"},
+                        {UpperPingProtocols::udp, "UDP", "TCP/UDP"},
+                        {UpperPingProtocols::tcp_and_udp, "TCP/UDP", "ICMP"}};
+  for (const Case& c : cases) {
+    UpperPingProtocols::m_remote_protocols = c.current;
+    QSignalSpy dialogs(&env.dialogs, &ErrorInterface::displayDialog);
+    emit schedule()->ping_limit_reached();
+    ASSERT_EQ(dialogs.count(), 1);
+    const QString text = dialogs.at(0).at(1).toString();
+    EXPECT_TRUE(text.contains(QStringLiteral("using %1 because").arg(c.current_name)))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("method to %1 and try again?").arg(c.next_name)))
+        << text.toStdString();
+    env.dialogs.rightButtonClicked();
+    env.dialogs.dismissed();
+  }
+}
+
+}  // namespace
