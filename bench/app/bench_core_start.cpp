@@ -1,7 +1,7 @@
 // Core start to `appsLoaded` against velquor-testbed with a generated catalogue of 1,500 apps,
-// each with a rule text, and 1,500 apps' stored rows: milliseconds of the host's start, the
-// login (to the start of the apps' loading), the apps-data task (stored settings and rule
-// parsing) and the registry's load.
+// each with a rule text, and 1,500 apps' stored rows: milliseconds of the login (to the start of
+// the apps' loading), the apps-data task (stored settings and rule parsing), the registry's load
+// and, untimed, the logout with the automatic restart (the host's start) before the next run.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -107,39 +107,52 @@ void BM_CoreStartToAppsLoaded(benchmark::State& state) {
   for (const auto& [id, app] : core.appsRegistry()->apps()) {
     core.appsRegistry()->save_property(id, QStringLiteral("overlay"), true);
   }
+  // A logout restarts the core on its own (a close would end it for good, and a closing core
+  // loads no apps): each run logs in on a freshly restarted core.
   bool restarted = false;
   QObject::connect(&core, &ClientCore::restarted, [&restarted] { restarted = true; });
-  core.requestLogout(false);
-  settle([&] { return restarted; });
-  core.requestClose(true, false);
-  settle([&] { return !core.isCoreStarted(); });
+  const auto log_out = [&] {
+    restarted = false;
+    const auto begin = std::chrono::steady_clock::now();
+    core.requestLogout(false);
+    const bool done = settle([&] { return restarted; });
+    return done ? Millis(std::chrono::steady_clock::now() - begin).count() : -1.0;
+  };
+  if (log_out() < 0) {
+    state.SkipWithError("the core did not restart after a logout");
+    return;
+  }
 
-  double hostMs = 0, loginMs = 0, taskMs = 0, registryMs = 0, totalMs = 0;
+  double restartMs = 0, loginMs = 0, taskMs = 0, registryMs = 0, totalMs = 0;
   for (auto _ : state) {
     loaded = false;
     const auto begin = std::chrono::steady_clock::now();
-    core.start(false);
-    const auto hostStarted = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point loading;
     auto watch = QObject::connect(&core, &ClientCore::statusChanged, [&loading](AppStatus s) {
       if (s == AppStatus::loading_apps) loading = std::chrono::steady_clock::now();
     });
     log_in();
-    settle([&] { return loaded; });
+    if (!settle([&] { return loaded; })) {
+      state.SkipWithError("the apps did not load");
+      return;
+    }
     const auto end = std::chrono::steady_clock::now();
     QObject::disconnect(watch);
-    hostMs += Millis(hostStarted - begin).count();
-    loginMs += Millis(loading - hostStarted).count();
+    loginMs += Millis(loading - begin).count();
     taskMs += static_cast<double>(core.appsLoadTimings().task.count());
     registryMs += static_cast<double>(core.appsLoadTimings().registry.count());
     totalMs += Millis(end - begin).count();
     state.PauseTiming();
-    core.requestLogout(false);
-    settle([&] { return !core.isCoreStarted(); });
+    const double restart = log_out();
+    if (restart < 0) {
+      state.SkipWithError("the core did not restart after a logout");
+      return;
+    }
+    restartMs += restart;
     state.ResumeTiming();
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["host_start_ms"] = hostMs / n;
+  state.counters["logout_and_restart_ms"] = restartMs / n;
   state.counters["login_ms"] = loginMs / n;
   state.counters["apps_data_task_ms"] = taskMs / n;
   state.counters["registry_load_ms"] = registryMs / n;
