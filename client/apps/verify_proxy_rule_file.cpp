@@ -64,9 +64,9 @@ std::string verify_proxy_rule_file(const std::string& path) {
   bool semi_auto_seen = false;
   for (const auto& rule : *rules) {
     if (rule->type == ProxyRule::Default && rule->defaults) {
-      if (default_seen) lines += std::string("Allow only one default rule") + kLineEnd;
+      if (default_seen) lines.append("Allow only one default rule").append(kLineEnd);
       if (rule->defaults->semi_auto_fs && semi_auto_seen) {
-        lines += std::string("Multiple definitions of value: semi automatic FS") + kLineEnd;
+        lines.append("Multiple definitions of value: semi automatic FS").append(kLineEnd);
       }
       default_seen = true;
       semi_auto_seen = semi_auto_seen || rule->defaults->semi_auto_fs.has_value();
