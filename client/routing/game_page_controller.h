@@ -242,10 +242,10 @@ class GamePageController : public QObject {
   bool periodic_routes_ping_running() const { return routes_ping_timer_ != nullptr; }
   bool custom_regions_ping_running() const { return custom_regions_ping_running_.load(); }
   bool community_servers_ping_running() const { return community_servers_ping_ != nullptr; }
-  // The routes with the lowest estimates over all interfaces, best first.
-  std::vector<DisplayedRoute> select_best_routes_across_interfaces(const NetworkMap& map,
-                                                                   libvelquor::FinalServerID fs,
-                                                                   uint64_t count) const;
+  // The `count` routes with the lowest estimates over all interfaces, best first. Any thread.
+  static std::vector<DisplayedRoute> select_best_routes_across_interfaces(
+      const NetworkMap& map, const RoutesByInterface& routes, libvelquor::FinalServerID fs,
+      uint64_t count);
   // A region's estimated best ping for the game; empty when no final server of it gives one, and
   // when no datacenter of it gives a candidate. Any thread.
   static std::optional<int> estimate_region_ping(const NetworkMap* map, const App& app,
@@ -337,8 +337,13 @@ class GamePageController : public QObject {
   void networkInterfaceListIndexChanged(int value);
   // A routes ping run of the page has ended (tests and benchmarks wait on it).
   void routesPingDone();
+  // The route details of a fixed final server have been worked out (tests and benchmarks).
+  void routeDetailsUpdated();
 
  private:
+  struct RouteDetailsRequest;
+  struct RouteDetails;
+
   struct RouteCounts {
     int tcp_routes_for_tcp = 0;
     int udp_routes_for_tcp = 0;
@@ -386,6 +391,8 @@ class GamePageController : public QObject {
   int total_route_count() const;
   void show_automatic_route_placeholders();
   void update_route_details(bool query_routes);
+  static RouteDetails compute_route_details(const RouteDetailsRequest& request);
+  void apply_route_details(uint64_t generation, const RouteDetails& details);
   void rebuild_routes();
   void update_latency();
   void refresh_route_details(bool update_ping);
@@ -468,4 +475,9 @@ class GamePageController : public QObject {
   std::vector<CustomRegion> custom_regions_;
   RoutesByInterface route_query_result_;
   std::vector<DisplayedRoute> displayed_routes_;
+  // Raised by every route-details request; an answer of an older one is dropped.
+  uint64_t route_details_generation_ = 0;
+  // A request with a new route query has not been answered yet: a later request without one
+  // asks again, or the query's answer would be lost with the superseded request.
+  bool route_query_pending_ = false;
 };

@@ -1,5 +1,8 @@
 // The routes the game page shows with their pings, the estimates behind them, and keeping those
 // pings fresh: the routes ping update and the custom-regions ping thread.
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <fmt/format.h>
@@ -66,71 +69,147 @@ void GamePageController::show_automatic_route_placeholders() {
   update_enable_apply_routes();
 }
 
+// What a route-details run needs, copied on the GUI thread.
+struct GamePageController::RouteDetailsRequest {
+  enum class Show { default_interface, all, interface, stop };
+
+  std::shared_ptr<NetworkMap> map;
+  libvelquor::FinalServerID fs;
+  uint64_t count = 0;
+  bool query_routes = false;
+  bool prefer_local = false;
+  bool prefer_ipv6 = false;
+  RouteTarget target;
+  RoutesByInterface previous;  // the last query's answer, used without a new query
+  Show show = Show::default_interface;
+  libvelquor::NetworkInterfaceID interface;
+};
+
+// What it found, handed back to the GUI thread.
+struct GamePageController::RouteDetails {
+  bool queried = false;
+  RoutesByInterface query;
+  bool stopped = false;  // logged; the shown rows stay as they are
+  std::vector<DisplayedRoute> displayed;
+  QJsonArray rows;
+  std::optional<libvelquor::Ping> estimate;
+  std::optional<QString> failure;  // an exception's text, shown as the "Routes" dialog
+};
+
 void GamePageController::update_route_details(bool query_routes) {
   const auto map = network_map();
   if (!map || !static_fs_ || !app_) return;
-  const libvelquor::FinalServerID fs = static_fs_->id;
-  const uint64_t count = static_cast<uint64_t>(std::max(0, total_route_count()));
-  if (query_routes) {
-    route_query_result_ = map->get_best_routes(fs, kDisplayPort, prefer_local_routes_,
-                                               prefer_ipv6_routes_, count, app_->route_target_id());
-    const bool any = std::any_of(route_query_result_.begin(), route_query_result_.end(),
-                                 [](const auto& entry) { return !entry.second.empty(); });
-    assign(can_apply_routes_, any, &GamePageController::canApplyRoutesChanged);
-    assign(server_unavailable_, !any, &GamePageController::serverUnavailableChanged);
-  }
-  displayed_routes_.clear();
-
-  const auto show_interface = [&](libvelquor::NetworkInterfaceID interface) {
-    for (const Route& route : route_query_result_.find(interface)->second) {
-      displayed_routes_.push_back(DisplayedRoute{route, interface});
-    }
-  };
+  if (route_query_pending_) query_routes = true;
+  route_query_pending_ = query_routes;
+  RouteDetailsRequest request;
+  request.map = map;
+  request.fs = static_fs_->id;
+  request.count = static_cast<uint64_t>(std::max(0, total_route_count()));
+  request.query_routes = query_routes;
+  request.prefer_local = prefer_local_routes_;
+  request.prefer_ipv6 = prefer_ipv6_routes_;
+  request.target = app_->route_target_id();
+  if (!query_routes) request.previous = route_query_result_;
+  using Show = RouteDetailsRequest::Show;
   if (environment_.is_multi_internet_enabled()) {
+    std::optional<RoutingEnvironment::InterfaceListItem> item;
     if (!environment_.has_interface_list()) {
       log_error("Network interfaces model is not defined.");
-      return;
-    }
-    auto item = environment_.interface_list_item(network_interface_list_index_);
-    if (!item) {
-      // The reaction to the index change refreshes once on its own before this one goes on.
-      setNetworkInterfaceListIndex(0);
-      item = environment_.interface_list_item(0);
-      if (!item) {
-        log_error("Requested network interface list item does not exist.");
-        return;
-      }
-    }
-    if (item->all) {
-      displayed_routes_ = select_best_routes_across_interfaces(*map, fs, count);
+      request.show = Show::stop;
     } else {
-      if (!item->interface) {
-        log_error("Network interface does not exists.");
-        return;
+      item = environment_.interface_list_item(network_interface_list_index_);
+      if (!item) {
+        // The reaction to the index change asks for its own refresh before this one goes on.
+        setNetworkInterfaceListIndex(0);
+        item = environment_.interface_list_item(0);
+        if (!item) {
+          log_error("Requested network interface list item does not exist.");
+          request.show = Show::stop;
+        }
       }
-      if (route_query_result_.find(*item->interface) == route_query_result_.end()) {
-        log_error(fmt::format("No routes for interface {}", item->interface->value()));
-        return;
+    }
+    if (item && item->all) {
+      request.show = Show::all;
+    } else if (item && !item->interface) {
+      log_error("Network interface does not exists.");
+      request.show = Show::stop;
+    } else if (item) {
+      request.show = Show::interface;
+      request.interface = *item->interface;
+    }
+  }
+  // The library questions block for a round trip each: they run on a pool thread, and only the
+  // answer of the newest request is shown.
+  const uint64_t generation = ++route_details_generation_;
+  QPointer<GamePageController> self(this);
+  QThreadPool::globalInstance()->start([self, generation, request = std::move(request)] {
+    RouteDetails details;
+    try {
+      details = compute_route_details(request);
+    } catch (const std::exception& e) {
+      details = RouteDetails{};
+      details.stopped = true;
+      details.failure = QString::fromUtf8(e.what());
+    }
+    invoke_on_main_thread(QCoreApplication::instance(),
+                          [self, generation, details = std::move(details)] {
+                            if (self) self->apply_route_details(generation, details);
+                          });
+  });
+}
+
+GamePageController::RouteDetails GamePageController::compute_route_details(
+    const RouteDetailsRequest& request) {
+  using Show = RouteDetailsRequest::Show;
+  const NetworkMap& map = *request.map;
+  RouteDetails details;
+  RoutesByInterface routes = request.previous;
+  if (request.query_routes) {
+    routes = map.get_best_routes(request.fs, kDisplayPort, request.prefer_local,
+                                 request.prefer_ipv6, request.count, request.target);
+    details.queried = true;
+    details.query = routes;
+  }
+  const auto show_interface = [&](libvelquor::NetworkInterfaceID interface) {
+    for (const Route& route : routes.find(interface)->second) {
+      details.displayed.push_back(DisplayedRoute{route, interface});
+    }
+  };
+  switch (request.show) {
+    case Show::stop:
+      details.stopped = true;
+      return details;
+    case Show::all:
+      details.displayed =
+          select_best_routes_across_interfaces(map, routes, request.fs, request.count);
+      break;
+    case Show::interface:
+      if (routes.find(request.interface) == routes.end()) {
+        log_error(fmt::format("No routes for interface {}", request.interface.value()));
+        details.stopped = true;
+        return details;
       }
-      show_interface(*item->interface);
+      show_interface(request.interface);
+      break;
+    case Show::default_interface: {
+      const libvelquor::NetworkInterfaceID default_interface(0);
+      if (routes.find(default_interface) == routes.end()) {
+        log_error("No routes for default network interface.");
+        details.stopped = true;
+        return details;
+      }
+      show_interface(default_interface);
+      break;
     }
-  } else {
-    const libvelquor::NetworkInterfaceID default_interface(0);
-    if (route_query_result_.find(default_interface) == route_query_result_.end()) {
-      log_error("No routes for default network interface.");
-      return;
-    }
-    show_interface(default_interface);
   }
 
-  QJsonArray rows;
-  for (const DisplayedRoute& shown : displayed_routes_) {
+  for (const DisplayedRoute& shown : details.displayed) {
     const auto& bridges = shown.route.bridges;
     if (bridges.empty()) continue;
     QJsonObject row;
     const auto& first = bridges.front();
     const libvelquor::DualStackPing to_first =
-        map->find_best_ping_from_us_to_bs(shown.interface, first->id);
+        map.find_best_ping_from_us_to_bs(shown.interface, first->id);
     QString label;
     std::optional<libvelquor::Ping> first_ping;
     if (to_first.ipv4_valid || to_first.ipv6_valid) {
@@ -150,35 +229,56 @@ void GamePageController::update_route_details(bool query_routes) {
       row.insert("bs2Name", second->name);
       row.insert("bs2Region", continent_text(second->continent));
       row.insert("bs2Route", label);
-      row.insert("bs2Ping", ms_or_timeout(map->find_ping_from_bs_to_bs(first->id, second->id)));
+      row.insert("bs2Ping", ms_or_timeout(map.find_ping_from_bs_to_bs(first->id, second->id)));
     }
     if (bridges.size() > 2) log_error("[GamePage] at most 2 BS in a route are supported");
-    row.insert("fsPing", ms_or_timeout(map->find_ping_from_bs_to_fs(bridges.back()->id, fs)));
-    rows.append(row);
+    row.insert("fsPing", ms_or_timeout(map.find_ping_from_bs_to_fs(bridges.back()->id, request.fs)));
+    details.rows.append(row);
   }
-  if (!displayed_routes_.empty()) {
-    const DisplayedRoute& best = displayed_routes_.front();
-    if (const auto estimate = map->find_route_ping(best.interface, best.route, fs)) {
-      assign(last_estimated_ping_, static_cast<int>(*estimate),
+  if (!details.displayed.empty()) {
+    const DisplayedRoute& best = details.displayed.front();
+    details.estimate = map.find_route_ping(best.interface, best.route, request.fs);
+    if (!details.estimate) log_error("Cannot estimate ping for the best displayed route");
+  }
+  return details;
+}
+
+void GamePageController::apply_route_details(uint64_t generation, const RouteDetails& details) {
+  if (generation != route_details_generation_) return;
+  route_query_pending_ = false;
+  if (details.queried) {
+    route_query_result_ = details.query;
+    const bool any = std::any_of(route_query_result_.begin(), route_query_result_.end(),
+                                 [](const auto& entry) { return !entry.second.empty(); });
+    assign(can_apply_routes_, any, &GamePageController::canApplyRoutesChanged);
+    assign(server_unavailable_, !any, &GamePageController::serverUnavailableChanged);
+  }
+  displayed_routes_ = details.displayed;
+  if (details.failure) {
+    environment_.show_error_dialog(QStringLiteral("Routes"), *details.failure);
+  }
+  if (!details.stopped) {
+    if (details.estimate) {
+      assign(last_estimated_ping_, static_cast<int>(*details.estimate),
              &GamePageController::lastEstimatedPingChanged);
-    } else {
-      log_error("Cannot estimate ping for the best displayed route");
     }
+    routes_ = details.rows;
+    emit routesChanged(routes_);
+    update_enable_apply_routes();
+    update_show_empty_state();
   }
-  routes_ = rows;
-  emit routesChanged(routes_);
-  update_enable_apply_routes();
-  update_show_empty_state();
+  emit routeDetailsUpdated();
 }
 
 std::vector<GamePageController::DisplayedRoute>
 GamePageController::select_best_routes_across_interfaces(const NetworkMap& map,
+                                                         const RoutesByInterface& routes,
                                                          libvelquor::FinalServerID fs,
-                                                         uint64_t count) const {
+                                                         uint64_t count) {
   std::vector<DisplayedRoute> kept;
   if (count == 0) return kept;
   kept.reserve(static_cast<std::size_t>(count));
-  for (const auto& [interface, list] : route_query_result_) {
+  for (const auto& [interface, list] : routes) {
     for (const Route& route : list) {
       const auto estimate = map.find_route_ping(interface, route, fs);
       if (!estimate) {

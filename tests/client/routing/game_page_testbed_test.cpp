@@ -4,7 +4,11 @@
 
 #include <QSignalSpy>
 
+#include <atomic>
+#include <future>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "client/routing/game_page_controller.h"
 #include "client/routing/network_map.h"
@@ -62,6 +66,18 @@ class GamePageTestbed : public ::testing::Test {
     libvelquor::UpperPingProtocols::m_user_protocols = libvelquor::UpperPingProtocols::not_set;
   }
 
+  // Shows the demo game, applies the route to Frankfurt and waits for its route details.
+  bool apply_frankfurt() {
+    QSignalSpy loaded(page.get(), &GamePageController::fsInfoLoaded);
+    page->setAppId(demo::kGame);
+    if (!wait_for([&] { return loaded.count() > 0; })) return false;
+    page->setSelectedStaticFs(demo::kFrankfurt);
+    page->setAutomaticFs(false);
+    if (!page->applyRoutes()) return false;
+    return wait_for([&] { return page->canApplyRoutes() && !page->displayed_routes().empty(); },
+                    30000);
+  }
+
   static libvelquor::DualStackPing dual(int ipv4) {
     libvelquor::DualStackPing ping;
     ping.ipv4 = ipv4;
@@ -79,12 +95,7 @@ class GamePageTestbed : public ::testing::Test {
 };
 
 TEST_F(GamePageTestbed, AnAppliedServerShowsItsRoutesWithPingsAndEnablesTheGame) {
-  QSignalSpy loaded(page.get(), &GamePageController::fsInfoLoaded);
-  page->setAppId(demo::kGame);
-  ASSERT_TRUE(wait_for([&] { return loaded.count() > 0; }));
-  page->setSelectedStaticFs(demo::kFrankfurt);
-  page->setAutomaticFs(false);
-  ASSERT_TRUE(page->applyRoutes());
+  ASSERT_TRUE(apply_frankfurt());
   App* game = registry->find_app(libvelquor::AppID(demo::kGame));
   EXPECT_TRUE(game->is_enabled());
   EXPECT_EQ(game->static_fs_id(), FinalServerID(demo::kFrankfurt));
@@ -123,13 +134,7 @@ TEST_F(GamePageTestbed, AnAppliedServerShowsItsRoutesWithPingsAndEnablesTheGame)
 }
 
 TEST_F(GamePageTestbed, ShownRoutesArePingedAgainAtMostOnceASecond) {
-  QSignalSpy loaded(page.get(), &GamePageController::fsInfoLoaded);
-  page->setAppId(demo::kGame);
-  ASSERT_TRUE(wait_for([&] { return loaded.count() > 0; }));
-  page->setSelectedStaticFs(demo::kFrankfurt);
-  page->setAutomaticFs(false);
-  ASSERT_TRUE(page->applyRoutes());
-  ASSERT_FALSE(page->displayed_routes().empty());
+  ASSERT_TRUE(apply_frankfurt());
   QSignalSpy pinged(page.get(), &GamePageController::routesPingDone);
   const auto rejections = [&] {
     return log.writer->countContaining(LogLevel::Warning, "previous update was done");
@@ -150,6 +155,36 @@ TEST_F(GamePageTestbed, ShownRoutesArePingedAgainAtMostOnceASecond) {
   drain_events();
   EXPECT_EQ(pinged.count(), 1);
   EXPECT_FALSE(page->routes().isEmpty()) << "the details are rebuilt with the new pings";
+}
+
+TEST_F(GamePageTestbed, RouteDetailsNeverWaitOnTheLibraryOnTheGuiThread) {
+  QSignalSpy loaded(page.get(), &GamePageController::fsInfoLoaded);
+  page->setAppId(demo::kGame);
+  ASSERT_TRUE(wait_for([&] { return loaded.count() > 0; }));
+  page->setAutomaticFs(false);
+  // The library's thread is held until the page has answered; were the page to wait for it here,
+  // only the hang guard would let it go.
+  auto gate = std::make_shared<std::promise<void>>();
+  std::shared_future<void> opened = gate->get_future().share();
+  std::atomic<bool> answered{false};
+  std::once_flag once;
+  const auto open = [&] { std::call_once(once, [&] { gate->set_value(); }); };
+  login.host->post([opened] { opened.wait(); });
+  std::thread hang_guard([&] {
+    for (int i = 0; i < 500 && !answered.load(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    open();
+  });
+  QSignalSpy details(page.get(), &GamePageController::routeDetailsUpdated);
+  page->setSelectedStaticFs(demo::kFrankfurt);
+  const bool returned_while_held = opened.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  answered = true;
+  open();
+  hang_guard.join();
+  EXPECT_TRUE(returned_while_held);
+  ASSERT_TRUE(wait_for([&] { return details.count() > 0; }, 30000));
+  EXPECT_FALSE(page->routes().isEmpty());
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "client/host/client_base.h"
+#include "client/platform/sim/sim_network_information.h"
 #include "client/routing/network_map_controller.h"
 #include "client/routing/ping_protocols.h"
 #include "client/routing/ping_task.h"
@@ -83,7 +87,7 @@ TEST(PingRunSize, AProtocolWithoutRangeCannotBeSized) {
                                    "Cannot compute streams number because protocol is undefined"));
 }
 
-TEST(PingTaskStart, WithoutARuleKeeperItFailsAtOnce) {
+TEST(PingTaskWithoutRules, ItFailsAtOnce) {
   ScopedCapturedLog log;
   TestRoutingEnvironment env;
   PingTask task(nullptr, false, false, env);
@@ -94,31 +98,33 @@ TEST(PingTaskStart, WithoutARuleKeeperItFailsAtOnce) {
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Remote rule updater is not created"));
 }
 
-TEST(PingTaskStart, WithoutALibraryMapTheRunEndsUnsuccessfully) {
+// A rule keeper and a started host that has not logged in.
+class PingTaskStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env.monitor =
+        std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
+    env.host = std::make_shared<ClientBase>(stop_events, priority);
+    ASSERT_TRUE(env.host->init({}));
+  }
+  void TearDown() override { env.host->stop(); }
+
   ScopedCapturedLog log;
   TestRoutingEnvironment env;
-  env.monitor = std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
   SimStopEvents stop_events;
   SimThreadPriority priority;
-  env.host = std::make_shared<ClientBase>(stop_events, priority);
-  ASSERT_TRUE(env.host->init({}));
+};
+
+TEST_F(PingTaskStart, WithoutALibraryMapTheRunEndsUnsuccessfully) {
   PingTask task(env.host, false, false, env);
   QSignalSpy done(&task, &PingTask::done);
   EXPECT_TRUE(task.start()) << "handed over without waiting for the I/O thread";
   ASSERT_TRUE(wait_for([&] { return done.count() == 1; }));
   EXPECT_FALSE(done.at(0).at(0).toBool());
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Pointer to the network map is undefined"));
-  env.host->stop();
 }
 
-TEST(PingTaskStart, AStoppedHostEndsTheRunWithoutWaiting) {
-  ScopedCapturedLog log;
-  TestRoutingEnvironment env;
-  env.monitor = std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
-  SimStopEvents stop_events;
-  SimThreadPriority priority;
-  env.host = std::make_shared<ClientBase>(stop_events, priority);
-  ASSERT_TRUE(env.host->init({}));
+TEST_F(PingTaskStart, AStoppedHostEndsTheRunWithoutWaiting) {
   env.host->stop();
   PingTask task(env.host, false, false, env);
   QSignalSpy done(&task, &PingTask::done);
@@ -407,6 +413,100 @@ TEST_F(NetworkMapControllerTest, EachQuestionOffersTheNextProtocolOfTheCycle) {
     env.dialogs.rightButtonClicked();
     env.dialogs.dismissed();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// velquor-testbed with the demo catalogue plus `extra` bridges, written to a temporary file:
+// enough bridges for the library to judge a rate limit (it needs more than 24 attempts).
+std::string data_set_with_bridges(const QTemporaryDir& dir, int extra) {
+  QFile demo(QString::fromStdString(velquor_test::TestbedProcess::default_data_path()));
+  if (!demo.open(QIODevice::ReadOnly)) return {};
+  QJsonObject root = QJsonDocument::fromJson(demo.readAll()).object();
+  QJsonObject catalogue = root.value("catalogue").toObject();
+  QJsonArray bridges = catalogue.value("sorted_bridges").toArray();
+  for (int i = 0; i < extra; ++i) {
+    bridges.append(QJsonObject{{"id", 400 + i},
+                               {"name", QStringLiteral("Extra bridge %1").arg(i)},
+                               {"ipv4", "127.0.0.1"},
+                               {"tcp_port", 7100 + i},
+                               {"udp_port", 7100 + i},
+                               {"country_code", "DE"}});
+  }
+  catalogue.insert("sorted_bridges", bridges);
+  root.insert("catalogue", catalogue);
+  const QString path = dir.filePath("many-bridges.json");
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) return {};
+  out.write(QJsonDocument(root).toJson());
+  return path.toStdString();
+}
+
+velquor_test::TestbedProcess::Options many_bridges(const QTemporaryDir& dir) {
+  velquor_test::TestbedProcess::Options options;
+  options.data_path = data_set_with_bridges(dir, 26);
+  return options;
+}
+
+// Silent bridges of the testbed, a TCP ping rule with a rate limit, and the question offered
+// after every limited run.
+class RateLimitTestbed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(login.login_error(), "");
+    ASSERT_GE(login.initial_data.bridges.size(), 29u);
+    ASSERT_EQ(login.testbed.bridge_control("silent", R"({"on":true})").status, 200);
+    env.host = login.host;
+    SimNetworkInformation network;
+    PingRule rule;
+    rule.use_tcp = true;
+    rule.rate_limit = 50;
+    env.monitor = std::make_unique<PingRuleMonitor>(rule, &network, PingRuleMonitor::Requests{});
+    env.disk.routes.smart_optimization2.set_value(false);
+  }
+
+  ProtocolReset protocols;
+  ScopedCapturedLog log;
+  QTemporaryDir dir;
+  TestbedLogin login{many_bridges(dir)};
+  TestRoutingEnvironment env;
+  NetworkMapController controller{env};
+};
+
+TEST_F(RateLimitTestbed, EachLimitedRunOffersTheNextProtocolAndYesRunsAgain) {
+  QSignalSpy dialogs(&env.dialogs, &ErrorInterface::displayDialog);
+  QSignalSpy completed(&controller, &NetworkMapController::networkMapCompleted);
+  QSignalSpy errors(&controller, &NetworkMapController::rateLimitError);
+  controller.schedule_ping_for_explicit_optimization(RoutesOptimizationReason::ExplicitOptimization,
+                                                     {}, 1);
+  struct Round {
+    const char* current;
+    const char* next;
+    const char* stored;
+  };
+  const Round rounds[] = {{"TCP", "UDP", "udp"}, {"UDP", "TCP/UDP", "tcp_udp"}};
+  for (std::size_t i = 0; i < std::size(rounds); ++i) {
+    SCOPED_TRACE(rounds[i].current);
+    ASSERT_TRUE(wait_for([&] { return dialogs.count() == static_cast<int>(i) + 1; }, 120000));
+    EXPECT_TRUE(dialogs.last().at(1).toString().contains(
+        QStringLiteral("using %1 because").arg(rounds[i].current)));
+    EXPECT_TRUE(dialogs.last().at(1).toString().endsWith(
+        QStringLiteral("method to %1 and try again?").arg(rounds[i].next)));
+    ASSERT_TRUE(wait_for([&] { return completed.count() == static_cast<int>(i) + 1; }, 120000));
+    EXPECT_FALSE(completed.last().at(0).toBool()) << "a limited run is unsuccessful";
+    env.dialogs.leftButtonClicked();
+    env.dialogs.dismissed();
+    EXPECT_EQ(env.disk.routes.upper_ping_protocols.value(), rounds[i].stored);
+  }
+  // The third run, over TCP and UDP, is limited too; No ends the request.
+  ASSERT_TRUE(wait_for([&] { return dialogs.count() == 3; }, 120000));
+  EXPECT_TRUE(dialogs.last().at(1).toString().endsWith("method to ICMP and try again?"));
+  env.dialogs.rightButtonClicked();
+  env.dialogs.dismissed();
+  EXPECT_EQ(errors.count(), 1);
+  EXPECT_EQ(UpperPingProtocols::m_user_protocols.load(), UpperPingProtocols::tcp_and_udp);
 }
 
 }  // namespace
