@@ -55,8 +55,8 @@ std::string data_set(const QTemporaryDir& dir) {
                               {"country_code", "DE"}});
     allowed.append(id);
     candidate_pings.append(QJsonObject{{"id", id},
-                                   {"to_bridges__bridge_id", QJsonArray{200, 201}},
-                                   {"to_bridges__ping", QJsonArray{10 + i, 12 + i}}});
+                                       {"to_bridges__bridge_id", QJsonArray{200, 201}},
+                                       {"to_bridges__ping", QJsonArray{10 + i, 12 + i}}});
   }
   game.insert("allowed_fs_ids", allowed);
   apps.replace(0, game);
@@ -150,10 +150,19 @@ struct Fixture {
   bool ok = false;
 };
 
+// Made by the first benchmark that runs and torn down by main before the application object, so
+// that the routing-library host stops and velquor-testbed ends with the program (a fixture left
+// to the end of the process kept both running past main).
+std::unique_ptr<Fixture> g_fixture;
+
 Fixture& fixture() {
-  static Fixture* instance = new Fixture;  // lives to the end of the program
-  return *instance;
+  if (!g_fixture) g_fixture = std::make_unique<Fixture>();
+  return *g_fixture;
 }
+
+// A wait of one iteration; long enough for a loaded machine, short enough that a broken run ends
+// with its reason instead of looking stalled.
+constexpr int kIterationWaitMs = 30000;
 
 void BM_RankCandidateFinalServers(benchmark::State& state) {
   Fixture& f = fixture();
@@ -166,14 +175,17 @@ void BM_RankCandidateFinalServers(benchmark::State& state) {
   for (auto _ : state) {
     QSignalSpy applied(&picker, &FsSelectionController::pingsApplied);
     picker.load(f.app, ids);
-    if (!wait_for([&] { return applied.count() > 0; }, 120000)) {
+    if (!wait_for([&] { return applied.count() > 0; }, kIterationWaitMs)) {
       state.SkipWithError("the pings did not arrive");
       return;
     }
   }
   state.counters["servers"] = static_cast<double>(picker.source_model()->rowCount());
 }
-BENCHMARK(BM_RankCandidateFinalServers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_RankCandidateFinalServers)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 void BM_GamePageShowsAnEnabledGame(benchmark::State& state) {
   Fixture& f = fixture();
@@ -183,6 +195,7 @@ void BM_GamePageShowsAnEnabledGame(benchmark::State& state) {
   }
   GamePageController page(f.env, f.network_map);
   qint64 longest_stall_ms = 0;
+  qint64 longest_call_ms = 0;
   for (auto _ : state) {
     page.setAppId(-1);
     drain_events();
@@ -192,25 +205,30 @@ void BM_GamePageShowsAnEnabledGame(benchmark::State& state) {
     QElapsedTimer since_tick;
     QTimer ticker;
     ticker.setInterval(0);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-      longest_stall_ms = std::max(longest_stall_ms, since_tick.restart());
-    });
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longest_stall_ms = std::max(longest_stall_ms, since_tick.restart()); });
     since_tick.start();
     ticker.start();
     QElapsedTimer call;
     call.start();
     page.setAppId(5000);
-    longest_stall_ms = std::max(longest_stall_ms, call.elapsed());
+    longest_call_ms = std::max(longest_call_ms, call.elapsed());
+    longest_stall_ms = std::max(longest_stall_ms, longest_call_ms);
     since_tick.restart();
-    if (!wait_for([&] { return details.count() > 0 && !page.routes().isEmpty(); }, 60000)) {
+    if (!wait_for([&] { return details.count() > 0 && !page.routes().isEmpty(); },
+                  kIterationWaitMs)) {
       state.SkipWithError("the routes were not shown");
       return;
     }
     ticker.stop();
   }
   state.counters["longest_gui_stall_ms"] = static_cast<double>(longest_stall_ms);
+  state.counters["longest_set_app_id_ms"] = static_cast<double>(longest_call_ms);
 }
-BENCHMARK(BM_GamePageShowsAnEnabledGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_GamePageShowsAnEnabledGame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 }  // namespace
 
@@ -219,5 +237,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  g_fixture.reset();
   return 0;
 }
