@@ -161,11 +161,3 @@ void BM_CoreStartToAppsLoaded(benchmark::State& state) {
 BENCHMARK(BM_CoreStartToAppsLoaded)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -45,11 +44,3 @@ void BM_SettingRead(benchmark::State& state) {
 BENCHMARK(BM_SettingRead)->Arg(1)->Arg(0)->ArgName("cached");
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 #include <atomic>
@@ -128,11 +127,3 @@ void BM_ProcessPickerSteadyTick(benchmark::State& state) {
 BENCHMARK(BM_ProcessPickerSteadyTick)->Arg(500)->ArgName("children")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
