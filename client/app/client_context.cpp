@@ -16,6 +16,7 @@ bool ClientContext::open_storage(const QDir& data_folder, QString& error) {
   auto storage = std::make_unique<DiskStorage>();
   if (!storage->open(data_folder, error, platform_.secret_store)) return false;
   storage_ = std::move(storage);
+  routing_.set_storage(storage_.get());
   return true;
 }
 

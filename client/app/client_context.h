@@ -7,15 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "client/app/core_routing.h"
 #include "client/discovery/image_providers.h"
 #include "client/platform/platform.h"
 #include "client/proxy/connections_model.h"
 #include "client/routing/network_map_controller.h"
-#include "client/routing/routing_environment.h"
 #include "client/system/power_config.h"
 #include "client/ui/error_interface.h"
 #include "client/ui/qml_network_guard.h"
 
+class ClientCore;
 class CommandLineInterface;
 class DiskStorage;
 
@@ -47,6 +48,8 @@ class ClientContext {
   ImageProviders& image_providers() { return image_providers_; }
   ConnectionsModel& connections() { return connections_; }
   RoutingEnvironment& routing() { return routing_; }
+  // The core whose members game routing control reads; null detaches it.
+  void attach_core(ClientCore* core) { routing_.attach(core); }
   NetworkMapController& network_map() { return network_map_; }
   PowerConfig& power_config() { return power_config_; }
 
@@ -59,17 +62,8 @@ class ClientContext {
   QmlNetworkGuard network_guard_;
   ImageProviders image_providers_;
   ConnectionsModel connections_;
-  // What game routing control reads of this run; the application object completes it.
-  class Routing : public RoutingEnvironment {
-   public:
-    explicit Routing(ClientContext& context) : context_(context) {}
-    DiskStorage* storage() const override { return context_.storage(); }
-    ErrorInterface* errors() const override { return &context_.errors(); }
-
-   private:
-    ClientContext& context_;
-  };
-  Routing routing_{*this};
+  // What game routing control reads of this run; the client core completes it once it exists.
+  CoreRoutingEnvironment routing_{&errors_, platform_.icmp_echo.get()};
   NetworkMapController network_map_{routing_};
   PowerConfig power_config_;
 };

@@ -22,17 +22,23 @@
 #include "client/capture/winpkfilter_thread.h"
 #include "client/common/language_codes.h"
 #include "client/diagnostics/diagnostics.h"
+#include "client/dns/dns_override.h"
+#include "client/dns/domain_name_server.h"
 #include "client/host/client_base.h"
 #include "client/host/invoke_on_main_thread.h"
 #include "client/http/custom_network_access_manager.h"
+#include "client/http/ws_network_access_manager.h"
 #include "client/log/log.h"
 #include "client/netmap/initial_data.h"
 #include "client/platform/platform.h"
 #include "client/proxy/connection.h"
 #include "client/proxy/proxy.h"
+#include "client/proxy/zombie_conn_closer.h"
 #include "client/quality/event_service.h"
 #include "client/remote/remote_config.h"
 #include "client/routing/network_map.h"
+#include "client/routing/ping_rule_monitor.h"
+#include "client/routing/recent_apps.h"
 #include "client/settings/disk_storage.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/ui/blur_interface.h"
@@ -127,6 +133,7 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
     }
   });
   sockets_.install_library_callbacks();
+  recentApps_ = new RecentApps(&services_.storage.state.recent_apps, this);
   connect(&sockets_, &BridgeSocketTable::socket_created, this, &ClientCore::socket_created);
   connect(&sockets_, &BridgeSocketTable::socket_closed, this, &ClientCore::socket_closed);
 
@@ -235,6 +242,25 @@ bool ClientCore::start(bool first) {
 }
 
 void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
+  DomainNameServer::Options dnsOptions;
+  dnsOptions.dns_cache = services_.platform.dns_cache;
+  dnsOptions.diagnostics = [](const std::string& type, const std::string& payload) {
+    diagnostics_send_text(type, payload);
+  };
+  if (options_.dns_resolver) {
+    dnsOptions.resolver =
+        [resolve = options_.dns_resolver](
+            const std::string& name) -> std::optional<boost::asio::ip::address_v4> {
+      const std::optional<std::string> text = resolve(name);
+      if (!text) return std::nullopt;
+      boost::system::error_code error;
+      const auto address = boost::asio::ip::make_address_v4(*text, error);
+      if (error) return std::nullopt;
+      return address;
+    };
+  }
+  // The tracker clears the system's DNS cache as it is made.
+  dnsTracker_ = std::make_shared<DomainNameServer>(std::move(dnsOptions));
   authenticationSessionId_ = authenticationSessionId;
   loadFirstConnectionState();
   if (!statsRequested_) {
@@ -371,6 +397,7 @@ void ClientCore::onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsDat
                        appsLoadTimings_.task.count() % appsLoadTimings_.registry.count());
     }
     if (closing_ || loggingOut()) return;
+    recentApps_->load(*appsRegistry_);
     for (const auto& [id, app] : appsRegistry_->apps()) {
       if (!app) continue;
       connect(app, &App::enabled, this, [this, app] { onAppStatusChanged(app); });
@@ -408,6 +435,7 @@ void ClientCore::onNetworkMapTaskFinished(uint64_t run) {
 }
 
 void ClientCore::onAppStatusChanged(App* app) {
+  recentApps_->on_app_enabled_changed(app);
   if (auto capture = winpkFilterThread()) capture->on_app_status_changed(app);
 }
 
@@ -422,6 +450,19 @@ void ClientCore::continueAfterAppsLoaded() {
 
 void ClientCore::on_remote_config_settled() {
   remoteConfigPending_ = false;
+  if (!dnsOverride_) {
+    DnsOverride::Sources sources;
+    if (remoteConfig_) {
+      sources.override_server = [config = remoteConfig_]() -> std::optional<QString> {
+        return config ? config->dnsOverrideServer() : std::nullopt;
+      };
+    }
+    // No DNS optimizer exists in this program yet: none of its servers is in use.
+    sources.optimizer_in_use = [] { return false; };
+    auto* override = new DnsOverride(std::move(sources), this);
+    connect(this, &ClientCore::dnsOptimizerInUseChanged, override, &DnsOverride::update_enabled);
+    dnsOverride_ = override;
+  }
   if (status_ == AppStatus::waiting_remote_config) runNetworkMap();
 }
 
@@ -493,6 +534,8 @@ bool ClientCore::startProxy() {
   capture.packet_divert = platform.packet_divert;
   capture.socket_tables = platform.socket_tables;
   capture.traffic_shaper = trafficShaper_;
+  capture.dns_tracker = dnsTracker_;
+  capture.dns_override = dnsOverride_;
   if (appsRegistry_) {
     std::vector<App*> apps;
     for (const auto& [id, app] : appsRegistry_->apps()) {
@@ -527,6 +570,13 @@ bool ClientCore::startProxy() {
   // Direct: the hooks must be in place before the local server starts accepting.
   connect(proxy.get(), &Proxy::local_server_is_about_to_start, this,
           &ClientCore::install_connection_hooks, Qt::DirectConnection);
+
+  auto* closer = options_.zombie_pass_interval.count() > 0
+                     ? new ZombieConnCloser(clientBase_, platform.socket_tables, proxy.get(),
+                                            options_.zombie_pass_interval)
+                     : new ZombieConnCloser(clientBase_, platform.socket_tables, proxy.get());
+  zombieCloser_ = closer;
+  closer->start();
 
   if (!proxy->start(*driver)) {
     // Nothing runs: the proxy goes now, so that the next start and a waiting quit go on.
@@ -638,7 +688,8 @@ void ClientCore::logout() {
   trafficShaper_.reset();
   networkMap_.reset();
   initialData_.reset();
-  // One registry per login: the next login makes its own.
+  // One registry per login: the next login makes its own. Nothing keeps its apps.
+  recentApps_->forget_apps();
   if (appsRegistry_) appsRegistry_->deleteLater();
   appsRegistry_ = nullptr;
   sessionApps_.clear();
@@ -648,6 +699,10 @@ void ClientCore::logout() {
   networkMapTaskRunning_ = false;
   logoutDeferred_ = false;
 
+  if (dnsTracker_) {
+    dnsTracker_->stop();
+    dnsTracker_.reset();
+  }
   if (clientBase_) {
     clientBase_->stop();
     clientBase_.reset();
@@ -658,6 +713,8 @@ void ClientCore::logout() {
   if (remoteConfig_) remoteConfig_->deleteLater();
   remoteConfig_ = nullptr;
   remoteConfigPending_ = false;
+  if (zombieCloser_) zombieCloser_->deleteLater();
+  zombieCloser_ = nullptr;
 
   if (authenticationExpiredTimer_) {
     authenticationExpiredTimer_->stop();
@@ -667,6 +724,11 @@ void ClientCore::logout() {
       QTimer::singleShot(100, this, [this] { emit services_.errors.reuseDetected(); });
     }
   }
+
+  if (pingRuleMonitor_) pingRuleMonitor_->deleteLater();
+  pingRuleMonitor_ = nullptr;
+  if (dnsOverride_) dnsOverride_->deleteLater();
+  dnsOverride_ = nullptr;
 
   stopInProgress_ = false;
   emit loggedOut();
@@ -909,6 +971,20 @@ AppsRegistry* ClientCore::appsRegistry() const { return appsRegistry_.data(); }
 AppsRegistry* ClientCore::apps_registry() const { return appsRegistry_.data(); }
 EventService* ClientCore::eventService() const { return eventService_.data(); }
 RemoteConfig* ClientCore::remoteConfig() const { return remoteConfig_.data(); }
+DnsOverride* ClientCore::dnsOverride() const { return dnsOverride_.data(); }
+ZombieConnCloser* ClientCore::zombieConnCloser() const { return zombieCloser_.data(); }
+PingRuleMonitor* ClientCore::pingRuleMonitor() const { return pingRuleMonitor_.data(); }
+
+void ClientCore::createPingRuleMonitor(const std::optional<PingRule>& initial) {
+  if (pingRuleMonitor_) return;
+  PingRuleMonitor::Requests requests;
+  requests.make_manager = [this](QObject* parent) {
+    return new WsNetworkAccessManager("PingRule", *this, parent);
+  };
+  requests.account_token = [this] { return accountToken(); };
+  pingRuleMonitor_ = new PingRuleMonitor(initial, services_.platform.network_information.get(),
+                                         std::move(requests), this);
+}
 
 std::shared_ptr<libvelquor::API> ClientCore::api() const {
   return clientBase_ ? clientBase_->api : nullptr;
@@ -1113,6 +1189,15 @@ void ClientCore::on_proxy_generic_error(const QString& text) {
 
 std::shared_ptr<const NetworkMapView> ClientCore::network_map() const { return networkMap_; }
 
+std::shared_ptr<DomainNameRegistry> ClientCore::domain_names() const { return dnsTracker_; }
+
+void ClientCore::flush_dns_cache() {
+  flush_windows_dns_cache(services_.platform.dns_cache.get(),
+                          [](const std::string& type, const std::string& payload) {
+                            diagnostics_send_text(type, payload);
+                          });
+}
+
 std::optional<bool> ClientCore::login_redirected(libvelquor::AppID id) const {
   if (!remoteConfig_) return std::nullopt;
   return remoteConfig_->isLoginRedirected(id);
@@ -1154,8 +1239,14 @@ void ClientCore::login_endpoints(const std::vector<std::pair<std::string, uint16
 
 void ClientCore::login_succeeded(const QString& session_id,
                                  std::shared_ptr<InitialData> initial_data) {
+  // The login's data carries no ping rule of its own: the monitor asks for one.
+  createPingRuleMonitor(std::nullopt);
   onLoggedIn(session_id);
-  startNetworkMap(std::move(initial_data));
+  if (networkMapStarter_) {
+    networkMapStarter_(std::move(initial_data));
+  } else {
+    startNetworkMap(std::move(initial_data));
+  }
 }
 
 void ClientCore::login_failed(const QString& error) {

@@ -7,11 +7,13 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -36,17 +38,24 @@ class Connection;
 class CustomNetworkAccessManager;
 class DialogCallback;
 class DiskStorage;
+class DnsOverride;
+class DomainNameRegistry;
+class DomainNameServer;
 class ErrorInterface;
 class EventService;
 class LocalServer;
 class NetworkMap;
+class PingRuleMonitor;
 class Proxy;
+class RecentApps;
 class RemoteConfig;
 class TrafficShaper;
 class WinpkFilterThread;
+class ZombieConnCloser;
 struct AppDescriptor;
 struct AppsData;
 struct InitialData;
+struct PingRule;
 struct Platform;
 namespace libvelquor {
 class API;
@@ -76,6 +85,10 @@ struct CoreOptions {
   std::function<void()> apps_data_probe;
   // Absolute path of the helper that marks a pending restart of the system.
   QString reboot_marker_program;
+  // The domain-name tracker's resolver of names; the system's resolver when empty.
+  std::function<std::optional<std::string>(const std::string& name)> dns_resolver;
+  // The pass interval of the zombie-connection closer; its own default when zero.
+  std::chrono::milliseconds zombie_pass_interval{0};
 };
 
 // The program's services that the core uses and does not own.
@@ -150,6 +163,24 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::shared_ptr<TrafficShaper> trafficShaper() const { return trafficShaper_; }
   EventService* eventService() const;
   RemoteConfig* remoteConfig() const;
+  // The login's domain-name tracker; empty before the login and after logout.
+  std::shared_ptr<DomainNameServer> dnsTracker() const { return dnsTracker_; }
+  // Made when the login's remote configuration has settled; null before and after logout.
+  DnsOverride* dnsOverride() const;
+  // The running proxy's closer of connections whose game side is gone; null without a proxy.
+  ZombieConnCloser* zombieConnCloser() const;
+  // The recently used games; lives as long as the core.
+  RecentApps* recentApps() const { return recentApps_; }
+  // The keeper of the service's ping rule; from the login to its logout.
+  PingRuleMonitor* pingRuleMonitor() const;
+  // Makes the login's ping-rule monitor with the login's rule (the login makes it before the
+  // post-login setup); a second call in one login does nothing.
+  void createPingRuleMonitor(const std::optional<PingRule>& initial);
+  // Who starts the network map with the login's data: the network-map controller, which then
+  // follows the first ping run; the core itself when none is set.
+  void setNetworkMapStarter(std::function<bool(std::shared_ptr<InitialData>)> starter) {
+    networkMapStarter_ = std::move(starter);
+  }
   std::shared_ptr<const InitialData> initialData() const { return initialData_; }
   const QString& authenticationSessionId() const { return authenticationSessionId_; }
 
@@ -210,6 +241,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
 
   // --- AppEnvironment, HttpContext, LoginCore -------------------------------------------------
   std::shared_ptr<const NetworkMapView> network_map() const override;
+  std::shared_ptr<DomainNameRegistry> domain_names() const override;
+  void flush_dns_cache() override;
   std::optional<bool> login_redirected(libvelquor::AppID id) const override;
   std::shared_ptr<libvelquor::BackgroundPingSmartOptimizationFilter> background_ping_filter()
       const override;
@@ -251,6 +284,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void proxy_stopped();
   void enableMultiInternetChanged(bool enabled);
   void divertDriverChanged(DivertDriver driver);
+  // Whether the DNS optimizer has one of its servers in use; the core only relays it.
+  void dnsOptimizerInUseChanged(bool in_use);
   void appSessionStarted(App* app);
   void unrealEngineAppConfigsChanged();
   void socket_created(std::shared_ptr<Socket> socket);
@@ -299,6 +334,12 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::shared_ptr<TrafficShaper> trafficShaper_;
   QPointer<EventService> eventService_;
   QPointer<RemoteConfig> remoteConfig_;
+  std::shared_ptr<DomainNameServer> dnsTracker_;
+  QPointer<DnsOverride> dnsOverride_;
+  QPointer<ZombieConnCloser> zombieCloser_;
+  RecentApps* recentApps_ = nullptr;
+  QPointer<PingRuleMonitor> pingRuleMonitor_;
+  std::function<bool(std::shared_ptr<InitialData>)> networkMapStarter_;
   QPointer<QTimer> authenticationExpiredTimer_;
   QPointer<CustomNetworkAccessManager> networkAccessManager_;
   QFuture<void> networkMapTask_;
@@ -329,7 +370,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   bool closing_ = false;
   bool remoteConfigPending_ = false;
   bool staging_ = false;
-  bool multiInternet_ = false;
+  // Read by new connections on the routing library's I/O thread.
+  std::atomic<bool> multiInternet_{false};
   bool npsClosePending_ = false;
   bool closeConfirmationShown_ = false;
   bool minimizeToTray_ = false;

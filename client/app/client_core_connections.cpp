@@ -13,8 +13,10 @@
 #include "client/log/log.h"
 #include "client/proxy/connection.h"
 #include "client/proxy/local_server.h"
+#include "client/proxy/zombie_conn_closer.h"
 #include "client/quality/event_service.h"
 #include "client/remote/remote_config.h"
+#include "client/routing/recent_apps.h"
 #include "client/settings/disk_storage.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/ui/error_interface.h"
@@ -84,9 +86,18 @@ void ClientCore::install_connection_hooks(const std::shared_ptr<LocalServer>& lo
       if (trafficShaper_) trafficShaper_->enable_temporarily();
     });
   };
+
+  // What the local server asks of the program while it runs, on the I/O thread: the shaper of
+  // this start (kept by the local server's copy, so a logout never frees it under a reader)
+  // and the multi-internet flag.
+  local_server->high_rtt_detection_active = [shaper = trafficShaper_] {
+    return shaper && shaper->is_enabled();
+  };
+  local_server->multi_internet_enabled = [this] { return multiInternet_.load(); };
 }
 
 void ClientCore::on_connection_created(const std::shared_ptr<Connection>& connection) {
+  if (connection->app) recentApps_->touch(connection->app);
   connections_.push_back(connection);
   if (connection->bridge_pool) {
     for (const auto& socket : connection->bridge_pool->get_sockets()) {
@@ -95,6 +106,7 @@ void ClientCore::on_connection_created(const std::shared_ptr<Connection>& connec
       }
     }
   }
+  if (zombieCloser_) zombieCloser_->add_connection(connection);
   if (connection->app)
     connection->app->connection_opened(
         libvelquor::CommunityServerID(connection->community_server_id));
@@ -263,7 +275,7 @@ QVariantMap ClientCore::commonEventProperties(App* app) {
                     remoteConfig_ ? remoteConfig_->isLoginRedirected(app->id()) : false);
   properties.insert(QStringLiteral("ram_cleaner_enabled"),
                     services_.storage.ram_optimizer.optimize_routine_type.value() != 0);
-  properties.insert(QStringLiteral("multi_internet_enabled"), multiInternet_);
+  properties.insert(QStringLiteral("multi_internet_enabled"), multiInternet_.load());
   const int tcpForUdp = app->tcp_routes_for_udp_connection();
   const int udpForUdp = app->udp_routes_for_udp_connection();
   const int tcpForTcp = app->tcp_routes_for_tcp_connection();

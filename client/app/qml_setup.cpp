@@ -7,6 +7,8 @@
 #include <mutex>
 
 #include "client/app/client_context.h"
+#include "client/app/client_core.h"
+#include "client/app/core_routing.h"
 #include "client/app/velquor_app.h"
 #include "client/apps/register_qml_types.h"
 #include "client/diagnostics/register_qml_types.h"
@@ -17,6 +19,7 @@
 #include "client/proxy/register_qml_types.h"
 #include "client/quality/register_qml_types.h"
 #include "client/remote/notifications_receiver.h"
+#include "client/routing/game_page_controller.h"
 #include "client/routing/register_qml_types.h"
 #include "client/shaper/register_qml_types.h"
 #include "client/system/register_qml_types.h"
@@ -53,6 +56,14 @@ QQmlApplicationEngine* create_program_qml_engine(VelquorApp* application, Client
   root->setContextProperty(QStringLiteral("NetworkMapController"), &context.network_map());
   root->setContextProperty(QStringLiteral("notificationsReceiver"),
                            application ? application->notificationsReceiver : nullptr);
+  if (ClientCore* core = application ? application->core() : nullptr) {
+    // The game page is the engine's singleton: made now, so that it follows the core from the
+    // start.
+    const int page = qmlTypeId("velquor", 1, 0, "GamePageController");
+    if (auto* controller = engine->singletonInstance<GamePageController*>(page)) {
+      connect_game_page(*core, *controller);
+    }
+  }
   return engine;
 }
 

@@ -8,6 +8,7 @@
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
 #include "client/app/command_line.h"
+#include "client/app/core_routing.h"
 #include "client/log/log.h"
 #include "client/ui/blur_interface.h"
 
@@ -44,6 +45,7 @@ VelquorApp::VelquorApp(int& argc, char** argv, const CommandLineInterface& optio
 VelquorApp::~VelquorApp() { releaseCore(); }
 
 void VelquorApp::releaseCore() {
+  if (context_) context_->attach_core(nullptr);
   delete login_;
   login_ = nullptr;
   delete memoryTimer_;
@@ -63,15 +65,8 @@ void VelquorApp::init(DiskStorage* storage) {
                                         BlurInterface::instance()});
     login_ = new LoginController(*core_, *context_->platform().machine_identity,
                                  core_options(*options_).library);
-    // Until the network-map controller follows the library's map, the map the login built is
-    // the initial one.
-    connect(
-        core_, &ClientCore::startNetworkMapAfterLogin, core_,
-        [core = core_] {
-          core->disableAppsWithUnavailableFs();
-          core->onInitialNetworkMapDone();
-        },
-        Qt::QueuedConnection);
+    context_->attach_core(core_);
+    connect_network_map_controller(*core_, context_->network_map());
     if (has_command_line_option(command_line_option::print_memory_usage)) {
       memoryTimer_ = new QTimer(this);
       memoryTimer_->setTimerType(Qt::PreciseTimer);

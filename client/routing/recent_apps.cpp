@@ -100,6 +100,14 @@ bool RecentApps::remove(App* app) {
   return true;
 }
 
+void RecentApps::forget_apps() {
+  if (known_.empty()) return;
+  enabled_.clear();
+  disabled_.clear();
+  known_.clear();
+  emit changed();
+}
+
 void RecentApps::for_each(const std::function<bool(App*)>& visit) const {
   for (App* app : enabled_) {
     if (!visit(app)) return;

@@ -31,6 +31,8 @@ class RecentApps : public QObject {
   void on_app_enabled_changed(App* app);
   // The game leaves the recent games; false when it was not one.
   bool remove(App* app);
+  // The registry's apps are going (logout): forgets them, leaving the stored list as it is.
+  void forget_apps();
   // Enabled games, then the others, each most recent first, until `visit` returns false.
   void for_each(const std::function<bool(App*)>& visit) const;
   // The game at a position of that order; null outside it.

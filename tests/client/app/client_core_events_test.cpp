@@ -15,15 +15,22 @@
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
 #include "client/capture/proxy_conn_owner.h"
+#include "client/dns/dns_override.h"
+#include "client/dns/domain_name_server.h"
 #include "client/host/client_base.h"
+#include "client/platform/sim/sim_dns_cache.h"
 #include "client/platform/sim/sim_process_memory.h"
+#include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/proxy/connection.h"
 #include "client/proxy/local_server.h"
+#include "client/proxy/zombie_conn_closer.h"
 #include "client/quality/event_service.h"
 #include "client/remote/remote_config.h"
+#include "client/routing/recent_apps.h"
 #include "client/shaper/traffic_shaper.h"
 #include "libvelquor/api/api.h"
+#include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/process_information.h"
 #include "tests/client/app/core_fixture.h"
 
@@ -36,12 +43,13 @@ constexpr char kOfflineMarker[] = "{DEA74309-7A32-4EAA-B3CB-1FC1883C0C30}";
 
 // A connection record over a bridge pool of the logged-in library; the pool never starts.
 std::shared_ptr<Connection> make_connection(ClientCore& core, App* app, uint32_t pid,
-                                            std::optional<uint64_t> lifetime) {
+                                            std::optional<uint64_t> lifetime,
+                                            uint8_t protocol = 4) {
   std::shared_ptr<Connection> connection;
   core.clientBase()->run_and_wait([&] {
     libvelquor::CreateConnectionArgs args;
     args.target = app->id();
-    args.protocol = 4;
+    args.protocol = protocol;
     args.tcp_routes = 1;
     args.udp_routes = 1;
     args.final_server = libvelquor::FinalServerID(100);
@@ -115,6 +123,7 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
   });
   ASSERT_TRUE(settle([&] { return created.count() == 2; }));
   EXPECT_EQ(firstOfProcess.count(), 1);
+  EXPECT_EQ(c.recentApps()->at(0), app) << "a game with a new connection is the most recent";
   EXPECT_EQ(c.findConnection(reportedId), reported);
   EXPECT_EQ(c.connections().size(), 2u);
   EXPECT_TRUE(
@@ -202,6 +211,91 @@ TEST_F(ClientCoreEventsTest, StoppingTheProxyClosesItsConnectionsAndEndsTheSessi
   ASSERT_GE(usage.count(), 2);
   EXPECT_EQ(usage.last().at(0).toString(), QStringLiteral("OPTIMIZATION_CONNECTION_FINISH_USED"));
   EXPECT_EQ(usage.last().at(1).toMap().value(QStringLiteral("duration_in_minutes")).toUInt(), 0u);
+}
+
+// Whether the library has closed the connection's bridge pool (asked on its I/O thread).
+bool pool_closed(ClientCore& core, const std::shared_ptr<Connection>& connection) {
+  bool closed = false;
+  core.clientBase()->run_and_wait([&] { closed = connection->bridge_pool->is_closed(); });
+  return closed;
+}
+
+TEST_F(ClientCoreEventsTest, TheProxyRunGetsTheLoginsDnsServicesAndEnvironment) {
+  run_proxy();
+  ClientCore& c = *core;
+  ASSERT_TRUE(c.dnsTracker());
+  EXPECT_GE(static_cast<SimDnsCache&>(*platform.dns_cache).flushes.load(), 1)
+      << "the tracker clears the system's DNS cache as it is made";
+  EXPECT_NE(c.dnsOverride(), nullptr) << "made once the remote configuration settled";
+
+  // The local server's environment follows the core: the shaper of this start, multi-internet.
+  ASSERT_TRUE(local_server->high_rtt_detection_active && local_server->multi_internet_enabled);
+  EXPECT_FALSE(local_server->high_rtt_detection_active());
+  c.trafficShaper()->set_enabled(true);
+  EXPECT_TRUE(local_server->high_rtt_detection_active());
+  EXPECT_FALSE(local_server->multi_internet_enabled());
+}
+
+TEST_F(ClientCoreEventsTest, ZombieCloserGetsTheAnnouncedTcpConnections) {
+  options.zombie_pass_interval = std::chrono::hours(1);  // passes run when the test says
+  run_proxy();
+  ClientCore& c = *core;
+  ZombieConnCloser* closer = c.zombieConnCloser();
+  ASSERT_NE(closer, nullptr);
+  App* app = c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp));
+  const auto loopback = boost::asio::ip::make_address("127.0.0.1");
+  auto& tables = static_cast<SimSocketTables&>(*platform.socket_tables);
+
+  // Two TCP flows of one process: the game still holds the first, the second is gone.
+  auto alive = make_connection(c, app, 4242, std::nullopt, 2);
+  auto gone = make_connection(c, app, 4242, std::nullopt, 2);
+  ASSERT_TRUE(alive && gone);
+  alive->set_source(loopback, 50001);
+  gone->set_source(loopback, 50002);
+  tables.add_tcp({loopback, 50001, loopback, 27015, TcpRowState::established, 4242});
+  QSignalSpy created(&c, &ClientCore::connection_created);
+  on_io_thread([server = local_server, alive, gone] {
+    server->notify_connection_created(alive);
+    server->notify_connection_created(gone);
+  });
+  ASSERT_TRUE(settle([&] { return created.count() == 2; }));
+
+  closer->close_zombie_connections(SocketIpVersion::v4);
+  ASSERT_TRUE(settle([&] { return pool_closed(c, gone); }));
+  EXPECT_FALSE(pool_closed(c, alive));
+
+  // The closer goes with the proxy.
+  QPointer<ZombieConnCloser> watched(closer);
+  QSignalSpy stopped(&c, &ClientCore::proxy_stopped);
+  c.stopProxy(false);
+  ASSERT_TRUE(settle([&] { return stopped.count() == 1 && watched.isNull(); }));
+  EXPECT_EQ(c.zombieConnCloser(), nullptr);
+}
+
+TEST_F(ClientCoreTest, DnsTrackerAndOverrideLiveFromLoginToLogout) {
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  EXPECT_FALSE(c.dnsTracker()) << "no tracker before a login";
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  std::weak_ptr<DomainNameServer> tracker = c.dnsTracker();
+  ASSERT_FALSE(tracker.expired());
+  EXPECT_EQ(c.domain_names(), c.dnsTracker()) << "the apps read the login's tracker";
+  QPointer<DnsOverride> override = c.dnsOverride();
+  ASSERT_FALSE(override.isNull());
+  EXPECT_FALSE(override->enabled()) << "without the account's country no override server applies";
+
+  QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+  c.requestLogout(false);
+  ASSERT_TRUE(settle([&] { return loggedOut.count() == 1 && override.isNull(); }));
+  EXPECT_TRUE(tracker.expired()) << "the logout stops and releases the tracker";
+  EXPECT_EQ(c.dnsOverride(), nullptr);
+
+  // The next login has its own.
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  EXPECT_TRUE(c.dnsTracker());
+  EXPECT_NE(c.dnsOverride(), nullptr);
 }
 
 struct DriverCase {
@@ -317,8 +411,8 @@ TEST_F(ClientCoreTest, CloseAsksForTheSurveyThenQuits) {
   ASSERT_TRUE(log_in());
   ASSERT_TRUE(reach_running());
   clear_dialogs();
-  auto live = make_connection(c, c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp)), 1,
-                              std::nullopt);
+  auto live =
+      make_connection(c, c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp)), 1, std::nullopt);
   ASSERT_TRUE(live);
   c.requestClose(false, false);
   EXPECT_TRUE(errors.isDialogShown());

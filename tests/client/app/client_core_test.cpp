@@ -15,6 +15,7 @@
 #include "client/account/account.h"
 #include "client/account/login_controller.h"
 #include "client/app/client_core.h"
+#include "client/app/core_routing.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
 #include "client/capture/divert_driver_detection.h"
@@ -30,6 +31,9 @@
 #include "client/proxy/proxy.h"
 #include "client/quality/event_service.h"
 #include "client/remote/remote_config.h"
+#include "client/routing/network_map_controller.h"
+#include "client/routing/ping_rule_monitor.h"
+#include "client/routing/recent_apps.h"
 #include "client/settings/disk_storage.h"
 #include "client/ui/error_interface.h"
 #include "tests/client/app/core_fixture.h"
@@ -119,6 +123,53 @@ TEST_F(ClientCoreTest, WholeSequenceFromStartToClose) {
     served |= entry.find("\"stats_served\":true") != std::string::npos;
   }
   EXPECT_TRUE(served);
+}
+
+// The network-map controller between the login and the running state: the login's data goes
+// through it, its first ping run starts once the games are loaded, and its end makes the core
+// run. Game routing control reads the login's services through the core.
+TEST_F(ClientCoreTest, NetworkMapControllerRunsTheFirstPingRunOfEachLogin) {
+  core = std::make_unique<ClientCore>(options, CoreServices{storage, platform, errors, nullptr});
+  ClientCore& c = *core;
+  login = std::make_unique<LoginController>(c, *platform.machine_identity, options.library);
+  CoreRoutingEnvironment routing(&errors, platform.icmp_echo.get());
+  routing.set_storage(&storage);
+  routing.attach(&c);
+  NetworkMapController controller(routing);
+  connect_network_map_controller(c, controller);
+  QSignalSpy completed(&controller, &NetworkMapController::networkMapCompleted);
+  storage.state.recent_apps.set_value(QString::number(kPlainApp));
+
+  ASSERT_TRUE(c.start(true));
+  EXPECT_EQ(routing.ping_rule_monitor(), nullptr) << "no ping rule before a login";
+  ASSERT_TRUE(log_in());
+  EXPECT_TRUE(controller.isNetworkMapStarted());
+  ASSERT_TRUE(reach_running()) << app_status_name(c.status());
+  EXPECT_EQ(completed.count(), 1);
+  EXPECT_FALSE(controller.initial_map_pending());
+  EXPECT_NE(routing.ping_rule_monitor(), nullptr);
+  EXPECT_EQ(routing.client_base(), c.clientBase());
+  EXPECT_EQ(routing.apps_registry(), c.appsRegistry());
+  EXPECT_TRUE(routing.is_running());
+  ASSERT_NE(routing.recent_apps(), nullptr);
+  ASSERT_GE(routing.recent_apps()->size(), 1);
+  EXPECT_EQ(routing.recent_apps()->at(0)->id().value(), kPlainApp)
+      << "the stored recent games come back with the login's apps";
+
+  QPointer<PingRuleMonitor> monitor = c.pingRuleMonitor();
+  QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+  c.requestLogout(false);
+  ASSERT_TRUE(settle([&] { return loggedOut.count() == 1 && monitor.isNull(); }));
+  EXPECT_EQ(routing.recent_apps()->size(), 0) << "no recent game outlives its registry";
+  EXPECT_EQ(storage.state.recent_apps.value(), QString::number(kPlainApp))
+      << "the stored list stays for the next login";
+
+  // The next login goes through the controller again.
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  EXPECT_EQ(completed.count(), 2);
+  routing.attach(nullptr);
+  EXPECT_FALSE(routing.is_running());
 }
 
 // Each failing step leaves the core where the next attempt works.

@@ -1,0 +1,82 @@
+#include "client/app/core_routing.h"
+
+#include "client/app/client_core.h"
+#include "client/netmap/initial_data.h"
+#include "client/routing/game_page_controller.h"
+#include "client/routing/network_map_controller.h"
+
+std::shared_ptr<ClientBase> CoreRoutingEnvironment::client_base() const {
+  return core_ ? core_->clientBase() : nullptr;
+}
+
+std::shared_ptr<NetworkMap> CoreRoutingEnvironment::network_map() const {
+  return core_ ? core_->clientNetworkMap() : nullptr;
+}
+
+AppsRegistry* CoreRoutingEnvironment::apps_registry() const {
+  return core_ ? core_->appsRegistry() : nullptr;
+}
+
+RecentApps* CoreRoutingEnvironment::recent_apps() const {
+  return core_ ? core_->recentApps() : nullptr;
+}
+
+PingRuleMonitor* CoreRoutingEnvironment::ping_rule_monitor() const {
+  return core_ ? core_->pingRuleMonitor() : nullptr;
+}
+
+EventService* CoreRoutingEnvironment::event_service() const {
+  return core_ ? core_->eventService() : nullptr;
+}
+
+bool CoreRoutingEnvironment::start_network_map(const QSharedPointer<InitialData>& initial_data) {
+  if (!core_ || !initial_data) return false;
+  // The core keeps the data by std::shared_ptr; that copy keeps the Qt one alive.
+  std::shared_ptr<InitialData> data(initial_data.data(),
+                                    [keep = initial_data](InitialData*) mutable { keep.reset(); });
+  return core_->startNetworkMap(std::move(data));
+}
+
+void CoreRoutingEnvironment::initial_network_map_done() {
+  if (core_) core_->onInitialNetworkMapDone();
+}
+
+void CoreRoutingEnvironment::disable_apps_with_unavailable_fs() {
+  if (core_) core_->disableAppsWithUnavailableFs();
+}
+
+bool CoreRoutingEnvironment::is_running() const {
+  if (!core_) return false;
+  const AppStatus status = core_->status();
+  return !core_->isClosing() && status != AppStatus::do_logout && status != AppStatus::logout;
+}
+
+bool CoreRoutingEnvironment::is_multi_internet_enabled() const {
+  return core_ && core_->isMultiInternetEnabled();
+}
+
+bool CoreRoutingEnvironment::is_proxy_running() const { return core_ && core_->proxy(); }
+
+void CoreRoutingEnvironment::show_error_dialog(const QString& title, const QString& message) {
+  if (core_) core_->showErrorDialog(title, message);
+}
+
+void connect_network_map_controller(ClientCore& core, NetworkMapController& controller) {
+  core.setNetworkMapStarter([&controller](std::shared_ptr<InitialData> data) {
+    if (!data) return false;
+    // The controller takes Qt's shared pointer; it keeps the core's copy alive.
+    QSharedPointer<InitialData> shared(data.get(),
+                                       [keep = data](InitialData*) mutable { keep.reset(); });
+    return controller.startNetworkMap(false, shared);
+  });
+  QObject::connect(&core, &ClientCore::startNetworkMapAfterLogin, &controller,
+                   &NetworkMapController::schedule_after_login);
+}
+
+void connect_game_page(ClientCore& core, GamePageController& page) {
+  QObject::connect(&core, &ClientCore::onLogout, &page, &GamePageController::on_logged_out);
+  QObject::connect(&core, &ClientCore::proxy_started, &page,
+                   &GamePageController::on_proxy_state_changed);
+  QObject::connect(&core, &ClientCore::proxy_stopped, &page,
+                   &GamePageController::on_proxy_state_changed);
+}
