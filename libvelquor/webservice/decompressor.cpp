@@ -22,6 +22,8 @@ constexpr int kGzipWindowBits = 15 + 16;
 // Owns the output buffer and the inflate stream until the result is handed out.
 class Inflater {
  public:
+  explicit Inflater(EmptyMember empty) : empty_(empty) {}
+
   ~Inflater() {
     if (initialized_) inflateEnd(&stream_);
     std::free(buffer_);
@@ -69,7 +71,11 @@ class Inflater {
         return VELQUOR_E_ZLIB_INFLATE;
       }
       const uint64_t step = free_space - stream_.avail_out;
-      if (step == 0) {
+      // A step that reaches the member's end without output ends a complete member (for one
+      // that inflates to nothing, the only step).
+      const bool complete_empty =
+          step == 0 && z == Z_STREAM_END && empty_ == EmptyMember::accepted;
+      if (step == 0 && !complete_empty) {
         printf_error_line("[Decompressor] No bytes decompressed %d", z);
         return VELQUOR_E_NO_BYTES_DECOMPRESSED;
       }
@@ -111,6 +117,7 @@ class Inflater {
     return VELQUOR_E_SUCCESS;
   }
 
+  EmptyMember empty_;
   z_stream stream_{};
   bool initialized_ = false;
   unsigned char* buffer_ = nullptr;
@@ -120,7 +127,12 @@ class Inflater {
 }  // namespace
 
 int decompress_gzip(const void* data, size_t size, void** out, size_t* out_size) {
-  Inflater inflater;
+  return decompress_gzip(data, size, out, out_size, EmptyMember::refused);
+}
+
+int decompress_gzip(const void* data, size_t size, void** out, size_t* out_size,
+                    EmptyMember empty) {
+  Inflater inflater(empty);
   return inflater.run(data, size, out, out_size);
 }
 

@@ -56,7 +56,10 @@ void unpack_remote_pings(const std::shared_ptr<asio::io_context>& io_context,
     log_debug_line("[NetworkMap] Decompress remote pings...");
     void* raw = nullptr;
     size_t size = 0;
-    const int code = decompress_gzip(body.data(), body.size(), &raw, &size);
+    // A message without entries serializes to no bytes: its complete gzip member inflates to
+    // nothing and installs four empty tables.
+    const int code =
+        decompress_gzip(body.data(), body.size(), &raw, &size, EmptyMember::accepted);
     if (code != VELQUOR_E_SUCCESS) {
       log_error_fmt("[WebService] Cannot decompress remote pings: {}",
                     velquor_error_to_string(code));

@@ -106,6 +106,50 @@ TEST(Decompressor, RefusesBadInput) {
   }
 }
 
+TEST(Decompressor, EmptyMemberIsAnErrorUnlessAcceptedAndOnlyWhenComplete) {
+  using libvelquor::EmptyMember;
+  const std::string empty = gzip("");
+  ASSERT_EQ(empty.size(), 20u);  // 10 header bytes, one empty final block, 8 trailer bytes
+  std::string damaged_block = empty;
+  damaged_block[10] = static_cast<char>(0xFF);
+  std::string damaged_trailer = empty;
+  damaged_trailer[empty.size() - 1] ^= 0x01;  // the length, mod 2^32, is no longer 0
+
+  struct Case {
+    const char* name;
+    std::string input;
+    EmptyMember empty;
+    int code;
+  };
+  const Case cases[] = {
+      {"complete, refused", empty, EmptyMember::refused, VELQUOR_E_NO_BYTES_DECOMPRESSED},
+      {"complete, accepted", empty, EmptyMember::accepted, VELQUOR_E_SUCCESS},
+      {"header only", empty.substr(0, 10), EmptyMember::accepted,
+       VELQUOR_E_NO_BYTES_DECOMPRESSED},
+      {"trailer cut", empty.substr(0, empty.size() - 1), EmptyMember::accepted,
+       VELQUOR_E_NO_BYTES_DECOMPRESSED},
+      {"damaged block", damaged_block, EmptyMember::accepted, VELQUOR_E_ZLIB_INFLATE},
+      {"damaged trailer", damaged_trailer, EmptyMember::accepted, VELQUOR_E_ZLIB_INFLATE},
+      {"non-empty, accepted", gzip("abc"), EmptyMember::accepted, VELQUOR_E_SUCCESS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    void* out = nullptr;
+    size_t size = 99;
+    const int code = decompress_gzip(c.input.data(), c.input.size(), &out, &size, c.empty);
+    EXPECT_EQ(code, c.code);
+    if (code == VELQUOR_E_SUCCESS) {
+      EXPECT_NE(out, nullptr);
+      EXPECT_EQ(size, c.input == empty ? 0u : 3u);
+      std::free(out);
+    } else {
+      EXPECT_EQ(out, nullptr);
+    }
+  }
+  // The plain forms keep refusing it.
+  EXPECT_EQ(inflate_buffer(empty).code, VELQUOR_E_NO_BYTES_DECOMPRESSED);
+}
+
 TEST(Decompressor, StringFormReturnsBytesOrEmptyWithLogLine) {
   velquor_test::LogCapture log;
   const std::string binary("\0\1\2\3zz\0", 7);

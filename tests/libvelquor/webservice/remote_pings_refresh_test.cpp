@@ -157,4 +157,46 @@ TEST_F(RemotePingsRefreshTest, SendFailureIsLogged) {
   EXPECT_EQ(map_->remote_pings, initial_);
 }
 
+// A message without entries: its gzip member inflates to nothing. The served pings change for
+// this suite only (every suite starts a testbed of its own).
+class EmptyRemotePingsTest : public RemotePingsRefreshTest {
+ protected:
+  void SetUp() override {
+    RemotePingsRefreshTest::SetUp();
+    ASSERT_EQ(testbed_->request("POST", "/testbed/remote-pings", "{}").status, 200);
+  }
+};
+
+TEST_F(EmptyRemotePingsTest, CompleteEmptyMessageInstallsFourEmptyTables) {
+  refresh(kRemotePingsRefreshIntervalNs);
+  ASSERT_TRUE(run_until(*context_, [&] { return !received_.empty(); }));
+  ASSERT_EQ(map_->remote_pings, received_[0]);
+  EXPECT_NE(map_->remote_pings, initial_);
+  const RemotePings& pings = *map_->remote_pings;
+  EXPECT_EQ(pings.m_bridge_to_bridge.pair_count(), 0u);
+  EXPECT_EQ(pings.m_final_to_bridge.pair_count(), 0u);
+  EXPECT_EQ(pings.m_datacenter_to_final.pair_count(), 0u);
+  EXPECT_EQ(pings.m_ip_group_to_final.pair_count(), 0u);
+  EXPECT_FALSE(log_.contains("Cannot decompress"));
+}
+
+TEST_F(EmptyRemotePingsTest, DamagedEmptyMessageStaysAnError) {
+  const char* faults[] = {R"({"kind":"truncate"})", R"({"kind":"bad_gzip"})"};
+  int64_t now = kRemotePingsRefreshIntervalNs;
+  for (const char* base : faults) {
+    SCOPED_TRACE(base);
+    log_.clear();
+    std::string fault(base);
+    fault.insert(fault.size() - 1, std::string(R"(,"path":")") + kRemotePingsPath + "\"");
+    testbed_->add_fault(fault);
+    refresh(now);
+    now += kRemotePingsRefreshIntervalNs;
+    ASSERT_TRUE(run_until(*context_, [&] {
+      return log_.contains("E [WebService] Cannot decompress remote pings: ");
+    }));
+    EXPECT_EQ(map_->remote_pings, initial_);
+    EXPECT_TRUE(received_.empty());
+  }
+}
+
 }  // namespace
