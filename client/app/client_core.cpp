@@ -15,6 +15,7 @@
 
 #include "client/account/account.h"
 #include "client/app/apps_data_task.h"
+#include "client/app/core_network_environment.h"
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
 #include "client/apps/apps_registry.h"
@@ -134,6 +135,8 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
   });
   sockets_.install_library_callbacks();
   recentApps_ = new RecentApps(&services_.storage.state.recent_apps, this);
+  // The network environment reads the core through it while the core lives.
+  new CoreNetworkEnvironment(*this, services_.storage);
   connect(&sockets_, &BridgeSocketTable::socket_created, this, &ClientCore::socket_created);
   connect(&sockets_, &BridgeSocketTable::socket_closed, this, &ClientCore::socket_closed);
 

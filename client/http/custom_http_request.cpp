@@ -8,6 +8,7 @@
 
 #include "client/common/program_version.h"
 #include "client/log/log.h"
+#include "client/platform/socket_device.h"
 
 namespace {
 
@@ -65,6 +66,13 @@ bool CustomHttpRequest::openConnection() {
     }
     socket->deleteLater();
     return false;
+  }
+  QString deviceError;
+  if (!localAddress_.isNull() &&
+      !bind_socket_to_address_device(socket->socketDescriptor(), localAddress_, &deviceError) &&
+      log_exists()) {
+    log_warning_format(make_log_format("[HttpRequest] %1% cannot be tied to its device: %2%") %
+                       localAddress_.toString().toStdString() % deviceError.toStdString());
   }
   if (socket_) detachSocket(socket_);
   socket_ = socket;

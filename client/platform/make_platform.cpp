@@ -13,16 +13,17 @@
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/linux_socket_tables.h"
-#include "client/platform/linux/linux_system_health.h"
 #include "client/platform/linux/linux_software_updates.h"
+#include "client/platform/linux/linux_system_health.h"
 #include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/posix_file_access.h"
 #include "client/platform/linux/proc_process_memory.h"
-#include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/qt_network_information.h"
+#include "client/platform/linux/resolved_dns_cache.h"
+#include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
@@ -32,9 +33,10 @@
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
-#include "client/platform/sim/sim_network_information.h"
 #include "client/platform/sim/sim_library_info.h"
 #include "client/platform/sim/sim_machine_identity.h"
+#include "client/platform/sim/sim_network_information.h"
+#include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_memory.h"
@@ -42,9 +44,9 @@
 #include "client/platform/sim/sim_process_table.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
+#include "client/platform/sim/sim_software_updates.h"
 #include "client/platform/sim/sim_stop_events.h"
 #include "client/platform/sim/sim_system_health.h"
-#include "client/platform/sim/sim_software_updates.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/platform/sim/sim_thread_priority.h"
 
@@ -78,6 +80,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.software_updates = std::make_unique<LinuxSoftwareUpdates>();
   p.dns_cache = std::make_shared<ResolvedDnsCache>();
   p.network_information = QtNetworkInformation::create();
+  p.network_tables = std::make_unique<RtnetlinkNetworkTables>();
   return p;
 }
 
@@ -109,6 +112,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.software_updates = std::make_unique<SimSoftwareUpdates>();
   p.dns_cache = std::make_shared<SimDnsCache>();
   p.network_information = std::make_unique<SimNetworkInformation>();
+  p.network_tables = std::make_unique<SimNetworkTables>();
   return p;
 }
 

@@ -14,14 +14,15 @@
 #include "client/platform/library_info.h"
 #include "client/platform/machine_identity.h"
 #include "client/platform/network_information.h"
+#include "client/platform/network_tables.h"
 #include "client/platform/packet_divert.h"
 #include "client/platform/power_plans.h"
 #include "client/platform/process_memory.h"
 #include "client/platform/process_priority.h"
 #include "client/platform/process_table.h"
 #include "client/platform/secret_store.h"
-#include "client/platform/software_updates.h"
 #include "client/platform/socket_tables.h"
+#include "client/platform/software_updates.h"
 #include "client/platform/stop_event.h"
 #include "client/platform/system_health.h"
 #include "client/platform/system_restart.h"
@@ -70,4 +71,6 @@ struct Platform {
   std::shared_ptr<DnsCache> dns_cache;
   // Null where the system offers no reachability backend.
   std::unique_ptr<NetworkInformation> network_information;
+  // Interfaces, addresses, routes and metrics, with their change events; GUI thread.
+  std::unique_ptr<NetworkTables> network_tables;
 };

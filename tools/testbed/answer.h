@@ -16,6 +16,8 @@ struct Exchange {
   uint16_t port = 0;
   // Sequence number of the TLS connection that carried the request, counted per testbed.
   uint64_t connection = 0;
+  // The client's address as this side saw it, in text form (IPv4-mapped IPv6 given as IPv4).
+  std::string peer_address;
   std::string method;
   std::string target;
   HeaderList headers;

@@ -43,6 +43,17 @@ asio::awaitable<void> serve_requests(Stream& stream, beast::tcp_stream& tcp_stre
     Exchange exchange;
     exchange.port = port;
     exchange.connection = connection;
+    {
+      beast::error_code peer_error;
+      const auto peer = tcp_stream.socket().remote_endpoint(peer_error);
+      if (!peer_error) {
+        const auto address = peer.address();
+        exchange.peer_address =
+            address.is_v6() && address.to_v6().is_v4_mapped()
+                ? asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string()
+                : address.to_string();
+      }
+    }
     exchange.method = std::string(request.method_string());
     exchange.target = std::string(request.target());
     for (const auto& field : request) {

@@ -194,6 +194,14 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
   if (path == kFeatureDataPath && exchange.method == "GET") return feature_data(exchange, record);
   if (path == kGameRequestsPath && exchange.method == "POST") return game_request(exchange, record);
   if (path == kPingRulePath && exchange.method == "POST") return ping_rule(exchange, record);
+  if (path == kPublicIpPath && exchange.method == "GET") {
+    record["peer"] = exchange.peer_address;
+    json::object seen{{"ip", exchange.peer_address}, {"region", "Testbed Region"},
+                      {"countryCode", "TB"},         {"country", "Testbed Country"},
+                      {"city", "Testbed City"},      {"asn", "AS64500"},
+                      {"isp", "Testbed ISP"}};
+    return json_answer(200, json::serialize(seen));
+  }
   return text_answer(404, "Not found");
 }
 

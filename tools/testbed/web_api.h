@@ -43,6 +43,8 @@ inline constexpr const char* kFeatureDataPath = "/v2/ping_for_games_feature_data
 inline constexpr const char* kGameRequestsPath = "/v2/game_requests";
 // The program's own ping-rule request (JSON in, JSON out).
 inline constexpr const char* kPingRulePath = "/v2/client/ping-rule-request";
+// The public address the service sees for the caller, with its operator and place.
+inline constexpr const char* kPublicIpPath = "/public_ip";
 // Resources of the testbed itself: faults, records, test helpers. Never faulted or recorded.
 inline constexpr const char* kControlPrefix = "/testbed/";
 

@@ -1,0 +1,152 @@
+#include "client/netenv/connectivity_probe.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+
+#include "client/log/log.h"
+#include "client/netenv/network_environment.h"
+#include "client/platform/socket_device.h"
+
+namespace {
+
+std::atomic<int> g_attemptLimitMs{1500};
+std::atomic<int> g_firstRetryMs{1000};
+std::atomic<int> g_maxIntervalMs{120000};
+
+}  // namespace
+
+void ConnectivityProbe::setTiming(const Timing& timing) {
+  g_attemptLimitMs = timing.attemptLimitMs;
+  g_firstRetryMs = timing.firstRetryMs;
+  g_maxIntervalMs = timing.maxIntervalMs;
+}
+
+ConnectivityProbe::Timing ConnectivityProbe::timing() {
+  return {g_attemptLimitMs.load(), g_firstRetryMs.load(), g_maxIntervalMs.load()};
+}
+
+ConnectivityProbe::ConnectivityProbe(int family, QObject* parent)
+    : QObject(parent),
+      family_(family),
+      socket_(new QTcpSocket(this)),
+      intervalTimer_(new QTimer(this)),
+      timeoutTimer_(new QTimer(this)) {
+  intervalTimer_->setSingleShot(true);
+  timeoutTimer_->setSingleShot(true);
+  updateLabel();
+  connect(intervalTimer_, &QTimer::timeout, this, &ConnectivityProbe::probe);
+  connect(timeoutTimer_, &QTimer::timeout, this, [this] {
+    socket_->abort();
+    failure();
+  });
+  connect(socket_, &QTcpSocket::connected, this, [this] {
+    timeoutTimer_->stop();
+    socket_->abort();
+    success();
+  });
+  connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+    if (!timeoutTimer_->isActive()) return;
+    timeoutTimer_->stop();
+    socket_->abort();
+    failure();
+  });
+}
+
+void ConnectivityProbe::updateLabel() {
+  name_ = family_ == 1 ? QStringLiteral("IPv6") : QStringLiteral("IPv4");
+  if (!bindAddress_.isNull()) name_ += QStringLiteral(" (%1)").arg(bindAddress_.toString());
+}
+
+void ConnectivityProbe::setBindAddress(const QHostAddress& address) {
+  bindAddress_ = address;
+  updateLabel();
+}
+
+void ConnectivityProbe::start() {
+  if (running_) return;
+  running_ = true;
+  resolverFlag_ = false;
+  consecutiveFailures_ = 0;
+  probe();
+}
+
+void ConnectivityProbe::stop() {
+  running_ = false;
+  intervalTimer_->stop();
+  timeoutTimer_->stop();
+  if (socket_->state() != QAbstractSocket::UnconnectedState) socket_->abort();
+}
+
+void ConnectivityProbe::probe() {
+  if (socket_->state() != QAbstractSocket::UnconnectedState) socket_->abort();
+  QString host;
+  int port = 443;
+  if (!resolverFlag_ && network_environment()) {
+    service_host_port(host, port);
+  } else {
+    const PublicTargets& targets = public_targets();
+    host = (family_ == 1 ? targets.resolversV6[0] : targets.resolversV4[0]).toString();
+    port = targets.resolverPort;
+  }
+  if (!bindAddress_.isNull()) {
+    if (!socket_->bind(bindAddress_, 0)) {
+      failure();
+      return;
+    }
+    QString error;
+    if (!bind_socket_to_address_device(socket_->socketDescriptor(), bindAddress_, &error)) {
+      if (log_exists()) {
+        log_warning(QStringLiteral("[ConnectivityProbe] %1 cannot be tied to its device: %2")
+                        .arg(name_, error)
+                        .toStdString());
+      }
+    }
+  }
+  timeoutTimer_->start(g_attemptLimitMs.load());
+  socket_->connectToHost(
+      host, static_cast<quint16>(port), QIODevice::ReadWrite,
+      family_ == 1 ? QAbstractSocket::IPv6Protocol : QAbstractSocket::IPv4Protocol);
+}
+
+void ConnectivityProbe::scheduleNext(bool failed) {
+  if (failed) {
+    interval_ = consecutiveFailures_ == 1 ? g_firstRetryMs.load()
+                                          : std::min(interval_ * 2, g_maxIntervalMs.load());
+  } else {
+    interval_ = g_maxIntervalMs.load();
+  }
+  if (!running_) return;
+  intervalTimer_->start(interval_);
+}
+
+void ConnectivityProbe::failure() {
+  ++consecutiveFailures_;
+  resolverFlag_ = !resolverFlag_;
+  scheduleNext(true);
+  if (!known_ || (online_ && consecutiveFailures_ >= 3)) {
+    online_ = false;
+    known_ = true;
+    if (log_exists()) {
+      log_debug(QStringLiteral("[ConnectivityProbe] %1 offline (consecutive failures: %2)")
+                    .arg(name_)
+                    .arg(consecutiveFailures_)
+                    .toStdString());
+    }
+    emit onlineChanged(false);
+  }
+}
+
+void ConnectivityProbe::success() {
+  consecutiveFailures_ = 0;
+  scheduleNext(false);
+  if (known_ && online_) return;
+  online_ = true;
+  known_ = true;
+  if (log_exists()) {
+    log_debug(QStringLiteral("[ConnectivityProbe] %1 online").arg(name_).toStdString());
+  }
+  emit onlineChanged(true);
+}

@@ -1,0 +1,420 @@
+#include "client/platform/linux/rtnetlink_tables.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <linux/if_addr.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <net/if.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace {
+
+int open_netlink(unsigned groups) {
+  const int fd = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+  if (fd < 0) return -1;
+  sockaddr_nl local{};
+  local.nl_family = AF_NETLINK;
+  local.nl_groups = groups;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+QString errno_text(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// Sends one request and hands every answer message to `each` until the dump ends or the
+// request is acknowledged. False with the reason on an error.
+bool exchange(int fd, unsigned& sequence, nlmsghdr* request,
+              const std::function<void(const nlmsghdr*)>& each, QString& error) {
+  if (fd < 0) {
+    error = QStringLiteral("no netlink socket");
+    return false;
+  }
+  request->nlmsg_seq = ++sequence;
+  sockaddr_nl kernel{};
+  kernel.nl_family = AF_NETLINK;
+  if (sendto(fd, request, request->nlmsg_len, 0, reinterpret_cast<sockaddr*>(&kernel),
+             sizeof(kernel)) < 0) {
+    error = errno_text(errno);
+    return false;
+  }
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    const ssize_t got = recv(fd, buffer.data(), buffer.size(), 0);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = errno_text(errno);
+      return false;
+    }
+    int remaining = static_cast<int>(got);
+    for (auto* message = reinterpret_cast<nlmsghdr*>(buffer.data()); NLMSG_OK(message, remaining);
+         message = NLMSG_NEXT(message, remaining)) {
+      if (message->nlmsg_seq != request->nlmsg_seq) continue;
+      if (message->nlmsg_type == NLMSG_DONE) return true;
+      if (message->nlmsg_type == NLMSG_ERROR) {
+        const auto* failure = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
+        if (failure->error == 0) return true;
+        error = errno_text(-failure->error);
+        return false;
+      }
+      each(message);
+    }
+  }
+}
+
+bool dump(int fd, unsigned& sequence, std::uint16_t type, unsigned char family,
+          const std::function<void(const nlmsghdr*)>& each, QString& error) {
+  struct {
+    nlmsghdr header;
+    rtgenmsg body;
+  } request{};
+  request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtgenmsg));
+  request.header.nlmsg_type = type;
+  request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+  request.body.rtgen_family = family;
+  return exchange(fd, sequence, &request.header, each, error);
+}
+
+QHostAddress address_from(int family, const void* bytes, int index, bool linkLocalScope) {
+  if (family == AF_INET) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes, 4);
+    return QHostAddress(ntohl(value));
+  }
+  QHostAddress address(static_cast<const quint8*>(bytes));
+  if (linkLocalScope && address.isLinkLocal()) address.setScopeId(QString::number(index));
+  return address;
+}
+
+QString hardware_text(const unsigned char* bytes, int length) {
+  QStringList parts;
+  for (int i = 0; i < length; ++i) {
+    parts << QStringLiteral("%1").arg(bytes[i], 2, 16, QLatin1Char('0')).toUpper();
+  }
+  return parts.join(QLatin1Char(':'));
+}
+
+struct RouteRow {
+  SystemRoute route;
+  int family = 0;
+  unsigned table = 0;
+  unsigned char protocol = 0;
+  unsigned char scope = 0;
+  unsigned char type = 0;
+};
+
+bool read_routes(int fd, unsigned& sequence, std::vector<RouteRow>& out, QString& error) {
+  return dump(
+      fd, sequence, RTM_GETROUTE, AF_UNSPEC,
+      [&](const nlmsghdr* message) {
+        if (message->nlmsg_type != RTM_NEWROUTE) return;
+        const auto* info = static_cast<const rtmsg*>(NLMSG_DATA(message));
+        if (info->rtm_family != AF_INET && info->rtm_family != AF_INET6) return;
+        RouteRow row;
+        row.family = info->rtm_family;
+        row.table = info->rtm_table;
+        row.protocol = info->rtm_protocol;
+        row.scope = info->rtm_scope;
+        row.type = info->rtm_type;
+        row.route.prefixLength = info->rtm_dst_len;
+        row.route.destination = info->rtm_family == AF_INET
+                                    ? QHostAddress(QStringLiteral("0.0.0.0"))
+                                    : QHostAddress(QStringLiteral("::"));
+        int length = static_cast<int>(RTM_PAYLOAD(message));
+        for (auto* attribute = RTM_RTA(info); RTA_OK(attribute, length);
+             attribute = RTA_NEXT(attribute, length)) {
+          switch (attribute->rta_type) {
+            case RTA_DST:
+              row.route.destination = address_from(info->rtm_family, RTA_DATA(attribute), 0, false);
+              break;
+            case RTA_GATEWAY:
+              row.route.gateway = address_from(info->rtm_family, RTA_DATA(attribute), 0, false);
+              break;
+            case RTA_OIF:
+              row.route.interfaceIndex = *static_cast<const int*>(RTA_DATA(attribute));
+              break;
+            case RTA_PRIORITY:
+              row.route.metric = *static_cast<const int*>(RTA_DATA(attribute));
+              break;
+            case RTA_TABLE:
+              row.table = *static_cast<const unsigned*>(RTA_DATA(attribute));
+              break;
+            default:
+              break;
+          }
+        }
+        if (row.route.interfaceIndex == 0) return;
+        out.push_back(std::move(row));
+      },
+      error);
+}
+
+void add_attribute(nlmsghdr* header, std::size_t capacity, unsigned short type, const void* data,
+                   std::size_t length) {
+  const std::size_t needed = NLMSG_ALIGN(header->nlmsg_len) + RTA_SPACE(length);
+  if (needed > capacity) return;
+  auto* attribute =
+      reinterpret_cast<rtattr*>(reinterpret_cast<char*>(header) + NLMSG_ALIGN(header->nlmsg_len));
+  attribute->rta_type = type;
+  attribute->rta_len = static_cast<unsigned short>(RTA_LENGTH(length));
+  std::memcpy(RTA_DATA(attribute), data, length);
+  header->nlmsg_len = static_cast<unsigned>(needed);
+}
+
+bool change_route(int fd, unsigned& sequence, const RouteRow& row, int metric, bool add,
+                  QString& error) {
+  struct {
+    nlmsghdr header;
+    rtmsg body;
+    char attributes[256];
+  } request{};
+  request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
+  request.header.nlmsg_type = add ? RTM_NEWROUTE : RTM_DELROUTE;
+  request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_ACK | (add ? NLM_F_CREATE | NLM_F_EXCL : 0);
+  request.body.rtm_family = static_cast<unsigned char>(row.family);
+  request.body.rtm_dst_len = static_cast<unsigned char>(row.route.prefixLength);
+  request.body.rtm_table =
+      row.table < 256 ? static_cast<unsigned char>(row.table) : RT_TABLE_UNSPEC;
+  request.body.rtm_protocol = row.protocol;
+  request.body.rtm_scope = row.scope;
+  request.body.rtm_type = row.type;
+  const std::size_t capacity = sizeof(request);
+  const unsigned table = row.table;
+  add_attribute(&request.header, capacity, RTA_TABLE, &table, sizeof(table));
+  add_attribute(&request.header, capacity, RTA_OIF, &row.route.interfaceIndex, sizeof(int));
+  add_attribute(&request.header, capacity, RTA_PRIORITY, &metric, sizeof(int));
+  if (!row.route.gateway.isNull()) {
+    if (row.family == AF_INET) {
+      const std::uint32_t gateway = htonl(row.route.gateway.toIPv4Address());
+      add_attribute(&request.header, capacity, RTA_GATEWAY, &gateway, sizeof(gateway));
+    } else {
+      const Q_IPV6ADDR gateway = row.route.gateway.toIPv6Address();
+      add_attribute(&request.header, capacity, RTA_GATEWAY, gateway.c, 16);
+    }
+  }
+  return exchange(
+      fd, sequence, &request.header, [](const nlmsghdr*) {}, error);
+}
+
+}  // namespace
+
+RtnetlinkNetworkTables::RtnetlinkNetworkTables(QObject* parent)
+    : NetworkTables(parent),
+      query_(open_netlink(0)),
+      events_(open_netlink(RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR |
+                           RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE)) {
+  if (events_ >= 0) fcntl(events_, F_SETFL, fcntl(events_, F_GETFL) | O_NONBLOCK);
+}
+
+RtnetlinkNetworkTables::~RtnetlinkNetworkTables() {
+  unwatchChanges();
+  if (query_ >= 0) close(query_);
+  if (events_ >= 0) close(events_);
+}
+
+std::vector<SystemInterface> RtnetlinkNetworkTables::interfaces() const {
+  std::vector<SystemInterface> list;
+  std::map<int, std::size_t> position;
+  QString error;
+  dump(
+      query_, sequence_, RTM_GETLINK, AF_UNSPEC,
+      [&](const nlmsghdr* message) {
+        if (message->nlmsg_type != RTM_NEWLINK) return;
+        const auto* info = static_cast<const ifinfomsg*>(NLMSG_DATA(message));
+        SystemInterface entry;
+        entry.index = info->ifi_index;
+        entry.flags = info->ifi_flags;
+        entry.up = (info->ifi_flags & IFF_UP) != 0;
+        entry.running = (info->ifi_flags & IFF_RUNNING) != 0;
+        entry.loopback = (info->ifi_flags & IFF_LOOPBACK) != 0;
+        int length = static_cast<int>(IFLA_PAYLOAD(message));
+        for (auto* attribute = IFLA_RTA(info); RTA_OK(attribute, length);
+             attribute = RTA_NEXT(attribute, length)) {
+          if (attribute->rta_type == IFLA_IFNAME) {
+            entry.name = QString::fromLocal8Bit(static_cast<const char*>(RTA_DATA(attribute)));
+          } else if (attribute->rta_type == IFLA_ADDRESS) {
+            entry.hardwareAddress =
+                hardware_text(static_cast<const unsigned char*>(RTA_DATA(attribute)),
+                              static_cast<int>(RTA_PAYLOAD(attribute)));
+          }
+        }
+        entry.humanReadableName = entry.name;
+        position[entry.index] = list.size();
+        list.push_back(std::move(entry));
+      },
+      error);
+  dump(
+      query_, sequence_, RTM_GETADDR, AF_UNSPEC,
+      [&](const nlmsghdr* message) {
+        if (message->nlmsg_type != RTM_NEWADDR) return;
+        const auto* info = static_cast<const ifaddrmsg*>(NLMSG_DATA(message));
+        if (info->ifa_family != AF_INET && info->ifa_family != AF_INET6) return;
+        const auto found = position.find(static_cast<int>(info->ifa_index));
+        if (found == position.end()) return;
+        const void* local = nullptr;
+        const void* address = nullptr;
+        unsigned flags = info->ifa_flags;
+        int length = static_cast<int>(IFA_PAYLOAD(message));
+        for (auto* attribute = IFA_RTA(info); RTA_OK(attribute, length);
+             attribute = RTA_NEXT(attribute, length)) {
+          if (attribute->rta_type == IFA_LOCAL) local = RTA_DATA(attribute);
+          if (attribute->rta_type == IFA_ADDRESS) address = RTA_DATA(attribute);
+          if (attribute->rta_type == IFA_FLAGS)
+            flags = *static_cast<const unsigned*>(RTA_DATA(attribute));
+        }
+        // IPv4: IFA_LOCAL is the interface's own address (IFA_ADDRESS the peer's on a
+        // point-to-point link).
+        const void* own = info->ifa_family == AF_INET && local ? local : address;
+        if (!own) return;
+        SystemAddress entry;
+        entry.ip = address_from(info->ifa_family, own, static_cast<int>(info->ifa_index), true);
+        entry.prefixLength = info->ifa_prefixlen;
+        entry.temporary = (flags & IFA_F_TEMPORARY) != 0;
+        list[found->second].addresses.push_back(std::move(entry));
+      },
+      error);
+  return list;
+}
+
+bool RtnetlinkNetworkTables::routes(std::vector<SystemRoute>& out, QString& error) const {
+  std::vector<RouteRow> rows;
+  if (!read_routes(query_, sequence_, rows, error)) return false;
+  out.clear();
+  for (RouteRow& row : rows) {
+    // Local, broadcast and other special routes carry no traffic out of the machine.
+    if (row.type != RTN_UNICAST) continue;
+    out.push_back(std::move(row.route));
+  }
+  return true;
+}
+
+bool RtnetlinkNetworkTables::interfaceMetrics(QHash<int, int>& out, QString& error) const {
+  std::vector<RouteRow> rows;
+  if (!read_routes(query_, sequence_, rows, error)) return false;
+  out.clear();
+  for (const RouteRow& row : rows) {
+    if (row.family != AF_INET || row.type != RTN_UNICAST || row.route.prefixLength != 0 ||
+        row.table != RT_TABLE_MAIN) {
+      continue;
+    }
+    const auto found = out.find(row.route.interfaceIndex);
+    if (found == out.end() || row.route.metric < found.value()) {
+      out.insert(row.route.interfaceIndex, row.route.metric);
+    }
+  }
+  return true;
+}
+
+QString RtnetlinkNetworkTables::deviceName(const QString& interfaceName) const {
+  if (interfaceName.isEmpty() || interfaceName.contains(QLatin1Char('/'))) return {};
+  const QString base = QStringLiteral("/sys/class/net/") + interfaceName;
+  const QFileInfo driver(base + QStringLiteral("/device/driver"));
+  if (driver.isSymLink()) return QFileInfo(driver.symLinkTarget()).fileName();
+  QFile uevent(base + QStringLiteral("/uevent"));
+  if (uevent.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : uevent.readAll().split('\n')) {
+      if (line.startsWith("DEVTYPE=")) return QString::fromLocal8Bit(line.mid(8));
+    }
+  }
+  return {};
+}
+
+QHash<int, InterfaceInternet> RtnetlinkNetworkTables::internetReport() const {
+  QHash<int, InterfaceInternet> report;
+  QDBusConnection bus = QDBusConnection::systemBus();
+  if (!bus.isConnected()) return report;
+  static const QString kService = QStringLiteral("org.freedesktop.NetworkManager");
+  if (!bus.interface() || !bus.interface()->isServiceRegistered(kService).value()) return report;
+  QDBusInterface manager(kService, QStringLiteral("/org/freedesktop/NetworkManager"), kService,
+                         bus);
+  manager.setTimeout(1000);
+  const QDBusReply<QList<QDBusObjectPath>> devices = manager.call(QStringLiteral("GetDevices"));
+  if (!devices.isValid()) return report;
+  // NetworkManager's connectivity value "full".
+  constexpr uint kFull = 4;
+  for (const QDBusObjectPath& path : devices.value()) {
+    QDBusInterface device(kService, path.path(),
+                          QStringLiteral("org.freedesktop.NetworkManager.Device"), bus);
+    device.setTimeout(1000);
+    const QString name = device.property("Interface").toString();
+    const int index = static_cast<int>(if_nametoindex(name.toLocal8Bit().constData()));
+    if (index == 0) continue;
+    InterfaceInternet& entry = report[index];
+    entry.ipv4 = entry.ipv4 || device.property("Ip4Connectivity").toUInt() == kFull;
+    entry.ipv6 = entry.ipv6 || device.property("Ip6Connectivity").toUInt() == kFull;
+  }
+  return report;
+}
+
+bool RtnetlinkNetworkTables::watchChanges() {
+  if (notifier_) return true;
+  if (events_ < 0) return false;
+  notifier_ = new QSocketNotifier(events_, QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &RtnetlinkNetworkTables::onEvents);
+  return true;
+}
+
+void RtnetlinkNetworkTables::unwatchChanges() {
+  delete notifier_;
+  notifier_ = nullptr;
+}
+
+void RtnetlinkNetworkTables::onEvents() {
+  char buffer[16384];
+  bool any = false;
+  for (;;) {
+    const ssize_t got = recv(events_, buffer, sizeof(buffer), 0);
+    if (got > 0) {
+      any = true;
+      continue;
+    }
+    // An overrun lost events: something changed all the same.
+    if (got < 0 && errno == ENOBUFS) {
+      any = true;
+      continue;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    break;
+  }
+  if (any) emit changed();
+}
+
+bool RtnetlinkNetworkTables::setInterfaceMetric(int index, int metric, QString& error) {
+  std::vector<RouteRow> rows;
+  if (!read_routes(query_, sequence_, rows, error)) return false;
+  bool any = false;
+  for (const RouteRow& row : rows) {
+    if (row.route.interfaceIndex != index || row.route.prefixLength != 0 ||
+        row.type != RTN_UNICAST || row.table != RT_TABLE_MAIN) {
+      continue;
+    }
+    any = true;
+    if (row.route.metric == metric) continue;
+    // The metric is part of a route's key: add the route with the new one, then drop the old.
+    if (!change_route(query_, sequence_, row, metric, true, error)) return false;
+    if (!change_route(query_, sequence_, row, row.route.metric, false, error)) return false;
+  }
+  if (!any) {
+    error = QStringLiteral("the interface has no default route");
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSocketNotifier>
+
+#include <memory>
+
+#include "client/platform/network_tables.h"
+
+// The network tables of this system from rtnetlink: links, addresses and routes by dump
+// requests, change events from the link, address and route groups; device names from sysfs; the
+// per-interface internet report from NetworkManager over D-Bus where it runs. The sockets are
+// made at construction, so they belong to the network namespace of the constructing thread.
+class RtnetlinkNetworkTables : public NetworkTables {
+  Q_OBJECT
+
+ public:
+  explicit RtnetlinkNetworkTables(QObject* parent = nullptr);
+  ~RtnetlinkNetworkTables() override;
+
+  std::vector<SystemInterface> interfaces() const override;
+  bool routes(std::vector<SystemRoute>& out, QString& error) const override;
+  bool interfaceMetrics(QHash<int, int>& out, QString& error) const override;
+  QString deviceName(const QString& interfaceName) const override;
+  QHash<int, InterfaceInternet> internetReport() const override;
+  bool watchChanges() override;
+  void unwatchChanges() override;
+  bool isWatching() const override { return notifier_ != nullptr; }
+  bool setInterfaceMetric(int index, int metric, QString& error) override;
+
+ private:
+  void onEvents();
+
+  int query_ = -1;
+  int events_ = -1;
+  mutable unsigned sequence_ = 1;
+  QSocketNotifier* notifier_ = nullptr;
+};

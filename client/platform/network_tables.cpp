@@ -1,0 +1,3 @@
+#include "client/platform/network_tables.h"
+
+NetworkTables::~NetworkTables() = default;

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+// One address of an interface as the system lists it.
+struct SystemAddress {
+  QHostAddress ip;
+  int prefixLength = 0;
+  // An IPv6 address with a random (temporary, privacy) suffix.
+  bool temporary = false;
+};
+
+// One network interface as the system lists it.
+struct SystemInterface {
+  int index = 0;
+  // The system's name of the interface (also its stable identifier here).
+  QString name;
+  // The name shown to the user.
+  QString humanReadableName;
+  // "aa:bb:cc:dd:ee:ff" in upper case; empty for an interface without one.
+  QString hardwareAddress;
+  bool up = false;
+  bool running = false;
+  bool loopback = false;
+  // The system's interface flags as a number, for the log.
+  unsigned flags = 0;
+  std::vector<SystemAddress> addresses;
+};
+
+// One row of the system's routing tables.
+struct SystemRoute {
+  int interfaceIndex = 0;
+  QHostAddress destination;
+  int prefixLength = 0;
+  QHostAddress gateway;
+  int metric = 0;
+};
+
+// Whether the system's own connection manager sees the internet over an interface.
+struct InterfaceInternet {
+  bool ipv4 = false;
+  bool ipv6 = false;
+};
+
+// The system's network tables: interfaces with their addresses, routes, interface metrics and
+// the connection manager's per-interface internet report, with a signal for every change of
+// them. Lives on the GUI thread; every read is synchronous and keeps nothing.
+class NetworkTables : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  ~NetworkTables() override;
+
+  virtual std::vector<SystemInterface> interfaces() const = 0;
+  // Every route of both families; false with the reason when the table cannot be read.
+  virtual bool routes(std::vector<SystemRoute>& out, QString& error) const = 0;
+  // Per interface index, the metric by which the system prefers it for IPv4 (the lowest metric
+  // of its IPv4 default routes); interfaces without one are absent.
+  virtual bool interfaceMetrics(QHash<int, int>& out, QString& error) const = 0;
+  // The adapter's device name (driver or device type); empty when unknown.
+  virtual QString deviceName(const QString& interfaceName) const = 0;
+  // Per interface index; empty when no connection manager reports (the probes decide then).
+  virtual QHash<int, InterfaceInternet> internetReport() const = 0;
+
+  // Starts the change events; true when they run (also when they already ran).
+  virtual bool watchChanges() = 0;
+  virtual void unwatchChanges() = 0;
+  virtual bool isWatching() const = 0;
+
+  // Gives the interface's default routes this metric; false with the reason when refused.
+  virtual bool setInterfaceMetric(int index, int metric, QString& error) = 0;
+
+ signals:
+  // Something in the tables changed (raw, one per system event).
+  void changed();
+};
