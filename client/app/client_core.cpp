@@ -27,6 +27,7 @@
 #include "client/dns/domain_name_server.h"
 #include "client/host/client_base.h"
 #include "client/host/invoke_on_main_thread.h"
+#include "client/host/library_options.h"
 #include "client/http/custom_network_access_manager.h"
 #include "client/http/ws_network_access_manager.h"
 #include "client/log/log.h"
@@ -194,18 +195,7 @@ bool ClientCore::start(bool first) {
   const bool smart = storage.routes.smart_optimization2.value();
   host->run_and_wait([api = host->api, dualBridge, highUdpPorts, highQos, realtime, smart] {
     api->set_multibridge_routes(dualBridge);
-    // The library's inline setter logs through functions it does not export; its flag is set
-    // the same way here and the program logs the line.
-    libvelquor::Settings& settings = api->get_settings();
-    if (highUdpPorts) {
-      settings.flags.fetch_or(libvelquor::Settings::kHighUdpPortsFlag);
-    } else {
-      settings.flags.fetch_and(static_cast<uint8_t>(~libvelquor::Settings::kHighUdpPortsFlag));
-    }
-    if (log_exists()) {
-      log_debug(std::string("[libvelquor] High UDP ports is ") +
-                (highUdpPorts ? "enabled" : "disabled"));
-    }
+    set_library_high_udp_ports(*api, highUdpPorts);
     api->set_qualitative_socket_qos(highQos);
     (void)api->set_background_routes_update(realtime);
     api->get_background_ping_smart_optimization_filter__threadsafe()->enabled.store(smart);

@@ -27,6 +27,7 @@
 #include "client/app/crash_reporter.h"
 #include "client/app/instance_activation.h"
 #include "client/app/qml_setup.h"
+#include "client/app/settings_environment.h"
 #include "client/app/startup_problems.h"
 #include "client/app/velquor_app.h"
 #include "client/apps/verify_proxy_rule_file.h"
@@ -38,6 +39,7 @@
 #include "client/settings/data_folder.h"
 #include "client/settings/disk_storage.h"
 #include "client/settings/storage_check.h"
+#include "client/system/general_settings_controller.h"
 #include "client/system/power_config.h"
 #include "client/system/wmi.h"
 #include "client/ui/qml_engine.h"
@@ -48,7 +50,7 @@ namespace {
 constexpr char kWindowIcon[] = ":/qt/qml/velquor/content/assets/images/icons/logo.svg";
 
 void send_diagnostics_start_report(const std::string& version, const QString& os,
-                                   HardwareInfo& hardware) {
+                                   SystemManagement& management) {
   QJsonObject start;
   start.insert(QStringLiteral("version"), QString::fromStdString(version));
   start.insert(QStringLiteral("os"), os);
@@ -57,10 +59,10 @@ void send_diagnostics_start_report(const std::string& version, const QString& os
   diagnostics_send_json("start", start);
 
   QJsonArray adapters;
-  for (const auto& adapter : wmi_list_physical_network_adapters(hardware)) {
+  for (const auto& adapter : wmi_list_physical_network_adapters(management)) {
     QJsonObject entry;
-    entry.insert(QStringLiteral("device_id"), adapter.device_id);
-    entry.insert(QStringLiteral("product_name"), adapter.product_name);
+    entry.insert(QStringLiteral("device_id"), adapter.deviceId);
+    entry.insert(QStringLiteral("product_name"), adapter.productName);
     adapters.append(entry);
   }
   diagnostics_send_json("network_adapters", adapters);
@@ -167,7 +169,7 @@ int run_velquor(int argc, char** argv) {
     if (!diagnostics->connect(options.diagnostics)) return 1;
     log = Log::instance();
     log->add_writer(diagnostics);
-    send_diagnostics_start_report(version, osDescription, *context.platform().hardware_info);
+    send_diagnostics_start_report(version, osDescription, *context.platform().system_management);
   }
   if (has_command_line_option(command_line_option::debug_banners)) {
     auto console = std::make_shared<QmlConsoleLog>(&app);
@@ -200,7 +202,9 @@ int run_velquor(int argc, char** argv) {
     }
   }
 
-  check_wmi_and_repair(*context.platform().system_health);
+  WmiRepairServices wmiRepair{*context.platform().system_management,
+                              *context.platform().command_runner, *context.platform().config_hive};
+  wmi_check_and_repair(wmiRepair);
 
   QString storageError;
   const bool storageOpen = context.open_storage(dataFolder, storageError);
@@ -221,8 +225,12 @@ int run_velquor(int argc, char** argv) {
     throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
   }
   app.init(context.storage());
+  // The general settings' view of this run; it outlives the QML engine made below.
+  ProgramSettingsEnvironment settingsEnvironment(context, app.core());
+  GeneralSettingsController::setDefaultEnvironment(&settingsEnvironment);
 
   PowerConfig& powerConfig = context.power_config();
+  powerConfig.setSavedPlanSetting(&context.storage()->fps_boost.saved_power_scheme);
   if (powerConfig.isAvailable() && powerConfig.isUltimatePlanActive()) {
     powerConfig.applyPlanSettings();
   }

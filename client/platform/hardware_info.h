@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -23,4 +24,8 @@ class HardwareInfo {
   virtual QString cpu_name() = 0;
   // Installed memory in bytes; 0 when unknown.
   virtual std::uint64_t total_memory_bytes() = 0;
+  // The processor's identification leaves 0 to 3 (sub-leaf 0), each as EAX, EBX, ECX, EDX in
+  // little-endian order: 64 bytes, with leaf 1's initial APIC id (EBX's top byte) cleared, so
+  // that every core gives the same bytes.
+  virtual QByteArray cpuid_signature() = 0;
 };

@@ -1,9 +1,13 @@
 #include "client/platform/make_platform.h"
 
+#include "client/platform/memory_config_hive.h"
+
 #include "client/platform/linux/eventfd_stop_events.h"
 #include "client/platform/linux/file_instance_lock.h"
 #include "client/platform/linux/key_file_secret_store.h"
 #include "client/platform/linux/linux_divert_driver_probes.h"
+#include "client/platform/linux/linux_driver_installer.h"
+#include "client/platform/linux/linux_driver_inventory.h"
 #include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_icmp_echo.h"
@@ -15,6 +19,7 @@
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_software_updates.h"
 #include "client/platform/linux/linux_system_health.h"
+#include "client/platform/linux/linux_system_management.h"
 #include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/posix_file_access.h"
@@ -25,15 +30,19 @@
 #include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_dns_cache.h"
+#include "client/platform/sim/sim_driver_installer.h"
+#include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
+#include "client/platform/sim/sim_logon_startup.h"
 #include "client/platform/sim/sim_machine_identity.h"
 #include "client/platform/sim/sim_network_information.h"
 #include "client/platform/sim/sim_network_tables.h"
@@ -47,6 +56,7 @@
 #include "client/platform/sim/sim_software_updates.h"
 #include "client/platform/sim/sim_stop_events.h"
 #include "client/platform/sim/sim_system_health.h"
+#include "client/platform/sim/sim_system_management.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/platform/sim/sim_thread_priority.h"
 
@@ -81,6 +91,14 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.dns_cache = std::make_shared<ResolvedDnsCache>();
   p.network_information = QtNetworkInformation::create();
   p.network_tables = std::make_unique<RtnetlinkNetworkTables>();
+  p.logon_startup = std::make_unique<XdgAutostart>();
+  p.driver_installer = std::make_unique<LinuxDriverInstaller>();
+  p.driver_inventory = std::make_unique<LinuxDriverInventory>();
+  p.system_management =
+      std::make_unique<LinuxSystemManagement>(*p.hardware_info, *p.machine_identity);
+  p.config_hive = std::make_unique<MemoryConfigHive>(
+      options.data_folder.isEmpty() ? QString()
+                                    : options.data_folder + QStringLiteral("/config_hive.json"));
   return p;
 }
 
@@ -113,6 +131,11 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.dns_cache = std::make_shared<SimDnsCache>();
   p.network_information = std::make_unique<SimNetworkInformation>();
   p.network_tables = std::make_unique<SimNetworkTables>();
+  p.logon_startup = std::make_unique<SimLogonStartup>();
+  p.driver_installer = std::make_unique<SimDriverInstaller>();
+  p.driver_inventory = std::make_unique<SimDriverInventory>();
+  p.system_management = std::make_unique<SimSystemManagement>();
+  p.config_hive = std::make_unique<MemoryConfigHive>();
   return p;
 }
 

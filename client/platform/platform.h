@@ -3,15 +3,19 @@
 #include <memory>
 
 #include "client/platform/command_runner.h"
+#include "client/platform/config_hive.h"
 #include "client/platform/crash_reporter_client.h"
 #include "client/platform/divert_driver_probes.h"
 #include "client/platform/dns_cache.h"
+#include "client/platform/driver_installer.h"
+#include "client/platform/driver_inventory.h"
 #include "client/platform/file_access.h"
 #include "client/platform/firewall_rules.h"
 #include "client/platform/hardware_info.h"
 #include "client/platform/icmp_echo.h"
 #include "client/platform/instance_lock.h"
 #include "client/platform/library_info.h"
+#include "client/platform/logon_startup.h"
 #include "client/platform/machine_identity.h"
 #include "client/platform/network_information.h"
 #include "client/platform/network_tables.h"
@@ -25,6 +29,7 @@
 #include "client/platform/software_updates.h"
 #include "client/platform/stop_event.h"
 #include "client/platform/system_health.h"
+#include "client/platform/system_management.h"
 #include "client/platform/system_restart.h"
 #include "client/platform/termination_requests.h"
 #include "client/platform/thread_priority.h"
@@ -73,4 +78,13 @@ struct Platform {
   std::unique_ptr<NetworkInformation> network_information;
   // Interfaces, addresses, routes and metrics, with their change events; GUI thread.
   std::unique_ptr<NetworkTables> network_tables;
+  // The programs started at the user's logon (start with the system).
+  std::unique_ptr<LogonStartup> logon_startup;
+  std::unique_ptr<DriverInstaller> driver_installer;
+  // Services and kernel drivers, for the drivers of other products that conflict.
+  std::unique_ptr<DriverInventory> driver_inventory;
+  // The system's management service (queries of hardware and adapters) and its repair.
+  std::unique_ptr<SystemManagement> system_management;
+  // The configuration hive (the registry); a file in the data folder on this system.
+  std::unique_ptr<ConfigHive> config_hive;
 };

@@ -83,6 +83,9 @@ class DiskStorage : public QObject {
     Setting<QString> seen_new_features{catalogue, "fps_boost__text", "seen_new_features"};
     Setting<bool> gpu_high_performance{catalogue, "fps_boost__integer", "gpu_high_performance",
                                        false};
+    // The power scheme that was active before the program's own scheme was switched on; empty
+    // while the program's scheme is off.
+    Setting<QString> saved_power_scheme{catalogue, "fps_boost__text", "saved_power_scheme"};
   };
   struct PacketRedirection {
     SettingsCatalogue& catalogue;
@@ -133,14 +136,14 @@ class DiskStorage : public QObject {
     Setting<bool> is_enabled{catalogue, "traffic_shaper__integer", "is_enabled", false};
     Setting<bool> is_allowed_enable_temporary{catalogue, "traffic_shaper__integer",
                                               "is_allowed_enable_temporary", false};
-    Setting<int> upstream_limit{catalogue, "traffic_shaper__integer", "upstream_limit", 0};
-    Setting<int> downstream_limit{catalogue, "traffic_shaper__integer", "downstream_limit", 0};
+    Setting<qint64> upstream_limit{catalogue, "traffic_shaper__integer", "upstream_limit", 0};
+    Setting<qint64> downstream_limit{catalogue, "traffic_shaper__integer", "downstream_limit", 0};
     Setting<QString> rules{catalogue, "traffic_shaper__text", "rules"};
     Setting<qint64> limits_tstamp{catalogue, "traffic_shaper__integer", "limits_tstamp", 0};
     Setting<bool> limits_from_speedtest{catalogue, "traffic_shaper__integer",
                                         "limits_from_speedtest", false};
-    Setting<int> ul_bandwidth{catalogue, "traffic_shaper__integer", "ul_bandwidth", 0};
-    Setting<int> dl_bandwidth{catalogue, "traffic_shaper__integer", "dl_bandwidth", 0};
+    Setting<qint64> ul_bandwidth{catalogue, "traffic_shaper__integer", "ul_bandwidth", 0};
+    Setting<qint64> dl_bandwidth{catalogue, "traffic_shaper__integer", "dl_bandwidth", 0};
     Setting<int> new_feature_id{catalogue, "traffic_shaper__integer", "new_feature_id", 0};
   };
   struct RamOptimizer {

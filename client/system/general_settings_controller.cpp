@@ -1,35 +1,538 @@
 #include "client/system/general_settings_controller.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMutexLocker>
+#include <QtConcurrent/QtConcurrentRun>
 
-GeneralSettingsController::GeneralSettingsController(QObject* parent) : AsyncController(parent) {}
+#include <atomic>
+#include <exception>
+#include <string>
 
-GeneralSettingsController::~GeneralSettingsController() { waitForPendingWrites(); }
+#include "client/host/client_base.h"
+#include "client/host/invoke_on_main_thread.h"
+#include "client/host/library_options.h"
+#include "client/log/log.h"
+#include "client/platform/driver_installer.h"
+#include "client/platform/logon_startup.h"
+#include "client/routing/ping_protocols.h"
+#include "client/settings/disk_storage.h"
+#include "client/system/general_settings_environment.h"
+#include "client/system/network_reset_runner.h"
+#include "client/ui/dialog_callback.h"
+#include "client/ui/error_interface.h"
+#include "libvelquor/api/api.h"
+#include "libvelquor/network_map/ping_protocols.h"
 
+namespace {
+
+std::atomic<GeneralSettingsEnvironment*> g_default_environment{nullptr};
+
+GeneralSettingsEnvironment& default_environment() {
+  if (GeneralSettingsEnvironment* environment = g_default_environment.load()) return *environment;
+  static GeneralSettingsEnvironment* neutral = new GeneralSettingsEnvironment;
+  return *neutral;
+}
+
+// The installer of the packet-filter driver and its driver package, beside the program.
+constexpr char kInstallerName[] = "snetcfg.exe";
+constexpr char kDriverPackage[] = "drivers/ndvlquor_lwf.inf";
+
+const char* tr_context() { return "GeneralSettingsController"; }
+QString tr_text(const char* text) { return QCoreApplication::translate(tr_context(), text); }
+
+int accuracy_from_text(const QString& text, bool* ok) {
+  *ok = true;
+  if (text == QLatin1String("low")) return 0;
+  if (text == QLatin1String("medium")) return 50;
+  if (text == QLatin1String("high")) return 100;
+  *ok = false;
+  return 0;
+}
+
+QString accuracy_to_text(int stored) {
+  if (stored == 0) return QStringLiteral("low");
+  if (stored == 50) return QStringLiteral("medium");
+  return QStringLiteral("high");
+}
+
+}  // namespace
+
+void GeneralSettingsController::setDefaultEnvironment(GeneralSettingsEnvironment* environment) {
+  g_default_environment.store(environment);
+}
+
+GeneralSettingsController::GeneralSettingsController(QObject* parent)
+    : GeneralSettingsController(default_environment(), parent) {}
+
+GeneralSettingsController::GeneralSettingsController(GeneralSettingsEnvironment& environment,
+                                                     QObject* parent)
+    : AsyncController(parent), environment_(environment) {
+  resetNetworkConfig_ = environment_.make_network_reset(this);
+  storage_ = environment_.storage();
+  connect(&environment_, &GeneralSettingsEnvironment::proxy_started, this,
+          &GeneralSettingsController::onProxyStarted);
+  setNdisInstalled(environment_.packet_filter_driver_opens());
+  setNdisRequiresReboot(environment_.is_reboot_required() && ndisInstalled_);
+  connect(resetNetworkConfig_, &NetworkResetRunner::success, this,
+          &GeneralSettingsController::networkResetSuccess, Qt::DirectConnection);
+  connect(resetNetworkConfig_, &NetworkResetRunner::error, this,
+          &GeneralSettingsController::networkResetError, Qt::DirectConnection);
+  connect(resetNetworkConfig_, &NetworkResetRunner::step_changed, this,
+          &GeneralSettingsController::networkResetProgress, Qt::DirectConnection);
+}
+
+GeneralSettingsController::~GeneralSettingsController() {
+  waitForPendingWrites();
+  if (installWatcher_) installWatcher_->waitForFinished();
+}
+
+// --- getters ------------------------------------------------------------------------------------
+
+bool GeneralSettingsController::startAutomatically() {
+  {
+    QMutexLocker locker(&autostartMutex_);
+    if (cachedStartAutomatically_) return *cachedStartAutomatically_;
+  }
+  LogonStartup* startup = environment_.logon_startup();
+  bool enabled = false;
+  try {
+    enabled = startup && startup->is_enabled(QCoreApplication::applicationName());
+  } catch (const std::exception& e) {
+    // Not cached: the next read asks again.
+    if (log_exists())
+      log_error(std::string("[GeneralSettings] Cannot read autostart: ") + e.what());
+    return false;
+  }
+  {
+    QMutexLocker locker(&autostartMutex_);
+    cachedStartAutomatically_ = enabled;
+  }
+  if (log_exists()) log_debug_format(make_log_format("[GeneralSettings] autostart=%1%") % enabled);
+  return enabled;
+}
+
+bool GeneralSettingsController::activateWhenStart() const {
+  return storage_ ? storage_->general.activate_when_start.value() : true;
+}
 bool GeneralSettingsController::minimizeVelquor() const {
-  QMutexLocker locker(&mutex_);
-  return minimize_velquor_;
+  return storage_ ? storage_->general.minimize_on_close.value() : true;
 }
-
-void GeneralSettingsController::setMinimizeVelquor(bool value) {
-  {
-    QMutexLocker locker(&mutex_);
-    if (minimize_velquor_ == value) return;
-    minimize_velquor_ = value;
-  }
-  emit minimizeVelquorChanged();
+bool GeneralSettingsController::displayNotification() const {
+  return storage_ ? storage_->general.display_notifications.value() : false;
 }
-
+bool GeneralSettingsController::serverUnavailableAlerts() const {
+  return storage_ ? storage_->general.server_unavailable_alerts.value() : true;
+}
+bool GeneralSettingsController::enableHighDPI() const {
+  return storage_ ? storage_->general.enable_high_dpi.value() : false;
+}
+bool GeneralSettingsController::realTimeOptimization() const {
+  return storage_ ? storage_->routes.realtime_optimization.value() : false;
+}
+bool GeneralSettingsController::smartOptimization() const {
+  return storage_ ? storage_->routes.smart_optimization2.value() : true;
+}
+bool GeneralSettingsController::enableHighPriorityQoS() const {
+  return storage_ ? storage_->routes.high_qos.value() : true;
+}
+bool GeneralSettingsController::allowDualRoutes() const {
+  return storage_ ? storage_->routes.dual_bridge.value() : true;
+}
+bool GeneralSettingsController::enableHighUdpPorts() const {
+  return storage_ ? storage_->routes.high_udp_ports.value() : true;
+}
+QString GeneralSettingsController::accuracyInRoute() const {
+  return accuracy_to_text(storage_ ? storage_->routes.optimization_accuracy.value() : 100);
+}
+QString GeneralSettingsController::upperProtocolForRoutes() const {
+  const QString stored = storage_ ? storage_->routes.upper_ping_protocols.value() : QString();
+  return upper_ping_protocol_to_string(upper_ping_protocol_from_string(stored));
+}
+QString GeneralSettingsController::lowerProtocolForRoutes() const {
+  const QString stored = storage_ ? storage_->routes.lower_ping_protocols.value() : QString();
+  return lower_ping_protocol_to_string(lower_ping_protocol_from_string(stored));
+}
+QString GeneralSettingsController::packetRedirectionMethod() const {
+  return storage_ ? storage_->packet_redirection.method2.value() : QStringLiteral("auto");
+}
 bool GeneralSettingsController::hotkeyToStop() const {
-  QMutexLocker locker(&mutex_);
-  return hotkey_to_stop_;
+  return storage_ ? storage_->tunnel_kick.is_enabled.value() : false;
+}
+int GeneralSettingsController::hotkeyToStopAllConnections() const {
+  if (!storage_) return 0x06000051;
+  return storage_->tunnel_kick.key_code.value() | storage_->tunnel_kick.modifiers.value();
+}
+bool GeneralSettingsController::newFeatureAvailable() const {
+  return storage_ ? storage_->general.new_feature_id.value() == 0 : true;
 }
 
-void GeneralSettingsController::setHotkeyToStop(bool value) {
-  {
-    QMutexLocker locker(&mutex_);
-    if (hotkey_to_stop_ == value) return;
-    hotkey_to_stop_ = value;
+// --- plain setters ------------------------------------------------------------------------------
+
+void GeneralSettingsController::setActivateWhenStart(bool val) {
+  if (storage_) storage_->general.activate_when_start.set_value(val);
+  emit activateWhenStartChanged(val);
+}
+void GeneralSettingsController::setMinimizeVelquor(bool val) {
+  if (storage_) storage_->general.minimize_on_close.set_value(val);
+  emit minimizeVelquorChanged(val);
+}
+void GeneralSettingsController::setDisplayNotification(bool val) {
+  if (storage_) storage_->general.display_notifications.set_value(val);
+  emit displayNotificationChanged(val);
+}
+void GeneralSettingsController::setServerUnavailableAlerts(bool val) {
+  if (storage_) storage_->general.server_unavailable_alerts.set_value(val);
+  emit serverUnavailableAlertsChanged(val);
+}
+
+void GeneralSettingsController::setEnableHighDPI(bool val) {
+  // Qt 6 always scales; the two attributes (20, 13) are kept for what reads them.
+  QCoreApplication::setAttribute(static_cast<Qt::ApplicationAttribute>(20), val);
+  QCoreApplication::setAttribute(static_cast<Qt::ApplicationAttribute>(13), val);
+  if (val) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   }
-  emit hotkeyToStopChanged();
+  if (storage_) storage_->general.enable_high_dpi.set_value(val);
+  emit enableHighDPIChanged(val);
+}
+
+void GeneralSettingsController::setHotkeyToStop(bool val) {
+  if (storage_) storage_->tunnel_kick.is_enabled.set_value(val);
+  GeneralSettingsEnvironment* environment = &environment_;
+  invoke_on_main_thread(this, [environment, val] { environment->set_tunnel_kick_enabled(val); });
+  emit hotkeyToStopChanged(val);
+}
+
+void GeneralSettingsController::setHotkeyToStopAllConnections(int val) {
+  const int key = val & kKeyMask;
+  const int modifiers = static_cast<int>(static_cast<unsigned>(val) & kModifierMask);
+  if (storage_) {
+    storage_->tunnel_kick.key_code.set_value(key);
+    storage_->tunnel_kick.modifiers.set_value(modifiers);
+  }
+  GeneralSettingsEnvironment* environment = &environment_;
+  invoke_on_main_thread(this, [environment, key, modifiers] {
+    environment->set_tunnel_kick_key_sequence(key, modifiers);
+  });
+  emit hotkeyToStopAllConnectionsChanged(val);
+}
+
+void GeneralSettingsController::setNewFeatureAvailable(bool val) {
+  if (storage_) storage_->general.new_feature_id.set_value(val ? 0 : 1);
+  emit newFeatureAvailableChanged(val);
+}
+
+// --- routing options ----------------------------------------------------------------------------
+
+void GeneralSettingsController::postToLibrary(bool value, LibraryOption option) {
+  const std::shared_ptr<ClientBase> host = environment_.client_base();
+  if (!host || host->is_stopping()) return;
+  // The task holds the API, so it lives until the task has run.
+  host->post([api = host->api, value, option] {
+    switch (option) {
+      case LibraryOption::dualRoutes:
+        api->set_multibridge_routes(value);
+        break;
+      case LibraryOption::qualitativeQos:
+        api->set_qualitative_socket_qos(value);
+        break;
+      case LibraryOption::highUdpPorts:
+        set_library_high_udp_ports(*api, value);
+        break;
+      case LibraryOption::backgroundRoutesUpdate:
+        (void)api->set_background_routes_update(value);
+        break;
+    }
+  });
+}
+
+void GeneralSettingsController::setAllowDualRoutes(bool val) {
+  if (storage_) storage_->routes.dual_bridge.set_value(val);
+  postToLibrary(val, LibraryOption::dualRoutes);
+  emit allowDualRoutesChanged(val);
+}
+void GeneralSettingsController::setEnableHighPriorityQoS(bool val) {
+  if (storage_) storage_->routes.high_qos.set_value(val);
+  postToLibrary(val, LibraryOption::qualitativeQos);
+  emit enableHighPriorityQoSChanged(val);
+}
+void GeneralSettingsController::setEnableHighUdpPorts(bool val) {
+  if (storage_) storage_->routes.high_udp_ports.set_value(val);
+  postToLibrary(val, LibraryOption::highUdpPorts);
+  emit enableHighUdpPortsChanged(val);
+}
+void GeneralSettingsController::setRealTimeOptimization(bool val) {
+  if (storage_) storage_->routes.realtime_optimization.set_value(val);
+  postToLibrary(val, LibraryOption::backgroundRoutesUpdate);
+  emit realTimeOptimizationChanged(val);
+}
+
+void GeneralSettingsController::setSmartOptimization(bool val) {
+  if (storage_) storage_->routes.smart_optimization2.set_value(val);
+  emit smartOptimizationChanged(val);
+  const std::shared_ptr<ClientBase> host = environment_.client_base();
+  if (!host || !host->api) return;
+  if (auto filter = host->api->get_background_ping_smart_optimization_filter__threadsafe()) {
+    filter->enabled.exchange(val);
+  }
+}
+
+void GeneralSettingsController::setAccuracyInRoute(QString val) {
+  bool ok = false;
+  const int stored = accuracy_from_text(val, &ok);
+  if (!ok) return;
+  if (storage_) storage_->routes.optimization_accuracy.set_value(stored);
+  emit accuracyInRouteChanged(val);
+}
+
+void GeneralSettingsController::setUpperProtocolForRoutes(QString val) {
+  if (storage_) storage_->routes.upper_ping_protocols.set_value(val);
+  libvelquor::UpperPingProtocols::m_user_protocols.exchange(
+      static_cast<libvelquor::UpperPingProtocols::Code>(upper_ping_protocol_from_string(val)));
+  emit upperProtocolForRoutesChanged(val);
+}
+
+void GeneralSettingsController::setLowerProtocolForRoutes(QString val) {
+  if (storage_) storage_->routes.lower_ping_protocols.set_value(val);
+  libvelquor::LowerPingProtocols::m_user_protocols.exchange(
+      static_cast<libvelquor::LowerPingProtocols::Code>(lower_ping_protocol_from_string(val)));
+  emit lowerProtocolForRoutesChanged(val);
+}
+
+// --- packet redirection -------------------------------------------------------------------------
+
+void GeneralSettingsController::setPacketRedirectionMethod(QString val) {
+  const std::optional<DivertDriver> old = environment_.divert_driver();
+  if (!old) return;
+  if (val != QLatin1String("auto")) {
+    const std::optional<DivertDriver> driver = divert_driver_from_text(val);
+    if (!driver) return;
+    if (!environment_.is_divert_driver_available(*driver)) {
+      QString reason;
+      if (*driver == DivertDriver::NetFilterSdk) {
+        reason = tr_text("Beta - WFP driver is not available");
+      } else if (ndisRequiresReboot_) {
+        offerRestartForPacketFilter(val, old);
+        return;
+      } else {
+        reason = tr_text("Legacy - NDIS driver is not available");
+      }
+      environment_.show_error_dialog(tr_text("Cannot change packet redirection method"), reason);
+      invoke_on_main_thread(this, [this, old] { revertShownMethod(old); });
+      return;
+    }
+  }
+  if (storage_) storage_->packet_redirection.method2.set_value(val);
+  emit packetRedirectionMethodChanged(val);
+  const std::optional<DivertDriver> now = environment_.divert_driver();
+  if (now) environment_.divert_driver_changed(*now);
+  if (environment_.proxy_exists() && now && *now != *old) environment_.restart_proxy();
+}
+
+void GeneralSettingsController::revertShownMethod(std::optional<DivertDriver> old) {
+  if (restartAccepted_ || !old) return;
+  emit packetRedirectionMethodChanged(divert_driver_to_string(*old));
+}
+
+void GeneralSettingsController::offerRestartForPacketFilter(const QString& text,
+                                                            std::optional<DivertDriver> old) {
+  ErrorInterface* errors = environment_.errors();
+  if (!errors) {
+    revertShownMethod(old);
+    return;
+  }
+  DialogCallback* callback = errors->showDialog(
+      tr_text("Restart needed"), tr_text("Please restart the system to use the NDIS driver"),
+      kDialogSeverityInfo, tr_text("Cancel"), tr_text("Restart"), false, QString());
+  if (!callback) return;
+  connect(callback, &DialogCallback::rightButtonClicked, this, [this, text] {
+    restartAccepted_ = true;
+    if (storage_) storage_->packet_redirection.method2.set_value(text);
+    environment_.restart_computer();
+  });
+  connect(callback, &DialogCallback::dismissed, this, [this, old] { revertShownMethod(old); });
+}
+
+void GeneralSettingsController::onProxyStarted(DivertDriver driver) {
+  if (packetRedirectionMethod() == QLatin1String("auto")) return;
+  emit packetRedirectionMethodChanged(divert_driver_to_string(driver));
+}
+
+bool GeneralSettingsController::installNdisDriver() {
+  if (installWatcher_ || ndisInstalled_) return false;
+  const QString folder = environment_.program_folder();
+  // The installer and its package are given by full path: nothing is looked up on the search
+  // path or against the current folder.
+  const QString program = folder + QLatin1Char('/') + QLatin1String(kInstallerName);
+  const QStringList arguments{QStringLiteral("-v"),
+                              QStringLiteral("-l"),
+                              folder + QLatin1Char('/') + QLatin1String(kDriverPackage),
+                              QStringLiteral("-c"),
+                              QStringLiteral("s"),
+                              QStringLiteral("-i"),
+                              QStringLiteral("nt_ndvlquor")};
+  DriverInstaller* installer = environment_.driver_installer();
+  installWatcher_ = new QFutureWatcher<CommandResult>(this);
+  connect(installWatcher_, &QFutureWatcher<CommandResult>::finished, this, [this] {
+    const CommandResult result = installWatcher_->result();
+    onInstallFinished(result);
+  });
+  if (log_exists()) log_debug("[GeneralSettings] Installing the NDIS driver...");
+  installWatcher_->setFuture(QtConcurrent::run([installer, program, arguments] {
+    if (!installer) {
+      CommandResult result;
+      result.error = QStringLiteral("The driver cannot be installed on this system");
+      return result;
+    }
+    return installer->install_packet_filter_driver(program, arguments);
+  }));
+  emit ndisInstallInProgressChanged(true);
+  return true;
+}
+
+void GeneralSettingsController::onInstallFinished(const CommandResult& result) {
+  if (!installWatcher_) return;
+  installWatcher_->deleteLater();
+  installWatcher_ = nullptr;
+  emit ndisInstallInProgressChanged(false);
+  const QString output = result.started
+                             ? QString::fromUtf8(result.standard_output + result.standard_error)
+                             : result.error;
+  if (log_exists()) {
+    log_debug_format(make_log_format("[GeneralSettings] NDIS installation done [%1%]: %2%") %
+                     result.exit_code % output.toStdString());
+  }
+  // An installer that could not start, or that did not end by itself, failed.
+  bool success = false;
+  if (result.started && result.finished && result.exit_code == 0) {
+    setNdisInstalled(environment_.packet_filter_driver_opens());
+    if (environment_.mark_reboot_required()) setNdisRequiresReboot(ndisInstalled_);
+    success = true;
+  }
+  emit ndisInstallFinished(success);
+}
+
+void GeneralSettingsController::setNdisInstalled(bool value) {
+  if (ndisInstalled_ == value) return;
+  ndisInstalled_ = value;
+  emit ndisInstalledChanged(value);
+}
+
+void GeneralSettingsController::setNdisRequiresReboot(bool value) {
+  if (ndisRequiresReboot_ == value) return;
+  ndisRequiresReboot_ = value;
+  emit ndisRequiresRebootChanged(value);
+}
+
+// --- start with the system ----------------------------------------------------------------------
+
+void GeneralSettingsController::setStartAutomatically(bool val) {
+  const QString name = QCoreApplication::applicationName();
+  try {
+    LogonStartup* startup = environment_.logon_startup();
+    if (!startup) throw std::runtime_error("Start with the system is not available");
+    if (val) {
+      LogonEntry entry;
+      entry.program = environment_.program_path();
+      entry.arguments = QStringList{QStringLiteral("--minimized")};
+      entry.working_directory = environment_.program_folder();
+      startup->enable(name, entry);
+    } else {
+      startup->disable(name);
+    }
+  } catch (const std::exception& e) {
+    // This setter may run on a worker: the dialog is shown from the GUI thread.
+    const QString message = QString::fromUtf8(e.what());
+    GeneralSettingsEnvironment* environment = &environment_;
+    invoke_on_main_thread(this, [environment, message] {
+      environment->show_error_dialog(QStringLiteral("Cannot modify startup"), message);
+    });
+    emit startAutomaticallyChanged(false);
+    return;
+  }
+  {
+    QMutexLocker locker(&autostartMutex_);
+    cachedStartAutomatically_ = val;
+  }
+  emit startAutomaticallyChanged(val);
+}
+
+void GeneralSettingsController::enableAutostartByDefault() {
+  if (!storage_ || storage_->general.autostart_default_applied.value()) return;
+  storage_->general.autostart_default_applied.set_value(true);
+  if (storage_->user.email.value().isEmpty() && storage_->user.jwt_token.value().isEmpty()) {
+    if (log_exists()) log_debug("[GeneralSettings] Enabling autostart (first run)");
+    setStartAutomatically(true);
+    return;
+  }
+  const bool current = startAutomatically();
+  if (log_exists()) {
+    log_debug_format(make_log_format("[GeneralSettings] Upgrade detected, keep autostart=%1%") %
+                     current);
+  }
+}
+
+// --- network reset ------------------------------------------------------------------------------
+
+void GeneralSettingsController::resetNetwork() {
+  environment_.pause_connectivity_check(kResetPauseMs);
+  resetNetworkConfig_->start();
+}
+
+void GeneralSettingsController::stopResetNetwork() { resetNetworkConfig_->stop(); }
+
+// --- reset slots --------------------------------------------------------------------------------
+
+void GeneralSettingsController::resetProperty(const char* name, const QVariant& value) {
+  if (property(name) == value) return;
+  setProperty(name, value);
+}
+
+void GeneralSettingsController::resetStartAutomatically() {
+  resetProperty("startAutomatically", true);
+}
+void GeneralSettingsController::resetActivateWhenStart() {
+  resetProperty("activateWhenStart", true);
+}
+void GeneralSettingsController::resetMinimizeVelquor() { resetProperty("minimizeVelquor", true); }
+void GeneralSettingsController::resetDisplayNotification() {
+  resetProperty("displayNotification", false);
+}
+void GeneralSettingsController::resetServerUnavailableAlerts() {
+  resetProperty("serverUnavailableAlerts", true);
+}
+void GeneralSettingsController::resetEnableHighDPI() { resetProperty("enableHighDPI", true); }
+void GeneralSettingsController::resetRealTimeOptimization() {
+  resetProperty("realTimeOptimization", false);
+}
+void GeneralSettingsController::resetSmartOptimization() {
+  resetProperty("smartOptimization", true);
+}
+void GeneralSettingsController::resetEnableHighPriorityQoS() {
+  resetProperty("enableHighPriorityQoS", true);
+}
+void GeneralSettingsController::resetAllowDualRoutes() { resetProperty("allowDualRoutes", true); }
+void GeneralSettingsController::resetEnableHighUdpPorts() {
+  resetProperty("enableHighUdpPorts", true);
+}
+void GeneralSettingsController::resetAccuracyInRoute() {
+  resetProperty("accuracyInRoute", QStringLiteral("high"));
+}
+void GeneralSettingsController::resetUpperProtocolForRoutes() {
+  resetProperty("upperProtocolForRoutes", QStringLiteral("auto"));
+}
+void GeneralSettingsController::resetLowerProtocolForRoutes() {
+  resetProperty("lowerProtocolForRoutes", QStringLiteral("auto"));
+}
+void GeneralSettingsController::resetPacketRedirectionMethod() {
+  resetProperty("packetRedirectionMethod", QStringLiteral("auto"));
+}
+void GeneralSettingsController::resetHotkeyToStop() { resetProperty("hotkeyToStop", false); }
+void GeneralSettingsController::resetHotkeyToStopAllConnections() {
+  resetProperty("hotkeyToStopAllConnections", 0);
+}
+void GeneralSettingsController::resetNewFeatureAvailable() {
+  resetProperty("newFeatureAvailable", false);
 }

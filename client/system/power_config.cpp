@@ -1,17 +1,50 @@
 #include "client/system/power_config.h"
 
+#include <QUuid>
+
 #include <string>
 
-#include "client/common/program_constants.h"
 #include "client/log/log.h"
 #include "client/platform/power_plans.h"
+#include "client/settings/setting.h"
+
+namespace {
+
+void log_error_line(const char* text) {
+  if (log_exists()) log_error(text);
+}
+
+bool is_guid(const QString& text) { return !QUuid::fromString(text).isNull(); }
+
+}  // namespace
 
 PowerConfig::PowerConfig(PowerPlans& plans) : plans_(plans) {}
+
+void PowerConfig::setSavedPlanSetting(Setting<QString>* saved) {
+  savedSetting_ = saved;
+  if (!saved) return;
+  const QString stored = saved->value();
+  if (is_guid(stored)) {
+    savedPlan_ = stored;
+    savedInEarlierRun_ = true;
+  }
+}
+
+void PowerConfig::setSavedPlan(std::optional<QString> plan) {
+  savedPlan_ = std::move(plan);
+  savedInEarlierRun_ = false;
+  if (savedSetting_) savedSetting_->set_value(savedPlan_.value_or(QString()));
+}
+
+bool PowerConfig::activate(const QString& scheme) {
+  std::string error;
+  return plans_.set_active(scheme, &error);
+}
 
 bool PowerConfig::isAvailable() {
   std::string error;
   if (plans_.active_scheme(&error)) return true;
-  if (log_exists()) log_info_format(make_log_format("[PowerConfig] Unavailable: %1%") % error);
+  if (log_exists()) log_debug_format(make_log_format("[PowerConfig] Unavailable: %1%") % error);
   return false;
 }
 
@@ -19,20 +52,129 @@ bool PowerConfig::isUltimatePlanActive() {
   std::string error;
   const auto scheme = plans_.active_scheme(&error);
   if (!scheme) {
-    if (log_exists()) log_error("[PowerConfig] Getting active scheme failed");
+    log_error_line("[PowerConfig] Getting active scheme failed");
     return false;
   }
-  return scheme->name == kPowerPlanName;
+  const std::optional<QString> name = plans_.friendly_name(scheme->id);
+  return name && *name == QLatin1String(kPlanName);
 }
 
 void PowerConfig::applyPlanSettings() {
+  if (!isUltimatePlanActive()) return;
+  if (!appliedPlan_) {
+    std::string error;
+    const auto scheme = plans_.active_scheme(&error);
+    if (!scheme || scheme->id.isEmpty()) {
+      log_error_line("[PowerConfig] Failed to read active scheme in applyPlanSettings");
+      return;
+    }
+    appliedPlan_ = scheme->id;
+  }
+  disableWakeTimers(*appliedPlan_);
+}
+
+void PowerConfig::disableWakeTimers(const QString& scheme) {
+  std::string error;
+  const QString subgroup = QLatin1String(kSleepSubgroup);
+  const QString setting = QLatin1String(kWakeTimers);
+  if (!plans_.write_value(scheme, subgroup, setting, true, 0, &error) && log_exists()) {
+    log_warning("[PowerConfig] Failed to write AC wake timer setting");
+  }
+  if (!plans_.write_value(scheme, subgroup, setting, false, 0, &error) && log_exists()) {
+    log_warning("[PowerConfig] Failed to write DC wake timer setting");
+  }
+}
+
+void PowerConfig::savePlan() {
   std::string error;
   const auto scheme = plans_.active_scheme(&error);
   if (!scheme) {
-    if (log_exists()) log_error("[PowerConfig] Failed to read active scheme in applyPlanSettings");
+    log_error_line("[PowerConfig] Save power plan failed");
     return;
   }
-  if (!plans_.disable_wake_timers(scheme->id, &error) && log_exists()) {
-    log_error("[PowerConfig] Setting power plan failed: " + error);
+  setSavedPlan(scheme->id);
+}
+
+void PowerConfig::enablePlan() {
+  std::string error;
+  for (const QString& id : plans_.scheme_ids(&error)) {
+    const std::optional<QString> name = plans_.friendly_name(id);
+    if (!name || *name != QLatin1String(kPlanName)) continue;
+    appliedPlan_ = id;
+    disableWakeTimers(id);
+    if (!activate(id)) {
+      log_error_line("[PowerConfig] Setting power plan failed");
+      appliedPlan_.reset();
+    }
+    return;
+  }
+  const QString templateScheme = QLatin1String(kTemplateScheme);
+  if (!is_guid(templateScheme)) {
+    log_error_line("[PowerConfig] Enable power plan failed (1)");
+    return;
+  }
+  const std::optional<QString> created = plans_.duplicate_scheme(templateScheme, &error);
+  if (!created) {
+    log_error_line("[PowerConfig] Enable power plan failed (2)");
+    return;
+  }
+  if (!plans_.set_friendly_name(*created, QLatin1String(kPlanName), &error)) {
+    log_error_line("[PowerConfig] Enable power plan failed (3)");
+    return;
+  }
+  appliedPlan_ = *created;
+  disableWakeTimers(*created);
+  if (!activate(*created)) {
+    log_error_line("[PowerConfig] Enable power plan failed (4)");
+    appliedPlan_.reset();
+  }
+}
+
+void PowerConfig::restorePlan() {
+  std::string error;
+  if (savedPlan_) {
+    if (appliedPlan_) {
+      const auto active = plans_.active_scheme(&error);
+      if (!active) {
+        log_error_line("[PowerConfig] Getting active scheme failed");
+        return;
+      }
+      // The user has chosen another scheme since: it stays.
+      if (active->id != *appliedPlan_) return;
+    } else if (savedInEarlierRun_ && !isUltimatePlanActive()) {
+      // Saved before the program restarted, and the program's scheme is no longer active.
+      return;
+    }
+    if (!activate(*savedPlan_)) {
+      log_error_line("[PowerConfig] Setting scheme failed");
+      return;
+    }
+    appliedPlan_.reset();
+    setSavedPlan(std::nullopt);
+    return;
+  }
+  const QString balanced = QLatin1String(kBalancedScheme);
+  if (!is_guid(balanced)) {
+    log_error_line("[PowerConfig] UUID conversion failed");
+    return;
+  }
+  if (!activate(balanced)) {
+    log_error_line("[PowerConfig] Setting scheme failed");
+    return;
+  }
+  appliedPlan_.reset();
+  setSavedPlan(std::nullopt);
+}
+
+void PowerConfig::logLastWake() {
+  const std::optional<QString> report =
+      plans_.last_wake_report(std::chrono::milliseconds(kLastWakeLimitMs));
+  if (!report) {
+    if (log_exists()) log_warning("[PowerConfig] powercfg /lastwake timed out");
+    return;
+  }
+  const QString text = report->trimmed();
+  if (!text.isEmpty() && log_exists()) {
+    log_info("[PowerConfig] Wake source:\n" + text.toStdString());
   }
 }

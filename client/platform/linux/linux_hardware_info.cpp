@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QNetworkInterface>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
 std::vector<NetworkAdapter> LinuxHardwareInfo::physical_network_adapters() {
   std::vector<NetworkAdapter> adapters;
   for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
@@ -45,4 +49,23 @@ std::uint64_t LinuxHardwareInfo::total_memory_bytes() {
   bool ok = false;
   const qulonglong kib = text.section(QLatin1Char(' '), 0, 0).toULongLong(&ok);
   return ok ? kib * 1024 : 0;
+}
+
+QByteArray LinuxHardwareInfo::cpuid_signature() {
+  QByteArray signature;
+  signature.reserve(64);
+  for (unsigned leaf = 0; leaf < 4; ++leaf) {
+    unsigned registers[4] = {0, 0, 0, 0};
+#if defined(__x86_64__) || defined(__i386__)
+    __cpuid_count(leaf, 0, registers[0], registers[1], registers[2], registers[3]);
+#endif
+    // The initial APIC id differs from core to core.
+    if (leaf == 1) registers[1] &= 0x00FFFFFFu;
+    for (const unsigned value : registers) {
+      for (int byte = 0; byte < 4; ++byte) {
+        signature.append(static_cast<char>((value >> (8 * byte)) & 0xFF));
+      }
+    }
+  }
+  return signature;
 }

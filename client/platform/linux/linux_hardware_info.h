@@ -8,4 +8,5 @@ class LinuxHardwareInfo : public HardwareInfo {
   std::vector<NetworkAdapter> physical_network_adapters() override;
   QString cpu_name() override;
   std::uint64_t total_memory_bytes() override;
+  QByteArray cpuid_signature() override;
 };

@@ -8,10 +8,12 @@ class SimHardwareInfo : public HardwareInfo {
   std::vector<NetworkAdapter> physical_network_adapters() override { return adapters; }
   QString cpu_name() override { return cpu; }
   std::uint64_t total_memory_bytes() override { return memory_bytes; }
+  QByteArray cpuid_signature() override { return signature; }
 
   std::vector<NetworkAdapter> adapters{{QStringLiteral("sim0"),
                                         QStringLiteral("Simulated Ethernet Adapter"),
                                         QStringLiteral("02:00:00:00:00:01")}};
   QString cpu = QStringLiteral("Simulated CPU");
   std::uint64_t memory_bytes = 8ULL << 30;
+  QByteArray signature = QByteArray(64, '\x5a');
 };

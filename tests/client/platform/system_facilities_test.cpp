@@ -43,7 +43,9 @@ TEST(LinuxPowerPlansTest, NoSchemesOnThisSystem) {
   std::string error;
   EXPECT_FALSE(plans.active_scheme(&error));
   EXPECT_EQ(error, LinuxPowerPlans::kUnavailable);
-  EXPECT_FALSE(plans.disable_wake_timers("{id}", &error));
+  EXPECT_FALSE(plans.write_value("{id}", "{sub}", "{setting}", true, 0, &error));
+  EXPECT_FALSE(plans.set_active("{id}", &error));
+  EXPECT_TRUE(plans.scheme_ids(&error).empty());
 }
 
 TEST(LinuxHardwareInfoTest, AdaptersArePhysicalAndComplete) {

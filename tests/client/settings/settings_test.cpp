@@ -154,6 +154,7 @@ TEST_F(SettingsTest, CatalogueKeepsEveryTableAndKeyInAttachOrder) {
       "fps_boost__text.unreal_engine_app_configs",
       "fps_boost__text.seen_new_features",
       "fps_boost__integer.gpu_high_performance",
+      "fps_boost__text.saved_power_scheme",
       "packet_redirection__text.method2",
       "state__text.recent_apps",
       "state__text.on_boarding",
@@ -516,7 +517,7 @@ TEST_F(SettingsTest, SettingsAreUsableFromSeveralThreadsAtOnce) {
   std::vector<std::thread> threads;
   std::atomic<int> failures{0};
   Setting<int>* settings[] = {&storage->general.window_size, &storage->state.start_count,
-                              &storage->traffic_shaper.ul_bandwidth,
+                              &storage->traffic_shaper.new_feature_id,
                               &storage->internet_diagnostic.tcping_port};
   for (Setting<int>* setting : settings) {
     threads.emplace_back([setting, &failures] {

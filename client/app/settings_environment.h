@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPointer>
+
+#include "client/system/general_settings_environment.h"
+
+class ClientContext;
+class ClientCore;
+
+// What the general settings reach of this run: the context's platform and dialogs, the client
+// core's host, driver and proxy. Lives from the core's creation to the end of the run (past the
+// QML engine that uses it).
+class ProgramSettingsEnvironment : public GeneralSettingsEnvironment {
+  Q_OBJECT
+
+ public:
+  ProgramSettingsEnvironment(ClientContext& context, ClientCore* core);
+
+  DiskStorage* storage() const override;
+  std::shared_ptr<ClientBase> client_base() const override;
+  std::optional<DivertDriver> divert_driver() override;
+  bool is_divert_driver_available(DivertDriver driver) const override;
+  void divert_driver_changed(DivertDriver driver) override;
+  bool proxy_exists() const override;
+  void restart_proxy() override;
+  bool packet_filter_driver_opens() override;
+  bool is_reboot_required() override;
+  bool mark_reboot_required() override;
+  void restart_computer() override;
+  DriverInstaller* driver_installer() override;
+  ErrorInterface* errors() override;
+  void show_error_dialog(const QString& title, const QString& message) override;
+  LogonStartup* logon_startup() override;
+
+ private:
+  ClientContext& context_;
+  QPointer<ClientCore> core_;
+};

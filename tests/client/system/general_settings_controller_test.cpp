@@ -1,0 +1,515 @@
+// The general settings controller over a recorded environment and a real settings database:
+// what each option stores and reads, where it goes (the routing library on its I/O thread, the
+// hot key on the GUI thread, the logon entry), the packet-redirection switch with its checks and
+// dialogs, the driver installation and the network reset.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <functional>
+#include <memory>
+
+#include "client/host/client_base.h"
+#include "client/platform/linux/xdg_autostart.h"
+#include "client/platform/sim/sim_stop_events.h"
+#include "client/platform/sim/sim_thread_priority.h"
+#include "client/system/general_settings_controller.h"
+#include "libvelquor/api/api.h"
+#include "libvelquor/network_map/ping_protocols.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+#include "tests/client/system/settings_environment.h"
+
+namespace {
+
+class GeneralSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(env.open_error.isEmpty()) << env.open_error.toStdString();
+    QCoreApplication::setApplicationName(QStringLiteral("velquor"));
+  }
+  void TearDown() override {
+    controller.reset();
+    drain_events();
+    if (env.host) env.host->stop();
+  }
+  GeneralSettingsController& make() {
+    controller = std::make_unique<GeneralSettingsController>(env);
+    return *controller;
+  }
+  // A routing-library host on the simulated platform, running.
+  void start_host() {
+    env.host = std::make_shared<ClientBase>(stop_events, priority);
+    ASSERT_TRUE(env.host->init({}));
+  }
+  // Runs on the library's I/O thread after every task queued before it.
+  template <typename F>
+  void on_library(F f) {
+    env.host->run_and_wait([api = env.host->api, f] { f(*api); });
+  }
+
+  ScopedCapturedLog log;
+  RecordingSettingsEnvironment env;
+  SimStopEvents stop_events;
+  SimThreadPriority priority;
+  std::unique_ptr<GeneralSettingsController> controller;
+};
+
+TEST_F(GeneralSettingsTest, AFreshDatabaseReadsTheDocumentedValues) {
+  auto& c = make();
+  const std::vector<std::pair<const char*, QVariant>> expected{
+      {"activateWhenStart", true},
+      {"minimizeVelquor", true},
+      {"serverUnavailableAlerts", true},
+      {"smartOptimization", true},
+      {"enableHighPriorityQoS", true},
+      {"allowDualRoutes", true},
+      {"enableHighUdpPorts", true},
+      {"newFeatureAvailable", true},
+      {"displayNotification", false},
+      {"enableHighDPI", false},
+      {"realTimeOptimization", false},
+      {"hotkeyToStop", false},
+      {"accuracyInRoute", "high"},
+      {"upperProtocolForRoutes", "auto"},
+      {"lowerProtocolForRoutes", "auto"},
+      {"packetRedirectionMethod", "auto"},
+      {"hotkeyToStopAllConnections", 0x06000051},
+      {"startAutomatically", false},
+  };
+  for (const auto& [name, value] : expected) {
+    EXPECT_EQ(c.property(name), value) << name;
+  }
+}
+
+TEST_F(GeneralSettingsTest, EveryBooleanOptionPersistsAndAnnouncesEachWrite) {
+  auto& c = make();
+  struct Case {
+    const char* property;
+    Setting<bool>& setting;
+  };
+  DiskStorage& s = env.disk;
+  const std::vector<Case> cases{
+      {"activateWhenStart", s.general.activate_when_start},
+      {"minimizeVelquor", s.general.minimize_on_close},
+      {"displayNotification", s.general.display_notifications},
+      {"serverUnavailableAlerts", s.general.server_unavailable_alerts},
+      {"realTimeOptimization", s.routes.realtime_optimization},
+      {"smartOptimization", s.routes.smart_optimization2},
+      {"enableHighPriorityQoS", s.routes.high_qos},
+      {"allowDualRoutes", s.routes.dual_bridge},
+      {"enableHighUdpPorts", s.routes.high_udp_ports},
+      {"hotkeyToStop", s.tunnel_kick.is_enabled},
+  };
+  for (const Case& test : cases) {
+    const QMetaProperty property =
+        c.metaObject()->property(c.metaObject()->indexOfProperty(test.property));
+    QSignalSpy spy(&c, property.notifySignal());
+    const bool flipped = !c.property(test.property).toBool();
+    ASSERT_TRUE(c.setProperty(test.property, flipped)) << test.property;
+    EXPECT_EQ(test.setting.value(), flipped) << test.property;
+    EXPECT_EQ(c.property(test.property).toBool(), flipped) << test.property;
+    // The same value again is written and announced again.
+    ASSERT_TRUE(c.setProperty(test.property, flipped));
+    ASSERT_EQ(spy.count(), 2) << test.property;
+    EXPECT_EQ(spy.at(1).at(0).toBool(), flipped);
+  }
+}
+
+TEST_F(GeneralSettingsTest, ResettingHighDpiOnAFreshDatabaseTurnsItOn) {
+  auto& c = make();
+  QSignalSpy spy(&c, &GeneralSettingsController::enableHighDPIChanged);
+  c.resetEnableHighDPI();
+  EXPECT_TRUE(c.enableHighDPI());
+  EXPECT_TRUE(env.disk.general.enable_high_dpi.value());
+  EXPECT_TRUE(QCoreApplication::testAttribute(static_cast<Qt::ApplicationAttribute>(20)));
+  EXPECT_TRUE(QCoreApplication::testAttribute(static_cast<Qt::ApplicationAttribute>(13)));
+  EXPECT_EQ(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
+            Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  c.resetEnableHighDPI();
+  EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(GeneralSettingsTest, HotKeyCombinationIsSplitStoredAndHandedToTheGuiThread) {
+  auto& c = make();
+  c.setHotkeyToStopAllConnections(0x06000051);
+  EXPECT_EQ(env.disk.tunnel_kick.key_code.value(), 0x51);
+  EXPECT_EQ(env.disk.tunnel_kick.modifiers.value(), 0x06000000);
+  EXPECT_EQ(c.hotkeyToStopAllConnections(), 0x06000051);
+  EXPECT_TRUE(env.hot_key_calls.isEmpty()) << "queued for the GUI thread, not run inline";
+  drain_events();
+  EXPECT_EQ(env.hot_key_calls, QStringList{"keys 51 6000000"});
+
+  env.hot_key_calls.clear();
+  QSignalSpy spy(&c, &GeneralSettingsController::hotkeyToStopAllConnectionsChanged);
+  c.resetHotkeyToStopAllConnections();
+  c.resetHotkeyToStopAllConnections();
+  drain_events();
+  EXPECT_EQ(env.disk.tunnel_kick.key_code.value(), 0);
+  EXPECT_EQ(env.disk.tunnel_kick.modifiers.value(), 0);
+  EXPECT_EQ(spy.count(), 1);
+  EXPECT_EQ(env.hot_key_calls, QStringList{"keys 0 0"});
+
+  c.setHotkeyToStop(true);
+  drain_events();
+  EXPECT_EQ(env.hot_key_calls.last(), "enabled 1");
+}
+
+TEST_F(GeneralSettingsTest, NewFeatureMarkIsStoredInverted) {
+  auto& c = make();
+  c.setNewFeatureAvailable(false);
+  EXPECT_EQ(env.disk.general.new_feature_id.value(), 1);
+  EXPECT_FALSE(c.newFeatureAvailable());
+  c.setNewFeatureAvailable(true);
+  EXPECT_EQ(env.disk.general.new_feature_id.value(), 0);
+}
+
+TEST_F(GeneralSettingsTest, AccuracyTakesOnlyItsThreeNames) {
+  auto& c = make();
+  QSignalSpy spy(&c, &GeneralSettingsController::accuracyInRouteChanged);
+  c.setAccuracyInRoute("Medium");
+  EXPECT_EQ(spy.count(), 0);
+  EXPECT_EQ(env.disk.routes.optimization_accuracy.value(), 100);
+  c.setAccuracyInRoute("medium");
+  EXPECT_EQ(env.disk.routes.optimization_accuracy.value(), 50);
+  EXPECT_EQ(c.accuracyInRoute(), "medium");
+  c.setAccuracyInRoute("low");
+  EXPECT_EQ(env.disk.routes.optimization_accuracy.value(), 0);
+  EXPECT_EQ(c.accuracyInRoute(), "low");
+  env.disk.routes.optimization_accuracy.set_value(75);
+  EXPECT_EQ(c.accuracyInRoute(), "high");
+}
+
+TEST_F(GeneralSettingsTest, PingProtocolsReachTheLibrarysAtomicsAtOnce) {
+  auto& c = make();
+  c.setUpperProtocolForRoutes("TCP");
+  EXPECT_EQ(env.disk.routes.upper_ping_protocols.value(), "TCP");
+  EXPECT_EQ(libvelquor::UpperPingProtocols::m_user_protocols.load(), 0);
+  EXPECT_EQ(c.upperProtocolForRoutes(), "auto");
+  c.setUpperProtocolForRoutes("tcp_udp");
+  EXPECT_EQ(libvelquor::UpperPingProtocols::m_user_protocols.load(), 4);
+  EXPECT_EQ(c.upperProtocolForRoutes(), "tcp_udp");
+
+  c.setLowerProtocolForRoutes("ipv4");
+  EXPECT_EQ(libvelquor::LowerPingProtocols::m_user_protocols.load(), 1);
+  c.resetLowerProtocolForRoutes();
+  EXPECT_EQ(env.disk.routes.lower_ping_protocols.value(), "auto");
+  EXPECT_EQ(libvelquor::LowerPingProtocols::m_user_protocols.load(), 0);
+  c.resetUpperProtocolForRoutes();
+  EXPECT_EQ(libvelquor::UpperPingProtocols::m_user_protocols.load(), 0);
+}
+
+TEST_F(GeneralSettingsTest, RoutingOptionsReachTheRunningLibraryOnItsThread) {
+  start_host();
+  auto& c = make();
+  struct Case {
+    const char* property;
+    std::function<bool(libvelquor::API&)> read;
+  };
+  const std::vector<Case> cases{
+      {"allowDualRoutes",
+       [](libvelquor::API& api) { return api.get_settings().multibridge_routes.load(); }},
+      {"enableHighPriorityQoS",
+       [](libvelquor::API& api) { return api.get_settings().qualitative_socket_qos.load(); }},
+      {"enableHighUdpPorts",
+       [](libvelquor::API& api) { return api.get_settings().high_udp_ports(); }},
+      {"smartOptimization",
+       [](libvelquor::API& api) {
+         return api.get_background_ping_smart_optimization_filter__threadsafe()->enabled.load();
+       }},
+  };
+  for (const Case& test : cases) {
+    for (const bool value : {true, false, false}) {
+      // Written from a worker, as the settings page does through asyncSetProperty.
+      QtConcurrent::run([&c, &test, value] {
+        c.setProperty(test.property, value);
+      }).waitForFinished();
+      bool seen = !value;
+      on_library([&](libvelquor::API& api) { seen = test.read(api); });
+      EXPECT_EQ(seen, value) << test.property;
+    }
+  }
+}
+
+TEST_F(GeneralSettingsTest, AStoppingLibraryGetsNothingButTheValueIsStored) {
+  start_host();
+  auto& c = make();
+  c.setAllowDualRoutes(false);
+  on_library([](libvelquor::API& api) { EXPECT_FALSE(api.get_settings().multibridge_routes); });
+  env.host->stop();
+  QSignalSpy spy(&c, &GeneralSettingsController::allowDualRoutesChanged);
+  c.setAllowDualRoutes(true);
+  EXPECT_TRUE(env.disk.routes.dual_bridge.value());
+  EXPECT_EQ(spy.count(), 1);
+  EXPECT_FALSE(env.host->api->get_settings().multibridge_routes.load());
+}
+
+// --- packet redirection -------------------------------------------------------------------------
+
+TEST_F(GeneralSettingsTest, AnUnavailableFlowFilterDriverShowsWhyAndPutsThePageBack) {
+  env.flow_filter_available = false;
+  env.disk.packet_redirection.method2.set_value("winpkf");
+  auto& c = make();
+  QSignalSpy spy(&c, &GeneralSettingsController::packetRedirectionMethodChanged);
+  c.setPacketRedirectionMethod("nfsdk");
+  EXPECT_EQ(
+      env.error_dialogs,
+      QStringList{"Cannot change packet redirection method: Beta - WFP driver is not available"});
+  EXPECT_EQ(spy.count(), 0) << "the page is put back after the current call";
+  drain_events();
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_EQ(spy.at(0).at(0).toString(), "winpkf");
+  EXPECT_EQ(env.disk.packet_redirection.method2.value(), "winpkf");
+}
+
+TEST_F(GeneralSettingsTest, APendingRestartOffersItForThePacketFilterDriver) {
+  env.packet_filter_available = false;
+  env.device_opens = true;
+  env.reboot_required = true;
+  auto& c = make();
+  ASSERT_TRUE(c.ndisRequiresReboot());
+  QSignalSpy shown(&env.error_interface, &ErrorInterface::displayDialog);
+  QSignalSpy spy(&c, &GeneralSettingsController::packetRedirectionMethodChanged);
+
+  c.setPacketRedirectionMethod("winpkf");
+  ASSERT_EQ(shown.count(), 1);
+  EXPECT_EQ(shown.at(0).at(0).toString(), "Restart needed");
+  EXPECT_EQ(shown.at(0).at(4).toString(), "Restart");
+  env.error_interface.dismissed();
+  drain_events();
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_EQ(spy.at(0).at(0).toString(), "nfsdk");
+  EXPECT_EQ(env.disk.packet_redirection.method2.value(), "auto");
+
+  c.setPacketRedirectionMethod("winpkf");
+  env.error_interface.rightButtonClicked();
+  drain_events();
+  EXPECT_EQ(env.computer_restarts, 1);
+  EXPECT_EQ(env.disk.packet_redirection.method2.value(), "winpkf");
+  EXPECT_EQ(spy.count(), 1) << "no correction once the restart was accepted";
+}
+
+TEST_F(GeneralSettingsTest, ChoosingAMethodRestartsTheProxyOnlyWhenTheDriverChanges) {
+  env.proxy = true;
+  auto& c = make();
+  c.setPacketRedirectionMethod("auto");
+  EXPECT_EQ(env.disk.packet_redirection.method2.value(), "auto");
+  EXPECT_EQ(env.proxy_restarts, 0);
+  c.setPacketRedirectionMethod("winpkf");
+  EXPECT_EQ(env.proxy_restarts, 1);
+  ASSERT_FALSE(env.announced.empty());
+  EXPECT_EQ(env.announced.back(), DivertDriver::WinpkFilter);
+  c.setPacketRedirectionMethod("winpkf");
+  EXPECT_EQ(env.proxy_restarts, 1);
+
+  QSignalSpy spy(&c, &GeneralSettingsController::packetRedirectionMethodChanged);
+  c.setPacketRedirectionMethod("WFP");
+  env.packet_filter_available = env.flow_filter_available = false;
+  c.setPacketRedirectionMethod("nfsdk");
+  drain_events();
+  EXPECT_EQ(spy.count(), 0);
+  EXPECT_EQ(env.disk.packet_redirection.method2.value(), "winpkf");
+}
+
+TEST_F(GeneralSettingsTest, AProxyStartedOnTheOtherDriverShowsThatDriver) {
+  env.disk.packet_redirection.method2.set_value("nfsdk");
+  auto& c = make();
+  QSignalSpy spy(&c, &GeneralSettingsController::packetRedirectionMethodChanged);
+  emit env.proxy_started(DivertDriver::WinpkFilter);
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_EQ(spy.at(0).at(0).toString(), "winpkf");
+  env.disk.packet_redirection.method2.set_value("auto");
+  emit env.proxy_started(DivertDriver::WinpkFilter);
+  EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(GeneralSettingsTest, DriverInstallationsEndAsTheirInstallerDid) {
+  struct Case {
+    const char* name;
+    bool started;
+    int exit_code;
+    bool device_opens_after;
+    bool mark_reboot;
+    bool success;
+    bool installed;
+    bool requires_reboot;
+  };
+  const std::vector<Case> cases{
+      {"installed, restart marked", true, 0, true, true, true, true, true},
+      {"installed, marker did not start", true, 0, true, false, true, true, false},
+      {"exit 0 but the device does not open", true, 0, false, true, true, false, false},
+      {"installer failed", true, 1, true, true, false, false, false},
+      {"installer could not start", false, -1, true, true, false, false, false},
+  };
+  for (const Case& test : cases) {
+    RecordingSettingsEnvironment local;
+    local.installer.result.started = test.started;
+    local.installer.result.exit_code = test.exit_code;
+    local.installer.on_install = [&local, &test] { local.device_opens = test.device_opens_after; };
+    local.mark_reboot_answer = test.mark_reboot;
+    GeneralSettingsController c(local);
+    QSignalSpy finished(&c, &GeneralSettingsController::ndisInstallFinished);
+    QSignalSpy progress(&c, &GeneralSettingsController::ndisInstallInProgressChanged);
+    ASSERT_TRUE(c.installNdisDriver()) << test.name;
+    EXPECT_TRUE(c.ndisInstallInProgress());
+    EXPECT_FALSE(c.installNdisDriver()) << "one installation at a time";
+    ASSERT_TRUE(wait_for([&] { return finished.count() == 1; })) << test.name;
+    EXPECT_EQ(finished.at(0).at(0).toBool(), test.success) << test.name;
+    EXPECT_EQ(c.ndisInstalled(), test.installed) << test.name;
+    EXPECT_EQ(c.ndisRequiresReboot(), test.requires_reboot) << test.name;
+    EXPECT_FALSE(c.ndisInstallInProgress());
+    EXPECT_EQ(progress.count(), 2);
+    ASSERT_EQ(local.installer.calls.size(), 1);
+    EXPECT_EQ(local.installer.calls[0],
+              "/opt/velquor/snetcfg.exe -v -l /opt/velquor/drivers/ndvlquor_lwf.inf -c s -i "
+              "nt_ndvlquor");
+  }
+}
+
+TEST_F(GeneralSettingsTest, NoInstallationWhenTheDriverIsThere) {
+  env.device_opens = true;
+  auto& c = make();
+  EXPECT_TRUE(c.ndisInstalled());
+  EXPECT_FALSE(c.installNdisDriver());
+}
+
+// --- start with the system ----------------------------------------------------------------------
+
+TEST_F(GeneralSettingsTest, StartWithTheSystemWritesAndRemovesTheAutostartEntry) {
+  XdgAutostart autostart;  // in the test's temporary home
+  env.startup = &autostart;
+  env.program = "/opt/Velquor Games/Velquor";
+  auto& c = make();
+  EXPECT_FALSE(c.startAutomatically());
+  c.setStartAutomatically(true);
+  QFile entry(autostart.entry_path("velquor"));
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(entry.readAll());
+  EXPECT_TRUE(text.contains("\nExec=\"/opt/Velquor Games/Velquor\" --minimized\n"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("\nPath=/opt/velquor\n"));
+  EXPECT_TRUE(c.startAutomatically());
+  c.setStartAutomatically(false);
+  EXPECT_FALSE(QFile::exists(autostart.entry_path("velquor")));
+  EXPECT_FALSE(XdgAutostart().is_enabled("velquor"));
+}
+
+TEST_F(GeneralSettingsTest, FirstRunEnablesAutostartOnceAndAnUpgradeKeepsIt) {
+  auto& c = make();
+  QSignalSpy spy(&c, &GeneralSettingsController::startAutomaticallyChanged);
+  c.enableAutostartByDefault();
+  ASSERT_TRUE(env.sim_startup.entries.contains("velquor"));
+  EXPECT_EQ(env.sim_startup.entries["velquor"].arguments, QStringList{"--minimized"});
+  EXPECT_TRUE(env.disk.general.autostart_default_applied.value());
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_TRUE(spy.at(0).at(0).toBool());
+  c.enableAutostartByDefault();
+  EXPECT_EQ(spy.count(), 1);
+
+  RecordingSettingsEnvironment upgraded;
+  upgraded.disk.user.email.set_value("player@example.com");
+  GeneralSettingsController other(upgraded);
+  other.enableAutostartByDefault();
+  EXPECT_TRUE(upgraded.sim_startup.entries.isEmpty());
+  EXPECT_TRUE(upgraded.disk.general.autostart_default_applied.value());
+}
+
+TEST_F(GeneralSettingsTest, ARefusedEntryIsAFailureAndKeepsWhatWasThere) {
+  auto& c = make();
+  c.setStartAutomatically(true);
+  const LogonEntry before = env.sim_startup.entries["velquor"];
+  env.sim_startup.refuse_writes = true;
+  env.program = "/opt/other/Velquor";
+  QSignalSpy spy(&c, &GeneralSettingsController::startAutomaticallyChanged);
+  // From a worker, as the page writes it: the dialog still comes from the GUI thread.
+  QtConcurrent::run([&c] { c.setStartAutomatically(true); }).waitForFinished();
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_FALSE(spy.at(0).at(0).toBool());
+  drain_events();
+  ASSERT_EQ(env.error_dialogs.size(), 1);
+  EXPECT_TRUE(env.error_dialogs[0].startsWith("Cannot modify startup: "));
+  EXPECT_EQ(env.error_dialog_threads[0], QCoreApplication::instance()->thread());
+  EXPECT_EQ(env.sim_startup.entries["velquor"].program, before.program);
+  EXPECT_TRUE(c.startAutomatically()) << "the cached state stays";
+}
+
+TEST_F(GeneralSettingsTest, TheStateIsAskedForOnceAndKeptCurrentBySets) {
+  env.sim_startup.entries.insert("velquor", LogonEntry{"/x", {}, {}});
+  auto& c = make();
+  EXPECT_TRUE(c.startAutomatically());
+  EXPECT_TRUE(c.startAutomatically());
+  c.setStartAutomatically(false);
+  EXPECT_FALSE(c.startAutomatically());
+  EXPECT_EQ(env.sim_startup.calls.filter("is_enabled").size(), 1);
+  c.resetStartAutomatically();
+  EXPECT_TRUE(env.sim_startup.entries.contains("velquor"));
+}
+
+TEST_F(GeneralSettingsTest, AnUnreachableStoreReadsOffAndIsAskedAgain) {
+  env.sim_startup.unreachable = true;
+  auto& c = make();
+  EXPECT_FALSE(c.startAutomatically());
+  EXPECT_FALSE(c.startAutomatically());
+  EXPECT_EQ(env.sim_startup.calls.size(), 2);
+}
+
+// --- network reset ------------------------------------------------------------------------------
+
+TEST_F(GeneralSettingsTest, NetworkResetPausesTheCheckAndReportsEveryStep) {
+  auto& c = make();
+  QSignalSpy progress(&c, &GeneralSettingsController::networkResetProgress);
+  QSignalSpy success(&c, &GeneralSettingsController::networkResetSuccess);
+  c.resetNetwork();
+  c.resetNetwork();
+  EXPECT_EQ(env.pauses, (std::vector<int>{10000, 10000}));
+  EXPECT_EQ(env.reset->starts, 1);
+  env.reset->run_to_end(13);
+  ASSERT_EQ(progress.count(), 13);
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(progress.at(i).at(0).toInt(), i);
+  EXPECT_EQ(success.count(), 1);
+
+  c.resetNetwork();
+  c.stopResetNetwork();
+  env.reset->run_to_end(13);
+  EXPECT_EQ(progress.count(), 13);
+  EXPECT_EQ(success.count(), 1);
+}
+
+// --- the autostart entry ------------------------------------------------------------------------
+
+TEST(XdgAutostartTest, ExecArgumentsAreQuotedAndEscaped) {
+  const std::vector<std::pair<QString, QString>> cases{
+      {"/opt/app", "\"/opt/app\""},         {"/opt/my app", "\"/opt/my app\""},
+      {"/opt/a\"b", "\"/opt/a\\\\\"b\""},   {"/opt/$HOME`x`", "\"/opt/\\\\$HOME\\\\`x\\\\`\""},
+      {"/opt/a\\b", "\"/opt/a\\\\\\\\b\""}, {"/opt/100%", "\"/opt/100%%\""},
+  };
+  for (const auto& [argument, quoted] : cases) {
+    EXPECT_EQ(XdgAutostart::quote_exec_argument(argument), quoted) << argument.toStdString();
+  }
+  EXPECT_THROW(XdgAutostart::quote_exec_argument("/opt/a\nExec=/bin/evil"), std::invalid_argument);
+}
+
+TEST(XdgAutostartTest, AFailedWriteKeepsTheOldEntryAndNamesStayInTheFolder) {
+  XdgAutostart autostart;
+  autostart.enable("velquor", LogonEntry{"/opt/velquor/Velquor", {"--minimized"}, {}});
+  QFile file(autostart.entry_path("velquor"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  EXPECT_THROW(autostart.enable("velquor", LogonEntry{"/opt/velquor/Velquor\n", {}, {}}),
+               std::invalid_argument);
+  EXPECT_THROW(autostart.enable("velquor", LogonEntry{"relative/Velquor", {}, {}}),
+               std::runtime_error);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  EXPECT_TRUE(autostart.entry_path("../../evil").endsWith("/autostart/_.._.._evil.desktop"))
+      << autostart.entry_path("../../evil").toStdString();
+  autostart.disable("missing");
+}
+
+}  // namespace
