@@ -7,6 +7,8 @@
 #include "client/platform/linux/file_instance_lock.h"
 #include "client/platform/linux/key_file_secret_store.h"
 #include "client/platform/linux/linux_divert_driver_probes.h"
+#include "client/platform/linux/linux_driver_installer.h"
+#include "client/platform/linux/linux_driver_inventory.h"
 #include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_icmp_echo.h"
@@ -18,6 +20,7 @@
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_software_updates.h"
 #include "client/platform/linux/linux_system_health.h"
+#include "client/platform/linux/linux_system_management.h"
 #include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/proc_process_memory.h"
@@ -25,15 +28,20 @@
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/linux/tap_packet_divert.h"
+#include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/make_platform.h"
+#include "client/platform/memory_config_hive.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
+#include "client/platform/sim/sim_driver_installer.h"
+#include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
+#include "client/platform/sim/sim_logon_startup.h"
 #include "client/platform/sim/sim_machine_identity.h"
 #include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_power_plans.h"
@@ -45,6 +53,7 @@
 #include "client/platform/sim/sim_software_updates.h"
 #include "client/platform/sim/sim_stop_events.h"
 #include "client/platform/sim/sim_system_health.h"
+#include "client/platform/sim/sim_system_management.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/platform/sim/sim_thread_priority.h"
 
@@ -86,6 +95,16 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<LinuxSystemRestart>(p.system_restart));
   EXPECT_TRUE(is<ProcProcessMemory>(p.process_memory));
   EXPECT_TRUE(is<LinuxSoftwareUpdates>(p.software_updates));
+  EXPECT_TRUE(is<XdgAutostart>(p.logon_startup));
+  EXPECT_TRUE(is<LinuxDriverInstaller>(p.driver_installer));
+  EXPECT_TRUE(is<LinuxDriverInventory>(p.driver_inventory));
+  EXPECT_TRUE(is<LinuxSystemManagement>(p.system_management));
+  EXPECT_TRUE(is<MemoryConfigHive>(p.config_hive));
+  // This system's management service answers its start-up check; nothing is installed here.
+  EXPECT_FALSE(p.system_management->connect("ROOT\\CIMV2")
+                   ->query("SELECT PartComponent FROM Win32_LogicalDiskRootDirectory")
+                   .empty());
+  EXPECT_FALSE(p.driver_installer->install_packet_filter_driver("/opt/x/snetcfg.exe", {}).started);
 }
 
 TEST(MakePlatform, SimSideIsInProcess) {
@@ -108,6 +127,10 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimProcessMemory>(p.process_memory));
   EXPECT_TRUE(is<SimIcmpEcho>(p.icmp_echo));
   EXPECT_TRUE(is<SimProcessTable>(p.process_table));
+  EXPECT_TRUE(is<SimLogonStartup>(p.logon_startup));
+  EXPECT_TRUE(is<SimDriverInstaller>(p.driver_installer));
+  EXPECT_TRUE(is<SimDriverInventory>(p.driver_inventory));
+  EXPECT_TRUE(is<SimSystemManagement>(p.system_management));
   // Requests to end come from outside the process on both sides.
   EXPECT_TRUE(is<SignalTerminationRequests>(p.termination_requests));
   EXPECT_TRUE(is<SimPacketDivertDevice>(p.packet_divert));
