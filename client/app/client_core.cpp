@@ -16,6 +16,7 @@
 #include "client/account/account.h"
 #include "client/app/apps_data_task.h"
 #include "client/app/core_network_environment.h"
+#include "client/app/core_quality_environment.h"
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
 #include "client/apps/apps_registry.h"
@@ -138,6 +139,7 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
   recentApps_ = new RecentApps(&services_.storage.state.recent_apps, this);
   // The network environment reads the core through it while the core lives.
   new CoreNetworkEnvironment(*this, services_.storage);
+  new CoreQualityEnvironment(*this, services_);
   connect(&sockets_, &BridgeSocketTable::socket_created, this, &ClientCore::socket_created);
   connect(&sockets_, &BridgeSocketTable::socket_closed, this, &ClientCore::socket_closed);
 
@@ -669,7 +671,7 @@ void ClientCore::logout() {
           if (loggingOut()) logout();
         },
         Qt::SingleShotConnection);
-    eventService_->wait(5);
+    eventService_->waitForPending(5);
     return;
   }
 

@@ -14,6 +14,7 @@
 #include "client/proxy/connection.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/zombie_conn_closer.h"
+#include "client/quality/connection_report.h"
 #include "client/quality/event_service.h"
 #include "client/remote/remote_config.h"
 #include "client/routing/recent_apps.h"

@@ -1,37 +1,165 @@
 #include "client/quality/event_service.h"
 
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
+#include <mutex>
+
+#include "client/account/account.h"
+#include "client/common/command_line_options.h"
+#include "client/common/hidden_literals.h"
 #include "client/log/log.h"
-#include "client/proxy/connection.h"
+#include "client/quality/quality_environment.h"
 
-EventService::EventService(std::shared_ptr<Account> account, QString session_id, QObject* parent)
-    : QObject(parent), account_(std::move(account)), session_id_(std::move(session_id)) {}
+namespace {
+
+constexpr int kAttempts = 3;
+
+std::mutex& default_mutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+QString& default_address() {
+  static QString address;
+  return address;
+}
+
+QString command_line_address() {
+  try {
+    const auto& values = command_line_values();
+    const auto found = values.find(command_line_option::eventservice);
+    if (found == values.end()) return {};
+    return QString::fromStdString(found->second.as<std::string>());
+  } catch (...) {
+    return {};
+  }
+}
+
+}  // namespace
+
+void EventService::setDefaultBaseAddress(const QString& address) {
+  std::lock_guard lock(default_mutex());
+  default_address() = address;
+}
+
+EventService::EventService(std::shared_ptr<Account> account, QString sessionId, QObject* parent)
+    : QObject(parent) {
+  {
+    std::lock_guard lock(default_mutex());
+    baseAddress_ = default_address();
+  }
+  if (baseAddress_.isEmpty()) {
+    baseAddress_ =
+        QString::fromLatin1(VQ_HIDDEN_LITERAL("events.velquor.invalid", 0x39f2c07a5e1b84d6ULL));
+  }
+  const QString fromCommandLine = command_line_address();
+  if (!fromCommandLine.isEmpty()) {
+    baseAddress_ = fromCommandLine;
+    if (log_exists()) {
+      log_debug_format(make_log_format("[EventService] Use address from CLI: %1%") %
+                       baseAddress_.toStdString());
+    }
+  }
+  if (account) {
+    session_.insert(QStringLiteral("user_id"), static_cast<qint64>(account->user_id));
+    session_.insert(QStringLiteral("authentication_token"), account->token);
+    session_.insert(QStringLiteral("authentication_session_id"), sessionId);
+  } else if (log_exists()) {
+    log_error("[EventService] Account is not defined");
+  }
+}
 
 EventService::~EventService() = default;
 
-void EventService::sendError(const QString& text) { record({Sent::Kind::error, text, 0, 0}); }
-
-void EventService::record(Sent sent) {
-  if (log_exists()) log_debug("[EventService] " + sent.text.toStdString());
-  sent_.push_back(std::move(sent));
-}
-
-void EventService::wait(int /*seconds*/) {
-  QTimer::singleShot(0, this, &EventService::all_requests_finished);
-}
-
-ConnectionReport::ConnectionReport(EventService* service, int kind, QObject* parent)
-    : QObject(parent), service_(service), kind_(kind) {}
-
-void ConnectionReport::create_and_send(
-    const std::shared_ptr<Connection>& connection,
-    std::vector<std::shared_ptr<libvelquor::BridgePoolSocket>> sockets) {
-  if (service_ && connection) {
-    service_->record({kind_ == 0 ? EventService::Sent::Kind::connection_report
-                                 : EventService::Sent::Kind::connection_end_report,
-                      QStringLiteral("connection report #%1").arg(connection->id.value()),
-                      connection->id.value(), sockets.size()});
+QNetworkAccessManager* EventService::manager() {
+  if (const QualityEnvironment* environment = quality_environment()) {
+    if (QNetworkAccessManager* shared = environment->networkAccessManager()) return shared;
   }
-  QTimer::singleShot(0, this, &ConnectionReport::finished);
+  if (!ownManager_) ownManager_ = new QNetworkAccessManager(this);
+  return ownManager_;
+}
+
+void EventService::post(const QString& path, const QByteArray& body, bool bearer) {
+  ++pending_;
+  send(path, body, bearer, 1);
+}
+
+void EventService::postJson(const QString& path, const QJsonObject& body, bool bearer) {
+  post(path, QJsonDocument(body).toJson(QJsonDocument::Compact), bearer);
+}
+
+void EventService::sendError(const QString& message) {
+  if (log_exists()) log_debug("[EventService] Send error...");
+  postJson(QStringLiteral("/event.v1.EventService/Error"),
+           QJsonObject{{QStringLiteral("message"), message}, {QStringLiteral("session"), session_}},
+           false);
+}
+
+void EventService::send(const QString& path, const QByteArray& body, bool bearer, int attempt) {
+  QNetworkRequest request(
+      QUrl(QStringLiteral("https://%1").arg(baseAddress_) + path, QUrl::TolerantMode));
+  request.setRawHeader("Accept", "application/json");
+  request.setRawHeader("Content-Type", "application/json");
+  if (bearer) {
+    request.setRawHeader(
+        "Authorization",
+        "Bearer " + session_.value(QStringLiteral("authentication_token")).toString().toUtf8());
+  }
+  QNetworkReply* reply = manager()->post(request, body);
+  QPointer<EventService> self(this);
+  connect(reply, &QNetworkReply::finished, reply, [self, reply, path, body, bearer, attempt] {
+    reply->deleteLater();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (reply->error() != QNetworkReply::NoError) {
+      if (log_exists()) {
+        log_error("[EventService] Cannot send request: " + reply->errorString().toStdString());
+        log_debug("[EventService] HTTP content: " +
+                  QString::fromUtf8(reply->readAll()).toStdString());
+      }
+      if (self && !status.isValid() && attempt < kAttempts) {
+        if (log_exists()) {
+          log_debug_format(make_log_format("[EventService] Retrying (attempt %1%/%2%)") %
+                           (attempt + 1) % kAttempts);
+        }
+        self->send(path, body, bearer, attempt + 1);
+        return;
+      }
+    } else if (log_exists()) {
+      log_debug_format(
+          make_log_format(
+              "[EventService] Received HTTP %1%: Content-Type=%2%, Content-Length=%3%") %
+          status.toInt() %
+          reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString() %
+          reply->header(QNetworkRequest::ContentLengthHeader).toULongLong());
+    }
+    if (self) self->complete();
+  });
+}
+
+void EventService::complete() {
+  if (pending_ <= 0) return;
+  if (--pending_ > 0) return;
+  if (deadline_) deadline_->stop();
+  emit all_requests_finished();
+}
+
+void EventService::waitForPending(int seconds) {
+  if (pending_ <= 0) {
+    emit all_requests_finished();
+    return;
+  }
+  if (!deadline_) {
+    deadline_ = new QTimer(this);
+    deadline_->setSingleShot(true);
+    connect(deadline_, &QTimer::timeout, this, [this] {
+      if (log_exists()) log_debug("[EventService] pending-send deadline reached");
+      emit all_requests_finished();
+    });
+  }
+  deadline_->start(seconds * 1000);
 }

@@ -194,6 +194,17 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
   if (path == kFeatureDataPath && exchange.method == "GET") return feature_data(exchange, record);
   if (path == kGameRequestsPath && exchange.method == "POST") return game_request(exchange, record);
   if (path == kPingRulePath && exchange.method == "POST") return ping_rule(exchange, record);
+  if (path.rfind(kEventPathPrefix, 0) == 0 && exchange.method == "POST") {
+    const std::string kind = path.substr(std::char_traits<char>::length(kEventPathPrefix));
+    if (kind != "AppConnReport" && kind != "UserPingsReport" && kind != "Error") {
+      return text_answer(404, "Not found");
+    }
+    json::error_code error;
+    json::value body = json::parse(exchange.body, error);
+    if (error || !body.is_object()) return text_answer(400, "the body is no JSON object");
+    record["event"] = std::move(body);
+    return json_answer(200, "{}");
+  }
   if (path == kPublicIpPath && exchange.method == "GET") {
     record["peer"] = exchange.peer_address;
     json::object seen{{"ip", exchange.peer_address}, {"region", "Testbed Region"},

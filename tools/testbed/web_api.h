@@ -45,6 +45,8 @@ inline constexpr const char* kGameRequestsPath = "/v2/game_requests";
 inline constexpr const char* kPingRulePath = "/v2/client/ping-rule-request";
 // The public address the service sees for the caller, with its operator and place.
 inline constexpr const char* kPublicIpPath = "/public_ip";
+// The event intake: connection reports, user ping reports and error events (JSON bodies).
+inline constexpr const char* kEventPathPrefix = "/event.v1.EventService/";
 // Resources of the testbed itself: faults, records, test helpers. Never faulted or recorded.
 inline constexpr const char* kControlPrefix = "/testbed/";
 

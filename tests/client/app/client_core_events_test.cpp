@@ -1,6 +1,8 @@
 // The client core's reactions: the local server's connection notices and the reports they lead
 // to, the driver choice and the proxy's driver errors, the close paths, the service's ends of a
 // login, and the memory-usage lines.
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -37,7 +39,6 @@
 namespace {
 
 using namespace core_test;
-using Kind = EventService::Sent::Kind;
 
 constexpr char kOfflineMarker[] = "{DEA74309-7A32-4EAA-B3CB-1FC1883C0C30}";
 
@@ -66,9 +67,16 @@ std::shared_ptr<Connection> make_connection(ClientCore& core, App* app, uint32_t
   return connection;
 }
 
-std::size_t count_sent(const EventService& service, Kind kind, uint32_t connection) {
+// The connection reports of one connection the testbed's event intake received.
+std::size_t count_sent(bool end, const std::shared_ptr<Connection>& connection) {
   std::size_t n = 0;
-  for (const auto& sent : service.sent()) n += sent.kind == kind && sent.connection == connection;
+  for (const std::string& line : testbed().recorded_requests()) {
+    const QJsonObject record = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+    if (record.value("target").toString() != "/event.v1.EventService/AppConnReport") continue;
+    const QJsonObject event = record.value("event").toObject();
+    n += event.value("connection_id").toString() == connection->uuid &&
+         event.value("is_conn_end").toBool() == end;
+  }
   return n;
 }
 
@@ -138,8 +146,7 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
   EXPECT_TRUE(properties.value(QStringLiteral("is_first_connection")).toBool());
   EXPECT_FALSE(c.isFirstConnection()) << "the first start event marks the account's first use";
 
-  EventService& events = *c.eventService();
-  ASSERT_TRUE(settle([&] { return count_sent(events, Kind::connection_report, reportedId) == 1; }));
+  ASSERT_TRUE(settle([&] { return count_sent(false, reported) == 1; }));
   EXPECT_TRUE(reported->start_report_sent);
 
   on_io_thread([server = local_server, reported, shortLived] {
@@ -148,8 +155,8 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
     server->notify_connection_closed(reported);
   });
   ASSERT_TRUE(settle([&] { return closed.count() == 1; }));
-  EXPECT_EQ(count_sent(events, Kind::connection_end_report, reportedId), 1u);
-  EXPECT_EQ(count_sent(events, Kind::connection_end_report, shortLivedId), 0u)
+  ASSERT_TRUE(settle([&] { return count_sent(true, reported) == 1; }));
+  EXPECT_EQ(count_sent(true, shortLived), 0u)
       << "no end report without a start report";
   EXPECT_EQ(lastOfProcess.count(), 0) << "the process still has a connection";
   EXPECT_TRUE(reported->closed_at.has_value());
@@ -160,7 +167,7 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
   ASSERT_TRUE(settle([&] { return lastOfProcess.count() == 1; }));
   EXPECT_EQ(lastOfProcess.at(0).at(0).toUInt(), 4242u);
   EXPECT_TRUE(c.connections().empty());
-  EXPECT_EQ(count_sent(events, Kind::connection_report, shortLivedId), 0u);
+  EXPECT_EQ(count_sent(false, shortLived), 0u);
 
   // A close for a connection that is not listed changes nothing.
   c.on_connection_closed(shortLived);

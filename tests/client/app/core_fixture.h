@@ -26,6 +26,7 @@
 #include "client/ui/error_interface.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
+#include "client/quality/event_service.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 
 namespace core_test {
@@ -73,6 +74,9 @@ class ClientCoreTest : public ::testing::Test {
     storage.state.stats_request_headers.set_value(
         QStringLiteral(R"({"X-Velquor-Client":"desktop-stats","X-Stats":"stats-key"})"));
     options.library.ws = "localhost:" + std::to_string(testbed().https_ports().front());
+    // The session's events go to the testbed's event intake.
+    EventService::setDefaultBaseAddress(
+        QStringLiteral("127.0.0.1:%1").arg(testbed().https_ports().front()));
     options.quit = [this] { ++quits; };
     options.report_second = 1ms;
     options.closed_delay = 1ms;
@@ -90,6 +94,7 @@ class ClientCoreTest : public ::testing::Test {
     drain_events();
     testbed().clear_faults();
     forget_divert_driver_detection_for_testing();
+    EventService::setDefaultBaseAddress(QString());
   }
 
   SimDivertDriverProbes& probes() {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "client/host/client_base.h"
+#include "client/http/tls_trust.h"
 #include "client/platform/sim/sim_network_information.h"
 #include "client/routing/network_map_controller.h"
 #include "client/routing/ping_protocols.h"
@@ -140,20 +141,39 @@ class PingTaskTestbed : public ::testing::Test {
     env.host = login.host;
     env.monitor =
         std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
-    env.events = &events;
+    // Reports go to the testbed's event intake.
+    trust_ssl_cert_file_from_environment();
+    EventService::setDefaultBaseAddress(
+        QStringLiteral("127.0.0.1:%1").arg(login.testbed.https_ports().front()));
+    events = std::make_unique<EventService>(nullptr, QStringLiteral("session"));
+    EventService::setDefaultBaseAddress(QString());
+    env.events = events.get();
+  }
+
+  // The bodies of the user ping reports the testbed received, oldest first.
+  std::vector<QJsonObject> ping_reports() const {
+    std::vector<QJsonObject> bodies;
+    for (const std::string& line : login.testbed.recorded_requests()) {
+      const QJsonObject record =
+          QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+      if (record.value("target").toString() == "/event.v1.EventService/UserPingsReport") {
+        bodies.push_back(record.value("event").toObject());
+      }
+    }
+    return bodies;
   }
 
   ProtocolReset protocols;
   ScopedCapturedLog log;
   TestbedLogin login;
   TestRoutingEnvironment env;
-  EventService events{nullptr, QStringLiteral("session")};
+  std::unique_ptr<EventService> events;
 };
 
 TEST_F(PingTaskTestbed, ARunOverTcpAndUdpReportsItsProgressAndSendsItsReport) {
   for (auto protocol : {UpperPingProtocols::tcp, UpperPingProtocols::udp}) {
     SCOPED_TRACE(upper_ping_protocol_to_string(protocol).toStdString());
-    const std::size_t sent_before = events.sent().size();
+    const std::size_t sent_before = ping_reports().size();
     ProtocolReset::use(protocol);
     auto* task = new PingTask(env.host, false, true, env);
     QSignalSpy ranges(task, &PingTask::ranges_defined);
@@ -168,14 +188,12 @@ TEST_F(PingTaskTestbed, ARunOverTcpAndUdpReportsItsProgressAndSendsItsReport) {
     EXPECT_EQ(ranges.at(0).at(1).toInt(), 1) << "one experiment per bridge over TCP or UDP";
     EXPECT_EQ(continents.count(), 1);
     EXPECT_EQ(routes.count(), 3);
-    ASSERT_TRUE(wait_for([&] { return events.sent().size() > sent_before; }));
-    const EventService::Sent& sent = events.sent().back();
-    EXPECT_EQ(sent.kind, EventService::Sent::Kind::user_pings_report);
-    const QJsonObject report = QJsonDocument::fromJson(sent.text.toUtf8()).object();
+    ASSERT_TRUE(wait_for([&] { return ping_reports().size() > sent_before; }, 20000));
+    const QJsonObject report = ping_reports().back();
     EXPECT_EQ(report.value("ping_attempts__total").toInt(), 3);
     EXPECT_EQ(report.value("pings_per_bridge").toInt(), 1);
     EXPECT_FALSE(report.value("smart_optimization").toBool());
-    EXPECT_FALSE(report.value("pings").toArray().isEmpty());
+    EXPECT_FALSE(report.value("items").toArray().isEmpty());
     delete task;
   }
 }
@@ -191,7 +209,7 @@ TEST_F(PingTaskTestbed, AGamePageRunOfChosenBridgesSendsNoReport) {
   EXPECT_TRUE(done.at(0).at(0).toBool());
   EXPECT_EQ(ranges.at(0).at(0).toInt(), 1);
   drain_events();
-  EXPECT_TRUE(events.sent().empty());
+  EXPECT_TRUE(ping_reports().empty());
 }
 
 // A controller over a host without login: its runs are handed over and end unsuccessfully from
