@@ -527,7 +527,16 @@ bool ClientCore::startProxy() {
       std::shared_ptr<FirewallRules>(std::shared_ptr<void>(), platform.firewall_rules.get());
   CaptureServices& capture = proxyServices.capture;
   capture.packet_divert = platform.packet_divert;
+  capture.flow_divert = platform.flow_divert;
   capture.socket_tables = platform.socket_tables;
+  if (remoteConfig_) {
+    // Read on the flow-filter driver's threads; the configuration's values are swapped whole.
+    capture.udp_bridge_reuse_timeout = [config = remoteConfig_](int app, int port) {
+      int seconds = 0;
+      return config && config->udpBridgeReuseTimeout(app, port, seconds) ? std::optional(seconds)
+                                                                       : std::nullopt;
+    };
+  }
   capture.traffic_shaper = trafficShaper_;
   capture.dns_tracker = dnsTracker_;
   capture.dns_override = dnsOverride_;

@@ -42,7 +42,16 @@ WinpkFilterThread::WinpkFilterThread(DivertDriver driver,
       app_reassembly_(services_.now),
       server_reassembly_(services_.now),
       fragment_groups_(services_.now),
-      scratch_frame_(std::make_unique<DivertFrame>()) {
+      scratch_frame_(std::make_unique<DivertFrame>()),
+      sniffer_(services_.socket_tables,
+               [this](bool outbound, const ConnectionInfo& flow,
+                      std::shared_ptr<ProxyConnOwner> owner, int payload_size) {
+                 if (outbound) {
+                   emit outbound_packet_intercepted(flow, std::move(owner), payload_size);
+                 } else {
+                   emit inbound_packet_intercepted(flow, std::move(owner), payload_size);
+                 }
+               }) {
   if (services_.dns_tracker) udp_packet_filters_.push_back(services_.dns_tracker);
   if (services_.apps) {
     for (App* app : *services_.apps) {
@@ -58,6 +67,8 @@ WinpkFilterThread::WinpkFilterThread(DivertDriver driver,
 }
 
 WinpkFilterThread::~WinpkFilterThread() {
+  // A flow-filter start that was never stopped: the driver must not call into a dead object.
+  if (nf_initialised_ && services_.flow_divert) services_.flow_divert->release();
   // The detector lives on the GUI thread; it goes there whatever thread lets this object go.
   if (FirewallDetector* detector = firewall_detector_.load(std::memory_order_acquire)) {
     QMetaObject::invokeMethod(detector, [detector] { detector->deleteLater(); },
@@ -137,6 +148,7 @@ void WinpkFilterThread::set_intercepted_packet_notifications(bool enabled) {
   packet_notifications_ = enabled;
   log_debug(std::string("[Proxy] Notifications about intercepted packets is ") +
             (enabled ? "enabled" : "disabled"));
+  if (started_ && driver_ == DivertDriver::NetFilterSdk && nf_initialised_) apply_netfilter_rules();
 }
 
 bool WinpkFilterThread::start() {
@@ -213,6 +225,8 @@ void WinpkFilterThread::stop_backend() {
   } else {
     stop_netfilter();
   }
+  // With the object stopping, every detached connection is closed.
+  close_expired_detached_connections();
   emit stopped();
   if (const std::uint64_t dropped = dropped_upstream_datagrams_.load()) {
     log_warning_format(make_log_format("[Proxy] Total dropped upstream datagrams: %1%") % dropped);

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "client/capture/divert_driver.h"
+#include "client/capture/packet_sniffer.h"
 #include "client/capture/protocol_control_blocks.h"
 #include "client/capture/proxy_conn_owner_cache.h"
 #include "client/capture/proxy_error_code.h"
@@ -28,26 +30,37 @@
 #include "client/netbase/ip_prefix_set.h"
 #include "client/netbase/packet_headers.h"
 #include "client/netbase/wildcard_pattern.h"
+#include "client/platform/flow_divert.h"
 #include "client/platform/packet_divert.h"
 
 class App;
+class ClientBase;
 class DnsOverride;
 class DnsRedirector;
 class FirewallDetector;
 class FrameSendQueue;
 class GameRedirector;
 class RedirectTable;
+class ShapingClass;
 class TrafficShaper;
 class WinpkFilter;
 struct ProxyRule;
 namespace libvelquor {
+class BridgePool;
 class IpGroup;
-}
+}  // namespace libvelquor
 
 // What the capture object takes from the running program when it is made. Everything but the
 // platform's driver and socket tables may be missing.
 struct CaptureServices {
   std::shared_ptr<PacketDivertDevice> packet_divert;
+  // The flow-filter driver (its back-end only).
+  std::shared_ptr<FlowDivert> flow_divert;
+  // The routing library's host: the flow-filter back-end closes bridge pools on its I/O thread.
+  std::shared_ptr<ClientBase> client_base;
+  // The remote configuration's time in seconds for which a routed UDP connection of the app to
+  // the remote port outlives its game socket; nothing when it does not (or there is none).
+  std::function<std::optional<int>(int app_id, int remote_port)> udp_bridge_reuse_timeout;
   std::shared_ptr<SocketTables> socket_tables;
   std::shared_ptr<TrafficShaper> traffic_shaper;
   // The login's domain-name tracker: shown every inbound UDP datagram.
@@ -79,6 +92,7 @@ struct CapturedFrame {
 // rewrites them in both directions; the flow-filter driver's back-end lives beside it. Owned by
 // a shared pointer; while a back-end runs it holds itself.
 class WinpkFilterThread : public QObject,
+                          public FlowEventHandler,
                           public Countable<WinpkFilterThread>,
                           public std::enable_shared_from_this<WinpkFilterThread> {
   Q_OBJECT
@@ -114,6 +128,7 @@ class WinpkFilterThread : public QObject,
 
   // Figures of the packet path, for logs and tests.
   std::uint64_t failed_injections() const { return failed_injections_.load(); }
+  std::uint64_t dropped_upstream_datagrams() const { return dropped_upstream_datagrams_.load(); }
   // Made on the GUI thread once the capture thread has its first adapter list; null before.
   FirewallDetector* firewall_detector() const {
     return firewall_detector_.load(std::memory_order_acquire);
@@ -210,9 +225,101 @@ class WinpkFilterThread : public QObject,
   void offer_dns_query(const ConnectionInfo& flow, const ParsedPacket& packet);
 
   // The flow-filter back-end.
+  struct RemoteEndpoint {
+    boost::asio::ip::address address;
+    std::uint16_t port = 0;
+    friend bool operator==(const RemoteEndpoint&, const RemoteEndpoint&) = default;
+    friend bool operator<(const RemoteEndpoint& a, const RemoteEndpoint& b) {
+      return a.address < b.address || (a.address == b.address && a.port < b.port);
+    }
+  };
+  struct RemoteEndpointHash {
+    std::size_t operator()(const RemoteEndpoint& endpoint) const noexcept;
+  };
+  struct UdpRuleInfo {
+    // The first datagram to the endpoint decides under the lock; later ones read the outcome.
+    std::mutex mutex;
+    std::uint8_t verdict = 0;
+    App* app = nullptr;
+    std::shared_ptr<ProxyRule> rule;
+  };
+  // A UDP socket of the driver.
+  struct NfUdpSocket {
+    FlowSocketAddress local_address{};
+    std::uint16_t family = 0;
+    // Guarded by nf_udp_mutex_.
+    std::map<RemoteEndpoint, std::shared_ptr<UdpRuleInfo>> rule_cache;
+    bool shaper_reset = false;
+    // The rest is guarded by `mutex` (callbacks of one socket may run on several threads).
+    std::mutex mutex;
+    ProxyConnOwner owner;
+    bool owner_resolved = false;
+    bool proxified = false;
+    bool local_seen = false;
+    bool shaped = false;
+    std::shared_ptr<ShapingClass> shaping_class;
+    std::atomic<bool> connected{false};
+  };
+  // A routed UDP connection kept for reuse after its game socket closed.
+  struct DetachedConnection {
+    std::weak_ptr<ConnectionMarks> connection;
+    std::chrono::steady_clock::time_point deadline;
+    std::uint16_t source_port = 0;
+  };
+  using Pools = std::vector<std::shared_ptr<libvelquor::BridgePool>>;
+
   bool start_netfilter();
   void stop_netfilter();
   void on_flow_filter_app_status_changed(App* app);
+  std::optional<bool> check_netfilter_driver_version();
+  bool apply_netfilter_rules();
+  static void add_excluded_processes(std::vector<FlowRule>& rules);
+  std::string process_file_name(std::uint32_t pid, bool* from_driver = nullptr);
+  bool redirect_by_game_redirectors(const ConnectionInfo& flow, FlowTcpConnInfo& info);
+  void redirect_to_local_server(FlowTcpConnInfo& info) const;
+  static ConnectionInfo make_udp_connection_info(const FlowSocketAddress& local,
+                                                 std::uint16_t family,
+                                                 const FlowSocketAddress& remote);
+  std::shared_ptr<NfUdpSocket> find_udp_socket(FlowEndpointId id);
+
+  // FlowEventHandler: the driver's callbacks.
+  void tcp_connect_request(FlowEndpointId id, FlowTcpConnInfo& info) override;
+  void tcp_closed(FlowEndpointId id, const FlowTcpConnInfo& info) override;
+  void udp_created(FlowEndpointId id, const FlowUdpConnInfo& info) override;
+  void udp_connect_request(FlowEndpointId id, FlowUdpConnRequest& request) override;
+  void udp_closed(FlowEndpointId id, const FlowUdpConnInfo& info) override;
+  void udp_receive(FlowEndpointId id, const FlowSocketAddress& remote,
+                   std::span<const std::uint8_t> data, FlowUdpOptions options) override;
+  void udp_send(FlowEndpointId id, const FlowSocketAddress& remote,
+                std::span<const std::uint8_t> data, FlowUdpOptions options) override;
+  // The outbound datagram of a tracked socket (udp_send without the posting guard).
+  void handle_udp_send(FlowEndpointId id, const FlowSocketAddress& remote,
+                       std::span<const std::uint8_t> data, FlowUdpOptions options);
+  // True when the inbound datagram was posted or dropped.
+  bool handle_udp_receive(FlowEndpointId id, const FlowSocketAddress& remote,
+                          std::span<const std::uint8_t> data, FlowUdpOptions options);
+
+  // UDP flows and the upstream queue.
+  bool create_udp_connection(const ConnectionInfo& flow, const ProxyConnOwner& owner, App* app,
+                             const std::shared_ptr<ProxyRule>& rule, FlowEndpointId id,
+                             FlowUdpOptions options);
+  void enqueue_upstream_datagram(const ConnectionInfo& flow, const FlowSocketAddress& remote,
+                                 const std::uint8_t* payload, std::int32_t length);
+  void reset_udp_sockets();
+
+  // Detached connections and connection closing.
+  void on_app_socket_closed(FlowEndpointId id);
+  void close_expired_detached_connections();
+  std::shared_ptr<ConnectionMarks> take_detached_connection(App* app, const ConnectionInfo& flow);
+  void close_udp_connections(App* app);
+  void close_tcp_connections(App* app);
+  void close_active_tcp_connections_to_proxify(App* app);
+  void close_bridge_pools(Pools pools, const char* reason);
+  std::optional<int> udp_bridge_reuse_timeout(const App* app, std::uint16_t port) const;
+
+  // The DNS override on the flow path.
+  std::mutex dns_override_flow_mutex_;
+  std::unique_ptr<RedirectTable> dns_override_flow_table_;
 
   void show_error(const QString& text);
 
@@ -268,5 +375,14 @@ class WinpkFilterThread : public QObject,
   std::uint16_t next_alias_port_ = 0;
 
   std::atomic<std::uint64_t> failed_injections_{0};
+  // Changed under the table's upstream_mutex.
   std::atomic<std::uint64_t> dropped_upstream_datagrams_{0};
+
+  // The flow-filter back-end.
+  PacketSniffer sniffer_;
+  bool nf_initialised_ = false;
+  std::mutex nf_udp_mutex_;
+  std::unordered_map<FlowEndpointId, std::shared_ptr<NfUdpSocket>> nf_udp_sockets_;
+  std::mutex detached_mutex_;
+  std::unordered_map<RemoteEndpoint, DetachedConnection, RemoteEndpointHash> detached_connections_;
 };

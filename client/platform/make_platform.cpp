@@ -9,6 +9,7 @@
 #include "client/platform/linux/linux_driver_installer.h"
 #include "client/platform/linux/linux_driver_inventory.h"
 #include "client/platform/linux/linux_firewall_rules.h"
+#include "client/platform/linux/linux_flow_divert.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_icmp_echo.h"
 #include "client/platform/linux/linux_library_info.h"
@@ -38,6 +39,7 @@
 #include "client/platform/sim/sim_driver_installer.h"
 #include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_firewall_rules.h"
+#include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
@@ -79,6 +81,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.process_table = std::make_unique<LinuxProcessTable>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = TapPacketDivertDevice::create(options.packet_divert_ports);
+  // No flow-filter driver exists on this system.
+  p.flow_divert = std::make_shared<LinuxFlowDivert>();
   p.socket_tables = std::make_shared<LinuxSocketTables>();
   p.firewall_rules = std::make_unique<LinuxFirewallRules>();
   p.stop_events = std::make_unique<EventFdStopEvents>();
@@ -119,6 +123,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.process_table = std::make_unique<SimProcessTable>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = SimPacketDivertDevice::create();
+  p.flow_divert = std::make_shared<SimFlowDivert>();
   p.socket_tables = std::make_shared<SimSocketTables>();
   p.firewall_rules = std::make_unique<SimFirewallRules>();
   p.stop_events = std::make_unique<SimStopEvents>();

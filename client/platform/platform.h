@@ -11,6 +11,7 @@
 #include "client/platform/driver_inventory.h"
 #include "client/platform/file_access.h"
 #include "client/platform/firewall_rules.h"
+#include "client/platform/flow_divert.h"
 #include "client/platform/hardware_info.h"
 #include "client/platform/icmp_echo.h"
 #include "client/platform/instance_lock.h"
@@ -61,6 +62,9 @@ struct Platform {
   std::unique_ptr<TerminationRequests> termination_requests;
   // The packet-filter driver; shared with the capture threads that open it.
   std::shared_ptr<PacketDivertDevice> packet_divert;
+  // The flow-filter driver; shared with the capture object that connects to it and the local
+  // server that posts answers through it.
+  std::shared_ptr<FlowDivert> flow_divert;
   // Shared by the caches of flow owners on several threads.
   std::shared_ptr<SocketTables> socket_tables;
   std::unique_ptr<FirewallRules> firewall_rules;

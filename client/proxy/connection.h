@@ -134,6 +134,15 @@ class Connection : public ConnectionMarks {
   // The capture side's reuse of a detached connection for a new socket of the game.
   void set_source(const boost::asio::ip::address& address, std::uint16_t port);
 
+  // ConnectionMarks.
+  App* relayed_app() const override { return app; }
+  std::shared_ptr<libvelquor::BridgePool> relaying_pool() const override { return bridge_pool; }
+  boost::asio::ip::address remote_address() const override { return destination; }
+  std::uint16_t remote_port() const override { return destination_port; }
+  void take_over_source(const boost::asio::ip::address& address, std::uint16_t port) override {
+    set_source(address, port);
+  }
+
   void add_rtt_sample(std::int32_t rtt);
   std::optional<std::int32_t> locked_value() const;
   RttSummary rtt_summary() const;

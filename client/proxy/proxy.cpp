@@ -39,7 +39,10 @@ bool Proxy::start(DivertDriver driver) {
   add_firewall_rules();
 
   auto blocks = std::make_shared<ProtocolControlBlocks>();
-  winpkf_thread_ = std::make_shared<WinpkFilterThread>(driver, blocks, services_.capture);
+  CaptureServices capture = services_.capture;
+  // The flow-filter back-end closes bridge pools on the host's I/O thread.
+  if (!capture.client_base) capture.client_base = services_.client_base;
+  winpkf_thread_ = std::make_shared<WinpkFilterThread>(driver, blocks, std::move(capture));
   connect(winpkf_thread_.get(), &WinpkFilterThread::generic_error_occurred, this,
           &Proxy::generic_error_occurred);
   connect(winpkf_thread_.get(), &WinpkFilterThread::specific_error_occurred, this,
@@ -55,6 +58,17 @@ bool Proxy::start(DivertDriver driver) {
     return false;
   }
   local_server_ = server;
+  if (driver == DivertDriver::NetFilterSdk && services_.capture.flow_divert) {
+    // Answers of UDP flows reach the game's socket through the flow-filter driver.
+    server->udp_post_receive = [divert = services_.capture.flow_divert](
+                                   std::uint64_t endpoint_id,
+                                   const std::array<std::uint8_t, 28>& remote_address,
+                                   const std::uint8_t* data, std::size_t size,
+                                   const std::shared_ptr<std::vector<std::uint8_t>>& options) {
+      divert->udp_post_receive(endpoint_id, remote_address, {data, size},
+                               options ? FlowUdpOptions(*options) : FlowUdpOptions());
+    };
+  }
   emit local_server_is_about_to_start(local_server_);
 
   // A start that throws leaves the proxy as a failed start does: stopped, nothing running.

@@ -23,6 +23,7 @@
 #include "client/host/client_base.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
+#include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_stop_events.h"
 #include "client/platform/sim/sim_system_restart.h"
@@ -225,9 +226,10 @@ TEST_F(ClientCoreTest, FailedAppsDataLeavesTheSessionUsable) {
 }
 
 TEST_F(ClientCoreTest, ProxyThatCannotStartIsReleasedAtOnce) {
-  // Both drivers are there; the flow filter's back-end is not yet in this program, so a proxy
-  // on it cannot start.
+  // Both drivers are there, but the flow filter's cannot be reached, so a proxy on it cannot
+  // start.
   probes().flow_filter_installed = true;
+  static_cast<SimFlowDivert&>(*platform.flow_divert).fail_init(FlowStatus::io_error);
   storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
   ClientCore& c = make_core();
   ASSERT_TRUE(c.start(true));

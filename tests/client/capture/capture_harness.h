@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,14 +13,17 @@
 #include "client/apps/proxy_rule_parser.h"
 #include "client/capture/protocol_control_blocks.h"
 #include "client/capture/winpkfilter_thread.h"
+#include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/shaper/traffic_shaper.h"
 #include "tests/client/apps/apps_test_environment.h"
 #include "tests/support/test_frames.h"
 
-// A capture object on the simulated packet-filter driver, with games, processes and their
-// sockets as a test sets them. The test plays the host's stack and the network.
+// A capture object on the simulated packet-filter driver (or, with `driver` set before `create`,
+// on the simulated flow-filter driver), with games, processes and their sockets as a test sets
+// them. On the packet-filter driver the test plays the host's stack and the network; on the
+// flow-filter driver it plays the processes.
 class CaptureHarness {
  public:
   static constexpr std::uint32_t kOwnPid = 100;
@@ -45,6 +49,8 @@ class CaptureHarness {
     tables->set_current_process_id(kOwnPid);
     tables->set_process(kGamePid, {"Game.exe", 1});
     tables->set_process(kOtherPid, {"other.exe", 2});
+    flow->set_process(kGamePid, "C:\\Games\\Game.exe");
+    flow->set_process(kOtherPid, "C:\\Tools\\other.exe");
     env.map = std::make_shared<FakeNetworkMap>();
     env.map->add_fs(1, 4, "fra", "eu", true);
     env.map->add_fs(2, 4, "ams", "eu", false);
@@ -78,7 +84,14 @@ class CaptureHarness {
   CaptureServices services() {
     CaptureServices s;
     s.packet_divert = device;
+    s.flow_divert = flow;
     s.socket_tables = tables;
+    s.udp_bridge_reuse_timeout = [this](int app, int port) -> std::optional<int> {
+      std::lock_guard lock(events.mutex);
+      const auto found = reuse_timeouts.find({app, port});
+      if (found == reuse_timeouts.end()) return std::nullopt;
+      return found->second;
+    };
     s.traffic_shaper = shaper;
     s.dns_tracker = dns_tracker;
     std::vector<App*> list;
@@ -98,7 +111,7 @@ class CaptureHarness {
 
   // Makes the capture object (with `services` when given) and connects its signals.
   void create(std::optional<CaptureServices> given = std::nullopt) {
-    capture = std::make_shared<WinpkFilterThread>(DivertDriver::WinpkFilter, blocks,
+    capture = std::make_shared<WinpkFilterThread>(driver, blocks,
                                                   given ? std::move(*given) : services());
     QObject::connect(
         capture.get(), &WinpkFilterThread::generic_error_occurred, capture.get(),
@@ -139,7 +152,7 @@ class CaptureHarness {
   bool start() {
     if (!capture) create();
     if (!capture->start()) return false;
-    return device->wait_until_waiting();
+    return driver != DivertDriver::WinpkFilter || device->wait_until_waiting();
   }
 
   void stop() {
@@ -195,7 +208,11 @@ class CaptureHarness {
     return spec;
   }
 
+  DivertDriver driver = DivertDriver::WinpkFilter;
   std::shared_ptr<SimPacketDivertDevice> device = SimPacketDivertDevice::create(1);
+  std::shared_ptr<SimFlowDivert> flow = std::make_shared<SimFlowDivert>();
+  // The remote configuration's reuse times of UDP connections: (app, remote port) -> seconds.
+  std::map<std::pair<int, int>, int> reuse_timeouts;
   DivertAdapterHandle adapter = device->adapters()[0];
   std::shared_ptr<SimSocketTables> tables = std::make_shared<SimSocketTables>();
   TestEnvironment env;

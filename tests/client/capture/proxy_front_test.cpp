@@ -24,11 +24,20 @@ class ThrowingFirewallRules : public FirewallRules {
 // A proxy over the harness's simulated driver, with what it signalled.
 struct ProxyFixture {
   ProxyFixture() {
-    services.client_base = std::make_shared<ClientBase>(stop_events, priority);
+    services.client_base = host;
+    // As in the program, the host's I/O thread runs: the local server's sockets and handlers
+    // live on it, and the host's stop lets them go.
+    host->init({});
     services.firewall_rules = firewall;
     services.firewall_rule_name = QStringLiteral("Velquor");
     services.program_path = QStringLiteral("/opt/Velquor/Velquor");
     services.capture = harness.services();
+  }
+  ~ProxyFixture() {
+    proxy.reset();
+    local_server.reset();
+    services.client_base.reset();
+    host->stop();
   }
 
   // Makes the proxy and records its signals; the capture's own stop is seen where it happens.
@@ -57,6 +66,7 @@ struct ProxyFixture {
   CaptureHarness harness;
   SimStopEvents stop_events;
   SimThreadPriority priority;
+  std::shared_ptr<ClientBase> host = std::make_shared<ClientBase>(stop_events, priority);
   std::shared_ptr<SimFirewallRules> firewall = std::make_shared<SimFirewallRules>();
   ProxyServices services;
   std::unique_ptr<Proxy> proxy;
@@ -124,7 +134,8 @@ TEST(ProxyFront, AFailedStartReturnsFalseAndReportsStoppedOnce) {
        [](ProxyFixture& f) { f.services.capture.traffic_shaper.reset(); },
        DivertDriver::WinpkFilter, nullptr, "Traffic shaper is not set", true, 0},
       // The capture stops itself as well; the proxy still reports once.
-      {"the flow-filter driver is missing", [](ProxyFixture&) {}, DivertDriver::NetFilterSdk,
+      {"the flow-filter driver is missing",
+       [](ProxyFixture& f) { f.services.capture.flow_divert.reset(); }, DivertDriver::NetFilterSdk,
        nullptr, nullptr, true, 1},
   };
   for (const Case& c : cases) {

@@ -27,6 +27,7 @@
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/linux/linux_flow_divert.h"
 #include "client/platform/linux/tap_packet_divert.h"
 #include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/make_platform.h"
@@ -43,6 +44,7 @@
 #include "client/platform/sim/sim_library_info.h"
 #include "client/platform/sim/sim_logon_startup.h"
 #include "client/platform/sim/sim_machine_identity.h"
+#include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_memory.h"
@@ -88,6 +90,11 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   // Without configured adapters the packet-filter driver is not there.
   EXPECT_FALSE(p.packet_divert->available());
   EXPECT_FALSE(p.packet_divert->open()->is_driver_loaded());
+  // Nor is the flow-filter driver: connecting to it fails and its file has no version.
+  EXPECT_TRUE(is<LinuxFlowDivert>(p.flow_divert));
+  FlowEventHandler handler;
+  EXPECT_NE(p.flow_divert->init(handler), FlowStatus::success);
+  EXPECT_FALSE(p.flow_divert->driver_version());
   EXPECT_TRUE(is<EventFdStopEvents>(p.stop_events));
   EXPECT_TRUE(is<LinuxThreadPriority>(p.thread_priority));
   EXPECT_TRUE(is<LinuxMachineIdentity>(p.machine_identity));
@@ -134,6 +141,7 @@ TEST(MakePlatform, SimSideIsInProcess) {
   // Requests to end come from outside the process on both sides.
   EXPECT_TRUE(is<SignalTerminationRequests>(p.termination_requests));
   EXPECT_TRUE(is<SimPacketDivertDevice>(p.packet_divert));
+  EXPECT_TRUE(is<SimFlowDivert>(p.flow_divert));
   EXPECT_TRUE(is<SimSocketTables>(p.socket_tables));
   EXPECT_TRUE(is<SimFirewallRules>(p.firewall_rules));
   EXPECT_TRUE(is<SimSoftwareUpdates>(p.software_updates));

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <boost/asio/ip/address.hpp>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The flow-filter driver: it shows the program every new TCP connection and every UDP socket
+// and datagram of the host as they happen, on threads of its own, and lets the program block or
+// re-address a connection before it is made, take datagrams out of the network and put
+// datagrams back in either direction. It redirects at connection level; the program never sees
+// frames, except through the IP event handler, which only watches.
+
+// A connection or socket of the driver.
+using FlowEndpointId = std::uint64_t;
+
+enum class FlowStatus : int {
+  success = 0,
+  fail = -1,
+  invalid_endpoint_id = -2,
+  not_initialized = -3,
+  io_error = -4,
+  reboot_required = -5,
+};
+
+// Address families of the driver's records.
+inline constexpr std::uint16_t kFlowFamilyIpv4 = 2;
+inline constexpr std::uint16_t kFlowFamilyIpv6 = 23;
+
+// Directions of a rule.
+inline constexpr std::uint8_t kFlowDirectionIn = 1;
+inline constexpr std::uint8_t kFlowDirectionOut = 2;
+
+// Filtering flags of a rule and of a connect request.
+inline constexpr std::uint32_t kFlowAllow = 0;
+inline constexpr std::uint32_t kFlowBlock = 1;
+inline constexpr std::uint32_t kFlowFilter = 2;
+inline constexpr std::uint32_t kFlowIndicateConnectRequests = 16;
+inline constexpr std::uint32_t kFlowFilterAsIpPackets = 128;
+inline constexpr std::uint32_t kFlowReadOnly = 256;
+inline constexpr std::uint32_t kFlowControlFlow = 512;
+
+// A socket address as the driver hands it over, 28 bytes: the family code (16 bits, host
+// order) at 0 and the port (network order) at 2; IPv4: the address at 4; IPv6: flow
+// information at 4, the address at 8 and the scope id (host order) at 24.
+using FlowSocketAddress = std::array<std::uint8_t, 28>;
+
+FlowSocketAddress make_flow_socket_address(const boost::asio::ip::address& address,
+                                           std::uint16_t port);
+std::uint16_t flow_socket_address_family(const FlowSocketAddress& record);
+std::uint16_t flow_socket_address_port(const FlowSocketAddress& record);
+// IPv6 with its scope id; an unknown family reads as the IPv4 unspecified address.
+boost::asio::ip::address flow_socket_address_ip(const FlowSocketAddress& record);
+// Writes the address (and its family) and keeps the port; IPv6 keeps its flow information.
+void set_flow_socket_address_ip(FlowSocketAddress& record, const boost::asio::ip::address& address);
+void set_flow_socket_address_port(FlowSocketAddress& record, std::uint16_t port);
+
+// A TCP connection: the connect request's record, which the handler may change (the remote
+// address, the filtering flag), and the record of its later events.
+struct FlowTcpConnInfo {
+  std::uint32_t filtering_flag = 0;
+  std::uint32_t process_id = 0;
+  std::uint8_t direction = kFlowDirectionOut;
+  std::uint16_t family = 0;
+  FlowSocketAddress local_address{};
+  FlowSocketAddress remote_address{};
+};
+
+// A UDP socket.
+struct FlowUdpConnInfo {
+  std::uint32_t process_id = 0;
+  std::uint16_t family = 0;
+  FlowSocketAddress local_address{};
+};
+
+// A UDP socket's connect request; the handler may change its remote address.
+struct FlowUdpConnRequest {
+  std::uint32_t filtering_flag = 0;
+  std::uint32_t process_id = 0;
+  std::uint16_t family = 0;
+  FlowSocketAddress local_address{};
+  FlowSocketAddress remote_address{};
+};
+
+// One rule of the driver's list; a zero field matches anything. The first rule that matches a
+// connection or datagram decides; without one it is allowed.
+struct FlowRule {
+  std::uint8_t protocol = 0;  // 6 TCP, 17 UDP
+  std::uint8_t direction = 0;
+  std::uint16_t family = 0;
+  std::optional<boost::asio::ip::address> remote_address;
+  std::uint16_t remote_port = 0;  // host order
+  // The executable's file name, compared without regard to letter case.
+  std::string process_name;
+  std::uint32_t filtering_flag = kFlowAllow;
+};
+
+// The driver's options of a datagram are opaque bytes: taken with a datagram, given back with
+// the datagram that answers or replaces it.
+using FlowUdpOptions = std::span<const std::uint8_t>;
+
+// What the driver calls, in the driver's slot order; every call comes on one of its threads,
+// several at a time, also for one socket. Every datagram handed to udp_receive or udp_send is
+// lost unless the handler (or someone later) posts it back. Empty bodies: a handler overrides
+// only what it needs.
+class FlowEventHandler {
+ public:
+  virtual ~FlowEventHandler() = default;
+
+  virtual void thread_start() {}
+  virtual void thread_end() {}
+  virtual void tcp_connect_request(FlowEndpointId, FlowTcpConnInfo&) {}
+  virtual void tcp_connected(FlowEndpointId, const FlowTcpConnInfo&) {}
+  virtual void tcp_closed(FlowEndpointId, const FlowTcpConnInfo&) {}
+  virtual void tcp_receive(FlowEndpointId, std::span<const std::uint8_t>) {}
+  virtual void tcp_send(FlowEndpointId, std::span<const std::uint8_t>) {}
+  virtual void tcp_can_receive(FlowEndpointId) {}
+  virtual void tcp_can_send(FlowEndpointId) {}
+  virtual void udp_created(FlowEndpointId, const FlowUdpConnInfo&) {}
+  virtual void udp_connect_request(FlowEndpointId, FlowUdpConnRequest&) {}
+  virtual void udp_closed(FlowEndpointId, const FlowUdpConnInfo&) {}
+  virtual void udp_receive(FlowEndpointId, const FlowSocketAddress& /*remote*/,
+                           std::span<const std::uint8_t> /*data*/, FlowUdpOptions) {}
+  virtual void udp_send(FlowEndpointId, const FlowSocketAddress& /*remote*/,
+                        std::span<const std::uint8_t> /*data*/, FlowUdpOptions) {}
+  virtual void udp_can_receive(FlowEndpointId) {}
+  virtual void udp_can_send(FlowEndpointId) {}
+};
+
+// The driver's options of an IP packet.
+struct FlowIpOptions {
+  std::uint16_t family = 0;
+};
+
+// Watches every IP packet that the host sends or receives while a rule asks for IP packets;
+// it cannot change, drop or delay them. Called on the driver's threads.
+class FlowIpEventHandler {
+ public:
+  virtual ~FlowIpEventHandler() = default;
+  // `packet` starts at the IP header.
+  virtual void ip_receive(std::span<const std::uint8_t> packet, const FlowIpOptions& options) = 0;
+  virtual void ip_send(std::span<const std::uint8_t> packet, const FlowIpOptions& options) = 0;
+};
+
+// One connection to the driver.
+class FlowDivert {
+ public:
+  virtual ~FlowDivert() = default;
+
+  // The driver's file version ("a.b.c.d"); nothing when the file cannot be read or has none.
+  virtual std::optional<std::string> driver_version() = 0;
+  virtual int extensions_version() = 0;
+  // The system's error of the last failed call, for logs.
+  virtual int last_error() = 0;
+
+  // Connects the driver to `handler`, which it calls from then on. Once until release().
+  virtual FlowStatus init(FlowEventHandler& handler) = 0;
+  // Disconnects: when it returns no call of the handlers runs or follows.
+  virtual void release() = 0;
+
+  // Replaces the rule list.
+  virtual FlowStatus set_rules(std::span<const FlowRule> rules) = 0;
+  // The watcher of IP packets; null removes it.
+  virtual FlowStatus set_ip_event_handler(FlowIpEventHandler* handler) = 0;
+  // The path of a process's executable as the driver knows it; empty when it does not.
+  virtual std::string process_path(std::uint32_t pid) = 0;
+
+  // Sends a datagram from the socket as if the application had sent it.
+  virtual FlowStatus udp_post_send(FlowEndpointId id, const FlowSocketAddress& remote,
+                                   std::span<const std::uint8_t> data, FlowUdpOptions options) = 0;
+  // Hands a datagram to the socket as if it had come from `remote`.
+  virtual FlowStatus udp_post_receive(FlowEndpointId id, const FlowSocketAddress& remote,
+                                      std::span<const std::uint8_t> data,
+                                      FlowUdpOptions options) = 0;
+  // The driver stops (or starts again) showing the socket's datagrams; enabling also forgets
+  // the socket's remote-address rules.
+  virtual FlowStatus udp_disable_filtering(FlowEndpointId id) = 0;
+  virtual FlowStatus udp_enable_filtering(FlowEndpointId id) = 0;
+  // The driver stops showing the datagrams between the socket and one remote endpoint.
+  virtual FlowStatus udp_add_remote_address_rule(FlowEndpointId id,
+                                                 const boost::asio::ip::address& address,
+                                                 std::uint16_t port) = 0;
+
+  // Flow controls (rate limits per class of endpoints) belong here: the traffic shaper creates
+  // them, binds endpoints to them and deletes them through this interface.
+};
+
+// The text of a status for logs: "SUCCESS", "FAIL", ... "UNKNOWN".
+const char* flow_status_name(FlowStatus status);
+const char* flow_status_name(int status);

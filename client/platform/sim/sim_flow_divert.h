@@ -1,0 +1,189 @@
+#pragma once
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/system/error_code.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/platform/flow_divert.h"
+
+namespace boost::asio {
+class io_context;
+}
+
+// An in-process flow-filter driver over a simulated host of processes and sockets. A test (or
+// a benchmark) plays the processes: their TCP connects and UDP sockets go through the driver,
+// which applies its rule list, calls the program's handler on driver threads of its own (at
+// least two; the events of one socket keep their order), and then does what the handler left:
+// a TCP connect becomes a real loopback connection from a socket of the process to the
+// destination as the handler rewrote it, or to the loopback peer the test mapped the
+// destination onto; a UDP datagram that the handler posts is sent for real (mapped the same
+// way), and answers land in the socket's inbox once posted to it. A datagram that nobody posts
+// is lost, as with the real driver.
+class SimFlowDivert : public FlowDivert {
+ public:
+  struct Datagram {
+    boost::asio::ip::udp::endpoint from;
+    std::vector<std::uint8_t> data;
+  };
+  struct TcpConnect {
+    FlowEndpointId id = 0;
+    boost::system::error_code error;
+  };
+
+  explicit SimFlowDivert(std::size_t driver_threads = 2);
+  ~SimFlowDivert() override;
+  SimFlowDivert(const SimFlowDivert&) = delete;
+  SimFlowDivert& operator=(const SimFlowDivert&) = delete;
+
+  // FlowDivert.
+  std::optional<std::string> driver_version() override;
+  int extensions_version() override;
+  int last_error() override { return 0; }
+  FlowStatus init(FlowEventHandler& handler) override;
+  void release() override;
+  FlowStatus set_rules(std::span<const FlowRule> rules) override;
+  FlowStatus set_ip_event_handler(FlowIpEventHandler* handler) override;
+  std::string process_path(std::uint32_t pid) override;
+  FlowStatus udp_post_send(FlowEndpointId id, const FlowSocketAddress& remote,
+                           std::span<const std::uint8_t> data, FlowUdpOptions options) override;
+  FlowStatus udp_post_receive(FlowEndpointId id, const FlowSocketAddress& remote,
+                              std::span<const std::uint8_t> data, FlowUdpOptions options) override;
+  FlowStatus udp_disable_filtering(FlowEndpointId id) override;
+  FlowStatus udp_enable_filtering(FlowEndpointId id) override;
+  FlowStatus udp_add_remote_address_rule(FlowEndpointId id, const boost::asio::ip::address& address,
+                                         std::uint16_t port) override;
+
+  // The driver as a test installs it.
+  void set_driver_version(std::optional<std::string> version, int extensions);
+  void fail_init(FlowStatus status);
+  void fail_set_rules(FlowStatus status);
+  bool initialised() const;
+  std::vector<FlowRule> rules() const;
+  std::size_t rule_updates() const;
+  bool has_ip_event_handler() const;
+
+  // The simulated host: its processes (the driver knows their paths unless `known` is false:
+  // then process_path answers nothing) and where destinations outside loopback lead.
+  void set_process(std::uint32_t pid, std::string path, bool known = true);
+  void map_tcp_destination(const boost::asio::ip::tcp::endpoint& destination,
+                           const boost::asio::ip::tcp::endpoint& loopback);
+  void map_udp_destination(const boost::asio::ip::udp::endpoint& destination,
+                           const boost::asio::ip::udp::endpoint& loopback);
+
+  // A process connects `socket` (closed, on any I/O context) to `destination` and waits until
+  // the driver and the handler are done: the error is connection_refused when the connect was
+  // blocked, network_unreachable when nothing leads to the destination.
+  TcpConnect connect_tcp(std::uint32_t pid, boost::asio::ip::tcp::socket& socket,
+                         const boost::asio::ip::tcp::endpoint& destination);
+  // The process has closed the connection.
+  void close_tcp(FlowEndpointId id);
+
+  // UDP sockets of processes. `local` is the address the socket is bound to as the driver
+  // reports it (the port is the real one of the socket).
+  FlowEndpointId open_udp(std::uint32_t pid,
+                          const boost::asio::ip::address& local = boost::asio::ip::address_v4());
+  std::uint16_t udp_local_port(FlowEndpointId id) const;
+  // connect() of the socket; waits for the handler. The remote endpoint it ends connected to.
+  boost::asio::ip::udp::endpoint connect_udp(FlowEndpointId id,
+                                             const boost::asio::ip::udp::endpoint& remote);
+  void send_udp(FlowEndpointId id, const boost::asio::ip::udp::endpoint& remote,
+                std::span<const std::uint8_t> data);
+  // A datagram for the socket arrives from the network.
+  void deliver_udp(FlowEndpointId id, const boost::asio::ip::udp::endpoint& from,
+                   std::span<const std::uint8_t> data);
+  // The next datagram of the socket's inbox, waiting up to `wait` for one.
+  std::optional<Datagram> receive_udp(FlowEndpointId id, std::chrono::milliseconds wait);
+  void close_udp(FlowEndpointId id);
+
+  // An IP packet the host sends or receives, shown to the IP event handler.
+  void inject_ip_packet(bool outbound, std::span<const std::uint8_t> packet);
+
+  // What the driver saw.
+  bool udp_filtering_enabled(FlowEndpointId id) const;
+  std::size_t udp_remote_address_rules(FlowEndpointId id) const;
+  std::size_t posted_sends() const { return posted_sends_.load(); }
+  std::size_t posted_receives() const { return posted_receives_.load(); }
+  // Datagrams sent towards a destination that nothing leads to.
+  std::size_t unroutable_datagrams() const { return unroutable_.load(); }
+  std::size_t handler_threads_seen() const;
+
+  // Waits until every event so far has been handled and every datagram sent so far has left;
+  // false when that takes longer than a generous limit.
+  bool wait_until_idle();
+
+ private:
+  struct Worker;
+  struct UdpSocket;
+  struct TcpConnection {
+    FlowTcpConnInfo info;
+    bool filtered = false;
+  };
+  std::uint32_t match(std::uint8_t protocol, std::uint8_t direction,
+                      const boost::asio::ip::address& remote, std::uint16_t remote_port,
+                      std::uint32_t pid) const;
+  std::string file_name_of(std::uint32_t pid) const;
+  bool watching_ip_packets() const;
+  // Queues a call on the driver thread of `id`; false when the driver is not initialised. A
+  // call that the driver drops at release runs with a null handler.
+  bool dispatch(FlowEndpointId id, std::function<void(FlowEventHandler*)> call);
+  bool dispatch_ip(FlowEndpointId id, bool outbound, std::vector<std::uint8_t> packet);
+  void worker_loop(Worker& worker);
+  void stop_workers();
+  void receive_next(const std::shared_ptr<UdpSocket>& socket);
+  void arrive(const std::shared_ptr<UdpSocket>& socket, const boost::asio::ip::udp::endpoint& from,
+              std::vector<std::uint8_t> data);
+  void transmit(const std::shared_ptr<UdpSocket>& socket, const boost::asio::ip::udp::endpoint& to,
+                std::vector<std::uint8_t> data);
+  void to_inbox(const std::shared_ptr<UdpSocket>& socket,
+                const boost::asio::ip::udp::endpoint& from, std::span<const std::uint8_t> data);
+  std::shared_ptr<UdpSocket> udp_socket(FlowEndpointId id) const;
+  std::vector<std::uint8_t> udp_packet(const boost::asio::ip::udp::endpoint& source,
+                                       const boost::asio::ip::udp::endpoint& destination,
+                                       std::span<const std::uint8_t> payload) const;
+
+  const std::size_t thread_count_;
+  std::unique_ptr<boost::asio::io_context> io_;
+  std::thread io_thread_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable idle_cv_;
+  FlowEventHandler* handler_ = nullptr;
+  FlowIpEventHandler* ip_handler_ = nullptr;
+  std::vector<std::unique_ptr<Worker>> workers_;
+  std::vector<FlowRule> rules_;
+  std::size_t rule_updates_ = 0;
+  std::optional<std::string> version_ = "1.7.1.6";
+  int extensions_ = 8;
+  FlowStatus init_status_ = FlowStatus::success;
+  FlowStatus rules_status_ = FlowStatus::success;
+  struct Process {
+    std::string path;
+    bool known = true;
+  };
+  std::map<std::uint32_t, Process> processes_;
+  std::map<boost::asio::ip::tcp::endpoint, boost::asio::ip::tcp::endpoint> tcp_map_;
+  std::map<boost::asio::ip::udp::endpoint, boost::asio::ip::udp::endpoint> udp_map_;
+  std::map<FlowEndpointId, TcpConnection> tcp_;
+  std::map<FlowEndpointId, std::shared_ptr<UdpSocket>> udp_;
+  std::set<std::thread::id> handler_threads_;
+  std::atomic<FlowEndpointId> next_id_{1};
+  std::atomic<std::size_t> posted_sends_{0};
+  std::atomic<std::size_t> posted_receives_{0};
+  std::atomic<std::size_t> unroutable_{0};
+};
