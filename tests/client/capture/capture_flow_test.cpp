@@ -66,6 +66,20 @@ class CaptureFlowTest : public ::testing::Test {
     return found == blocks.end() ? nullptr : &found->second;
   }
 
+  // A socket of the game whose first datagram made a flow, and the relay the local server
+  // registered for it.
+  std::pair<FlowEndpointId, std::shared_ptr<Relay>> relayed_game_socket() {
+    const FlowEndpointId socket = harness.flow->open_udp(H::kGamePid);
+    harness.flow->send_udp(socket, kServerUdp, bytes("up"));
+    EXPECT_TRUE(harness.flow->wait_until_idle());
+    auto relay = std::make_shared<Relay>(game, kServerUdp.address(), kServerUdp.port());
+    std::lock_guard lock(harness.blocks->udp_mutex);
+    UdpControlBlock* block = udp_block(harness.flow->udp_local_port(socket), kServerUdp);
+    EXPECT_NE(block, nullptr);
+    if (block) block->connection = relay;
+    return {socket, relay};
+  }
+
   ScopedCapturedLog log;
   H harness;
   App* game = nullptr;
@@ -286,14 +300,7 @@ TEST_F(CaptureFlowTest, ANewFlowWaitsWhileTheLocalServerBuildsOneForTheSameEndpo
 
 TEST_F(CaptureFlowTest, InboundDatagramsOfARelayedFlowAreDroppedWhileItsConnectionLives) {
   ASSERT_TRUE(start());
-  const FlowEndpointId socket = harness.flow->open_udp(H::kGamePid);
-  harness.flow->send_udp(socket, kServerUdp, bytes("up"));
-  ASSERT_TRUE(harness.flow->wait_until_idle());
-  const auto relay = std::make_shared<Relay>(game, kServerUdp.address(), kServerUdp.port());
-  {
-    std::lock_guard lock(harness.blocks->udp_mutex);
-    udp_block(harness.flow->udp_local_port(socket), kServerUdp)->connection = relay;
-  }
+  const auto [socket, relay] = relayed_game_socket();
   harness.flow->deliver_udp(socket, kServerUdp, bytes("direct"));
   ASSERT_TRUE(harness.flow->wait_until_idle());
   EXPECT_FALSE(harness.flow->receive_udp(socket, 0ms));
@@ -312,14 +319,7 @@ TEST_F(CaptureFlowTest, InboundDatagramsOfARelayedFlowAreDroppedWhileItsConnecti
 TEST_F(CaptureFlowTest, AClosedSocketsConnectionWaitsForReuseWhereTheConfigurationSaysSo) {
   harness.reuse_timeouts[{7, kServerUdp.port()}] = 60;
   ASSERT_TRUE(start());
-  const FlowEndpointId first = harness.flow->open_udp(H::kGamePid);
-  harness.flow->send_udp(first, kServerUdp, bytes("up"));
-  ASSERT_TRUE(harness.flow->wait_until_idle());
-  const auto relay = std::make_shared<Relay>(game, kServerUdp.address(), kServerUdp.port());
-  {
-    std::lock_guard lock(harness.blocks->udp_mutex);
-    udp_block(harness.flow->udp_local_port(first), kServerUdp)->connection = relay;
-  }
+  const auto [first, relay] = relayed_game_socket();
   harness.flow->close_udp(first);
   ASSERT_TRUE(harness.flow->wait_until_idle());
   EXPECT_TRUE(relay->detached.load());
@@ -344,14 +344,7 @@ TEST_F(CaptureFlowTest, AnotherAppsSocketDoesNotTakeADetachedConnectionOver) {
   harness.reuse_timeouts[{7, kServerUdp.port()}] = 60;
   harness.reuse_timeouts[{8, kServerUdp.port()}] = 60;
   ASSERT_TRUE(start());
-  const FlowEndpointId first = harness.flow->open_udp(H::kGamePid);
-  harness.flow->send_udp(first, kServerUdp, bytes("up"));
-  ASSERT_TRUE(harness.flow->wait_until_idle());
-  const auto relay = std::make_shared<Relay>(game, kServerUdp.address(), kServerUdp.port());
-  {
-    std::lock_guard lock(harness.blocks->udp_mutex);
-    udp_block(harness.flow->udp_local_port(first), kServerUdp)->connection = relay;
-  }
+  const auto [first, relay] = relayed_game_socket();
   harness.flow->close_udp(first);
   const FlowEndpointId second = harness.flow->open_udp(H::kOtherPid);
   harness.flow->send_udp(second, kServerUdp, bytes("other"));

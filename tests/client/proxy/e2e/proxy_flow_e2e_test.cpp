@@ -20,6 +20,7 @@
 #include "client/proxy/local_server.h"
 #include "libvelquor/api/log.h"
 #include "tests/client/capture/capture_harness.h"
+#include "tests/client/proxy/e2e/game_server.h"
 #include "tests/client/proxy/routing_library_fixture.h"
 #include "tests/client/support/log_capture.h"
 
@@ -41,77 +42,6 @@ std::vector<std::uint8_t> pattern(std::size_t size, std::uint8_t seed) {
   return data;
 }
 
-// The game's server itself, on loopback: answers "direct:" and what it read once the client
-// ended its side, and "direct-udp:" and each datagram.
-class DirectServer {
- public:
-  DirectServer()
-      : acceptor_(context_, {asio::ip::address_v4::loopback(), 0}),
-        udp_(context_, {asio::ip::address_v4::loopback(), 0}) {
-    accept();
-    receive();
-    thread_ = std::thread([this] { context_.run(); });
-  }
-  ~DirectServer() {
-    context_.stop();
-    thread_.join();
-  }
-  asio::ip::tcp::endpoint tcp() const { return acceptor_.local_endpoint(); }
-  asio::ip::udp::endpoint udp() const { return udp_.local_endpoint(); }
-
- private:
-  void accept() {
-    acceptor_.async_accept([this](boost::system::error_code error, asio::ip::tcp::socket s) {
-      if (error) return;
-      auto socket = std::make_shared<asio::ip::tcp::socket>(std::move(s));
-      read(socket, std::make_shared<std::string>());
-      accept();
-    });
-  }
-  void read(std::shared_ptr<asio::ip::tcp::socket> socket, std::shared_ptr<std::string> text) {
-    auto buffer = std::make_shared<std::array<char, 4096>>();
-    socket->async_read_some(
-        asio::buffer(*buffer), [=, this](boost::system::error_code error, std::size_t n) {
-          text->append(buffer->data(), n);
-          if (!error) return read(socket, text);
-          auto answer = std::make_shared<std::string>("direct:" + *text);
-          asio::async_write(*socket, asio::buffer(*answer),
-                            [socket, answer](boost::system::error_code, std::size_t) {
-                              boost::system::error_code ignored;
-                              socket->shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-                            });
-        });
-  }
-  void receive() {
-    udp_.async_receive_from(
-        asio::buffer(buffer_), sender_, [this](boost::system::error_code error, std::size_t n) {
-          if (error) return;
-          const std::string answer = "direct-udp:" + std::string(buffer_.data(), n);
-          boost::system::error_code ignored;
-          udp_.send_to(asio::buffer(answer), sender_, 0, ignored);
-          receive();
-        });
-  }
-
-  asio::io_context context_;
-  asio::ip::tcp::acceptor acceptor_;
-  asio::ip::udp::socket udp_;
-  std::array<char, 4096> buffer_{};
-  asio::ip::udp::endpoint sender_;
-  std::thread thread_;
-};
-
-velquor_test::TestbedProcess::Options mapped_testbed(const EchoPeers& peers) {
-  velquor_test::TestbedProcess::Options options;
-  options.extra_args = {"--map-destination",
-                        kServer.to_string() + ":" + std::to_string(kServerTcp) +
-                            "=127.0.0.1:" + std::to_string(peers.tcp_port()),
-                        "--map-destination",
-                        kServer.to_string() + ":" + std::to_string(kServerUdp) +
-                            "=127.0.0.1:" + std::to_string(peers.udp_port())};
-  return options;
-}
-
 class ProxyFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -121,7 +51,9 @@ class ProxyFlowTest : public ::testing::Test {
         [](const char* line) { log_warning(std::string("[libvelquor] ") + line); });
     velquor_log_set_error_handler(
         [](const char* line) { log_error(std::string("[libvelquor] ") + line); });
-    library = std::make_unique<RoutingLibrary>(mapped_testbed(peers));
+    library = std::make_unique<RoutingLibrary>(
+        mapped_testbed(peers, kServer.to_string(), kServerTcp, kServerUdp));
+    direct.run();
     ASSERT_TRUE(library->logged_in && library->pinged) << library->failure;
 
     harness.driver = DivertDriver::NetFilterSdk;
@@ -223,7 +155,7 @@ class ProxyFlowTest : public ::testing::Test {
 
   ScopedCapturedLog log;
   EchoPeers peers;
-  DirectServer direct;
+  GameServer direct{asio::ip::address_v4::loopback(), 0, 0};
   std::unique_ptr<RoutingLibrary> library;
   H harness;
   std::shared_ptr<LocalServer> local_server;

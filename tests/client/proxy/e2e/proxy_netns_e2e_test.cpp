@@ -20,6 +20,7 @@
 #include "client/proxy/local_server.h"
 #include "libvelquor/api/log.h"
 #include "tests/client/capture/capture_harness.h"
+#include "tests/client/proxy/e2e/game_server.h"
 #include "tests/client/proxy/routing_library_fixture.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/support/netns_gtest.h"
@@ -33,78 +34,6 @@ constexpr char kServer[] = "11.0.0.2";
 constexpr std::uint16_t kServerTcp = 7000;
 constexpr std::uint16_t kServerUdp = 7001;
 
-// The game's server itself: answers "direct:" and what it read once the client ended its side,
-// and "direct-udp:" and the datagram.
-class DirectServer {
- public:
-  DirectServer()
-      : acceptor_(context_, {asio::ip::make_address(kServer), kServerTcp}),
-        udp_(context_, {asio::ip::make_address(kServer), kServerUdp}) {
-    accept();
-    receive();
-  }
-  void run() {
-    thread_ = std::thread([this] { context_.run(); });
-  }
-  ~DirectServer() {
-    context_.stop();
-    if (thread_.joinable()) thread_.join();
-  }
-
- private:
-  void accept() {
-    acceptor_.async_accept([this](boost::system::error_code error, asio::ip::tcp::socket s) {
-      if (error) return;
-      auto socket = std::make_shared<asio::ip::tcp::socket>(std::move(s));
-      auto text = std::make_shared<std::string>();
-      read(socket, text);
-      accept();
-    });
-  }
-  void read(std::shared_ptr<asio::ip::tcp::socket> socket, std::shared_ptr<std::string> text) {
-    auto buffer = std::make_shared<std::array<char, 4096>>();
-    socket->async_read_some(
-        asio::buffer(*buffer), [=, this](boost::system::error_code error, std::size_t n) {
-          text->append(buffer->data(), n);
-          if (!error) return read(socket, text);
-          auto answer = std::make_shared<std::string>("direct:" + *text);
-          asio::async_write(*socket, asio::buffer(*answer),
-                            [socket, answer](boost::system::error_code, std::size_t) {
-                              boost::system::error_code ignored;
-                              socket->shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-                            });
-        });
-  }
-  void receive() {
-    udp_.async_receive_from(
-        asio::buffer(buffer_), sender_, [this](boost::system::error_code error, std::size_t n) {
-          if (error) return;
-          const std::string answer = "direct-udp:" + std::string(buffer_.data(), n);
-          boost::system::error_code ignored;
-          udp_.send_to(asio::buffer(answer), sender_, 0, ignored);
-          receive();
-        });
-  }
-
-  asio::io_context context_;
-  asio::ip::tcp::acceptor acceptor_;
-  asio::ip::udp::socket udp_;
-  std::array<char, 4096> buffer_{};
-  asio::ip::udp::endpoint sender_;
-  std::thread thread_;
-};
-
-velquor_test::TestbedProcess::Options mapped_testbed(const EchoPeers& peers) {
-  velquor_test::TestbedProcess::Options options;
-  options.extra_args = {"--map-destination",
-                        std::string(kServer) + ":" + std::to_string(kServerTcp) +
-                            "=127.0.0.1:" + std::to_string(peers.tcp_port()),
-                        "--map-destination",
-                        std::string(kServer) + ":" + std::to_string(kServerUdp) +
-                            "=127.0.0.1:" + std::to_string(peers.udp_port())};
-  return options;
-}
-
 class ProxyNetnsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -116,7 +45,8 @@ class ProxyNetnsTest : public ::testing::Test {
     velquor_log_set_error_handler(
         [](const char* line) { log_error(std::string("[libvelquor] ") + line); });
     VQ_NEED_NETWORK_NAMESPACES();
-    library = std::make_unique<RoutingLibrary>(mapped_testbed(peers));
+    library =
+        std::make_unique<RoutingLibrary>(mapped_testbed(peers, kServer, kServerTcp, kServerUdp));
     ASSERT_TRUE(library->logged_in && library->pinged) << library->failure;
 
     std::string e;
@@ -131,7 +61,8 @@ class ProxyNetnsTest : public ::testing::Test {
     bool offloads = false;
     server->run([&] {
       offloads = disable_interface_offloads("vqs0", e);
-      direct = std::make_unique<DirectServer>();
+      direct =
+          std::make_unique<GameServer>(asio::ip::make_address(kServer), kServerTcp, kServerUdp);
     });
     ASSERT_TRUE(offloads) << e;
     direct->run();
@@ -199,7 +130,7 @@ class ProxyNetnsTest : public ::testing::Test {
   std::unique_ptr<testns::Namespace> host;
   std::unique_ptr<testns::Namespace> server;
   std::shared_ptr<TapPacketDivertDevice> tap;
-  std::unique_ptr<DirectServer> direct;
+  std::unique_ptr<GameServer> direct;
   std::shared_ptr<LocalServer> local_server;
   std::atomic<int> created{0};
   App* game = nullptr;
