@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaEnum>
 #include <QThread>
 #include <QUnhandledException>
 #include <QUrl>
@@ -23,13 +24,18 @@
 #include "client/capture/divert_driver_detection.h"
 #include "client/capture/winpkfilter_thread.h"
 #include "client/common/language_codes.h"
+#include "client/common/program_version.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/dns/dns_override.h"
 #include "client/dns/domain_name_server.h"
 #include "client/host/client_base.h"
 #include "client/host/invoke_on_main_thread.h"
 #include "client/host/library_options.h"
+#include "client/host/startup_options.h"
 #include "client/http/custom_network_access_manager.h"
+#include "client/http/tallyport.h"
+#include "client/http/track_manager.h"
+#include "client/http/track_reasons.h"
 #include "client/http/ws_network_access_manager.h"
 #include "client/log/log.h"
 #include "client/netmap/initial_data.h"
@@ -38,17 +44,23 @@
 #include "client/proxy/proxy.h"
 #include "client/proxy/zombie_conn_closer.h"
 #include "client/quality/event_service.h"
+#include "client/remote/alerts_receiver.h"
+#include "client/remote/app_updater.h"
+#include "client/remote/remote_banners.h"
 #include "client/remote/remote_config.h"
+#include "client/remote/remote_surveys.h"
 #include "client/routing/network_map.h"
 #include "client/routing/ping_rule_monitor.h"
 #include "client/routing/recent_apps.h"
 #include "client/settings/disk_storage.h"
 #include "client/shaper/traffic_shaper.h"
+#include "client/system/conflicting_drivers.h"
 #include "client/ui/blur_interface.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
 #include "libvelquor/api/api.h"
 #include "libvelquor/network_map/ping_protocols.h"
+#include "libvelquor/webservice/web_service.h"
 
 namespace {
 
@@ -58,6 +70,10 @@ std::atomic<ClientCore*> g_current_core{nullptr};
 void forward_authentication_expired() {
   ClientCore* core = g_current_core.load();
   invoke_on_main_thread(core, [core] { core->onAuthenticationExpired(); });
+}
+
+void forward_alert(int64_t timestamp, const char* text, std::size_t size) {
+  AlertsReceiver::on_alert_received(timestamp, text, size);
 }
 
 void forward_password_expired() {
@@ -143,6 +159,7 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
   connect(&sockets_, &BridgeSocketTable::socket_created, this, &ClientCore::socket_created);
   connect(&sockets_, &BridgeSocketTable::socket_closed, this, &ClientCore::socket_closed);
 
+  detect_conflicting_drivers(*services_.platform.driver_inventory, false);
   detect_divert_drivers(*services_.platform.divert_driver_probes,
                         [this] { return isRebootRequired(); });
   multiInternet_ = services_.storage.replication.is_enabled.value() &&
@@ -165,6 +182,54 @@ ClientCore::~ClientCore() {
   g_current_core.compare_exchange_strong(self, nullptr);
 }
 
+// --- start-up ---------------------------------------------------------------------------------
+
+void ClientCore::check_updates_then_start() {
+  if (!updater_) {
+    AppUpdater::Options updaterOptions;
+    updaterOptions.downloadFolder = options_.update_folder;
+    updaterOptions.updateKey = options_.update_key;
+    updaterOptions.runningVersion = QString::fromUtf8(velquor_program_version);
+    auto* updater = new AppUpdater(*this, *services_.platform.software_updates,
+                                   std::move(updaterOptions), this);
+    updater->measureEndpoints = [ws = options_.library.ws] {
+      return measure_library_endpoints(webservice_override_endpoint(ws));
+    };
+    updater->isClosing = [this] { return closing_.load(); };
+    updater->showErrorDialog = [this](const QString& title, const QString& message) {
+      showErrorDialog(title, message);
+    };
+    updater->requestClose = [this] { requestClose(true, false); };
+    // The update's own thread or the GUI thread; the handler only hops.
+    connect(
+        updater, &AppUpdater::updates_checked, updater,
+        [this](const std::optional<AppUpdaterResponse>& response) { on_updates_checked(response); },
+        Qt::DirectConnection);
+    // An offered update that could not be installed leaves the program as if none was offered.
+    connect(updater, &AppUpdater::update_abandoned, this, &ClientCore::start_after_update_check);
+    updater_ = updater;
+  }
+  emit checkUpdates(false);
+  updater_->checkForUpdates();
+}
+
+void ClientCore::on_updates_checked(const std::optional<AppUpdaterResponse>& response) {
+  if (closing_) quit();
+  if (response) return;  // the update takes over
+  QTimer::singleShot(0, this, &ClientCore::start_after_update_check);
+}
+
+void ClientCore::start_after_update_check() {
+  emit checkUpdates(true);
+  start_without_update_check();
+}
+
+void ClientCore::start_without_update_check() {
+  // A close that came first has ended the program already: nothing is started.
+  if (closing_ || coreStarted_) return;
+  start(true);
+}
+
 // --- start and stop ---------------------------------------------------------------------------
 
 bool ClientCore::start(bool first) {
@@ -176,6 +241,7 @@ bool ClientCore::start(bool first) {
   WebServiceHooks hooks;
   hooks.authentication_expired = &forward_authentication_expired;
   hooks.password_expired = &forward_password_expired;
+  hooks.alert_received = &forward_alert;
   auto host = std::make_shared<ClientBase>(*services_.platform.stop_events,
                                            *services_.platform.thread_priority, hooks);
   clientBase_ = host;
@@ -218,13 +284,19 @@ bool ClientCore::start(bool first) {
     drivers.insert(QStringLiteral("nfsdk_available"),
                    is_divert_driver_available(DivertDriver::NetFilterSdk));
     diagnostics_send_json("redir_drivers", drivers);
-    QJsonObject config;
-    config.insert(QStringLiteral("high_udp_ports"), highUdpPorts);
-    diagnostics_send_json("config", config);
+    sendConfigDiagnostics();
   }
 
   // Shared ownership only: a Qt parent would delete it a second time.
   trafficShaper_ = std::make_shared<TrafficShaper>();
+  // A security product's network filter conflicts with shaping on the flow-filter driver.
+  const bool flowFilter = divertDriver() == DivertDriver::NetFilterSdk;
+  if (flowFilter) detect_conflicting_drivers(*services_.platform.driver_inventory, false);
+  if (flowFilter && conflicting_drivers().drweb_lwf_present && trafficShaper_->is_enabled()) {
+    if (log_exists()) log_info("[TrafficShaper] Disable to prevent Dr.Web conflict");
+    trafficShaper_->set_enabled(false);
+    emit services_.errors.trafficShaperDisabledForDrWebConfict();
+  }
   emit trafficShaperLoaded();
   if (first) {
     emit started();
@@ -257,12 +329,52 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
   // The tracker clears the system's DNS cache as it is made.
   dnsTracker_ = std::make_shared<DomainNameServer>(std::move(dnsOptions));
   authenticationSessionId_ = authenticationSessionId;
+
+  auto* alerts = new AlertsReceiver(this);
+  alerts->user = [this]() -> std::optional<AlertUser> {
+    if (!account_) return std::nullopt;
+    AlertUser user;
+    user.email = account_->email;
+    user.id = account_->user_id;
+    user.clientLanguage = login_language_tag();
+    return user;
+  };
+  alerts->markAsRead = [host = std::weak_ptr<ClientBase>(clientBase_)](int64_t seconds) {
+    if (const auto locked = host.lock()) {
+      locked->api->web_service->mark_alert_as_read__threadsafe(seconds);
+    }
+  };
+  alerts->showToast = [this](const QString& title, const QString& content) {
+    emit services_.errors.displayToast(title, content, severity_to_string(kDialogSeverityInfo));
+  };
+  alertsReceiver_ = alerts;
+  AlertsReceiver::setCurrent(alerts);
+
   loadFirstConnectionState();
+
+  auto* analytics = new Tallyport(
+      *this, options_.eventservice.isEmpty() ? Tallyport::default_host() : options_.eventservice,
+      this);
+  const OsDescription os = services_.platform.software_updates->os_description();
+  Tallyport::LoginData loginData;
+  if (account_) loginData.client_id = QString::number(account_->user_id);
+  loginData.client_version = QString::fromUtf8(velquor_program_version);
+  loginData.os_name = os.name;
+  loginData.os_version = os.version;
+  loginData.device_type = QStringLiteral("desktop");
+  analytics->set_login_data(loginData);
+  connect(analytics, &Tallyport::events_send_completed, this,
+          &ClientCore::on_tallyport_events_send_completed);
+  analytics_ = analytics;
+  TrackManager::setSender(analytics);
+
   if (!statsRequested_) {
     statsRequested_ = true;
     requestStats();
   }
   eventService_ = new EventService(account_, authenticationSessionId_, this);
+  connect(eventService_.data(), &EventService::all_requests_finished, this,
+          &ClientCore::on_event_service_requests_finished);
   emit loggedIn();
 }
 
@@ -315,6 +427,23 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
     }
   } else if (log_exists()) {
     log_warning("RemoteConfig not requested (no WS endpoints), proceeding without it");
+  }
+
+  auto* banners = new RemoteBanners(*this, &services_.storage, this);
+  banners->languageCode = [this] { return login_language_tag(); };
+  connect(banners, &RemoteBanners::requestFinished, this, &ClientCore::on_remote_banners_settled);
+  connect(banners, &RemoteBanners::errorOccurred, this, &ClientCore::on_remote_banners_settled);
+  remoteBanners_ = banners;
+  auto* surveys = new RemoteSurveys(*this, this);
+  connect(surveys, &RemoteSurveys::requestFinished, this, &ClientCore::remoteSurveysReady);
+  connect(surveys, &RemoteSurveys::errorOccurred, this, &ClientCore::remoteSurveysReady);
+  remoteSurveys_ = surveys;
+  if (webServiceUrls_.empty()) {
+    // Their requests could only fail (the access manager throws without endpoints).
+    if (log_exists()) log_warning("Banners and surveys not requested (no WS endpoints)");
+  } else {
+    banners->fetch();
+    surveys->fetch();
   }
 
   // The continuations keep the host and the network map alive until the GUI step has run, also
@@ -393,6 +522,12 @@ void ClientCore::onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsDat
     }
     if (closing_ || loggingOut()) return;
     recentApps_->load(*appsRegistry_);
+    TrackManager::setAppLookup([registry = appsRegistry_](uint id) -> std::optional<TrackedApp> {
+      App* app =
+          registry ? registry->find_app(libvelquor::AppID(static_cast<int32_t>(id))) : nullptr;
+      if (!app) return std::nullopt;
+      return TrackedApp{id, app->name(), app->category()};
+    });
     for (const auto& [id, app] : appsRegistry_->apps()) {
       if (!app) continue;
       connect(app, &App::enabled, this, [this, app] { onAppStatusChanged(app); });
@@ -401,6 +536,7 @@ void ClientCore::onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsDat
     }
   }
   emit appsLoaded();
+  checkDeliveryOptimization();
   continueAfterAppsLoaded();
 }
 
@@ -459,6 +595,21 @@ void ClientCore::on_remote_config_settled() {
     dnsOverride_ = override;
   }
   if (status_ == AppStatus::waiting_remote_config) runNetworkMap();
+}
+
+void ClientCore::on_remote_banners_settled() {
+  if (!remoteBanners_ || remoteBanners_->bannersJson.isEmpty()) return;
+  services_.storage.state.remote_banners.set_value(remoteBanners_->bannersJson);
+}
+
+void ClientCore::on_tallyport_events_send_completed() {
+  if (log_exists()) log_debug("[Tallyport] events send completed...");
+  if (loggingOut()) logout();
+}
+
+void ClientCore::on_event_service_requests_finished() {
+  if (log_exists()) log_debug("[EventService] pending sends completed...");
+  if (loggingOut()) logout();
 }
 
 void ClientCore::runNetworkMap() {
@@ -655,7 +806,10 @@ void ClientCore::stopAndLogout(bool waitForProxy) {
 }
 
 void ClientCore::requestLogout(bool forgetCredentials) {
-  if (account_ && account_->user_id != 0) track("LOGOUT_SUCCESS", {});
+  if (account_ && account_->user_id != 0) {
+    track("LOGOUT_SUCCESS", {});
+    if (analytics_) analytics_->send_now();
+  }
   if (forgetCredentials) {
     services_.storage.user.email.erase();
     services_.storage.user.auth_token_enc2.erase();
@@ -671,15 +825,14 @@ void ClientCore::logout() {
     if (log_exists()) log_debug("Waiting for network map task to finish...");
     networkMapTask_.waitForFinished();
   }
+  // Only a closing program waits for its senders; each wait's end runs the logout again.
+  if (closing_ && analytics_ && analytics_->has_pending_work() && !analytics_->deadline_reached()) {
+    if (log_exists()) log_debug("Waiting for pending analytics send...");
+    analytics_->send_pending(5);
+    return;
+  }
   if (closing_ && eventService_ && eventService_->pending() > 0) {
     if (log_exists()) log_debug("Waiting for pending event-service send...");
-    connect(
-        eventService_.data(), &EventService::all_requests_finished, this,
-        [this] {
-          if (log_exists()) log_debug("[EventService] pending sends completed...");
-          if (loggingOut()) logout();
-        },
-        Qt::SingleShotConnection);
     eventService_->waitForPending(5);
     return;
   }
@@ -714,11 +867,31 @@ void ClientCore::logout() {
 
   if (eventService_) eventService_->deleteLater();
   eventService_ = nullptr;
+  if (remoteBanners_) remoteBanners_->deleteLater();
+  remoteBanners_ = nullptr;
+  if (remoteSurveys_) remoteSurveys_->deleteLater();
+  remoteSurveys_ = nullptr;
   if (remoteConfig_) remoteConfig_->deleteLater();
   remoteConfig_ = nullptr;
   remoteConfigPending_ = false;
   if (zombieCloser_) zombieCloser_->deleteLater();
   zombieCloser_ = nullptr;
+  AlertsReceiver::setCurrent(nullptr);
+  if (alertsReceiver_) alertsReceiver_->deleteLater();
+  alertsReceiver_ = nullptr;
+  TrackManager::setSender(nullptr);
+  TrackManager::setAppLookup({});
+  if (Tallyport* analytics = analytics_.data()) {
+    disconnect(analytics, nullptr, this, nullptr);
+    if (analytics->has_pending_work()) {
+      // A plain logout does not wait, but what is queued or on its way (the logout's own event)
+      // still goes out: the client goes once that send has ended.
+      connect(analytics, &Tallyport::events_send_completed, analytics, &QObject::deleteLater);
+    } else {
+      analytics->deleteLater();
+    }
+  }
+  analytics_ = nullptr;
 
   if (authenticationExpiredTimer_) {
     authenticationExpiredTimer_->stop();
@@ -815,6 +988,11 @@ void ClientCore::onPasswordExpired() {
   passwordExpiredConnection_ = *fired;
   requestLogout(false);
   if (log_exists()) log_warning(message.toStdString());
+}
+
+void ClientCore::onMainScreenShown() {
+  emit mainScreenShown();
+  if (alertsReceiver_) alertsReceiver_->on_main_screen_shown();
 }
 
 void ClientCore::onAboutToQuit() {
@@ -975,6 +1153,11 @@ AppsRegistry* ClientCore::appsRegistry() const { return appsRegistry_.data(); }
 AppsRegistry* ClientCore::apps_registry() const { return appsRegistry_.data(); }
 EventService* ClientCore::eventService() const { return eventService_.data(); }
 RemoteConfig* ClientCore::remoteConfig() const { return remoteConfig_.data(); }
+AppUpdater* ClientCore::updater() const { return updater_.data(); }
+Tallyport* ClientCore::analytics() const { return analytics_.data(); }
+AlertsReceiver* ClientCore::alertsReceiver() const { return alertsReceiver_.data(); }
+RemoteBanners* ClientCore::remoteBanners() const { return remoteBanners_.data(); }
+RemoteSurveys* ClientCore::remoteSurveys() const { return remoteSurveys_.data(); }
 DnsOverride* ClientCore::dnsOverride() const { return dnsOverride_.data(); }
 ZombieConnCloser* ClientCore::zombieConnCloser() const { return zombieCloser_.data(); }
 PingRuleMonitor* ClientCore::pingRuleMonitor() const { return pingRuleMonitor_.data(); }
@@ -1170,6 +1353,13 @@ void ClientCore::reportError(const QString& text) {
 
 void ClientCore::track(const char* event, const QVariantMap& properties) {
   emit usageEvent(QString::fromLatin1(event), properties);
+  bool known = false;
+  const int value = QMetaEnum::fromType<TrackReasons::Event>().keyToValue(event, &known);
+  if (known) {
+    TrackManager::trackEvent(static_cast<TrackReasons::Event>(value), properties);
+  } else if (log_exists()) {
+    log_error(std::string("Unknown usage event: ") + event);
+  }
 }
 
 bool ClientCore::loggingOut() const {

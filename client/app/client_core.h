@@ -31,6 +31,8 @@
 
 class Account;
 class App;
+class AlertsReceiver;
+class AppUpdater;
 class AppsRegistry;
 class BlurInterface;
 class ClientBase;
@@ -48,11 +50,15 @@ class NetworkMap;
 class PingRuleMonitor;
 class Proxy;
 class RecentApps;
+class RemoteBanners;
+class RemoteSurveys;
+class Tallyport;
 class RemoteConfig;
 class TrafficShaper;
 class WinpkFilterThread;
 class ZombieConnCloser;
 struct AppDescriptor;
+struct AppUpdaterResponse;
 struct AppsData;
 struct InitialData;
 struct PingRule;
@@ -89,6 +95,12 @@ struct CoreOptions {
   std::function<std::optional<std::string>(const std::string& name)> dns_resolver;
   // The pass interval of the zombie-connection closer; its own default when zero.
   std::chrono::milliseconds zombie_pass_interval{0};
+  // "eventservice": host[:port] of the analytics API; empty: the built-in host.
+  QString eventservice;
+  // The start-up update check: the folder for downloaded installers and the key they are
+  // signed with (empty: the built-in key).
+  QString update_folder;
+  QByteArray update_key;
 };
 
 // The program's services that the core uses and does not own.
@@ -112,6 +124,12 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   ClientCore(CoreOptions options, CoreServices services, QObject* parent = nullptr);
   ~ClientCore() override;
 
+  // --- start-up -------------------------------------------------------------------------------
+  // The two first steps one of which the program schedules once: the update check, which starts
+  // the core when no update is offered (or an offered one is abandoned), or the start at once.
+  void check_updates_then_start();
+  void start_without_update_check();
+
   // --- start and stop -------------------------------------------------------------------------
   // Creates the routing-library host and applies the stored routing settings to the library.
   // False (logged, `startFailed` emitted) when the host cannot be initialized: the core stays
@@ -134,6 +152,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void onPasswordExpired();
   // Qt is about to leave its event loop: stops the proxy (waiting for it) and logs out.
   void onAboutToQuit();
+  // The login's main screen shows: alerts that waited for it run now.
+  void onMainScreenShown();
 
   // --- packet-redirection driver --------------------------------------------------------------
   std::optional<DivertDriver> divertDriver();
@@ -148,7 +168,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   AppStatus status() const { return status_; }
   void setStatus(AppStatus status);
   bool isCoreStarted() const { return coreStarted_; }
-  bool isClosing() const { return closing_; }
+  bool isClosing() const { return closing_.load(); }
   bool isStaging() const { return staging_; }
   int64_t uptimeSeconds() const;
 
@@ -169,6 +189,12 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   DnsOverride* dnsOverride() const;
   // The running proxy's closer of connections whose game side is gone; null without a proxy.
   ZombieConnCloser* zombieConnCloser() const;
+  AppUpdater* updater() const;
+  // The analytics client of the login; null before and after.
+  Tallyport* analytics() const;
+  AlertsReceiver* alertsReceiver() const;
+  RemoteBanners* remoteBanners() const;
+  RemoteSurveys* remoteSurveys() const;
   // The recently used games; lives as long as the core.
   RecentApps* recentApps() const { return recentApps_; }
   // The keeper of the service's ping rule; from the login to its logout.
@@ -238,6 +264,10 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   const QString& velquorStatsJson() const { return statsJson_; }
   // The memory-usage lines of "print-memory-usage": logged and written to standard error.
   void printMemoryUsage();
+  // The diagnostics record of the system settings that matter to games ("config").
+  void sendConfigDiagnostics();
+  // Switches the peer-to-peer delivery of system updates off, telling the user first.
+  void checkDeliveryOptimization();
 
   // --- AppEnvironment, HttpContext, LoginCore -------------------------------------------------
   std::shared_ptr<const NetworkMapView> network_map() const override;
@@ -262,6 +292,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
  signals:
   void started();
   void restarted();
+  // False as the start-up update check begins; true when it ended without an update.
+  void checkUpdates(bool done);
   // The host could not be initialized; the core did not start.
   void startFailed(QString reason);
   void loggedIn();
@@ -291,6 +323,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void socket_created(std::shared_ptr<Socket> socket);
   void socket_closed(std::shared_ptr<Socket> socket);
   void velquorStatsJsonChanged(QString stats);
+  void remoteSurveysReady();
+  void mainScreenShown();
   void npsCloseModalRequested(bool eligible);
   void minimizeToTrayRequested();
   // A usage event for the track manager: the event's name and its properties.
@@ -301,6 +335,12 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsData,
                        std::shared_ptr<InitialData> data, std::chrono::milliseconds taskTime);
   void onAppsDataFailed(uint64_t run, const QString& reason);
+  // Any thread (the update check's task or the GUI thread).
+  void on_updates_checked(const std::optional<AppUpdaterResponse>& response);
+  void start_after_update_check();
+  void on_tallyport_events_send_completed();
+  void on_event_service_requests_finished();
+  void on_remote_banners_settled();
   void onNetworkMapTaskFinished(uint64_t run);
   void continueAfterAppsLoaded();
   void on_remote_config_received();
@@ -337,6 +377,11 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::shared_ptr<DomainNameServer> dnsTracker_;
   QPointer<DnsOverride> dnsOverride_;
   QPointer<ZombieConnCloser> zombieCloser_;
+  QPointer<AppUpdater> updater_;
+  QPointer<Tallyport> analytics_;
+  QPointer<AlertsReceiver> alertsReceiver_;
+  QPointer<RemoteBanners> remoteBanners_;
+  QPointer<RemoteSurveys> remoteSurveys_;
   RecentApps* recentApps_ = nullptr;
   QPointer<PingRuleMonitor> pingRuleMonitor_;
   std::function<bool(std::shared_ptr<InitialData>)> networkMapStarter_;
@@ -367,7 +412,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   bool proxyStopRequested_ = false;
   bool proxyRestartPending_ = false;
   bool fellBackAfterBadDriver_ = false;
-  bool closing_ = false;
+  // Read by the update check's task.
+  std::atomic<bool> closing_{false};
   bool remoteConfigPending_ = false;
   bool staging_ = false;
   // Read by new connections on the routing library's I/O thread.

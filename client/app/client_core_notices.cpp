@@ -9,6 +9,7 @@
 
 #include "client/app/client_core.h"
 #include "client/app/memory_usage.h"
+#include "client/diagnostics/diagnostics.h"
 #include "client/http/ws_network_access_manager.h"
 #include "client/log/log.h"
 #include "client/platform/platform.h"
@@ -51,6 +52,60 @@ void ClientCore::requestStats() {
     }
   }
   manager->get(request, kStatsPath);
+}
+
+namespace {
+
+// One finding of a system check, logged as the check's name and "Enabled", "Disabled" or, where
+// the system has no such setting, "not available on this system".
+void log_finding(const char* name, std::optional<bool> enabled) {
+  if (!log_exists()) return;
+  log_info(std::string(name) +
+           (enabled ? (*enabled ? "Enabled" : "Disabled") : "not available on this system"));
+}
+
+}  // namespace
+
+void ClientCore::sendConfigDiagnostics() {
+  SystemChecks& checks = *services_.platform.system_checks;
+  QJsonObject config;
+  config.insert(QStringLiteral("high_udp_ports"), services_.storage.routes.high_udp_ports.value());
+  const std::optional<bool> countersOff = checks.performance_counters_disabled();
+  log_finding("Windows Performance Counters: ",
+              countersOff ? std::optional(!*countersOff) : std::nullopt);
+  // A check the system cannot answer is left out of the record.
+  if (countersOff) config.insert(QStringLiteral("win_perf_counters"), !*countersOff);
+  const std::optional<bool> lastAccessOff = checks.file_last_access_disabled();
+  log_finding("NTFS Last Access Update: ",
+              lastAccessOff ? std::optional(!*lastAccessOff) : std::nullopt);
+  if (lastAccessOff) config.insert(QStringLiteral("ntfs_last_access"), !*lastAccessOff);
+  const bool peering = checks.update_peering_on();
+  log_finding("Windows Update Delivery Optimization: ",
+              checks.has_update_peering() ? std::optional(peering) : std::nullopt);
+  config.insert(QStringLiteral("win_update_delivery_optimiz"), peering);
+  diagnostics_send_json("config", config);
+}
+
+void ClientCore::checkDeliveryOptimization() {
+  try {
+    SystemChecks& checks = *services_.platform.system_checks;
+    if (!checks.has_update_peering() || !checks.update_peering_on()) return;
+    showInfoDialog(QStringLiteral("Windows Update Settings"),
+                   QStringLiteral("Delivery Optimization for Windows Updates using Peer-to-Peer "
+                                  "mechanism may break a game connection. This mechanism will be "
+                                  "disabled. Only Microsoft's servers will be used instead."));
+    std::string error;
+    if (checks.disable_update_peering(error)) {
+      if (log_exists()) log_info("Windows Update Delivery Optimization: Disabled");
+    } else if (log_exists()) {
+      log_error("Failed to change registry key to Windows Update Delivery Optimization: " + error);
+    }
+  } catch (const std::exception& error) {
+    if (log_exists()) {
+      log_error(std::string("Cannot disable Windows Update Delivery Optimization: ") +
+                error.what());
+    }
+  }
 }
 
 void ClientCore::printMemoryUsage() {

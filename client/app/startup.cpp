@@ -33,6 +33,7 @@
 #include "client/apps/verify_proxy_rule_file.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/host/client_base.h"
+#include "client/http/tls_trust.h"
 #include "client/log/log.h"
 #include "client/log/log_writers.h"
 #include "client/platform/make_platform.h"
@@ -200,6 +201,12 @@ int run_velquor(int argc, char** argv) {
     for (const std::string& unknown : options.unknown_options()) {
       log_warning(unknown_option_warning(unknown));
     }
+  }
+
+  // Qt's TLS connections trust the CAs that SSL_CERT_FILE names, as OpenSSL's own clients (the
+  // routing library) do.
+  if (const int trusted = trust_ssl_cert_file_from_environment(); trusted > 0 && log_exists()) {
+    log_info("Trusted " + std::to_string(trusted) + " certificates from SSL_CERT_FILE");
   }
 
   WmiRepairServices wmiRepair{*context.platform().system_management,

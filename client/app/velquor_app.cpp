@@ -10,6 +10,7 @@
 #include "client/app/command_line.h"
 #include "client/app/core_routing.h"
 #include "client/log/log.h"
+#include "client/settings/data_folder.h"
 #include "client/ui/blur_interface.h"
 
 VelquorApp* g_velquor_app = nullptr;
@@ -30,6 +31,8 @@ CoreOptions core_options(const CommandLineInterface& options) {
   core.dont_ignore_19216800 = has_command_line_option(command_line_option::dont_ignore_19216800);
   core.reboot_marker_program =
       QCoreApplication::applicationDirPath() + QStringLiteral("/velquor_reboot_required");
+  core.eventservice = QString::fromStdString(options.eventservice);
+  core.update_folder = data_folder().filePath(QStringLiteral("updates"));
   return core;
 }
 
@@ -75,17 +78,19 @@ void VelquorApp::init(DiskStorage* storage) {
       memoryTimer_->start();
     }
   }
-  // No updater exists yet, so both start paths ("skip-update"/"debug-banners" or after the
-  // update check) start the core directly.
   QTimer::singleShot(0, this, &VelquorApp::startCore);
 }
 
 void VelquorApp::startCore() {
-  if (core_) {
-    // A close that came first has ended the program already.
-    if (!core_->isClosing()) core_->start(true);
-  } else {
+  if (!core_) {
     coreStartedWithoutContext_ = true;
+    return;
+  }
+  if (has_command_line_option(command_line_option::skip_update) ||
+      has_command_line_option(command_line_option::debug_banners)) {
+    core_->start_without_update_check();
+  } else {
+    core_->check_updates_then_start();
   }
 }
 

@@ -92,8 +92,9 @@ std::shared_ptr<libvelquor::StartupOptions> make_startup_options(
   return options;
 }
 
-void apply_webservice_override(const std::string& ws, const std::shared_ptr<libvelquor::API>& api) {
-  if (ws.empty()) return;
+std::optional<std::pair<std::string, uint16_t>> webservice_override_endpoint(
+    const std::string& ws) {
+  if (ws.empty()) return std::nullopt;
   std::string host = ws;
   uint16_t port = 443;
   if (const std::size_t colon = ws.find(':'); colon != std::string::npos) {
@@ -101,6 +102,13 @@ void apply_webservice_override(const std::string& ws, const std::shared_ptr<libv
     // As atoi reads it: an empty or non-numeric port is 0.
     port = static_cast<uint16_t>(std::atoi(ws.c_str() + colon + 1));
   }
+  return std::make_pair(std::move(host), port);
+}
+
+void apply_webservice_override(const std::string& ws, const std::shared_ptr<libvelquor::API>& api) {
+  const auto endpoint = webservice_override_endpoint(ws);
+  if (!endpoint) return;
+  const auto& [host, port] = *endpoint;
   if (log_exists()) {
     log_debug_format(make_log_format("Use WebService from CLI: host=%1%, port=%2%") % host % port);
   }

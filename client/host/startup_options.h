@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "client/host/library_command_line.h"
 
@@ -35,3 +38,5 @@ std::shared_ptr<libvelquor::StartupOptions> make_startup_options(
 // Makes the "ws" value ("host" or "host:port"; 443 without a port) the only web-service
 // endpoint of `api`; an empty value changes nothing.
 void apply_webservice_override(const std::string& ws, const std::shared_ptr<libvelquor::API>& api);
+// The endpoint a "ws" value names (443 without a port); empty for an empty value.
+std::optional<std::pair<std::string, uint16_t>> webservice_override_endpoint(const std::string& ws);

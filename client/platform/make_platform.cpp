@@ -19,6 +19,7 @@
 #include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_software_updates.h"
+#include "client/platform/linux/linux_system_checks.h"
 #include "client/platform/linux/linux_system_health.h"
 #include "client/platform/linux/linux_system_management.h"
 #include "client/platform/linux/linux_system_restart.h"
@@ -57,6 +58,7 @@
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_software_updates.h"
 #include "client/platform/sim/sim_stop_events.h"
+#include "client/platform/sim/sim_system_checks.h"
 #include "client/platform/sim/sim_system_health.h"
 #include "client/platform/sim/sim_system_management.h"
 #include "client/platform/sim/sim_system_restart.h"
@@ -103,6 +105,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.config_hive = std::make_unique<MemoryConfigHive>(
       options.data_folder.isEmpty() ? QString()
                                     : options.data_folder + QStringLiteral("/config_hive.json"));
+  p.system_checks = std::make_unique<LinuxSystemChecks>();
   return p;
 }
 
@@ -141,6 +144,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.driver_inventory = std::make_unique<SimDriverInventory>();
   p.system_management = std::make_unique<SimSystemManagement>();
   p.config_hive = std::make_unique<MemoryConfigHive>();
+  p.system_checks = std::make_unique<SimSystemChecks>();
   return p;
 }
 

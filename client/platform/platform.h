@@ -29,6 +29,7 @@
 #include "client/platform/socket_tables.h"
 #include "client/platform/software_updates.h"
 #include "client/platform/stop_event.h"
+#include "client/platform/system_checks.h"
 #include "client/platform/system_health.h"
 #include "client/platform/system_management.h"
 #include "client/platform/system_restart.h"
@@ -91,4 +92,6 @@ struct Platform {
   std::unique_ptr<SystemManagement> system_management;
   // The configuration hive (the registry); a file in the data folder on this system.
   std::unique_ptr<ConfigHive> config_hive;
+  // The system settings the core checks at start.
+  std::unique_ptr<SystemChecks> system_checks;
 };

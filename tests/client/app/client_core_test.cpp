@@ -21,17 +21,25 @@
 #include "client/capture/divert_driver_detection.h"
 #include "client/capture/proxy_conn_owner.h"
 #include "client/host/client_base.h"
+#include "client/http/tallyport.h"
+#include "client/http/track_manager.h"
+#include "client/http/track_reasons.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_packet_divert.h"
+#include "client/platform/sim/sim_software_updates.h"
 #include "client/platform/sim/sim_stop_events.h"
+#include "client/platform/sim/sim_system_checks.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/proxy/connection.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/proxy.h"
 #include "client/quality/event_service.h"
+#include "client/remote/alerts_receiver.h"
+#include "client/remote/remote_banners.h"
 #include "client/remote/remote_config.h"
+#include "client/remote/remote_surveys.h"
 #include "client/routing/network_map_controller.h"
 #include "client/routing/ping_rule_monitor.h"
 #include "client/routing/recent_apps.h"
@@ -271,6 +279,166 @@ TEST_F(ClientCoreTest, HostThatCannotStartIsAReportedFailure) {
   stopEvents.refuse = false;
   EXPECT_TRUE(c.start(true));
   EXPECT_TRUE(c.isCoreStarted());
+}
+
+// The start-up update check: the core starts only once the check reports no update.
+TEST_F(ClientCoreTest, UpdateCheckRunsBeforeTheStart) {
+  ClientCore& c = make_core();
+  QSignalSpy checkUpdates(&c, &ClientCore::checkUpdates);
+  QSignalSpy started(&c, &ClientCore::started);
+  c.check_updates_then_start();
+  ASSERT_EQ(checkUpdates.count(), 1);
+  EXPECT_FALSE(checkUpdates.at(0).at(0).toBool());
+  EXPECT_EQ(started.count(), 0) << "nothing starts before the check has answered";
+  EXPECT_FALSE(c.isCoreStarted());
+  ASSERT_TRUE(settle([&] { return started.count() == 1; }));
+  ASSERT_EQ(checkUpdates.count(), 2);
+  EXPECT_TRUE(checkUpdates.at(1).at(0).toBool());
+  EXPECT_NE(c.updater(), nullptr);
+  bool asked = false;
+  for (const auto& entry : testbed().recorded_requests()) {
+    asked |= entry.find("check_update") != std::string::npos;
+  }
+  EXPECT_TRUE(asked) << "the check asked the web service";
+}
+
+TEST_F(ClientCoreTest, CloseDuringTheUpdateCheckStartsNothing) {
+  ClientCore& c = make_core();
+  QSignalSpy checkUpdates(&c, &ClientCore::checkUpdates);
+  c.check_updates_then_start();
+  c.requestClose(true, false);
+  EXPECT_EQ(quits, 1);
+  ASSERT_TRUE(settle([&] { return checkUpdates.count() == 2; }));
+  EXPECT_GE(quits, 2) << "the check's answer quits again";
+  EXPECT_FALSE(c.isCoreStarted());
+  EXPECT_EQ(c.clientBase(), nullptr);
+}
+
+// An offered update whose installer fails its signature check is abandoned: the program starts
+// as if none had been offered.
+TEST_F(ClientCoreTest, AbandonedUpdateStillStartsTheCore) {
+  options.update_key =
+      QByteArray::fromStdString(testbed().request("GET", "/testbed/update-key").body);
+  options.update_folder = folder.filePath(QStringLiteral("updates"));
+  const std::string url = "https://localhost:" + std::to_string(testbed().https_ports().front()) +
+                          "/testbed/update/setup.bin";
+  ASSERT_EQ(testbed()
+                .request("POST", "/testbed/update",
+                         R"({"version":"99.0.0","url":")" + url +
+                             R"(","file":"setup.bin","size":4096,"tamper":true})")
+                .status,
+            200);
+  ClientCore& c = make_core();
+  QSignalSpy started(&c, &ClientCore::started);
+  QSignalSpy dialogs(&errors, &ErrorInterface::displayDialog);
+  c.check_updates_then_start();
+  const bool startedInTheEnd = settle([&] { return started.count() == 1; });
+  testbed().request("POST", "/testbed/update", R"({"version":"","url":""})");
+  ASSERT_TRUE(startedInTheEnd);
+  ASSERT_GE(dialogs.count(), 1) << "the failed update is told";
+  EXPECT_TRUE(static_cast<SimSoftwareUpdates&>(*platform.software_updates).launched.isEmpty());
+}
+
+// The login's remote-content and telemetry clients live from login to logout; the usage events
+// reach the analytics client of the login.
+TEST_F(ClientCoreTest, LoginClientsOfContentAndTelemetry) {
+  options.eventservice = QStringLiteral("localhost:%1").arg(testbed().https_ports().front());
+  ClientCore& c = make_core();
+  QSignalSpy surveysReady(&c, &ClientCore::remoteSurveysReady);
+  ASSERT_TRUE(c.start(true));
+  EXPECT_EQ(c.analytics(), nullptr);
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  QPointer<Tallyport> analytics = c.analytics();
+  QPointer<AlertsReceiver> alerts = c.alertsReceiver();
+  QPointer<RemoteBanners> banners = c.remoteBanners();
+  QPointer<RemoteSurveys> surveys = c.remoteSurveys();
+  ASSERT_TRUE(analytics && alerts && banners && surveys);
+  // What the login gives the account (the login stand-in keeps neither).
+  c.account()->user_id = 7;
+  c.account()->token = QStringLiteral("testbed-token");
+  EXPECT_EQ(TrackManager::sender(), analytics.data());
+  ASSERT_TRUE(settle([&] { return surveysReady.count() >= 1; }));
+  ASSERT_TRUE(settle([&] { return banners->fetchDone(); }));
+  EXPECT_EQ(storage.state.remote_banners.value(), banners->bannersJson);
+
+  // Alerts wait for the main screen.
+  c.onMainScreenShown();
+  EXPECT_TRUE(alerts->mainScreenShown());
+
+  // The logout's usage event goes to the login's analytics client, which sends it at once.
+  c.requestLogout(false);
+  ASSERT_TRUE(settle([&] {
+    return analytics.isNull() && alerts.isNull() && banners.isNull() && surveys.isNull();
+  }));
+  EXPECT_EQ(TrackManager::sender(), nullptr);
+  EXPECT_EQ(c.analytics(), nullptr);
+  bool logoutSent = false;
+  ASSERT_TRUE(settle([&] {
+    for (const auto& entry : testbed().recorded_requests()) {
+      logoutSent |= entry.find("\"analytics\"") != std::string::npos &&
+                    entry.find("logout") != std::string::npos;
+    }
+    return logoutSent;
+  }));
+}
+
+// The system checks of the core: the diagnostics record's findings, and the switch-off of the
+// peer-to-peer delivery of updates after the games have loaded.
+TEST_F(ClientCoreTest, UpdatePeeringIsSwitchedOffOnceTheGamesLoaded) {
+  auto& checks = static_cast<SimSystemChecks&>(*platform.system_checks);
+  checks.peering_on = true;
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  EXPECT_EQ(checks.peering_switch_offs.load(), 0);
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  EXPECT_EQ(checks.peering_switch_offs.load(), 1);
+  EXPECT_FALSE(checks.peering_on);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "Info: Windows Update Settings - "), 1u)
+      << "the user is told before the change";
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Info, "Windows Update Delivery Optimization: Disabled"));
+
+  // Next login: already off, nothing to do.
+  QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+  c.requestLogout(false);
+  ASSERT_TRUE(settle([&] { return loggedOut.count() == 1; }));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  EXPECT_EQ(checks.peering_switch_offs.load(), 1);
+}
+
+TEST_F(ClientCoreTest, RefusedPeeringSwitchOffIsLoggedAndTheSessionGoesOn) {
+  auto& checks = static_cast<SimSystemChecks&>(*platform.system_checks);
+  checks.peering_on = true;
+  checks.fail_switch_off = true;
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  EXPECT_EQ(
+      log.writer->countContaining(
+          LogLevel::Error, "Failed to change registry key to Windows Update Delivery Optimization"),
+      1u);
+}
+
+// A close waits for the analytics client's queued events (bounded by its deadline) before the
+// logout goes on and the program quits.
+TEST_F(ClientCoreTest, CloseWaitsForTheQueuedAnalytics) {
+  options.eventservice = QStringLiteral("localhost:%1").arg(testbed().https_ports().front());
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  c.account()->user_id = 7;
+  c.account()->token = QStringLiteral("testbed-token");
+  TrackManager::trackEvent(TrackReasons::LOGOUT_SUCCESS, {});
+  ASSERT_TRUE(c.analytics()->has_pending_work());
+  c.requestClose(true, false);
+  ASSERT_TRUE(settle([&] { return quits == 1; }));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Waiting for pending analytics send..."));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[Tallyport] events send completed..."));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_software_updates.h"
+#include "client/platform/linux/linux_system_checks.h"
 #include "client/platform/linux/linux_system_health.h"
 #include "client/platform/linux/linux_system_management.h"
 #include "client/platform/linux/linux_system_restart.h"
@@ -54,6 +55,7 @@
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_software_updates.h"
 #include "client/platform/sim/sim_stop_events.h"
+#include "client/platform/sim/sim_system_checks.h"
 #include "client/platform/sim/sim_system_health.h"
 #include "client/platform/sim/sim_system_management.h"
 #include "client/platform/sim/sim_system_restart.h"
@@ -77,6 +79,7 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<KeyFileSecretStore>(p.secret_store));
   EXPECT_TRUE(is<ProcessCrashReporterClient>(p.crash_reporter));
   EXPECT_TRUE(is<LinuxSystemHealth>(p.system_health));
+  EXPECT_TRUE(is<LinuxSystemChecks>(p.system_checks));
   EXPECT_TRUE(is<LinuxPowerPlans>(p.power_plans));
   EXPECT_TRUE(is<LinuxHardwareInfo>(p.hardware_info));
   EXPECT_TRUE(is<LinuxLibraryInfo>(p.library_info));
@@ -122,6 +125,7 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimSecretStore>(p.secret_store));
   EXPECT_TRUE(is<SimCrashReporterClient>(p.crash_reporter));
   EXPECT_TRUE(is<SimSystemHealth>(p.system_health));
+  EXPECT_TRUE(is<SimSystemChecks>(p.system_checks));
   EXPECT_TRUE(is<SimPowerPlans>(p.power_plans));
   EXPECT_TRUE(is<SimHardwareInfo>(p.hardware_info));
   EXPECT_TRUE(is<SimLibraryInfo>(p.library_info));

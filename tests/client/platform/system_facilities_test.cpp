@@ -1,12 +1,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fstream>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_library_info.h"
 #include "client/platform/linux/linux_power_plans.h"
+#include "client/platform/linux/linux_system_checks.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/sim/sim_command_runner.h"
@@ -123,6 +126,54 @@ TEST(SignalTerminationRequestsTest, EachSignalReachesTheEventLoopOnce) {
     drain_events();
     EXPECT_EQ(requests, 1);
   }
+}
+
+struct MountCase {
+  const char* name;
+  const char* table;
+  std::optional<bool> last_access_disabled;
+};
+
+class LinuxSystemChecksTest : public ::testing::TestWithParam<MountCase> {};
+
+TEST_P(LinuxSystemChecksTest, LastAccessFollowsTheRootMount) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string path = folder.filePath(QStringLiteral("mounts")).toStdString();
+  {
+    std::ofstream file(path);
+    file << GetParam().table;
+  }
+  LinuxSystemChecks checks(path);
+  EXPECT_EQ(checks.file_last_access_disabled(), GetParam().last_access_disabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mounts, LinuxSystemChecksTest,
+    ::testing::Values(
+        MountCase{"RelativeTimes", "/dev/sda1 / ext4 rw,relatime 0 0\n", false},
+        MountCase{"NoAccessTimes", "/dev/sda1 / ext4 rw,noatime,errors=remount-ro 0 0\n", true},
+        MountCase{"OnlyOtherMountsSayNoatime",
+                  "/dev/sda1 / ext4 rw,relatime 0 0\n/dev/sdb1 /data ext4 rw,noatime 0 0\n", false},
+        MountCase{"TheLastRootMountHolds",
+                  "rootfs / rootfs rw 0 0\noverlay / overlay rw,noatime,lowerdir=/a 0 0\n", true},
+        MountCase{"NoRootMount", "/dev/sdb1 /data ext4 rw,noatime 0 0\n", std::nullopt},
+        MountCase{"BrokenLines", "garbage\n\n/dev/sda1\n", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LinuxSystemChecks, NoTableNoAnswer) {
+  LinuxSystemChecks checks("/nonexistent/mounts");
+  EXPECT_EQ(checks.file_last_access_disabled(), std::nullopt);
+}
+
+TEST(LinuxSystemChecks, WindowsOnlyChecksAreNotAvailable) {
+  LinuxSystemChecks checks;
+  EXPECT_EQ(checks.performance_counters_disabled(), std::nullopt);
+  EXPECT_FALSE(checks.has_update_peering());
+  EXPECT_FALSE(checks.update_peering_on());
+  std::string error;
+  EXPECT_FALSE(checks.disable_update_peering(error));
+  EXPECT_EQ(error, "not available on this system");
 }
 
 }  // namespace
