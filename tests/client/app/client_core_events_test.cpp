@@ -185,14 +185,17 @@ TEST_F(ClientCoreEventsTest, RejectionsAndHighRoundTrips) {
     server->notify_connection_rejected(nullptr, "Refused");
     server->notify_high_rtt();
   });
-  ASSERT_TRUE(settle([&] { return notifications.count() == 1; }));
+  // The I/O thread may still be between the notices when the first ones arrive: wait for both
+  // kinds to have come.
+  ASSERT_TRUE(settle([&] {
+    return core->trafficShaper()->temporary_requests() == 1 && notifications.count() >= 1;
+  }));
   drain_events();
-  EXPECT_EQ(notifications.count(), 1) << "an offline final server shows nothing";
+  ASSERT_EQ(notifications.count(), 1) << "an offline final server shows nothing";
   EXPECT_EQ(notifications.at(0).at(0).toString(), QStringLiteral("Connected rejected"));
   EXPECT_EQ(notifications.at(0).at(1).toString(), QStringLiteral("Refused"));
   EXPECT_EQ(notifications.at(0).at(2).toString(), QStringLiteral("error"));
   EXPECT_TRUE(log.writer->contains(LogLevel::Warning, "BS notified that used FS is offline"));
-  EXPECT_EQ(core->trafficShaper()->temporary_requests(), 1);
 }
 
 TEST_F(ClientCoreEventsTest, StoppingTheProxyClosesItsConnectionsAndEndsTheSessions) {
