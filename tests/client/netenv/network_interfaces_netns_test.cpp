@@ -1,0 +1,220 @@
+// The interfaces model over this system's real tables (rtnetlink) in network namespaces of the
+// test's own: a veth uplink to a peer namespace, the gateway, behind which a listener stands for
+// the public resolver.
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QSignalSpy>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "client/netenv/connectivity_monitor.h"
+#include "client/netenv/connectivity_probe.h"
+#include "client/netenv/network_environment.h"
+#include "client/netenv/network_interfaces_model.h"
+#include "client/platform/linux/rtnetlink_tables.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+#include "tests/support/netns_gtest.h"
+
+namespace {
+
+bool run_in(const testns::Namespace& ns, std::vector<std::string> argv) {
+  std::string error;
+  std::unique_ptr<testns::Child> child = ns.spawn(argv, error);
+  if (!child) return false;
+  const std::optional<int> code = child->wait();
+  return code && *code == 0;
+}
+
+bool ip(const testns::Namespace& ns, const std::string& command) {
+  std::vector<std::string> argv{"/usr/sbin/ip"};
+  std::size_t start = 0;
+  while (start < command.size()) {
+    std::size_t end = command.find(' ', start);
+    if (end == std::string::npos) end = command.size();
+    argv.push_back(command.substr(start, end - start));
+    start = end + 1;
+  }
+  return run_in(ns, argv);
+}
+
+// A TCP listener in `ns` on `address`; the kernel completes handshakes without accepting.
+int listen_in(const testns::Namespace& ns, const char* address, uint16_t& port) {
+  int fd = -1;
+  ns.run([&] {
+    fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, address, &local.sin_addr);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0 || listen(fd, 64) != 0) {
+      close(fd);
+      fd = -1;
+      return;
+    }
+    socklen_t length = sizeof(local);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
+    port = ntohs(local.sin_port);
+  });
+  return fd;
+}
+
+class NetworkInterfacesNetnsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VQ_NEED_NETWORK_NAMESPACES();
+    std::string error;
+    client = testns::Namespace::create(error);
+    ASSERT_TRUE(client) << error;
+    peer = testns::Namespace::create(error);
+    ASSERT_TRUE(peer) << error;
+    ASSERT_TRUE(testns::add_veth_pair(*client, "up0", *peer, "peer0", error)) << error;
+    ASSERT_TRUE(client->add_address("up0", "10.91.0.2/24", error)) << error;
+    ASSERT_TRUE(peer->add_address("peer0", "10.91.0.1/24", error)) << error;
+    // The "resolver" is beyond the gateway: only a default route leads there.
+    ASSERT_TRUE(peer->add_address("lo", "198.51.100.1/32", error)) << error;
+    ASSERT_TRUE(ip(*client, "route add default via 10.91.0.1 dev up0"));
+    uint16_t port = 0;
+    listener = listen_in(*peer, "198.51.100.1", port);
+    ASSERT_GE(listener, 0);
+
+    saved = public_targets();
+    PublicTargets targets = saved;
+    targets.resolversV4 = {QHostAddress(QStringLiteral("198.51.100.1")),
+                           QHostAddress(QStringLiteral("198.51.100.1"))};
+    targets.resolverPort = port;
+    // The public-address lookups are refused at once.
+    targets.defaultServiceHost = QStringLiteral("198.51.100.1");
+    targets.defaultServicePort = 1;
+    set_public_targets(targets);
+    ConnectivityProbe::setTiming({2000, 50, 400});
+    ConnectivityMonitor::setDebounceMs(50);
+    NetworkInterfacesModel::setTiming({200, 1000});
+  }
+  void TearDown() override {
+    if (listener >= 0) close(listener);
+    set_public_targets(saved);
+    ConnectivityProbe::setTiming({});
+    ConnectivityMonitor::setDebounceMs(1000);
+    NetworkInterfacesModel::setTiming({});
+  }
+
+  std::unique_ptr<testns::Namespace> client;
+  std::unique_ptr<testns::Namespace> peer;
+  int listener = -1;
+  PublicTargets saved;
+  ScopedCapturedLog log;
+};
+
+TEST_F(NetworkInterfacesNetnsTest, AddressLinkAndRouteChangesReachTheModelsSignals) {
+  bool ok = false;
+  client->run([&] {
+    QEventLoop event_dispatcher_for_this_thread;
+    RtnetlinkNetworkTables tables;
+    NetworkInterfacesModel model(&tables);
+    QSignalSpy added(&model, &NetworkInterfacesModel::interfaceAdded);
+    QSignalSpy changed(&model, &NetworkInterfacesModel::interfaceChanged);
+    QSignalSpy removed(&model, &NetworkInterfacesModel::interfaceRemoved);
+    model.startMonitoring();
+
+    // The uplink is found; its probe reaches the "resolver" and the interface goes online.
+    ASSERT_TRUE(wait_for([&] { return added.size() == 1; }, 20000));
+    const auto up0 = added.front().front().value<std::shared_ptr<NetworkInterface>>();
+    EXPECT_EQ(up0->name, QStringLiteral("up0"));
+    EXPECT_FALSE(up0->macAddress.isEmpty());
+    ASSERT_EQ(up0->addresses.size(), 1u);
+    EXPECT_EQ(up0->addresses.front().address.toString(), QStringLiteral("10.91.0.2"));
+    EXPECT_TRUE(model.hasInternetConnection());
+    EXPECT_EQ(model.firstActiveInterface(), up0);
+    EXPECT_EQ(model.interfaces().size(), 1u) << "loopback is not tracked";
+
+    // A second address: the change event leads to a rebuild; its probes bring it back online.
+    const auto online = [&] { return model.activeInterfaces().size() == 1; };
+    ASSERT_TRUE(ip(*client, "addr add 10.91.0.3/24 dev up0"));
+    ASSERT_TRUE(wait_for([&] { return up0->addresses.size() == 2 && online(); }, 20000));
+    EXPECT_TRUE(log.writer->countContaining(
+        LogLevel::Info, "[NetworkInterfaces] IP change detected for interface"));
+
+    // The link goes down: no addresses, out of the online list.
+    std::size_t before = removed.size();
+    ASSERT_TRUE(ip(*client, "link set up0 down"));
+    ASSERT_TRUE(wait_for([&] { return up0->addresses.empty() && !online(); }, 20000));
+    EXPECT_GT(removed.size(), before);
+    EXPECT_EQ(removed.back().front().toInt(), up0->index);
+    EXPECT_FALSE(model.hasInternetConnection());
+
+    // Up again with its default route: online again.
+    before = added.size();
+    ASSERT_TRUE(ip(*client, "link set up0 up"));
+    ASSERT_TRUE(ip(*client, "route add default via 10.91.0.1 dev up0"));
+    ASSERT_TRUE(wait_for([&] { return online() && added.size() > before; }, 20000));
+    EXPECT_TRUE(model.hasInternetConnection());
+
+    // The default route goes: no internet route, out of the list again.
+    ASSERT_TRUE(ip(*client, "route del default"));
+    ASSERT_TRUE(wait_for(
+        [&] {
+          return !online() && up0->addresses.empty() &&
+                 log.writer->countContaining(LogLevel::Info, "because it has no Internet routes") >
+                     0;
+        },
+        20000));
+    model.stopMonitoring();
+    drain_events();
+    ok = true;
+  });
+  EXPECT_TRUE(ok);
+}
+
+TEST_F(NetworkInterfacesNetnsTest, TheTablesOfTheNamespace) {
+  client->run([&] {
+    RtnetlinkNetworkTables tables;
+    bool lo = false;
+    bool up0 = false;
+    int index = 0;
+    for (const SystemInterface& system : tables.interfaces()) {
+      if (system.name == QStringLiteral("lo")) lo = system.loopback && system.up;
+      if (system.name == QStringLiteral("up0")) {
+        up0 = system.up && !system.hardwareAddress.isEmpty() &&
+              system.hardwareAddress == system.hardwareAddress.toUpper();
+        index = system.index;
+        bool address = false;
+        for (const SystemAddress& a : system.addresses) {
+          address = address || a.ip == QHostAddress(QStringLiteral("10.91.0.2"));
+        }
+        EXPECT_TRUE(address);
+      }
+    }
+    EXPECT_TRUE(lo);
+    EXPECT_TRUE(up0);
+    std::vector<SystemRoute> routes;
+    QString error;
+    ASSERT_TRUE(tables.routes(routes, error)) << error.toStdString();
+    bool defaultRoute = false;
+    for (const SystemRoute& r : routes) {
+      defaultRoute = defaultRoute || (r.interfaceIndex == index && r.prefixLength == 0 &&
+                                      r.gateway == QHostAddress(QStringLiteral("10.91.0.1")));
+    }
+    EXPECT_TRUE(defaultRoute);
+    QHash<int, int> metrics;
+    ASSERT_TRUE(tables.interfaceMetrics(metrics, error));
+    EXPECT_TRUE(metrics.contains(index));
+    EXPECT_TRUE(tables.internetReport().isEmpty()) << "no connection manager in a test namespace";
+    ASSERT_TRUE(ip(*client, "link set up0 down"));
+    for (const SystemInterface& system : tables.interfaces()) {
+      if (system.name == QStringLiteral("up0")) EXPECT_FALSE(system.up);
+    }
+    ASSERT_TRUE(tables.routes(routes, error));
+    for (const SystemRoute& r : routes) {
+      EXPECT_NE(r.interfaceIndex, index) << r.destination.toString().toStdString();
+    }
+  });
+}
+
+}  // namespace
