@@ -635,18 +635,23 @@ void ClientCore::onInitialNetworkMapDone() {
 void ClientCore::disableAppsWithUnavailableFs() {
   if (loggingOut() || !appsRegistry_) return;
   for (const auto& [id, app] : appsRegistry_->apps()) {
-    if (!app || !app->is_enabled() || !app->is_selected_fs_unavailable()) continue;
-    const std::optional<libvelquor::FinalServerID> fs_id = app->static_fs_id();
-    if (!fs_id || !networkMap_) continue;
-    const std::shared_ptr<FinalServer> fs = networkMap_->find_fs(*fs_id);
-    if (!fs) continue;
-    if (log_exists()) {
-      log_info_format(make_log_format("FS '%1%' unavailable for app #%2%") %
-                      fs->name.toStdString() % app->id().value());
-    }
-    app->disable();
-    emit services_.errors.displayFsUnavailable(app->id().value(), app->name(), app->category(),
-                                               fs->name, QString::fromStdString(fs->country_code));
+    if (!app || !app->is_enabled()) continue;
+    // The route question is answered on a pool thread; the app is judged when it comes.
+    app->check_selected_fs_unavailable([this, app = app](bool unavailable) {
+      if (!unavailable || loggingOut() || !app->is_enabled()) return;
+      const std::optional<libvelquor::FinalServerID> fs_id = app->static_fs_id();
+      if (!fs_id || !networkMap_) return;
+      const std::shared_ptr<FinalServer> fs = networkMap_->find_fs(*fs_id);
+      if (!fs) return;
+      if (log_exists()) {
+        log_info_format(make_log_format("FS '%1%' unavailable for app #%2%") %
+                        fs->name.toStdString() % app->id().value());
+      }
+      app->disable();
+      emit services_.errors.displayFsUnavailable(app->id().value(), app->name(),
+                                                 app->category(), fs->name,
+                                                 QString::fromStdString(fs->country_code));
+    });
   }
 }
 

@@ -138,7 +138,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void onLoggedIn(const QString& authenticationSessionId);
   bool startNetworkMap(std::shared_ptr<InitialData> data);
   void onInitialNetworkMapDone();
-  // Disables the enabled apps whose fixed final server has no usable route.
+  // Disables the enabled apps whose fixed final server has no usable route; each app is judged
+  // when the answer to its route question comes back (on the GUI thread, later).
   void disableAppsWithUnavailableFs();
   bool startProxy();
   void stopProxy(bool confirm);

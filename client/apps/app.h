@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -171,7 +172,17 @@ class App : public QObject, public UdpPacketFilter {
   std::optional<uint8_t> optimized_ping_continent(std::optional<uint8_t> requested) const;
 
   bool has_available_servers() const;
+  // Whether the fixed final server of the choice has no usable route. Never waits for the
+  // routing library: the route question runs on a pool thread, and this answers from the last
+  // answer for the current choice (false while none has come yet; a question is then asked, as it
+  // is when the answer is older than kRouteCheckMaxAge). A server the map does not know is
+  // unavailable at once; a dynamic choice, a missing map or a continent not analysed yet is not.
+  // selected_fs_unavailable_changed reports each new answer that differs from the last.
   bool is_selected_fs_unavailable() const;
+  // The same question answered fresh: `done` runs on the GUI thread with the answer of a route
+  // question asked now (or at once where no question is needed), unless the app has gone.
+  void check_selected_fs_unavailable(std::function<void(bool unavailable)> done);
+  static constexpr std::chrono::seconds kRouteCheckMaxAge{5};
 
   // --- route counts and preferences -----------------------------------------------------------
   uint8_t tcp_routes_for_tcp_connection() const { return tcp_routes_for_tcp_.load(); }
@@ -249,6 +260,8 @@ class App : public QObject, public UdpPacketFilter {
   void session_started(std::chrono::steady_clock::time_point start_time,
                        libvelquor::CommunityServerID cs_id);
   void session_stopped();
+  // A route question about the fixed final server answered differently from the last one.
+  void selected_fs_unavailable_changed(bool unavailable);
 
  private slots:
   void update_background_ping_registration();
@@ -263,6 +276,40 @@ class App : public QObject, public UdpPacketFilter {
     std::shared_ptr<libvelquor::BackgroundPingSmartOptimizationFilter> filter;
     libvelquor::Continents continents{};
   };
+
+  // What a route question about the fixed final server asks; answers are kept per question.
+  struct RouteCheckKey {
+    std::weak_ptr<const NetworkMapView> map;
+    const NetworkMapView* map_address = nullptr;
+    libvelquor::FinalServerID fs;
+    bool prefer_local = false;
+    bool prefer_ipv6 = false;
+    uint64_t limit = 0;
+    RouteTarget target;
+    bool same_question(const RouteCheckKey& other) const;
+  };
+  struct RouteCheck {
+    RouteCheckKey key;
+    bool unavailable = false;
+    std::chrono::steady_clock::time_point answered_at;
+  };
+  // The answer of the steps that need no library question, or the question to ask.
+  struct SelectedFsState {
+    std::optional<bool> decided;
+    RouteCheckKey question;
+    std::shared_ptr<const NetworkMapView> map;
+  };
+  // is_selected_fs_unavailable's answer, and whether it is current: decided without a question,
+  // or from an answer to the current question younger than kRouteCheckMaxAge.
+  struct SelectedFsAnswer {
+    bool unavailable = false;
+    bool current = false;
+  };
+  SelectedFsState selected_fs_state() const;
+  SelectedFsAnswer selected_fs_answer() const;
+  void ask_route_question(const SelectedFsState& state,
+                          std::function<void(bool unavailable)> done) const;
+  void on_route_answer(const RouteCheckKey& key, std::optional<bool> unavailable);
 
   void take_rules(AppRules&& rules);
   void recompute_has_ipv6_fs();
@@ -323,6 +370,14 @@ class App : public QObject, public UdpPacketFilter {
   bool launcher_default_ = false;
   bool launcher_choice_ = false;
   bool launcher_follows_default_ = true;
+  // Route answers about the fixed final server (GUI thread only; asked from const readers).
+  mutable std::optional<RouteCheck> route_check_;
+  mutable int route_questions_running_ = 0;
+  // Asked for while a question was under way: asked again once it is answered.
+  mutable bool route_question_wanted_ = false;
+  // Enabled while the route answer for its choice was not known: an unavailable answer that
+  // follows disables the app, as enable would have refused it.
+  bool enabled_unchecked_ = false;
   static constexpr const char* kDownloadProperty = "download_from_velquor_cdn";
   static constexpr bool kDownloadDefault = true;
 };

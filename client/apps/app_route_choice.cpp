@@ -1,4 +1,8 @@
 // The final-server choice of an app, its route counts and preferences.
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
 #include <algorithm>
 
 #include "client/apps/app.h"
@@ -235,20 +239,124 @@ bool App::has_available_servers() const {
                      [&map](FinalServerID id) { return map->find_fs(id) != nullptr; });
 }
 
-bool App::is_selected_fs_unavailable() const {
+bool App::RouteCheckKey::same_question(const RouteCheckKey& other) const {
+  return map_address == other.map_address && !map.expired() && !other.map.expired() &&
+         fs == other.fs && prefer_local == other.prefer_local &&
+         prefer_ipv6 == other.prefer_ipv6 && limit == other.limit && target == other.target;
+}
+
+App::SelectedFsState App::selected_fs_state() const {
+  SelectedFsState state;
   const auto choice = fs_choice();
-  const auto map = network_map();
-  if (!choice->static_fs || choice->dynamic || !map) return false;
-  const auto fs = map->find_fs(*choice->static_fs);
-  if (!fs) return true;
-  if (const std::optional<uint8_t> analyzed = environment_.analyzed_continents()) {
-    if ((fs->continent & *analyzed) == 0) return false;
+  state.map = network_map();
+  if (!choice->static_fs || choice->dynamic || !state.map) {
+    state.decided = false;
+    return state;
   }
-  const RoutesByInterface routes = map->get_best_routes(
-      fs->id, libvelquor::Port(50000), prefer_local_bridges(), prefer_ipv6_routes(),
-      static_cast<uint64_t>(max_routes_per_connection()), route_target_id());
-  return std::all_of(routes.begin(), routes.end(),
-                     [](const auto& entry) { return entry.second.empty(); });
+  const auto fs = state.map->find_fs(*choice->static_fs);
+  if (!fs) {
+    state.decided = true;
+    return state;
+  }
+  if (const std::optional<uint8_t> analyzed = environment_.analyzed_continents()) {
+    if ((fs->continent & *analyzed) == 0) {
+      state.decided = false;
+      return state;
+    }
+  }
+  state.question = RouteCheckKey{state.map,
+                                 state.map.get(),
+                                 fs->id,
+                                 prefer_local_bridges(),
+                                 prefer_ipv6_routes(),
+                                 static_cast<uint64_t>(max_routes_per_connection()),
+                                 route_target_id()};
+  return state;
+}
+
+App::SelectedFsAnswer App::selected_fs_answer() const {
+  const SelectedFsState state = selected_fs_state();
+  if (state.decided) return SelectedFsAnswer{*state.decided, true};
+  const bool known = route_check_ && route_check_->key.same_question(state.question);
+  const bool fresh = known && environment_.now() - route_check_->answered_at < kRouteCheckMaxAge;
+  if (!fresh) {
+    if (route_questions_running_ == 0) {
+      ask_route_question(state, {});
+    } else {
+      route_question_wanted_ = true;
+    }
+  }
+  return SelectedFsAnswer{known && route_check_->unavailable, fresh};
+}
+
+bool App::is_selected_fs_unavailable() const { return selected_fs_answer().unavailable; }
+
+void App::check_selected_fs_unavailable(std::function<void(bool unavailable)> done) {
+  const SelectedFsState state = selected_fs_state();
+  if (!state.decided) {
+    ask_route_question(state, std::move(done));
+    return;
+  }
+  QMetaObject::invokeMethod(
+      this, [done = std::move(done), unavailable = *state.decided] { done(unavailable); },
+      Qt::QueuedConnection);
+}
+
+void App::ask_route_question(const SelectedFsState& state,
+                             std::function<void(bool unavailable)> done) const {
+  ++route_questions_running_;
+  // The question waits for a round trip to the routing library's thread: never on this one.
+  QPointer<App> self(const_cast<App*>(this));
+  QThreadPool::globalInstance()->start([self, map = state.map, key = state.question,
+                                        done = std::move(done)] {
+    std::optional<bool> unavailable;
+    try {
+      const RoutesByInterface routes =
+          map->get_best_routes(key.fs, libvelquor::Port(50000), key.prefer_local, key.prefer_ipv6,
+                               key.limit, key.target);
+      unavailable = std::all_of(routes.begin(), routes.end(),
+                                [](const auto& entry) { return entry.second.empty(); });
+    } catch (const std::exception& e) {
+      log_error(std::string("[App] Cannot get routes to the selected FS: ") + e.what());
+    }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, key, unavailable, done] {
+          if (!self) return;
+          self->on_route_answer(key, unavailable);
+          if (done) done(unavailable.value_or(false));
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void App::on_route_answer(const RouteCheckKey& key, std::optional<bool> unavailable) {
+  --route_questions_running_;
+  const SelectedFsState state = selected_fs_state();
+  if (!state.decided && state.question.same_question(key)) {
+    if (unavailable) {
+      const bool before =
+          route_check_ && route_check_->key.same_question(key) && route_check_->unavailable;
+      route_check_ = RouteCheck{key, *unavailable, environment_.now()};
+      if (*unavailable != before) emit selected_fs_unavailable_changed(*unavailable);
+      if (enabled_unchecked_) {
+        enabled_unchecked_ = false;
+        if (*unavailable && is_enabled()) {
+          log_error_format(
+              make_log_format("[App #%1%] Disabled because the selected FS is unavailable") %
+              id_.value());
+          disable();
+        }
+      }
+    }
+  } else if (enabled_unchecked_) {
+    // The choice changed while the question was under way: the current one still needs asking.
+    route_question_wanted_ = true;
+  }
+  if (route_question_wanted_ && route_questions_running_ == 0) {
+    route_question_wanted_ = false;
+    (void)selected_fs_answer();
+  }
 }
 
 bool App::route_counts_valid(int tcp, int udp) {

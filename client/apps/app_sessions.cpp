@@ -14,13 +14,16 @@ bool App::enable() {
                      id_.value());
     return false;
   }
-  if (is_selected_fs_unavailable()) {
+  const SelectedFsAnswer answer = selected_fs_answer();
+  if (answer.unavailable) {
     log_error_format(
         make_log_format("[App #%1%] Will not be enabled because the selected FS is unavailable") %
         id_.value());
     return false;
   }
   if (enabled_.exchange(true)) return true;
+  // Without a current route answer the app is enabled now; the answer asked for decides later.
+  enabled_unchecked_ = !answer.current;
   // Cached answers would never pass the rewrite of the DNS redirections.
   if (!dns_redirections_.empty()) environment_.flush_dns_cache();
   emit enabled();
@@ -28,6 +31,7 @@ bool App::enable() {
 }
 
 void App::disable() {
+  enabled_unchecked_ = false;
   if (!enabled_.exchange(false)) return;
   emit disabled();
   stop_session();

@@ -57,6 +57,9 @@ void RecentAppsController::refreshRecentApps() {
       connect(app, &App::route_selection_method_changed, connection_context_, [this] {
         if (environment_.is_running()) refreshRecentApps();
       });
+      // The server's availability is answered after the entry was made.
+      connect(app, &App::selected_fs_unavailable_changed, connection_context_,
+              [this] { refreshRecentApps(); });
       return true;
     });
   }

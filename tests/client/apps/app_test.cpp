@@ -12,6 +12,7 @@
 #include "client/apps/game_redirector.h"
 #include "client/apps/proxy_rule_parser.h"
 #include "tests/client/apps/apps_test_environment.h"
+#include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 
 namespace {
@@ -301,19 +302,110 @@ TEST_F(AppTest, Availability) {
   auto app = make();
   EXPECT_TRUE(app->has_available_servers());
   EXPECT_FALSE(app->is_selected_fs_unavailable());  // no static server
-  app->switch_to_static_fs(FinalServerID(77));      // unknown to the map
+  app->switch_to_static_fs(FinalServerID(77));      // unknown to the map: no question needed
   EXPECT_TRUE(app->is_selected_fs_unavailable());
+  EXPECT_EQ(env.map->route_queries.load(), 0);
+  QSignalSpy answers(app.get(), &App::selected_fs_unavailable_changed);
   app->switch_to_static_fs(FinalServerID(1));
+  EXPECT_FALSE(app->is_selected_fs_unavailable()) << "not known yet: the question is asked";
+  ASSERT_TRUE(wait_for([&] { return answers.count() == 1; }));
+  EXPECT_TRUE(answers.at(0).at(0).toBool());
   EXPECT_TRUE(app->is_selected_fs_unavailable());  // no routes
+  EXPECT_EQ(env.map->route_queries.load(), 1) << "a young answer is used as it stands";
   env.map->routes_per_fs[1] = 2;
+  env.clock += App::kRouteCheckMaxAge;
+  EXPECT_TRUE(app->is_selected_fs_unavailable()) << "the old answer until the new one comes";
+  ASSERT_TRUE(wait_for([&] { return answers.count() == 2; }));
+  EXPECT_FALSE(answers.at(1).at(0).toBool());
   EXPECT_FALSE(app->is_selected_fs_unavailable());
   env.map->routes_per_fs.erase(1);
-  env.analyzed = 8;  // Europe not analysed yet: not judged
-  const int queries = env.map->route_queries;
+  env.analyzed = 8;  // Europe not analysed yet: not judged, nothing asked
+  const int queries = env.map->route_queries.load();
   EXPECT_FALSE(app->is_selected_fs_unavailable());
-  EXPECT_EQ(env.map->route_queries, queries);
+  drain_events();
+  EXPECT_EQ(env.map->route_queries.load(), queries);
   app->switch_to_dynamic_fs_continent(4);
   EXPECT_FALSE(app->is_selected_fs_unavailable());
+}
+
+// The route question waits on the routing library: the GUI thread must never wait with it.
+TEST_F(AppTest, TheRouteQuestionNeverWaitsOnTheCallingThread) {
+  auto app = make();
+  app->switch_to_static_fs(FinalServerID(1));
+  env.map->hold_route_queries();
+  EXPECT_FALSE(app->is_selected_fs_unavailable());
+  EXPECT_TRUE(app->enable()) << "enabled while the answer is not known";
+  ASSERT_TRUE(wait_for([&] { return env.map->waiting_route_queries.load() == 1; }))
+      << "one question under way, however often it is asked for";
+  EXPECT_FALSE(app->is_selected_fs_unavailable());
+  bool answered = false;
+  app->check_selected_fs_unavailable([&](bool) { answered = true; });
+  drain_events();
+  EXPECT_FALSE(answered);
+  env.map->release_route_queries();
+  ASSERT_TRUE(wait_for([&] { return answered; }));
+}
+
+// Enabling decides on the answer at hand; an app enabled before its answer came is disabled when
+// the answer says its server has no route, as enabling would have refused it.
+TEST_F(AppTest, EnablingFollowsTheRouteAnswer) {
+  struct Case {
+    const char* name;
+    bool routes;
+    bool answer_first;  // the answer is in before enable
+    bool enabled_at_once;
+    bool enabled_in_the_end;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"routes, answer first", true, true, true, true, nullptr},
+      {"routes, answer later", true, false, true, true, nullptr},
+      {"no routes, answer first", false, true, false, false,
+       "[App #100] Will not be enabled because the selected FS is unavailable"},
+      {"no routes, answer later", false, false, true, false,
+       "[App #100] Disabled because the selected FS is unavailable"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedCapturedLog log;
+    if (c.routes) {
+      env.map->routes_per_fs[1] = 1;
+    } else {
+      env.map->routes_per_fs.erase(1);
+    }
+    auto app = make();
+    app->switch_to_static_fs(FinalServerID(1));
+    QSignalSpy answers(app.get(), &App::selected_fs_unavailable_changed);
+    if (c.answer_first) {
+      bool done = false;
+      app->check_selected_fs_unavailable([&](bool unavailable) {
+        EXPECT_EQ(unavailable, !c.routes);
+        done = true;
+      });
+      ASSERT_TRUE(wait_for([&] { return done; }));
+    }
+    EXPECT_EQ(app->enable(), c.enabled_at_once);
+    bool settled = false;
+    app->check_selected_fs_unavailable([&](bool) { settled = true; });
+    ASSERT_TRUE(wait_for([&] { return settled; }));
+    drain_events();
+    EXPECT_EQ(app->is_enabled(), c.enabled_in_the_end);
+    EXPECT_EQ(app->is_selected_fs_unavailable(), !c.routes);
+    EXPECT_EQ(answers.count(), c.routes ? 0 : 1) << "only a change of the answer is signalled";
+    if (c.line) EXPECT_TRUE(log.writer->contains(LogLevel::Error, c.line));
+  }
+}
+
+TEST_F(AppTest, AFreshAnswerIsGivenWithoutAQuestionWhereNoneIsNeeded) {
+  auto app = make();
+  std::vector<bool> answers;
+  const auto record = [&](bool unavailable) { answers.push_back(unavailable); };
+  app->check_selected_fs_unavailable(record);  // no choice
+  app->switch_to_static_fs(FinalServerID(77));
+  app->check_selected_fs_unavailable(record);  // unknown server
+  ASSERT_TRUE(wait_for([&] { return answers.size() == 2; }));
+  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+  EXPECT_EQ(env.map->route_queries.load(), 0);
 }
 
 TEST_F(AppTest, EnableNeedsAFinalServerAndFlushesDnsOnce) {

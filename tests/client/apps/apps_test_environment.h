@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -57,6 +59,13 @@ class FakeNetworkMap : public NetworkMapView {
   RoutesByInterface get_best_routes(libvelquor::FinalServerID fs, libvelquor::Port, bool, bool,
                                     uint64_t, const RouteTarget&) const override {
     ++route_queries;
+    {
+      // A held map keeps its route questions waiting, as a busy routing library would.
+      std::unique_lock lock(hold_mutex_);
+      ++waiting_route_queries;
+      released_.wait(lock, [this] { return !held_; });
+      --waiting_route_queries;
+    }
     RoutesByInterface routes;
     const auto it = routes_per_fs.find(fs.value());
     if (it == routes_per_fs.end()) return routes;
@@ -72,12 +81,29 @@ class FakeNetworkMap : public NetworkMapView {
     return it->second;
   }
 
+  void hold_route_queries() {
+    std::lock_guard lock(hold_mutex_);
+    held_ = true;
+  }
+  void release_route_queries() {
+    {
+      std::lock_guard lock(hold_mutex_);
+      held_ = false;
+    }
+    released_.notify_all();
+  }
+
   std::map<int32_t, std::size_t> routes_per_fs;  // routes on one interface per final server
   std::map<int32_t, libvelquor::Ping> pings;
-  mutable int route_queries = 0;
+  // Route questions may come from pool threads.
+  mutable std::atomic<int> route_queries{0};
+  mutable std::atomic<int> waiting_route_queries{0};
   mutable int ping_queries = 0;
 
  private:
+  mutable std::mutex hold_mutex_;
+  mutable std::condition_variable released_;
+  bool held_ = false;
   std::vector<std::shared_ptr<FinalServer>> order_;
   std::unordered_map<libvelquor::FinalServerID, std::shared_ptr<FinalServer>> final_servers_;
 };

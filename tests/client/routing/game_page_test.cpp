@@ -283,10 +283,30 @@ TEST_F(GamePageTest, ApplyingACommunityServerEnablesTheGameAndListsItAsRecent) {
 TEST_F(GamePageTest, ApplyingAStaticServerTheGameCannotReachReportsFailure) {
   show(kArena);
   apps.env.map->routes_per_fs.erase(2);  // no route to server 2 any more
+  page->setAutomaticFs(false);  // first: a server picked in automatic mode is dropped
   page->setSelectedStaticFs(2);
-  page->setAutomaticFs(false);
+  // The game's own route answer for server 2 has come in.
+  app(kArena)->switch_to_static_fs(FinalServerID(2));
+  bool answered = false;
+  app(kArena)->check_selected_fs_unavailable([&](bool) { answered = true; });
+  ASSERT_TRUE(wait_for([&] { return answered; }));
   EXPECT_FALSE(page->applyRoutes()) << "enabling was refused";
   EXPECT_FALSE(page->appEnabled());
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error, "[App #10] Will not be enabled because the selected FS is unavailable"));
+}
+
+TEST_F(GamePageTest, AStaticServerAppliedBeforeItsRouteAnswerIsDisabledWhenItHasNone) {
+  show(kArena);
+  apps.env.map->routes_per_fs.erase(2);
+  page->setAutomaticFs(false);  // first: a server picked in automatic mode is dropped
+  page->setSelectedStaticFs(2);
+  EXPECT_TRUE(page->applyRoutes()) << "enabled before any route answer for server 2";
+  EXPECT_TRUE(page->appEnabled());
+  ASSERT_TRUE(wait_for([&] { return !app(kArena)->is_enabled() && !page->appEnabled(); }));
+  EXPECT_TRUE(app(kArena)->is_selected_fs_unavailable());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "[App #10] Disabled because the selected FS is unavailable"));
 }
 
 TEST_F(GamePageTest, ARegionIsAppliedWithItsPlaceholders) {
