@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+class CommandRunner;
+
+// Repairs the network configuration by running a fixed list of system commands one after
+// another, each only once the previous one has ended, and reports progress, success or the
+// first failure. GUI thread; the commands run on the thread pool through the platform's runner.
+class ResetNetworkConfig : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Command {
+    QString program;  // absolute path
+    QStringList arguments;
+  };
+
+  // `runner` must outlive the object.
+  explicit ResetNetworkConfig(CommandRunner& runner, QObject* parent = nullptr);
+
+  // The commands of this system, in order.
+  static const std::vector<Command>& commands();
+  // The time limit of one command; tests shorten it.
+  static void setTimeLimit(std::chrono::milliseconds limit);
+
+  void start();
+  // Ends the run silently; a later start() begins a new one.
+  void stop();
+  bool isRunning() const { return running_; }
+
+ signals:
+  void success();
+  void step_changed(int curStep);
+  void error(QString err);
+
+ private:
+  void startNext();
+  void commandFinished(std::uint64_t run, bool ok, const QString& reason);
+
+  CommandRunner& runner_;
+  bool stopped_ = false;
+  bool running_ = false;
+  std::uint64_t nextStep_ = 0;
+  // Results of a run that was stopped are recognised by their run number and ignored.
+  std::uint64_t run_ = 0;
+};

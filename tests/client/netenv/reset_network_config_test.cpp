@@ -1,0 +1,141 @@
+#include "client/netenv/reset_network_config.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "client/platform/sim/sim_command_runner.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+const QString kResolvectl = QStringLiteral("/usr/bin/resolvectl");
+const QString kNmcli = QStringLiteral("/usr/bin/nmcli");
+
+CommandResult exited(int code) {
+  CommandResult r;
+  r.started = true;
+  r.finished = true;
+  r.exit_code = code;
+  return r;
+}
+
+TEST(ResetNetworkConfig, EveryCommandInTurnThenSuccess) {
+  ScopedCapturedLog log;
+  SimCommandRunner runner;
+  ResetNetworkConfig reset(runner);
+  QSignalSpy steps(&reset, &ResetNetworkConfig::step_changed);
+  QSignalSpy success(&reset, &ResetNetworkConfig::success);
+  QSignalSpy error(&reset, &ResetNetworkConfig::error);
+  reset.start();
+  reset.start();
+  ASSERT_TRUE(wait_for([&] { return success.size() == 1; }));
+  drain_events();
+  EXPECT_EQ(success.size(), 1);
+  EXPECT_TRUE(error.isEmpty());
+  ASSERT_EQ(steps.size(), static_cast<int>(ResetNetworkConfig::commands().size()));
+  for (int i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].front().toInt(), i);
+  const auto calls = runner.calls();
+  ASSERT_EQ(calls.size(), ResetNetworkConfig::commands().size());
+  EXPECT_EQ(calls[0].program, kResolvectl);
+  EXPECT_EQ(calls[1].arguments, (QStringList{"networking", "off"}));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Debug, "[ResetNetworkConfig] /usr/bin/nmcli networking on"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[ResetNetworkConfig] done"));
+
+  // Another run after success begins again at the first command.
+  reset.start();
+  ASSERT_TRUE(wait_for([&] { return success.size() == 2; }));
+  EXPECT_EQ(steps[steps.size() - 3].front().toInt(), 0);
+}
+
+TEST(ResetNetworkConfig, AFailingCommandEndsTheRunWithoutSuccess) {
+  CommandResult crashed = exited(0);
+  crashed.error = QStringLiteral("Process crashed");
+  CommandResult missing;
+  missing.error = QStringLiteral("No such file or directory");
+  CommandResult hung;
+  hung.started = true;
+  hung.finished = false;
+  hung.error = QStringLiteral("Timed out");
+  struct Case {
+    const char* name;
+    QString program;
+    CommandResult result;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"exit 1", kResolvectl, exited(1), "command #1 failed: exit code 1"},
+      {"crash", kNmcli, crashed, "command #2 failed: Process crashed"},
+      {"missing program", kNmcli, missing,
+       "command #2 failed: not available on this system (No such file or directory)"},
+      {"hang", kResolvectl, hung, "command #1 failed: no answer within the time limit"},
+  };
+  for (const Case& c : cases) {
+    ScopedCapturedLog log;
+    SimCommandRunner runner;
+    runner.script(c.program, c.result);
+    ResetNetworkConfig reset(runner);
+    QSignalSpy success(&reset, &ResetNetworkConfig::success);
+    QSignalSpy error(&reset, &ResetNetworkConfig::error);
+    reset.start();
+    ASSERT_TRUE(wait_for([&] { return error.size() == 1; })) << c.name;
+    drain_events();
+    EXPECT_EQ(error.front().front().toString(), QString::fromLatin1(c.text)) << c.name;
+    EXPECT_TRUE(log.writer->contains(LogLevel::Error, c.text)) << c.name;
+    EXPECT_TRUE(success.isEmpty()) << c.name;
+    EXPECT_FALSE(reset.isRunning()) << c.name;
+    const std::size_t failedAt = c.program == kResolvectl ? 1 : 2;
+    EXPECT_EQ(runner.calls().size(), failedAt) << c.name << ": nothing after the failure";
+  }
+}
+
+// A runner whose first call waits until the case lets it go.
+class GatedRunner : public CommandRunner {
+ public:
+  CommandResult run(const QString& program, const QStringList& arguments,
+                    std::chrono::milliseconds time_limit) override {
+    std::unique_lock lock(mutex);
+    ++calls;
+    if (calls == 1) changed.wait(lock, [&] { return open; });
+    (void)program;
+    (void)arguments;
+    (void)time_limit;
+    return exited(0);
+  }
+  void release() {
+    std::lock_guard lock(mutex);
+    open = true;
+    changed.notify_all();
+  }
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool open = false;
+  int calls = 0;
+};
+
+TEST(ResetNetworkConfig, AStoppedRunIsSilentAndANewOneRuns) {
+  ScopedCapturedLog log;
+  GatedRunner runner;
+  ResetNetworkConfig reset(runner);
+  QSignalSpy success(&reset, &ResetNetworkConfig::success);
+  QSignalSpy error(&reset, &ResetNetworkConfig::error);
+  reset.start();
+  reset.stop();
+  reset.stop();
+  EXPECT_EQ(log.writer->count(LogLevel::Debug, "[ResetNetworkConfig] stop called"), 1u);
+  EXPECT_FALSE(reset.isRunning());
+  runner.release();
+  // The stopped run's command ends unseen; a new run goes through.
+  reset.start();
+  ASSERT_TRUE(wait_for([&] { return success.size() == 1; }));
+  drain_events();
+  EXPECT_EQ(success.size(), 1);
+  EXPECT_TRUE(error.isEmpty());
+}
+
+}  // namespace
