@@ -11,22 +11,65 @@
 #include "client/app/core_routing.h"
 #include "client/app/velquor_app.h"
 #include "client/apps/register_qml_types.h"
+#include "client/capture/winpkfilter_thread.h"
 #include "client/diagnostics/register_qml_types.h"
 #include "client/dns/register_qml_types.h"
 #include "client/http/register_qml_types.h"
 #include "client/log/log.h"
+#include "client/pingers/process_picker.h"
 #include "client/pingers/register_qml_types.h"
 #include "client/proxy/register_qml_types.h"
 #include "client/quality/register_qml_types.h"
 #include "client/remote/notifications_receiver.h"
 #include "client/routing/game_page_controller.h"
 #include "client/routing/register_qml_types.h"
+#include "client/settings/disk_storage.h"
 #include "client/shaper/register_qml_types.h"
 #include "client/system/register_qml_types.h"
 #include "client/tweaks/register_qml_types.h"
 #include "client/ui/find_main_window.h"
 #include "client/ui/qml_engine.h"
 #include "client/ui/register_qml_types.h"
+
+namespace {
+
+// The pingers' singletons over the application's context and core, as they are when the engine
+// makes the first of them.
+PingersQmlServices pingers_qml_services() {
+  PingersQmlServices services;
+  ClientContext* context = g_velquor_app ? g_velquor_app->context() : nullptr;
+  if (!context) return services;
+  services.processes = context->platform().process_table.get();
+  services.icmp = context->platform().icmp_echo.get();
+  services.network_tables = context->platform().network_tables.get();
+  if (DiskStorage* storage = context->storage()) {
+    services.last_games_ping = &storage->internet_diagnostic.games_ping_v2;
+  }
+  ClientCore* core = g_velquor_app->core();
+  if (!core) return services;
+  services.http = core;
+  services.registry = [core] { return static_cast<const AppsRegistry*>(core->appsRegistry()); };
+  services.capture.running = [core] { return core->proxy() != nullptr; };
+  services.capture.set_notifications = [core](bool enabled) {
+    if (const auto thread = core->winpkFilterThread()) {
+      thread->set_intercepted_packet_notifications(enabled);
+    }
+  };
+  services.follow_capture = [core](GameRequestController& controller) {
+    QObject::connect(
+        core, &ClientCore::winpkf_thread_is_about_to_start, &controller,
+        [&controller](const std::shared_ptr<WinpkFilterThread>& thread) {
+          QObject::connect(thread.get(), &WinpkFilterThread::outbound_packet_intercepted,
+                           &controller, &GameRequestController::onOutboundPacket);
+          QObject::connect(thread.get(), &WinpkFilterThread::inbound_packet_intercepted,
+                           &controller, &GameRequestController::onInboundPacket);
+          thread->set_intercepted_packet_notifications(controller.picker()->isMonitoring());
+        });
+  };
+  return services;
+}
+
+}  // namespace
 
 void register_program_qml_types() {
   static std::once_flag once;
@@ -36,7 +79,7 @@ void register_program_qml_types() {
     register_diagnostics_qml_types();
     register_dns_qml_types();
     register_http_qml_types();
-    register_pingers_qml_types();
+    register_pingers_qml_types(pingers_qml_services);
     register_proxy_qml_types();
     register_quality_qml_types();
     register_routing_qml_types();
