@@ -49,7 +49,9 @@
 #include "client/remote/remote_banners.h"
 #include "client/remote/remote_config.h"
 #include "client/remote/remote_surveys.h"
+#include "client/routing/community_servers_model.h"
 #include "client/routing/network_map.h"
+#include "client/routing/ping_protocols.h"
 #include "client/routing/ping_rule_monitor.h"
 #include "client/routing/recent_apps.h"
 #include "client/settings/disk_storage.h"
@@ -79,22 +81,6 @@ void forward_alert(int64_t timestamp, const char* text, std::size_t size) {
 void forward_password_expired() {
   ClientCore* core = g_current_core.load();
   invoke_on_main_thread(core, [core] { core->onPasswordExpired(); });
-}
-
-libvelquor::UpperPingProtocols::Code upper_ping_protocol_from_string(const QString& text) {
-  using Code = libvelquor::UpperPingProtocols::Code;
-  if (text == QLatin1String("icmp")) return Code::icmp;
-  if (text == QLatin1String("tcp_udp")) return Code::tcp_and_udp;
-  if (text == QLatin1String("tcp")) return Code::tcp;
-  if (text == QLatin1String("udp")) return Code::udp;
-  return Code::not_set;
-}
-
-libvelquor::LowerPingProtocols::Code lower_ping_protocol_from_string(const QString& text) {
-  using Code = libvelquor::LowerPingProtocols::Code;
-  if (text == QLatin1String("ipv4")) return Code::ipv4_only;
-  if (text == QLatin1String("ipv4_and_ipv6")) return Code::ipv4_and_ipv6;
-  return Code::not_set;
 }
 
 QString driver_display_name(std::optional<DivertDriver> driver) {
@@ -153,6 +139,8 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
   });
   sockets_.install_library_callbacks();
   recentApps_ = new RecentApps(&services_.storage.state.recent_apps, this);
+  communityServers_ =
+      new CommunityServersModel(&services_.storage.community_servers.favorite, this);
   // The network environment reads the core through it while the core lives.
   new CoreNetworkEnvironment(*this, services_.storage);
   new CoreQualityEnvironment(*this, services_);
@@ -269,10 +257,11 @@ bool ClientCore::start(bool first) {
     api->get_background_ping_smart_optimization_filter__threadsafe()->enabled.store(smart);
   });
 
+  const auto [upperProtocols, lowerProtocols] = read_user_ping_protocols(&storage);
   libvelquor::UpperPingProtocols::m_user_protocols =
-      upper_ping_protocol_from_string(storage.routes.upper_ping_protocols.value());
+      static_cast<libvelquor::UpperPingProtocols::Code>(upperProtocols);
   libvelquor::LowerPingProtocols::m_user_protocols =
-      lower_ping_protocol_from_string(storage.routes.lower_ping_protocols.value());
+      static_cast<libvelquor::LowerPingProtocols::Code>(lowerProtocols);
 
   if (const auto diagnostics = Diagnostics::existing(); diagnostics && diagnostics->isConnected()) {
     const std::optional<DivertDriver> driver = divertDriver();
@@ -522,6 +511,7 @@ void ClientCore::onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsDat
     }
     if (closing_ || loggingOut()) return;
     recentApps_->load(*appsRegistry_);
+    communityServers_->reload(*appsRegistry_);
     TrackManager::setAppLookup([registry = appsRegistry_](uint id) -> std::optional<TrackedApp> {
       App* app =
           registry ? registry->find_app(libvelquor::AppID(static_cast<int32_t>(id))) : nullptr;
@@ -690,7 +680,7 @@ bool ClientCore::startProxy() {
     capture.udp_bridge_reuse_timeout = [config = remoteConfig_](int app, int port) {
       int seconds = 0;
       return config && config->udpBridgeReuseTimeout(app, port, seconds) ? std::optional(seconds)
-                                                                       : std::nullopt;
+                                                                         : std::nullopt;
     };
   }
   capture.traffic_shaper = trafficShaper_;

@@ -34,6 +34,7 @@ class App;
 class AlertsReceiver;
 class AppUpdater;
 class AppsRegistry;
+class CommunityServersModel;
 class BlurInterface;
 class ClientBase;
 class Connection;
@@ -198,6 +199,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   RemoteSurveys* remoteSurveys() const;
   // The recently used games; lives as long as the core.
   RecentApps* recentApps() const { return recentApps_; }
+  // The community servers of the login's games (filled when the games are loaded).
+  CommunityServersModel* communityServers() const { return communityServers_; }
   // The keeper of the service's ping rule; from the login to its logout.
   PingRuleMonitor* pingRuleMonitor() const;
   // Makes the login's ping-rule monitor with the login's rule (the login makes it before the
@@ -384,6 +387,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   QPointer<RemoteBanners> remoteBanners_;
   QPointer<RemoteSurveys> remoteSurveys_;
   RecentApps* recentApps_ = nullptr;
+  CommunityServersModel* communityServers_ = nullptr;
   QPointer<PingRuleMonitor> pingRuleMonitor_;
   std::function<bool(std::shared_ptr<InitialData>)> networkMapStarter_;
   QPointer<QTimer> authenticationExpiredTimer_;

@@ -40,6 +40,7 @@
 #include "client/remote/remote_banners.h"
 #include "client/remote/remote_config.h"
 #include "client/remote/remote_surveys.h"
+#include "client/routing/community_servers_model.h"
 #include "client/routing/network_map_controller.h"
 #include "client/routing/ping_rule_monitor.h"
 #include "client/routing/recent_apps.h"
@@ -82,6 +83,7 @@ TEST_F(ClientCoreTest, WholeSequenceFromStartToClose) {
   EXPECT_NE(c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp)), nullptr);
   EXPECT_EQ(c.appsRegistry()->find_app(libvelquor::AppID(kBrokenRulesApp)), nullptr)
       << "an app whose rules do not parse is not built";
+  EXPECT_EQ(c.communityServers()->rowCount(), 1) << "the data set's community server is listed";
   EXPECT_TRUE(log.writer->contains(LogLevel::Error,
                                    "Error parsing app #5002 rules: Allow only one default rule"));
   ASSERT_GE(dialogs.count(), 1);
