@@ -31,12 +31,13 @@ run: build
 	@scripts/run $(BUILD)
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; runs the library's tests and
-# those of the packet capture (the program's areas it needs, without the program).
+# those of the packet capture and of the DNS handling with its message reader (the program's
+# areas they need, without the program).
 asan: deps
 	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_SANITIZE=ON -DVELQUOR_BUILD_CLIENT=OFF \
 	  -DVELQUOR_CLIENT_AREAS=ON
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS) -L "libvelquor|capture"
+	cd build-asan && ctest --output-on-failure -j $(JOBS) -L "libvelquor|capture|dns"
 
 # libFuzzer targets (clang) and their seed folders; not part of `make test`. Every target runs
 # over its seeds once; FUZZ_SECONDS=N fuzzes each target for N seconds from its seeds.

@@ -214,16 +214,12 @@ TEST_F(PingTaskTestbed, AGamePageRunOfChosenBridgesSendsNoReport) {
 
 // A controller over a host without login: its runs are handed over and end unsuccessfully from
 // the event loop, so a test can play the library's progress on the run's task before that.
-class NetworkMapControllerTest : public ::testing::Test {
+class NetworkMapControllerTest : public PingTaskStart {
  protected:
   void SetUp() override {
-    env.monitor =
-        std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
-    env.host = std::make_shared<ClientBase>(stop_events, priority);
-    ASSERT_TRUE(env.host->init({}));
+    PingTaskStart::SetUp();
     ASSERT_TRUE(env.storage_ok);
   }
-  void TearDown() override { env.host->stop(); }
 
   PingTask* schedule(RoutesOptimizationReason reason = RoutesOptimizationReason::ExplicitOptimization,
                      uint64_t attempt = 1) {
@@ -238,10 +234,6 @@ class NetworkMapControllerTest : public ::testing::Test {
   }
 
   ProtocolReset protocols;
-  ScopedCapturedLog log;
-  SimStopEvents stop_events;
-  SimThreadPriority priority;
-  TestRoutingEnvironment env;
   NetworkMapController controller{env};
 };
 
