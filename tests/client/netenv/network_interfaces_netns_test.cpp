@@ -16,6 +16,7 @@
 
 #include "client/netenv/connectivity_monitor.h"
 #include "client/netenv/connectivity_probe.h"
+#include "client/netenv/gateway_finder.h"
 #include "client/netenv/network_environment.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/platform/linux/rtnetlink_tables.h"
@@ -170,6 +171,54 @@ TEST_F(NetworkInterfacesNetnsTest, AddressLinkAndRouteChangesReachTheModelsSigna
     ok = true;
   });
   EXPECT_TRUE(ok);
+}
+
+TEST_F(NetworkInterfacesNetnsTest, TheGatewayTowardsAHost) {
+  const uint16_t listening = public_targets().resolverPort;
+  GatewayFinder::setTimeLimitMs(3000);
+  struct Case {
+    const char* name;
+    const char* host;
+    uint16_t port;
+    const char* bind;
+    const char* found;
+    const char* error_part;
+  };
+  const Case cases[] = {
+      {"found", "198.51.100.1", listening, "", "10.91.0.1", ""},
+      {"found from the uplink's address", "198.51.100.1", listening, "10.91.0.2", "10.91.0.1", ""},
+      {"closed port", "198.51.100.1", 1, "", "", "refused"},
+      {"failed bind", "198.51.100.1", listening, "192.0.2.77", "", "Cannot bind to 192.0.2.77"},
+      // The peer holds no such address and forwards nothing: no answer at all.
+      {"time-out", "198.51.100.9", 443, "", "", "time limit"},
+  };
+  client->run([&] {
+    QEventLoop event_dispatcher_for_this_thread;
+    RtnetlinkNetworkTables tables;
+    for (const Case& c : cases) {
+      GatewayFinder finder(tables);
+      QSignalSpy found(&finder, &GatewayFinder::found);
+      QSignalSpy failed(&finder, &GatewayFinder::failed);
+      finder.find_default(QString::fromLatin1(c.host), c.port, GatewayFinder::AllowIPv6::No,
+                          QHostAddress(QString::fromLatin1(c.bind)));
+      ASSERT_TRUE(wait_for([&] { return found.size() + failed.size() > 0; }, 20000)) << c.name;
+      drain_events();
+      if (*c.found) {
+        ASSERT_EQ(found.size(), 1) << c.name;
+        EXPECT_EQ(found.front().front().toString(), QString::fromLatin1(c.found)) << c.name;
+        EXPECT_TRUE(failed.isEmpty()) << c.name;
+      } else {
+        ASSERT_EQ(failed.size(), 1) << c.name;
+        EXPECT_TRUE(found.isEmpty()) << c.name;
+        EXPECT_TRUE(failed.front().front().toString().contains(QString::fromLatin1(c.error_part),
+                                                               Qt::CaseInsensitive))
+            << c.name << ": " << failed.front().front().toString().toStdString();
+      }
+    }
+  });
+  GatewayFinder::setTimeLimitMs(15000);
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Debug, "GatewayFinder find_default: hostname=198.51.100.1, port=1, allow_ipv6=0"));
 }
 
 TEST_F(NetworkInterfacesNetnsTest, TheTablesOfTheNamespace) {
