@@ -313,5 +313,5 @@ void WinpkFilterThread::on_flow_filter_app_status_changed(App* app) {
   }
   close_udp_connections(app);
   close_tcp_connections(app);
-  if (services_.traffic_shaper) services_.traffic_shaper->on_app_disabled(app);
+  if (services_.traffic_shaper) services_.traffic_shaper->refresh_optimized_for_app(app);
 }

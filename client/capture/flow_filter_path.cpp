@@ -116,7 +116,7 @@ bool WinpkFilterThread::start_netfilter() {
     nf_initialised_ = false;
     return false;
   }
-  if (!services_.traffic_shaper->setup_flow_controls()) {
+  if (!services_.traffic_shaper->reinit_flow_controls(*divert)) {
     emit generic_error_occurred(QStringLiteral("Cannot set up traffic shaper"));
     divert->release();
     nf_initialised_ = false;
@@ -298,7 +298,7 @@ void WinpkFilterThread::tcp_connect_request(FlowEndpointId id, FlowTcpConnInfo& 
         info.filtering_flag |= kFlowControlFlow;
         if (verdict != Proxify && shaper.is_shaping_active()) {
           log_debug_format(make_log_format("[TrafficShaper] shape connection: %1% (%2%)") %
-                           flow.to_string() % shaping_class->id_text().toStdString());
+                           flow.to_string() % shaping_class->class_id.toStdString());
         }
       }
     }
@@ -489,7 +489,7 @@ void WinpkFilterThread::handle_udp_send(FlowEndpointId id, const FlowSocketAddre
     if (shaper.assign_endpoint(id, false, socket->shaping_class, shape, verdict == Proxify, app)) {
       if (shape && shaper.is_shaping_active()) {
         log_debug_format(make_log_format("[TrafficShaper] shape connection: %1% (%2%)") %
-                         flow.to_string() % socket->shaping_class->id_text().toStdString());
+                         flow.to_string() % socket->shaping_class->class_id.toStdString());
       }
       socket->shaped = shape;
     }

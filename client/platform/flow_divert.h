@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "client/platform/flow_controls.h"
+
 // The flow-filter driver: it shows the program every new TCP connection and every UDP socket
 // and datagram of the host as they happen, on threads of its own, and lets the program block or
 // re-address a connection before it is made, take datagrams out of the network and put
@@ -146,8 +148,9 @@ class FlowIpEventHandler {
   virtual void ip_send(std::span<const std::uint8_t> packet, const FlowIpOptions& options) = 0;
 };
 
-// One connection to the driver.
-class FlowDivert {
+// One connection to the driver, with its flow controls (the traffic shaper's rate limits, which
+// live as long as the connection).
+class FlowDivert : public FlowControls {
  public:
   virtual ~FlowDivert() = default;
 
@@ -184,9 +187,6 @@ class FlowDivert {
   virtual FlowStatus udp_add_remote_address_rule(FlowEndpointId id,
                                                  const boost::asio::ip::address& address,
                                                  std::uint16_t port) = 0;
-
-  // Flow controls (rate limits per class of endpoints) belong here: the traffic shaper creates
-  // them, binds endpoints to them and deletes them through this interface.
 };
 
 // The text of a status for logs: "SUCCESS", "FAIL", ... "UNKNOWN".

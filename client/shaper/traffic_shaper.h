@@ -4,67 +4,215 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "client/shaper/shaper_environment.h"
+#include "client/shaper/shaping_rule.h"
 
 class App;
+class DiskStorage;
+class FlowControls;
+class ShapingClass;
 
-// The policy of a shaping rule.
-enum class ShapingPolicy : std::uint8_t {
-  SecondaryPrio = 0,
-  PrimaryPrio = 1,
-  CustomLimit = 2,
-  // Flows of the class are blocked while shaping is enabled.
-  Block = 3,
+namespace boost::asio {
+class io_context;
+}  // namespace boost::asio
+
+// One TCP connection or UDP socket of the flow-filter driver.
+struct EndpointKey {
+  std::uint64_t id = 0;
+  bool tcp = false;
+  friend bool operator==(const EndpointKey&, const EndpointKey&) = default;
 };
 
-// One shaping class (per process) as the capture side reads it.
-class ShapingClass {
- public:
-  virtual ~ShapingClass() = default;
-  virtual QString id_text() const = 0;
-  virtual ShapingPolicy policy() const = 0;
+struct EndpointKeyHash {
+  std::size_t operator()(const EndpointKey& key) const {
+    return std::hash<std::uint64_t>()(key.id * 2 + (key.tcp ? 1 : 0));
+  }
 };
 
-// Bandwidth limits per application, in their least form: the enabled flag and the temporary
-// mode's requests; nothing is shaped, no process has a class, and the flow-filter driver's
-// endpoints are only taken note of.
+// What a traffic shaper is made with. Every member may be left out: without storage nothing is
+// persisted, without an I/O context the temporary state never expires, without an environment
+// no process is known.
+struct TrafficShaperServices {
+  DiskStorage* storage = nullptr;
+  ShaperEnvironment* environment = nullptr;
+  // The expiry timer of the temporary state runs here (the routing-library host's context).
+  std::shared_ptr<boost::asio::io_context> io_context;
+  // How long the temporary state lasts after the latest ping spike.
+  std::chrono::milliseconds temporary_duration{10000};
+  // How long a class-id cache entry lives after its last use, and how often the cache is purged.
+  std::chrono::milliseconds class_id_lifetime{10000};
+  std::chrono::milliseconds class_id_purge_interval{60000};
+};
+
+// Per-application bandwidth shaping through the flow-filter driver's flow controls. The capture
+// reports every endpoint with its process; endpoints are grouped into one shaping class per
+// application (a game and the processes it starts share one), each class gets a flow control
+// under the primary or secondary queue (or its own limits), and a global flow control carries the
+// global download and upload limits, optionally only for a while after the routed game showed
+// ping spikes.
+//
+// Threads: the GUI thread (construction, rules, switches), the driver's event threads (endpoint
+// calls), the capture's start and stop thread (flow-control tree), the I/O thread (expiry). The
+// classes mutex guards the class, endpoint, unshaped-endpoint and rule tables (driver calls are
+// made under it); the class-id cache has its own mutex, never held with it.
 class TrafficShaper : public QObject {
   Q_OBJECT
+  Q_PROPERTY(bool hasPingSpikes READ hasPingSpikes NOTIFY hasPingSpikesChanged)
 
  public:
-  explicit TrafficShaper(QObject* parent = nullptr);
+  explicit TrafficShaper(TrafficShaperServices services = {}, QObject* parent = nullptr);
   ~TrafficShaper() override;
 
-  bool is_enabled() const { return enabled_; }
-  void set_enabled(bool enabled) { enabled_ = enabled; }
-  // Ping spikes were seen: shaping applies for a while.
-  void enable_temporarily();
-  int temporary_requests() const { return temporary_requests_; }
-  // Whether limits apply right now.
-  bool is_shaping_active() const { return false; }
+  static constexpr char kWindowsClassId[] = "@winapp";
 
-  // The flow controls of the flow-filter driver: made when its back-end starts, reset when it
-  // stops. True on success.
-  bool setup_flow_controls() { return true; }
-  void reset_flow_controls() {}
-  // Endpoints of the flow-filter driver (any of its threads). `tcp` tells the two id spaces
-  // apart. The class of the owning process, or none when it is not shaped.
-  std::shared_ptr<ShapingClass> bind_endpoint(std::uint64_t /*endpoint*/, bool /*tcp*/,
-                                              std::uint32_t /*pid*/) {
-    return nullptr;
-  }
-  // True when the endpoint is now under the shaper's flow control.
-  bool assign_endpoint(std::uint64_t /*endpoint*/, bool /*tcp*/,
-                       const std::shared_ptr<ShapingClass>& /*cls*/, bool /*shape*/,
-                       bool /*optimized*/, App* /*app*/) {
-    return false;
-  }
-  bool ignore_endpoint(std::uint64_t /*endpoint*/, bool /*tcp*/) { return true; }
-  void unbind_endpoint(std::uint64_t /*endpoint*/, bool /*tcp*/) {}
-  void on_app_disabled(App* /*app*/) {}
+  // --- rules ---
+  std::optional<ShapingRuleEntry> find_rule(const QString& class_id);
+  std::unordered_map<QString, ShapingRuleEntry> rules();
+  // False (and nothing changes) when a limit exceeds the global limit of its direction.
+  bool set_rule(const QString& class_id, const ShapingRule& rule, const QString& label);
+  void clear_rules();
+
+  // --- classification ---
+  struct ClassOfProcess {
+    QString class_id;
+    std::uint32_t class_pid = 0;
+  };
+  // Any thread, no lock.
+  ClassOfProcess compute_class_id(std::uint32_t pid, const RunningProcesses& processes);
+  // Through the class-id cache.
+  ClassOfProcess class_id_for_pid(std::uint32_t pid);
+  bool is_system_path(const QString& path) const;
+
+  // --- endpoints (the driver's event threads) ---
+  std::shared_ptr<ShapingClass> bind_endpoint(std::uint64_t id, bool tcp, std::uint32_t pid);
+  bool assign_endpoint(std::uint64_t id, bool tcp,
+                       const std::shared_ptr<ShapingClass>& shaping_class, bool shape,
+                       bool optimized, const App* app);
+  bool ignore_endpoint(std::uint64_t id, bool tcp);
+  void unbind_endpoint(std::uint64_t id, bool tcp);
+  void refresh_optimized_for_app(const App* app);
+  std::shared_ptr<ShapingClass> find_class(const QString& class_id);
+
+  // --- switches and limits ---
+  bool is_enabled() const { return enabled_.load(); }
+  bool is_only_on_slow() const { return onlyOnSlow_.load(); }
+  bool is_shaping_active() const;
+  bool hasPingSpikes() const { return hasPingSpikes_.load(); }
+  std::uint64_t download_limit() const { return downloadLimit_.load(); }
+  std::uint64_t upload_limit() const { return uploadLimit_.load(); }
+  bool is_temporary() const { return temporary_.load(); }
+  // The state in force afterwards; false when refused.
+  bool set_enabled(bool on);
+  void set_download_limit(std::uint64_t kbps);
+  void set_upload_limit(std::uint64_t kbps);
+  void set_only_on_slow(bool on);
+  void update_limits();
+  // A ping spike of the routed connection. GUI thread.
+  void enable_temporarily();
+  // Download and upload bytes of a class (its flow control and its monitor flow control).
+  std::pair<std::uint64_t, std::uint64_t> class_traffic(
+      const std::shared_ptr<ShapingClass>& shaping_class);
+
+  // --- flow-control tree (the capture's start and stop thread) ---
+  // Drops what the previous driver connection had and builds the tree on `controls`.
+  bool reinit_flow_controls(FlowControls& controls);
+  void reset_flow_controls();
+
+ signals:
+  void hasPingSpikesChanged(bool value);
+  void class_rate_reduced(QString classid, ShapingRule rule);
+  void classes_stats_reset();
 
  private:
+  struct Timer;
+
+  void load_settings();
+  void load_rules();
+  void save_rules(const std::unordered_map<QString, ShapingRuleEntry>& table);
+  bool init_flow_controls();
+  bool check(int status, const char* operation, std::uint64_t endpoint) const;
+  bool set_endpoint_flow_control(const EndpointKey& key, ShapingClass& shaping_class, bool unshaped,
+                                 bool active);
+  bool apply_class_rule(ShapingClass& shaping_class, const ShapingRule& rule, bool active);
+  void update_class_optimized(ShapingClass& shaping_class);
+  std::uint32_t create_class_flow_control(const ShapingRule& rule, bool active);
+  bool ensure_monitor_flow_control(ShapingClass& shaping_class);
+  // The class flow control, created when missing; 0 when it cannot be made.
+  std::uint32_t ensure_class_flow_control(ShapingClass& shaping_class, bool active);
+  void delete_class_flow_controls(ShapingClass& shaping_class);
+  std::uint32_t queue_handle_for_policy(ShapingPolicy policy) const;
+  FlowControlLimits global_flow_limits(bool active) const;
+  int attach(const EndpointKey& key, std::uint32_t handle);
+  void on_temporary_expired();
+  void set_has_ping_spikes(bool value);
+
+  TrafficShaperServices services_;
+  ShaperEnvironment neutralEnvironment_;
+  ShaperEnvironment& environment_;
+  std::atomic<bool> hasPingSpikes_{false};
+  const QString systemDriveRoot_;
   std::atomic<bool> enabled_{false};
-  int temporary_requests_ = 0;
+  std::atomic<bool> onlyOnSlow_{false};
+  std::atomic<std::uint64_t> uploadLimit_{0};
+  std::atomic<std::uint64_t> downloadLimit_{0};
+  std::shared_ptr<Timer> timer_;
+  std::atomic<bool> temporary_{false};
+  std::atomic<std::uint32_t> globalHandle_{0};
+  std::atomic<std::uint32_t> primaryHandle_{0};
+  std::atomic<std::uint32_t> secondaryHandle_{0};
+  std::atomic<FlowControls*> controls_{nullptr};
+
+  std::mutex classesMutex_;
+  std::unordered_map<QString, std::shared_ptr<ShapingClass>> classes_;
+  std::unordered_map<EndpointKey, QString, EndpointKeyHash> endpoints_;
+  std::unordered_map<EndpointKey, bool, EndpointKeyHash> unshapedEndpoints_;
+  std::unordered_map<QString, ShapingRuleEntry> rules_;
+
+  struct ClassIdCacheEntry {
+    ClassOfProcess result;
+    std::chrono::steady_clock::time_point expiry;
+  };
+  std::mutex cacheMutex_;
+  std::unordered_map<std::uint32_t, ClassIdCacheEntry> classIdCache_;
+  std::chrono::steady_clock::time_point lastPurge_;
+};
+
+// One application's endpoints, shaped as a whole.
+class ShapingClass {
+ public:
+  ShapingClass(QString class_id, std::uint32_t class_pid)
+      : class_id(std::move(class_id)), class_pid(class_pid) {}
+
+  const QString class_id;
+  const std::uint32_t class_pid;
+
+  ShapingRule rule() const;
+  ShapingPolicy policy() const { return rule().policy; }
+  void set_rule(const ShapingRule& rule);
+  bool is_optimized() const { return optimized.load(); }
+
+  std::atomic<bool> limits_active{false};
+  std::atomic<bool> optimized{false};
+  std::atomic<std::uint32_t> class_handle{0};
+  std::atomic<std::uint32_t> monitor_handle{0};
+  std::atomic<std::int32_t> optimized_endpoints{0};
+  std::atomic<const App*> optimized_app{nullptr};
+  // Guarded by the shaper's classes mutex.
+  std::vector<EndpointKey> endpoints;
+
+ private:
+  void lock() const;
+  void unlock() const;
+
+  mutable std::atomic<std::uint32_t> ruleLock_{0};
+  ShapingRule rule_;
 };

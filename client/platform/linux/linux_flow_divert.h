@@ -30,4 +30,20 @@ class LinuxFlowDivert : public FlowDivert {
                                          std::uint16_t) override {
     return FlowStatus::not_initialized;
   }
+  int add_flow_control(const FlowControlLimits&, std::uint32_t*) override {
+    return kNotInitialized;
+  }
+  int set_flow_control_queue(std::uint32_t, const FlowControlQueue&) override {
+    return kNotInitialized;
+  }
+  int modify_flow_control(std::uint32_t, const FlowControlLimits&) override {
+    return kNotInitialized;
+  }
+  int delete_flow_control(std::uint32_t) override { return kNotInitialized; }
+  int set_tcp_flow_control(std::uint64_t, std::uint32_t) override { return kNotInitialized; }
+  int set_udp_flow_control(std::uint64_t, std::uint32_t) override { return kNotInitialized; }
+  int flow_control_stats(std::uint32_t, FlowControlStats*) override { return kNotInitialized; }
+
+ private:
+  static constexpr int kNotInitialized = static_cast<int>(FlowStatus::not_initialized);
 };

@@ -457,6 +457,8 @@ void SimFlowDivert::send_udp(FlowEndpointId id, const asio::ip::udp::endpoint& r
                              std::span<const std::uint8_t> data) {
   const auto socket = udp_socket(id);
   if (!socket) return;
+  // The process's send passes the socket's flow controls first (it waits while they hold it).
+  flow_controls_.transmit(false, id, false, data.size());
   asio::ip::udp::endpoint to = remote;
   bool filtering = false;
   {
@@ -523,7 +525,11 @@ void SimFlowDivert::receive_next(const std::shared_ptr<UdpSocket>& socket) {
 
 void SimFlowDivert::deliver_udp(FlowEndpointId id, const asio::ip::udp::endpoint& from,
                                 std::span<const std::uint8_t> data) {
-  if (const auto socket = udp_socket(id)) arrive(socket, from, {data.begin(), data.end()});
+  const auto socket = udp_socket(id);
+  if (!socket) return;
+  // What arrives for the socket passes its flow controls before the socket sees it.
+  flow_controls_.transmit(false, id, true, data.size());
+  arrive(socket, from, {data.begin(), data.end()});
 }
 
 void SimFlowDivert::arrive(const std::shared_ptr<UdpSocket>& socket,

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "client/platform/flow_divert.h"
+#include "client/platform/sim/sim_flow_controls.h"
 
 namespace boost::asio {
 class io_context;
@@ -68,6 +69,29 @@ class SimFlowDivert : public FlowDivert {
   FlowStatus udp_enable_filtering(FlowEndpointId id) override;
   FlowStatus udp_add_remote_address_rule(FlowEndpointId id, const boost::asio::ip::address& address,
                                          std::uint16_t port) override;
+  // Flow controls that really limit: the host's datagrams pass them (see SimFlowControls).
+  int add_flow_control(const FlowControlLimits& limits, std::uint32_t* handle) override {
+    return flow_controls_.add_flow_control(limits, handle);
+  }
+  int set_flow_control_queue(std::uint32_t handle, const FlowControlQueue& queue) override {
+    return flow_controls_.set_flow_control_queue(handle, queue);
+  }
+  int modify_flow_control(std::uint32_t handle, const FlowControlLimits& limits) override {
+    return flow_controls_.modify_flow_control(handle, limits);
+  }
+  int delete_flow_control(std::uint32_t handle) override {
+    return flow_controls_.delete_flow_control(handle);
+  }
+  int set_tcp_flow_control(std::uint64_t endpoint, std::uint32_t handle) override {
+    return flow_controls_.set_tcp_flow_control(endpoint, handle);
+  }
+  int set_udp_flow_control(std::uint64_t endpoint, std::uint32_t handle) override {
+    return flow_controls_.set_udp_flow_control(endpoint, handle);
+  }
+  int flow_control_stats(std::uint32_t handle, FlowControlStats* stats) override {
+    return flow_controls_.flow_control_stats(handle, stats);
+  }
+  SimFlowControls& flow_controls() { return flow_controls_; }
 
   // The driver as a test installs it.
   void set_driver_version(std::optional<std::string> version, int extensions);
@@ -186,4 +210,5 @@ class SimFlowDivert : public FlowDivert {
   std::atomic<std::size_t> posted_sends_{0};
   std::atomic<std::size_t> posted_receives_{0};
   std::atomic<std::size_t> unroutable_{0};
+  SimFlowControls flow_controls_;
 };

@@ -188,7 +188,7 @@ TEST_F(ClientCoreEventsTest, RejectionsAndHighRoundTrips) {
   // The I/O thread may still be between the notices when the first ones arrive: wait for both
   // kinds to have come.
   ASSERT_TRUE(settle([&] {
-    return core->trafficShaper()->temporary_requests() == 1 && notifications.count() >= 1;
+    return core->trafficShaper()->hasPingSpikes() && notifications.count() >= 1;
   }));
   drain_events();
   ASSERT_EQ(notifications.count(), 1) << "an offline final server shows nothing";

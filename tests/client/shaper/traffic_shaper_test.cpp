@@ -1,0 +1,456 @@
+// The traffic shaper over a settings database, processes laid out by the test and the simulated
+// flow controls: stored rules, process classes, endpoint binding, the flow-control tree, the
+// switches and limits, temporary shaping, and limits measured on traffic that passes them.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "tests/client/shaper/shaper_fixture.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class TrafficShaperTest : public ::testing::Test, public ShaperFixture {
+ protected:
+  void SetUp() override { ASSERT_TRUE(opened); }
+  void store_rules(const QString& json) { storage.traffic_shaper.rules.set_value(json); }
+  // Global limits as the controller sets them, and shaping on, over a fresh tree.
+  std::unique_ptr<TrafficShaper> shaping(std::uint64_t dl, std::uint64_t ul,
+                                         std::chrono::milliseconds temporary = 10s) {
+    auto shaper = make(temporary);
+    shaper->set_download_limit(dl);
+    shaper->set_upload_limit(ul);
+    EXPECT_TRUE(shaper->reinit_flow_controls(controls));
+    EXPECT_TRUE(shaper->set_enabled(true));
+    return shaper;
+  }
+  // Binds and assigns a shaped endpoint of `pid`.
+  std::shared_ptr<ShapingClass> connect(TrafficShaper& shaper, std::uint64_t id, std::uint32_t pid,
+                                        bool tcp = true) {
+    auto shaping_class = shaper.bind_endpoint(id, tcp, pid);
+    EXPECT_TRUE(shaping_class);
+    EXPECT_TRUE(shaper.assign_endpoint(id, tcp, shaping_class, true, false, nullptr));
+    return shaping_class;
+  }
+  QJsonArray saved_rules() {
+    return QJsonDocument::fromJson(storage.traffic_shaper.rules.value().toUtf8()).array();
+  }
+
+  ScopedCapturedLog log;
+};
+
+// --- rules --------------------------------------------------------------------------------------
+
+TEST_F(TrafficShaperTest, StoredRulesLoadAsTheirTableSays) {
+  struct Case {
+    const char* name;
+    QString json;
+    qint64 stored_download_limit;
+    std::vector<std::pair<QString, ShapingRule>> expected;
+    bool warns;
+  };
+  const QString game = "C:\\Games\\game.exe";
+  const std::vector<Case> cases{
+      {"an object is invalid", R"({"id":"x"})", 0, {}, true},
+      {"unparsable text is nothing", "[{", 0, {}, false},
+      {"empty id skipped, wrong case is SecondaryPrio and dropped without limits",
+       R"([{"id":"","policy":"Block"},{"id":"a","policy":"block"},)"
+       R"({"id":"C:\\Games\\game.exe","policy":"Block","label":"Game"}])",
+       0,
+       {{game, {ShapingPolicy::Block, 0, 0}}},
+       false},
+      {"a global limit caps what is above it",
+       R"([{"id":"C:\\Games\\game.exe","policy":"CustomLimit","dl_limit":9000,"ul_limit":700}])",
+       5000 * 1024 / 8,
+       {{game, {ShapingPolicy::CustomLimit, 5000, 700}}},
+       false},
+      {"a global limit of 0 is none and keeps the user's limits",
+       R"([{"id":"C:\\Games\\game.exe","policy":"CustomLimit","dl_limit":9000,"ul_limit":700}])",
+       0,
+       {{game, {ShapingPolicy::CustomLimit, 9000, 700}}},
+       false},
+  };
+  for (const Case& test : cases) {
+    store_rules(test.json);
+    storage.traffic_shaper.downstream_limit.set_value(test.stored_download_limit);
+    const std::size_t warnings_before =
+        log.writer->count(LogLevel::Warning, "[TrafficShaper] Invalid rules data");
+    auto shaper = make();
+    const auto rules = shaper->rules();
+    EXPECT_EQ(rules.size(), test.expected.size()) << test.name;
+    for (const auto& [id, rule] : test.expected) {
+      ASSERT_TRUE(rules.count(id)) << test.name;
+      EXPECT_EQ(rules.at(id).rule, rule) << test.name;
+    }
+    EXPECT_EQ(log.writer->count(LogLevel::Warning, "[TrafficShaper] Invalid rules data"),
+              warnings_before + (test.warns ? 1 : 0))
+        << test.name;
+  }
+}
+
+TEST_F(TrafficShaperTest, RulesAreCheckedSavedAndCleared) {
+  auto shaper = make();
+  shaper->set_download_limit(5000);
+  const ShapingRule tooFast{ShapingPolicy::CustomLimit, 6000, 0};
+  EXPECT_FALSE(shaper->set_rule("a.exe", tooFast, {}));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "[TrafficShaper] Bad rule <policy=CustomLimit, dl=6000, ul=0> for a.exe: rule rate exceeds "
+      "global rate"));
+  // No global upload limit: any upload limit of the user is kept.
+  EXPECT_TRUE(shaper->set_rule("a.exe", {ShapingPolicy::CustomLimit, 4000, 90000}, "A"));
+  EXPECT_TRUE(shaper->set_rule("b.exe", {ShapingPolicy::PrimaryPrio, 0, 0}, "B"));
+  ASSERT_EQ(saved_rules().size(), 2);
+  EXPECT_TRUE(shaper->set_rule("b.exe", {}, "B"));
+  const QJsonArray saved = saved_rules();
+  ASSERT_EQ(saved.size(), 1);
+  const QJsonObject a = saved[0].toObject();
+  EXPECT_EQ(a["id"].toString(), "a.exe");
+  EXPECT_EQ(a["policy"].toString(), "CustomLimit");
+  EXPECT_EQ(a["label"].toString(), "A");
+  EXPECT_EQ(a["dl_limit"].toInteger(), 4000);
+  EXPECT_EQ(a["ul_limit"].toInteger(), 90000);
+
+  shaper->clear_rules();
+  EXPECT_EQ(storage.traffic_shaper.rules.value(), "");
+  EXPECT_TRUE(make()->rules().empty());
+}
+
+TEST_F(TrafficShaperTest, LimitsReadBackUnchangedAfterARestart) {
+  {
+    auto shaper = make();
+    shaper->set_download_limit(5'000'000);
+    shaper->set_upload_limit(777);
+    shaper->set_only_on_slow(true);
+  }
+  auto restarted = make();
+  EXPECT_EQ(restarted->download_limit(), 5'000'000u);
+  EXPECT_EQ(restarted->upload_limit(), 777u);
+  EXPECT_TRUE(restarted->is_only_on_slow());
+  restarted->set_download_limit(5'000'000);
+  EXPECT_EQ(
+      log.writer->count(LogLevel::Debug, "[TrafficShaper] Download speed limit: 5000000 kbps"), 1u);
+}
+
+// --- process classes ----------------------------------------------------------------------------
+
+TEST_F(TrafficShaperTest, ProcessesAreGroupedUnderTheirGameOrLauncher) {
+  auto& env = environment;
+  env.shell = 10;
+  env.add(10, 1, "C:\\Windows\\explorer.exe");
+  env.add(20, 10, "C:\\Games\\game.exe");
+  env.add(21, 20, "C:\\Games\\tool.exe");
+  env.add(30, 1, "C:\\Program Files\\Steam\\steam.exe");
+  env.add(31, 30, "C:\\Steam\\apps\\other.exe");
+  env.add(40, 999, "C:\\Orphans\\lost.exe");
+  env.add(50, 0, "C:\\windows\\notepad.exe");
+  env.add(60, 0, "");
+  // Six ancestors, all running, no boundary.
+  for (std::uint32_t pid = 71; pid <= 77; ++pid) {
+    env.add(pid, pid == 71 ? 1 : pid - 1, QStringLiteral("C:\\Chain\\p%1.exe").arg(pid));
+  }
+  env.add(1, 0, "C:\\Init\\init.exe");
+  auto shaper = make();
+  struct Case {
+    std::uint32_t pid;
+    QString class_id;
+    std::uint32_t class_pid;
+  };
+  const std::vector<Case> cases{
+      {21, "C:\\Games\\game.exe", 20},         // shell -> game -> tool
+      {20, "C:\\Games\\game.exe", 20},         // the game itself
+      {31, "C:\\Steam\\apps\\other.exe", 31},  // a launcher is a boundary
+      {40, "C:\\Orphans\\lost.exe", 40},       // parent not running
+      {10, "@winapp", 10},                     // system folder
+      {50, "C:\\windows\\notepad.exe", 50},    // letter case differs: not a system path
+      {60, "@winapp", 60},                     // no image path
+      {4, "@winapp", 4},
+      {77, "C:\\Chain\\p77.exe", 77},  // no boundary within five levels
+  };
+  for (const Case& test : cases) {
+    const auto result = shaper->compute_class_id(test.pid, env.processes);
+    EXPECT_EQ(result.class_id, test.class_id) << test.pid;
+    EXPECT_EQ(result.class_pid, test.class_pid) << test.pid;
+  }
+}
+
+TEST_F(TrafficShaperTest, ClassesOfProcessesAreCached) {
+  environment.add(20, 1, "C:\\Games\\game.exe");
+  auto shaper = make();
+  EXPECT_EQ(shaper->class_id_for_pid(20).class_id, "C:\\Games\\game.exe");
+  EXPECT_EQ(shaper->class_id_for_pid(20).class_id, "C:\\Games\\game.exe");
+  EXPECT_EQ(environment.listings, 1) << "the second look-up is a cache hit";
+}
+
+// --- endpoints and the flow-control tree -------------------------------------------------------
+
+TEST_F(TrafficShaperTest, EndpointsBindToOneClassPerApplication) {
+  environment.add(20, 1, "C:\\Games\\game.exe");
+  auto shaper = make();
+  auto first = shaper->bind_endpoint(1, true, 20);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(shaper->assign_endpoint(1, true, first, true, false, nullptr))
+      << "no flow controls yet";
+  EXPECT_FALSE(shaper->bind_endpoint(1, true, 20));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "[TrafficShaper] TCP Endpoint 1 (PID=20) already bound - prev=C:\\Games\\game.exe - "
+      "now=C:\\Games\\game.exe"));
+  EXPECT_EQ(shaper->bind_endpoint(1, false, 20), first) << "a UDP socket of the same id";
+  shaper->unbind_endpoint(1, true);
+  EXPECT_EQ(shaper->find_class("C:\\Games\\game.exe"), first);
+  shaper->unbind_endpoint(1, false);
+  EXPECT_FALSE(shaper->find_class("C:\\Games\\game.exe"));
+}
+
+TEST_F(TrafficShaperTest, TheTreeAndTheClassFlowControlsFollowTheRules) {
+  environment.add(20, 1, "C:\\Games\\game.exe");
+  auto shaper = shaping(10000, 10000);
+  auto shaping_class = connect(*shaper, 1, 20);
+  const std::uint32_t first = shaping_class->class_handle.load();
+  ASSERT_NE(first, 0u);
+  EXPECT_EQ(controls.handle_of(true, 1), first);
+  EXPECT_EQ(controls.flow_control_count(), 4u) << "global, primary, secondary and the class";
+
+  const QString id = "C:\\Games\\game.exe";
+  ASSERT_TRUE(shaper->set_rule(id, {ShapingPolicy::CustomLimit, 5000, 0}, {}));
+  EXPECT_EQ(shaping_class->class_handle.load(), first) << "the same secondary queue";
+  EXPECT_EQ(controls.limits_of(first).inbound, 625'000u);
+
+  ASSERT_TRUE(shaper->set_rule(id, {ShapingPolicy::PrimaryPrio, 0, 0}, {}));
+  const std::uint32_t primary = shaping_class->class_handle.load();
+  EXPECT_NE(primary, first);
+  EXPECT_EQ(controls.handle_of(true, 1), primary) << "the endpoint moved along";
+  EXPECT_EQ(controls.limits_of(first).inbound, 0u);
+  EXPECT_EQ(controls.flow_control_count(), 4u) << "the old one is gone";
+  const std::uint32_t primaryQueue = controls.parent_of(primary);
+  EXPECT_NE(primaryQueue, 0u);
+
+  ASSERT_TRUE(shaper->set_rule(id, {ShapingPolicy::Block, 0, 0}, {}));
+  EXPECT_EQ(controls.parent_of(shaping_class->class_handle.load()), 0u) << "no queue";
+
+  // Shaping off detaches and deletes the class flow controls; on again recreates them.
+  EXPECT_FALSE(shaper->set_enabled(false));
+  EXPECT_EQ(controls.handle_of(true, 1), 0u);
+  EXPECT_EQ(shaping_class->class_handle.load(), 0u);
+  EXPECT_TRUE(shaper->set_enabled(true));
+  EXPECT_NE(controls.handle_of(true, 1), 0u);
+}
+
+TEST_F(TrafficShaperTest, LimitsApplyOnlyWhileShapingIsActive) {
+  environment.add(20, 1, "C:\\Games\\game.exe");
+  auto shaper = shaping(10000, 0);
+  const QString id = "C:\\Games\\game.exe";
+  ASSERT_TRUE(shaper->set_rule(id, {ShapingPolicy::CustomLimit, 5000, 0}, {}));
+  auto shaping_class = connect(*shaper, 1, 20);
+  EXPECT_EQ(controls.limits_of(shaping_class->class_handle.load()).inbound, 625'000u);
+  shaper->set_download_limit(0);
+  EXPECT_FALSE(shaper->is_shaping_active());
+  EXPECT_EQ(controls.limits_of(shaping_class->class_handle.load()).inbound, 0u);
+}
+
+TEST_F(TrafficShaperTest, AFailedTreeLeavesNothingBehind) {
+  auto shaper = make();
+  controls.fail_next(-4, 1);
+  // The global one is made, the primary one fails.
+  std::uint32_t handle = 0;
+  ASSERT_EQ(controls.add_flow_control({}, &handle), -4);
+  controls.fail_next(0, 0);
+  struct Fail : SimFlowControls {
+    int add_flow_control(const FlowControlLimits& limits, std::uint32_t* handle) override {
+      if (++adds == 2) return -1;
+      return SimFlowControls::add_flow_control(limits, handle);
+    }
+    int adds = 0;
+  } failing;
+  EXPECT_FALSE(shaper->reinit_flow_controls(failing));
+  EXPECT_EQ(failing.flow_control_count(), 0u);
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Error, "Nfsdk init primary flow control (#0) failed: FAIL"));
+  environment.add(20, 1, "C:\\Games\\game.exe");
+  auto shaping_class = shaper->bind_endpoint(1, true, 20);
+  EXPECT_FALSE(shaper->assign_endpoint(1, true, shaping_class, true, false, nullptr));
+}
+
+TEST_F(TrafficShaperTest, OneClassHasOneClassFlowControlWhateverTheThreads) {
+  environment.add(20, 1, "C:\\Games\\game.exe");
+  auto shaper = shaping(10000, 10000);
+  std::vector<std::thread> threads;
+  for (std::uint64_t id = 1; id <= 8; ++id) {
+    threads.emplace_back([&, id] {
+      auto shaping_class = shaper->bind_endpoint(id, true, 20);
+      shaper->assign_endpoint(id, true, shaping_class, true, false, nullptr);
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(controls.flow_control_count(), 4u);
+  const std::uint32_t handle = shaper->find_class("C:\\Games\\game.exe")->class_handle.load();
+  for (std::uint64_t id = 1; id <= 8; ++id) EXPECT_EQ(controls.handle_of(true, id), handle);
+}
+
+TEST_F(TrafficShaperTest, IgnoredAndUnshapedEndpointsAreOnlyCounted) {
+  environment.add(20, 1, "C:\\Games\\game.exe");
+  auto shaper = shaping(10000, 10000);
+  auto shaping_class = shaper->bind_endpoint(1, false, 20);
+  ASSERT_TRUE(shaper->assign_endpoint(1, false, shaping_class, false, false, nullptr));
+  EXPECT_EQ(controls.handle_of(false, 1), shaping_class->monitor_handle.load());
+  controls.transmit(false, 1, true, 1000);
+  EXPECT_EQ(shaper->class_traffic(shaping_class),
+            (std::pair<std::uint64_t, std::uint64_t>{1000, 0}));
+  auto other = shaper->bind_endpoint(2, false, 20);
+  ASSERT_TRUE(shaper->assign_endpoint(2, false, other, true, false, nullptr));
+  EXPECT_TRUE(shaper->ignore_endpoint(2, false));
+  EXPECT_EQ(controls.handle_of(false, 2), 0u);
+  EXPECT_TRUE(shaper->ignore_endpoint(2, false)) << "once only";
+}
+
+// --- switches, limits and temporary shaping -----------------------------------------------------
+
+TEST_F(TrafficShaperTest, SwitchingOnIsRefusedForTheLegacyDriverAndDrWeb) {
+  auto shaper = make();
+  environment.driver = ShaperDriver::packet_filter;
+  EXPECT_FALSE(shaper->set_enabled(true));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Debug, "TrafficShaper is disabled for Legacy NDIS driver"));
+  environment.driver = ShaperDriver::flow_filter;
+  environment.drweb = true;
+  EXPECT_FALSE(shaper->set_enabled(true));
+  EXPECT_FALSE(shaper->is_enabled());
+  EXPECT_FALSE(storage.traffic_shaper.is_enabled.value());
+  environment.drweb = false;
+  EXPECT_TRUE(shaper->set_enabled(true));
+  environment.drweb = true;
+  EXPECT_FALSE(shaper->set_enabled(false)) << "switching off is never refused";
+  EXPECT_FALSE(shaper->is_enabled());
+}
+
+TEST_F(TrafficShaperTest, LoweredGlobalLimitsReduceLiveClassesButNotTheirRules) {
+  environment.add(20, 1, "C:\\Games\\game.exe");
+  auto shaper = shaping(10000, 10000);
+  const QString id = "C:\\Games\\game.exe";
+  ASSERT_TRUE(shaper->set_rule(id, {ShapingPolicy::CustomLimit, 6000, 0}, {}));
+  auto shaping_class = connect(*shaper, 1, 20);
+  QSignalSpy reduced(shaper.get(), &TrafficShaper::class_rate_reduced);
+  shaper->set_download_limit(4000);
+  ASSERT_EQ(reduced.count(), 1);
+  EXPECT_EQ(reduced.at(0).at(1).value<ShapingRule>(),
+            (ShapingRule{ShapingPolicy::CustomLimit, 4000, 0}));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "[TrafficShaper] Rate of class C:\\Games\\game.exe reduced: "
+                                   "<policy=CustomLimit, dl=4000, ul=0>"));
+  EXPECT_EQ(shaping_class->rule().download_limit, 4000u);
+  EXPECT_EQ(shaper->find_rule(id)->rule.download_limit, 6000u) << "the stored rule stays";
+}
+
+TEST_F(TrafficShaperTest, PingSpikesShapeForAWhileAfterTheLatest) {
+  environment.add(20, 1, "C:\\Games\\game.exe");
+  auto shaper = shaping(10000, 10000, 400ms);
+  shaper->set_only_on_slow(true);
+  const QString id = "C:\\Games\\game.exe";
+  ASSERT_TRUE(shaper->set_rule(id, {ShapingPolicy::CustomLimit, 5000, 0}, {}));
+  auto shaping_class = connect(*shaper, 1, 20);
+  const auto class_limit = [&] {
+    return controls.limits_of(shaping_class->class_handle.load()).inbound;
+  };
+  EXPECT_EQ(class_limit(), 0u) << "no spike yet";
+  QSignalSpy spikes(shaper.get(), &TrafficShaper::hasPingSpikesChanged);
+  shaper->enable_temporarily();
+  EXPECT_EQ(class_limit(), 625'000u) << "within the same call";
+  EXPECT_TRUE(shaper->hasPingSpikes());
+  std::this_thread::sleep_for(200ms);
+  shaper->enable_temporarily();
+  EXPECT_EQ(spikes.count(), 1);
+  // The expiry runs on the I/O thread.
+  ASSERT_TRUE(wait_for([&] { return class_limit() == 0u; }));
+  EXPECT_FALSE(shaper->is_temporary());
+  drain_events();
+  ASSERT_EQ(spikes.count(), 2);
+  EXPECT_FALSE(spikes.at(1).at(0).toBool());
+}
+
+TEST_F(TrafficShaperTest, ASpikeWithoutSmartModeOnlyMarksTheSpike) {
+  auto shaper = shaping(10000, 10000, 100ms);
+  shaper->enable_temporarily();
+  EXPECT_TRUE(shaper->hasPingSpikes());
+  EXPECT_FALSE(shaper->is_temporary());
+  ASSERT_TRUE(wait_for([&] { return !shaper->hasPingSpikes(); }));
+}
+
+// --- measured on traffic ------------------------------------------------------------------------
+
+// Carries `chunk`-byte pieces of an endpoint until `stop`; the bytes carried.
+std::uint64_t carry(SimFlowControls& controls, std::uint64_t endpoint, std::size_t chunk,
+                    std::chrono::milliseconds duration) {
+  const auto end = std::chrono::steady_clock::now() + duration;
+  std::uint64_t bytes = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    controls.transmit(true, endpoint, true, chunk);
+    bytes += chunk;
+  }
+  return bytes;
+}
+
+TEST_F(TrafficShaperTest, ABulkDownloadRunsAtItsClassRateWhileTheGameKeepsItsLatency) {
+  environment.add(20, 1, "C:\\Downloads\\bulk.exe");
+  environment.add(30, 1, "C:\\Games\\game.exe");
+  auto shaper = shaping(100000, 100000);
+  ASSERT_TRUE(
+      shaper->set_rule("C:\\Downloads\\bulk.exe", {ShapingPolicy::CustomLimit, 4000, 0}, {}));
+  ASSERT_TRUE(shaper->set_rule("C:\\Games\\game.exe", {ShapingPolicy::PrimaryPrio, 0, 0}, {}));
+  connect(*shaper, 1, 20);
+  connect(*shaper, 2, 30);
+
+  std::atomic<bool> bulk_done{false};
+  std::uint64_t bulk_bytes = 0;
+  const auto started = std::chrono::steady_clock::now();
+  std::thread bulk([&] {
+    bulk_bytes = carry(controls, 1, 16 * 1024, 1500ms);
+    bulk_done = true;
+  });
+  std::vector<double> latencies;
+  while (!bulk_done) {
+    const auto before = std::chrono::steady_clock::now();
+    controls.transmit(true, 2, true, 200);
+    latencies.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before)
+            .count());
+    std::this_thread::sleep_for(10ms);
+  }
+  bulk.join();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const double rate = static_cast<double>(bulk_bytes) / seconds;
+  // 4000 kbps = 500,000 bytes per second; a bucket's burst at the start is small beside it.
+  EXPECT_LT(rate, 500'000 * 1.10) << rate;
+  EXPECT_GT(rate, 500'000 * 0.70) << rate;
+  std::sort(latencies.begin(), latencies.end());
+  ASSERT_FALSE(latencies.empty());
+  EXPECT_LT(latencies[latencies.size() / 2], 5.0) << "the game's packets do not wait";
+
+  // The rule changes: the next second runs at the new rate.
+  ASSERT_TRUE(
+      shaper->set_rule("C:\\Downloads\\bulk.exe", {ShapingPolicy::CustomLimit, 8000, 0}, {}));
+  const auto again = std::chrono::steady_clock::now();
+  const std::uint64_t more = carry(controls, 1, 16 * 1024, 1000ms);
+  const double faster =
+      static_cast<double>(more) /
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - again).count();
+  EXPECT_GT(faster, rate * 1.5) << faster;
+  EXPECT_LT(faster, 1'000'000 * 1.10) << faster;
+  const auto traffic = shaper->class_traffic(shaper->find_class("C:\\Downloads\\bulk.exe"));
+  EXPECT_EQ(traffic.first, bulk_bytes + more);
+}
+
+}  // namespace
