@@ -6,6 +6,7 @@
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
 #include "client/apps/session_summary.h"
+#include "client/common/elapsed_duration.h"
 #include "client/log/log.h"
 #include "client/quality/quality_environment.h"
 
@@ -24,17 +25,6 @@ AppsRegistry* registry() {
 }
 
 }  // namespace
-
-QString format_session_duration(qint64 seconds) {
-  const qint64 hours = seconds / 3600;
-  if (hours >= 24) return QStringLiteral("1 day+");
-  const auto two = [](qint64 value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-  };
-  QString text;
-  if (hours > 0) text = two(hours) + QLatin1Char(':');
-  return text + two(seconds % 3600 / 60) + QLatin1Char(':') + two(seconds % 60);
-}
 
 LastSessionData::LastSessionData(QObject* parent) : QObject(parent) {}
 
@@ -98,7 +88,7 @@ void LastSessionData::set(const SessionSummary& stats, std::optional<int> packet
   setAppId(id);
   setAppFields(id);
   assign(this, connectionId_, stats.connection_id, &LastSessionData::connectionIdChanged);
-  assign(this, duration_, format_session_duration(stats.duration_seconds),
+  assign(this, duration_, format_elapsed_duration(stats.duration_seconds),
          &LastSessionData::durationChanged);
   assign(this, minPing_, stats.min_ping, &LastSessionData::minPingChanged);
   assign(this, maxPing_, stats.max_ping, &LastSessionData::maxPingChanged);

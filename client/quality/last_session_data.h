@@ -79,6 +79,3 @@ class LastSessionData : public QObject {
   bool lossKnown_ = false;
   int pktLossPerc_ = 0;
 };
-
-// The text of a duration: "hh:mm:ss" (or "mm:ss" under an hour), "1 day+" from 24 hours on.
-QString format_session_duration(qint64 seconds);

@@ -18,6 +18,7 @@
 
 #include <boost/container/flat_map.hpp>
 
+#include "client/common/elapsed_duration.h"
 #include "client/netmap/final_server.h"
 #include "client/netmap/route.h"
 #include "client/routing/community_servers_ping.h"
@@ -35,8 +36,6 @@ class RoutingEnvironment;
 struct CommunityServer;
 struct Region;
 
-// "1 day+" from 24 hours on, else "hh:mm:ss" with the hours only when there are any.
-QString format_elapsed_duration(int64_t seconds);
 
 // A region of a game as the page's JSON lists show it: "id" (0 without one), "name", "continent".
 QJsonObject region_to_json(const Region& region);

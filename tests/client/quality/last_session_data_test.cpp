@@ -16,14 +16,6 @@
 
 namespace {
 
-TEST(SessionDuration, Texts) {
-  const std::pair<qint64, const char*> cases[] = {
-      {3725, "01:02:05"}, {59, "00:59"}, {86399, "23:59:59"}, {86400, "1 day+"}, {0, "00:00"}};
-  for (const auto& [seconds, text] : cases) {
-    EXPECT_EQ(format_session_duration(seconds), QString::fromLatin1(text)) << seconds;
-  }
-}
-
 class Stored : public QualityEnvironment {
  public:
   Stored() { set_quality_environment(this); }
