@@ -277,7 +277,11 @@ bool ClientCore::start(bool first) {
   }
 
   // Shared ownership only: a Qt parent would delete it a second time.
-  trafficShaper_ = std::make_shared<TrafficShaper>();
+  TrafficShaperServices shaperServices;
+  shaperServices.storage = &services_.storage;
+  // The expiry of temporary shaping runs on the library's I/O thread.
+  shaperServices.io_context = clientBase_->io_context;
+  trafficShaper_ = std::make_shared<TrafficShaper>(shaperServices);
   // A security product's network filter conflicts with shaping on the flow-filter driver.
   const bool flowFilter = divertDriver() == DivertDriver::NetFilterSdk;
   if (flowFilter) detect_conflicting_drivers(*services_.platform.driver_inventory, false);
@@ -638,8 +642,8 @@ void ClientCore::disableAppsWithUnavailableFs() {
                         fs->name.toStdString() % app->id().value());
       }
       app->disable();
-      emit services_.errors.displayFsUnavailable(app->id().value(), app->name(),
-                                                 app->category(), fs->name,
+      emit services_.errors.displayFsUnavailable(app->id().value(), app->name(), app->category(),
+                                                 fs->name,
                                                  QString::fromStdString(fs->country_code));
     });
   }

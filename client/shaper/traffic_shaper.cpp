@@ -13,28 +13,10 @@
 #include "client/apps/app.h"
 #include "client/log/log.h"
 #include "client/platform/flow_controls.h"
+#include "client/platform/flow_divert.h"
 #include "client/settings/disk_storage.h"
 
 namespace {
-
-const char* status_name(int status) {
-  switch (status) {
-    case 0:
-      return "SUCCESS";
-    case -1:
-      return "FAIL";
-    case -2:
-      return "INVALID_ENDPOINT_ID";
-    case -3:
-      return "NOT_INITIALIZED";
-    case -4:
-      return "IO_ERROR";
-    case -5:
-      return "REBOOT_REQUIRED";
-    default:
-      return "UNKNOWN";
-  }
-}
 
 // Stored limits are bytes per second computed with 1024 bits per kbit.
 std::uint64_t kbps_from_stored(qint64 stored) {
@@ -599,7 +581,7 @@ bool TrafficShaper::check(int status, const char* operation, std::uint64_t endpo
   if (status == 0) return true;
   if (log_exists()) {
     log_error_format(make_log_format("Nfsdk %1% (#%2%) failed: %3%") % operation % endpoint %
-                     status_name(status));
+                     flow_status_name(status));
   }
   return false;
 }

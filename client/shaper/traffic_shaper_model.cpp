@@ -1,12 +1,476 @@
 #include "client/shaper/traffic_shaper_model.h"
 
-TrafficShaperModel::TrafficShaperModel(QObject* parent) : QAbstractListModel(parent) {}
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <chrono>
+
+#include "client/shaper/shaper_host.h"
+#include "client/shaper/traffic_shaper.h"
+
+namespace {
+
+QString file_name_part(const QString& id) {
+  if (id == QLatin1String(TrafficShaper::kWindowsClassId)) return id;
+  const qsizetype slash =
+      std::max(id.lastIndexOf(QLatin1Char('\\')), id.lastIndexOf(QLatin1Char('/')));
+  return slash < 0 ? id : id.mid(slash + 1);
+}
+
+std::int64_t steady_now_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+TrafficShaperModel::TrafficShaperModel(QObject* parent)
+    : TrafficShaperModel(ShaperHost::defaultHost(), parent) {}
+
+TrafficShaperModel::TrafficShaperModel(ShaperHost& host, QObject* parent)
+    : QAbstractListModel(parent), host_(host) {
+  ownPid_ = host_.environment().own_process_id();
+  attachTrafficShaper();
+  connect(&host_, &ShaperHost::trafficShaperLoaded, this, &TrafficShaperModel::attachTrafficShaper);
+}
 
 TrafficShaperModel::~TrafficShaperModel() = default;
 
-int TrafficShaperModel::rowCount(const QModelIndex& parent) const {
-  Q_UNUSED(parent);
-  return 0;
+QHash<int, QByteArray> TrafficShaperModel::roleNames() const {
+  return {{Qt::DisplayRole, "display"},
+          {Qt::DecorationRole, "decoration"},
+          {Qt::CheckStateRole, "checkState"},
+          {Id, "id"},
+          {Name, "name"},
+          {ProcessName, "processName"},
+          {ShowProcessName, "showProcessName"},
+          {Policy, "policy"},
+          {Optimized, "optimized"},
+          {NumProcesses, "numProcesses"},
+          {DownloadSpeed, "downloadSpeed"},
+          {UploadSpeed, "uploadSpeed"},
+          {DownloadLimit, "downloadLimit"},
+          {UploadLimit, "uploadLimit"}};
 }
 
-QVariant TrafficShaperModel::data(const QModelIndex&, int) const { return {}; }
+int TrafficShaperModel::rowCount(const QModelIndex&) const {
+  return static_cast<int>(rows_.size());
+}
+
+QVariant TrafficShaperModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= rowCount()) {
+    return {};
+  }
+  const ProcessRow& row = *rows_[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case Qt::DisplayRole:
+    case Name:
+      return row.name;
+    case Qt::DecorationRole:
+      return row.iconUrl;
+    case Id:
+      return row.id;
+    case ProcessName:
+      return row.processName;
+    case ShowProcessName:
+      return row.showProcessName;
+    case Policy:
+      return static_cast<int>(row.rule.policy);
+    case Optimized:
+      return row.optimized;
+    case NumProcesses:
+      return static_cast<qulonglong>(row.pids.size());
+    case DownloadSpeed:
+      return static_cast<qulonglong>(row.downloadSpeed);
+    case UploadSpeed:
+      return static_cast<qulonglong>(row.uploadSpeed);
+    case DownloadLimit:
+      return static_cast<qulonglong>(row.rule.download_limit);
+    case UploadLimit:
+      return static_cast<qulonglong>(row.rule.upload_limit);
+    default:
+      return {};
+  }
+}
+
+// --- attachment and stored rules ----------------------------------------------------------------
+
+void TrafficShaperModel::attachTrafficShaper() {
+  const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
+  if (!shaper) return;
+  loadRules();
+  connect(shaper.get(), &TrafficShaper::class_rate_reduced, this,
+          &TrafficShaperModel::onClassRateReduced);
+  connect(shaper.get(), &TrafficShaper::classes_stats_reset, this,
+          &TrafficShaperModel::onClassesStatsReset);
+}
+
+void TrafficShaperModel::loadRules() {
+  const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
+  if (!shaper) return;
+  const auto rules = shaper->rules();
+  // A reload after a new shaper keeps the rows already there (one row per class).
+  std::vector<std::pair<QString, ShapingRuleEntry>> fresh;
+  for (const auto& [id, entry] : rules) {
+    if (!rowsById_.contains(id)) fresh.emplace_back(id, entry);
+  }
+  if (fresh.empty()) return;
+  const int first = rowCount();
+  beginInsertRows(QModelIndex(), first, first + static_cast<int>(fresh.size()) - 1);
+  for (const auto& [id, entry] : fresh) {
+    auto row = std::make_unique<ProcessRow>();
+    row->id = id;
+    row->name =
+        entry.label.isEmpty() ? processDisplayName(host_.environment(), id, 0) : entry.label;
+    if (!id.isEmpty()) row->processName = file_name_part(id);
+    row->iconUrl = processIconUrl(id);
+    row->rule = entry.rule;
+    rowsById_.insert(id, row.get());
+    rows_.push_back(std::move(row));
+    registerRowName(rows_.back().get());
+  }
+  endInsertRows();
+  updateNumBlockedRules();
+}
+
+QString TrafficShaperModel::processDisplayName(ShaperEnvironment& environment, const QString& id,
+                                               std::uint32_t classPid) {
+  if (id.isEmpty()) return {};
+  if (id == QLatin1String(TrafficShaper::kWindowsClassId)) {
+    return QCoreApplication::translate("TrafficShaperModel", "Windows Process");
+  }
+  QString name = environment.file_product_name(id);
+  if (name.isEmpty() && classPid != 0) name = environment.process_window_title(classPid);
+  if (name.isEmpty()) name = file_name_part(id);
+  return name;
+}
+
+QString TrafficShaperModel::processIconUrl(const QString& id) {
+  if (id == QLatin1String(TrafficShaper::kWindowsClassId)) {
+    return QStringLiteral("qrc:/qt/qml/velquor/content/assets/images/icons/windows.png");
+  }
+  return QStringLiteral("image://icon/%1").arg(id);
+}
+
+void TrafficShaperModel::registerRowName(ProcessRow* row) {
+  QList<ProcessRow*>& named = rowsByName_[row->name];
+  named.append(row);
+  row->showProcessName = named.size() >= 2;
+  if (named.size() == 2) {
+    named.first()->showProcessName = true;
+    const QModelIndex index = indexOfRow(named.first());
+    if (index.isValid()) emit dataChanged(index, index, {ShowProcessName});
+  }
+}
+
+void TrafficShaperModel::unregisterRowName(ProcessRow* row) {
+  const auto found = rowsByName_.find(row->name);
+  if (found == rowsByName_.end()) return;
+  found->removeAll(row);
+  if (found->isEmpty()) rowsByName_.erase(found);
+}
+
+void TrafficShaperModel::updateNumBlockedRules() {
+  const int count = static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const auto& row) {
+    return row->rule.policy == ShapingPolicy::Block;
+  }));
+  if (count == numBlockedRules_) return;
+  numBlockedRules_ = count;
+  emit numBlockedRulesChanged(count);
+}
+
+void TrafficShaperModel::setNumOptimized(int value) {
+  if (value == numOptimized_) return;
+  numOptimized_ = value;
+  emit numOptimizedChanged(value);
+}
+
+QModelIndex TrafficShaperModel::indexOfRow(const ProcessRow* row) const {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (rows_[i].get() == row) return index(static_cast<int>(i), 0);
+  }
+  return {};
+}
+
+// --- rule editing -------------------------------------------------------------------------------
+
+bool TrafficShaperModel::applyRule(int row, const ShapingRule& candidate, const QString& label,
+                                   const QList<int>& roles) {
+  const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
+  ProcessRow& target = *rows_[static_cast<std::size_t>(row)];
+  if (!shaper->set_rule(target.id, candidate, label)) return false;
+  target.rule = candidate;
+  const QModelIndex changed = index(row, 0);
+  emit dataChanged(changed, changed, roles);
+  return true;
+}
+
+bool TrafficShaperModel::setRule(QModelIndex index, int policy, uint dl_limit, uint ul_limit) {
+  if (index.row() < 0 || index.row() >= rowCount() || !host_.traffic_shaper()) return false;
+  if (policy < 0 || policy > 3) return false;
+  const ShapingRule candidate{static_cast<ShapingPolicy>(policy), dl_limit, ul_limit};
+  if (candidate == rows_[static_cast<std::size_t>(index.row())]->rule) return true;
+  if (!applyRule(index.row(), candidate, QString(), {Policy, DownloadLimit, UploadLimit})) {
+    return false;
+  }
+  updateNumBlockedRules();
+  return true;
+}
+
+bool TrafficShaperModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (index.row() < 0 || index.row() >= rowCount() || !host_.traffic_shaper()) return false;
+  const ProcessRow& row = *rows_[static_cast<std::size_t>(index.row())];
+  ShapingRule candidate = row.rule;
+  switch (role) {
+    case Policy: {
+      bool ok = false;
+      const int policy = value.toInt(&ok);
+      if (!ok || policy < 0 || policy > 3) return false;
+      candidate.policy = static_cast<ShapingPolicy>(policy);
+      break;
+    }
+    case DownloadLimit:
+      candidate.download_limit = value.toUInt();
+      break;
+    case UploadLimit:
+      candidate.upload_limit = value.toUInt();
+      break;
+    default:
+      return false;
+  }
+  if (candidate == row.rule) {
+    if (role == Policy) updateNumBlockedRules();
+    return true;
+  }
+  if (!applyRule(index.row(), candidate, row.name, {role})) return false;
+  if (role == Policy) updateNumBlockedRules();
+  return true;
+}
+
+void TrafficShaperModel::resetRules() {
+  const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
+  if (!shaper) return;
+  shaper->clear_rules();
+  for (auto& row : rows_) row->rule = ShapingRule{};
+  if (!rows_.empty()) {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Policy, DownloadLimit, UploadLimit});
+  }
+  updateNumBlockedRules();
+}
+
+void TrafficShaperModel::onClassRateReduced(const QString& classid, const ShapingRule& rule) {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    ProcessRow& row = *rows_[i];
+    if (row.id != classid || row.rule == rule) continue;
+    row.rule = rule;
+    const QModelIndex changed = index(static_cast<int>(i), 0);
+    emit dataChanged(changed, changed, {DownloadLimit, UploadLimit});
+    return;
+  }
+}
+
+void TrafficShaperModel::onClassesStatsReset() {
+  for (auto& row : rows_) {
+    row->sampleInBytes = 0;
+    row->sampleOutBytes = 0;
+    row->hasSample = false;
+  }
+}
+
+// --- the process monitor ------------------------------------------------------------------------
+
+void TrafficShaperModel::start_monitor() {
+  if (timer_) return;
+  scheduleProcessesCheck();
+  timer_ = new QTimer(this);
+  timer_->setInterval(1000);
+  connect(timer_, &QTimer::timeout, this, &TrafficShaperModel::scheduleProcessesCheck);
+  timer_->start();
+}
+
+void TrafficShaperModel::stop_monitor() {
+  if (!timer_) return;
+  busy_ = false;
+  beginResetModel();
+  timer_->stop();
+  timer_->deleteLater();
+  timer_ = nullptr;
+  rows_.clear();
+  rowsById_.clear();
+  rowsByName_.clear();
+  setNumOptimized(0);
+  endResetModel();
+  loadRules();
+}
+
+void TrafficShaperModel::scheduleProcessesCheck() {
+  if (busy_) return;
+  std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
+  if (!shaper) return;
+  busy_ = true;
+  auto* watcher = new QFutureWatcher<ProcessesData>(this);
+  connect(watcher, &QFutureWatcher<ProcessesData>::finished, this,
+          [this, watcher] { onProcessesChecked(watcher); });
+  watcher->setFuture(QtConcurrent::run(&TrafficShaperModel::collectProcesses, shaper,
+                                       &host_.environment(), ownPid_));
+}
+
+TrafficShaperModel::ProcessesData TrafficShaperModel::collectProcesses(
+    std::shared_ptr<TrafficShaper> shaper, ShaperEnvironment* environment, std::uint32_t ownPid) {
+  ProcessesData data;
+  data.processes = environment->running_processes();
+  for (const auto& [pid, process] : data.processes) {
+    const TrafficShaper::ClassOfProcess owner = shaper->compute_class_id(pid, data.processes);
+    if (owner.class_pid == ownPid) continue;
+    data.classOfPid[pid] = ProcessClass{static_cast<std::int32_t>(owner.class_pid), owner.class_id};
+    if (data.classInfo.contains(owner.class_id)) continue;
+    const QString name = processDisplayName(*environment, owner.class_id, owner.class_pid);
+    if (name.isEmpty()) continue;
+    data.classInfo.insert(owner.class_id, ClassInfo{name, file_name_part(owner.class_id),
+                                                    processIconUrl(owner.class_id)});
+  }
+  return data;
+}
+
+void TrafficShaperModel::onProcessesChecked(QFutureWatcher<ProcessesData>* watcher) {
+  watcher->deleteLater();
+  if (timer_) mergeProcesses(watcher->result(), steady_now_ns());
+  busy_ = false;
+}
+
+void TrafficShaperModel::mergeProcesses(const ProcessesData& data, std::int64_t now) {
+  if (!host_.traffic_shaper()) return;
+  std::uint64_t download = 0;
+  std::uint64_t upload = 0;
+  for (std::size_t i = 0; i < rows_.size();) {
+    ProcessRow& row = *rows_[i];
+    const QModelIndex rowIndex = index(static_cast<int>(i), 0);
+    for (qsizetype p = 0; p < row.pids.size();) {
+      if (data.processes.count(static_cast<std::uint32_t>(row.pids[p]))) {
+        ++p;
+        continue;
+      }
+      row.pids.removeAt(p);
+      emit dataChanged(rowIndex, rowIndex, {NumProcesses});
+    }
+    if (!row.pids.isEmpty() || row.rule.policy != ShapingPolicy::SecondaryPrio) {
+      updateRowTraffic(row, rowIndex, now, download, upload);
+      ++i;
+      continue;
+    }
+    if (row.optimized) setNumOptimized(numOptimized_ - 1);
+    beginRemoveRows(QModelIndex(), static_cast<int>(i), static_cast<int>(i));
+    rowsById_.remove(row.id);
+    unregisterRowName(&row);
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i));
+    endRemoveRows();
+  }
+  if (download != totDownloadSpeed_) {
+    totDownloadSpeed_ = download;
+    emit totDownloadSpeedChanged(totDownloadSpeed_);
+  }
+  if (upload != totUploadSpeed_) {
+    totUploadSpeed_ = upload;
+    emit totUploadSpeedChanged(totUploadSpeed_);
+  }
+
+  QSet<QString> newClasses;
+  for (const auto& [pid, owner] : data.classOfPid) {
+    if (data.classInfo.contains(owner.classId) && !rowsById_.contains(owner.classId)) {
+      newClasses.insert(owner.classId);
+    }
+  }
+  const int first = rowCount();
+  const int added = static_cast<int>(newClasses.size());
+  const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
+  int top = -1;
+  int bottom = -1;
+  const auto widen = [&](int row) {
+    top = top < 0 ? row : std::min(top, row);
+    bottom = std::max(bottom, row);
+  };
+  if (added > 0) beginInsertRows(QModelIndex(), first, first + added - 1);
+  for (const auto& [pid, owner] : data.classOfPid) {
+    if (!data.classInfo.contains(owner.classId)) continue;
+    if (ProcessRow* existing = rowsById_.value(owner.classId)) {
+      if (!existing->pids.contains(static_cast<std::int32_t>(pid))) {
+        existing->pids.append(static_cast<std::int32_t>(pid));
+        widen(indexOfRow(existing).row());
+      }
+      continue;
+    }
+    const ClassInfo& info = data.classInfo[owner.classId];
+    auto row = std::make_unique<ProcessRow>();
+    row->id = owner.classId;
+    row->name = info.name;
+    row->processName = info.processName;
+    row->iconUrl = info.iconUrl;
+    row->pids = {static_cast<std::int32_t>(pid)};
+    if (const auto live = shaper->find_class(owner.classId)) {
+      row->optimized = live->is_optimized();
+      row->rule = live->rule();
+    } else if (const auto stored = shaper->find_rule(owner.classId)) {
+      row->rule = stored->rule;
+    }
+    rowsById_.insert(row->id, row.get());
+    rows_.push_back(std::move(row));
+  }
+  if (added > 0) {
+    endInsertRows();
+    int optimized = 0;
+    for (int i = first; i < rowCount(); ++i) {
+      registerRowName(rows_[static_cast<std::size_t>(i)].get());
+      if (rows_[static_cast<std::size_t>(i)]->optimized) ++optimized;
+    }
+    if (optimized != 0) setNumOptimized(numOptimized_ + optimized);
+  }
+  if (top >= 0) emit dataChanged(index(top, 0), index(bottom, 0), {NumProcesses});
+}
+
+void TrafficShaperModel::updateRowTraffic(ProcessRow& row, const QModelIndex& rowIndex,
+                                          std::int64_t now, std::uint64_t& download,
+                                          std::uint64_t& upload) {
+  const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
+  const std::shared_ptr<ShapingClass> live = shaper->find_class(row.id);
+  if (!live) {
+    if (row.optimized) {
+      row.optimized = false;
+      emit dataChanged(rowIndex, rowIndex, {Optimized});
+      setNumOptimized(numOptimized_ - 1);
+    }
+    return;
+  }
+  if (live->is_optimized() != row.optimized) {
+    row.optimized = live->is_optimized();
+    emit dataChanged(rowIndex, rowIndex, {Optimized});
+    setNumOptimized(numOptimized_ + (row.optimized ? 1 : -1));
+  }
+  const auto [in, out] = shaper->class_traffic(live);
+  const std::int64_t ms = (now - row.sampleTime) / 1'000'000;
+  // A speed needs a whole millisecond between the two samples (no division by zero).
+  if (in >= row.sampleInBytes && out >= row.sampleOutBytes && row.hasSample && ms > 0) {
+    const std::uint64_t down = (in - row.sampleInBytes) * 8 / static_cast<std::uint64_t>(ms);
+    const std::uint64_t up = (out - row.sampleOutBytes) * 8 / static_cast<std::uint64_t>(ms);
+    download += down;
+    upload += up;
+    QList<int> roles;
+    if (down != row.downloadSpeed) {
+      row.downloadSpeed = down;
+      roles << DownloadSpeed;
+    }
+    if (up != row.uploadSpeed) {
+      row.uploadSpeed = up;
+      roles << UploadSpeed;
+    }
+    if (!roles.isEmpty()) emit dataChanged(rowIndex, rowIndex, roles);
+  }
+  // A round within the same millisecond keeps the earlier sample, so the next one has a span.
+  if (row.hasSample && ms <= 0 && in >= row.sampleInBytes && out >= row.sampleOutBytes) return;
+  row.sampleInBytes = in;
+  row.sampleOutBytes = out;
+  row.sampleTime = now;
+  row.hasSample = true;
+}

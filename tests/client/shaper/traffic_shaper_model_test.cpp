@@ -1,0 +1,196 @@
+// The traffic-shaper page's list over a live shaper: rows of stored rules, rule editing, the
+// process monitor's merges with their speeds, and the chart's gradient brush.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSignalSpy>
+
+#include <memory>
+
+#include "client/shaper/gradient_brush_helper.h"
+#include "client/shaper/shaper_host.h"
+#include "client/shaper/traffic_shaper_model.h"
+#include "tests/client/shaper/shaper_fixture.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+class FakeShaperHost : public ShaperHost {
+ public:
+  std::shared_ptr<TrafficShaper> traffic_shaper() const override { return shaper; }
+  ShaperEnvironment& environment() override { return *env; }
+  std::shared_ptr<TrafficShaper> shaper;
+  ShaperEnvironment* env = nullptr;
+};
+
+class TrafficShaperModelTest : public ::testing::Test, public ShaperFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(opened);
+    host.env = &environment;
+    environment.own_pid = 1;
+    environment.shell = 10;
+    environment.add(10, 2, "C:\\Windows\\explorer.exe");
+    environment.add(20, 10, "C:\\Games\\game.exe");
+    environment.add(21, 20, "C:\\Games\\helper.exe");
+    environment.add(30, 2, "C:\\Apps\\chat.exe");
+    environment.add(40, 1, "C:\\Velquor\\child.exe");  // started by the program itself
+    environment.add(1, 0, "C:\\Velquor\\Velquor.exe");
+    environment.add(2, 0, "C:\\Windows\\System32\\wininit.exe");
+    environment.products.insert("C:\\Games\\game.exe", "Great Game");
+  }
+  std::shared_ptr<TrafficShaper> start_shaper() {
+    host.shaper = std::shared_ptr<TrafficShaper>(make().release());
+    return host.shaper;
+  }
+  TrafficShaperModel::ProcessesData scan() {
+    return TrafficShaperModel::collectProcesses(host.shaper, &environment, environment.own_pid);
+  }
+  int row_of(TrafficShaperModel& model, const QString& id) {
+    for (int i = 0; i < model.rowCount(); ++i) {
+      if (model.data(model.index(i), TrafficShaperModel::Id).toString() == id) return i;
+    }
+    return -1;
+  }
+
+  ScopedCapturedLog log;
+  FakeShaperHost host;
+};
+
+TEST_F(TrafficShaperModelTest, StoredRulesAreRowsWithTheirNames) {
+  auto shaper = start_shaper();
+  ASSERT_TRUE(shaper->set_rule("C:\\Apps\\chat.exe", {ShapingPolicy::Block, 0, 0}, "My chat"));
+  ASSERT_TRUE(shaper->set_rule("C:\\Games\\game.exe", {ShapingPolicy::PrimaryPrio, 0, 0}, ""));
+  ASSERT_TRUE(shaper->set_rule("@winapp", {ShapingPolicy::CustomLimit, 1000, 0}, ""));
+  TrafficShaperModel model(host);
+  ASSERT_EQ(model.rowCount(), 3);
+  const int chat = row_of(model, "C:\\Apps\\chat.exe");
+  const int game = row_of(model, "C:\\Games\\game.exe");
+  const int windows = row_of(model, "@winapp");
+  EXPECT_EQ(model.data(model.index(chat), TrafficShaperModel::Name).toString(), "My chat");
+  EXPECT_EQ(model.data(model.index(game), TrafficShaperModel::Name).toString(), "Great Game");
+  EXPECT_EQ(model.data(model.index(game), TrafficShaperModel::ProcessName).toString(), "game.exe");
+  EXPECT_EQ(model.data(model.index(windows), TrafficShaperModel::Name).toString(),
+            "Windows Process");
+  EXPECT_EQ(model.data(model.index(windows), Qt::DecorationRole).toString(),
+            "qrc:/qt/qml/velquor/content/assets/images/icons/windows.png");
+  EXPECT_EQ(model.data(model.index(game), Qt::DecorationRole).toString(),
+            "image://icon/C:\\Games\\game.exe");
+  EXPECT_FALSE(model.data(model.index(game), Qt::CheckStateRole).isValid());
+  EXPECT_FALSE(model.data(model.index(3), TrafficShaperModel::Name).isValid());
+  EXPECT_EQ(model.numBlockedRules(), 1);
+}
+
+TEST_F(TrafficShaperModelTest, RulesAreEditedThroughTheShaper) {
+  auto shaper = start_shaper();
+  shaper->set_download_limit(5000);
+  ASSERT_TRUE(shaper->set_rule("C:\\Apps\\chat.exe", {ShapingPolicy::PrimaryPrio, 0, 0}, "Chat"));
+  TrafficShaperModel model(host);
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  const QModelIndex row = model.index(0);
+  EXPECT_TRUE(model.setRule(row, 1, 0, 0)) << "the same rule";
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_FALSE(model.setRule(model.index(1), 3, 0, 0));
+  EXPECT_FALSE(model.setRule(row, 2, 6000, 0)) << "above the global limit";
+  EXPECT_TRUE(model.setRule(row, 3, 0, 0));
+  EXPECT_EQ(model.numBlockedRules(), 1);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(shaper->find_rule("C:\\Apps\\chat.exe")->label, "") << "setRule stores no name";
+  EXPECT_TRUE(model.setData(row, 2, TrafficShaperModel::Policy));
+  EXPECT_TRUE(model.setData(row, 4000, TrafficShaperModel::DownloadLimit));
+  EXPECT_EQ(shaper->find_rule("C:\\Apps\\chat.exe")->rule,
+            (ShapingRule{ShapingPolicy::CustomLimit, 4000, 0}));
+  EXPECT_EQ(shaper->find_rule("C:\\Apps\\chat.exe")->label, "Chat")
+      << "setData stores the row's name";
+  EXPECT_FALSE(model.setData(row, 1, TrafficShaperModel::Name));
+  EXPECT_FALSE(model.setData(row, "x", TrafficShaperModel::Policy));
+  model.resetRules();
+  EXPECT_TRUE(shaper->rules().empty());
+  EXPECT_EQ(model.data(row, TrafficShaperModel::Policy).toInt(), 0);
+  EXPECT_EQ(model.numBlockedRules(), 0);
+}
+
+TEST_F(TrafficShaperModelTest, MergesFollowTheProcessesAndComputeSpeeds) {
+  auto shaper = start_shaper();
+  shaper->set_download_limit(100000);
+  ASSERT_TRUE(shaper->reinit_flow_controls(controls));
+  ASSERT_TRUE(shaper->set_enabled(true));
+  TrafficShaperModel model(host);
+  model.mergeProcesses(scan(), 1'000'000'000);
+  // game.exe with its helper, chat.exe and the system processes; the program's own child never.
+  EXPECT_EQ(model.rowCount(), 3);
+  EXPECT_EQ(row_of(model, "C:\\Velquor\\child.exe"), -1);
+  const int game = row_of(model, "C:\\Games\\game.exe");
+  ASSERT_GE(game, 0);
+  EXPECT_EQ(model.data(model.index(game), TrafficShaperModel::NumProcesses).toULongLong(), 2u);
+  EXPECT_EQ(model.data(model.index(row_of(model, "@winapp")), TrafficShaperModel::NumProcesses)
+                .toULongLong(),
+            2u);
+
+  // The game's class carries traffic: the first merge samples, the next computes.
+  auto shaping_class = shaper->bind_endpoint(7, true, 20);
+  ASSERT_TRUE(shaper->assign_endpoint(7, true, shaping_class, true, false, nullptr));
+  model.mergeProcesses(scan(), 2'000'000'000);
+  controls.transmit(true, 7, true, 125'000);  // 1,000,000 bits
+  QSignalSpy total(&model, &TrafficShaperModel::totDownloadSpeedChanged);
+  model.mergeProcesses(scan(), 3'000'000'000);
+  EXPECT_EQ(model.data(model.index(game), TrafficShaperModel::DownloadSpeed).toULongLong(), 1000u);
+  ASSERT_EQ(total.count(), 1);
+  EXPECT_EQ(total.at(0).at(0).toULongLong(), 1000u);
+  // Two merges within one millisecond: no speed from a zero span, nothing divided by zero.
+  controls.transmit(true, 7, true, 1000);
+  model.mergeProcesses(scan(), 3'000'000'000);
+  EXPECT_EQ(model.data(model.index(game), TrafficShaperModel::DownloadSpeed).toULongLong(), 1000u);
+
+  // The chat ends: its row goes; a rule keeps the game's row after its processes end.
+  ASSERT_TRUE(model.setRule(model.index(game), 1, 0, 0));
+  environment.processes.erase(30);
+  environment.processes.erase(20);
+  environment.processes.erase(21);
+  model.mergeProcesses(scan(), 4'000'000'000);
+  EXPECT_EQ(row_of(model, "C:\\Apps\\chat.exe"), -1);
+  ASSERT_GE(row_of(model, "C:\\Games\\game.exe"), 0);
+  EXPECT_EQ(
+      model
+          .data(model.index(row_of(model, "C:\\Games\\game.exe")), TrafficShaperModel::NumProcesses)
+          .toULongLong(),
+      0u);
+}
+
+TEST_F(TrafficShaperModelTest, TheMonitorScansUntilStoppedAndThenShowsTheStoredRules) {
+  auto shaper = start_shaper();
+  ASSERT_TRUE(shaper->set_rule("C:\\Apps\\other.exe", {ShapingPolicy::Block, 0, 0}, "Other"));
+  TrafficShaperModel model(host);
+  EXPECT_EQ(model.rowCount(), 1);
+  model.stop_monitor();
+  EXPECT_EQ(model.rowCount(), 1) << "stopping a stopped monitor changes nothing";
+  model.start_monitor();
+  model.start_monitor();
+  ASSERT_TRUE(wait_for([&] { return model.rowCount() == 4; }));
+  QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+  model.stop_monitor();
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_EQ(model.rowCount(), 1);
+  drain_events();
+  EXPECT_EQ(model.rowCount(), 1) << "a scan in flight is dropped";
+}
+
+TEST(GradientBrushHelperTest, TheBarIsCentredWithASolidTopLine) {
+  GradientBrushHelper helper;
+  const QBrush brush = helper.gradientBrush(10, 27, 3, "#EB8322");
+  const QImage tile = brush.texture().toImage();
+  ASSERT_EQ(tile.size(), QSize(27, 27));
+  const int middle = 13;
+  EXPECT_EQ(qAlpha(tile.pixel(7, middle)), 0) << "left of the bar";
+  EXPECT_EQ(qAlpha(tile.pixel(18, middle)), 0) << "right of the bar";
+  EXPECT_GT(qAlpha(tile.pixel(8, middle)), 0);
+  EXPECT_GT(qAlpha(tile.pixel(17, middle)), 0);
+  const QColor top = QColor::fromRgba(tile.pixel(12, 0));
+  EXPECT_EQ(top.alpha(), 255);
+  EXPECT_EQ(top.red(), 0xEB);
+  EXPECT_LT(qAlpha(tile.pixel(12, 20)), 80) << "the body is translucent";
+  EXPECT_TRUE(helper.gradientBrush(10, 0, 3, "#EB8322").texture().isNull());
+}
+
+}  // namespace
