@@ -380,7 +380,7 @@ class WinpkFilterThread : public QObject,
 
   // The flow-filter back-end.
   PacketSniffer sniffer_;
-  bool nf_initialised_ = false;
+  std::atomic<bool> nf_initialised_{false};
   std::mutex nf_udp_mutex_;
   std::unordered_map<FlowEndpointId, std::shared_ptr<NfUdpSocket>> nf_udp_sockets_;
   std::mutex detached_mutex_;

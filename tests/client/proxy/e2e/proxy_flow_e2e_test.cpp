@@ -14,6 +14,7 @@
 #include <boost/asio/write.hpp>
 
 #include <future>
+#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -221,6 +222,62 @@ TEST_F(ProxyFlowTest, DISABLED_ATcpStreamStaysWholeWhenABridgeSocketGoesInTheMid
   });
   EXPECT_EQ(answer.size(), request.size());
   EXPECT_TRUE(answer == request);
+}
+
+TEST_F(ProxyFlowTest, ANewSocketOfTheGameTakesOverTheConnectionItsClosedSocketLeft) {
+  harness.reuse_timeouts[{static_cast<int>(kGameId), kServerUdp}] = 60;
+  set_enabled(true);
+  const auto echo = [this](FlowEndpointId socket, const std::string& text) -> std::string {
+    harness.flow->send_udp(socket, {kServer, kServerUdp},
+                           std::vector<std::uint8_t>(text.begin(), text.end()));
+    const auto answer = harness.flow->receive_udp(socket, 30s);
+    return answer ? std::string(answer->data.begin(), answer->data.end()) : "no answer";
+  };
+  const FlowEndpointId first = harness.flow->open_udp(H::kGamePid);
+  EXPECT_EQ(echo(first, "before"), "before");
+  harness.flow->close_udp(first);
+  ASSERT_TRUE(harness.flow->wait_until_idle());
+  // The answers of the kept connection now reach the new socket; no second pool is made.
+  const FlowEndpointId second = harness.flow->open_udp(H::kGamePid);
+  EXPECT_EQ(echo(second, "after"), "after");
+  EXPECT_EQ(created.load(), 1);
+  harness.flow->close_udp(second);
+}
+
+TEST_F(ProxyFlowTest, RefusedSetupsAreReportedAndResetsAtOnceLeaveTheServerServing) {
+  std::mutex mutex;
+  std::vector<std::string> rejections;
+  local_server->notify_connection_rejected = [&](const LocalServer::ConnectionPtr&,
+                                                 const char* reason) {
+    std::lock_guard lock(mutex);
+    rejections.emplace_back(reason);
+  };
+  set_enabled(true);
+  // The game resets its connection as soon as it is made.
+  for (int i = 0; i < 3; ++i) {
+    asio::io_context context;
+    asio::ip::tcp::socket socket(context);
+    const auto connect = harness.flow->connect_tcp(H::kGamePid, socket, {kServer, kServerTcp});
+    ASSERT_FALSE(connect.error) << connect.error.message();
+    socket.set_option(asio::socket_base::linger(true, 0));
+    socket.close();
+    harness.flow->close_tcp(connect.id);
+  }
+  const auto answer = exchange({'o', 'k'});
+  EXPECT_EQ(std::string(answer.begin(), answer.end()), "ok");
+
+  // Every bridge refuses the next setups: the program hears why.
+  ASSERT_EQ(library->testbed.bridge_control("refuse", R"({"status":9,"count":-1})").status, 200);
+  const FlowEndpointId socket = harness.flow->open_udp(H::kGamePid);
+  const std::string text = "refused";
+  harness.flow->send_udp(socket, {kServer, kServerUdp},
+                         std::vector<std::uint8_t>(text.begin(), text.end()));
+  EXPECT_TRUE(wait_for([&] {
+    std::lock_guard lock(mutex);
+    return !rejections.empty();
+  }));
+  EXPECT_FALSE(harness.flow->receive_udp(socket, 0ms));
+  harness.flow->close_udp(socket);
 }
 
 }  // namespace
