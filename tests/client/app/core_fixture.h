@@ -76,7 +76,7 @@ class ClientCoreTest : public ::testing::Test {
     options.library.ws = "localhost:" + std::to_string(testbed().https_ports().front());
     // The session's events go to the testbed's event intake.
     EventService::setDefaultBaseAddress(
-        QStringLiteral("127.0.0.1:%1").arg(testbed().https_ports().front()));
+        QStringLiteral("localhost:%1").arg(testbed().https_ports().front()));
     options.quit = [this] { ++quits; };
     options.report_second = 1ms;
     options.closed_delay = 1ms;

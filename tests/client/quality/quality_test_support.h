@@ -28,7 +28,7 @@ inline velquor_test::TestbedProcess& testbed() {
 }
 
 inline QString testbed_address() {
-  return QStringLiteral("127.0.0.1:%1").arg(testbed().https_ports().front());
+  return QStringLiteral("localhost:%1").arg(testbed().https_ports().front());
 }
 
 // A recorded request of the event intake.

@@ -144,7 +144,7 @@ class PingTaskTestbed : public ::testing::Test {
     // Reports go to the testbed's event intake.
     trust_ssl_cert_file_from_environment();
     EventService::setDefaultBaseAddress(
-        QStringLiteral("127.0.0.1:%1").arg(login.testbed.https_ports().front()));
+        QStringLiteral("localhost:%1").arg(login.testbed.https_ports().front()));
     events = std::make_unique<EventService>(nullptr, QStringLiteral("session"));
     EventService::setDefaultBaseAddress(QString());
     env.events = events.get();
