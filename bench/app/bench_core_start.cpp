@@ -18,6 +18,7 @@
 
 #include "client/account/login_controller.h"
 #include "client/app/client_core.h"
+#include "client/app/login_wiring.h"
 #include "client/apps/apps_registry.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/platform/make_platform.h"
@@ -87,11 +88,13 @@ void BM_CoreStartToAppsLoaded(benchmark::State& state) {
   options.library.ws = "localhost:" + std::to_string(testbed.https_ports().front());
   options.quit = [] {};
   ClientCore core(options, CoreServices{storage, platform, errors, nullptr});
-  LoginController login(core, *platform.machine_identity, options.library);
+  std::unique_ptr<LoginController> login =
+      make_login_controller(core, options, CoreServices{storage, platform, errors, nullptr});
   bool loaded = false;
   QObject::connect(&core, &ClientCore::appsLoaded, [&loaded] { loaded = true; });
   auto log_in = [&] {
-    login.login(QStringLiteral("demo@velquor.test"), QStringLiteral("testbed-demo-password"));
+    login->startLogin(QStringLiteral("demo@velquor.test"), QStringLiteral("testbed-demo-password"),
+                      false);
   };
 
   // A first session stores a row for every app.

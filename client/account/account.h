@@ -1,16 +1,72 @@
 #pragma once
 
-// Least form of the signed-in user's record until the login issue brings the real one to this
-// folder: what the client core reads of it.
-
 #include <QString>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+struct LoginProperties;
+
+// The ISP's contract with the service that the last login reported.
+struct IspContract {
+  bool updated = false;  // the name differs from the one stored at the previous login
+  QString name;
+  QString image_url;
+};
+
+// The public-address lookup's texts, in the lookup's order.
+struct IpInfoTexts {
+  QString ip;
+  QString region;
+  QString country_code;
+  QString country;
+  QString city;
+  QString asn;
+  QString isp;
+};
+
+// The signed-in user's record: created by each login attempt with the e-mail and the hardware
+// identifier, completed from the service's answer, held by the core until logout. GUI thread,
+// except that the I/O thread reads the login members while it builds the start-up options.
 class Account {
  public:
+  // Copies the account document of the login's answer (JSON of the account and its
+  // subscription): every member below is overwritten, with its default when the document lacks
+  // it or does not parse. An empty document changes nothing.
+  void updateFromInitialData(const LoginProperties& properties);
+  // Copies a successful public-address lookup.
+  void setIpInfo(const IpInfoTexts& info);
+  // "ISP", "Prepaid", the billing cycle, or "Free Account".
+  QString planName() const;
+
+  // Set by the login.
+  uint32_t user_id = 0;  // 0: no logout event is reported
   QString email;
-  int user_id = 0;
-  std::string hwid;  // the machine's hardware identifier sent with the login
-  QString token;     // the authentication token of the login
+  std::string hwid;       // hardware identifier sent with the login and every two-factor request
+  QString token;          // the service's token of the session (web-API requests, token login)
+  uint8_t continent = 0;  // continent bits of the user; 0 unknown
+  std::optional<IspContract> isp_contract;
+
+  // From the account document.
+  int32_t affiliate_id = 0;
+  int32_t client_id = 0;
+  bool password_change_required = false;
+  bool auto_renew = false;
+  bool discord_prepaid_origin = false;
+  bool discord_prepaid_redeemed = false;
+  QString api_token;  // the document's own "token"
+  QString billing_cycle;
+  QString product_name;
+  QString product_type;
+  QString origin;
+
+  // Where the user's connection is: the login's answer, then each public-address lookup.
+  QString ip_address;
+  QString state;
+  QString country_code;
+  QString country_name;
+  QString city;
+  QString isp_asn;
+  QString isp_name;
 };

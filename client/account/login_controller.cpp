@@ -3,177 +3,1190 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 
-#include <QPointer>
-#include <QSysInfo>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include <cstdlib>
+#include <atomic>
 #include <exception>
-#include <optional>
 
 #include "client/account/account.h"
+#include "client/account/hardware_id.h"
+#include "client/account/login_method.h"
+#include "client/account/login_properties.h"
+#include "client/account/recaptcha_flow.h"
+#include "client/account/remote_2fa_service.h"
+#include "client/account/sso_flow.h"
+#include "client/diagnostics/diagnostics.h"
 #include "client/host/client_base.h"
 #include "client/host/invoke_on_main_thread.h"
 #include "client/host/startup_options.h"
+#include "client/http/http_context.h"
 #include "client/log/log.h"
 #include "client/netmap/initial_data.h"
+#include "client/pingers/ping_for_games_feature_data.h"
+#include "client/platform/machine_identity.h"
+#include "client/platform/network_information.h"
+#include "client/settings/disk_storage.h"
+#include "client/ui/error_interface.h"
 #include "libvelquor/api/api.h"
 #include "libvelquor/api/startup_options.h"
+#include "libvelquor/core/authentication_result.h"
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/community_server.h"
+#include "libvelquor/network_map/datacenter.h"
+#include "libvelquor/network_map/final_server.h"
+#include "libvelquor/webservice/rsa_public_key.h"
 
 namespace {
+
+// Status numbers of the core (the loading steps after a login).
+constexpr int kStatusLoadingApps = 3;
+constexpr int kStatusWaitingRemoteConfig = 6;
+constexpr int kProgressInterval = 100;  // ms
+// The portal's change of password, below its base; the endpoint's name in failure reports.
+constexpr char kChangePasswordPath[] = "auth/change-password";
+constexpr char kChangePasswordEndpoint[] = "/auth/change-password";
+constexpr char kBearerPrefix[] = "Bearer ";
 
 std::string text_of(const VELQUOR_TEXT_VIEW& view) {
   return view.data ? std::string(view.data, view.size) : std::string();
 }
 
-QString qtext_of(const VELQUOR_TEXT_VIEW& view) { return QString::fromStdString(text_of(view)); }
+QString qtext_of(const VELQUOR_TEXT_VIEW& view) {
+  return view.data ? QString::fromUtf8(view.data, qsizetype(view.size)) : QString();
+}
 
-AppDescriptor descriptor_of(const std::shared_ptr<libvelquor::App>& app) {
-  AppDescriptor descriptor;
-  descriptor.library_app = app;
-  descriptor.library_flags = LibraryAppFlags::from_library(*app);
-  descriptor.id = app->id;
-  descriptor.tag = QString::fromStdString(app->tag);
-  descriptor.name = QString::fromStdString(app->name);
-  descriptor.category = QString::fromStdString(app->category);
-  descriptor.proxy_rules = QString::fromStdString(app->proxy_rules);
-  descriptor.created_at = app->created_at_timestamp;
-  descriptor.measure_quality = app->measure_quality;
+QString qtext_of(const std::string& text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void log_error_text(const std::string& text) {
+  if (log_exists()) log_error(text);
+}
+
+void log_debug_text(const std::string& text) {
+  if (log_exists()) log_debug(text);
+}
+
+// "d***@example.com": enough to tell accounts apart in a log without writing the address.
+std::string masked_email(const QString& email) {
+  const qsizetype at = email.indexOf(QLatin1Char('@'));
+  if (email.isEmpty()) return "(none)";
+  if (at <= 0) return "***";
+  return email.left(1).toStdString() + "***" + email.mid(at).toStdString();
+}
+
+// The app's ports whose connections are quality-measured.
+std::vector<QualityPortRule> quality_rules_of(const libvelquor::App& app) {
+  std::vector<QualityPortRule> rules;
+  if (log_exists()) {
+    log_debug_format(make_log_format("[QualityMeasurement] Rules for app #%1% (%2%)") %
+                     app.id.value() % app.name);
+  }
+  for (const auto& port : app.info_ports) {
+    if (!port.protocol) {
+      log_debug_text("[QualityMeasurement] Protocol is undefined, skipping");
+      continue;
+    }
+    QualityPortRule rule;
+    rule.protocol = *port.protocol;
+    for (const auto& range : port.port_ranges) {
+      const std::optional<uint32_t> first = range.first ? range.first : range.last;
+      const std::optional<uint32_t> last = range.last ? range.last : range.first;
+      if (!first || !last || *last == 0 || *last < *first) {
+        if (log_exists()) {
+          const auto show = [](const std::optional<uint32_t>& value) {
+            return value ? std::to_string(*value) : std::string("null");
+          };
+          log_error_format(make_log_format("[QualityMeasurement] App #%1% (%2%) misconfiguration: "
+                                           "invalid port range - first=%3%,last=%4%") %
+                           app.id.value() % app.name % show(range.first) % show(range.last));
+        }
+        continue;
+      }
+      rule.ranges.emplace_back(*first, *last);
+      if (log_exists()) {
+        log_debug_format(make_log_format("[QualityMeasurement]   port range: %1% %2%-%3%") %
+                         (rule.protocol != 0 ? "UDP" : "TCP") % *first % *last);
+      }
+    }
+    rules.push_back(std::move(rule));
+  }
+  return rules;
+}
+
+void fill_descriptor(AppDescriptor& d, const std::shared_ptr<libvelquor::App>& app,
+                     const InitialData& data) {
+  d.library_app = app;
+  d.library_flags = LibraryAppFlags::from_library(*app);
+  d.id = app->id;
+  d.tag = qtext_of(app->tag);
+  d.name = qtext_of(app->name);
+  d.category = qtext_of(app->category);
+  for (const auto& fs : app->targets.final_servers) {
+    if (fs) d.allowed_fs_ids.push_back(fs->id);
+  }
+  if (!data.datacenters) {
+    log_error_text("Assetion failed: Datacenters are not defined");
+    return;
+  }
+  for (const auto& library_dc : app->targets.datacenters) {
+    if (!library_dc) continue;
+    const auto id = library_dc->id;
+    const auto found = data.datacenters->find(id);
+    if (found == data.datacenters->end()) {
+      if (log_exists()) {
+        log_error_format(make_log_format("[App #%1%] Datacenter #%2% not found") % app->id.value() %
+                         id.value());
+      }
+      continue;
+    }
+    d.datacenters.push_back(found->second);
+  }
   for (const auto& region : app->regions) {
     RegionDescriptor entry;
     entry.id = region.id;
-    entry.name = QString::fromStdString(region.name);
+    entry.name = qtext_of(region.name);
     entry.continent = static_cast<uint8_t>(region.continent);
-    descriptor.regions.push_back(std::move(entry));
+    for (const auto& fs : region.targets.final_servers) {
+      if (fs) entry.final_servers.push_back(fs->id);
+    }
+    for (const auto& dc : region.targets.datacenters) {
+      if (dc) entry.datacenters.push_back(dc->id);
+    }
+    d.regions.push_back(std::move(entry));
   }
-  return descriptor;
+  d.proxy_rules = qtext_of(app->proxy_rules);
+  d.created_at = app->created_at_timestamp;
+  d.measure_quality = app->measure_quality;
+  if (d.measure_quality) d.quality_ports = quality_rules_of(*app);
 }
 
 }  // namespace
 
-// One login: the record the library reads while it starts, and the catalogue gathered from its
-// callbacks. The callbacks run on the I/O thread; the GUI thread reads the result only after
-// the start has ended.
-struct LoginController::Attempt {
-  std::shared_ptr<libvelquor::StartupOptions> options;
+// One login's start: what the library's callbacks fill on the I/O thread and what the outcome
+// hands to the GUI thread. An attempt whose start never reports back (its host stopped with
+// the start queued or suspended) is ended by the last owner of the context.
+struct LoginStart {
+  uint64_t attempt = 0;
+  QPointer<LoginController> initiator;
+  // Not the host itself: the start must not keep its host (and so its thread) alive.
+  std::shared_ptr<libvelquor::API> api;
   std::shared_ptr<InitialData> data = std::make_shared<InitialData>();
-  std::vector<std::pair<std::string, uint16_t>> endpoints;
-  std::shared_ptr<ClientBase> host;
-  std::optional<std::string> error;  // why the start failed
-  std::string session_id;
-  std::string token;
-  int user_id = 0;
+  LoginProperties properties;
+  UserPassword credentials;
+  StartupIdentity identity;
+  LibraryCommandLine command_line;
+  MachineIdentity* machine = nullptr;
+  bool mobile_isp = false;
+  std::shared_ptr<libvelquor::StartupOptions> options;
+  std::atomic<bool> completed{false};
+
+  ~LoginStart() {
+    if (completed.exchange(true)) return;
+    // No outcome can come any more: the attempt ends as a failure instead of staying in
+    // progress, which would refuse every later login.
+    LoginController* controller = initiator.data();
+    const uint64_t number = attempt;
+    invoke_on_main_thread(controller, [controller, number] {
+      controller->onClientBaseStartedUi(number, "The client base stopped before the login ended",
+                                        nullptr, LoginProperties());
+    });
+  }
+
+  static LoginStart* of(VELQUOR_USER_DATA user) { return static_cast<LoginStart*>(user.pointer); }
+
+  // Library callbacks, on the I/O thread. None lets an exception reach the library.
+  static void on_public_key(const std::shared_ptr<libvelquor::RsaPublicKey>& key,
+                            VELQUOR_USER_DATA user) {
+    try {
+      LoginStart* start = of(user);
+      if (!start || !start->initiator) return;
+      LoginController* controller = start->initiator.data();
+      invoke_on_main_thread(controller, [controller, key] { controller->publicKey_ = key; });
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot handle public key: ") + e.what());
+    }
+  }
+
+  static void on_encrypted_password(const libvelquor::EncryptedPassword& password,
+                                    VELQUOR_USER_DATA user) {
+    try {
+      LoginStart* start = of(user);
+      if (!start) return log_error_text("Context (initial data) is not defined");
+      if (!start->initiator) return log_error_text("Initiator of the start does not exist");
+      LoginController* controller = start->initiator.data();
+      QByteArray bytes(password.bytes.data(), qsizetype(password.bytes.size()));
+      invoke_on_main_thread(controller,
+                            [controller, bytes] { controller->encryptedPassword_ = bytes; });
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot handle generate authentication data: ") + e.what());
+    }
+  }
+
+  static void on_authentication(const libvelquor::AuthenticationResult& result,
+                                VELQUOR_USER_DATA user) {
+    try {
+      LoginStart* start = of(user);
+      if (!start) return log_error_text("Context (initial data) is not defined");
+      copy_authentication_result(result, start->properties);
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot handle authentication response: ") + e.what());
+    }
+  }
+
+  static void on_city(const VELQUOR_CITY* city, VELQUOR_USER_DATA user) {
+    try {
+      LoginStart* start = of(user);
+      if (!start || !city) return log_error_text("Context (initial data) is not defined for city");
+      CityRecord record{city->id, qtext_of(city->name), qtext_of(city->country_code),
+                        city->continent};
+      start->data->cities.emplace(city->id, std::move(record));
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot process received city: ") + e.what());
+    }
+  }
+
+  static void on_datacenter(const VELQUOR_DATACENTER* dc, VELQUOR_USER_DATA user) {
+    try {
+      LoginStart* start = of(user);
+      if (!start || !dc || !start->data->datacenters) {
+        return log_error_text("Context (initial data) is not defined");
+      }
+      insert_datacenter(*start->data->datacenters, *dc);
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot process received datacenter: ") + e.what());
+    }
+  }
+
+  static void on_datacenters(const libvelquor::DatacenterMap& library, VELQUOR_USER_DATA user) {
+    try {
+      LoginStart* start = of(user);
+      if (!start || !start->data->datacenters) {
+        return log_error_text("Context (initial data) is not defined");
+      }
+      // The records are not published yet: nobody else reads them while they change.
+      for (auto& [id, dc] : *start->data->datacenters) {
+        const auto found = library.find(id);
+        if (found == library.end()) continue;
+        if (found->second) dc->sorted_bridge_ids = found->second->sorted_bridge_ids;
+      }
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot process received datacenters: ") + e.what());
+    }
+  }
+
+  static void on_ip_groups(const libvelquor::IpGroupMap& groups, VELQUOR_USER_DATA user) {
+    try {
+      LoginStart* start = of(user);
+      if (!start) return log_error_text("Context (initial data) is not defined (for IpGroups)");
+      if (!groups.empty() && log_exists()) {
+        log_debug_format(make_log_format("Received %1% IpGroups") % groups.size());
+      }
+      // A new map, swapped in whole.
+      start->data->ip_groups = std::make_shared<IpGroupTable>(groups);
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot process received IP groups: ") + e.what());
+    }
+  }
+
+  static void on_app(const std::shared_ptr<libvelquor::App>& app, VELQUOR_USER_DATA user) {
+    try {
+      LoginStart* start = of(user);
+      if (!start || !start->initiator || !app) {
+        return log_error_text("Context (initial data) is not defined");
+      }
+      auto& apps = start->data->apps;
+      if (apps.empty()) apps.reserve(1500);
+      apps.emplace_back();
+      fill_descriptor(apps.back(), app, *start->data);
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot process received application: ") + e.what());
+    }
+  }
+
+  static void on_final_server(const VELQUOR_FINAL_SERVER_INFO* info, VELQUOR_USER_DATA user) {
+    try {
+      LoginStart* start = of(user);
+      if (!start || !info) return log_error_text("Context (initial data) is not defined");
+      auto& list = start->data->final_servers;
+      if (list.empty()) list.reserve(300);
+      FinalServer fs;
+      fs.id = info->id;
+      fs.name = qtext_of(info->name);
+      fs.alias = text_of(info->alias);
+      fs.group_alias = text_of(info->group_alias);
+      fs.country_code = text_of(info->country_code);
+      fs.continent = info->continent;
+      fs.can_proxify_ipv6 = info->can_proxify_ipv6 != 0;
+      list.push_back(std::move(fs));
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot process received final server: ") + e.what());
+    }
+  }
+
+  static void on_bridge(const VELQUOR_BRIDGE_SERVER_INFO* info, VELQUOR_USER_DATA user) {
+    try {
+      LoginStart* start = of(user);
+      if (!start || !info) return log_error_text("Context (initial data) is not defined");
+      auto& list = start->data->bridges;
+      if (list.empty()) list.reserve(800);
+      BridgeServerDescriptor bs;
+      bs.id = info->id;
+      bs.name = qtext_of(info->name);
+      bs.ipv4 = info->ipv4;
+      bs.ipv6 = info->ipv6;
+      bs.tcp_port = info->tcp_port.value();
+      bs.udp_port = info->udp_port.value();
+      bs.country_code = text_of(info->country_code);
+      bs.continent = info->continent;
+      list.push_back(std::move(bs));
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot process received bridge server: ") + e.what());
+    }
+  }
+
+  static void on_community_server(const std::shared_ptr<libvelquor::CommunityServer>& server,
+                                  VELQUOR_USER_DATA user) {
+    try {
+      LoginStart* start = of(user);
+      if (!start || !server) return log_error_text("Context (initial data) is not defined");
+      start->data->community_servers.push_back(
+          std::make_shared<CommunityServerRecord>(CommunityServerRecord::from_library(*server)));
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot process received community server: ") + e.what());
+    }
+  }
+
+  // The endpoints the library measured; also after the login, whenever it measures again.
+  static void on_webservices_pinged(QPointer<LoginController> initiator,
+                                    const libvelquor::PingedWebServices& list) {
+    try {
+      LoginController* controller = initiator.data();
+      if (!controller) return;
+      std::vector<std::pair<std::string, uint16_t>> endpoints;
+      log_debug_text("Updated pings to webservices: ");
+      int position = 0;
+      for (const auto& endpoint : list) {
+        if (log_exists()) {
+          log_debug(std::to_string(++position) + ") Ping " + endpoint.host + ":" +
+                    std::to_string(endpoint.port) + " is " + std::to_string(endpoint.ping_ms) +
+                    " ms.");
+        }
+        endpoints.emplace_back(endpoint.host, endpoint.port);
+      }
+      invoke_on_main_thread(controller, [controller, endpoints] {
+        if (controller->core_.login_logging_out()) return;
+        controller->endpointsReceived_ = true;
+        controller->core_.login_endpoints(endpoints);
+      });
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot handle pinged webservices: ") + e.what());
+    }
+  }
+
+  static boost::asio::awaitable<libvelquor::Error> run(std::shared_ptr<LoginStart> start) {
+    std::shared_ptr<libvelquor::API> api = start->api;
+    libvelquor::Error error = co_await api->start(*start->options);
+    if (error) co_return error;
+    co_return co_await fetch_ping_for_games_feature_data(*api, *start->data);
+  }
+
+  // I/O thread: builds the start-up options and spawns the start.
+  static void start_client_base(std::shared_ptr<LoginStart> start,
+                                boost::asio::io_context& io_context) {
+    log_debug_text("Starting client base");
+    start->options =
+        make_startup_options(start->identity, start->command_line, *start->machine,
+                             start->mobile_isp, start->credentials.captcha_token.toStdString());
+    libvelquor::StartupOptions& options = *start->options;
+    options.credentials = to_login_method(start->credentials);
+    log_debug_text(start->mobile_isp ? "Mobile ISP" : "Not a mobile ISP");
+    options.on_public_key_received = &on_public_key;
+    options.on_encrypted_password_generated = &on_encrypted_password;
+    options.on_authentication_response = &on_authentication;
+    options.on_city_received = &on_city;
+    options.on_datacenter_received = &on_datacenter;
+    options.on_datacenters_received = &on_datacenters;
+    options.on_ip_groups_received = &on_ip_groups;
+    options.on_app_received = &on_app;
+    options.on_final_server = &on_final_server;
+    options.on_bridge_server = &on_bridge;
+    options.on_community_server_received = &on_community_server;
+    options.on_webservices_pinged =
+        [initiator = start->initiator](const libvelquor::PingedWebServices& list) {
+          on_webservices_pinged(initiator, list);
+        };
+    options.user_data.pointer = start.get();
+
+    boost::asio::co_spawn(io_context, run(start),
+                          [start](std::exception_ptr thrown, libvelquor::Error error) {
+                            if (thrown) {
+                              try {
+                                std::rethrow_exception(thrown);
+                              } catch (const std::exception& e) {
+                                error = libvelquor::Error("{} (exception)", e.what());
+                              } catch (...) {
+                                error = libvelquor::Error::fixed("unknown exception (exception)");
+                              }
+                            }
+                            finish(start, error ? std::string(error.view()) : std::string());
+                          });
+  }
+
+  // I/O thread: the end of the start.
+  static void finish(const std::shared_ptr<LoginStart>& start, std::string error) {
+    if (!start->data) return log_error_text("Context (initial data) is not defined");
+    start->completed = true;
+    if (!start->initiator) return log_error_text("Initiator of the start does not exist");
+    log_debug_text("Post start completion to the GUI thread...");
+    LoginController* controller = start->initiator.data();
+    invoke_on_main_thread(controller, [controller, start, error = std::move(error)] {
+      controller->onClientBaseStartedUi(start->attempt, error, start->data, start->properties);
+    });
+  }
 };
 
-LoginController::LoginController(LoginCore& core, MachineIdentity& machine,
-                                 LibraryCommandLine command_line, QObject* parent)
-    : QObject(parent), core_(core), machine_(machine), command_line_(std::move(command_line)) {}
+// --- reasons ------------------------------------------------------------------------------------
 
-LoginController::~LoginController() = default;
+LoginController::LoginFailureReason LoginController::failureReasonOf(const QString& text) {
+  static const QString kTokenNotFound1 = QStringLiteral("{0421372F-9B40-4D30-B169-C62D30E34E46}");
+  static const QString kTokenNotFound2 = QStringLiteral("{34C75CAC-9264-465F-AE51-531B95177E64}");
+  static const QString kTokenNotFound3 =
+      QStringLiteral("{fd40e9ec-4626-43cd-a173-d1340f59f29b};R63");
+  struct Rule {
+    enum Kind { equals, starts, contains, contains_any_case } kind;
+    const char* text;
+    LoginFailureReason reason;
+  };
+  // Tried in this order; the first match wins.
+  static const Rule kRules[] = {
+      {Rule::equals, "{0421372F-9B40-4D30-B169-C62D30E34E46}", TokenNotFound},
+      {Rule::equals, "{34C75CAC-9264-465F-AE51-531B95177E64}", TokenNotFound},
+      {Rule::equals, "{fd40e9ec-4626-43cd-a173-d1340f59f29b};R61", RecaptchaRequired},
+      {Rule::equals, "{fd40e9ec-4626-43cd-a173-d1340f59f29b};R62", RecaptchaRequiredClick},
+      {Rule::equals, "{fd40e9ec-4626-43cd-a173-d1340f59f29b};R63", TokenNotFound},
+      {Rule::equals, "{e2383ac2-7e4e-486e-9ad8-a099dc2665be}", RecaptchaInvalid},
+      {Rule::equals, "{829961b2-e497-44c7-8c2f-870a48d44cb3}", RecaptchaExpired},
+      {Rule::starts, "{8c573b11-3a63-4acd-b961-e766f1dbc6e1}", TwoFactorAuthRequired},
+      {Rule::starts, "{07721a4f-69fb-4d24-b2ce-9e192d6f6dec}", TwoFactorAuthRequired},
+      {Rule::equals, "{4C7E3A1A-25EB-40AA-9694-F03D2DA19795}", EmailNotApproved},
+      {Rule::equals, "{3F0724D0-5062-4E98-A036-1F2008FDAA87}", EmailConfirmationRequired},
+      {Rule::equals, "{7C4117B2-BFB6-4FE7-8F73-EE97816FEE72}", SocialAccountEmailRequired},
+      {Rule::equals, "{EB602EE5-68F8-4EB2-A6AD-E1DBC3A6D307}", AuthServerChanged},
+      {Rule::equals, "{48BFC8B8-6140-4A37-A95D-84F015460584}", InvalidEmail},
+      {Rule::starts, "{2f2bc2cb-a80e-48a0-b56a-35dab33e968d}", SocialAccountEmailAlreadyLinked},
+      {Rule::contains, "{1423f340-b495-4aa2-98af-30d8251a1335}", PasswordExpired},
+      {Rule::contains_any_case, "error code: 1015", RateLimited},
+  };
+  (void)kTokenNotFound1;
+  (void)kTokenNotFound2;
+  (void)kTokenNotFound3;
+  const QString trimmed = text.trimmed();
+  for (const Rule& rule : kRules) {
+    const QLatin1String pattern(rule.text);
+    bool match = false;
+    switch (rule.kind) {
+      case Rule::equals:
+        match = trimmed == pattern;
+        break;
+      case Rule::starts:
+        match = trimmed.startsWith(pattern);
+        break;
+      case Rule::contains:
+        match = trimmed.contains(pattern);
+        break;
+      case Rule::contains_any_case:
+        match = trimmed.contains(pattern, Qt::CaseInsensitive);
+        break;
+    }
+    if (match) return rule.reason;
+  }
+  return trimmed.isEmpty() ? InternalError : Other;
+}
 
-bool LoginController::login(const QString& email, const QString& password) {
+QString LoginController::failureMessageOf(LoginFailureReason reason, const QString& text,
+                                          const QString& startError) {
+  const QString message = text.trimmed();
+  if (reason == SocialAccountEmailAlreadyLinked) {
+    // "{id};<provider>_signin;...": the provider's word.
+    if (message.size() > 38 && message.at(38) == QLatin1Char(';')) {
+      const qsizetype end = message.indexOf(QLatin1String("_signin;"), 39);
+      if (end > 0) return message.mid(39, end - 39);
+    }
+    return QString();
+  }
+  if (reason == InternalError) return startError;
+  return message;
+}
+
+// --- construction ---------------------------------------------------------------------------
+
+LoginController::LoginController(LoginCore& core, LoginServices services, QObject* parent)
+    : QObject(parent), core_(core), services_(std::move(services)) {
+  qRegisterMetaType<QSharedPointer<InitialData>>();
+  ssoFlow_ = new SsoFlow(services_.storage, core_.login_staging(), this);
+  connect(
+      ssoFlow_, &SsoFlow::finished, this,
+      [this](SsoFlow::Provider provider, const QString& token) { onSsoFinished(provider, token); });
+  connect(ssoFlow_, &SsoFlow::errorOccurred, this, [this](const QString& error) {
+    emit services_.errors.displaySnackbar(tr("Error"), error, QStringLiteral("error"));
+  });
+  recaptchaFlow_ = new RecaptchaFlow(this);
+  twoFactorService_ = new Remote2FAService(core_.login_http(), this);
+  connect(recaptchaFlow_, &RecaptchaFlow::finished, this, &LoginController::onRecaptchaFinished);
+  connect(recaptchaFlow_, &RecaptchaFlow::errorOccurred, this, &LoginController::onRecaptchaError);
+  connect(recaptchaFlow_, &RecaptchaFlow::urlReady, this,
+          [this](const QString& url) { captchaUrl_ = url; });
+  connect(
+      twoFactorService_, &Remote2FAService::trustResult, this,
+      [this](bool success, Remote2FAService::TwoFAError error) { onTrustResult(success, error); });
+  connect(
+      twoFactorService_, &Remote2FAService::resendResult, this,
+      [this](bool success, Remote2FAService::TwoFAError error) { onResendResult(success, error); });
+  // Every read of the saved login goes to the database.
+  services_.storage.user.email.set_cached(false);
+  services_.storage.user.auth_token_enc2.set_cached(false);
+  services_.storage.user.jwt_token.set_cached(false);
+}
+
+LoginController::~LoginController() {
+  // A poll still running reads the host; it must not outlive the controller's members.
+  progressPoll_.cancel();
+  progressPoll_.waitForFinished();
+}
+
+void LoginController::setLoginStatus(const QString& text) {
+  if (text == loginStatus_) return;
+  loginStatus_ = text;
+  emit loginStatusChanged(text);
+}
+
+void LoginController::setLoginProgress(int value) {
+  if (value == loginProgress_) return;
+  loginProgress_ = value;
+  emit loginProgressChanged(value);
+}
+
+void LoginController::showErrorDialog(const QString& title, const QString& message) {
+  if (log_exists()) log_error("Error: " + title.toStdString() + " - " + message.toStdString());
+  services_.errors.showDialog(title, message, kDialogSeverityError, QString(), QString(), false);
+}
+
+// --- the login road --------------------------------------------------------------------------
+
+bool LoginController::startLogin(const QString& email, const QString& password,
+                                 bool save_credentials) {
+  if (!core_.login_client_base()) return false;
+  UserPassword record;
+  record.password = password.toUtf8();
+  return beginLogin(email, record, Persistence{save_credentials, !save_credentials, false});
+}
+
+bool LoginController::beginLogin(const QString& email, const UserPassword& credentials,
+                                 Persistence persistence) {
+  if (isLoginInProgress()) return false;
+  if (std::holds_alternative<std::monostate>(to_login_method(credentials))) {
+    log_error_text("[Login] Refusing to start login without credentials");
+    return false;
+  }
   std::shared_ptr<ClientBase> host = core_.login_client_base();
-  if (!host || running_) return false;
-  running_ = true;
+  if (!host) {
+    log_error_text("Client base undefined, cannot proceed");
+    return false;
+  }
+  pendingEmail_ = email;
+  pendingCredentials_ = credentials;
+  ssoFlow_->stop();
 
-  auto account = std::make_shared<Account>();
-  account->email = email;
-  // Any stable text identifies the machine to the stand-in service.
-  account->hwid = QSysInfo::machineUniqueId().toHex().toStdString();
-  if (account->hwid.empty()) account->hwid = "velquor-machine";
-  core_.login_started(account);
+  const std::string hwid = compute_hwid(services_.machine);
+  if (hwid.empty()) {
+    log_error_text("Unable to get hardware information");
+    showErrorDialog(tr("Error"), tr("Unable to get hardware information."));
+    return false;
+  }
 
-  auto attempt = std::make_shared<Attempt>();
-  attempt->host = host;
-  StartupIdentity identity{account->email, account->hwid, core_.login_language_tag()};
-  attempt->options = make_startup_options(identity, command_line_, machine_, false, std::string());
-  libvelquor::StartupOptions& options = *attempt->options;
-  options.credentials = libvelquor::PlainPassword{password.toStdString()};
-  options.user_data.pointer = attempt.get();
-  options.on_webservices_pinged = [raw = attempt.get()](const libvelquor::PingedWebServices& list) {
-    raw->endpoints.clear();
-    for (const auto& endpoint : list) raw->endpoints.emplace_back(endpoint.host, endpoint.port);
-  };
-  options.on_datacenter_received = [](const VELQUOR_DATACENTER* dc, VELQUOR_USER_DATA user) {
-    insert_datacenter(*static_cast<Attempt*>(user.pointer)->data->datacenters, *dc);
-  };
-  options.on_ip_groups_received = [](const libvelquor::IpGroupMap& groups, VELQUOR_USER_DATA user) {
-    *static_cast<Attempt*>(user.pointer)->data->ip_groups = groups;
-  };
-  options.on_app_received = [](const std::shared_ptr<libvelquor::App>& app,
-                               VELQUOR_USER_DATA user) {
-    if (app) static_cast<Attempt*>(user.pointer)->data->apps.push_back(descriptor_of(app));
-  };
-  options.on_community_server_received = [](const std::shared_ptr<libvelquor::CommunityServer>& cs,
-                                            VELQUOR_USER_DATA user) {
-    if (!cs) return;
-    static_cast<Attempt*>(user.pointer)
-        ->data->community_servers.push_back(
-            std::make_shared<CommunityServerRecord>(CommunityServerRecord::from_library(*cs)));
-  };
-  options.on_final_server = [](const VELQUOR_FINAL_SERVER_INFO* info, VELQUOR_USER_DATA user) {
-    FinalServer fs;
-    fs.id = info->id;
-    fs.name = qtext_of(info->name);
-    fs.alias = text_of(info->alias);
-    fs.group_alias = text_of(info->group_alias);
-    fs.country_code = text_of(info->country_code);
-    fs.continent = info->continent;
-    fs.can_proxify_ipv6 = info->can_proxify_ipv6 != 0;
-    static_cast<Attempt*>(user.pointer)->data->final_servers.push_back(std::move(fs));
-  };
-  options.on_bridge_server = [](const VELQUOR_BRIDGE_SERVER_INFO* info, VELQUOR_USER_DATA user) {
-    BridgeServerDescriptor bs;
-    bs.id = info->id;
-    bs.name = qtext_of(info->name);
-    bs.ipv4 = info->ipv4;
-    bs.ipv6 = info->ipv6;
-    bs.tcp_port = info->tcp_port.value();
-    bs.udp_port = info->udp_port.value();
-    bs.country_code = text_of(info->country_code);
-    bs.continent = info->continent;
-    static_cast<Attempt*>(user.pointer)->data->bridges.push_back(std::move(bs));
-  };
+  saveCredentials_ = persistence.save_credentials;
+  flushCredentials_ = persistence.flush_credentials;
+  saveToken_ = persistence.save_token;
+  endpointsReceived_ = false;
+  const uint64_t attempt = ++attempt_;
 
-  QPointer<LoginController> self(this);
-  host->post([attempt, self] {
-    std::shared_ptr<libvelquor::API> api = attempt->host->api;
-    boost::asio::co_spawn(*attempt->host->io_context, api->start(*attempt->options),
-                          [attempt, self, api](std::exception_ptr thrown, libvelquor::Error error) {
-                            if (thrown) {
-                              attempt->error = "the library's start ended with an exception";
-                            } else if (error) {
-                              attempt->error = error.message();
-                            }
-                            attempt->session_id = api->authentication_session_id;
-                            attempt->token = api->get_authentication_token();
-                            attempt->user_id = static_cast<int>(api->user_id);
-                            invoke_on_main_thread(self.data(),
-                                                  [attempt, self] { self->finish(attempt); });
-                          });
+  log_debug_text("Start login");
+  setLoginStatus(tr("Logging in"));
+  account_ = std::make_shared<Account>();
+  account_->email = email;
+  account_->hwid = hwid;
+  core_.login_started(account_);
+  emit loginStarted();
+  setLoginProgress(0);
+  restartProgressUpdater();
+  if (log_exists()) log_info("User: " + masked_email(email));
+
+  bool mobile_isp = false;
+  if (services_.network) {
+    mobile_isp = services_.network->is_metered();
+  } else {
+    log_error_text("Cannot set mobile ISP flag, because network information is not available");
+  }
+
+  auto start = std::make_shared<LoginStart>();
+  start->attempt = attempt;
+  start->initiator = this;
+  start->api = host->api;
+  start->credentials = credentials;
+  start->identity = StartupIdentity{email, hwid, core_.login_language_tag()};
+  start->command_line = services_.command_line;
+  start->machine = &services_.machine;
+  start->mobile_isp = mobile_isp;
+  // A host that is stopping drops the task unrun; the context then ends the attempt.
+  // The task runs on the host's own thread, so the host outlives it.
+  host->post([start, raw = host.get()]() mutable {
+    LoginStart::start_client_base(std::move(start), *raw->io_context);
   });
   return true;
 }
 
-void LoginController::finish(std::shared_ptr<Attempt> attempt) {
-  running_ = false;
-  if (attempt->error) {
-    const QString text = QString::fromStdString(*attempt->error);
-    if (log_exists()) log_error("[Login] Cannot log in: " + text.toStdString());
-    core_.login_failed(text);
-    emit loginFailed(text);
-    return;
+void LoginController::onClientBaseStartedUi(uint64_t attempt, const std::string& error,
+                                            std::shared_ptr<InitialData> data,
+                                            const LoginProperties& properties) {
+  if (attempt != attempt_ || !isLoginInProgress()) return;
+  stopProgressUpdater();
+  if (!error.empty() || !properties.authentication_error.isEmpty() || !data) {
+    onLoginFailed(error, properties);
+  } else {
+    onLoginSucceeded(std::move(data), properties);
   }
-  if (attempt->endpoints.empty() && !command_line_.ws.empty()) {
+}
+
+void LoginController::onLoginFailed(const std::string& error, const LoginProperties& properties) {
+  if (!error.empty()) log_error_text("Not started due to error: " + error);
+  if (!properties.authentication_error.isEmpty()) {
+    log_error_text("Not started due to authentication error: " +
+                   properties.authentication_error.toStdString());
+  }
+  const LoginFailureReason reason = failureReasonOf(properties.authentication_error);
+  const QString message =
+      failureMessageOf(reason, properties.authentication_error, qtext_of(error));
+
+  const bool keep_attempt = reason == TwoFactorAuthRequired || reason == RecaptchaRequired ||
+                            reason == RecaptchaRequiredClick || reason == RecaptchaInvalid ||
+                            reason == RecaptchaExpired;
+  if (reason == RecaptchaRequired || reason == RecaptchaExpired) startRecaptcha();
+  if (!keep_attempt) {
+    pendingEmail_.clear();
+    pendingCredentials_.clear();
+  }
+  core_.login_failed(message.isEmpty() ? qtext_of(error) : message);
+  emit loginFailed(reason, message);
+}
+
+void LoginController::onLoginSucceeded(std::shared_ptr<InitialData> data,
+                                       const LoginProperties& properties) {
+  Account& account = *account_;
+  if (properties.user_id) {
+    account.user_id = *properties.user_id;
+  } else {
+    log_error_text("UserID is undefined");
+  }
+  account.state = properties.region;
+  account.country_code = properties.country_code;
+  account.country_name = properties.country;
+  account.city = properties.city;
+  account.isp_asn = properties.asn;
+  account.isp_name = properties.isp;
+  account.ip_address = properties.ip_address;
+  if (log_exists()) {
+    log_debug_format(make_log_format("[WebService] User location: %1% (%2%)") %
+                     properties.country_code.toStdString() % properties.country.toStdString());
+  }
+  if (account.email.isEmpty() && !properties.email.isEmpty()) {
+    if (log_exists()) log_info("User email after auth: " + masked_email(properties.email));
+    account.email = properties.email;
+  }
+  account.updateFromInitialData(properties);
+  account.token = properties.authentication_token;
+  startUserContinentStep();
+  updateIspContract(&properties, account);
+
+  if (core_.login_ping_rule(properties.ping_rule)) {
+    // The previous session's keeper was replaced: one login never leaves two at work, and the
+    // login itself is not a failure.
+    if (log_exists()) log_warning("Ping rule monitor has been already created; replaced");
+  }
+
+  if (Diagnostics::existing()) {
+    QJsonObject record;
+    record.insert(QStringLiteral("email"), account.email);
+    record.insert(QStringLiteral("country_code"), account.country_code);
+    record.insert(QStringLiteral("city"), account.city);
+    record.insert(QStringLiteral("asn"), account.isp_asn);
+    record.insert(QStringLiteral("isp"), account.isp_name);
+    record.insert(QStringLiteral("billing_cycle"), account.billing_cycle);
+    record.insert(QStringLiteral("product_name"), account.product_name);
+    record.insert(QStringLiteral("isp_contract"),
+                  account.isp_contract ? account.isp_contract->name : QString());
+    diagnostics_send_json("user_account", record);
+  }
+
+  saveAtSuccess();
+  googleAccessToken_.clear();
+
+  if (!endpointsReceived_ && !services_.command_line.ws.empty()) {
     // The command line's address was the only endpoint; nothing was measured.
-    const std::string& ws = command_line_.ws;
+    const std::string& ws = services_.command_line.ws;
     const auto colon = ws.find(':');
     const uint16_t port =
-        colon == std::string::npos ? 443 : static_cast<uint16_t>(std::atoi(ws.c_str() + colon + 1));
-    attempt->endpoints.emplace_back(ws.substr(0, colon), port);
+        colon == std::string::npos ? 443 : static_cast<uint16_t>(std::stoi(ws.substr(colon + 1)));
+    core_.login_endpoints({{ws.substr(0, colon), port}});
   }
-  core_.login_endpoints(attempt->endpoints);
-  core_.login_succeeded(QString::fromStdString(attempt->session_id), attempt->data);
-  emit loginSucceeded();
+
+  QVariantMap event;
+  event.insert(QStringLiteral("auth_method"),
+               QString::fromLatin1(auth_method_name(pendingCredentials_)));
+  core_.login_track(QStringLiteral("SIGN_IN_SUCCESS"), event);
+
+  pendingEmail_.clear();
+  pendingCredentials_.clear();
+  log_debug_text("Logged in");
+  core_.login_succeeded(properties.session_id, data);
+  // QML's copy shares the record with the core.
+  QSharedPointer<InitialData> shared(data.get(),
+                                     [keep = data](InitialData*) mutable { keep.reset(); });
+  emit loginSuccessful(shared);
+}
+
+void LoginController::updateIspContract(const LoginProperties* properties, Account& info) {
+  info.isp_contract.reset();
+  if (!properties || properties->isp_contract_name.isEmpty()) {
+    log_debug_text("ISP contract is not used");
+    return;
+  }
+  IspContract contract;
+  contract.name = properties->isp_contract_name;
+  contract.image_url = properties->isp_contract_image_url;
+  contract.updated = services_.storage.isp_contract.name.value() != contract.name;
+  if (contract.updated) services_.storage.isp_contract.name.set_value(contract.name);
+  info.isp_contract = contract;
+  if (log_exists()) log_debug("ISP contract: " + contract.name.toStdString());
+}
+
+void LoginController::startUserContinentStep() {
+  std::shared_ptr<ClientBase> host = core_.login_client_base();
+  if (!host) return;
+  std::weak_ptr<Account> account = account_;
+  QtConcurrent::run([host]() -> uint8_t {
+    uint8_t continent = 0;
+    host->run_and_wait([host, &continent] { continent = host->api->get_user_continent(); });
+    return continent;
+  }).then(this, [this, account](QFuture<uint8_t> done) {
+    uint8_t continent = 0;
+    try {
+      if (done.resultCount() == 0) {
+        log_error_text("Failed to get user continent, defaulting to unknown");
+        return;
+      }
+      continent = done.result();
+    } catch (const std::exception&) {
+      return;
+    }
+    auto held = account.lock();
+    if (held && held == account_) held->continent = continent;
+  });
+}
+
+// --- progress ----------------------------------------------------------------------------------
+
+void LoginController::restartProgressUpdater() {
+  stopProgressUpdater();
+  progressTimer_ = new QTimer(this);
+  progressTimer_->setSingleShot(true);
+  lastProgressText_.clear();
+  connect(progressTimer_, &QTimer::timeout, this, &LoginController::pollProgress);
+  progressTimer_->start(kProgressInterval);
+}
+
+void LoginController::stopProgressUpdater() {
+  if (!progressTimer_) return;
+  progressTimer_->stop();
+  progressTimer_->deleteLater();
+  progressTimer_ = nullptr;
+}
+
+void LoginController::pollProgress() {
+  std::shared_ptr<ClientBase> host = core_.login_client_base();
+  if (!host || !progressTimer_) return;
+  struct Reading {
+    int percent = 0;
+    QString text;
+  };
+  auto reading = std::make_shared<std::optional<Reading>>();
+  QPointer<LoginController> self(this);
+  progressPoll_ = QtConcurrent::run([host, reading](QPromise<void>& promise) {
+    if (promise.isCanceled()) return;
+    libvelquor::StartProgress::Snapshot snapshot;
+    snapshot.percent = 100;
+    host->run_and_wait([host, &snapshot] { snapshot = host->api->get_start_progress().get(); });
+    if (snapshot.percent >= 100) return;
+    *reading = Reading{std::min<int>(snapshot.percent, 79), qtext_of(snapshot.text)};
+  });
+  // The continuation runs where the poll ends and only hands the reading over.
+  progressPoll_.then(QtFuture::Launch::Sync, [self, reading] {
+    if (!QCoreApplication::instance()) return;
+    invoke_on_main_thread(self.data(), [self, reading] {
+      LoginController* controller = self.data();
+      if (controller->progressTimer_) controller->progressTimer_->start(kProgressInterval);
+      if (!*reading) return;
+      const auto& [percent, text] = **reading;
+      if (text != controller->lastProgressText_) {
+        if (log_exists()) log_debug("Login status: " + text.toStdString());
+        controller->lastProgressText_ = text;
+        controller->setLoginStatus(text);
+      }
+      controller->setLoginProgress(percent);
+    });
+  });
+}
+
+void LoginController::onApplicationStatusChanged(int status) {
+  if (status == kStatusLoadingApps) {
+    setLoginProgress(80);
+    setLoginStatus(tr("Loading apps"));
+  } else if (status == kStatusWaitingRemoteConfig) {
+    setLoginProgress(90);
+    setLoginStatus(tr("Loading configuration"));
+  }
+}
+
+// --- close and logout ---------------------------------------------------------------------------
+
+void LoginController::onCloseRequested(bool minimizeToTray) {
+  emit closeRequested(false, minimizeToTray);
+}
+
+void LoginController::proceedWithClose() { emit closeRequested(true, false); }
+
+void LoginController::logout(bool flush_credentials) {
+  flushCredentials_ = flush_credentials;
+  emit logoutRequested(flush_credentials);
+}
+
+void LoginController::mainScreenShown() { emit mainScreenWasShown(); }
+
+void LoginController::onApplicationLogout() {
+  progressPoll_.cancel();
+  progressPoll_.waitForFinished();
+  publicKey_.reset();
+  account_.reset();
+  ssoFlow_->stop();
+}
+
+void LoginController::onApplicationLoggedOut(bool closing) {
+  emit loggedOut(flushCredentials_, closing);
+}
+
+void LoginController::onPasswordExpired() { emit loginFailed(PasswordExpired, QString()); }
+
+// --- saved credentials ----------------------------------------------------------------------
+
+void LoginController::showStorageError(const QString& text) {
+  showErrorDialog(tr("Saved login"), text);
+}
+
+QByteArray LoginController::readSecret(bool is_token) {
+  SettingBase& setting = is_token
+                             ? static_cast<SettingBase&>(services_.storage.user.jwt_token)
+                             : static_cast<SettingBase&>(services_.storage.user.auth_token_enc2);
+  if (setting.stored().stored_value_unreadable()) {
+    // Sealed by another installation or damaged: it can never be used, and it is never sent as
+    // it stands.
+    showStorageError(tr("The saved login cannot be read on this computer. Please log in again."));
+    setting.erase();
+    return {};
+  }
+  if (is_token) return services_.storage.user.jwt_token.value().toUtf8();
+  return services_.storage.user.auth_token_enc2.value();
+}
+
+bool LoginController::hasSavedCredentials() const {
+  DiskStorage& storage = services_.storage;
+  if (!storage.user.jwt_token.value().isEmpty()) return true;
+  return !storage.user.email.value().isEmpty() && !storage.user.auth_token_enc2.value().isEmpty();
+}
+
+bool LoginController::startAutoLogin() {
+  if (isLoginInProgress()) return false;
+  const QByteArray token = readSecret(true);
+  if (!token.isEmpty()) {
+    UserPassword record;
+    record.authentication_token = token;
+    return beginLogin(QString(), record, Persistence{false, false, true});
+  }
+  const QString email = services_.storage.user.email.value();
+  if (email.isEmpty()) {
+    log_debug_text("cannot autologin: email not set");
+    return false;
+  }
+  const QByteArray password = readSecret(false);
+  if (password.isEmpty()) {
+    log_debug_text("cannot autologin: password not set");
+    return false;
+  }
+  UserPassword record;
+  record.encrypted_password = password;
+  return beginLogin(email, record, Persistence{false, false, false});
+}
+
+void LoginController::saveAtSuccess() {
+  DiskStorage& storage = services_.storage;
+  if (saveCredentials_) {
+    log_debug_text("Saving login credentials");
+    storage.user.email.set_value(account_->email);
+    if (!storage.user.auth_token_enc2.set_value(encryptedPassword_)) {
+      showStorageError(tr("The login cannot be saved safely on this computer."));
+    }
+  } else if (flushCredentials_) {
+    storage.user.email.erase();
+    storage.user.auth_token_enc2.erase();
+  }
+  if (saveToken_ && !account_->token.isEmpty()) {
+    log_debug_text("Saving token");
+    if (!storage.user.jwt_token.set_value(account_->token)) {
+      showStorageError(tr("The login cannot be saved safely on this computer."));
+    }
+  } else {
+    storage.user.jwt_token.erase();
+  }
+}
+
+void LoginController::updateCredentials(const QString& email, const QString& password,
+                                        bool remember) {
+  DiskStorage& storage = services_.storage;
+  if (!remember) {
+    storage.user.email.erase();
+    storage.user.auth_token_enc2.erase();
+    storage.user.jwt_token.erase();
+    return;
+  }
+  storage.user.jwt_token.erase();
+  storage.user.email.set_value(email);
+  if (!publicKey_) {
+    log_error_text("Cannot update the credentials: key is undefined");
+    return;
+  }
+  std::string encrypted;
+  const libvelquor::Error error = publicKey_->encrypt(password.toStdString(), encrypted);
+  if (error) {
+    log_error_text("Cannot update password: " + std::string(error.view()));
+    return;
+  }
+  if (!storage.user.auth_token_enc2.set_value(
+          QByteArray(encrypted.data(), qsizetype(encrypted.size())))) {
+    showStorageError(tr("The login cannot be saved safely on this computer."));
+  }
+}
+
+// --- captcha and two-factor steps -----------------------------------------------------------
+
+bool LoginController::startRecaptcha() {
+  recaptchaFlow_->setSiteKey(core_.login_captcha_site_key());
+  if (!recaptchaFlow_->start()) return false;
+  emit recaptchaStarted(captchaUrl_);
+  return true;
+}
+
+void LoginController::stopRecaptcha() { recaptchaFlow_->stop(); }
+
+void LoginController::onRecaptchaFinished(const QString& token) {
+  if (token.isEmpty()) {
+    emit loginFailed(Other, tr("Recaptcha verification failed."));
+  } else {
+    core_.login_bring_to_front();
+    UserPassword record = pendingCredentials_;
+    record.captcha_token = token.toUtf8();
+    const QString email = pendingEmail_;
+    // The repeated attempt keeps the persistence choices of the one that met the captcha.
+    // A repeated attempt that starts holds the record as its own pending one (so that a further
+    // step can repeat it again); one that cannot start leaves nothing pending.
+    if (beginLogin(email, record, Persistence{saveCredentials_, flushCredentials_, saveToken_})) {
+      return;
+    }
+    emit loginFailed(Other, tr("Login failed after Recaptcha."));
+  }
+  pendingCredentials_.clear();
+  pendingEmail_.clear();
+}
+
+void LoginController::onRecaptchaError(const QString& error) {
+  pendingCredentials_.clear();
+  pendingEmail_.clear();
+  emit loginFailed(Other, error);
+}
+
+void LoginController::verifyTwoFactor(const QString& code) {
+  if (!account_) {
+    // Nothing identifies the machine: no request, a failure instead.
+    emit loginFailed(InternalError, QString());
+    return;
+  }
+  twoFactorService_->trust(pendingEmail_, QString::fromStdString(account_->hwid), code);
+}
+
+void LoginController::resendTwoFactorCode() {
+  if (!account_) {
+    emit twoFactorResendResult(false, InternalFailure);
+    return;
+  }
+  twoFactorService_->resend(pendingEmail_, QString::fromStdString(account_->hwid));
+}
+
+void LoginController::onTrustResult(bool success, int error) {
+  if (!success) {
+    emit loginFailed(error == Remote2FAService::InvalidCode        ? TwoFactorCodeInvalid
+                     : error == Remote2FAService::ExpiredChallenge ? TwoFactorChallengeExpired
+                                                                   : InternalError,
+                     QString());
+    return;
+  }
+  bool started = false;
+  if (!pendingCredentials_.password.isEmpty()) {
+    started = beginLogin(pendingEmail_, pendingCredentials_,
+                         Persistence{saveCredentials_, flushCredentials_, saveToken_});
+  } else {
+    started = startAutoLogin();
+  }
+  if (!started) {
+    pendingCredentials_.clear();
+    pendingEmail_.clear();
+    emit loginFailed(InternalError, tr("Could not restart login flow"));
+  }
+}
+
+void LoginController::onResendResult(bool success, int error) {
+  if (success) {
+    setLoginStatus(tr("A new code has been sent to your email."));
+    emit twoFactorResendResult(true, None);
+    return;
+  }
+  TwoFactorResendError reason = Unknown;
+  switch (error) {
+    case Remote2FAService::InvalidCode:
+      reason = CodeInvalid;
+      break;
+    case Remote2FAService::ExpiredChallenge:
+      reason = ChallengeExpired;
+      break;
+    case Remote2FAService::Cooldown:
+      reason = OnCooldown;
+      break;
+    case Remote2FAService::SendFailed:
+      reason = SendFailed;
+      break;
+    case Remote2FAService::RequestFailed:
+      reason = InternalFailure;
+      break;
+    default:
+      break;
+  }
+  setLoginStatus(reason == OnCooldown ? tr("Please wait before requesting another code.")
+                                      : tr("Failed to resend the code. Please try again."));
+  emit twoFactorResendResult(false, reason);
+}
+
+// --- change of password -----------------------------------------------------------------------
+
+void LoginController::changePassword(const QString& oldPassword, const QString& newPassword,
+                                     const QString& email, bool rememberCredentials) {
+  HttpContext* http = core_.login_http();
+  if (!http) {
+    emit passwordChangeFailed();
+    return;
+  }
+  QNetworkRequest request(QUrl(core_.login_portal_base_url() + QLatin1String(kChangePasswordPath)));
+  request.setRawHeader("Authorization", QByteArray(kBearerPrefix) + http->accountToken().toUtf8());
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+  request.setTransferTimeout(10000);
+  // The program's access manager answers with its retrying reply.
+  request.setAttribute(static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 100), true);
+  QJsonObject body;
+  body.insert(QStringLiteral("oldPassword"), oldPassword);
+  body.insert(QStringLiteral("newPassword"), newPassword);
+  QNetworkReply* reply = http->networkAccessManager()->post(
+      request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+  connect(reply, &QNetworkReply::finished, this,
+          [this, reply, email, newPassword, rememberCredentials] {
+            reply->deleteLater();
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (reply->error() == QNetworkReply::NoError && status == 201) {
+              updateCredentials(email, newPassword, rememberCredentials);
+              emit passwordChangeSucceeded();
+              return;
+            }
+            if (status == 0 || (status >= 400 && status <= 599)) {
+              QVariantMap event;
+              event.insert(QStringLiteral("api_endpoint"), QLatin1String(kChangePasswordEndpoint));
+              event.insert(QStringLiteral("http_status"), QString::number(status));
+              event.insert(QStringLiteral("is_via_wscdn"), core_.login_portal_via_wscdn()
+                                                               ? QStringLiteral("true")
+                                                               : QStringLiteral("false"));
+              event.insert(QStringLiteral("error_type"),
+                           status == 0 ? QStringLiteral("network") : QStringLiteral("http"));
+              event.insert(QStringLiteral("error_message"), reply->errorString());
+              core_.login_track(QStringLiteral("APP_SYSTEM_PORTAL_API_REQUEST_ERROR"), event);
+            }
+            emit passwordChangeFailed();
+          });
+}
+
+// --- single sign-on -------------------------------------------------------------------------
+
+bool LoginController::startGoogleAuth() {
+  if (isLoginInProgress()) return false;
+  return ssoFlow_->start(SsoFlow::Google);
+}
+
+bool LoginController::startDiscordAuth() {
+  if (isLoginInProgress()) return false;
+  return ssoFlow_->start(SsoFlow::Discord);
+}
+
+void LoginController::stopOAuth2Flow() {
+  ssoFlow_->stop();
+  googleAccessToken_.clear();
+}
+
+void LoginController::onSsoFinished(int provider, const QString& token) {
+  core_.login_bring_to_front();
+  if (token.isEmpty()) return;
+  if (provider == SsoFlow::Google) googleAccessToken_ = token;
+  if (!loginWithAccessToken(provider, token)) googleAccessToken_.clear();
+}
+
+bool LoginController::loginWithAccessToken(int provider, const QString& accessToken) {
+  log_debug_text("[OAuth2] Access token received, performing login");
+  if (!core_.login_client_base()) {
+    log_error_text("Client base undefined, cannot proceed");
+    return false;
+  }
+  UserPassword record;
+  record.provider = provider;
+  record.access_token = accessToken.toUtf8();
+  return beginLogin(QString(), record, Persistence{false, true, true});
+}
+
+void LoginController::startLinkSSOAccount() {
+  const QString base = core_.login_staging() ? services_.storage.sso.portal_url_staging.value()
+                                             : services_.storage.sso.portal_url.value();
+  const QString address =
+      ssoFlow_->provider() == SsoFlow::Google && !googleAccessToken_.isEmpty()
+          ? QStringLiteral("%1/google/link/init/%2").arg(base, googleAccessToken_)
+          : base + QStringLiteral("/login");
+  QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }

@@ -1,66 +1,235 @@
 #pragma once
 
-// Least form of the login controller until the login issue brings the real one to this folder:
-// it logs in with an e-mail and a password through the routing library's start on the core's
-// host, gathers the catalogue the start hands over into the login's initial data and passes the
-// result on to the core. No stored credentials, single sign-on, captcha or two-factor step.
-
+#include <QFuture>
 #include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "client/account/login_core.h"
+#include "client/account/user_password.h"
 #include "client/host/library_command_line.h"
 
 class Account;
-class ClientBase;
+class DiskStorage;
+class ErrorInterface;
 class MachineIdentity;
+class NetworkInformation;
+class QTimer;
+class RecaptchaFlow;
+class SsoFlow;
+class Remote2FAService;
 struct InitialData;
+struct LoginProperties;
+struct LoginStart;
+namespace libvelquor {
+class RsaPublicKey;
+}  // namespace libvelquor
 
-// What the login needs of the client core.
-class LoginCore {
- public:
-  virtual ~LoginCore() = default;
-
-  // The routing library's host of the current start; empty while the core is not started.
-  virtual std::shared_ptr<ClientBase> login_client_base() const = 0;
-  // A login starts for `account` (the core keeps it and shows the login status).
-  virtual void login_started(std::shared_ptr<Account> account) = 0;
-  // The short tag of the stored language ("en", ...).
-  virtual QString login_language_tag() const = 0;
-  // The web-service endpoints the library measured, fastest first.
-  virtual void login_endpoints(const std::vector<std::pair<std::string, uint16_t>>& endpoints) = 0;
-  // The login succeeded: the session id and the catalogue.
-  virtual void login_succeeded(const QString& session_id,
-                               std::shared_ptr<InitialData> initial_data) = 0;
-  // The login failed with `error`; the library is stopped again.
-  virtual void login_failed(const QString& error) = 0;
+// The services of the program the login controller uses besides the core.
+struct LoginServices {
+  DiskStorage& storage;
+  MachineIdentity& machine;
+  ErrorInterface& errors;
+  // Whether the connection is metered; null where the system offers no backend.
+  NetworkInformation* network = nullptr;
+  LibraryCommandLine command_line;
+  // "minimized" on the command line.
+  bool start_minimized = false;
 };
 
+// The login screens' way in: starts a login (typed, saved, single sign-on, repeated after a
+// captcha or two-factor step) through the routing library's start on the core's host, follows its
+// progress, and reports success with the login's catalogue or failure with a reason. Keeps the
+// saved credentials for automatic login. GUI thread; the start itself runs on the host's I/O
+// thread and the progress is read from a pool thread.
 class LoginController : public QObject {
   Q_OBJECT
+  Q_PROPERTY(QString loginStatus READ loginStatus NOTIFY loginStatusChanged)
+  Q_PROPERTY(int loginProgress READ loginProgress NOTIFY loginProgressChanged)
 
  public:
-  LoginController(LoginCore& core, MachineIdentity& machine, LibraryCommandLine command_line,
-                  QObject* parent = nullptr);
+  enum LoginFailureReason {
+    TokenNotFound = 0,
+    EmailNotApproved = 2,
+    EmailConfirmationRequired = 3,
+    SocialAccountEmailRequired = 4,
+    SocialAccountEmailAlreadyLinked = 5,
+    CbtNotAllowed = 6,
+    InternalError = 7,
+    AuthServerChanged = 8,
+    PasswordExpired = 9,
+    TwoFactorAuthRequired = 10,
+    TwoFactorCodeInvalid = 11,
+    TwoFactorChallengeExpired = 12,
+    RecaptchaRequired = 13,
+    RecaptchaRequiredClick = 14,
+    RecaptchaInvalid = 15,
+    RecaptchaExpired = 16,
+    InvalidEmail = 17,
+    Other = 18,
+    RateLimited = 19,
+  };
+  Q_ENUM(LoginFailureReason)
+
+  enum TwoFactorResendError {
+    None = 0,
+    OnCooldown = 1,
+    SendFailed = 2,
+    ChallengeExpired = 3,
+    CodeInvalid = 4,
+    InternalFailure = 5,
+    Unknown = 6,
+  };
+  Q_ENUM(TwoFactorResendError)
+
+  // The reason of a refusal text of the service (an empty text: InternalError).
+  static LoginFailureReason failureReasonOf(const QString& text);
+  // The message that goes with `reason`: the linked provider's word for
+  // SocialAccountEmailAlreadyLinked, the start's own error for InternalError, else `text`.
+  static QString failureMessageOf(LoginFailureReason reason, const QString& text,
+                                  const QString& startError);
+
+  LoginController(LoginCore& core, LoginServices services, QObject* parent = nullptr);
   ~LoginController() override;
 
-  // GUI thread. False at once when there is no host or a login runs already.
-  bool login(const QString& email, const QString& password);
-  bool isLoggingIn() const { return running_; }
+  QString loginStatus() const { return loginStatus_; }
+  int loginProgress() const { return loginProgress_; }
+
+  // A typed e-mail and password. False when the core has no host, a login runs, or the
+  // password is empty.
+  Q_INVOKABLE bool startLogin(const QString& email, const QString& password, bool save_credentials);
+  Q_INVOKABLE bool isLoginInProgress() const { return progressTimer_ != nullptr; }
+  // The saved token, else the saved e-mail and encrypted password.
+  Q_INVOKABLE bool startAutoLogin();
+  Q_INVOKABLE bool hasSavedCredentials() const;
+
+  Q_INVOKABLE void onCloseRequested(bool minimizeToTray = false);
+  Q_INVOKABLE void proceedWithClose();
+  Q_INVOKABLE void logout(bool flush_credentials);
+  Q_INVOKABLE void mainScreenShown();
+  Q_INVOKABLE bool shouldStartMinimized() const { return services_.start_minimized; }
+  Q_INVOKABLE bool isDevMode() const { return false; }
+
+  // The captcha step: the local page (`recaptchaStarted` with its address), and its end.
+  Q_INVOKABLE bool startRecaptcha();
+  Q_INVOKABLE void stopRecaptcha();
+  // The two-factor step: submit the e-mailed code, or ask for a new one.
+  Q_INVOKABLE void verifyTwoFactor(const QString& code);
+  Q_INVOKABLE void resendTwoFactorCode();
+
+  // Changes the expired password on the service's portal; `passwordChangeSucceeded` (the saved
+  // credentials then follow) or `passwordChangeFailed`.
+  Q_INVOKABLE void changePassword(const QString& oldPassword, const QString& newPassword,
+                                  const QString& email, bool rememberCredentials);
+
+  // Single sign-on: false while a login runs or when the flow cannot start.
+  Q_INVOKABLE bool startGoogleAuth();
+  Q_INVOKABLE bool startDiscordAuth();
+  Q_INVOKABLE void stopOAuth2Flow();
+  // Opens the portal where a single-sign-on account is linked.
+  Q_INVOKABLE void startLinkSSOAccount();
+
+  RecaptchaFlow* recaptchaFlow() const { return recaptchaFlow_; }
+  SsoFlow* ssoFlow() const { return ssoFlow_; }
+
+  // Replaces the saved credentials after a change of password: with `remember` false all of
+  // them are erased; otherwise the new password is encrypted with the service's key of the last
+  // login.
+  void updateCredentials(const QString& email, const QString& password, bool remember);
+
+  // The account of the current attempt or session; empty before the first login and after a
+  // logout.
+  std::shared_ptr<Account> account() const { return account_; }
+
+ public slots:
+  // The core's status: the loading steps after the login become 80 % and 90 %.
+  void onApplicationStatusChanged(int status);
+  // The core has dropped the account during a logout.
+  void onApplicationLogout();
+  // The core's logout has ended.
+  void onApplicationLoggedOut(bool closing);
+  // The service reported the password as expired.
+  void onPasswordExpired();
 
  signals:
-  void loginSucceeded();
-  void loginFailed(QString error);
+  void loginStatusChanged(QString value);
+  void loginProgressChanged(int value);
+  void appStarted();
+  void checkUpdates(bool done);
+  void recaptchaStarted(QString url);
+  void loginStarted();
+  void loginSuccessful(QSharedPointer<InitialData> initial_data);
+  void loginFailed(LoginController::LoginFailureReason reason, QString message);
+  void twoFactorResendResult(bool success, LoginController::TwoFactorResendError error);
+  void loggedOut(bool creds_flushed, bool about_to_quit);
+  void startNetworkMapAfterLogin();
+  void passwordChangeSucceeded();
+  void passwordChangeFailed();
+
+  // Requests for the core, wired by the program.
+  void logoutRequested(bool flush_credentials);
+  void closeRequested(bool force, bool minimizeToTray);
+  void mainScreenWasShown();
 
  private:
-  struct Attempt;
-  void finish(std::shared_ptr<Attempt> attempt);
+  friend struct LoginStart;
+  // What a kind of login stores or erases at its success.
+  struct Persistence {
+    bool save_credentials = false;
+    bool flush_credentials = false;
+    bool save_token = false;
+  };
+
+  bool beginLogin(const QString& email, const UserPassword& credentials, Persistence persistence);
+  void onClientBaseStartedUi(uint64_t attempt, const std::string& error,
+                             std::shared_ptr<InitialData> data, const LoginProperties& properties);
+  void onLoginSucceeded(std::shared_ptr<InitialData> data, const LoginProperties& properties);
+  void onLoginFailed(const std::string& error, const LoginProperties& properties);
+  void restartProgressUpdater();
+  void pollProgress();
+  void stopProgressUpdater();
+  void startUserContinentStep();
+  void updateIspContract(const LoginProperties* properties, Account& info);
+  void saveAtSuccess();
+  QByteArray readSecret(bool is_token);
+  void showStorageError(const QString& text);
+  void showErrorDialog(const QString& title, const QString& message);
+  void onSsoFinished(int provider, const QString& token);
+  bool loginWithAccessToken(int provider, const QString& accessToken);
+  void onRecaptchaFinished(const QString& token);
+  void onRecaptchaError(const QString& error);
+  void onTrustResult(bool success, int error);
+  void onResendResult(bool success, int error);
+  void setLoginStatus(const QString& text);
+  void setLoginProgress(int value);
 
   LoginCore& core_;
-  MachineIdentity& machine_;
-  const LibraryCommandLine command_line_;
-  bool running_ = false;
+  LoginServices services_;
+  QString loginStatus_;
+  int loginProgress_ = 0;
+  SsoFlow* ssoFlow_ = nullptr;
+  RecaptchaFlow* recaptchaFlow_ = nullptr;
+  Remote2FAService* twoFactorService_ = nullptr;
+  QString captchaUrl_;
+  QTimer* progressTimer_ = nullptr;
+  QString lastProgressText_;
+  QString googleAccessToken_;
+  bool saveCredentials_ = false;
+  bool flushCredentials_ = false;
+  bool saveToken_ = false;
+  QFuture<void> progressPoll_;
+  QByteArray encryptedPassword_;
+  std::shared_ptr<libvelquor::RsaPublicKey> publicKey_;
+  QString pendingEmail_;
+  UserPassword pendingCredentials_;
+  std::shared_ptr<Account> account_;
+  // Numbers the attempts, so that the end of an earlier one changes nothing.
+  uint64_t attempt_ = 0;
+  bool endpointsReceived_ = false;
 };

@@ -1442,6 +1442,10 @@ void ClientCore::login_succeeded(const QString& session_id,
   }
 }
 
+void ClientCore::login_track(const QString& event, const QVariantMap& properties) {
+  track(event.toLatin1().constData(), properties);
+}
+
 void ClientCore::login_failed(const QString& error) {
   (void)error;
   account_.reset();

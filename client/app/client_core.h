@@ -292,6 +292,13 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void login_succeeded(const QString& session_id,
                        std::shared_ptr<InitialData> initial_data) override;
   void login_failed(const QString& error) override;
+  bool login_logging_out() const override { return loggingOut(); }
+  void login_track(const QString& event, const QVariantMap& properties) override;
+  HttpContext* login_http() override { return this; }
+  bool login_staging() const override { return staging_; }
+  QString login_captcha_site_key() override { return recaptchaSiteKey(); }
+  QString login_portal_base_url() const override { return portalApiBaseUrl(); }
+  bool login_portal_via_wscdn() const override { return portalApiViaWscdn(); }
 
  signals:
   void started();

@@ -9,6 +9,7 @@
 #include "client/app/client_core.h"
 #include "client/app/command_line.h"
 #include "client/app/core_routing.h"
+#include "client/app/login_wiring.h"
 #include "client/log/log.h"
 #include "client/settings/data_folder.h"
 #include "client/ui/blur_interface.h"
@@ -66,8 +67,11 @@ void VelquorApp::init(DiskStorage* storage) {
     core_ = new ClientCore(core_options(*options_),
                            CoreServices{*storage_, context_->platform(), context_->errors(),
                                         BlurInterface::instance()});
-    login_ = new LoginController(*core_, *context_->platform().machine_identity,
-                                 core_options(*options_).library);
+    login_ = make_login_controller(*core_, core_options(*options_),
+                                   CoreServices{*storage_, context_->platform(), context_->errors(),
+                                                BlurInterface::instance()},
+                                   has_command_line_option(command_line_option::minimized))
+                 .release();
     context_->attach_core(core_);
     connect_network_map_controller(*core_, context_->network_map());
     if (has_command_line_option(command_line_option::print_memory_usage)) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,14 @@ struct CommunityServerRecord {
   static CommunityServerRecord from_library(const libvelquor::CommunityServer& server);
 };
 
+// One city of the catalogue; the continent is one VELQUOR_CONTINENT bit.
+struct CityRecord {
+  uint32_t id = 0;
+  QString name;
+  QString country_code;
+  uint8_t continent = 0;
+};
+
 // The catalogue of one login as the program keeps it: built while the library's start delivers
 // its records, then read by the client network map and the apps registry.
 struct InitialData {
@@ -106,4 +115,6 @@ struct InitialData {
   std::shared_ptr<IpGroupTable> ip_groups = std::make_shared<IpGroupTable>();
   std::vector<BridgeServerDescriptor> bridges;
   std::vector<FinalServer> final_servers;
+  // By city id; the first record of an id is kept.
+  std::unordered_map<uint32_t, CityRecord> cities;
 };

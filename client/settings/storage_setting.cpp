@@ -131,6 +131,19 @@ QVariant StorageSetting::value() {
   return result;
 }
 
+bool StorageSetting::stored_value_unreadable() {
+  if (!protection_) return false;
+  require_attached();
+  auto database = storage_->database.lock();
+  QSqlQuery query(*database);
+  query.prepare(QStringLiteral("SELECT value FROM %1 WHERE name=:name LIMIT 1").arg(table_));
+  query.bindValue(QStringLiteral(":name"), key_);
+  if (!query.exec() || !query.next()) return false;
+  bool opened = true;
+  from_stored(query.value(0), &opened);
+  return !opened;
+}
+
 bool StorageSetting::set_value(const QVariant& value) {
   require_attached();
   const QVariant stored = to_stored(value);

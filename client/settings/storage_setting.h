@@ -47,6 +47,9 @@ class StorageSetting {
   // database never holds it in clear. Set before the setting is used.
   void set_protection(std::shared_ptr<SecretStore> store);
   bool is_protected() const { return protection_ != nullptr; }
+  // True when a protected value is stored that does not open (sealed by another installation,
+  // or damaged); value() then reads the default.
+  bool stored_value_unreadable();
 
   bool is_attached() const { return storage_ != nullptr; }
   const QVariant& default_value() const { return default_value_; }

@@ -2,6 +2,7 @@
 
 #include <boost/algorithm/string/predicate.hpp>
 
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <strings.h>
 #include <zlib.h>
@@ -61,6 +62,35 @@ std::string percent_decode(const std::string& text) {
       out += text[i];
     }
   }
+  return out;
+}
+
+// "application/x-www-form-urlencoded" decoding of one value.
+std::string form_decode(std::string text) {
+  for (char& c : text) {
+    if (c == '+') c = ' ';
+  }
+  return percent_decode(text);
+}
+
+std::string base64url_sha256(const std::string& text) {
+  unsigned char hash[32];
+  unsigned int size = 0;
+  EVP_Digest(text.data(), text.size(), hash, &size, EVP_sha256(), nullptr);
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string out;
+  unsigned value = 0;
+  int bits = 0;
+  for (unsigned i = 0; i < size; ++i) {
+    value = (value << 8) | hash[i];
+    bits += 8;
+    while (bits >= 6) {
+      bits -= 6;
+      out += kAlphabet[(value >> bits) & 63];
+    }
+  }
+  if (bits > 0) out += kAlphabet[(value << (6 - bits)) & 63];
   return out;
 }
 
@@ -213,6 +243,22 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
                       {"isp", "Testbed ISP"}};
     return json_answer(200, json::serialize(seen));
   }
+  if (path == kOAuthAuthorizePath && exchange.method == "GET") {
+    const size_t question = exchange.target.find('?');
+    return oauth_authorize(
+        question == std::string::npos ? std::string() : exchange.target.substr(question + 1),
+        record);
+  }
+  if (path == kOAuthTokenPath && exchange.method == "POST") return oauth_token(exchange, record);
+  if (path == kChangePasswordPath && exchange.method == "POST") {
+    return change_password(exchange, record);
+  }
+  if (path == kTwoFactorVerifyPath && exchange.method == "POST") {
+    return two_factor(exchange, true, record);
+  }
+  if (path == kTwoFactorResendPath && exchange.method == "POST") {
+    return two_factor(exchange, false, record);
+  }
   return text_answer(404, "Not found");
 }
 
@@ -272,6 +318,16 @@ Answer WebApi::login(const Exchange& exchange, json::object& record) {
   login["has_discord_account_credential"] = request.has_discord_account_credential();
   login["has_authentication_token"] = request.has_authentication_token();
 
+  if (!login_refusals_.empty()) {
+    // A refusal asked for by a test comes before every check of the credentials.
+    const LoginRefusal refusal = login_refusals_.front();
+    login_refusals_.erase(login_refusals_.begin());
+    login["credentials_ok"] = false;
+    login["refused"] = refusal.text;
+    record["login"] = std::move(login);
+    return text_answer(refusal.status, refusal.text);
+  }
+
   wsp::AuthResponse response;
   const int method = static_cast<int>(request.auth_method());
   if (request.has_auth_method() &&
@@ -313,6 +369,16 @@ Answer WebApi::login(const Exchange& exchange, json::object& record) {
     if (!ok) return text_answer(401, "Incorrect email or password");
   }
 
+  {
+    // The credentials are good; the service's own checks may still stop the login.
+    const std::string email =
+        request.email().empty() ? dataset_.email : std::string(request.email());
+    const std::string* captcha =
+        request.has_google_recaptcha_token() ? &request.google_recaptcha_token() : nullptr;
+    json::object& seen = record["login"].as_object();
+    if (auto stopped = login_checks(email, request.hwid(), captcha, seen)) return *stopped;
+  }
+
   const std::string token = random_hex(16);
   const std::string link = kInitialDataPrefix + random_hex(8);
   tokens_.insert(token);
@@ -326,6 +392,169 @@ Answer WebApi::login(const Exchange& exchange, json::object& record) {
   response.set_initial_data_relative_link(link);
   *response.mutable_ping_rule() = dataset_.ping_rule;
   return binary_answer(response.SerializeAsString());
+}
+
+std::optional<Answer> WebApi::login_checks(const std::string& email, const std::string& hwid,
+                                           const std::string* captcha_token, json::object& login) {
+  if (captcha_required_) {
+    if (!captcha_token) {
+      login["captcha"] = "required";
+      return text_answer(401, kCaptchaRequiredText);
+    }
+    if (captcha_tokens_.erase(*captcha_token) == 0) {
+      login["captcha"] = "invalid";
+      return text_answer(401, kCaptchaInvalidText);
+    }
+    login["captcha"] = "passed";
+    captcha_required_ = false;
+  }
+  if (two_factor_required_ && trusted_machines_.count(email + "|" + hwid) == 0) {
+    login["two_factor"] = "required";
+    two_factor_code_ = std::to_string(100000 + (std::stoul(random_hex(3), nullptr, 16) % 900000));
+    two_factor_expired_ = false;
+    ++two_factor_sent_;
+    return text_answer(401, kTwoFactorRequiredText);
+  }
+  return std::nullopt;
+}
+
+Answer WebApi::two_factor(const Exchange& exchange, bool verify, json::object& record) {
+  json::value body;
+  try {
+    body = json::parse(exchange.body);
+  } catch (const std::exception&) {
+    return text_answer(400, "malformed two-factor request");
+  }
+  const json::object* request = body.if_object();
+  auto text_of = [request](const char* key) -> std::string {
+    const json::value* value = request ? request->if_contains(key) : nullptr;
+    return value && value->is_string() ? std::string(value->as_string()) : std::string();
+  };
+  const std::string email = text_of("email");
+  const std::string hwid = text_of("hwid");
+  if (email.empty() || hwid.empty()) return text_answer(400, "email and hwid are required");
+  json::object seen{{"email", email}, {"hwid", hwid}};
+  auto failure = [](const char* code) {
+    return json_answer(200,
+                       json::serialize(json::object{{"success", false}, {"error_code", code}}));
+  };
+  Answer answer;
+  if (verify) {
+    seen["code"] = text_of("code");
+    if (two_factor_code_.empty() || two_factor_expired_) {
+      answer = failure("challenge_expired");
+    } else if (text_of("code") != two_factor_code_) {
+      answer = failure("invalid_code");
+    } else {
+      trusted_machines_.insert(email + "|" + hwid);
+      two_factor_code_.clear();
+      answer = json_answer(200, R"({"success":true})");
+    }
+    record["two_factor_verify"] = std::move(seen);
+  } else {
+    if (two_factor_cooldown_) {
+      answer = failure("cooldown");
+    } else {
+      two_factor_code_ = std::to_string(100000 + (std::stoul(random_hex(3), nullptr, 16) % 900000));
+      two_factor_expired_ = false;
+      ++two_factor_sent_;
+      answer = json_answer(200, R"({"success":true})");
+    }
+    record["two_factor_resend"] = std::move(seen);
+  }
+  return answer;
+}
+
+Answer WebApi::oauth_authorize(const std::string& query, json::object& record) {
+  const std::string redirect = percent_decode(query_value(query, "redirect_uri"));
+  const std::string state = percent_decode(query_value(query, "state"));
+  const std::string challenge = percent_decode(query_value(query, "code_challenge"));
+  const std::string client_id = percent_decode(query_value(query, "client_id"));
+  record["oauth_authorize"] =
+      json::object{{"client_id", client_id},
+                   {"redirect_uri", redirect},
+                   {"response_type", query_value(query, "response_type")},
+                   {"has_state", !state.empty()},
+                   {"has_code_challenge", !challenge.empty()},
+                   {"code_challenge_method", query_value(query, "code_challenge_method")},
+                   {"mode", oauth_mode_}};
+  if (redirect.empty()) return text_answer(400, "redirect_uri is required");
+  if (oauth_mode_ == "silent") return typed_answer(200, "<html>Signing in...</html>", "text/html");
+  std::string location = redirect + (redirect.find('?') == std::string::npos ? "?" : "&");
+  if (oauth_mode_ == "deny") {
+    location += "error=access_denied&state=" + state;
+  } else {
+    const std::string code = "code-" + random_hex(12);
+    oauth_codes_[code] = OAuthCode{challenge, client_id};
+    location += "code=" + code + "&state=" + (oauth_mode_ == "wrong_state" ? "forged" : state);
+  }
+  Answer answer = typed_answer(302, "", "text/plain");
+  answer.headers.emplace_back("Location", location);
+  return answer;
+}
+
+Answer WebApi::oauth_token(const Exchange& exchange, json::object& record) {
+  std::map<std::string, std::string> form;
+  size_t start = 0;
+  while (start < exchange.body.size()) {
+    size_t end = exchange.body.find('&', start);
+    if (end == std::string::npos) end = exchange.body.size();
+    const std::string pair = exchange.body.substr(start, end - start);
+    const size_t eq = pair.find('=');
+    form[form_decode(pair.substr(0, eq))] =
+        eq == std::string::npos ? std::string() : form_decode(pair.substr(eq + 1));
+    start = end + 1;
+  }
+  const auto found = oauth_codes_.find(form["code"]);
+  const bool code_known = found != oauth_codes_.end();
+  const bool verifier_ok = code_known && !form["code_verifier"].empty() &&
+                           base64url_sha256(form["code_verifier"]) == found->second.challenge;
+  record["oauth_token"] = json::object{{"grant_type", form["grant_type"]},
+                                       {"code_known", code_known},
+                                       {"verifier_ok", verifier_ok},
+                                       {"has_client_secret", !form["client_secret"].empty()}};
+  if (code_known) oauth_codes_.erase(found);
+  if (oauth_mode_ == "token_error" || !verifier_ok) {
+    return json_answer(400, R"({"error":"invalid_grant","error_description":"code refused"})");
+  }
+  // The access token logs in to the demo account with either provider.
+  const std::string token = "sso-" + random_hex(16);
+  sso_credentials_[wsp::AuthRequest::AUTH_METHOD_GOOGLE_OAUTH].insert(token);
+  sso_credentials_[wsp::AuthRequest::AUTH_METHOD_DISCORD_OAUTH].insert(token);
+  return json_answer(200,
+                     json::serialize(json::object{
+                         {"access_token", token}, {"token_type", "Bearer"}, {"expires_in", 3600}}));
+}
+
+Answer WebApi::change_password(const Exchange& exchange, json::object& record) {
+  const std::string authorization = header_value(exchange, "Authorization");
+  const std::string prefix = "Bearer ";
+  const bool known = authorization.rfind(prefix, 0) == 0 &&
+                     tokens_.count(authorization.substr(prefix.size())) != 0;
+  json::object seen{{"token_known", known}};
+  json::value body;
+  try {
+    body = json::parse(exchange.body);
+  } catch (const std::exception&) {
+  }
+  const json::object* request = body.if_object();
+  auto text_of = [request](const char* key) -> const json::string* {
+    const json::value* value = request ? request->if_contains(key) : nullptr;
+    return value && value->is_string() ? &value->as_string() : nullptr;
+  };
+  const json::string* old_password = text_of("oldPassword");
+  const json::string* new_password = text_of("newPassword");
+  seen["well_formed"] = old_password && new_password && !new_password->empty();
+  // Only whether the old password was right is recorded, never a password.
+  seen["old_password_ok"] = old_password && *old_password == dataset_.password;
+  const bool seen_well_formed = seen["well_formed"].as_bool();
+  const bool accepted = known && seen_well_formed && seen["old_password_ok"].as_bool();
+  record["change_password"] = std::move(seen);
+  if (!known) return json_answer(401, R"({"error":"unauthorized"})");
+  if (!seen_well_formed) return json_answer(400, R"({"error":"malformed request"})");
+  if (!accepted) return json_answer(401, R"({"error":"wrong password"})");
+  dataset_.password = std::string(*new_password);
+  return json_answer(201, R"({"success":true})");
 }
 
 Answer WebApi::ping_rule(const Exchange& exchange, json::object& record) {
@@ -548,6 +777,65 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
   if (name == "ping-rule" && exchange.method == "POST") {
     // The next answers of the ping-rule resource: this body as it is (empty: the data set's).
     ping_rule_body_ = exchange.body;
+    return text_answer(200, "set");
+  }
+  if (name == "login-refusal" && exchange.method == "POST") {
+    // {"text":T,"status":S,"count":N}: the next N logins (default 1) are answered with status S
+    // (default 401) and the refusal text T as body.
+    const json::object spec = json::parse(exchange.body).as_object();
+    LoginRefusal refusal;
+    const auto* text = spec.if_contains("text");
+    if (!text || !text->is_string()) return text_answer(400, "login-refusal needs a text");
+    refusal.text = std::string(text->as_string());
+    if (const auto* v = spec.if_contains("status")) refusal.status = json::value_to<int>(*v);
+    int count = 1;
+    if (const auto* v = spec.if_contains("count")) count = json::value_to<int>(*v);
+    for (int i = 0; i < count; ++i) login_refusals_.push_back(refusal);
+    return text_answer(200, "queued");
+  }
+  if (name == "login-challenge" && exchange.method == "POST") {
+    // {"kind":"captcha"|"two_factor","on":B}: the login's captcha or two-factor check.
+    const json::object spec = json::parse(exchange.body).as_object();
+    const std::string kind(spec.at("kind").as_string());
+    const json::value* on_value = spec.if_contains("on");
+    const bool on = !on_value || on_value->as_bool();
+    if (kind == "captcha") {
+      captcha_required_ = on;
+    } else if (kind == "two_factor") {
+      two_factor_required_ = on;
+      if (!on) trusted_machines_.clear();
+    } else {
+      return text_answer(400, "kind must be captcha or two_factor");
+    }
+    return text_answer(200, "set");
+  }
+  if (name == "captcha-token" && exchange.method == "POST") {
+    // What the captcha provider gives a solved challenge: a token the next login may carry.
+    const std::string token = "captcha-" + random_hex(12);
+    captcha_tokens_.insert(token);
+    return json_answer(200, json::serialize(json::object{{"token", token}}));
+  }
+  if (name == "oauth" && exchange.method == "POST") {
+    // {"mode":"grant"|"deny"|"silent"|"wrong_state"|"token_error"}: how the identity provider
+    // answers from now on.
+    const json::object spec = json::parse(exchange.body).as_object();
+    const std::string mode(spec.at("mode").as_string());
+    static const std::set<std::string> kModes = {"grant", "deny", "silent", "wrong_state",
+                                                 "token_error"};
+    if (kModes.count(mode) == 0) return text_answer(400, "unknown mode " + mode);
+    oauth_mode_ = mode;
+    return text_answer(200, "set");
+  }
+  if (name == "two-factor" && exchange.method == "GET") {
+    // The mailbox: the code last sent, how many were sent.
+    return json_answer(
+        200, json::serialize(json::object{{"code", two_factor_code_}, {"sent", two_factor_sent_}}));
+  }
+  if (name == "two-factor" && exchange.method == "POST") {
+    // {"cooldown":B,"expired":B}: resends are refused as too soon; the challenge has expired.
+    const json::object spec = json::parse(exchange.body).as_object();
+    if (const auto* v = spec.if_contains("cooldown")) two_factor_cooldown_ = v->as_bool();
+    if (const auto* v = spec.if_contains("expired")) two_factor_expired_ = v->as_bool();
     return text_answer(200, "set");
   }
   if (name == "faults/clear") {

@@ -47,6 +47,19 @@ inline constexpr const char* kPingRulePath = "/v2/client/ping-rule-request";
 inline constexpr const char* kPublicIpPath = "/public_ip";
 // The event intake: connection reports, user ping reports and error events (JSON bodies).
 inline constexpr const char* kEventPathPrefix = "/event.v1.EventService/";
+// The two-factor step: submit the e-mailed code, or ask for a new one (JSON in, JSON out).
+inline constexpr const char* kTwoFactorVerifyPath = "/v2/auth/two-factor/verify";
+inline constexpr const char* kTwoFactorResendPath = "/v2/auth/two-factor/resend";
+// The portal's change of password (JSON {"oldPassword","newPassword"}, bearer token of a login).
+inline constexpr const char* kChangePasswordPath = "/portal-api/auth/change-password";
+// The identity provider of single sign-on: authorization (redirects to the client's loopback
+// address) and token resources, with PKCE (S256).
+inline constexpr const char* kOAuthAuthorizePath = "/oauth2/authorize";
+inline constexpr const char* kOAuthTokenPath = "/oauth2/token";
+// Refusal texts of the login's captcha and two-factor checks.
+inline constexpr const char* kCaptchaRequiredText = "{fd40e9ec-4626-43cd-a173-d1340f59f29b};R61";
+inline constexpr const char* kCaptchaInvalidText = "{e2383ac2-7e4e-486e-9ad8-a099dc2665be}";
+inline constexpr const char* kTwoFactorRequiredText = "{8c573b11-3a63-4acd-b961-e766f1dbc6e1}";
 // Resources of the testbed itself: faults, records, test helpers. Never faulted or recorded.
 inline constexpr const char* kControlPrefix = "/testbed/";
 
@@ -84,6 +97,13 @@ class WebApi {
   Answer feature_data(const Exchange& exchange, boost::json::object& record);
   Answer game_request(const Exchange& exchange, boost::json::object& record);
   Answer ping_rule(const Exchange& exchange, boost::json::object& record);
+  Answer two_factor(const Exchange& exchange, bool verify, boost::json::object& record);
+  Answer change_password(const Exchange& exchange, boost::json::object& record);
+  Answer oauth_authorize(const std::string& query, boost::json::object& record);
+  Answer oauth_token(const Exchange& exchange, boost::json::object& record);
+  // The login's captcha and two-factor checks; an answer when the login stops there.
+  std::optional<Answer> login_checks(const std::string& email, const std::string& hwid,
+                                     const std::string* captcha_token, boost::json::object& login);
   Answer control(const Exchange& exchange, const std::string& path, const std::string& query);
   void apply_faults(uint16_t port, const std::string& path, Answer& answer);
   void record(boost::json::object entry);
@@ -117,6 +137,32 @@ class WebApi {
   std::string surveys_ = R"({"data":{"results":[],"page":1,"page_size":20,"row_count":0}})";
   // Answers of the usage-event batches by their batch id.
   std::map<std::string, std::string> analytics_batches_;
+  // Refusals that the next logins get, in order: HTTP status and body (the refusal text).
+  struct LoginRefusal {
+    int status = 401;
+    std::string text;
+  };
+  std::vector<LoginRefusal> login_refusals_;
+  // The captcha check: on until a login brings a token of the set (each used once); a login with
+  // another token is refused as invalid.
+  bool captcha_required_ = false;
+  std::set<std::string> captcha_tokens_;
+  // The two-factor check: a login of a machine (e-mail and hardware id) not yet trusted is
+  // refused and gets a code; the code trusts the machine.
+  bool two_factor_required_ = false;
+  std::set<std::string> trusted_machines_;
+  std::string two_factor_code_;
+  // The identity provider: codes it issued (with their PKCE challenge) and how it answers
+  // authorizations ("grant", "deny", "silent", "wrong_state", "token_error").
+  struct OAuthCode {
+    std::string challenge;
+    std::string client_id;
+  };
+  std::map<std::string, OAuthCode> oauth_codes_;
+  std::string oauth_mode_ = "grant";
+  int two_factor_sent_ = 0;
+  bool two_factor_cooldown_ = false;
+  bool two_factor_expired_ = false;
   // The body the ping-rule resource answers with; empty: the data set's rule as "pingRule".
   std::string ping_rule_body_;
 };

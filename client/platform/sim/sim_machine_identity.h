@@ -17,7 +17,20 @@ class SimMachineIdentity : public MachineIdentity {
     return firewall;
   }
 
+  std::string system_volume() override { return volume; }
+  std::string disk_serial(const std::string& of) override {
+    return of == volume ? serial : std::string();
+  }
+  QByteArray cpuid_signature() override { return signature; }
+  uint64_t total_physical_memory() override { return memory; }
+  uint32_t hardware_threads() override { return threads; }
+
   std::string processor = "0F8BFBFF00050657";
+  std::string volume = "/dev/sda2";
+  std::string serial = "SIM-DISK-0001";
+  QByteArray signature = QByteArray(64, '\x5a');
+  uint64_t memory = 17179869184ull;
+  uint32_t threads = 8;
   QString antivirus;
   QString firewall;
   bool products_unavailable = false;

@@ -271,7 +271,8 @@ TEST_F(ClientCoreTest, HostThatCannotStartIsAReportedFailure) {
   EXPECT_FALSE(c.isCoreStarted());
   EXPECT_EQ(c.clientBase(), nullptr);
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Cannot initialize client base"));
-  EXPECT_FALSE(login->login(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword)))
+  EXPECT_FALSE(
+      login->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false))
       << "no host, no login";
 
   // A close now ends at once: nothing runs.

@@ -1,7 +1,7 @@
 #pragma once
 
 // A client core over the simulated platform, logged in against one velquor-testbed per test
-// program, with the login stand-in and the network-map controller's least reaction.
+// program, with the login controller and the network-map controller's least reaction.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -16,6 +16,7 @@
 
 #include "client/account/login_controller.h"
 #include "client/app/client_core.h"
+#include "client/app/login_wiring.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/http/tls_trust.h"
 #include "client/platform/make_platform.h"
@@ -104,10 +105,10 @@ class ClientCoreTest : public ::testing::Test {
     return static_cast<SimPacketDivertDevice&>(*platform.packet_divert);
   }
 
-  // The core with the login stand-in and the network-map controller's least reaction.
+  // The core with the login controller and the network-map controller's least reaction.
   ClientCore& make_core() {
     core = std::make_unique<ClientCore>(options, CoreServices{storage, platform, errors, nullptr});
-    login = std::make_unique<LoginController>(*core, *platform.machine_identity, options.library);
+    login = make_login_controller(*core, options, CoreServices{storage, platform, errors, nullptr});
     QObject::connect(
         core.get(), &ClientCore::startNetworkMapAfterLogin, core.get(),
         [core = core.get()] {
@@ -119,8 +120,10 @@ class ClientCoreTest : public ::testing::Test {
   }
 
   bool log_in(const char* password = kPassword) {
-    if (!login->login(QString::fromLatin1(kEmail), QString::fromLatin1(password))) return false;
-    return settle([this] { return !login->isLoggingIn(); });
+    if (!login->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(password), false)) {
+      return false;
+    }
+    return settle([this] { return !login->isLoginInProgress(); });
   }
 
   // Answers every dialog on screen or waiting (the broken app's error among them).

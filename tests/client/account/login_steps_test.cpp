@@ -1,0 +1,337 @@
+// The captcha and two-factor steps against velquor-testbed: the service asks for them, the
+// controller runs them and repeats the login.
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpSocket>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "client/account/recaptcha_flow.h"
+#include "client/account/remote_2fa_service.h"
+#include "tests/client/account/login_fixture.h"
+#include "tests/client/support/event_loop.h"
+
+namespace login_test {
+namespace {
+
+using Reason = LoginController::LoginFailureReason;
+
+struct HttpResult {
+  int status = 0;
+  QByteArray body;
+};
+
+// A plain GET on the loopback (the web view's part).
+HttpResult http_get(const QString& url) {
+  QNetworkAccessManager manager;
+  QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(url)));
+  settle([reply] { return reply->isFinished(); });
+  HttpResult result{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                    reply->readAll()};
+  delete reply;
+  return result;
+}
+
+// What one raw request gets, until the server has answered (or `wait_ms` has passed). Only the
+// event loop runs: the server is in this thread.
+QByteArray raw_request(quint16 port, const QByteArray& request, int wait_ms = 5000) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, port);
+  QByteArray answer;
+  bool sent = false;
+  QDeadlineTimer limit(wait_ms);
+  while (!limit.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!sent && socket.state() == QAbstractSocket::ConnectedState) {
+      socket.write(request);
+      sent = true;
+    }
+    answer += socket.readAll();
+    if (answer.contains("\r\n\r\n")) break;
+  }
+  return answer;
+}
+
+std::string json_text(const std::string& body, const char* key) {
+  const QJsonValue field =
+      QJsonDocument::fromJson(QByteArray::fromStdString(body)).object().value(QLatin1String(key));
+  return field.isString() ? field.toString().toStdString()
+                          : QString::number(field.toDouble()).toStdString();
+}
+
+class LoginStepsTest : public LoginTest {
+ protected:
+  ~LoginStepsTest() override {
+    challenge("captcha", false);
+    challenge("two_factor", false);
+    testbed().request("POST", "/testbed/two-factor", R"({"cooldown":false,"expired":false})");
+  }
+
+  std::string mailed_code() {
+    return json_text(testbed().request("GET", "/testbed/two-factor").body, "code");
+  }
+};
+
+TEST_F(LoginStepsTest, CaptchaRequiredThenTokenThenSuccess) {
+  challenge("captcha", true);
+  QSignalSpy captcha(controller.get(), &LoginController::recaptchaStarted);
+  QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+  QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+  ASSERT_TRUE(log_in(kEmail, kPassword, true));
+  ASSERT_EQ(failed.count(), 1);
+  EXPECT_EQ(failed.at(0).at(0).value<Reason>(), LoginController::RecaptchaRequired);
+  ASSERT_EQ(captcha.count(), 1) << "the page starts by itself";
+  const QString url = captcha.at(0).at(0).toString();
+  const quint16 port = controller->recaptchaFlow()->port();
+  EXPECT_EQ(url, QStringLiteral("http://localhost:%1/recaptcha.html").arg(port));
+
+  // The page carries the port and the site key as data, escaped.
+  const HttpResult page = http_get(url);
+  EXPECT_EQ(page.status, 200);
+  EXPECT_FALSE(page.body.contains("{{"));
+  EXPECT_TRUE(page.body.contains("localhost:" + QByteArray::number(port) + "/callback"));
+  EXPECT_TRUE(page.body.contains("data-sitekey=\"site&quot;key&#39;&lt;b&gt;\""));
+  EXPECT_FALSE(page.body.contains("<b>"));
+  EXPECT_EQ(http_get(QStringLiteral("http://localhost:%1/logo.png").arg(port)).status, 200);
+
+  // A callback without this page's state changes nothing.
+  const std::string token =
+      json_text(testbed().request("POST", "/testbed/captcha-token").body, "token");
+  EXPECT_EQ(http_get(QStringLiteral("http://localhost:%1/callback?token=%2")
+                         .arg(port)
+                         .arg(QString::fromStdString(token)))
+                .status,
+            403);
+  EXPECT_FALSE(controller->isLoginInProgress());
+
+  // The solved captcha's token repeats the login, which passes.
+  const HttpResult callback =
+      http_get(QStringLiteral("http://localhost:%1/callback?state=%2&token=%3")
+                   .arg(port)
+                   .arg(QString::fromLatin1(controller->recaptchaFlow()->state()))
+                   .arg(QString::fromStdString(token)));
+  EXPECT_EQ(callback.status, 200);
+  ASSERT_TRUE(settle([&] { return succeeded.count() == 1 && !controller->isLoginInProgress(); }));
+  EXPECT_EQ(storage.user.email.value(), QString::fromLatin1(kEmail))
+      << "the repeated attempt keeps the first one's choice to save";
+  controller->stopRecaptcha();
+  EXPECT_FALSE(controller->recaptchaFlow()->isListening());
+}
+
+TEST_F(LoginStepsTest, CaptchaWithAnUnknownTokenIsInvalid) {
+  challenge("captcha", true);
+  QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+  ASSERT_TRUE(log_in());
+  const quint16 port = controller->recaptchaFlow()->port();
+  http_get(QStringLiteral("http://localhost:%1/callback?state=%2&token=made-up")
+               .arg(port)
+               .arg(QString::fromLatin1(controller->recaptchaFlow()->state())));
+  ASSERT_TRUE(settle([&] { return failed.count() == 2 && !controller->isLoginInProgress(); }));
+  EXPECT_EQ(failed.at(1).at(0).value<Reason>(), LoginController::RecaptchaInvalid);
+
+  // A callback without a token ends the step.
+  ASSERT_TRUE(controller->startRecaptcha());
+  http_get(QStringLiteral("http://localhost:%1/callback?state=%2")
+               .arg(controller->recaptchaFlow()->port())
+               .arg(QString::fromLatin1(controller->recaptchaFlow()->state())));
+  ASSERT_TRUE(settle([&] { return failed.count() == 3; }));
+  EXPECT_EQ(failed.at(2).at(0).value<Reason>(), LoginController::Other);
+  EXPECT_EQ(failed.at(2).at(1).toString(), QStringLiteral("Token not found"));
+}
+
+TEST_F(LoginStepsTest, CaptchaPageServesByPrefixAndAnswersOneCallback) {
+  RecaptchaFlow flow;
+  QSignalSpy ready(&flow, &RecaptchaFlow::urlReady);
+  QSignalSpy finished(&flow, &RecaptchaFlow::finished);
+  ASSERT_TRUE(flow.start());
+  EXPECT_EQ(ready.count(), 1) << "before start returned";
+  const quint16 first = flow.port();
+  ASSERT_TRUE(flow.start());
+  EXPECT_NE(flow.port(), 0);
+  EXPECT_EQ(ready.count(), 2);
+  EXPECT_NE(raw_request(first, "GET /recaptcha.html HTTP/1.1\r\n\r\n", 300).left(12),
+            QByteArray("HTTP/1.1 200"))
+      << "the first server is gone";
+
+  const quint16 port = flow.port();
+  struct Case {
+    QByteArray request;
+    QByteArray answer_start;
+  };
+  const QByteArray state = flow.state();
+  const Case cases[] = {
+      {"GET /recaptcha.html?x=1 HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Type: text/html"},
+      {"GET /recaptcha.htmlx HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Type: text/html"},
+      {"GET /RECAPTCHA.HTML HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n\r\n"},
+      {"POST /callback?state=" + state + "&token=abc HTTP/1.1\r\n\r\n",
+       "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"},
+      {"GET /callback?state=" + state + "&token=xyz HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    const QByteArray answer = raw_request(port, c.request);
+    EXPECT_TRUE(answer.startsWith(c.answer_start))
+        << c.request.constData() << " got " << answer.constData();
+  }
+  ASSERT_EQ(finished.count(), 1);
+  EXPECT_EQ(finished.at(0).at(0).toString(), QStringLiteral("abc"));
+  EXPECT_TRUE(raw_request(port, "GET\r\n\r\n", 300).isEmpty()) << "a bare method gets no answer";
+}
+
+TEST_F(LoginStepsTest, TwoFactorRequiredWrongCodeResendRightCode) {
+  challenge("two_factor", true);
+  QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+  QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+  QSignalSpy resent(controller.get(), &LoginController::twoFactorResendResult);
+  ASSERT_TRUE(log_in());
+  ASSERT_EQ(failed.count(), 1);
+  EXPECT_EQ(failed.at(0).at(0).value<Reason>(), LoginController::TwoFactorAuthRequired);
+  const std::string first = mailed_code();
+  ASSERT_FALSE(first.empty());
+
+  controller->verifyTwoFactor(QStringLiteral("not-the-code"));
+  ASSERT_TRUE(settle([&] { return failed.count() == 2; }));
+  EXPECT_EQ(failed.at(1).at(0).value<Reason>(), LoginController::TwoFactorCodeInvalid);
+  EXPECT_TRUE(failed.at(1).at(1).toString().isEmpty());
+
+  controller->resendTwoFactorCode();
+  ASSERT_TRUE(settle([&] { return resent.count() == 1; }));
+  EXPECT_TRUE(resent.at(0).at(0).toBool());
+  EXPECT_EQ(resent.at(0).at(1).value<LoginController::TwoFactorResendError>(),
+            LoginController::None);
+  EXPECT_EQ(controller->loginStatus(), QStringLiteral("A new code has been sent to your email."));
+  EXPECT_EQ(json_text(testbed().request("GET", "/testbed/two-factor").body, "sent"), "2");
+
+  controller->verifyTwoFactor(QString::fromStdString(mailed_code()));
+  ASSERT_TRUE(settle([&] { return succeeded.count() == 1 && !controller->isLoginInProgress(); }));
+  EXPECT_EQ(failed.count(), 2);
+
+  bool verified = false;
+  for (const auto& entry : testbed().recorded_requests()) {
+    if (entry.find("two_factor_verify") != std::string::npos &&
+        entry.find(core.account->hwid) != std::string::npos) {
+      verified = true;
+    }
+  }
+  EXPECT_TRUE(verified) << "the code went with the machine's identifier";
+}
+
+TEST_F(LoginStepsTest, TwoFactorResendRefusalsAndOneRequestAtATime) {
+  challenge("two_factor", true);
+  QSignalSpy resent(controller.get(), &LoginController::twoFactorResendResult);
+  QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+  ASSERT_TRUE(log_in());
+  testbed().request("POST", "/testbed/two-factor", R"({"cooldown":true})");
+  controller->resendTwoFactorCode();
+  controller->resendTwoFactorCode();
+  controller->verifyTwoFactor(QString::fromStdString(mailed_code()));
+  ASSERT_TRUE(settle([&] { return resent.count() == 1; }));
+  drain_events();
+  EXPECT_EQ(resent.count(), 1) << "the second request was dropped";
+  EXPECT_FALSE(resent.at(0).at(0).toBool());
+  EXPECT_EQ(resent.at(0).at(1).value<LoginController::TwoFactorResendError>(),
+            LoginController::OnCooldown);
+  EXPECT_EQ(controller->loginStatus(),
+            QStringLiteral("Please wait before requesting another code."));
+  EXPECT_EQ(log.writer->count(LogLevel::Warning,
+                              "[Remote2FAService] Cannot start a new request, "
+                              "another operation is pending"),
+            2u);
+  EXPECT_EQ(failed.count(), 1) << "the dropped confirmation has no answer";
+
+  testbed().request("POST", "/testbed/two-factor", R"({"expired":true})");
+  controller->verifyTwoFactor(QString::fromStdString(mailed_code()));
+  ASSERT_TRUE(settle([&] { return failed.count() == 2; }));
+  EXPECT_EQ(failed.at(1).at(0).value<Reason>(), LoginController::TwoFactorChallengeExpired);
+}
+
+TEST_F(LoginStepsTest, ChangeOfPasswordUpdatesTheSavedLoginOnlyOnSuccess) {
+  ASSERT_TRUE(log_in(kEmail, kPassword, true));
+  core.http.token = core.account->token;
+  const QByteArray blob = storage.user.auth_token_enc2.value();
+  QSignalSpy changed(controller.get(), &LoginController::passwordChangeSucceeded);
+  QSignalSpy refused(controller.get(), &LoginController::passwordChangeFailed);
+  const QString email = QString::fromLatin1(kEmail);
+
+  struct Case {
+    const char* old_password;
+    const char* fault;         // a status the portal answers with instead
+    const char* event_status;  // nullptr: no failure event
+  };
+  const Case failures[] = {
+      {"wrong-old-password", nullptr, "401"},
+      // The portal's answer is replaced; the request itself changes nothing.
+      {"wrong-old-password",
+       R"({"path":"/portal-api/auth/change-password","kind":"status","status":200})", nullptr},
+  };
+  for (const Case& c : failures) {
+    if (c.fault) testbed().add_fault(c.fault);
+    const std::size_t events = core.events.size();
+    const int before = refused.count();
+    controller->changePassword(QString::fromLatin1(c.old_password), QStringLiteral("new-secret-1"),
+                               email, true);
+    ASSERT_TRUE(settle([&] { return refused.count() == before + 1; }));
+    EXPECT_EQ(storage.user.auth_token_enc2.value(), blob) << "unchanged on failure";
+    if (c.event_status) {
+      ASSERT_EQ(core.events.size(), events + 1);
+      const QVariantMap& event = core.events.back().second;
+      EXPECT_EQ(core.events.back().first, QStringLiteral("APP_SYSTEM_PORTAL_API_REQUEST_ERROR"));
+      EXPECT_EQ(event.value(QStringLiteral("http_status")).toString(),
+                QString::fromLatin1(c.event_status));
+      EXPECT_EQ(event.value(QStringLiteral("error_type")).toString(), QStringLiteral("http"));
+      EXPECT_EQ(event.value(QStringLiteral("api_endpoint")).toString(),
+                QStringLiteral("/auth/change-password"));
+    } else {
+      EXPECT_EQ(core.events.size(), events);
+    }
+    testbed().clear_faults();
+  }
+  EXPECT_EQ(changed.count(), 0);
+
+  controller->changePassword(QString::fromLatin1(kPassword), QStringLiteral("new-secret-1"), email,
+                             true);
+  ASSERT_TRUE(settle([&] { return changed.count() == 1; }));
+  EXPECT_NE(storage.user.auth_token_enc2.value(), blob);
+  // The saved login now carries the new password.
+  make_controller();
+  QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+  ASSERT_TRUE(controller->startAutoLogin());
+  ASSERT_TRUE(finished());
+  EXPECT_EQ(succeeded.count(), 1);
+
+  // Back to the data set's password for the other cases; not remembered this time.
+  core.http.token = core.account->token;
+  QSignalSpy back(controller.get(), &LoginController::passwordChangeSucceeded);
+  controller->changePassword(QStringLiteral("new-secret-1"), QString::fromLatin1(kPassword), email,
+                             false);
+  ASSERT_TRUE(settle([&] { return back.count() == 1; }));
+  EXPECT_TRUE(storage.user.auth_token_enc2.value().isEmpty());
+  EXPECT_TRUE(storage.user.email.value().isEmpty());
+}
+
+TEST(TwoFactorReplyTest, RepliesAndErrorCodes) {
+  using Service = Remote2FAService;
+  struct Case {
+    const char* body;
+    std::optional<std::pair<bool, Service::TwoFAError>> result;
+  };
+  const Case cases[] = {
+      {R"({"success":true,"error_code":"cooldown"})", std::make_pair(true, Service::NoError)},
+      {R"({"success":false})", std::make_pair(false, Service::UnknownCode)},
+      {R"({"success":false,"error_code":"INVALID_CODE"})",
+       std::make_pair(false, Service::UnknownCode)},
+      {R"({"success":false,"error_code":"invalid_code"})",
+       std::make_pair(false, Service::InvalidCode)},
+      {R"({"success":false,"error_code":"send_failed"})",
+       std::make_pair(false, Service::SendFailed)},
+      {R"({"success":"yes"})", std::nullopt},
+      {R"({"success":1})", std::nullopt},
+      {R"([{"success":true}])", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Service::parseReply(c.body), c.result) << c.body;
+}
+
+}  // namespace
+}  // namespace login_test

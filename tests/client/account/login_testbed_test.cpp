@@ -1,0 +1,274 @@
+// The login road against velquor-testbed: typed, refused and automatic logins, the saved
+// credentials each kind leaves, progress, and the attempts that cannot run.
+#include <QSignalSpy>
+#include <QSqlQuery>
+
+#include "client/platform/sim/sim_machine_identity.h"
+#include "client/platform/sim/sim_network_information.h"
+#include "client/platform/sim/sim_secret_store.h"
+#include "tests/client/account/login_fixture.h"
+
+namespace login_test {
+namespace {
+
+using Reason = LoginController::LoginFailureReason;
+
+TEST_F(LoginTest, PasswordLoginSucceedsWithTheCatalogueAndTheAccount) {
+  static_cast<SimNetworkInformation&>(*platform.network_information).set_metered(true);
+  QSignalSpy started(controller.get(), &LoginController::loginStarted);
+  QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+  QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+  ASSERT_TRUE(log_in());
+  EXPECT_EQ(started.count(), 1);
+  ASSERT_EQ(succeeded.count(), 1);
+  EXPECT_EQ(failed.count(), 0);
+  ASSERT_NE(core.initial_data, nullptr);
+  EXPECT_FALSE(core.initial_data->apps.empty());
+  EXPECT_FALSE(core.initial_data->bridges.empty());
+  EXPECT_EQ(succeeded.at(0).at(0).value<QSharedPointer<InitialData>>().data(),
+            core.initial_data.get());
+  EXPECT_FALSE(core.session_id.isEmpty());
+  ASSERT_NE(core.account, nullptr);
+  EXPECT_EQ(core.account, controller->account());
+  EXPECT_NE(core.account->user_id, 0u);
+  EXPECT_EQ(core.account->hwid.size(), 64u);
+  EXPECT_FALSE(core.account->token.isEmpty());
+  EXPECT_FALSE(core.endpoints.empty());
+  ASSERT_EQ(core.events.size(), 1u);
+  EXPECT_EQ(core.events[0].first, QStringLiteral("SIGN_IN_SUCCESS"));
+  EXPECT_EQ(core.events[0].second.value(QStringLiteral("auth_method")).toString(),
+            QStringLiteral("password"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Mobile ISP"));
+  EXPECT_FALSE(log.writer->countContaining(LogLevel::Info, kEmail))
+      << "the e-mail is not written to the log";
+  EXPECT_FALSE(controller->isLoginInProgress());
+  EXPECT_TRUE(settle([this] { return core.account->continent != 0; }))
+      << "the user's continent arrives after the login";
+
+  // The login sent the identifier and the metered flag.
+  bool recorded = false;
+  for (const auto& entry : testbed().recorded_requests()) {
+    if (entry.find("\"credentials_ok\":true") == std::string::npos) continue;
+    recorded = entry.find(core.account->hwid) != std::string::npos;
+  }
+  EXPECT_TRUE(recorded);
+}
+
+TEST_F(LoginTest, ServiceRefusalsGiveTheirReasons) {
+  struct Case {
+    const char* email;
+    const char* password;
+    std::string refusal;  // empty: the testbed's own check decides
+    Reason reason;
+    const char* message;
+  };
+  const Case cases[] = {
+      {kEmail, "not-the-password", "", LoginController::TokenNotFound,
+       "{34C75CAC-9264-465F-AE51-531B95177E64}"},
+      {"no-at-sign", kPassword, "", LoginController::TokenNotFound,
+       "{34C75CAC-9264-465F-AE51-531B95177E64}"},
+      {kEmail, kPassword, "{4C7E3A1A-25EB-40AA-9694-F03D2DA19795}",
+       LoginController::EmailNotApproved, "{4C7E3A1A-25EB-40AA-9694-F03D2DA19795}"},
+      {kEmail, kPassword, "{3F0724D0-5062-4E98-A036-1F2008FDAA87}",
+       LoginController::EmailConfirmationRequired, "{3F0724D0-5062-4E98-A036-1F2008FDAA87}"},
+      {kEmail, kPassword, "{7C4117B2-BFB6-4FE7-8F73-EE97816FEE72}",
+       LoginController::SocialAccountEmailRequired, "{7C4117B2-BFB6-4FE7-8F73-EE97816FEE72}"},
+      {kEmail, kPassword, "{2f2bc2cb-a80e-48a0-b56a-35dab33e968d};discord_signin;",
+       LoginController::SocialAccountEmailAlreadyLinked, "discord"},
+      {kEmail, kPassword, "{EB602EE5-68F8-4EB2-A6AD-E1DBC3A6D307}",
+       LoginController::AuthServerChanged, "{EB602EE5-68F8-4EB2-A6AD-E1DBC3A6D307}"},
+      {kEmail, kPassword, "{1423f340-b495-4aa2-98af-30d8251a1335}",
+       LoginController::PasswordExpired, "{1423f340-b495-4aa2-98af-30d8251a1335}"},
+      {kEmail, kPassword, "{8c573b11-3a63-4acd-b961-e766f1dbc6e1}",
+       LoginController::TwoFactorAuthRequired, "{8c573b11-3a63-4acd-b961-e766f1dbc6e1}"},
+      {kEmail, kPassword, "{fd40e9ec-4626-43cd-a173-d1340f59f29b};R62",
+       LoginController::RecaptchaRequiredClick, "{fd40e9ec-4626-43cd-a173-d1340f59f29b};R62"},
+      {kEmail, kPassword, "{e2383ac2-7e4e-486e-9ad8-a099dc2665be}",
+       LoginController::RecaptchaInvalid, "{e2383ac2-7e4e-486e-9ad8-a099dc2665be}"},
+      {kEmail, kPassword, "{48BFC8B8-6140-4A37-A95D-84F015460584}", LoginController::InvalidEmail,
+       "{48BFC8B8-6140-4A37-A95D-84F015460584}"},
+      {kEmail, kPassword, "Your account has been blocked", LoginController::Other,
+       "Your account has been blocked"},
+      {kEmail, kPassword, "error code: 1015", LoginController::RateLimited, "error code: 1015"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal.empty() ? c.password : c.refusal.c_str());
+    if (!c.refusal.empty()) refuse_next_login(c.refusal);
+    QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+    QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+    ASSERT_TRUE(log_in(c.email, c.password));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(succeeded.count(), 0);
+    EXPECT_EQ(failed.at(0).at(0).value<Reason>(), c.reason);
+    EXPECT_EQ(failed.at(0).at(1).toString(), QString::fromLatin1(c.message));
+  }
+  EXPECT_TRUE(core.events.empty());
+  EXPECT_TRUE(log_in()) << "a refused attempt leaves the controller ready for the next";
+  EXPECT_NE(core.initial_data, nullptr);
+}
+
+TEST_F(LoginTest, StartErrorWithoutRefusalIsAnInternalError) {
+  testbed().add_fault(R"({"path":"/v2/client/initial-data/*","kind":"status","status":500})");
+  QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+  ASSERT_TRUE(log_in());
+  ASSERT_EQ(failed.count(), 1);
+  EXPECT_EQ(failed.at(0).at(0).value<Reason>(), LoginController::InternalError);
+  EXPECT_FALSE(failed.at(0).at(1).toString().isEmpty()) << "the start's own text";
+  EXPECT_EQ(core.failures.size(), 1u);
+}
+
+TEST_F(LoginTest, AttemptsThatCannotStart) {
+  QSignalSpy started(controller.get(), &LoginController::loginStarted);
+  EXPECT_FALSE(controller->startLogin(QString::fromLatin1(kEmail), QString(), true));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Error, "[Login] Refusing to start login without credentials"));
+  EXPECT_EQ(controller->loginProgress(), 0);
+  EXPECT_TRUE(controller->loginStatus().isEmpty());
+
+  // A second login while one runs is refused and changes nothing of the first.
+  ASSERT_TRUE(
+      controller->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), true));
+  EXPECT_TRUE(controller->isLoginInProgress());
+  EXPECT_FALSE(controller->startLogin(QString::fromLatin1(kEmail), QStringLiteral("x"), false));
+  EXPECT_FALSE(controller->startAutoLogin());
+  ASSERT_TRUE(finished());
+  EXPECT_EQ(started.count(), 1);
+  EXPECT_EQ(storage.user.email.value(), QString::fromLatin1(kEmail))
+      << "the refused request did not change what the running one saves";
+  EXPECT_FALSE(storage.user.auth_token_enc2.value().isEmpty());
+
+  // No host: no attempt.
+  core.host->stop();
+  core.host.reset();
+  EXPECT_FALSE(
+      controller->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+}
+
+TEST_F(LoginTest, LoginOnAStoppingHostEndsAsAFailure) {
+  core.host->stop();
+  QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+  ASSERT_TRUE(
+      controller->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+  ASSERT_TRUE(finished()) << "the attempt does not stay in progress";
+  ASSERT_EQ(failed.count(), 1);
+  EXPECT_EQ(failed.at(0).at(0).value<Reason>(), LoginController::InternalError);
+
+  start_host();
+  EXPECT_TRUE(log_in()) << "later logins are not refused";
+  EXPECT_NE(core.initial_data, nullptr);
+}
+
+TEST_F(LoginTest, MachineWithoutSerialOrProcessorWordsStillLogsIn) {
+  SimMachineIdentity& machine = static_cast<SimMachineIdentity&>(*platform.machine_identity);
+  machine.serial.clear();
+  machine.signature.clear();
+  ASSERT_TRUE(log_in());
+  EXPECT_EQ(core.account->hwid.size(), 64u);
+  EXPECT_FALSE(errors.isDialogShown());
+}
+
+TEST_F(LoginTest, ProgressIsPublishedCappedAndTheLoadingStepsFollow) {
+  QSignalSpy progress(controller.get(), &LoginController::loginProgressChanged);
+  QSignalSpy status(controller.get(), &LoginController::loginStatusChanged);
+  ASSERT_TRUE(log_in());
+  for (const auto& arguments : progress) EXPECT_LE(arguments.at(0).toInt(), 79);
+  EXPECT_GE(status.count(), 1);
+  EXPECT_EQ(status.at(0).at(0).toString(), QStringLiteral("Logging in"));
+  controller->onApplicationStatusChanged(3);
+  EXPECT_EQ(controller->loginProgress(), 80);
+  EXPECT_EQ(controller->loginStatus(), QStringLiteral("Loading apps"));
+  controller->onApplicationStatusChanged(6);
+  EXPECT_EQ(controller->loginProgress(), 90);
+  EXPECT_EQ(controller->loginStatus(), QStringLiteral("Loading configuration"));
+  controller->onApplicationStatusChanged(7);
+  EXPECT_EQ(controller->loginProgress(), 90);
+}
+
+// Which settings each kind of login leaves.
+TEST_F(LoginTest, SavedCredentialsAndAutomaticLogin) {
+  EXPECT_FALSE(controller->hasSavedCredentials());
+  EXPECT_FALSE(controller->startAutoLogin());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "cannot autologin: email not set"));
+
+  ASSERT_TRUE(log_in(kEmail, kPassword, true));
+  EXPECT_EQ(storage.user.email.value(), QString::fromLatin1(kEmail));
+  EXPECT_FALSE(storage.user.auth_token_enc2.value().isEmpty());
+  EXPECT_TRUE(storage.user.jwt_token.value().isEmpty());
+  EXPECT_TRUE(controller->hasSavedCredentials());
+
+  // The next start logs in with the stored encrypted password and leaves the settings.
+  const QByteArray blob = storage.user.auth_token_enc2.value();
+  make_controller();
+  QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+  ASSERT_TRUE(controller->startAutoLogin());
+  ASSERT_TRUE(finished());
+  ASSERT_EQ(succeeded.count(), 1);
+  EXPECT_EQ(core.events.back().second.value(QStringLiteral("auth_method")).toString(),
+            QStringLiteral("auto_login"));
+  EXPECT_EQ(storage.user.auth_token_enc2.value(), blob);
+
+  // A login without "save" erases all three.
+  ASSERT_TRUE(log_in(kEmail, kPassword, false));
+  EXPECT_TRUE(storage.user.email.value().isEmpty());
+  EXPECT_TRUE(storage.user.auth_token_enc2.value().isEmpty());
+  EXPECT_TRUE(storage.user.jwt_token.value().isEmpty());
+  EXPECT_FALSE(controller->hasSavedCredentials());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "cannot autologin: email not set") ||
+              !controller->startAutoLogin());
+}
+
+TEST_F(LoginTest, TokenLoginUsesTheTokenFirstAndStoresTheReturnedOne) {
+  ASSERT_TRUE(log_in(kEmail, kPassword, true));
+  const QString token = core.account->token;
+  storage.user.jwt_token.set_value(token);
+  EXPECT_TRUE(controller->hasSavedCredentials());
+
+  QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+  ASSERT_TRUE(controller->startAutoLogin());
+  EXPECT_TRUE(core.account->email.isEmpty()) << "a token login starts without an e-mail";
+  ASSERT_TRUE(finished());
+  ASSERT_EQ(succeeded.count(), 1);
+  EXPECT_EQ(core.account->email, QString::fromLatin1(kEmail)) << "taken from the answer";
+  const QString stored = storage.user.jwt_token.value();
+  EXPECT_FALSE(stored.isEmpty());
+  EXPECT_EQ(stored, core.account->token);
+  EXPECT_EQ(storage.user.email.value(), QString::fromLatin1(kEmail)) << "left as it was";
+
+  // An unknown token is refused; nothing is erased by the failure.
+  storage.user.jwt_token.set_value(QStringLiteral("not-a-token"));
+  QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+  ASSERT_TRUE(controller->startAutoLogin());
+  ASSERT_TRUE(finished());
+  ASSERT_EQ(failed.count(), 1);
+  EXPECT_EQ(failed.at(0).at(0).value<Reason>(), LoginController::TokenNotFound);
+  EXPECT_EQ(storage.user.jwt_token.value(), QStringLiteral("not-a-token"));
+}
+
+TEST_F(LoginTest, SecretsAreNeverStoredInClearAndForeignOnesAreDropped) {
+  ASSERT_TRUE(log_in(kEmail, kPassword, true));
+  const QString token = core.account->token;
+  storage.user.jwt_token.set_value(token);
+  {
+    auto database = storage.database.lock();
+    QSqlQuery query(*database);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT value FROM user_text WHERE name='jwt_token'")));
+    ASSERT_TRUE(query.next());
+    EXPECT_FALSE(query.value(0).toString().contains(token)) << "sealed, not in clear";
+  }
+  // Values sealed by another installation never open here: they are dropped with a notice and
+  // never sent as they stand.
+  auto foreign = std::make_shared<SimSecretStore>();
+  storage.user.jwt_token.stored().set_protection(foreign);
+  storage.user.auth_token_enc2.stored().set_protection(foreign);
+  const int starts = core.starts;
+  EXPECT_FALSE(controller->startAutoLogin());
+  EXPECT_EQ(core.starts, starts);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "cannot autologin: password not set"));
+  EXPECT_TRUE(errors.isDialogShown());
+  EXPECT_FALSE(controller->hasSavedCredentials());
+  EXPECT_FALSE(controller->startAutoLogin());
+  EXPECT_EQ(core.starts, starts);
+}
+
+}  // namespace
+}  // namespace login_test
