@@ -1432,7 +1432,7 @@ void ClientCore::login_endpoints(const std::vector<std::pair<std::string, uint16
 
 void ClientCore::login_succeeded(const QString& session_id,
                                  std::shared_ptr<InitialData> initial_data) {
-  // The login's data carries no ping rule of its own: the monitor asks for one.
+  // Made by the login with the rule of its answer; without one the monitor asks for a rule.
   createPingRuleMonitor(std::nullopt);
   onLoggedIn(session_id);
   if (networkMapStarter_) {
@@ -1440,6 +1440,15 @@ void ClientCore::login_succeeded(const QString& session_id,
   } else {
     startNetworkMap(std::move(initial_data));
   }
+}
+
+bool ClientCore::login_ping_rule(const std::optional<PingRule>& rule) {
+  // One keeper per session: a previous login's is ended before the new one starts.
+  const bool replaced = !pingRuleMonitor_.isNull();
+  if (replaced) pingRuleMonitor_->deleteLater();
+  pingRuleMonitor_.clear();
+  createPingRuleMonitor(rule);
+  return replaced;
 }
 
 void ClientCore::login_track(const QString& event, const QVariantMap& properties) {

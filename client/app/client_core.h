@@ -294,6 +294,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void login_failed(const QString& error) override;
   bool login_logging_out() const override { return loggingOut(); }
   void login_track(const QString& event, const QVariantMap& properties) override;
+  bool login_ping_rule(const std::optional<PingRule>& rule) override;
   HttpContext* login_http() override { return this; }
   bool login_staging() const override { return staging_; }
   QString login_captcha_site_key() override { return recaptchaSiteKey(); }

@@ -10,6 +10,7 @@
 #include "client/app/client_core.h"
 #include "client/app/core_routing.h"
 #include "client/app/velquor_app.h"
+#include "client/account/register_qml_types.h"
 #include "client/apps/register_qml_types.h"
 #include "client/capture/winpkfilter_thread.h"
 #include "client/diagnostics/register_qml_types.h"
@@ -75,6 +76,7 @@ void register_program_qml_types() {
   static std::once_flag once;
   std::call_once(once, [] {
     register_ui_qml_types();
+    register_account_qml_types();
     register_apps_qml_types();
     register_diagnostics_qml_types();
     register_dns_qml_types();

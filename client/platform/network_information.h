@@ -3,7 +3,7 @@
 #include <QObject>
 
 // Whether the machine reaches the internet, and whether its connection is metered (a mobile
-// network). The change signal arrives on the GUI thread.
+// network). The change signals arrive on the GUI thread.
 class NetworkInformation : public QObject {
   Q_OBJECT
 
@@ -18,4 +18,6 @@ class NetworkInformation : public QObject {
 
  signals:
   void reachabilityChanged(NetworkInformation::Reachability reachability);
+  // The medium of the connection (Ethernet, Wi-Fi, mobile, ...) changed.
+  void transportMediumChanged();
 };

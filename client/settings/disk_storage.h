@@ -204,37 +204,38 @@ class DiskStorage : public QObject {
   // client identifiers, and the Google client secret (configuration, never built in; sealed).
   struct Sso {
     SettingsCatalogue& catalogue;
-    Setting<int> callback_port{catalogue, "sso__integer", "callback_port", 17860};
+    Setting<int> callback_port{catalogue, "state__integer", "sso_callback_port", 17860};
     // Seconds a sign-on may wait for the provider's answer.
-    Setting<int> timeout_seconds{catalogue, "sso__integer", "timeout_seconds", 300};
+    Setting<int> timeout_seconds{catalogue, "state__integer", "sso_timeout_seconds", 300};
     Setting<QString> google_authorization_url{
-        catalogue, "sso__text", "google_authorization_url",
+        catalogue, "state__text", "sso_google_authorization_url",
         QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth")};
-    Setting<QString> google_token_url{catalogue, "sso__text", "google_token_url",
+    Setting<QString> google_token_url{catalogue, "state__text", "sso_google_token_url",
                                       QStringLiteral("https://oauth2.googleapis.com/token")};
-    Setting<QString> google_client_id{catalogue, "sso__text", "google_client_id",
+    Setting<QString> google_client_id{catalogue, "state__text", "sso_google_client_id",
                                       QStringLiteral("velquor-desktop.apps.googleusercontent.com")};
     Setting<QString> google_client_id_alternate{
-        catalogue, "sso__text", "google_client_id_alternate",
+        catalogue, "state__text", "sso_google_client_id_alternate",
         QStringLiteral("velquor-desktop-staging.apps.googleusercontent.com")};
-    Setting<QString> google_client_secret{catalogue, "sso__text", "google_client_secret",
+    Setting<QString> google_client_secret{catalogue, "state__text", "sso_google_client_secret",
                                           std::nullopt, Secrecy::secret};
-    Setting<QString> google_client_secret_alternate{
-        catalogue, "sso__text", "google_client_secret_alternate", std::nullopt, Secrecy::secret};
+    Setting<QString> google_client_secret_alternate{catalogue, "state__text",
+                                                    "sso_google_client_secret_alternate",
+                                                    std::nullopt, Secrecy::secret};
     Setting<QString> discord_authorization_url{
-        catalogue, "sso__text", "discord_authorization_url",
+        catalogue, "state__text", "sso_discord_authorization_url",
         QStringLiteral("https://discord.com/oauth2/authorize")};
-    Setting<QString> discord_token_url{catalogue, "sso__text", "discord_token_url",
+    Setting<QString> discord_token_url{catalogue, "state__text", "sso_discord_token_url",
                                        QStringLiteral("https://discord.com/api/oauth2/token")};
-    Setting<QString> discord_client_id{catalogue, "sso__text", "discord_client_id",
+    Setting<QString> discord_client_id{catalogue, "state__text", "sso_discord_client_id",
                                        QStringLiteral("1180000000000000001")};
-    Setting<QString> discord_client_id_alternate{catalogue, "sso__text",
-                                                 "discord_client_id_alternate",
+    Setting<QString> discord_client_id_alternate{catalogue, "state__text",
+                                                 "sso_discord_client_id_alternate",
                                                  QStringLiteral("1180000000000000002")};
     // The portal where a single-sign-on account is linked (live and staging service).
-    Setting<QString> portal_url{catalogue, "sso__text", "portal_url",
+    Setting<QString> portal_url{catalogue, "state__text", "sso_portal_url",
                                 QStringLiteral("https://portal.velquor.invalid")};
-    Setting<QString> portal_url_staging{catalogue, "sso__text", "portal_url_staging",
+    Setting<QString> portal_url_staging{catalogue, "state__text", "sso_portal_url_staging",
                                         QStringLiteral("https://portal-staging.velquor.invalid")};
   };
 

@@ -391,6 +391,11 @@ Answer WebApi::login(const Exchange& exchange, json::object& record) {
   response.set_authentication_session_id("session-" + std::to_string(next_session_++));
   response.set_initial_data_relative_link(link);
   *response.mutable_ping_rule() = dataset_.ping_rule;
+  if (!isp_contract_name_.empty()) {
+    response.set_isp_contract__id(1);
+    response.set_isp_contract__name(isp_contract_name_);
+    response.set_isp_contract__image(isp_contract_image_);
+  }
   return binary_answer(response.SerializeAsString());
 }
 
@@ -792,6 +797,14 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     if (const auto* v = spec.if_contains("count")) count = json::value_to<int>(*v);
     for (int i = 0; i < count; ++i) login_refusals_.push_back(refusal);
     return text_answer(200, "queued");
+  }
+  if (name == "isp-contract" && exchange.method == "POST") {
+    // {"name":N,"image":U}: the ISP contract of the next login answers (an empty name: none).
+    const json::object spec = json::parse(exchange.body).as_object();
+    isp_contract_name_ = std::string(spec.at("name").as_string());
+    const json::value* image = spec.if_contains("image");
+    isp_contract_image_ = image && image->is_string() ? std::string(image->as_string()) : "";
+    return text_answer(200, "set");
   }
   if (name == "login-challenge" && exchange.method == "POST") {
     // {"kind":"captcha"|"two_factor","on":B}: the login's captcha or two-factor check.

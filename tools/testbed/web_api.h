@@ -143,6 +143,9 @@ class WebApi {
     std::string text;
   };
   std::vector<LoginRefusal> login_refusals_;
+  // The ISP contract the login answers report (none while the name is empty).
+  std::string isp_contract_name_;
+  std::string isp_contract_image_;
   // The captcha check: on until a login brings a token of the set (each used once); a login with
   // another token is refused as invalid.
   bool captcha_required_ = false;

@@ -17,6 +17,8 @@ std::unique_ptr<QtNetworkInformation> QtNetworkInformation::create() {
 }
 
 QtNetworkInformation::QtNetworkInformation(QNetworkInformation* backend) : backend_(backend) {
+  connect(backend_, &QNetworkInformation::transportMediumChanged, this,
+          [this] { emit transportMediumChanged(); });
   connect(backend_, &QNetworkInformation::reachabilityChanged, this,
           [this](QNetworkInformation::Reachability value) {
             emit reachabilityChanged(static_cast<Reachability>(static_cast<int>(value)));

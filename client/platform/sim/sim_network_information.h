@@ -14,6 +14,7 @@ class SimNetworkInformation : public NetworkInformation {
     emit reachabilityChanged(value);
   }
   void set_metered(bool value) { metered_ = value; }
+  void change_transport_medium() { emit transportMediumChanged(); }
 
  private:
   Reachability reachability_ = Reachability::Unknown;

@@ -3,7 +3,6 @@
 // A login controller over a real routing-library host, logging in against one velquor-testbed
 // per test program, with a least core that records what the controller tells it.
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -26,6 +25,7 @@
 #include "client/platform/platform.h"
 #include "client/settings/disk_storage.h"
 #include "client/ui/error_interface.h"
+#include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 
@@ -34,16 +34,10 @@ namespace login_test {
 constexpr char kEmail[] = "demo@velquor.test";
 constexpr char kPassword[] = "testbed-demo-password";
 
-// Processes events, deferred deletions included, until `done` holds; the limit only guards
-// against a hang.
+// Processes events until `done` holds; the limit only guards against a hang.
 template <typename Pred>
 bool settle(Pred done) {
-  QDeadlineTimer limit(60000);
-  while (!done() && !limit.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  return done();
+  return wait_for(done, 60000);
 }
 
 inline velquor_test::TestbedProcess& testbed() {
@@ -133,8 +127,10 @@ class LoginTest : public ::testing::Test {
       for (const auto& [level, line] : log.writer->lines)
         std::fprintf(stderr, "LOG %s\n", line.c_str());
     }
-    controller.reset();
+    // The host stops first, as in the program (a logout stops it before the controller goes):
+    // nothing then waits on its thread.
     if (core.host) core.host->stop();
+    controller.reset();
     testbed().clear_faults();
   }
 

@@ -1,5 +1,6 @@
 // The captcha and two-factor steps against velquor-testbed: the service asks for them, the
 // controller runs them and repeats the login.
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>

@@ -184,6 +184,34 @@ TEST_F(LoginTest, ProgressIsPublishedCappedAndTheLoadingStepsFollow) {
   EXPECT_EQ(controller->loginProgress(), 90);
 }
 
+TEST_F(LoginTest, IspContractIsMarkedUpdatedWhenItsNameChanges) {
+  struct Case {
+    const char* name;
+    const char* image;
+    bool present;
+    bool updated;
+    const char* stored;
+  };
+  const Case cases[] = {{"Alpha", "https://img/a.png", true, true, "Alpha"},
+                        {"Alpha", "https://img/new.png", true, false, "Alpha"},
+                        {"", "", false, false, "Alpha"},
+                        {"Alpha", "", true, false, "Alpha"},
+                        {"alpha", "", true, true, "alpha"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testbed().request("POST", "/testbed/isp-contract",
+                      std::string(R"({"name":")") + c.name + R"(","image":")" + c.image + "\"}");
+    ASSERT_TRUE(log_in());
+    ASSERT_EQ(core.account->isp_contract.has_value(), c.present);
+    if (c.present) {
+      EXPECT_EQ(core.account->isp_contract->updated, c.updated);
+      EXPECT_EQ(core.account->isp_contract->image_url, QString::fromLatin1(c.image));
+    }
+    EXPECT_EQ(storage.isp_contract.name.value(), QString::fromLatin1(c.stored));
+  }
+  testbed().request("POST", "/testbed/isp-contract", R"({"name":""})");
+}
+
 // Which settings each kind of login leaves.
 TEST_F(LoginTest, SavedCredentialsAndAutomaticLogin) {
   EXPECT_FALSE(controller->hasSavedCredentials());

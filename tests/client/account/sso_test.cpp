@@ -67,7 +67,9 @@ class SsoTest : public LoginTest {
     ASSERT_TRUE(callback.isValid()) << "the provider redirected";
     int status = 0;
     get_location(callback, &status);
-    if (answered) EXPECT_EQ(status, 200);
+    if (answered) {
+      EXPECT_EQ(status, 200);
+    }
   }
 
   SsoTestBrowser browser;
@@ -159,7 +161,9 @@ TEST_F(SsoTest, SignOnsThatEndWithoutAToken) {
     ASSERT_TRUE(settle([&] { return finished.count() == 1; }));
     EXPECT_TRUE(finished.at(0).at(1).toString().isEmpty());
     ASSERT_EQ(snackbar.count(), 1);
-    if (c.error) EXPECT_EQ(snackbar.at(0).at(1).toString(), QString::fromLatin1(c.error));
+    if (c.error) {
+      EXPECT_EQ(snackbar.at(0).at(1).toString(), QString::fromLatin1(c.error));
+    }
     EXPECT_EQ(snackbar.at(0).at(2).toString(), QStringLiteral("error"));
     EXPECT_EQ(started.count(), 0);
     EXPECT_FALSE(controller->ssoFlow()->isRunning());

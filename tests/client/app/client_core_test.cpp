@@ -142,7 +142,7 @@ TEST_F(ClientCoreTest, WholeSequenceFromStartToClose) {
 TEST_F(ClientCoreTest, NetworkMapControllerRunsTheFirstPingRunOfEachLogin) {
   core = std::make_unique<ClientCore>(options, CoreServices{storage, platform, errors, nullptr});
   ClientCore& c = *core;
-  login = std::make_unique<LoginController>(c, *platform.machine_identity, options.library);
+  login = make_login_controller(c, options, CoreServices{storage, platform, errors, nullptr});
   CoreRoutingEnvironment routing(&errors, platform.icmp_echo.get());
   routing.set_storage(&storage);
   routing.attach(&c);

@@ -211,6 +211,20 @@ TEST_F(SettingsTest, CatalogueKeepsEveryTableAndKeyInAttachOrder) {
       "internet_diagnostic__integer.tcping_port",
       "isp_contract__text.name",
       "community_servers__text.favorite",
+      "state__integer.sso_callback_port",
+      "state__integer.sso_timeout_seconds",
+      "state__text.sso_google_authorization_url",
+      "state__text.sso_google_token_url",
+      "state__text.sso_google_client_id",
+      "state__text.sso_google_client_id_alternate",
+      "state__text.sso_google_client_secret",
+      "state__text.sso_google_client_secret_alternate",
+      "state__text.sso_discord_authorization_url",
+      "state__text.sso_discord_token_url",
+      "state__text.sso_discord_client_id",
+      "state__text.sso_discord_client_id_alternate",
+      "state__text.sso_portal_url",
+      "state__text.sso_portal_url_staging",
   };
   QStringList rows;
   for (const SettingBase* setting : storage->catalogue().rows()) {
@@ -229,13 +243,15 @@ TEST_F(SettingsTest, EverySettingIsAttachedAndReadsItsDefault) {
   }
 }
 
-TEST_F(SettingsTest, OnlyTheLoginTokensAreSecretAndEverySecretIsSealed) {
+TEST_F(SettingsTest, OnlyTheLoginTokensAndClientSecretsAreSecretAndEverySecretIsSealed) {
   QStringList secret;
   for (const SettingBase* setting : storage->catalogue().rows()) {
     EXPECT_EQ(setting->is_protected(), setting->is_secret()) << setting->full_name();
     if (setting->is_secret()) secret << setting->table() + "." + setting->key();
   }
-  EXPECT_EQ(secret, QStringList({"user_blob.auth_token_enc2", "user_text.jwt_token"}));
+  EXPECT_EQ(secret, QStringList({"user_blob.auth_token_enc2", "user_text.jwt_token",
+                                 "state__text.sso_google_client_secret",
+                                 "state__text.sso_google_client_secret_alternate"}));
 }
 
 TEST_F(SettingsTest, SelectedDefaults) {

@@ -1,0 +1,147 @@
+#include "client/account/vq_web_view.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QVariantMap>
+
+#include "client/log/log.h"
+
+namespace {
+
+// The hosted view; its handlers report to the item given as `host`.
+constexpr char kViewSource[] = R"(
+import QtQuick
+import QtWebEngine
+WebEngineView {
+  property QtObject host
+  onLoadingChanged: function(info) { if (host) host.viewLoading(info.status, info.url) }
+  onNavigationRequested: function(request) {
+    if (host && !host.acceptNavigation(request.url)) request.reject()
+  }
+}
+)";
+
+// WebEngineView's load states.
+constexpr int kEngineStarted = 0;
+constexpr int kEngineSucceeded = 2;
+constexpr int kEngineFailed = 3;
+
+}  // namespace
+
+VQWebView::VQWebView(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents, false); }
+
+VQWebView::~VQWebView() = default;
+
+void VQWebView::setUrl(const QUrl& url) {
+  if (url == url_) return;
+  url_ = url;
+  emit urlChanged();
+  if (view_) {
+    view_->setProperty("url", url_);
+  } else {
+    ensureView();
+  }
+}
+
+void VQWebView::setUserDataFolder(const QString& folder) {
+  if (folder == userDataFolder_) return;
+  userDataFolder_ = folder;
+  emit userDataFolderChanged();
+}
+
+void VQWebView::loadHtml(const QString& html, const QString& baseUrl) {
+  if (view_) {
+    QMetaObject::invokeMethod(view_, "loadHtml", Q_ARG(QString, html), Q_ARG(QUrl, QUrl(baseUrl)));
+    return;
+  }
+  pendingHtml_ = html;
+  pendingBase_ = baseUrl;
+  hasPendingHtml_ = true;
+  ensureView();
+}
+
+void VQWebView::reload() {
+  if (view_) QMetaObject::invokeMethod(view_, "reload");
+}
+
+void VQWebView::updateLayout() {
+  if (!view_) return;
+  view_->setSize(size());
+  view_->setVisible(isVisible() && width() > 0 && height() > 0);
+}
+
+bool VQWebView::acceptNavigation(const QUrl& url) {
+  if (url.host(QUrl::FullyDecoded) == QLatin1String(kReservedHost)) {
+    // Refused, yet reported as started like any other navigation.
+    QMetaObject::invokeMethod(
+        this, [this, url] { emitLoadStatus(LoadStartedStatus, url); }, Qt::QueuedConnection);
+    return false;
+  }
+  return true;
+}
+
+void VQWebView::viewLoading(int engineStatus, const QUrl& url) {
+  if (engineStatus == kEngineStarted) {
+    emitLoadStatus(LoadStartedStatus, url);
+  } else if (engineStatus == kEngineSucceeded || engineStatus == kEngineFailed) {
+    const bool success = engineStatus == kEngineSucceeded;
+    const QUrl source = view_ ? view_->property("url").toUrl() : url;
+    emitLoadStatus(success ? LoadSucceededStatus : LoadFailedStatus, source);
+    emit navigationCompleted(success, source);
+  }
+}
+
+void VQWebView::emitLoadStatus(LoadStatus status, const QUrl& url) {
+  QVariantMap report;
+  report.insert(QStringLiteral("status"), int(status));
+  report.insert(QStringLiteral("url"), url);
+  emit loadingChanged(report);
+}
+
+void VQWebView::ensureView() {
+  if (view_ || failed_ || !window()) return;
+  QQmlEngine* engine = qmlEngine(this);
+  if (!engine) return;
+  QQmlComponent component(engine);
+  component.setData(kViewSource, QUrl(QStringLiteral("qrc:/velquor/account/VQWebViewHost.qml")));
+  QObject* created = component.create(qmlContext(this));
+  auto* view = qobject_cast<QQuickItem*>(created);
+  if (!view) {
+    delete created;
+    failed_ = true;
+    if (log_exists()) {
+      log_error("[VQWebView] Cannot create the web engine view: " +
+                component.errorString().toStdString());
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { emitLoadStatus(LoadFailedStatus, QUrl()); }, Qt::QueuedConnection);
+    return;
+  }
+  view_ = view;
+  view->setParent(this);
+  view->setParentItem(this);
+  view->setProperty("host", QVariant::fromValue<QObject*>(this));
+  updateLayout();
+  if (hasPendingHtml_) {
+    hasPendingHtml_ = false;
+    loadHtml(pendingHtml_, pendingBase_);
+    pendingHtml_.clear();
+  } else if (!url_.isEmpty()) {
+    view->setProperty("url", url_);
+  }
+}
+
+void VQWebView::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged) updateLayout();
+  if (change == ItemSceneChange && value.window) {
+    ensureView();
+    QMetaObject::invokeMethod(this, &VQWebView::updateLayout, Qt::QueuedConnection);
+  }
+}
+
+void VQWebView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  updateLayout();
+}

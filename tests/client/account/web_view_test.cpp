@@ -1,0 +1,116 @@
+// The embedded web view over Qt WebEngine: a loopback page, HTML with a base address, and the
+// reserved host. Its own program: the engine must be set up before the application object.
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtWebEngineQuick/QtWebEngineQuick>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "client/account/vq_web_view.h"
+#include "tests/client/support/event_loop.h"
+
+namespace {
+
+// Serves one small page for every request.
+class PageServer : public QTcpServer {
+ public:
+  PageServer() {
+    listen(QHostAddress::LocalHost, 0);
+    connect(this, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+          socket->readAll();
+          const QByteArray body = "<html><head><title>t</title></head><body>page</body></html>";
+          socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                        QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+          socket->disconnectFromHost();
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+  }
+  QUrl page(const char* path) const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(QLatin1String(path)));
+  }
+};
+
+int status_of(const QList<QVariant>& arguments) {
+  return arguments.at(0).toMap().value(QStringLiteral("status")).toInt();
+}
+
+TEST(WebViewTest, LoadsLoopbackPagesAndReportsNavigation) {
+  QQmlEngine engine;
+  QQmlComponent component(&engine);
+  component.setData(R"(
+import QtQuick
+import velquor
+Window { width: 320; height: 240; visible: true
+  VQWebView { objectName: "web"; anchors.fill: parent } }
+)",
+                    QUrl());
+  std::unique_ptr<QObject> window(component.create());
+  ASSERT_TRUE(window) << component.errorString().toStdString();
+  auto* web = window->findChild<VQWebView*>(QStringLiteral("web"));
+  ASSERT_NE(web, nullptr);
+  ASSERT_TRUE(web->hasView());
+
+  PageServer server;
+  QSignalSpy loading(web, &VQWebView::loadingChanged);
+  QSignalSpy completed(web, &VQWebView::navigationCompleted);
+  QSignalSpy urlChanged(web, &VQWebView::urlChanged);
+  web->setUrl(server.page("/a.html"));
+  ASSERT_TRUE(wait_for([&] { return completed.count() == 1; }, 120000));
+  EXPECT_TRUE(completed.at(0).at(0).toBool());
+  EXPECT_EQ(completed.at(0).at(1).toUrl(), server.page("/a.html"));
+  ASSERT_GE(loading.count(), 2);
+  EXPECT_EQ(status_of(loading.first()), VQWebView::LoadStartedStatus);
+  EXPECT_EQ(status_of(loading.last()), VQWebView::LoadSucceededStatus);
+  web->setUrl(server.page("/a.html"));
+  EXPECT_EQ(urlChanged.count(), 1) << "the same address again changes nothing";
+
+  // HTML with a base address that would break out of an attribute: handed over as a URL.
+  web->loadHtml(QStringLiteral("<html><HEAD></HEAD><body>x</body></html>"),
+                server.page("/base/\"><script>alert(1)</script>").toString());
+  ASSERT_TRUE(wait_for([&] { return completed.count() == 2; }, 120000));
+  EXPECT_TRUE(completed.at(1).at(0).toBool());
+
+  // The reserved host is refused, yet reported as started.
+  loading.clear();
+  web->setUrl(QUrl(QStringLiteral("http://velquor.app.internal/page")));
+  ASSERT_TRUE(wait_for(
+      [&] {
+        for (const auto& arguments : loading) {
+          if (status_of(arguments) == VQWebView::LoadStartedStatus &&
+              arguments.at(0).toMap().value(QStringLiteral("url")).toUrl().host() ==
+                  QLatin1String(VQWebView::kReservedHost)) {
+            return true;
+          }
+        }
+        return false;
+      },
+      120000));
+  drain_events();
+  EXPECT_EQ(completed.count(), 2) << "no page of the reserved host was shown";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // CI runs as root, where the engine starts only without its sandbox.
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --single-process");
+  QtWebEngineQuick::initialize();
+  QGuiApplication app(argc, argv);
+  qmlRegisterType<VQWebView>("velquor", 1, 0, "VQWebView");
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
