@@ -1,4 +1,5 @@
 #include <QString>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,8 @@
 #include "velquor_qml_plugin_imports.h"
 
 int main(int argc, char** argv) {
+  // The account pages host web views: Qt WebEngine must be set up before the application object.
+  QtWebEngineQuick::initialize();
   try {
     return run_velquor(argc, argv);
   } catch (const LoggedStartupError& error) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <condition_variable>
 #include <mutex>
@@ -136,6 +137,8 @@ TEST(ResetNetworkConfig, AStoppedRunIsSilentAndANewOneRuns) {
   drain_events();
   EXPECT_EQ(success.size(), 1);
   EXPECT_TRUE(error.isEmpty());
+  // The stopped run's task may still be returning from the runner, which lives on this stack.
+  QThreadPool::globalInstance()->waitForDone();
 }
 
 }  // namespace
