@@ -102,15 +102,19 @@ class TapPacketDivertTest : public ::testing::Test {
         std::size_t returned = 0;
         while (divert->read_frames(adapter.handle, slots, returned) && returned > 0) {
           for (std::size_t i = 0; i < returned; ++i) {
+            // Recorded before it goes on: once passed, its answer may reach the test, which
+            // then reads the record.
+            {
+              std::lock_guard lock(seen_mutex);
+              seen.push_back({slots[i]->device_flags,
+                              testframes::Frame(slots[i]->data, slots[i]->data + slots[i]->length)});
+            }
             const DivertFrame* one[] = {slots[i]};
             if (slots[i]->device_flags & kDivertFrameOutbound) {
               divert->send_to_adapter(adapter.handle, one);
             } else {
               divert->send_to_stack(adapter.handle, one);
             }
-            std::lock_guard lock(seen_mutex);
-            seen.push_back({slots[i]->device_flags,
-                            testframes::Frame(slots[i]->data, slots[i]->data + slots[i]->length)});
           }
         }
       }
