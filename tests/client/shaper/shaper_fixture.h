@@ -14,6 +14,7 @@
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/settings/disk_storage.h"
 #include "client/shaper/shaper_environment.h"
+#include "client/shaper/shaper_host.h"
 #include "client/shaper/traffic_shaper.h"
 
 // Processes as the test lays them out.
@@ -44,6 +45,18 @@ class FakeShaperEnvironment : public ShaperEnvironment {
   ShaperDriver driver = ShaperDriver::flow_filter;
   bool drweb = false;
   int listings = 0;
+};
+
+// The program as the page's controller and models see it: the shaper the test made, the
+// test's settings and processes.
+class FakeShaperHost : public ShaperHost {
+ public:
+  std::shared_ptr<TrafficShaper> traffic_shaper() const override { return shaper; }
+  DiskStorage* storage() const override { return store; }
+  ShaperEnvironment& environment() override { return *env; }
+  std::shared_ptr<TrafficShaper> shaper;
+  DiskStorage* store = nullptr;
+  ShaperEnvironment* env = nullptr;
 };
 
 // A settings database, the simulated flow controls and an I/O thread for the expiry timer.

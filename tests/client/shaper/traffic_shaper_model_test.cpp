@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -15,14 +16,6 @@
 #include "tests/client/support/log_capture.h"
 
 namespace {
-
-class FakeShaperHost : public ShaperHost {
- public:
-  std::shared_ptr<TrafficShaper> traffic_shaper() const override { return shaper; }
-  ShaperEnvironment& environment() override { return *env; }
-  std::shared_ptr<TrafficShaper> shaper;
-  ShaperEnvironment* env = nullptr;
-};
 
 class TrafficShaperModelTest : public ::testing::Test, public ShaperFixture {
  protected:
@@ -172,6 +165,8 @@ TEST_F(TrafficShaperModelTest, TheMonitorScansUntilStoppedAndThenShowsTheStoredR
   model.stop_monitor();
   EXPECT_EQ(reset.count(), 1);
   EXPECT_EQ(model.rowCount(), 1);
+  // A scan in flight ends (it reads the test's processes) and its result is dropped.
+  QThreadPool::globalInstance()->waitForDone();
   drain_events();
   EXPECT_EQ(model.rowCount(), 1) << "a scan in flight is dropped";
 }
