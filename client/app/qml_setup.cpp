@@ -10,6 +10,7 @@
 #include "client/app/client_core.h"
 #include "client/app/core_routing.h"
 #include "client/app/velquor_app.h"
+#include "client/account/account.h"
 #include "client/account/register_qml_types.h"
 #include "client/apps/register_qml_types.h"
 #include "client/capture/winpkfilter_thread.h"
@@ -70,6 +71,29 @@ PingersQmlServices pingers_qml_services() {
   return services;
 }
 
+// The scanner over the application's platform and settings, as they are when the engine makes it.
+DiagnosticsQmlServices diagnostics_qml_services() {
+  DiagnosticsQmlServices services;
+  ClientContext* context = g_velquor_app ? g_velquor_app->context() : nullptr;
+  if (!context) return services;
+  services.scanner.icmp = context->platform().icmp_echo.get();
+  services.scanner.resolvers = context->platform().system_resolvers.get();
+  services.scanner.storage = context->storage();
+  services.network_tables = context->platform().network_tables.get();
+  services.scanner.account = [] {
+    AccountLocation location;
+    ClientCore* core = g_velquor_app ? g_velquor_app->core() : nullptr;
+    if (const std::shared_ptr<Account> account = core ? core->account() : nullptr) {
+      location.isp = account->isp_name;
+      location.city = account->city;
+      location.country = account->country_name;
+      location.ip = account->ip_address;
+    }
+    return location;
+  };
+  return services;
+}
+
 }  // namespace
 
 void register_program_qml_types() {
@@ -78,7 +102,7 @@ void register_program_qml_types() {
     register_ui_qml_types();
     register_account_qml_types();
     register_apps_qml_types();
-    register_diagnostics_qml_types();
+    register_diagnostics_qml_types(diagnostics_qml_services);
     register_dns_qml_types();
     register_http_qml_types();
     register_pingers_qml_types(pingers_qml_services);

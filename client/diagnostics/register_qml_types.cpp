@@ -1,12 +1,55 @@
 #include "client/diagnostics/register_qml_types.h"
 
+#include <QtQml/qqml.h>
+
+#include <memory>
+#include <mutex>
+
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/rtt_chart_controller.h"
 #include "client/diagnostics/speedtest.h"
+#include "client/netenv/network_interfaces_model.h"
 #include "client/ui/qml_registration.h"
 
-void register_diagnostics_qml_types() {
-  register_creatable_qml_type<RttChartController>("RttChartController");
-  register_uncreatable_qml_type<Speedtest>("Speedtest", "Speedtest");
-  register_uncreatable_qml_type<Mtr>("Mtr", "Mtr");
+namespace {
+
+DiagnosticsQmlServicesSource& services_source() {
+  static DiagnosticsQmlServicesSource source;
+  return source;
+}
+
+// The interfaces model a scanner keeps when the program hands none over; the scanner's child.
+class OwnInterfaces : public QObject {
+ public:
+  explicit OwnInterfaces(NetworkTables* tables) : model(tables) { model.startMonitoring(); }
+  NetworkInterfacesModel model;
+};
+
+QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
+  const DiagnosticsQmlServicesSource& source = services_source();
+  DiagnosticsQmlServices services = source ? source() : DiagnosticsQmlServices{};
+  OwnInterfaces* own = nullptr;
+  if (!services.scanner.interfaces && services.network_tables) {
+    own = new OwnInterfaces(services.network_tables);
+    services.scanner.interfaces = &own->model;
+  }
+  auto* controller = new ScannerController(std::move(services.scanner));
+  if (own) own->setParent(controller);
+  return controller;
+}
+
+}  // namespace
+
+void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source) {
+  services_source() = std::move(source);
+  static std::once_flag once;
+  std::call_once(once, [] {
+    register_creatable_qml_type<RttChartController>("RttChartController");
+    register_uncreatable_qml_type<Speedtest>("Speedtest", "Speedtest");
+    register_uncreatable_qml_type<Mtr>("Mtr", "Mtr");
+    qmlRegisterSingletonType<ScannerController>("velquor", 1, 0, "ScannerController",
+                                                make_scanner_controller);
+    qRegisterMetaType<ScannerController::Test>("ScannerController::Test");
+    qRegisterMetaType<Speedtest::State>("Speedtest::State");
+  });
 }

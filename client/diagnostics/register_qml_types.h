@@ -1,4 +1,20 @@
 #pragma once
 
-// RttChartController (creatable); Speedtest and Mtr, for their enumerations.
-void register_diagnostics_qml_types();
+#include <functional>
+
+#include "client/diagnostics/scanner_controller.h"
+
+class NetworkTables;
+
+// What the diagnostics singletons are made over; read when the engine makes the first of them.
+struct DiagnosticsQmlServices {
+  ScannerServices scanner;
+  // Without an interfaces model in `scanner`, the scanner keeps one of its own over these tables.
+  NetworkTables* network_tables = nullptr;
+};
+using DiagnosticsQmlServicesSource = std::function<DiagnosticsQmlServices()>;
+
+// RttChartController (creatable); Speedtest and Mtr for their enumerations; the singleton
+// ScannerController over the services `source` gives (a later call replaces the source for
+// singletons not made yet).
+void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source = {});

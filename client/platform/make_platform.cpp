@@ -30,6 +30,7 @@
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/qt_network_information.h"
 #include "client/platform/linux/resolved_dns_cache.h"
+#include "client/platform/linux/resolv_conf_resolvers.h"
 #include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/linux/xdg_autostart.h"
@@ -37,6 +38,7 @@
 #include "client/platform/sim/sim_crash_reporter_client.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_dns_cache.h"
+#include "client/platform/sim/sim_system_resolvers.h"
 #include "client/platform/sim/sim_driver_installer.h"
 #include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_firewall_rules.h"
@@ -95,6 +97,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.process_memory = std::make_unique<ProcProcessMemory>();
   p.software_updates = std::make_unique<LinuxSoftwareUpdates>();
   p.dns_cache = std::make_shared<ResolvedDnsCache>();
+  p.system_resolvers = std::make_unique<ResolvConfResolvers>();
   p.network_information = QtNetworkInformation::create();
   p.network_tables = std::make_unique<RtnetlinkNetworkTables>();
   p.logon_startup = std::make_unique<XdgAutostart>();
@@ -137,6 +140,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.process_memory = std::make_unique<SimProcessMemory>();
   p.software_updates = std::make_unique<SimSoftwareUpdates>();
   p.dns_cache = std::make_shared<SimDnsCache>();
+  p.system_resolvers = std::make_unique<SimSystemResolvers>();
   p.network_information = std::make_unique<SimNetworkInformation>();
   p.network_tables = std::make_unique<SimNetworkTables>();
   p.logon_startup = std::make_unique<SimLogonStartup>();

@@ -32,6 +32,7 @@
 #include "client/platform/system_checks.h"
 #include "client/platform/system_health.h"
 #include "client/platform/system_management.h"
+#include "client/platform/system_resolvers.h"
 #include "client/platform/system_restart.h"
 #include "client/platform/termination_requests.h"
 #include "client/platform/thread_priority.h"
@@ -79,6 +80,8 @@ struct Platform {
   std::unique_ptr<SoftwareUpdates> software_updates;
   // Shared with the domain-name tracker, which clears it when it is made.
   std::shared_ptr<DnsCache> dns_cache;
+  // The DNS servers the system resolver asks (the network analyzer's DNS test).
+  std::unique_ptr<SystemResolvers> system_resolvers;
   // Null where the system offers no reachability backend.
   std::unique_ptr<NetworkInformation> network_information;
   // Interfaces, addresses, routes and metrics, with their change events; GUI thread.

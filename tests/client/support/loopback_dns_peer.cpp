@@ -18,9 +18,9 @@ void append_be16(QByteArray& data, uint16_t value) {
 
 }  // namespace
 
-LoopbackDnsPeer::LoopbackDnsPeer(const QHostAddress& address, QObject* parent)
+LoopbackDnsPeer::LoopbackDnsPeer(const QHostAddress& address, QObject* parent, uint16_t port)
     : QObject(parent), socket_(new QUdpSocket(this)), other_socket_(new QUdpSocket(this)) {
-  socket_->bind(address, 0);
+  socket_->bind(address, port);
   other_socket_->bind(address, 0);
   connect(socket_, &QUdpSocket::readyRead, this, &LoopbackDnsPeer::onReadyRead);
 }

@@ -40,8 +40,9 @@ class LoopbackDnsPeer : public QObject {
   };
   using Script = std::function<std::vector<Reply>(const Query&)>;
 
+  // `port` 0 lets the system choose (several peers may share one port on different addresses).
   explicit LoopbackDnsPeer(const QHostAddress& address = QHostAddress::LocalHost,
-                           QObject* parent = nullptr);
+                           QObject* parent = nullptr, uint16_t port = 0);
   ~LoopbackDnsPeer() override;
 
   QHostAddress address() const;
