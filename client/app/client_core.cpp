@@ -249,7 +249,9 @@ bool ClientCore::start(bool first) {
   const bool highQos = storage.routes.high_qos.value();
   const bool realtime = storage.routes.realtime_optimization.value();
   const bool smart = storage.routes.smart_optimization2.value();
-  host->run_and_wait([api = host->api, dualBridge, highUdpPorts, highQos, realtime, smart] {
+  host->run_and_wait([api = host->api, dualBridge, highUdpPorts, highQos, realtime, smart,
+                      iv = options_.bridge_credentials_iv] {
+    if (iv) api->set_bridge_credentials_iv(*iv);
     api->set_multibridge_routes(dualBridge);
     set_library_high_udp_ports(*api, highUdpPorts);
     api->set_qualitative_socket_qos(highQos);
@@ -374,7 +376,8 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
 bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
   if (networkMap_ || !data) return false;
   initialData_ = data;
-  networkMap_ = std::make_shared<NetworkMap>();
+  // The map answers route questions through the host's library.
+  networkMap_ = std::make_shared<NetworkMap>(clientBase_);
   networkMap_->load_initial_data(*data);
 
   auto* registry = new AppsRegistry(*this, services_.storage, this);

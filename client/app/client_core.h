@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -102,6 +103,9 @@ struct CoreOptions {
   // signed with (empty: the built-in key).
   QString update_folder;
   QByteArray update_key;
+  // The credentials IV that the deployment's bridges share (a setting of the deployment, not
+  // built in); every host the core makes gets it. Without it no bridge pool can be set up.
+  std::optional<std::array<std::uint8_t, 16>> bridge_credentials_iv;
 };
 
 // The program's services that the core uses and does not own.

@@ -118,8 +118,10 @@ class EchoPeers {
 inline constexpr std::uint32_t kGameId = 5000;
 inline constexpr std::int32_t kFinalServerId = 100;
 
-inline libvelquor::CredentialsIv data_set_iv() {
-  std::ifstream file(velquor_test::TestbedProcess::default_data_path());
+// The credentials IV of the data set at `path` (the testbed's bridges use it).
+inline libvelquor::CredentialsIv data_set_iv(
+    const std::string& path = velquor_test::TestbedProcess::default_data_path()) {
+  std::ifstream file(path);
   std::stringstream text;
   text << file.rdbuf();
   // "bridge_credentials_iv": "<32 hex digits>"

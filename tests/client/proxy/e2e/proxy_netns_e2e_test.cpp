@@ -18,11 +18,10 @@
 #include "client/platform/linux/net_offload.h"
 #include "client/platform/linux/tap_packet_divert.h"
 #include "client/proxy/local_server.h"
-#include "libvelquor/api/log.h"
 #include "tests/client/capture/capture_harness.h"
+#include "tests/client/proxy/e2e/e2e_support.h"
 #include "tests/client/proxy/e2e/game_server.h"
 #include "tests/client/proxy/routing_library_fixture.h"
-#include "tests/client/support/log_capture.h"
 #include "tests/support/netns_gtest.h"
 
 namespace {
@@ -37,13 +36,6 @@ constexpr std::uint16_t kServerUdp = 7001;
 class ProxyNetnsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The library's lines join the program's log, as in the program.
-    velquor_log_set_debug_handler(
-        [](const char* line) { log_debug(std::string("[libvelquor] ") + line); });
-    velquor_log_set_warning_handler(
-        [](const char* line) { log_warning(std::string("[libvelquor] ") + line); });
-    velquor_log_set_error_handler(
-        [](const char* line) { log_error(std::string("[libvelquor] ") + line); });
     VQ_NEED_NETWORK_NAMESPACES();
     library =
         std::make_unique<RoutingLibrary>(mapped_testbed(peers, kServer, kServerTcp, kServerUdp));
@@ -100,20 +92,7 @@ class ProxyNetnsTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    velquor_log_set_debug_handler(nullptr);
-    velquor_log_set_warning_handler(nullptr);
-    velquor_log_set_error_handler(nullptr);
-    if (HasFailure()) {
-      // What the program said, for the failure's cause.
-      for (const auto& [level, line] : log.writer->lines) {
-        std::cerr << static_cast<int>(level) << " " << line << "\n";
-      }
-    }
-    harness.stop();
-    if (local_server) {
-      local_server->stop();
-      library->on_io([] {});
-    }
+    tear_down_relay(log, harness, local_server, library.get());
     game_process.reset();
     direct.reset();
   }
@@ -123,7 +102,7 @@ class ProxyNetnsTest : public ::testing::Test {
     return child.read_line().value_or("error no answer");
   }
 
-  ScopedCapturedLog log;
+  CaseLog log;
   EchoPeers peers;
   std::unique_ptr<RoutingLibrary> library;
   CaptureHarness harness;

@@ -1,0 +1,163 @@
+#include "tests/client/proxy/e2e/program_core.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QObject>
+#include <QSharedPointer>
+
+#include "client/account/login_controller.h"
+#include "client/app/core_routing.h"
+#include "client/app/login_wiring.h"
+#include "client/apps/app.h"
+#include "client/apps/apps_registry.h"
+#include "client/capture/divert_driver_detection.h"
+#include "client/http/tls_trust.h"
+#include "client/platform/make_platform.h"
+#include "client/platform/sim/sim_divert_driver_probes.h"
+#include "client/platform/sim/sim_flow_divert.h"
+#include "client/proxy/local_server.h"
+#include "client/quality/event_service.h"
+#include "client/routing/network_map_controller.h"
+#include "tests/client/proxy/routing_library_fixture.h"
+
+namespace proxy_test {
+
+namespace {
+
+constexpr char kEmail[] = "demo@velquor.test";
+constexpr char kPassword[] = "testbed-demo-password";
+
+velquor_test::TestbedProcess::Options with_core_data(velquor_test::TestbedProcess::Options o) {
+  o.data_path = VQ_CORE_DATA;
+  return o;
+}
+
+}  // namespace
+
+ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
+    : testbed_(with_core_data(std::move(testbed))),
+      platform_(make_platform(PlatformKind::sim, {})) {
+  // Qt's connections (statistics, events) trust the testbed's CA too.
+  trust_ssl_cert_file_from_environment();
+  forget_divert_driver_detection_for_testing();
+  auto& probes = static_cast<SimDivertDriverProbes&>(*platform_.divert_driver_probes);
+  probes.flow_filter_installed = true;
+  probes.flow_filter_running = true;
+  flow().set_process(kGamePid, std::string("C:\\Games\\Relay Arena\\") + kGameExecutable);
+
+  QString error;
+  storage_.open(QDir(folder_.path()), error, platform_.secret_store);
+  storage_.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+  // Loopback answers no ICMP here: the bridges are measured over TCP and UDP.
+  storage_.routes.upper_ping_protocols.set_value(QStringLiteral("tcp_udp"));
+  storage_.routes.lower_ping_protocols.set_value(QStringLiteral("ipv4"));
+
+  const QString web = QStringLiteral("localhost:%1").arg(testbed_.https_ports().front());
+  options_.library.ws = web.toStdString();
+  EventService::setDefaultBaseAddress(web);
+  options_.eventservice = web;
+  options_.bridge_credentials_iv = data_set_iv(VQ_CORE_DATA);
+  // The simulated host's sockets are not in the simulated system tables, so a pass of the
+  // closer of connections whose game side is gone would close every relayed one; no pass runs
+  // within a case.
+  options_.zombie_pass_interval = std::chrono::hours(1);
+
+  const CoreServices services{storage_, platform_, errors_, nullptr};
+  core_ = std::make_unique<ClientCore>(options_, services);
+  login_ = make_login_controller(*core_, options_, services);
+  routing_ = std::make_unique<CoreRoutingEnvironment>(&errors_, platform_.icmp_echo.get());
+  routing_->set_storage(&storage_);
+  routing_->attach(core_.get());
+  network_map_ = std::make_unique<NetworkMapController>(*routing_);
+  connect_network_map_controller(*core_, *network_map_);
+
+  QObject::connect(core_.get(), &ClientCore::local_server_is_about_to_start, core_.get(),
+                   [this](std::shared_ptr<LocalServer> server) { local_server_ = server; });
+  QObject::connect(core_.get(), &ClientCore::connection_created, core_.get(),
+                   [this] { ++created_; });
+  QObject::connect(&errors_, &ErrorInterface::displayNotification, core_.get(),
+                   [this](const QString& title, const QString& message, const QString&) {
+                     notifications_.push_back((title + " | " + message).toStdString());
+                   });
+}
+
+ProgramCore::~ProgramCore() {
+  // As at the program's quit: the proxy stops (waited for), then the logout.
+  if (core_) core_->onAboutToQuit();
+  login_.reset();
+  routing_->attach(nullptr);
+  network_map_.reset();
+  core_.reset();
+  local_server_.reset();
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  forget_divert_driver_detection_for_testing();
+  EventService::setDefaultBaseAddress(QString());
+}
+
+bool ProgramCore::settle(const std::function<bool()>& done) {
+  QDeadlineTimer limit(90000);
+  while (!done() && !limit.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return done();
+}
+
+std::string ProgramCore::start() {
+  if (!core_->start(true)) return "the core did not start";
+  if (!login_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false)) {
+    return "the login did not start";
+  }
+  if (!settle([this] { return !login_->isLoginInProgress(); })) return "the login hangs";
+  if (!settle([this] { return core_->status() == AppStatus::running; })) {
+    return std::string("the core is not running: ") + app_status_name(core_->status());
+  }
+  if (!game()) return "the data set's game is not in the apps registry";
+  if (!core_->startProxy()) return "the proxy did not start";
+  if (!local_server_) return "the core was not told of a local server";
+  return {};
+}
+
+App* ProgramCore::game() const {
+  AppsRegistry* registry = core_->appsRegistry();
+  return registry ? registry->find_app(libvelquor::AppID(kGameId)) : nullptr;
+}
+
+SimFlowDivert& ProgramCore::flow() { return static_cast<SimFlowDivert&>(*platform_.flow_divert); }
+
+std::string ProgramCore::enable_game() {
+  App* app = game();
+  if (!app) return "no game";
+  // As the game page does: the choice of the final server has its routes measured, and the
+  // game is enabled once they are (an unmeasured server counts as unavailable).
+  app->switch_to_static_fs(libvelquor::FinalServerID(kFinalServerId));
+  bool completed = false;
+  bool success = false;
+  const auto connection = QObject::connect(
+      network_map_.get(), &NetworkMapController::networkMapCompleted, [&](bool ok) {
+        completed = true;
+        success = ok;
+      });
+  network_map_->schedule_ping_for_app(RoutesOptimizationReason::GameSettingsChanged, app);
+  const bool done = settle([&] { return completed; });
+  QObject::disconnect(connection);
+  if (!done) return "the routes were not measured";
+  if (!success) return "the measurement of the routes failed";
+  if (!app->enable()) return "the game was not enabled";
+  // The enabling asks whether the server can be reached; an answer of no disables it again.
+  std::optional<bool> unavailable;
+  app->check_selected_fs_unavailable([&unavailable](bool answer) { unavailable = answer; });
+  if (!settle([&] { return unavailable.has_value(); })) return "the route question hangs";
+  if (*unavailable) return "the final server is unavailable";
+  if (!app->is_enabled()) return "the game was disabled again";
+  return {};
+}
+
+void ProgramCore::disable_game() {
+  if (App* app = game()) app->disable();
+}
+
+}  // namespace proxy_test

@@ -1,0 +1,124 @@
+// A game's flows end to end through the program's core on the simulated flow-filter driver:
+// the client core logged in to velquor-testbed, the game of the testbed's data set enabled, the
+// core's proxy (capture, local server) and a bridge pool through the testbed's bridges to the
+// game's server, which the testbed's final server reaches through a map onto a loopback echo
+// peer. Disabled, the game's flows go straight to its server (a loopback peer the driver maps
+// the server onto).
+#include <gtest/gtest.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+
+#include <string>
+#include <vector>
+
+#include "client/platform/sim/sim_flow_divert.h"
+#include "tests/client/proxy/e2e/e2e_support.h"
+#include "tests/client/proxy/e2e/game_server.h"
+#include "tests/client/proxy/e2e/program_core.h"
+#include "tests/client/proxy/routing_library_fixture.h"
+
+namespace {
+
+using namespace proxy_test;
+namespace asio = boost::asio;
+
+const asio::ip::address kServer = asio::ip::make_address("11.0.0.2");
+const asio::ip::tcp::endpoint kServerTcp{kServer, 7000};
+const asio::ip::udp::endpoint kServerUdp{kServer, 7001};
+constexpr std::size_t kMiB = 1 << 20;
+constexpr auto kGame = ProgramCore::kGamePid;
+
+class ProxyCoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program = std::make_unique<ProgramCore>(
+        mapped_testbed(peers, kServer.to_string(), kServerTcp.port(), kServerUdp.port()));
+    direct.run();
+    program->flow().map_tcp_destination(kServerTcp, direct.tcp());
+    program->flow().map_udp_destination(kServerUdp, direct.udp());
+    const std::string started = program->start();
+    ASSERT_EQ(started, "");
+  }
+
+  void TearDown() override {
+    log.print_if_failed();
+    program.reset();
+  }
+
+  CaseLog log;
+  EchoPeers peers;
+  GameServer direct{asio::ip::address_v4::loopback(), 0, 0};
+  std::unique_ptr<ProgramCore> program;
+};
+
+TEST_F(ProxyCoreTest, AGamesFlowsGoThroughTheBridgesWhileItIsEnabledAndDirectAfter) {
+  SimFlowDivert& flow = program->flow();
+  EXPECT_EQ(program->run([&] { return tcp_exchange(flow, kGame, kServerTcp, "hi"); }), "direct:hi");
+
+  ASSERT_EQ(program->enable_game(), "");
+  // 1 MiB each way through capture, local server, pool and bridges to the echo peer the map
+  // leads to, and back as if from the game's server.
+  const auto request = pattern(kMiB, 7);
+  const auto answer = program->run([&] { return tcp_exchange(flow, kGame, kServerTcp, request); });
+  EXPECT_EQ(answer.size(), request.size());
+  EXPECT_TRUE(answer == request);
+  // Datagrams of one socket, answered one by one.
+  program->run([&] {
+    const FlowEndpointId socket = flow.open_udp(kGame);
+    for (int i = 0; i < 20; ++i) {
+      const std::string text = "ping " + std::to_string(i);
+      flow.send_udp(socket, kServerUdp, std::vector<std::uint8_t>(text.begin(), text.end()));
+      const auto echo = flow.receive_udp(socket, std::chrono::seconds(30));
+      ASSERT_TRUE(echo) << i;
+      EXPECT_EQ(std::string(echo->data.begin(), echo->data.end()), text);
+      EXPECT_EQ(echo->from, kServerUdp);
+    }
+    flow.close_udp(socket);
+  });
+  // The core heard of both connections; the bridges were asked for the game's destination.
+  EXPECT_TRUE(program->settle([&] { return program->connections_created() == 2; }))
+      << program->connections_created();
+  EXPECT_EQ(peers.tcp_accepted(), 1);
+  const auto setups = program->testbed().bridge_control("setups");
+  EXPECT_NE(setups.body.find(kServer.to_string()), std::string::npos) << setups.body;
+
+  program->disable_game();
+  EXPECT_EQ(program->run([&] { return tcp_exchange(flow, kGame, kServerTcp, "after"); }),
+            "direct:after");
+  EXPECT_EQ(program->run([&] { return udp_exchange(flow, kGame, kServerUdp, "later"); }),
+            "direct-udp:later");
+  EXPECT_EQ(program->connections_created(), 2);
+}
+
+TEST_F(ProxyCoreTest, RefusedSetupsAreShownAndResetsAtOnceLeaveTheServerServing) {
+  SimFlowDivert& flow = program->flow();
+  ASSERT_EQ(program->enable_game(), "");
+  // The game resets its connection as soon as it is made.
+  program->run([&] {
+    for (int i = 0; i < 3; ++i) {
+      asio::io_context context;
+      asio::ip::tcp::socket socket(context);
+      const auto connect = flow.connect_tcp(kGame, socket, kServerTcp);
+      ASSERT_FALSE(connect.error) << connect.error.message();
+      socket.set_option(asio::socket_base::linger(true, 0));
+      socket.close();
+      flow.close_tcp(connect.id);
+    }
+  });
+  EXPECT_EQ(program->run([&] { return tcp_exchange(flow, kGame, kServerTcp, "ok"); }), "ok");
+
+  // Every bridge refuses the next setups: the program shows the user why, and the game gets
+  // nothing.
+  ASSERT_EQ(program->testbed().bridge_control("refuse", R"({"status":9,"count":-1})").status, 200);
+  const FlowEndpointId socket = flow.open_udp(kGame);
+  const std::string text = "refused";
+  flow.send_udp(socket, kServerUdp, std::vector<std::uint8_t>(text.begin(), text.end()));
+  ASSERT_TRUE(program->settle([&] { return !program->notifications().empty(); }));
+  EXPECT_EQ(program->notifications().front().rfind("Connected rejected | ", 0), 0u)
+      << program->notifications().front();
+  EXPECT_FALSE(flow.receive_udp(socket, std::chrono::milliseconds(0)));
+  flow.close_udp(socket);
+}
+
+}  // namespace
