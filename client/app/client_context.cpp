@@ -1,10 +1,21 @@
 #include "client/app/client_context.h"
 
+#include "client/log/log.h"
 #include "client/settings/disk_storage.h"
 #include "libvelquor/api/error_codes.h"
 
 ClientContext::ClientContext(const CommandLineInterface& options, Platform platform)
-    : options_(options), platform_(std::move(platform)), power_config_(*platform_.power_plans) {}
+    : options_(options),
+      platform_(std::move(platform)),
+      power_config_(*platform_.power_plans),
+      hot_keys_(platform_.global_hot_keys, [this](const QString& title, const QString& text) {
+        if (log_exists()) {
+          log_error_format(make_log_format("Error: %1% - %2%") % title.toStdString() %
+                           text.toStdString());
+        }
+        errors_.showDialog(title, text, kDialogSeverityError, QString(), QString(), false,
+                           QString());
+      }) {}
 
 ClientContext::~ClientContext() = default;
 

@@ -9,6 +9,7 @@
 
 #include "client/app/core_routing.h"
 #include "client/discovery/image_providers.h"
+#include "client/overlay/hot_key_dispatcher.h"
 #include "client/platform/platform.h"
 #include "client/proxy/connections_model.h"
 #include "client/routing/network_map_controller.h"
@@ -52,6 +53,8 @@ class ClientContext {
   void attach_core(ClientCore* core) { routing_.attach(core); }
   NetworkMapController& network_map() { return network_map_; }
   PowerConfig& power_config() { return power_config_; }
+  // The presses of the program's global hot keys (overlay toggle, tunnel kick), on the GUI thread.
+  HotKeyDispatcher& hot_keys() { return hot_keys_; }
 
  private:
   const CommandLineInterface& options_;
@@ -66,4 +69,5 @@ class ClientContext {
   CoreRoutingEnvironment routing_{&errors_, platform_.icmp_echo.get()};
   NetworkMapController network_map_{routing_};
   PowerConfig power_config_;
+  HotKeyDispatcher hot_keys_;
 };

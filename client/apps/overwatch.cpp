@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 
+#include "client/apps/app_environment.h"
 #include "client/log/log.h"
 
 Overwatch::Overwatch(const AppDescriptor& descriptor,
@@ -16,7 +17,10 @@ Overwatch::Overwatch(const AppDescriptor& descriptor,
             } else if (name == QLatin1String(kSpecificDsAliasProperty)) {
               std::unique_lock lock(alias_lock_);
               specific_ds_alias_ = value.toString();
+            } else {
+              return;
             }
+            restore_stored_choice();
           });
 }
 
@@ -43,21 +47,40 @@ void Overwatch::swap_blocked(IpPrefixSet& replacement) {
   // The previous set is destroyed by the caller, outside the lock.
 }
 
-bool Overwatch::select_destination_server(uint64_t index) {
-  std::optional<std::string> alias;
+IpPrefixSet Overwatch::ranges_of_others(uint64_t index) const {
   IpPrefixSet blocked;
   uint64_t number = 0;
-  if (proxy_rules()) {
-    for (const auto& rule : *proxy_rules()) {
-      if (rule->type != ProxyRule::ForceRegion) continue;
-      if (number == index) {
-        alias = rule->alias.value_or(std::string());
-      } else if (rule->remote_ip_ranges) {
-        blocked.merge(*rule->remote_ip_ranges);
-      }
-      ++number;
-    }
+  if (!proxy_rules()) return blocked;
+  for (const auto& rule : *proxy_rules()) {
+    if (rule->type != ProxyRule::ForceRegion) continue;
+    if (number != index && rule->remote_ip_ranges) blocked.merge(*rule->remote_ip_ranges);
+    ++number;
   }
+  return blocked;
+}
+
+void Overwatch::restore_stored_choice() {
+  if (!use_specific_ds_.load()) return;
+  const QString alias = specific_ds_alias();
+  if (alias.isEmpty()) return;
+  const std::string wanted = alias.toStdString();
+  const auto servers = destination_servers();
+  for (uint64_t index = 0; index < servers.size(); ++index) {
+    if (servers[index].alias != wanted) continue;
+    IpPrefixSet blocked = ranges_of_others(index);
+    swap_blocked(blocked);
+    return;
+  }
+  log_warning_format(
+      make_log_format("Stored destination server %1% is not among those of application %2%") %
+      wanted % id().value());
+}
+
+bool Overwatch::select_destination_server(uint64_t index) {
+  std::optional<std::string> alias;
+  const auto servers = destination_servers();
+  if (index < servers.size()) alias = servers[index].alias;
+  IpPrefixSet blocked = ranges_of_others(index);
   if (!alias || alias->empty()) {
     log_error_format(make_log_format("No destination server at index %1% for application %2%") %
                      index % id().value());
@@ -92,4 +115,20 @@ bool Overwatch::must_drop_outbound(const boost::asio::ip::address& address,
 void Overwatch::reset() {
   reset_destination_server();
   App::reset();
+}
+
+std::optional<UdpPacketVerdict> Overwatch::filter_outbound(const ConnectionInfo& connection,
+                                                           std::span<const uint8_t> payload) {
+  if (!use_specific_ds_.load() || !connection.dst_address.is_v4()) return std::nullopt;
+  return calls_.outbound(connection.dst_address.to_v4().to_uint(), connection.dst_port, payload,
+                         environment().now());
+}
+
+std::optional<UdpPacketVerdict> Overwatch::filter_inbound(const ConnectionInfo& connection,
+                                                          std::span<uint8_t> payload,
+                                                          std::vector<uint8_t>& built) {
+  (void)built;
+  if (!use_specific_ds_.load() || !connection.dst_address.is_v4()) return std::nullopt;
+  return calls_.inbound(connection.dst_address.to_v4().to_uint(), connection.dst_port, payload,
+                        environment().now());
 }

@@ -15,6 +15,7 @@
 #include "client/platform/linux/linux_library_info.h"
 #include "client/platform/linux/linux_machine_identity.h"
 #include "client/platform/linux/linux_power_plans.h"
+#include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/linux_socket_tables.h"
@@ -52,6 +53,7 @@
 #include "client/platform/sim/sim_network_information.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_packet_divert.h"
+#include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_process_priority.h"
@@ -109,6 +111,7 @@ Platform make_system_platform(const PlatformOptions& options) {
       options.data_folder.isEmpty() ? QString()
                                     : options.data_folder + QStringLiteral("/config_hive.json"));
   p.system_checks = std::make_unique<LinuxSystemChecks>();
+  p.global_hot_keys = std::make_shared<X11GlobalHotKeys>();
   return p;
 }
 
@@ -149,6 +152,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.system_management = std::make_unique<SimSystemManagement>();
   p.config_hive = std::make_unique<MemoryConfigHive>();
   p.system_checks = std::make_unique<SimSystemChecks>();
+  p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
   return p;
 }
 

@@ -12,6 +12,7 @@
 #include "client/platform/file_access.h"
 #include "client/platform/firewall_rules.h"
 #include "client/platform/flow_divert.h"
+#include "client/platform/global_hot_keys.h"
 #include "client/platform/hardware_info.h"
 #include "client/platform/icmp_echo.h"
 #include "client/platform/instance_lock.h"
@@ -97,4 +98,7 @@ struct Platform {
   std::unique_ptr<ConfigHive> config_hive;
   // The system settings the core checks at start.
   std::unique_ptr<SystemChecks> system_checks;
+  // System-wide keyboard shortcuts (the overlay's toggle, the tunnel kick); shared with the
+  // dispatcher that carries their presses to the GUI thread.
+  std::shared_ptr<GlobalHotKeys> global_hot_keys;
 };

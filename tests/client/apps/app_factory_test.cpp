@@ -214,19 +214,54 @@ TEST_F(OverwatchTest, DestinationServerChoice) {
   EXPECT_EQ(ow->specific_ds_alias(), QStringLiteral("euw"));  // the last choice stays shown
 }
 
-TEST_F(OverwatchTest, StoredChoiceComesBackWithoutBlocking) {
+TEST_F(OverwatchTest, StoredChoiceBlocksTheOtherServersAgain) {
+  // The stored rows come back in either order; the block returns once both are known.
+  for (const bool flag_first : {true, false}) {
+    Overwatch* ow = make();
+    const auto flag = [ow] {
+      emit ow->new_property_from_disk_created(QStringLiteral("use_specific_ds"),
+                                              QStringLiteral("1"));
+    };
+    const auto alias = [ow] {
+      emit ow->new_property_from_disk_created(QStringLiteral("specific_ds_alias"),
+                                              QStringLiteral("use"));
+    };
+    if (flag_first) {
+      flag();
+      EXPECT_FALSE(ow->must_drop_outbound(make_address("10.1.9.9"), 17));
+      alias();
+    } else {
+      alias();
+      EXPECT_FALSE(ow->must_drop_outbound(make_address("10.1.9.9"), 17));
+      flag();
+    }
+    EXPECT_TRUE(ow->uses_specific_ds());
+    EXPECT_EQ(ow->specific_ds_alias(), QStringLiteral("use"));
+    EXPECT_TRUE(ow->must_drop_outbound(make_address("10.1.9.9"), 17)) << flag_first;
+    EXPECT_FALSE(ow->must_drop_outbound(make_address("10.2.0.1"), 17)) << flag_first;
+    // Reset lifts the pin, then restores the app's defaults.
+    ow->reset();
+    EXPECT_FALSE(ow->uses_specific_ds());
+    EXPECT_FALSE(ow->must_drop_outbound(make_address("10.1.9.9"), 17));
+  }
+}
+
+TEST_F(OverwatchTest, StoredChoiceWithoutItsServerBlocksNothing) {
+  ScopedCapturedLog log;
   Overwatch* ow = make();
-  emit ow->new_property_from_disk_created(QStringLiteral("use_specific_ds"), QStringLiteral("1"));
+  // Stored off: the alias alone pins nothing.
   emit ow->new_property_from_disk_created(QStringLiteral("specific_ds_alias"),
                                           QStringLiteral("use"));
-  EXPECT_TRUE(ow->uses_specific_ds());
-  EXPECT_EQ(ow->specific_ds_alias(), QStringLiteral("use"));
+  emit ow->new_property_from_disk_created(QStringLiteral("use_specific_ds"), QStringLiteral("0"));
   EXPECT_FALSE(ow->must_drop_outbound(make_address("10.1.9.9"), 17));
-  // Reset lifts the pin, then restores the app's defaults.
-  ow->select_destination_server(1);
-  ow->reset();
-  EXPECT_FALSE(ow->uses_specific_ds());
+  // A server the rules no longer hold.
+  emit ow->new_property_from_disk_created(QStringLiteral("specific_ds_alias"),
+                                          QStringLiteral("gone"));
+  emit ow->new_property_from_disk_created(QStringLiteral("use_specific_ds"), QStringLiteral("1"));
   EXPECT_FALSE(ow->must_drop_outbound(make_address("10.1.9.9"), 17));
+  EXPECT_FALSE(ow->must_drop_outbound(make_address("10.2.0.1"), 17));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Warning, "Stored destination server gone is not among those of application 33"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "client/platform/linux/linux_driver_installer.h"
 #include "client/platform/linux/linux_driver_inventory.h"
 #include "client/platform/linux/linux_firewall_rules.h"
+#include "client/platform/linux/linux_flow_divert.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_icmp_echo.h"
 #include "client/platform/linux/linux_library_info.h"
@@ -28,8 +29,8 @@
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/signal_termination_requests.h"
-#include "client/platform/linux/linux_flow_divert.h"
 #include "client/platform/linux/tap_packet_divert.h"
+#include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/memory_config_hive.h"
@@ -39,13 +40,14 @@
 #include "client/platform/sim/sim_driver_installer.h"
 #include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_firewall_rules.h"
+#include "client/platform/sim/sim_flow_divert.h"
+#include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
 #include "client/platform/sim/sim_logon_startup.h"
 #include "client/platform/sim/sim_machine_identity.h"
-#include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_memory.h"
@@ -110,6 +112,7 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<LinuxDriverInventory>(p.driver_inventory));
   EXPECT_TRUE(is<LinuxSystemManagement>(p.system_management));
   EXPECT_TRUE(is<MemoryConfigHive>(p.config_hive));
+  EXPECT_TRUE(is<X11GlobalHotKeys>(p.global_hot_keys));
   // This system's management service answers its start-up check; nothing is installed here.
   EXPECT_FALSE(p.system_management->connect("ROOT\\CIMV2")
                    ->query("SELECT PartComponent FROM Win32_LogicalDiskRootDirectory")
@@ -133,6 +136,7 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimStopEvents>(p.stop_events));
   EXPECT_TRUE(is<SimThreadPriority>(p.thread_priority));
   EXPECT_TRUE(is<SimMachineIdentity>(p.machine_identity));
+  EXPECT_TRUE(is<SimGlobalHotKeys>(p.global_hot_keys));
   EXPECT_TRUE(is<SimDivertDriverProbes>(p.divert_driver_probes));
   EXPECT_TRUE(is<SimSystemRestart>(p.system_restart));
   EXPECT_TRUE(is<SimProcessMemory>(p.process_memory));

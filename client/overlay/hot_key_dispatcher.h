@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class GlobalHotKeys;
+
+// The program's one listener of the system's hot-key presses: it carries each press to the GUI
+// thread as `pressed(id)`, where the owner of a `HotKey` compares the id with the one its `bind`
+// returned. It also gives the `HotKey`s their error dialog.
+class HotKeyDispatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  using ErrorDialog = std::function<void(const QString& title, const QString& text)>;
+
+  HotKeyDispatcher(std::shared_ptr<GlobalHotKeys> keys, ErrorDialog show_error_dialog,
+                   QObject* parent = nullptr);
+  ~HotKeyDispatcher() override;
+
+  GlobalHotKeys& keys() const { return *keys_; }
+  void show_error_dialog(const QString& title, const QString& text) const;
+
+ signals:
+  // A registered combination was pressed; GUI thread.
+  void pressed(int id);
+
+ private:
+  std::shared_ptr<GlobalHotKeys> keys_;
+  ErrorDialog show_error_dialog_;
+};
