@@ -9,7 +9,6 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -27,26 +26,28 @@ class PrivateXServer {
   bool start() {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) return false;
-    for (int attempt = 0; attempt < 40; ++attempt) {
-      const int number = 200 + (getpid() + attempt * 7) % 700;
-      name_ = ":" + std::to_string(number);
-      process_.start(program, {QString::fromStdString(name_), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp"), QStringLiteral("-screen"),
-                               QStringLiteral("0"), QStringLiteral("640x480x24")});
-      if (!process_.waitForStarted(10000)) continue;
-      // The server is ready when a client can connect; it exits when the number is taken.
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-      while (std::chrono::steady_clock::now() < deadline && process_.state() == QProcess::Running) {
-        if (Display* display = XOpenDisplay(name_.c_str())) {
-          XCloseDisplay(display);
-          return true;
-        }
-        process_.waitForFinished(100);
-      }
-      process_.kill();
-      process_.waitForFinished(5000);
+    // The server picks a free display itself and writes its number to standard output.
+    // Without -noreset the server resets when its last client leaves and refuses connections
+    // for a moment.
+    process_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                             QStringLiteral("-noreset"),
+                             QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                             QStringLiteral("-screen"), QStringLiteral("0"),
+                             QStringLiteral("640x480x24")});
+    if (!process_.waitForStarted(30000)) return false;
+    QByteArray number;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!number.contains('\n') && std::chrono::steady_clock::now() < deadline &&
+           process_.state() == QProcess::Running) {
+      process_.waitForReadyRead(500);
+      number += process_.readAllStandardOutput();
     }
-    return false;
+    if (!number.contains('\n')) return false;
+    name_ = ":" + number.trimmed().toStdString();
+    Display* display = XOpenDisplay(name_.c_str());
+    if (!display) return false;
+    XCloseDisplay(display);
+    return true;
   }
   ~PrivateXServer() {
     if (process_.state() != QProcess::NotRunning) {
