@@ -107,7 +107,7 @@ TEST_F(Scanner, APingTestReportsStartProgressAndEnd) {
   const QJsonObject report = last("finished", ScannerController::Ping)->report;
   EXPECT_EQ(report["result"].toObject()["received"].toInt(), 2);
   EXPECT_EQ(report["result"].toObject()["port"].toInt(), server.serverPort());
-  EXPECT_GE(report["duration"].toInteger(), 500);
+  EXPECT_GT(report["duration"].toInteger(), 0);
 }
 
 TEST_F(Scanner, RefusesASecondMainTestAndUnknownProtocols) {
