@@ -27,6 +27,11 @@ std::optional<QString> CoreQualityEnvironment::accountCountry() const {
   return std::nullopt;
 }
 
+std::optional<QString> CoreQualityEnvironment::accountToken() const {
+  if (!core_.account()) return std::nullopt;
+  return core_.accountToken();
+}
+
 std::vector<std::shared_ptr<Socket>> CoreQualityEnvironment::connectionSockets(
     std::uint32_t id) const {
   return core_.connectionSockets(id);

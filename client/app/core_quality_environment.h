@@ -16,6 +16,7 @@ class CoreQualityEnvironment : public QObject, public QualityEnvironment {
   QNetworkAccessManager* networkAccessManager() const override;
   std::shared_ptr<ClientBase> clientBase() const override;
   std::optional<QString> accountCountry() const override;
+  std::optional<QString> accountToken() const override;
   std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint32_t id) const override;
   EventService* eventService() const override;
   AppsRegistry* appsRegistry() const override;

@@ -20,6 +20,7 @@ void Socket::add_rtt(uint16_t rtt) {
   max_rtt = std::max(max_rtt, value);
   ++rtt_count;
   rtt_sum += value;
-  if (previous_rtt >= 0) jitter += (std::abs(value - previous_rtt) - jitter) * 0.0625;
-  previous_rtt = value;
+  rtt_jitter.add(value);
+  jitter = rtt_jitter.value();
+  previous_rtt = rtt_jitter.previous();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class ClientBase;
+class NetworkInterfacesModel;
 class QObject;
 
 // What the network environment reads of the running program. The application object installs
@@ -27,6 +28,8 @@ class NetworkEnvironment {
   // The stored multi-internet choice: hardware-address texts joined with ",".
   virtual QString macAddressSelection() const { return {}; }
   virtual void setMacAddressSelection(const QString& text) { (void)text; }
+  // The program's one interfaces model; null while there is none.
+  virtual NetworkInterfacesModel* interfacesModel() const { return nullptr; }
   // The routing-library host; empty when none runs.
   virtual std::shared_ptr<ClientBase> clientBase() const { return {}; }
   // The network-map controller (it signals networkMapCompleted(bool)); null while none exists.

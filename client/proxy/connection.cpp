@@ -99,28 +99,7 @@ bool HighRttDetector::add_sample(std::int32_t rtt) {
     started_ = true;
     return false;
   }
-  bool spike = false;
-  if (window_.size() >= 3) {
-    double sum = 0;
-    for (const auto sample : window_) sum += sample;
-    const double mean = sum / static_cast<double>(window_.size());
-    // Running population variance in window order.
-    double running_mean = 0;
-    double variance = 0;
-    std::size_t k = 0;
-    for (const auto sample : window_) {
-      ++k;
-      const double x = sample;
-      running_mean += (x - running_mean) / static_cast<double>(k);
-      if (k >= 2) {
-        variance = variance * static_cast<double>(k - 1) / static_cast<double>(k) +
-                   (x - running_mean) * (x - running_mean) / static_cast<double>(k - 1);
-      }
-    }
-    spike = rtt > mean + 3.0 * std::sqrt(variance) + 3.0;
-  }
-  window_.push_back(rtt);
-  return spike;
+  return window_.add(rtt);
 }
 
 // --- Connection -----------------------------------------------------------------------------
@@ -177,8 +156,7 @@ void Connection::set_source(const boost::asio::ip::address& address, std::uint16
 
 void Connection::add_rtt_sample(std::int32_t rtt) {
   std::lock_guard lock(mutex_);
-  if (previous_rtt_ >= 0) jitter_ += (std::abs(rtt - previous_rtt_) - jitter_) * 0.0625;
-  previous_rtt_ = rtt;
+  jitter_.add(rtt);
   last_rtt_ = rtt;
   rtt_totals_.min = std::min(rtt_totals_.min, rtt);
   rtt_totals_.max = std::max(rtt_totals_.max, rtt);
@@ -201,7 +179,7 @@ RttSummary Connection::rtt_summary() const {
     summary.average = static_cast<std::int32_t>(static_cast<double>(rtt_totals_.sum) /
                                                 static_cast<double>(rtt_totals_.count));
   }
-  summary.jitter = static_cast<std::int32_t>(jitter_);
+  summary.jitter = static_cast<std::int32_t>(jitter_.value());
   if (last_rtt_) summary.last = *last_rtt_;
   return summary;
 }

@@ -5,7 +5,6 @@
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
-#include <boost/circular_buffer.hpp>
 #include <boost/container/flat_set.hpp>
 #include <boost/smart_ptr/local_shared_ptr.hpp>
 #include <boost/smart_ptr/make_local_shared.hpp>
@@ -24,6 +23,7 @@
 #include "client/apps/session_summary.h"
 #include "client/capture/connection_marks.h"
 #include "client/capture/proxy_conn_owner.h"
+#include "client/common/rtt_statistics.h"
 #include "client/netbase/connection_info.h"
 #include "libvelquor/network_map/ids.h"
 
@@ -79,7 +79,7 @@ class HighRttDetector {
 
  private:
   bool started_ = false;
-  boost::circular_buffer<std::int32_t> window_{10};
+  RttSpikeWindow window_;
 };
 
 // The TCP relay's state of one connection (I/O thread only).
@@ -205,8 +205,7 @@ class Connection : public ConnectionMarks {
   mutable std::mutex mutex_;
   std::optional<std::int32_t> last_rtt_;
   RttStats rtt_totals_;
-  double jitter_ = 0.0;
-  std::int32_t previous_rtt_ = -1;
+  RttJitter jitter_;
 };
 
 // The IPv4 address inside an IPv4-mapped IPv6 address; any other address unchanged.

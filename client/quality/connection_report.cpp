@@ -16,6 +16,7 @@
 #include "client/pingers/icmp_pinger.h"
 #include "client/proxy/connection.h"
 #include "client/quality/event_service.h"
+#include "client/quality/quality_measurement.h"
 #include "client/quality/quality_environment.h"
 #include "libvelquor/api/api.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
@@ -151,6 +152,12 @@ void ConnectionReport::create_and_send(
   destination_ = QHostAddress(QString::fromStdString(connection->destination.to_string()));
   destinationPort_ = connection->destination_port;
   if (app->library_app()) sendDirectRtt_ = app->library_app()->send_direct_rtt;
+  if (app->matches_quality_ports(connection->protocol, connection->destination_port)) {
+    measurement_task_ = new QualityMeasurement(connection.get(), this);
+    connect(measurement_task_, &QualityMeasurement::finished, this,
+            &ConnectionReport::on_quality_measured);
+    warning("[ConnectionReport] Quality measurement prepared");
+  }
 
   std::vector<Route> routes;
   for (std::shared_ptr<Socket>& socket : environment->connectionSockets(connection->id.value())) {
@@ -273,6 +280,7 @@ void ConnectionReport::on_routes_defined() {
     debug("[ConnectionReport] Init ping experiment");
     measure_direct_ping();
   }
+  if (measurement_task_) measurement_task_->start(interfaces_);
   if (!is_busy() && state_ != Sent) send();
 }
 
@@ -355,11 +363,15 @@ void ConnectionReport::on_direct_ping_sample(std::optional<int> sample) {
 }
 
 void ConnectionReport::on_quality_measured(const QualityResult& result) {
+  if (measurement_task_) measurement_task_->deleteLater();
+  measurement_task_ = nullptr;
   measurement_ = result;
   if (!is_busy()) send();
 }
 
-bool ConnectionReport::is_busy() const { return experimentRunning_; }
+bool ConnectionReport::is_busy() const {
+  return experimentRunning_ || (measurement_task_ && measurement_task_->is_running());
+}
 
 void ConnectionReport::send() {
   if (state_ == Sent) {
@@ -372,16 +384,16 @@ void ConnectionReport::send() {
     body_.insert(QStringLiteral("orig_max_rtt"), directMax_);
     body_.insert(QStringLiteral("orig_avg_rtt"),
                  static_cast<qint64>(directSum_ / static_cast<std::int64_t>(directCount_)));
-  } else if (measurement_.directPing) {
-    body_.insert(QStringLiteral("orig_min_rtt"), measurement_.directPing->min);
-    body_.insert(QStringLiteral("orig_max_rtt"), measurement_.directPing->max);
-    body_.insert(QStringLiteral("orig_avg_rtt"), measurement_.directPing->avg);
+  } else if (measurement_.direct) {
+    body_.insert(QStringLiteral("orig_min_rtt"), measurement_.direct->min_rtt);
+    body_.insert(QStringLiteral("orig_max_rtt"), measurement_.direct->max_rtt);
+    body_.insert(QStringLiteral("orig_avg_rtt"), measurement_.direct->avg_rtt);
   }
-  if (measurement_.fsToDatacenterLatency) {
-    body_.insert(QStringLiteral("fs_to_datacenter_latency"), *measurement_.fsToDatacenterLatency);
+  if (measurement_.fs_to_datacenter_latency) {
+    body_.insert(QStringLiteral("fs_to_datacenter_latency"), *measurement_.fs_to_datacenter_latency);
   }
-  if (measurement_.improvementRtt) {
-    body_.insert(QStringLiteral("improvement_rtt"), *measurement_.improvementRtt);
+  if (measurement_.improvement_rtt) {
+    body_.insert(QStringLiteral("improvement_rtt"), *measurement_.improvement_rtt);
   }
   debug("[ConnectionReport] Send report");
   if (service_) {

@@ -19,6 +19,7 @@
 class ClientBase;
 class Connection;
 class EventService;
+class QualityMeasurement;
 struct Socket;
 namespace libvelquor {
 class BridgePoolSocket;
@@ -81,6 +82,7 @@ class ConnectionReport : public QObject {
   QJsonObject body_;
   bool experimentRunning_ = false;
   QualityResult measurement_;
+  QualityMeasurement* measurement_task_ = nullptr;
   std::vector<std::shared_ptr<libvelquor::BridgePoolSocket>> sockets_;
   State state_ = Created;
   std::optional<bool> sendDirectRtt_;

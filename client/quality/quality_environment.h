@@ -28,6 +28,8 @@ class QualityEnvironment {
   virtual std::shared_ptr<ClientBase> clientBase() const { return {}; }
   // The signed-in account's country name; nothing when nobody is signed in.
   virtual std::optional<QString> accountCountry() const { return std::nullopt; }
+  // The signed-in account's API token; nothing when nobody is signed in.
+  virtual std::optional<QString> accountToken() const { return std::nullopt; }
   // The records of the bridge sockets of one connection's bridge pool.
   virtual std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint32_t id) const {
     (void)id;

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <QString>
+#include <QMetaType>
 
 #include <cstdint>
 #include <optional>
 
-// What a connection's quality measurement found: the direct (unproxied) ping, the final
-// server's latency to the datacenter and the improvement of the proxied path.
+// What a connection's quality measurement found (QualityMeasurement::Result): the direct
+// (unproxied) ping, the final server's latency to the destination's datacenter and the
+// improvement of the proxied path.
 struct QualityResult {
   struct DirectPing {
-    QString method;
-    std::int32_t min = 0;
-    std::int32_t max = 0;
-    std::int32_t avg = 0;
+    int method = 0;  // QualityMeasurement::Method
+    std::int32_t min_rtt = 0;
+    std::int32_t max_rtt = 0;
+    std::int32_t avg_rtt = 0;
   };
-  std::optional<DirectPing> directPing;
-  std::optional<std::int32_t> fsToDatacenterLatency;
-  std::optional<std::int32_t> improvementRtt;
+  std::optional<DirectPing> direct;
+  std::optional<std::int32_t> fs_to_datacenter_latency;
+  std::optional<std::int32_t> improvement_rtt;
 };
+Q_DECLARE_METATYPE(QualityResult)

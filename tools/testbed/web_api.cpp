@@ -235,6 +235,14 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
     record["event"] = std::move(body);
     return json_answer(200, "{}");
   }
+  if (path == kIpfixPath && exchange.method == "GET") {
+    record["authorization"] = header_value(exchange, "Authorization");
+    return json_answer(200, ipfix_answer_);
+  }
+  if (path == kPingMonitorReportPath && exchange.method == "POST") {
+    record["body"] = exchange.body;
+    return json_answer(200, "{}");
+  }
   if (path == kPublicIpPath && exchange.method == "GET") {
     record["peer"] = exchange.peer_address;
     json::object seen{{"ip", exchange.peer_address}, {"region", "Testbed Region"},
@@ -755,6 +763,10 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     std::string lines;
     for (const auto& line : records_) lines += line + "\n";
     return text_answer(200, std::move(lines));
+  }
+  if (name == "ipfix" && exchange.method == "POST") {
+    ipfix_answer_ = exchange.body;
+    return text_answer(200, "set");
   }
   if (name == "requests/clear") {
     records_.clear();

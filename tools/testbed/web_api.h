@@ -45,6 +45,9 @@ inline constexpr const char* kGameRequestsPath = "/v2/game_requests";
 inline constexpr const char* kPingRulePath = "/v2/client/ping-rule-request";
 // The public address the service sees for the caller, with its operator and place.
 inline constexpr const char* kPublicIpPath = "/public_ip";
+// The ping monitor's method lookup ("?ip=", answer set by "/testbed/ipfix") and report intake.
+inline constexpr const char* kIpfixPath = "/v2/ping-monitor/ipfix";
+inline constexpr const char* kPingMonitorReportPath = "/v2/ping-monitor/report";
 // The event intake: connection reports, user ping reports and error events (JSON bodies).
 inline constexpr const char* kEventPathPrefix = "/event.v1.EventService/";
 // The two-factor step: submit the e-mailed code, or ask for a new one (JSON in, JSON out).
@@ -134,6 +137,7 @@ class WebApi {
   // The banner configuration's results.
   boost::json::array banners_;
   // The survey list document as served.
+  std::string ipfix_answer_ = "[]";
   std::string surveys_ = R"({"data":{"results":[],"page":1,"page_size":20,"row_count":0}})";
   // Answers of the usage-event batches by their batch id.
   std::map<std::string, std::string> analytics_batches_;
