@@ -7,28 +7,12 @@
 #include <atomic>
 
 #include "client/log/log.h"
+#include "client/netenv/system_command.h"
 #include "client/platform/command_runner.h"
 
 namespace {
 
 std::atomic<std::int64_t> g_timeLimitMs{60000};
-
-struct Outcome {
-  bool ok = false;
-  QString reason;
-};
-
-// A run that did not start, ran past its limit, crashed or ended with a code other than 0 is a
-// failure.
-Outcome judge(const CommandResult& result) {
-  if (!result.started) {
-    return {false, QStringLiteral("not available on this system (%1)").arg(result.error)};
-  }
-  if (!result.finished) return {false, QStringLiteral("no answer within the time limit")};
-  if (!result.error.isEmpty()) return {false, result.error};
-  if (result.exit_code != 0) return {false, QStringLiteral("exit code %1").arg(result.exit_code)};
-  return {true, {}};
-}
 
 }  // namespace
 
@@ -83,15 +67,15 @@ void ResetNetworkConfig::startNext() {
   emit step_changed(static_cast<int>(nextStep_));
   ++nextStep_;
   const std::uint64_t run = run_;
-  auto* watcher = new QFutureWatcher<Outcome>(this);
-  connect(watcher, &QFutureWatcher<Outcome>::finished, this, [this, watcher, run] {
-    const Outcome outcome = watcher->result();
+  auto* watcher = new QFutureWatcher<CommandOutcome>(this);
+  connect(watcher, &QFutureWatcher<CommandOutcome>::finished, this, [this, watcher, run] {
+    const CommandOutcome outcome = watcher->result();
     watcher->deleteLater();
     commandFinished(run, outcome.ok, outcome.reason);
   });
   CommandRunner* runner = &runner_;
   watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [runner, command] {
-    return judge(runner->run(command.program, command.arguments,
+    return judge_command_result(runner->run(command.program, command.arguments,
                              std::chrono::milliseconds(g_timeLimitMs.load())));
   }));
 }

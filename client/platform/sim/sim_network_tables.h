@@ -45,7 +45,7 @@ class SimNetworkTables : public NetworkTables {
   bool isWatching() const override { return watching_; }
   bool setInterfaceMetric(int index, int metric, QString& error) override {
     metricChanges.push_back({index, metric});
-    if (!refuseMetric.isEmpty()) {
+    if (!refuseMetric.isEmpty() && (refuseMetricIndex == 0 || refuseMetricIndex == index)) {
       error = refuseMetric;
       return false;
     }
@@ -69,6 +69,8 @@ class SimNetworkTables : public NetworkTables {
 
   std::vector<MetricChange> metricChanges;
   QString refuseMetric;
+  // Only this interface's change is refused (0: every one).
+  int refuseMetricIndex = 0;
 
  private:
   std::vector<SystemInterface> interfaces_;

@@ -1,0 +1,277 @@
+#include "client/netenv/multi_internet_controller.h"
+
+#include <QFutureWatcher>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <mutex>
+
+#include "client/netenv/netenv_log.h"
+#include "client/netenv/network_interface.h"
+#include "client/netenv/network_interfaces_model.h"
+#include "client/netenv/system_command.h"
+#include "client/platform/command_runner.h"
+#include "client/platform/network_tables.h"
+
+using netenv_log::line;
+
+namespace {
+
+std::mutex g_timing_mutex;
+MultiInternetController::Timing g_timing;
+
+MultiInternetController::Timing timing() {
+  std::lock_guard lock(g_timing_mutex);
+  return g_timing;
+}
+
+}  // namespace
+
+const std::vector<MultiInternetController::Command>& MultiInternetController::renewCommands() {
+  // The connection manager drops every connection (and with it each address lease) and brings
+  // them up again, which asks for new leases.
+  static const std::vector<Command> table{
+      {QStringLiteral("/usr/bin/nmcli"), {QStringLiteral("networking"), QStringLiteral("off")}},
+      {QStringLiteral("/usr/bin/nmcli"), {QStringLiteral("networking"), QStringLiteral("on")}},
+  };
+  return table;
+}
+
+void MultiInternetController::setTiming(const Timing& value) {
+  std::lock_guard lock(g_timing_mutex);
+  g_timing = value;
+}
+
+MultiInternetController::MultiInternetController(const Services& services, QObject* parent)
+    : AsyncController(parent), services_(services) {
+  discoveryFinishedTimer_.setSingleShot(true);
+  discoveryFinishedTimer_.setInterval(timing().discoveryDebounceMs);
+  NetworkInterfacesModel* model = services_.model;
+  connect(model, &NetworkInterfacesModel::miInterfaceDisconnected, this,
+          &MultiInternetController::interfaceDisconnected);
+  connect(model, &NetworkInterfacesModel::miInterfacesModelChanged, this,
+          &MultiInternetController::onMiInterfacesModelChanged);
+  connect(model, &NetworkInterfacesModel::discoveryStarted, this,
+          &MultiInternetController::onDiscoveryStarted);
+  connect(model, &NetworkInterfacesModel::discoveryFinished, this,
+          &MultiInternetController::onDiscoveryFinished);
+  connect(&discoveryFinishedTimer_, &QTimer::timeout, this,
+          &MultiInternetController::onDiscoveryDebounced);
+  if (services_.switchSource) {
+    connect(services_.switchSource, SIGNAL(enableMultiInternetChanged(bool)), this,
+            SIGNAL(enableMultiInternetChanged(bool)));
+  }
+}
+
+MultiInternetController::~MultiInternetController() { waitForPendingWrites(); }
+
+bool MultiInternetController::enableMultiInternet() const { return isSwitchOn(); }
+
+void MultiInternetController::setEnableMultiInternet(bool val) {
+  // A write through asyncSetProperty arrives on a worker; the switch rediscovers the interfaces,
+  // whose records are children of the model's thread: it is changed there.
+  if (QThread::currentThread() != thread()) {
+    QMetaObject::invokeMethod(this, [this, val] { setEnableMultiInternet(val); },
+                              Qt::QueuedConnection);
+    return;
+  }
+  if (services_.setEnabled) services_.setEnabled(val);
+}
+
+void MultiInternetController::resetEnableMultiInternet() {
+  if (isSwitchOn()) setProperty("enableMultiInternet", false);
+}
+
+void MultiInternetController::setIpAddressRenewNeeded(bool value) {
+  if (ipAddressRenewNeeded_.exchange(value) == value) return;
+  emit ipAddressRenewNeededChanged(value);
+}
+
+QJsonArray MultiInternetController::networkInterfacesModel() const {
+  return services_.model->miInterfacesModel();
+}
+
+void MultiInternetController::onMiInterfacesModelChanged() {
+  int enabled = 0;
+  int active = 0;
+  for (const std::shared_ptr<NetworkInterface>& iface : services_.model->miInterfaces()) {
+    if (iface->miEnabled()) ++enabled;
+    if (iface->isMultiInternetUsable()) ++active;
+  }
+  if (enabled != numEnabledInterfaces_) {
+    numEnabledInterfaces_ = enabled;
+    emit numEnabledInterfacesChanged(enabled);
+  }
+  if (active != numActiveInterfaces_) {
+    numActiveInterfaces_ = active;
+    emit numActiveInterfacesChanged(active);
+  }
+  emit networkInterfacesModelChanged(services_.model->miInterfacesModel());
+}
+
+void MultiInternetController::onDiscoveryStarted() {
+  if (isSwitchOn() && !interfacesDiscoveryRunning_) {
+    interfacesDiscoveryRunning_ = true;
+    emit interfacesDiscoveryRunningChanged(true);
+  }
+  discoveryFinishedTimer_.stop();
+}
+
+void MultiInternetController::onDiscoveryFinished() { discoveryFinishedTimer_.start(); }
+
+void MultiInternetController::onDiscoveryDebounced() {
+  if (interfacesDiscoveryRunning_) {
+    interfacesDiscoveryRunning_ = false;
+    emit interfacesDiscoveryRunningChanged(false);
+  }
+  if (isSwitchOn()) emit finished();
+}
+
+void MultiInternetController::enableNetworkInterface(int ifindex, bool enable) {
+  services_.model->setMultiInternetInterfaceEnabled(ifindex, enable);
+}
+
+bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& priorities) {
+  const std::vector<std::shared_ptr<NetworkInterface>> list = services_.model->miInterfaces();
+  std::vector<int> wanted(list.size(), 0);
+  for (auto it = priorities.begin(); it != priorities.end(); ++it) {
+    bool ok = false;
+    const int priority = it.value().toInt(&ok);
+    if (!ok || priority <= 0) {
+      line(LogLevel::Error, "Invalid interface priority for %1%: %2%", it.key(),
+           it.value().toString());
+      return false;
+    }
+    std::size_t position = list.size();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i]->macAddress == it.key()) {
+        position = i;
+        break;
+      }
+    }
+    if (position == list.size()) {
+      line(LogLevel::Error, "Interface with mac address %1% not found", it.key());
+      return false;
+    }
+    wanted[position] = priority;
+  }
+  for (const int priority : wanted) {
+    if (priority == 0) {
+      line(LogLevel::Error, "Not all the interfaces priorities have been specified");
+      return false;
+    }
+  }
+
+  // Whichever way this ends, the model re-reads the metrics and rebuilds its lists.
+  struct Refresh {
+    NetworkInterfacesModel* model;
+    ~Refresh() { model->refreshModels(); }
+  } refresh{services_.model};
+
+  const QHash<int, InterfaceMetric> before = services_.model->interfaceMetrics();
+  struct Applied {
+    int index;
+    int metric;
+  };
+  std::vector<Applied> applied;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const NetworkInterface& iface = *list[i];
+    const int metric = wanted[i] + 9;
+    line(LogLevel::Debug, "Set interface %1% (#%2%) metric to %3%", iface.name, iface.index,
+         metric);
+    QString error;
+    if (!services_.tables->setInterfaceMetric(iface.index, metric, error)) {
+      line(LogLevel::Error, "Setting interface #%1% metric to %2% failed: %3%", iface.index,
+           metric, error);
+      // The interfaces changed so far get their metrics back: a half-applied order is none.
+      for (auto it = applied.rbegin(); it != applied.rend(); ++it) {
+        QString undoError;
+        if (!services_.tables->setInterfaceMetric(it->index, it->metric, undoError)) {
+          line(LogLevel::Error, "Restoring interface #%1% metric %2% failed: %3%", it->index,
+               it->metric, undoError);
+        }
+      }
+      return false;
+    }
+    const auto old = before.find(iface.index);
+    if (old != before.end()) applied.push_back({iface.index, old->metric});
+    // This system keeps no per-interface metric of its own across reboots: the connection
+    // manager applies its profile's metric again.
+    line(LogLevel::Warning, "Cannot persist interface %1% (#%2%) priority across reboots",
+         iface.name, iface.index);
+  }
+  ipAddressRenewNeeded_ = true;
+  emit ipAddressRenewNeededChanged(true);
+  return true;
+}
+
+void MultiInternetController::renewIpAddresses() {
+  if (ipRenewInProgress_) return;
+  line(LogLevel::Debug, "Renewing IP addresses");
+  ipAddressRenewNeeded_ = false;
+  ipRenewInProgress_ = true;
+  emit ipAddressRenewNeededChanged(false);
+  services_.model->pauseConnectivityCheck(10000);
+
+  auto* watcher = new QFutureWatcher<CommandOutcome>(this);
+  connect(watcher, &QFutureWatcher<CommandOutcome>::finished, this, [this, watcher] {
+    const CommandOutcome outcome = watcher->result();
+    watcher->deleteLater();
+    onRenewEnded(outcome.ok, outcome.reason);
+  });
+  CommandRunner* runner = services_.runner;
+  const std::chrono::milliseconds limit = timing().commandLimit;
+  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [runner, limit] {
+    const std::vector<Command>& commands = renewCommands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      const CommandOutcome outcome =
+          judge_command_result(runner->run(commands[i].program, commands[i].arguments, limit));
+      if (!outcome.ok) {
+        return CommandOutcome{false,
+                              QStringLiteral("command #%1 failed: %2").arg(i + 1).arg(outcome.reason)};
+      }
+    }
+    return CommandOutcome{true, {}};
+  }));
+}
+
+void MultiInternetController::onRenewEnded(bool ok, const QString& error) {
+  if (!ok) {
+    line(LogLevel::Error, "IP renew failed: %1%", error);
+    // The addresses were not renewed: the user may still ask for it.
+    ipAddressRenewNeeded_ = true;
+    emit ipAddressRenewNeededChanged(true);
+    emit ipRenewFailed(error);
+  }
+  QTimer::singleShot(timing().renewSettleMs, this, [this] {
+    ipRenewInProgress_ = false;
+    if (discoveryRestartPending_) {
+      line(LogLevel::Debug, "Running deferred discovery after IP renew.");
+      restartInterfacesDiscovery();
+    } else {
+      line(LogLevel::Debug, "IP renew completed \u2014 no pending discovery.");
+    }
+  });
+}
+
+void MultiInternetController::restartInterfacesDiscovery() {
+  if (!isSwitchOn()) return;
+  if (ipRenewInProgress_) {
+    line(LogLevel::Debug, "Discovery requested during IP renew \u2014 scheduling deferred restart.");
+    discoveryRestartPending_ = true;
+    return;
+  }
+  discoveryRestartPending_ = false;
+  services_.model->stopMonitoring();
+  services_.model->startMonitoring();
+}
+
+QStringList MultiInternetController::getEnabledInterfaces() const {
+  QStringList names;
+  if (!isSwitchOn()) return names;
+  for (const std::shared_ptr<NetworkInterface>& iface : services_.model->miInterfaces()) {
+    if (iface->miEnabled()) names.append(iface->name);
+  }
+  return names;
+}

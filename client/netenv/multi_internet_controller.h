@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantMap>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+
+#include "client/ui/async_property_controller.h"
+
+class CommandRunner;
+class GamePageNetworkInterfacesModel;
+class NetworkInterfacesModel;
+class NetworkTables;
+
+// The user interface's face of multi-internet use: the switch, which interfaces take part,
+// their order of preference (turned into the system's interface metrics), the renewal of all
+// adapters' addresses, the candidate list and its counts, whether a discovery runs, and when an
+// interface in use disconnects. The interfaces and the switch belong to the application; this
+// forwards the user's choices and relays their signals. GUI thread.
+class MultiInternetController : public AsyncController {
+  Q_OBJECT
+  Q_PROPERTY(bool enableMultiInternet READ enableMultiInternet WRITE setEnableMultiInternet RESET
+                 resetEnableMultiInternet NOTIFY enableMultiInternetChanged)
+  Q_PROPERTY(bool ipAddressRenewNeeded READ ipAddressRenewNeeded WRITE setIpAddressRenewNeeded
+                 NOTIFY ipAddressRenewNeededChanged)
+  Q_PROPERTY(GamePageNetworkInterfacesModel* gamePageNetworkInterfacesModel READ
+                 gamePageNetworkInterfacesModel CONSTANT)
+  Q_PROPERTY(QJsonArray networkInterfacesModel READ networkInterfacesModel NOTIFY
+                 networkInterfacesModelChanged)
+  Q_PROPERTY(bool interfacesDiscoveryRunning READ interfacesDiscoveryRunning NOTIFY
+                 interfacesDiscoveryRunningChanged)
+  Q_PROPERTY(int numEnabledInterfaces READ numEnabledInterfaces NOTIFY numEnabledInterfacesChanged)
+  Q_PROPERTY(int numActiveInterfaces READ numActiveInterfaces NOTIFY numActiveInterfacesChanged)
+
+ public:
+  // What the controller works with; all but the game-page model must be given and outlive it.
+  struct Services {
+    NetworkInterfacesModel* model = nullptr;
+    GamePageNetworkInterfacesModel* gamePageModel = nullptr;
+    // Metric changes.
+    NetworkTables* tables = nullptr;
+    // The renewal's commands.
+    CommandRunner* runner = nullptr;
+    // The application's switch: read, write (false when refused or unchanged), and the object
+    // that signals enableMultiInternetChanged(bool) whoever changed it.
+    std::function<bool()> isEnabled;
+    std::function<bool(bool)> setEnabled;
+    QObject* switchSource = nullptr;
+  };
+
+  // The commands that release and renew the addresses of every adapter, in order.
+  struct Command {
+    QString program;  // absolute path
+    QStringList arguments;
+  };
+  static const std::vector<Command>& renewCommands();
+
+  // Periods and limits; tests shorten them.
+  struct Timing {
+    int discoveryDebounceMs = 1000;
+    int renewSettleMs = 2000;
+    std::chrono::milliseconds commandLimit{60000};
+  };
+  static void setTiming(const Timing& timing);
+
+  explicit MultiInternetController(const Services& services, QObject* parent = nullptr);
+  ~MultiInternetController() override;
+
+  bool enableMultiInternet() const;
+  bool ipAddressRenewNeeded() const { return ipAddressRenewNeeded_.load(); }
+  void setIpAddressRenewNeeded(bool value);
+  GamePageNetworkInterfacesModel* gamePageNetworkInterfacesModel() const {
+    return services_.gamePageModel;
+  }
+  QJsonArray networkInterfacesModel() const;
+  bool interfacesDiscoveryRunning() const { return interfacesDiscoveryRunning_; }
+  int numEnabledInterfaces() const { return numEnabledInterfaces_; }
+  int numActiveInterfaces() const { return numActiveInterfaces_; }
+  bool ipRenewInProgress() const { return ipRenewInProgress_; }
+
+  Q_INVOKABLE void enableNetworkInterface(int ifindex, bool enable);
+  Q_INVOKABLE bool setNetworkInterfacesPriorities(const QVariantMap& priorities);
+  Q_INVOKABLE void renewIpAddresses();
+  Q_INVOKABLE void restartInterfacesDiscovery();
+  Q_INVOKABLE QStringList getEnabledInterfaces() const;
+
+ public slots:
+  void setEnableMultiInternet(bool val);
+  void resetEnableMultiInternet();
+
+ signals:
+  void enableMultiInternetChanged(bool value);
+  void interfacesDiscoveryRunningChanged(bool value);
+  void numEnabledInterfacesChanged(int value);
+  void numActiveInterfacesChanged(int value);
+  void networkInterfacesModelChanged(QJsonArray value);
+  void ipAddressRenewNeededChanged(bool value);
+  void finished();
+  void interfaceDisconnected(QString name);
+  // A renewal command failed (did not start, crashed, ran past its limit or exited non-zero).
+  void ipRenewFailed(QString error);
+
+ private:
+  void onMiInterfacesModelChanged();
+  void onDiscoveryStarted();
+  void onDiscoveryFinished();
+  void onDiscoveryDebounced();
+  void onRenewEnded(bool ok, const QString& error);
+  bool isSwitchOn() const { return services_.isEnabled && services_.isEnabled(); }
+
+  Services services_;
+  bool interfacesDiscoveryRunning_ = false;
+  int numEnabledInterfaces_ = 0;
+  int numActiveInterfaces_ = 0;
+  QTimer discoveryFinishedTimer_;
+  // Written by the property system, possibly on a worker.
+  std::atomic<bool> ipAddressRenewNeeded_{false};
+  bool ipRenewInProgress_ = false;
+  bool discoveryRestartPending_ = false;
+};

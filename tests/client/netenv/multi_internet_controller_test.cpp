@@ -1,0 +1,299 @@
+#include "client/netenv/multi_internet_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
+#include <vector>
+
+#include "client/netenv/game_page_network_interfaces_model.h"
+#include "client/netenv/network_environment.h"
+#include "client/netenv/network_interface.h"
+#include "client/netenv/network_interfaces_model.h"
+#include "client/platform/sim/sim_command_runner.h"
+#include "client/platform/sim/sim_network_tables.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+// The application's switch as the controller sees it.
+class Switch : public QObject, public NetworkEnvironment {
+  Q_OBJECT
+
+ public:
+  Switch() { set_network_environment(this); }
+  ~Switch() override { set_network_environment(nullptr); }
+  bool isMultiInternetEnabled() const override { return on; }
+  bool set(bool value) {
+    ++writes;
+    writerThreads.push_back(QThread::currentThread());
+    if (value == on) return false;
+    on = value;
+    emit enableMultiInternetChanged(value);
+    return true;
+  }
+
+  bool on = true;
+  int writes = 0;
+  std::vector<QThread*> writerThreads;
+
+ signals:
+  void enableMultiInternetChanged(bool value);
+};
+
+std::shared_ptr<NetworkInterface> iface(int index, const char* name, const char* mac,
+                                        bool enabled, bool online) {
+  auto record = std::make_shared<NetworkInterface>();
+  record->index = index;
+  record->name = QString::fromLatin1(name);
+  record->macAddress = QString::fromLatin1(mac);
+  record->setMiEnabled(enabled);
+  record->addresses.push_back({QHostAddress(QStringLiteral("10.0.0.%1").arg(index)), online});
+  return record;
+}
+
+class MultiInternetControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MultiInternetController::Timing timing;
+    timing.discoveryDebounceMs = 100;
+    timing.renewSettleMs = 100;
+    timing.commandLimit = std::chrono::milliseconds(5000);
+    MultiInternetController::setTiming(timing);
+    model.setInterfaces({iface(2, "Ethernet", "AA:00:00:00:00:02", true, true),
+                         iface(3, "Wi-Fi", "AA:00:00:00:00:03", true, false)});
+    tables.setMetrics({{2, 100}, {3, 600}});
+  }
+  void TearDown() override { MultiInternetController::setTiming({}); }
+
+  MultiInternetController::Services services() {
+    MultiInternetController::Services s;
+    s.model = &model;
+    s.gamePageModel = &gamePage;
+    s.tables = &tables;
+    s.runner = &runner;
+    s.isEnabled = [this] { return toggle.on; };
+    s.setEnabled = [this](bool value) { return toggle.set(value); };
+    s.switchSource = &toggle;
+    return s;
+  }
+
+  ScopedCapturedLog log;
+  Switch toggle;
+  SimNetworkTables tables;
+  NetworkInterfacesModel model{&tables};
+  GamePageNetworkInterfacesModel gamePage{&model};
+  SimCommandRunner runner;
+};
+
+TEST_F(MultiInternetControllerTest, PrioritiesBecomeMetricsAndAskForARenew) {
+  MultiInternetController controller(services());
+  QSignalSpy renew(&controller, &MultiInternetController::ipAddressRenewNeededChanged);
+  EXPECT_TRUE(controller.setNetworkInterfacesPriorities(
+      {{"AA:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", QStringLiteral("2")}}));
+  ASSERT_EQ(tables.metricChanges.size(), 2u);
+  EXPECT_EQ(tables.metricChanges[0].index, 2);
+  EXPECT_EQ(tables.metricChanges[0].metric, 10);
+  EXPECT_EQ(tables.metricChanges[1].index, 3);
+  EXPECT_EQ(tables.metricChanges[1].metric, 11);
+  EXPECT_TRUE(controller.ipAddressRenewNeeded());
+  ASSERT_EQ(renew.size(), 1);
+  EXPECT_TRUE(renew.at(0).at(0).toBool());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Set interface Ethernet (#2) metric to 10"));
+
+  // Equal priorities give equal metrics; an empty list and an empty map succeed too.
+  tables.metricChanges.clear();
+  EXPECT_TRUE(controller.setNetworkInterfacesPriorities(
+      {{"AA:00:00:00:00:02", 3}, {"AA:00:00:00:00:03", 3}}));
+  EXPECT_EQ(tables.metricChanges[0].metric, 12);
+  EXPECT_EQ(tables.metricChanges[1].metric, 12);
+  toggle.on = false;
+  model.setInterfaces(model.interfaces());
+  EXPECT_TRUE(controller.setNetworkInterfacesPriorities({}));
+}
+
+TEST_F(MultiInternetControllerTest, FaultyPrioritiesChangeNothing) {
+  struct Case {
+    QVariantMap priorities;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {{}, "Not all the interfaces priorities have been specified"},
+      {{{"AA:00:00:00:00:02", 1}}, "Not all the interfaces priorities have been specified"},
+      {{{"aa:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", 2}},
+       "Interface with mac address aa:00:00:00:00:02 not found"},
+      {{{"AA:00:00:00:00:02", "0"}, {"AA:00:00:00:00:03", 2}},
+       "Invalid interface priority for AA:00:00:00:00:02: 0"},
+      {{{"AA:00:00:00:00:02", "-3"}, {"AA:00:00:00:00:03", 2}},
+       "Invalid interface priority for AA:00:00:00:00:02: -3"},
+      {{{"AA:00:00:00:00:02", "abc"}, {"AA:00:00:00:00:03", 2}},
+       "Invalid interface priority for AA:00:00:00:00:02: abc"},
+  };
+  MultiInternetController controller(services());
+  for (const Case& c : cases) {
+    EXPECT_FALSE(controller.setNetworkInterfacesPriorities(c.priorities)) << c.line;
+    EXPECT_TRUE(log.writer->contains(LogLevel::Error, c.line)) << c.line;
+  }
+  EXPECT_TRUE(tables.metricChanges.empty());
+  EXPECT_FALSE(controller.ipAddressRenewNeeded());
+}
+
+TEST_F(MultiInternetControllerTest, ARefusedMetricRollsBackTheEarlierOnes) {
+  MultiInternetController controller(services());
+  // The first interface takes its metric, the second is refused: the first gets 100 back.
+  tables.refuseMetric = QStringLiteral("Operation not permitted");
+  tables.refuseMetricIndex = 3;
+  EXPECT_FALSE(controller.setNetworkInterfacesPriorities(
+      {{"AA:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", 2}}));
+  ASSERT_EQ(tables.metricChanges.size(), 3u);
+  EXPECT_EQ(tables.metricChanges[2].index, 2);
+  EXPECT_EQ(tables.metricChanges[2].metric, 100);
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error, "Setting interface #3 metric to 11 failed: Operation not permitted"));
+  EXPECT_FALSE(controller.ipAddressRenewNeeded());
+}
+
+TEST_F(MultiInternetControllerTest, RenewRunsTheCommandsAndDefersADiscovery) {
+  MultiInternetController controller(services());
+  controller.setIpAddressRenewNeeded(true);
+  QSignalSpy renew(&controller, &MultiInternetController::ipAddressRenewNeededChanged);
+  QSignalSpy failed(&controller, &MultiInternetController::ipRenewFailed);
+  model.startMonitoring();
+  controller.renewIpAddresses();
+  controller.renewIpAddresses();  // ignored
+  EXPECT_TRUE(model.isConnectivityCheckPaused());
+  ASSERT_EQ(renew.size(), 1);
+  EXPECT_FALSE(renew.at(0).at(0).toBool());
+  for (int i = 0; i < 3; ++i) controller.restartInterfacesDiscovery();
+  EXPECT_EQ(log.writer->count(LogLevel::Debug,
+                              "Discovery requested during IP renew \u2014 scheduling deferred "
+                              "restart."),
+            3u);
+  ASSERT_TRUE(wait_for([&] { return !controller.ipRenewInProgress(); }));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Running deferred discovery after IP renew."));
+  // One restart: monitoring stopped and started again.
+  EXPECT_EQ(log.writer->count(LogLevel::Info, "[NetworkInterfaces] Monitoring started"), 2u);
+  EXPECT_TRUE(model.isMonitoring());
+  EXPECT_TRUE(failed.isEmpty());
+  const std::vector<SimCommandRunner::Call> calls = runner.calls();
+  ASSERT_EQ(calls.size(), MultiInternetController::renewCommands().size());
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(calls[i].program, MultiInternetController::renewCommands()[i].program);
+    EXPECT_TRUE(calls[i].program.startsWith(QLatin1Char('/')));
+    EXPECT_EQ(calls[i].time_limit, std::chrono::milliseconds(5000));
+  }
+  model.stopMonitoring();
+}
+
+TEST_F(MultiInternetControllerTest, AFailedRenewIsReportedAndStillNeeded) {
+  struct Case {
+    const char* name;
+    CommandResult result;
+    const char* reason;
+  };
+  CommandResult missing;
+  missing.error = QStringLiteral("No such file or directory");
+  CommandResult hang;
+  hang.started = true;
+  hang.finished = false;
+  CommandResult exit1;
+  exit1.started = true;
+  exit1.finished = true;
+  exit1.exit_code = 1;
+  CommandResult crash;
+  crash.started = true;
+  crash.finished = true;
+  crash.error = QStringLiteral("crashed");
+  const std::vector<Case> cases = {
+      {"missing program", missing, "not available on this system"},
+      {"hang", hang, "no answer within the time limit"},
+      {"exit code 1", exit1, "exit code 1"},
+      {"crash", crash, "crashed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runner.script(QStringLiteral("/usr/bin/nmcli"), c.result);
+    MultiInternetController controller(services());
+    QSignalSpy failed(&controller, &MultiInternetController::ipRenewFailed);
+    controller.renewIpAddresses();
+    ASSERT_TRUE(wait_for([&] { return !controller.ipRenewInProgress(); }));
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed.at(0).at(0).toString().contains(QString::fromLatin1(c.reason)));
+    EXPECT_TRUE(controller.ipAddressRenewNeeded());
+    EXPECT_GE(log.writer->countContaining(LogLevel::Error, "IP renew failed: command #1 failed"),
+              1u);
+  }
+}
+
+TEST_F(MultiInternetControllerTest, DiscoveryRunningEndsASecondAfterTheLastDiscovery) {
+  MultiInternetController controller(services());
+  QSignalSpy running(&controller, &MultiInternetController::interfacesDiscoveryRunningChanged);
+  QSignalSpy finished(&controller, &MultiInternetController::finished);
+  emit model.discoveryStarted();
+  emit model.discoveryFinished();
+  emit model.discoveryStarted();  // a new start within the debounce keeps it running
+  EXPECT_TRUE(controller.interfacesDiscoveryRunning());
+  emit model.discoveryFinished();
+  ASSERT_TRUE(wait_for([&] { return finished.size() == 1; }));
+  EXPECT_FALSE(controller.interfacesDiscoveryRunning());
+  ASSERT_EQ(running.size(), 2);
+  EXPECT_TRUE(running.at(0).at(0).toBool());
+  EXPECT_FALSE(running.at(1).at(0).toBool());
+
+  // With the switch off a discovery neither runs for QML nor finishes for it.
+  toggle.on = false;
+  emit model.discoveryStarted();
+  emit model.discoveryFinished();
+  wait_for([] { return false; }, 300);
+  EXPECT_EQ(running.size(), 2);
+  EXPECT_EQ(finished.size(), 1);
+}
+
+TEST_F(MultiInternetControllerTest, TheSwitchIsChangedOnTheGuiThreadAndRelayed) {
+  toggle.on = false;
+  MultiInternetController controller(services());
+  QSignalSpy relayed(&controller, &MultiInternetController::enableMultiInternetChanged);
+  // A property write from a worker, as the asynchronous setter makes it.
+  QtConcurrent::run([&] { controller.setProperty("enableMultiInternet", true); }).waitForFinished();
+  ASSERT_TRUE(wait_for([&] { return relayed.size() == 1; }));
+  EXPECT_TRUE(controller.enableMultiInternet());
+  ASSERT_EQ(toggle.writerThreads.size(), 1u);
+  EXPECT_EQ(toggle.writerThreads[0], QThread::currentThread());
+
+  controller.resetEnableMultiInternet();
+  EXPECT_FALSE(toggle.on);
+  EXPECT_EQ(relayed.size(), 2);
+  controller.resetEnableMultiInternet();  // off already: nothing
+  EXPECT_EQ(toggle.writes, 2);
+  EXPECT_EQ(relayed.size(), 2);
+}
+
+TEST_F(MultiInternetControllerTest, CountsListAndEnabledNames) {
+  MultiInternetController controller(services());
+  QSignalSpy list(&controller, &MultiInternetController::networkInterfacesModelChanged);
+  QSignalSpy enabled(&controller, &MultiInternetController::numEnabledInterfacesChanged);
+  QSignalSpy active(&controller, &MultiInternetController::numActiveInterfacesChanged);
+  EXPECT_EQ(controller.gamePageNetworkInterfacesModel(), &gamePage);
+  EXPECT_EQ(controller.networkInterfacesModel().size(), 2);
+  model.setInterfaces({iface(2, "Ethernet", "AA:00:00:00:00:02", true, true),
+                       iface(3, "Wi-Fi", "AA:00:00:00:00:03", true, true),
+                       iface(4, "Spare", "AA:00:00:00:00:04", false, true)});
+  ASSERT_EQ(list.size(), 1);
+  EXPECT_EQ(controller.numEnabledInterfaces(), 2);
+  EXPECT_EQ(controller.numActiveInterfaces(), 2);
+  EXPECT_EQ(enabled.size(), 1);
+  EXPECT_EQ(active.size(), 1);
+  EXPECT_EQ(controller.getEnabledInterfaces(), (QStringList{"Ethernet", "Wi-Fi"}));
+  controller.enableNetworkInterface(3, false);
+  EXPECT_EQ(controller.numEnabledInterfaces(), 1);
+  toggle.on = false;
+  EXPECT_TRUE(controller.getEnabledInterfaces().isEmpty());
+}
+
+}  // namespace
+
+#include "multi_internet_controller_test.moc"
