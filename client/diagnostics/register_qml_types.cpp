@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "client/diagnostics/diagnostics_controller.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/rtt_chart_controller.h"
 #include "client/diagnostics/speedtest.h"
@@ -38,6 +39,24 @@ QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
   return controller;
 }
 
+QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
+  const DiagnosticsQmlServicesSource& source = services_source();
+  DiagnosticsQmlServices services = source ? source() : DiagnosticsQmlServices{};
+  MonitoringEnvironment environment;
+  environment.icmp = services.scanner.icmp;
+  if (services.network_tables) environment.gatewaySearch = gateway_search_over(*services.network_tables);
+  OwnInterfaces* own = nullptr;
+  NetworkInterfacesModel* interfaces = services.scanner.interfaces;
+  if (!interfaces && services.network_tables) {
+    own = new OwnInterfaces(services.network_tables);
+    interfaces = &own->model;
+  }
+  auto* controller =
+      new DiagnosticsController(interfaces, services.scanner.storage, std::move(environment));
+  if (own) own->setParent(controller);
+  return controller;
+}
+
 }  // namespace
 
 void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source) {
@@ -50,6 +69,12 @@ void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source) {
     qmlRegisterSingletonType<ScannerController>("velquor", 1, 0, "ScannerController",
                                                 make_scanner_controller);
     qRegisterMetaType<ScannerController::Test>("ScannerController::Test");
+    qmlRegisterSingletonType<DiagnosticsController>("velquor", 1, 0, "DiagnosticsController",
+                                                    make_diagnostics_controller);
+    register_uncreatable_qml_type<DiagnosticInterface>("DiagnosticInterface", "DiagnosticInterface");
+    register_uncreatable_qml_type<DiagnosticServer>("DiagnosticServer", "DiagnosticServer");
+    register_uncreatable_qml_type<ServersAggregate>("ServersAggregate", "ServersAggregate");
+    register_uncreatable_qml_type<DiagnosticsLogLine>("DiagnosticsLogLine", "DiagnosticsLogLine");
     qRegisterMetaType<Speedtest::State>("Speedtest::State");
   });
 }

@@ -14,7 +14,7 @@ struct DiagnosticsQmlServices {
 };
 using DiagnosticsQmlServicesSource = std::function<DiagnosticsQmlServices()>;
 
-// RttChartController (creatable); Speedtest and Mtr for their enumerations; the singleton
-// ScannerController over the services `source` gives (a later call replaces the source for
-// singletons not made yet).
+// RttChartController (creatable); Speedtest, Mtr and the monitoring types for their enumerations
+// and properties; the singletons ScannerController and DiagnosticsController over the services
+// `source` gives (a later call replaces the source for singletons not made yet).
 void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source = {});

@@ -1,0 +1,204 @@
+#include "client/diagnostics/diagnostic_interface.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include "client/diagnostics/diagnostic_server.h"
+#include "client/diagnostics/servers_aggregate.h"
+#include "client/log/log.h"
+#include "client/netenv/gateway_finder.h"
+#include "client/netenv/network_interface.h"
+
+GatewaySearch gateway_search_over(NetworkTables& tables) {
+  return [&tables](const QString& host, const QHostAddress& bindAddress, QObject* parent,
+                   std::function<void(const QString&)> found,
+                   std::function<void(const QString&)> failed) -> QObject* {
+    auto* finder = new GatewayFinder(tables, parent);
+    // Queued: the answer never comes while the search is being started.
+    QObject::connect(
+        finder, &GatewayFinder::found, finder,
+        [found = std::move(found)](const QString& address) { found(address); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        finder, &GatewayFinder::failed, finder,
+        [failed = std::move(failed)](const QString& error) { failed(error); },
+        Qt::QueuedConnection);
+    finder->find_default(host, 443, GatewayFinder::AllowIPv6::No, bindAddress);
+    return finder;
+  };
+}
+
+DiagnosticInterface::DiagnosticInterface(std::shared_ptr<NetworkInterface> iface,
+                                         const MonitoringSettings& settings,
+                                         const MonitoringEnvironment& environment,
+                                         QObject* parent)
+    : QObject(parent),
+      environment_(environment),
+      iface_(std::move(iface)),
+      internetServer_(new ServersAggregate(this, environment.icmp)),
+      gatewayServer_(new DiagnosticServer(this, environment.icmp)),
+      awsServer_(new DiagnosticServer(this, environment.icmp)) {
+  if (environment_.prepareServer) {
+    for (DiagnosticServer* server : {static_cast<DiagnosticServer*>(internetServer_),
+                                     internetServer_->server1(), internetServer_->server2(),
+                                     gatewayServer_, awsServer_}) {
+      environment_.prepareServer(*server);
+    }
+  }
+  if (iface_) {
+    setName(iface_->name);
+    setPublicIpAddress(iface_->publicIp());
+  }
+  internetServer_->setPingProtocol(settings.internetProtocol, 0);
+  internetServer_->setHost(settings.internetHost1Address);
+  internetServer_->setHost2(settings.internetHost2Address);
+  awsServer_->setPingProtocol(Pinger::Tcp, 443);
+  awsServer_->setHost(settings.awsEndpoint);
+  connect(gatewayServer_, &DiagnosticServer::unreacheable, this,
+          &DiagnosticInterface::scheduleGatewayRetry);
+  connect(gatewayServer_, &DiagnosticServer::consecutiveLostPacketsChanged, this, [this](int n) {
+    if (n > 0 && n % 10 == 0) scheduleGatewayRetry();
+  });
+  gatewayServer_->setPingProtocol(settings.gatewayProtocol, 0);
+  gatewayServer_->setServerKind(1);
+  updateBindAddress();
+}
+
+DiagnosticInterface::~DiagnosticInterface() = default;
+
+DiagnosticServer* DiagnosticInterface::internetServer() const { return internetServer_; }
+
+int DiagnosticInterface::index() const { return iface_ ? iface_->index : -1; }
+
+void DiagnosticInterface::setName(const QString& value) {
+  if (value == name_) return;
+  name_ = value;
+  emit nameChanged(value);
+}
+
+void DiagnosticInterface::setPublicIpAddress(const QString& value) {
+  if (value == publicIpAddress_) return;
+  publicIpAddress_ = value;
+  emit publicIpAddressChanged(value);
+}
+
+void DiagnosticInterface::start() {
+  if (started_) return;
+  started_ = true;
+  const qlonglong now = QDateTime::currentSecsSinceEpoch();
+  if (now != sessionTimestamp_) {
+    sessionTimestamp_ = now;
+    emit sessionTimestampChanged(now);
+  }
+  awsServer_->startMonitoring();
+  internetServer_->startMonitoring();
+  startGatewayFinder();
+}
+
+void DiagnosticInterface::stop() {
+  if (!started_) return;
+  started_ = false;
+  awsServer_->stopMonitoring();
+  internetServer_->stopMonitoring();
+  gatewayServer_->stopMonitoring();
+  if (retryTimer_) {
+    retryTimer_->stop();
+    retryTimer_->deleteLater();
+    retryTimer_ = nullptr;
+  }
+  dropGatewayFinder();
+}
+
+void DiagnosticInterface::refresh() {
+  if (iface_) {
+    setName(iface_->name);
+    setPublicIpAddress(iface_->publicIp());
+  }
+  updateBindAddress();
+}
+
+void DiagnosticInterface::updateBindAddress() {
+  const QHostAddress address = iface_ ? iface_->bindAddress() : QHostAddress();
+  if (address == bindAddress_) return;
+  bindAddress_ = address;
+  awsServer_->setBindAddress(address);
+  internetServer_->setBindAddress(address);
+  gatewayServer_->setBindAddress(address);
+  if (gatewayFinder_) {
+    dropGatewayFinder();
+    startGatewayFinder();
+  }
+}
+
+void DiagnosticInterface::dropGatewayFinder() {
+  ++gatewaySearchId_;  // a dropped search's late answer changes nothing
+  if (!gatewayFinder_) return;
+  gatewayFinder_->deleteLater();
+  gatewayFinder_ = nullptr;
+}
+
+void DiagnosticInterface::startGatewayFinder() {
+  if (gatewayFinder_ || !environment_.gatewaySearch) return;
+  log_debug_format(boost::format("[DiagnosticInterface #%1%] Start gateway finder") % index());
+  const int id = ++gatewaySearchId_;
+  gatewayFinder_ = environment_.gatewaySearch(
+      environment_.gatewayProbeHost, bindAddress_, this,
+      [this, id](const QString& address) {
+        if (id == gatewaySearchId_) onGatewayFound(address);
+      },
+      [this, id](const QString& error) {
+        if (id == gatewaySearchId_) onGatewayFailed(error);
+      });
+}
+
+void DiagnosticInterface::onGatewayFound(const QString& address) {
+  dropGatewayFinder();
+  if (!started_) return;
+  gatewayServer_->logMessage(tr("Gateway: %1").arg(address), 0);
+  gatewayServer_->setHost(address);
+  if (address != gatewayIpAddress_) {
+    gatewayIpAddress_ = address;
+    emit gatewayIpAddressChanged(address);
+  }
+  log_debug_format(boost::format("[DiagnosticInterface #%1%] Found gateway: %2%") % index() %
+                   address.toStdString());
+  gatewayServer_->startMonitoring();
+}
+
+void DiagnosticInterface::onGatewayFailed(const QString& error) {
+  dropGatewayFinder();
+  if (!started_) return;
+  gatewayServer_->logMessage(tr("Cannot find gateway: %1").arg(error), 0);
+  emit gatewayServer_->unreacheable();
+}
+
+void DiagnosticInterface::scheduleGatewayRetry() {
+  if (!started_ || retryTimer_) return;
+  retryTimer_ = new QTimer(this);
+  retryTimer_->setSingleShot(true);
+  connect(retryTimer_, &QTimer::timeout, this, [this] {
+    retryTimer_->deleteLater();
+    retryTimer_ = nullptr;
+    dropGatewayFinder();
+    startGatewayFinder();
+  });
+  retryTimer_->start(kGatewayRetryMs);
+}
+
+void DiagnosticInterface::setAwsEndpoint(const QString& host) { awsServer_->setHost(host); }
+
+void DiagnosticInterface::setInternetHost1Address(const QString& address) {
+  internetServer_->setHost(address);
+}
+
+void DiagnosticInterface::setInternetHost2Address(const QString& address) {
+  internetServer_->setHost2(address);
+}
+
+void DiagnosticInterface::setInternetProtocol(Pinger::Protocol p) {
+  internetServer_->setPingProtocol(p, 0);
+}
+
+void DiagnosticInterface::setGatewayProtocol(Pinger::Protocol p) {
+  gatewayServer_->setPingProtocol(p, 0);
+}

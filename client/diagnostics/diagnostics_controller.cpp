@@ -1,0 +1,313 @@
+#include "client/diagnostics/diagnostics_controller.h"
+
+#include <QJsonObject>
+
+#include "client/log/log.h"
+#include "client/netenv/network_interface.h"
+#include "client/netenv/network_interfaces_model.h"
+#include "client/settings/disk_storage.h"
+
+namespace {
+
+// The stored protocol text; the settings' own default is written "Icmp", read as ICMP without
+// the unknown-text complaint.
+Pinger::Protocol protocol_from_stored(const QString& text) {
+  if (text.compare(QLatin1String("icmp"), Qt::CaseInsensitive) == 0) return Pinger::Icmp;
+  return protocol_from_string(text);
+}
+
+}  // namespace
+
+QList<DiagnosticsController::InternetHost> DiagnosticsController::defaultInternetHosts() {
+  return {
+      {"Google", "8.8.8.8", "8.8.4.4", true},
+      {"Cloudflare", "1.1.1.1", "1.0.0.1", true},
+      {"OpenDNS", "208.67.222.222", "208.67.220.220", true},
+      {"Verisign", "64.6.64.6", "64.6.65.6", true},
+      {"Adguard", "94.140.14.14", "94.140.15.15", true},
+      {"NextDNS", "45.90.28.0", "45.90.30.0", true},
+      {"Control D", "76.76.2.0", "76.76.10.0", true},
+      {"Comodo Secure", "8.26.56.26", "8.20.247.20", false},
+      {"Neustar", "156.154.70.1", "156.154.71.1", false},
+      {"Quad9", "9.9.9.9", "149.112.112.112", true},
+  };
+}
+
+DiagnosticsController::DiagnosticsController(NetworkInterfacesModel* interfaces,
+                                             DiskStorage* storage,
+                                             MonitoringEnvironment environment, QObject* parent)
+    : QObject(parent),
+      model_(interfaces),
+      storage_(storage),
+      environment_(std::move(environment)),
+      hosts_(defaultInternetHosts()) {
+  if (model_) {
+    connect(model_, &NetworkInterfacesModel::interfaceAdded, this,
+            &DiagnosticsController::onInterfaceAdded);
+    connect(model_, &NetworkInterfacesModel::interfaceRemoved, this,
+            &DiagnosticsController::onInterfaceRemoved);
+    connect(model_, &NetworkInterfacesModel::interfaceChanged, this,
+            &DiagnosticsController::onInterfaceChanged);
+  }
+}
+
+DiagnosticsController::~DiagnosticsController() = default;
+
+std::optional<DiagnosticsController::InternetHost> DiagnosticsController::findInternetHost(
+    const QString& name) const {
+  for (const InternetHost& host : hosts_) {
+    if (host.name == name) return host;
+  }
+  return std::nullopt;
+}
+
+QJsonArray DiagnosticsController::internetHosts() const {
+  QJsonArray rows;
+  for (const InternetHost& host : hosts_) {
+    rows.append(QJsonObject{{"name", host.name},
+                            {"primaryIp", host.primaryIp},
+                            {"secondaryIp", host.secondaryIp},
+                            {"isAnyCast", host.isAnyCast}});
+  }
+  return rows;
+}
+
+// --- settings -------------------------------------------------------------------------------
+
+QString DiagnosticsController::awsEndpoint() {
+  return storage_ ? storage_->internet_diagnostic.aws_endpoint2.value() : QString();
+}
+
+QString DiagnosticsController::readHost(int which) {
+  const QString fallback = which == 1 ? QStringLiteral("Google") : QStringLiteral("Cloudflare");
+  if (!storage_) return fallback;
+  Setting<QString>& setting =
+      which == 1 ? storage_->internet_diagnostic.inet_host1 : storage_->internet_diagnostic.inet_host2;
+  const QString stored = setting.value();
+  if (findInternetHost(stored)) return stored;
+  log_warning(which == 1 ? "Unknown Internet host #1, resetting" : "Unknown Internet host #2, resetting");
+  setting.erase();
+  return setting.value();
+}
+
+QString DiagnosticsController::internetHost1() { return readHost(1); }
+
+QString DiagnosticsController::internetHost2() { return readHost(2); }
+
+Pinger::Protocol DiagnosticsController::internetProtocol() {
+  return storage_ ? protocol_from_stored(storage_->internet_diagnostic.inet_proto.value())
+                  : Pinger::Icmp;
+}
+
+Pinger::Protocol DiagnosticsController::gatewayProtocol() {
+  return storage_ ? protocol_from_stored(storage_->internet_diagnostic.gw_proto.value())
+                  : Pinger::Icmp;
+}
+
+MonitoringSettings DiagnosticsController::monitoringSettings() {
+  MonitoringSettings settings;
+  settings.awsEndpoint = awsEndpoint();
+  if (const auto host = findInternetHost(internetHost1())) settings.internetHost1Address = host->primaryIp;
+  if (const auto host = findInternetHost(internetHost2())) settings.internetHost2Address = host->primaryIp;
+  settings.internetProtocol = internetProtocol();
+  settings.gatewayProtocol = gatewayProtocol();
+  return settings;
+}
+
+void DiagnosticsController::setAwsEndpoint(const QString& endpoint) {
+  if (endpoint == awsEndpoint()) return;
+  if (storage_) storage_->internet_diagnostic.aws_endpoint2.set_value(endpoint);
+  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setAwsEndpoint(endpoint);
+  emit awsEndpointChanged(endpoint);
+}
+
+void DiagnosticsController::pushHost(int which, const QString& name) {
+  const QString address = findInternetHost(name) ? findInternetHost(name)->primaryIp : QString();
+  for (DiagnosticInterface* iface : std::as_const(interfaces_)) {
+    if (which == 1) {
+      iface->setInternetHost1Address(address);
+    } else {
+      iface->setInternetHost2Address(address);
+    }
+  }
+  if (which == 1) {
+    emit internetInternetHost1Changed(name);
+  } else {
+    emit internetInternetHost2Changed(name);
+  }
+}
+
+void DiagnosticsController::setInternetHost1(const QString& name) {
+  if (name == internetHost1()) return;
+  if (!findInternetHost(name)) {
+    log_error_format(boost::format("Unknown Internet host: %1%") % name.toStdString());
+    return;
+  }
+  if (storage_) storage_->internet_diagnostic.inet_host1.set_value(name);
+  pushHost(1, name);
+}
+
+void DiagnosticsController::setInternetHost2(const QString& name) {
+  if (name == internetHost2()) return;
+  if (!findInternetHost(name)) {
+    log_error_format(boost::format("Unknown Internet host: %1%") % name.toStdString());
+    return;
+  }
+  if (storage_) storage_->internet_diagnostic.inet_host2.set_value(name);
+  pushHost(2, name);
+}
+
+void DiagnosticsController::setInternetProtocol(Pinger::Protocol protocol) {
+  if (protocol == internetProtocol()) return;
+  if (storage_) storage_->internet_diagnostic.inet_proto.set_value(protocol_to_string(protocol));
+  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setInternetProtocol(protocol);
+  emit internetProtocolChanged(protocol);
+}
+
+void DiagnosticsController::setGatewayProtocol(Pinger::Protocol protocol) {
+  if (protocol == gatewayProtocol()) return;
+  if (storage_) storage_->internet_diagnostic.gw_proto.set_value(protocol_to_string(protocol));
+  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setGatewayProtocol(protocol);
+  emit gatewayProtocolChanged(protocol);
+}
+
+void DiagnosticsController::resetAwsEndpoint() {
+  if (storage_) storage_->internet_diagnostic.aws_endpoint2.erase();
+  const QString endpoint = awsEndpoint();
+  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setAwsEndpoint(endpoint);
+  emit awsEndpointChanged(endpoint);
+}
+
+void DiagnosticsController::resetInternetHost1() {
+  if (storage_) storage_->internet_diagnostic.inet_host1.erase();
+  pushHost(1, internetHost1());
+}
+
+void DiagnosticsController::resetInternetHost2() {
+  if (storage_) storage_->internet_diagnostic.inet_host2.erase();
+  pushHost(2, internetHost2());
+}
+
+void DiagnosticsController::resetInternetProtocol() {
+  if (storage_) storage_->internet_diagnostic.inet_proto.erase();
+  const Pinger::Protocol protocol = internetProtocol();
+  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setInternetProtocol(protocol);
+  emit internetProtocolChanged(protocol);
+}
+
+void DiagnosticsController::resetGatewayProtocol() {
+  if (storage_) storage_->internet_diagnostic.gw_proto.erase();
+  const Pinger::Protocol protocol = gatewayProtocol();
+  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setGatewayProtocol(protocol);
+  emit gatewayProtocolChanged(protocol);
+}
+
+// --- the interface list ---------------------------------------------------------------------
+
+void DiagnosticsController::setEnabled(bool value) {
+  if (value == enabled_) return;
+  enabled_ = value;
+  emit enabledChanged(value);
+  if (value) {
+    rebuildInterfaces();
+  } else {
+    stopInterfaces();
+  }
+}
+
+void DiagnosticsController::resetEnabled() {
+  if (enabled_) setProperty("enabled", false);
+}
+
+DiagnosticInterface* DiagnosticsController::makeInterface(std::shared_ptr<NetworkInterface> iface) {
+  auto* made = new DiagnosticInterface(std::move(iface), monitoringSettings(), environment_, this);
+  made->start();
+  return made;
+}
+
+void DiagnosticsController::rebuildInterfaces() {
+  pendingRemovedIfindex_ = -1;
+  if (selectedInterface_) {
+    selectedInterface_ = nullptr;
+    emit selectedInterfaceChanged(nullptr);
+  }
+  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->deleteLater();
+  interfaces_.clear();
+  if (model_) {
+    const MonitoringSettings settings = monitoringSettings();
+    for (const auto& iface : model_->interfaces()) {
+      auto* made = new DiagnosticInterface(iface, settings, environment_, this);
+      made->start();
+      interfaces_.append(made);
+    }
+  }
+  emit interfacesChanged(interfaces_);
+}
+
+void DiagnosticsController::stopInterfaces() {
+  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->stop();
+}
+
+int DiagnosticsController::findInterface(int ifindex) const {
+  for (int i = 0; i < interfaces_.size(); ++i) {
+    if (interfaces_[i]->index() == ifindex) return i;
+  }
+  return -1;
+}
+
+void DiagnosticsController::onInterfaceAdded(std::shared_ptr<NetworkInterface> iface) {
+  if (!enabled_ || !iface) return;
+  const int position = findInterface(iface->index);
+  if (position >= 0 && iface->index != pendingRemovedIfindex_) return;
+  DiagnosticInterface* made = makeInterface(iface);
+  if (position < 0) {
+    interfaces_.append(made);
+  } else {
+    pendingRemovedIfindex_ = -1;
+    DiagnosticInterface* old = interfaces_[position];
+    interfaces_[position] = made;
+    if (old == selectedInterface_) setSelectedInterface(made);
+    old->deleteLater();
+  }
+  emit interfacesChanged(interfaces_);
+}
+
+void DiagnosticsController::onInterfaceRemoved(int ifindex) {
+  if (!enabled_) return;
+  const int position = findInterface(ifindex);
+  if (position < 0) return;
+  if (selectedInterface_ && selectedInterface_->index() == ifindex) {
+    pendingRemovedIfindex_ = ifindex;
+    return;
+  }
+  removeAt(position);
+}
+
+void DiagnosticsController::removeAt(int position) {
+  DiagnosticInterface* removed = interfaces_.takeAt(position);
+  const int ifindex = removed->index();
+  emit interfacesChanged(interfaces_);
+  emit interfaceRemoved(ifindex);
+  removed->deleteLater();
+}
+
+void DiagnosticsController::onInterfaceChanged(std::shared_ptr<NetworkInterface> iface) {
+  if (!enabled_ || !iface) return;
+  const int position = findInterface(iface->index);
+  if (position >= 0) interfaces_[position]->refresh();
+}
+
+void DiagnosticsController::setSelectedInterface(DiagnosticInterface* iface) {
+  if (iface == selectedInterface_) return;
+  selectedInterface_ = iface;
+  emit selectedInterfaceChanged(iface);
+  if (pendingRemovedIfindex_ >= 0 && (!iface || iface->index() != pendingRemovedIfindex_)) {
+    removePendingInterface();
+  }
+}
+
+void DiagnosticsController::removePendingInterface() {
+  const int position = findInterface(pendingRemovedIfindex_);
+  pendingRemovedIfindex_ = -1;
+  if (position >= 0) removeAt(position);
+}

@@ -1,0 +1,272 @@
+// The monitored interfaces and their controller over simulated network tables, scripted probes
+// and a gateway search the test answers.
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "client/diagnostics/diagnostics_controller.h"
+#include "client/netenv/network_environment.h"
+#include "client/netenv/network_interface.h"
+#include "client/netenv/network_interfaces_model.h"
+#include "client/platform/sim/sim_network_tables.h"
+#include "client/platform/sim/sim_secret_store.h"
+#include "client/settings/disk_storage.h"
+#include "tests/client/diagnostics/monitor_test_support.h"
+#include "tests/client/support/log_capture.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+SystemInterface nic(int index, const char* name, const char* mac, const char* address) {
+  SystemInterface entry;
+  entry.index = index;
+  entry.name = QString::fromLatin1(name);
+  entry.humanReadableName = entry.name;
+  entry.hardwareAddress = QString::fromLatin1(mac);
+  entry.up = entry.running = true;
+  SystemAddress a;
+  a.ip = QHostAddress(QString::fromLatin1(address));
+  entry.addresses.push_back(a);
+  return entry;
+}
+
+SystemRoute default_route(int index) {
+  SystemRoute r;
+  r.interfaceIndex = index;
+  r.destination = QHostAddress(QStringLiteral("0.0.0.0"));
+  return r;
+}
+
+// Gateway searches the test answers.
+struct Searches {
+  struct Call {
+    QString host;
+    QHostAddress bind;
+    QPointer<QObject> handle;
+    std::function<void(const QString&)> found, failed;
+  };
+  GatewaySearch search() {
+    return [this](const QString& host, const QHostAddress& bind, QObject* parent,
+                  std::function<void(const QString&)> found,
+                  std::function<void(const QString&)> failed) -> QObject* {
+      auto* handle = new QObject(parent);
+      calls.push_back({host, bind, handle, std::move(found), std::move(failed)});
+      return handle;
+    };
+  }
+  std::vector<Call> calls;
+};
+
+class Monitoring : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    set_network_environment(&networkEnvironment);
+    QString error;
+    ASSERT_TRUE(storage.open(QDir(dir.path()), error, std::make_shared<SimSecretStore>()));
+    tables.setInterfaces({nic(2, "eth0", "AA:00:00:00:00:02", "198.51.100.2"),
+                          nic(3, "eth1", "AA:00:00:00:00:03", "203.0.113.3")});
+    tables.setRoutes({default_route(2), default_route(3)});
+    tables.setInternetReport({{2, {true, false}}, {3, {true, false}}});
+    model = std::make_unique<NetworkInterfacesModel>(&tables);
+    model->startMonitoring();
+    environment.gatewaySearch = searches.search();
+    environment.prepareServer = [this](DiagnosticServer& server) {
+      server.setAutoTick(false);
+      server.setClock(clock.clock());
+      server.setPingerFactory([this](Pinger::Protocol protocol, uint16_t port, QObject* parent) {
+        auto* pinger = new ScriptedPinger(parent);
+        made.push_back({protocol, port});
+        return pinger;
+      });
+    };
+    controller = std::make_unique<DiagnosticsController>(model.get(), &storage, environment);
+  }
+  void TearDown() override {
+    controller.reset();
+    model.reset();
+    set_network_environment(nullptr);
+  }
+
+  std::shared_ptr<NetworkInterface> iface(int index) const { return model->interfaceByIndex(index); }
+
+  NetworkEnvironment networkEnvironment;
+  QTemporaryDir dir;
+  DiskStorage storage;
+  SimNetworkTables tables;
+  std::unique_ptr<NetworkInterfacesModel> model;
+  FakeClock clock;
+  Searches searches;
+  std::vector<std::pair<Pinger::Protocol, uint16_t>> made;
+  MonitoringEnvironment environment;
+  std::unique_ptr<DiagnosticsController> controller;
+};
+
+}  // namespace
+
+TEST_F(Monitoring, FreshSettingsAndTheHostTable) {
+  EXPECT_EQ(controller->internetHost1(), "Google");
+  EXPECT_EQ(controller->internetHost2(), "Cloudflare");
+  EXPECT_EQ(controller->internetProtocol(), Pinger::Icmp);
+  EXPECT_EQ(controller->gatewayProtocol(), Pinger::Icmp);
+  EXPECT_EQ(controller->awsEndpoint(), "");
+  const QJsonArray hosts = controller->internetHosts();
+  ASSERT_EQ(hosts.size(), 10);
+  std::vector<QString> notAnycast;
+  for (const auto& h : hosts) {
+    if (!h.toObject()["isAnyCast"].toBool()) notAnycast.push_back(h.toObject()["name"].toString());
+  }
+  EXPECT_EQ(notAnycast, (std::vector<QString>{"Comodo Secure", "Neustar"}));
+}
+
+TEST_F(Monitoring, EnablingMonitorsEveryInterfaceThroughItsAddress) {
+  ASSERT_EQ(model->interfaces().size(), 2u);
+  controller->setEnabled(true);
+  drain_events();
+  ASSERT_EQ(controller->interfaces().size(), 2);
+  DiagnosticInterface* first = controller->interfaces()[0];
+  EXPECT_TRUE(first->isStarted());
+  EXPECT_EQ(first->bindAddress(), QHostAddress("198.51.100.2"));
+  EXPECT_EQ(first->internetAggregate()->host(), "8.8.8.8");
+  EXPECT_EQ(first->internetAggregate()->host2(), "1.1.1.1");
+  EXPECT_TRUE(first->internetServer()->isMonitoring());
+  EXPECT_FALSE(first->awsServer()->isMonitoring());  // no endpoint stored
+  EXPECT_EQ(first->awsServer()->pingProtocol(), Pinger::Tcp);
+  // One gateway search per interface, from its address.
+  ASSERT_EQ(searches.calls.size(), 2u);
+  EXPECT_EQ(searches.calls[0].bind, QHostAddress("198.51.100.2"));
+  EXPECT_EQ(searches.calls[1].bind, QHostAddress("203.0.113.3"));
+}
+
+TEST_F(Monitoring, HostChoicesAreCheckedStoredAndPushed) {
+  ScopedCapturedLog log;
+  controller->setEnabled(true);
+  QSignalSpy host2(controller.get(), &DiagnosticsController::internetInternetHost2Changed);
+  controller->setInternetHost2("quad9");
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Unknown Internet host: quad9"));
+  EXPECT_EQ(host2.size(), 0);
+  controller->setInternetHost2("Quad9");
+  EXPECT_EQ(host2.size(), 1);
+  EXPECT_EQ(storage.internet_diagnostic.inet_host2.value(), "Quad9");
+  EXPECT_EQ(controller->interfaces()[1]->internetAggregate()->host2(), "9.9.9.9");
+  controller->setInternetHost2("Quad9");
+  EXPECT_EQ(host2.size(), 1);
+  controller->resetInternetHost2();
+  controller->resetInternetHost2();  // a reset always announces
+  EXPECT_EQ(host2.size(), 3);
+  EXPECT_EQ(controller->interfaces()[1]->internetAggregate()->host2(), "1.1.1.1");
+  // The same host twice: the aggregate monitors one.
+  controller->setInternetHost2("Google");
+  EXPECT_FALSE(controller->interfaces()[0]->internetAggregate()->server2Available());
+  // A stored name the table does not know is reset when read.
+  storage.internet_diagnostic.inet_host1.set_value("Nowhere");
+  EXPECT_EQ(controller->internetHost1(), "Google");
+  EXPECT_TRUE(log.writer->contains(LogLevel::Warning, "Unknown Internet host #1, resetting"));
+}
+
+TEST_F(Monitoring, ProtocolsAreStoredAsTheirNames) {
+  controller->setEnabled(true);
+  controller->setGatewayProtocol(Pinger::Udp);
+  EXPECT_EQ(storage.internet_diagnostic.gw_proto.value(), "udp");
+  EXPECT_EQ(controller->interfaces()[0]->gatewayServer()->pingProtocol(), Pinger::Udp);
+  controller->setInternetProtocol(Pinger::Tcp);
+  EXPECT_EQ(controller->interfaces()[0]->internetServer()->pingProtocol(), Pinger::Tcp);
+}
+
+TEST_F(Monitoring, AGatewayFoundIsMonitoredAndAFailedSearchIsRepeated) {
+  controller->setEnabled(true);
+  DiagnosticInterface* first = controller->interfaces()[0];
+  QSignalSpy gateway(first, &DiagnosticInterface::gatewayIpAddressChanged);
+  searches.calls[0].found("198.51.100.1");
+  EXPECT_EQ(first->gatewayIpAddress(), "198.51.100.1");
+  EXPECT_TRUE(first->gatewayServer()->isMonitoring());
+  EXPECT_EQ(first->gatewayServer()->host(), "198.51.100.1");
+  ASSERT_FALSE(first->gatewayServer()->allLog().isEmpty());
+  EXPECT_EQ(first->gatewayServer()->allLog()[0]->message(), "Gateway: 198.51.100.1");
+  EXPECT_EQ(gateway.size(), 1);
+
+  DiagnosticInterface* second = controller->interfaces()[1];
+  searches.calls[1].failed("no route");
+  EXPECT_TRUE(second->gatewayRetryPending());
+  EXPECT_EQ(second->gatewayServer()->allLog().back()->message(), "Cannot find gateway: no route");
+  ASSERT_TRUE(wait_for([&] { return searches.calls.size() == 3; }, 15000));
+  second->stop();
+  EXPECT_FALSE(second->gatewaySearchRunning());
+  drain_events();
+  EXPECT_TRUE(searches.calls[2].handle.isNull());
+}
+
+TEST_F(Monitoring, EveryTenthLostGatewayProbeSearchesAgain) {
+  controller->setEnabled(true);
+  DiagnosticInterface* first = controller->interfaces()[0];
+  searches.calls[0].found("198.51.100.1");
+  drain_events();
+  auto* pinger = first->gatewayServer()->findChild<ScriptedPinger*>();
+  ASSERT_TRUE(pinger);
+  pinger->answer(5);
+  for (int i = 0; i < 9; ++i) pinger->lose();
+  EXPECT_FALSE(first->gatewayRetryPending());
+  pinger->lose();
+  EXPECT_TRUE(first->gatewayRetryPending());
+}
+
+TEST_F(Monitoring, ASelectedInterfaceThatGoesAwayStaysUntilReplacedOrLeft) {
+  controller->setEnabled(true);
+  DiagnosticInterface* a = controller->interfaces()[0];
+  DiagnosticInterface* b = controller->interfaces()[1];
+  controller->setSelectedInterface(a);
+  QSignalSpy removed(controller.get(), &DiagnosticsController::interfaceRemoved);
+  emit model->interfaceRemoved(2);
+  EXPECT_EQ(controller->interfaces().size(), 2);
+  EXPECT_EQ(removed.size(), 0);
+  // It comes back: a new object takes its place and the selection.
+  emit model->interfaceAdded(iface(2));
+  ASSERT_EQ(controller->interfaces().size(), 2);
+  DiagnosticInterface* again = controller->interfaces()[0];
+  EXPECT_NE(again, a);
+  EXPECT_EQ(controller->selectedInterface(), again);
+  // It goes away again and the user picks another one: it leaves the list.
+  emit model->interfaceRemoved(2);
+  controller->setSelectedInterface(b);
+  ASSERT_EQ(controller->interfaces().size(), 1);
+  EXPECT_EQ(controller->interfaces()[0], b);
+  ASSERT_EQ(removed.size(), 1);
+  EXPECT_EQ(removed[0][0].toInt(), 2);
+  // A known index added again is ignored; a change of an unknown one too.
+  emit model->interfaceAdded(iface(3));
+  EXPECT_EQ(controller->interfaces().size(), 1);
+}
+
+TEST_F(Monitoring, DisablingStopsAndEnablingRebuilds) {
+  controller->setEnabled(true);
+  DiagnosticInterface* a = controller->interfaces()[0];
+  controller->setSelectedInterface(a);
+  controller->setEnabled(false);
+  EXPECT_FALSE(a->isStarted());
+  EXPECT_EQ(controller->interfaces().size(), 2);
+  controller->setEnabled(true);
+  EXPECT_EQ(controller->selectedInterface(), nullptr);
+  EXPECT_NE(controller->interfaces()[0], a);
+  controller->resetEnabled();
+  EXPECT_FALSE(controller->enabled());
+}
+
+TEST_F(Monitoring, StartingTwiceKeepsTheSession) {
+  DiagnosticInterface iface(model->interfaceByIndex(2), MonitoringSettings{}, environment);
+  iface.start();
+  const qlonglong session = iface.sessionTimestamp();
+  EXPECT_GT(session, 0);
+  iface.start();
+  EXPECT_EQ(iface.sessionTimestamp(), session);
+  iface.stop();
+  iface.stop();
+  EXPECT_FALSE(iface.isStarted());
+}
