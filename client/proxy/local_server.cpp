@@ -345,6 +345,11 @@ void LocalServer::payload_received(const ConnectionPtr& connection, const std::u
   connection->downstream_rate.add(static_cast<std::uint32_t>(size));
   if (connection->protocol == 2) {
     auto& tcp = connection->tcp();
+    // Mostly the game's socket takes the payload whole: nothing queues and the pool reads on.
+    const std::size_t written = write_downstream_now(tcp, data, size);
+    if (written == size) return;
+    data += written;
+    size -= written;
     ByteBuffer buffer = acquire_downstream_buffer(size);
     buffer->assign(data, data + size);
     tcp.write_queue.push_back(std::move(buffer));

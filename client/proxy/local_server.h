@@ -134,6 +134,9 @@ class LocalServer : public std::enable_shared_from_this<LocalServer> {
   void read_app_socket(const ConnectionPtr& connection);
   void on_app_socket_read(const ConnectionPtr& connection, int index,
                           const boost::system::error_code& error, std::size_t n);
+  // Writes what the game's socket takes without waiting, when nothing is queued before it;
+  // the number of bytes written.
+  std::size_t write_downstream_now(TcpTransport& tcp, const std::uint8_t* data, std::size_t size);
   void write_to_app_socket(const ConnectionPtr& connection);
   void on_app_socket_written(const ConnectionPtr& connection, const TcpSocketHandle& socket,
                              const boost::system::error_code& error);

@@ -61,6 +61,8 @@ void LocalServer::handle_accepted(const TcpSocketHandle& socket) {
   // A game that reset its connection at once fails these queries: only this socket is dropped.
   boost::system::error_code error;
   socket->set_option(asio::ip::tcp::no_delay(true), error);
+  // Downstream payload is first written without waiting (see write_downstream_now).
+  if (!error) socket->non_blocking(true, error);
   const auto remote = error ? asio::ip::tcp::endpoint() : socket->remote_endpoint(error);
   if (error) {
     log_debug("[Proxy] Accepted LS TCP-connection is gone: " + error.message());
@@ -189,6 +191,19 @@ void LocalServer::on_app_socket_read(const ConnectionPtr& connection, int index,
   }
   if (n == buffer->size() && buffer->size() < kGrownReadBuffer) buffer->resize(kGrownReadBuffer);
   tcp.read_buffers_busy &= ~(1u << index);
+}
+
+std::size_t LocalServer::write_downstream_now(TcpTransport& tcp, const std::uint8_t* data,
+                                              std::size_t size) {
+  if (!tcp.write_queue.empty() || !tcp.socket || !tcp.socket->is_open() ||
+      !tcp.socket->non_blocking()) {
+    return 0;
+  }
+  // The socket does not block: what the game's receive buffer takes now is written at once and
+  // needs no queue entry. A failure other than a full buffer leaves the payload to the queued
+  // write, which reports it.
+  boost::system::error_code error;
+  return tcp.socket->write_some(asio::buffer(data, size), error);
 }
 
 void LocalServer::write_to_app_socket(const ConnectionPtr& connection) {

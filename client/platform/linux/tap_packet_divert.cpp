@@ -16,6 +16,8 @@
 #include <arpa/inet.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -133,6 +135,9 @@ class TapPacketDivertDevice::State {
   std::vector<Port> ports;
   std::optional<PacketFilterTable> table;
   std::shared_ptr<DivertEvent> list_event;
+  // Callers inside wait_any now, and the change of that number.
+  std::size_t waiters = 0;
+  std::condition_variable waiters_changed;
 
  private:
   bool open_tap(Port& port, std::string& error) {
@@ -271,6 +276,24 @@ class TapPacketDivertDevice::State {
 };
 
 class TapPacketDivertDevice::Connection : public PacketDivert {
+  // Counts its owner among the waiters for as long as it lives.
+  class WaiterMark {
+   public:
+    explicit WaiterMark(State* state) : state_(state) { change(+1); }
+    ~WaiterMark() { change(-1); }
+    WaiterMark(const WaiterMark&) = delete;
+    WaiterMark& operator=(const WaiterMark&) = delete;
+
+   private:
+    void change(int step) {
+      if (!state_) return;
+      std::lock_guard lock(state_->mutex);
+      state_->waiters += step;
+      state_->waiters_changed.notify_all();
+    }
+    State* state_;
+  };
+
  public:
   explicit Connection(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
@@ -372,6 +395,7 @@ class TapPacketDivertDevice::Connection : public PacketDivert {
       }
       polled.push_back({fd_event->fd(), POLLIN, 0});
     }
+    WaiterMark mark(state_.get());
     for (;;) {
       if (::poll(polled.data(), polled.size(), -1) < 0) {
         if (errno == EINTR) continue;
@@ -448,6 +472,19 @@ std::shared_ptr<PacketDivert> TapPacketDivertDevice::open() {
     last_error_ = "no adapter is configured for the packet-filter driver";
   }
   return std::make_shared<Connection>(state_);
+}
+
+bool TapPacketDivertDevice::wait_until_waiting() {
+  std::shared_ptr<State> state;
+  {
+    std::lock_guard lock(open_mutex_);
+    state = state_;
+  }
+  if (!state) return false;
+  std::unique_lock lock(state->mutex);
+  // A hang guard for tests, not a timing expectation.
+  return state->waiters_changed.wait_for(lock, std::chrono::seconds(60),
+                                         [&] { return state->waiters > 0; });
 }
 
 std::string TapPacketDivertDevice::last_error() const {

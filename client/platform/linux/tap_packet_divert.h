@@ -32,6 +32,9 @@ class TapPacketDivertDevice : public PacketDivertDevice,
   bool available() override;
   std::shared_ptr<PacketDivert> open() override;
 
+  // Waits until someone waits on the driver's events (the capture loop is up, its adapter modes
+  // set); false when the devices are not open or that does not happen within a generous limit.
+  bool wait_until_waiting();
   // Why the devices could not be opened; empty while nothing failed.
   std::string last_error() const;
 

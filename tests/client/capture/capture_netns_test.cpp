@@ -204,6 +204,9 @@ class CaptureNetnsTest : public ::testing::Test {
       harness.capture->set_local_tcp_server_port(listener->tcp_port(), listener->tcp_port());
       harness.capture->add_local_udp_server_port(listener->udp_port());
       ASSERT_TRUE(harness.capture->start());
+      // The capture thread starts on its own: flows before its adapters are in tunnel mode would
+      // pass it by.
+      ASSERT_TRUE(tap->wait_until_waiting());
     });
   }
 

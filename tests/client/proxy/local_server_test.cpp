@@ -123,6 +123,30 @@ TEST_F(LocalServerTest, ATcpFlowCarriesAMebibyteEachWayAndTheAnswerOutlivesTheGa
   EXPECT_EQ(under.tcp_blocks(), 0u);
 }
 
+// Answers are written to the game's socket as they come while it takes them, and queued (the
+// pool's downstream paused) while it is full: a game that is slow to read gets them whole and in
+// order all the same.
+TEST_F(LocalServerTest, AGameThatReadsLateGetsItsWholeAnswerInOrder) {
+  ServerUnderTest under(*library, DivertDriver::NetFilterSdk);
+  tcp::socket game = bound_game_socket();
+  game.set_option(asio::socket_base::receive_buffer_size(4096));
+  under.register_tcp(game_, game.local_endpoint().port(), echo_tcp());
+  game.connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
+
+  const std::string request = random_bytes(4 << 20, 23);
+  std::thread writer([&] {
+    boost::system::error_code error;
+    asio::write(game, asio::buffer(request), error);
+    game.shutdown(tcp::socket::shutdown_send, error);
+  });
+  // The game is busy elsewhere for a while: the echo piles up in front of its socket.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string answer = read_to_end(game);
+  writer.join();
+  EXPECT_EQ(answer.size(), request.size());
+  EXPECT_TRUE(answer == request);
+}
+
 TEST_F(LocalServerTest, ConnectionsTheCaptureDidNotRecordAreClosedAndTheListenerGoesOn) {
   // The packet-filter back-end's listener sees the server's address as the peer.
   ServerUnderTest under(*library, DivertDriver::WinpkFilter);

@@ -12,6 +12,7 @@
 #include <boost/asio/write.hpp>
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <iostream>
@@ -42,9 +43,9 @@ class CaseLog {
   CaseLog(const CaseLog&) = delete;
   CaseLog& operator=(const CaseLog&) = delete;
 
-  // What the program said, for a failure's cause.
+  // What the program said, for a failure's cause (VQ_DUMP_LOG=1: always).
   void print_if_failed() const {
-    if (!::testing::Test::HasFailure()) return;
+    if (!::testing::Test::HasFailure() && !std::getenv("VQ_DUMP_LOG")) return;
     for (const auto& [level, line] : captured.writer->lines) {
       std::cerr << static_cast<int>(level) << " " << line << "\n";
     }

@@ -88,6 +88,9 @@ class ProxyNetnsTest : public ::testing::Test {
       harness.capture->set_local_tcp_server_port(ports.tcp4_port, ports.tcp6_port);
       harness.capture->add_local_udp_server_port(ports.udp_port);
       ASSERT_TRUE(harness.capture->start());
+      // The capture thread starts on its own: flows before its adapters are in tunnel mode would
+      // pass it by.
+      ASSERT_TRUE(tap->wait_until_waiting());
     });
   }
 
