@@ -200,14 +200,27 @@ bool ScannerController::startMtrTest(const QString& host) {
 }
 
 bool ScannerController::startSpeedtest(bool testDl, bool testUl, bool bufferbloat) {
-  Q_UNUSED(testDl);
-  Q_UNUSED(testUl);
-  Q_UNUSED(bufferbloat);
-  setSpeedtestState(::Speedtest::Ready);
+  auto* test = new ::Speedtest(testDl, testUl, bufferbloat, this);
+  setSpeedtestState(test->state());
   setDownloadSpeed(0.f);
   setUploadSpeed(0.f);
-  log_error("[Scanner] The speed test is not available in this build");
-  return false;
+  connect(test, &::Speedtest::stateChanged, this, &ScannerController::setSpeedtestState);
+  connect(test, &::Speedtest::currentMbpsChanged, this, [this, test](float value) {
+    if (test->state() == ::Speedtest::DownloadTest) {
+      setDownloadSpeed(value);
+    } else if (test->state() == ::Speedtest::UploadTest) {
+      setUploadSpeed(value);
+    }
+  });
+  connect(test, &::Speedtest::downloadSpeedMeasured, this, &ScannerController::setDownloadSpeed);
+  connect(test, &::Speedtest::uploadSpeedMeasured, this, &ScannerController::setUploadSpeed);
+  connect(test, &DiagnosticTest::finished, this, [this](DiagnosticTest::Result* result) {
+    if (auto* speeds = dynamic_cast<::Speedtest::Result*>(result)) {
+      setDownloadSpeed(speeds->downloadSpeed);
+      setUploadSpeed(speeds->uploadSpeed);
+    }
+  });
+  return startTest(test, Speedtest);
 }
 
 void ScannerController::onMainFinished(DiagnosticTest::Result* result) {

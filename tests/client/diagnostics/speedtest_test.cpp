@@ -1,0 +1,209 @@
+// The speed test against a loopback speed-test peer, with short phases; its measuring rules.
+#include <QJsonArray>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "client/diagnostics/speedtest.h"
+#include "client/diagnostics/speedtest_worker.h"
+#include "tests/client/diagnostics/speed_peer.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+Speedtest::Endpoints endpoints_for(const SpeedPeer& peer) {
+  Speedtest::Endpoints e = Speedtest::defaultEndpoints();
+  e.configUrl = peer.base() + "/config.xml";
+  e.serverListUrls[0] = peer.base() + "/servers1.xml";
+  e.serverListUrls[1] = peer.base() + "/servers2.xml";
+  e.latencyTemplate = "http://%1/latency.txt";
+  e.downloadTemplate = "http://%1/random%2x%3.jpg";
+  e.allowPrivateTargets = true;
+  e.downloadPreTestSec = 1;
+  e.testSec = 2;
+  e.uploadPreTestSec = 1;
+  e.baselineMs = 1000;
+  e.uploadBytes = 4'000'000;
+  return e;
+}
+
+struct Observed {
+  explicit Observed(Speedtest& test) {
+    QObject::connect(&test, &Speedtest::stateChanged, &test,
+                     [this](Speedtest::State s) { states.push_back(s); });
+    QObject::connect(&test, &DiagnosticTest::finished, &test, [this](DiagnosticTest::Result* r) {
+      ended = true;
+      if (r) json = r->toJson();
+      hadResult = r != nullptr;
+    });
+    QObject::connect(&test, &DiagnosticTest::errorOccurred, &test,
+                     [this](const QString& e) { errors.push_back(e); });
+  }
+  bool wait() { return wait_for([&] { return ended; }, 60000); }
+  std::vector<Speedtest::State> states;
+  bool ended = false, hadResult = false;
+  QJsonObject json;
+  std::vector<QString> errors;
+};
+
+}  // namespace
+
+TEST(Speedtest, MeasuresBothDirectionsAgainstALoopbackPeer) {
+  SpeedPeer peer;
+  Speedtest test(true, true, true, nullptr, endpoints_for(peer));
+  QSignalSpy best(&test, &Speedtest::bestServerFound);
+  Observed run(test);
+  test.start();
+  ASSERT_TRUE(run.wait());
+  ASSERT_TRUE(run.hadResult) << (run.errors.empty() ? "" : run.errors[0].toStdString());
+  EXPECT_EQ(run.states,
+            (std::vector<Speedtest::State>{Speedtest::FetchConfig, Speedtest::FetchServers,
+                                           Speedtest::FindBestServer, Speedtest::BufferbloatPreTest,
+                                           Speedtest::DownloadPreTest, Speedtest::DownloadTest,
+                                           Speedtest::UploadPreTest, Speedtest::UploadTest,
+                                           Speedtest::Done}));
+  ASSERT_EQ(best.size(), 1);
+  EXPECT_EQ(run.json["serverName"].toString(), "Near");
+  EXPECT_GT(run.json["downloadSpeed"].toDouble(), 0.0);
+  EXPECT_GT(run.json["uploadSpeed"].toDouble(), 0.0);
+  EXPECT_GT(run.json["downloadVolume"].toDouble(), 0.0);
+  EXPECT_FALSE(run.json["downloadSamples"].toArray().isEmpty());
+  ASSERT_TRUE(run.json.contains("bufferbloat"));
+  const QJsonObject bloat = run.json["bufferbloat"].toObject();
+  EXPECT_GT(bloat["noloadRtt"].toInt(), -1);
+  // The ignored server and the nameless one never became candidates; the listed one once.
+  EXPECT_EQ(test.partialResult()->servers.size(), 1);
+  EXPECT_GT(peer.downloaded.load(), 0);
+  EXPECT_GT(peer.uploaded.load(), 0);
+}
+
+TEST(Speedtest, StoppedDuringTheDownloadKeepsWhatItHas) {
+  SpeedPeer peer;
+  Speedtest test(true, true, false, nullptr, endpoints_for(peer));
+  Observed run(test);
+  test.start();
+  ASSERT_TRUE(wait_for([&] { return test.state() == Speedtest::DownloadTest; }, 30000));
+  test.stop();
+  ASSERT_TRUE(run.ended);
+  ASSERT_TRUE(run.hadResult);
+  EXPECT_EQ(run.json["downloadSpeed"].toDouble(), 0.0);
+  EXPECT_GT(run.json["downloadVolume"].toDouble(), 0.0);
+  EXPECT_EQ(test.state(), Speedtest::Done);
+  EXPECT_FALSE(run.json.contains("bufferbloat"));
+}
+
+TEST(Speedtest, AStreamEndsEvenWhenTheTestIsDeletedFirst) {
+  SpeedPeer peer;
+  auto* test = new Speedtest(true, false, false, nullptr, endpoints_for(peer));
+  test->start();
+  ASSERT_TRUE(wait_for([&] { return test->state() == Speedtest::DownloadPreTest; }, 30000));
+  ASSERT_TRUE(wait_for([&] { return peer.downloaded.load() > 0; }, 30000));
+  ASSERT_GT(SpeedtestWorker::liveCount(), 0);
+  delete test;
+  // The workers' threads end and the workers go: nothing is left running.
+  EXPECT_TRUE(wait_for([&] {
+    drain_events();
+    return SpeedtestWorker::liveCount() == 0;
+  }));
+}
+
+TEST(Speedtest, FailuresEndTheRunWithTheirText) {
+  struct Case {
+    const char* name;
+    std::function<void(SpeedPeer&, Speedtest::Endpoints&)> setup;
+    QString error;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"config", [](SpeedPeer& p, Speedtest::Endpoints&) { p.configStatus = 500; },
+            "Could not retrieve the speedtest configuration"},
+           {"lists", [](SpeedPeer& p, Speedtest::Endpoints&) { p.listStatus = 503; },
+            "No test servers could be retrieved"},
+           {"latency", [](SpeedPeer& p, Speedtest::Endpoints&) { p.latencyStatus = 500; },
+            "Test servers did not respond"},
+           {"private targets", [](SpeedPeer&, Speedtest::Endpoints& e) { e.allowPrivateTargets = false; },
+            "No test servers could be retrieved"},
+       }) {
+    SCOPED_TRACE(c.name);
+    SpeedPeer peer;
+    Speedtest::Endpoints e = endpoints_for(peer);
+    c.setup(peer, e);
+    Speedtest test(true, true, false, nullptr, e);
+    Observed run(test);
+    test.start();
+    ASSERT_TRUE(run.wait());
+    EXPECT_FALSE(run.hadResult);
+    EXPECT_EQ(run.errors, (std::vector<QString>{c.error}));
+  }
+}
+
+TEST(SpeedtestRules, TailMeanNeverRestsOnASingleSample) {
+  std::vector<float> seven{1, 2, 3, 4, 5, 6, 7};
+  EXPECT_FLOAT_EQ(Speedtest::tailMean(seven, 0.1f, 5, 0, 3), 4.f);
+  std::vector<float> eight{1, 2, 3, 4, 5, 6, 7, 8};
+  // Trimming would keep the third-lowest alone: the plain mean is taken instead.
+  EXPECT_FLOAT_EQ(Speedtest::tailMean(eight, 0.1f, 5, 0, 3), 4.5f);
+  std::vector<float> twenty;
+  for (int i = 1; i <= 20; ++i) twenty.push_back(static_cast<float>(i));
+  EXPECT_FLOAT_EQ(Speedtest::tailMean(twenty, 0.1f, 5, 0, 3), 9.f);  // positions 2..14
+  std::vector<float> ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  EXPECT_FLOAT_EQ(Speedtest::tailMean(ten, 0.8f, 0, 0), 9.5f);  // the two highest
+  EXPECT_FLOAT_EQ(Speedtest::tailMean(seven, 0.8f, 0, 0), 4.f);
+  EXPECT_FLOAT_EQ(Speedtest::tailMean({}, 0.1f, 5, 0), 0.f);
+}
+
+TEST(SpeedtestRules, RequestSizesStreamsAndGrades) {
+  struct Size {
+    float mbps;
+    int streams, code;
+  };
+  for (const Size& s : {Size{100, 4, 4000}, Size{10, 4, 1500}, Size{2, 2, 1000}, Size{0.5f, 1, 500},
+                        Size{0.1f, 1, 350}, Size{0, 4, 350}}) {
+    EXPECT_EQ(Speedtest::chooseRequestSize(s.mbps, s.streams, 12), s.code) << s.mbps;
+  }
+  EXPECT_NEAR(Speedtest::requestBytes(4000), 32050678.f, 2.f);
+  struct Grade {
+    int base, down, up;
+    const char* grade;
+  };
+  for (const Grade& g : {Grade{50, 40, 20, ""}, Grade{50, 40, 30, "A+"}, Grade{20, 24, 28, "A"},
+                         Grade{20, 24, 24, "A+"}, Grade{20, 25, 20, "A"}, Grade{20, 420, 20, "F"},
+                         Grade{0, 1, 1, ""}}) {
+    EXPECT_EQ(Speedtest::bufferbloatGrade(g.base, g.down, g.up), QString::fromLatin1(g.grade));
+  }
+}
+
+TEST(SpeedtestRules, DocumentsAndTargets) {
+  Speedtest::Config config;
+  EXPECT_TRUE(Speedtest::parseConfig(
+      "<s><client ip=\"1.2.3.4\" isp=\"I\" lat=\"1\" lon=\"2\"/><server-config ignoreids=\"5,,6\"/>"
+      "<upload threads=\"0\"/><socket-upload maxthreads=\"x\"/></s>",
+      "server-config", config));
+  EXPECT_EQ(config.uploadThreads, 2);
+  EXPECT_EQ(config.maxUploadThreads, 32);
+  EXPECT_TRUE(config.ignoreIds.contains("5") && config.ignoreIds.contains(""));
+  Speedtest::Config twoClients;
+  EXPECT_FALSE(Speedtest::parseConfig("<s><client ip=\"1\" isp=\"I\"/><client ip=\"2\" isp=\"I\"/></s>",
+                                      "server-config", twoClients));
+  EXPECT_FALSE(Speedtest::parseConfig(QByteArray(524289, ' '), "server-config", twoClients));
+  const auto servers = Speedtest::parseServers(
+      "<s><server id=\"1\" name=\"a\" url=\"http://x/u\" host=\"x:8080\"/>"
+      "<server id=\"5\" name=\"b\" url=\"http://y/u\" host=\"y\"/>"
+      "<server id=\"7\" name=\"c\" url=\"http://z/u\" host=\"unlisted.z\"/></s>",
+      config, "unlisted.");
+  ASSERT_EQ(servers.size(), 1);
+  EXPECT_EQ(servers[0].id, "1");
+  for (const auto& [url, allowed] : std::vector<std::pair<const char*, bool>>{
+           {"http://8.8.8.8/x", true}, {"https://speed.example/x", true},
+           {"ftp://8.8.8.8/x", false}, {"file:///etc/passwd", false},
+           {"http://127.0.0.1/x", false}, {"http://10.1.1.1/x", false},
+           {"http://192.168.0.2/x", false}, {"http://[fe80::1]/x", false},
+           {"http://[::1]/x", false}, {"http://224.0.0.1/x", false}}) {
+    EXPECT_EQ(Speedtest::isAllowedTarget(QUrl(url), false), allowed) << url;
+  }
+  EXPECT_TRUE(Speedtest::isAllowedTarget(QUrl("http://127.0.0.1/x"), true));
+  EXPECT_FALSE(Speedtest::isAllowedTarget(QUrl("ftp://127.0.0.1/x"), true));
+  EXPECT_NEAR(Speedtest::distanceKm(48.85, 2.35, 51.5, -0.12), 344.0, 2.0);
+}
