@@ -12,7 +12,6 @@
 #include "client/app/velquor_app.h"
 #include "client/account/account.h"
 #include "client/account/register_qml_types.h"
-#include "client/apps/register_qml_types.h"
 #include "client/capture/winpkfilter_thread.h"
 #include "client/diagnostics/register_qml_types.h"
 #include "client/dns/register_qml_types.h"
@@ -31,6 +30,7 @@
 #include "client/tweaks/register_qml_types.h"
 #include "client/ui/find_main_window.h"
 #include "client/ui/qml_engine.h"
+#include "client/ui/register_controllers_qml_types.h"
 #include "client/ui/register_qml_types.h"
 
 namespace {
@@ -100,8 +100,8 @@ void register_program_qml_types() {
   static std::once_flag once;
   std::call_once(once, [] {
     register_ui_qml_types();
+    register_controllers_qml_types();
     register_account_qml_types();
-    register_apps_qml_types();
     register_diagnostics_qml_types(diagnostics_qml_services);
     register_dns_qml_types();
     register_http_qml_types();

@@ -9,6 +9,7 @@
 #include "client/app/client_core.h"
 #include "client/app/command_line.h"
 #include "client/app/core_routing.h"
+#include "client/app/core_ui_host.h"
 #include "client/app/login_wiring.h"
 #include "client/log/log.h"
 #include "client/settings/data_folder.h"
@@ -74,6 +75,7 @@ void VelquorApp::init(DiskStorage* storage) {
                  .release();
     context_->attach_core(core_);
     connect_network_map_controller(*core_, context_->network_map());
+    set_app_controller_host(new CoreUiHost(*this, *context_, core_));
     if (has_command_line_option(command_line_option::print_memory_usage)) {
       memoryTimer_ = new QTimer(this);
       memoryTimer_->setTimerType(Qt::PreciseTimer);

@@ -10,6 +10,7 @@
 #include "client/apps/game_redirector.h"
 #include "client/log/log.h"
 #include "client/netmap/network_map_view.h"
+#include "libvelquor/network_map/app.h"
 
 using libvelquor::AppID;
 using libvelquor::DatacenterID;
@@ -145,6 +146,10 @@ void App::recompute_has_ipv6_fs() {
     }
   }
   has_ipv6_fs_.store(any);
+}
+
+QString App::icon_url() const {
+  return library_app_ ? QString::fromStdString(library_app_->icon_url) : QString();
 }
 
 bool App::has_game_ping() const {

@@ -94,12 +94,22 @@ class App : public QObject, public UdpPacketFilter {
     return community_servers_;
   }
   uint32_t created_at() const { return created_at_; }
+  // The address of the catalogue's icon of the app; empty when the catalogue gives none.
+  QString icon_url() const;
   bool has_regions() const { return has_regions_; }
   bool semi_automatic_continent() const { return semi_automatic_continent_; }
   bool semi_automatic_region() const { return semi_automatic_region_; }
   bool measure_quality() const { return measure_quality_; }
   const std::vector<QualityPortRule>& quality_ports() const { return quality_ports_; }
   bool has_game_ping() const;
+
+  // The best final server and its ping from the last boosted-ping measurement; GUI thread.
+  const std::optional<libvelquor::FinalServerID>& boosted_fs() const { return boosted_fs_; }
+  int32_t boosted_ping() const { return boosted_ping_; }
+  void set_boosted(std::optional<libvelquor::FinalServerID> fs, int32_t ping) {
+    boosted_fs_ = fs;
+    boosted_ping_ = ping;
+  }
 
   bool is_installed() const { return installed_game_.has_value(); }
   const std::optional<scanner_helper::DiscoveredApp>& installed_game() const {
@@ -348,6 +358,8 @@ class App : public QObject, public UdpPacketFilter {
   bool semi_automatic_region_ = false;
   std::atomic<bool> enabled_{false};
   uint32_t created_at_ = 0;
+  std::optional<libvelquor::FinalServerID> boosted_fs_;
+  int32_t boosted_ping_ = 0;
   std::atomic<bool> enable_overlay_{false};
   bool has_pingable_datacenter_ = false;
   bool measure_quality_ = false;

@@ -158,7 +158,7 @@ std::vector<QPointer<App>> AppsRegistry::reconcile_discovered_apps(
   std::vector<QPointer<App>> result;
   result.reserve(discovered.size());
   for (const scanner_helper::DiscoveredApp& record : discovered) {
-    App* app = find_app(record.app_id);
+    App* app = find_app(record.id);
     if (app == nullptr) continue;
     app->set_installed_game(record);
     result.emplace_back(app);

@@ -1,6 +1,5 @@
 #include "client/routing/register_qml_types.h"
 
-#include "client/routing/community_servers_filter_model.h"
 #include "client/routing/fs_selection_controller.h"
 #include "client/routing/game_page_controller.h"
 #include "client/routing/network_map_controller.h"
@@ -21,9 +20,8 @@ NetworkMapController& network_map_controller() {
 }  // namespace
 
 void register_routing_qml_types() {
-  register_creatable_qml_type<CommunityServersFilterModel>("CommunityServersModel");
-  qmlRegisterUncreatableType<FsSelectionController>(
-      "velquor", 1, 0, "FsSelectionController", QString::fromLatin1(kUncreatableReason));
+  qmlRegisterUncreatableType<FsSelectionController>("velquor", 1, 0, "FsSelectionController",
+                                                    QString::fromLatin1(kUncreatableReason));
   qmlRegisterSingletonType<GamePageController>(
       "velquor", 1, 0, "GamePageController", [](QQmlEngine*, QJSEngine*) -> QObject* {
         NetworkMapController& network_map = network_map_controller();

@@ -1,31 +1,843 @@
 #include "client/ui/app_controller.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDebug>
 #include <QDesktopServices>
-#include <QLoggingCategory>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPromise>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStringConverter>
+#include <QTextStream>
+#include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+
+#include "client/apps/app.h"
+#include "client/apps/app_environment.h"
+#include "client/apps/apps_registry.h"
+#include "client/common/json_inspector.h"
+#include "client/common/language_codes.h"
+#include "client/http/track_manager.h"
+#include "client/log/log.h"
+#include "client/netenv/network_interfaces_model.h"
+#include "client/netmap/network_map_view.h"
+#include "client/remote/notifications_receiver.h"
+#include "client/remote/remote_banners.h"
+#include "client/remote/remote_config.h"
+#include "client/remote/remote_surveys.h"
+#include "client/settings/disk_storage.h"
+#include "client/ui/app_controller_host.h"
+#include "client/ui/apps_model.h"
+#include "client/ui/blur_interface.h"
+#include "client/ui/discovered_apps_model.h"
+#include "client/ui/find_main_window.h"
 
 namespace {
-Q_LOGGING_CATEGORY(lcAppController, "velquor.appcontroller")
+
+// The prefix the portal expects in front of the account token.
+constexpr char kAuthorizationPrefix[] = "Bearer ";
+constexpr int kPortalTimeoutMs = 10000;
+constexpr int kHideBlurDelayMs = 500;
+
+struct OptimizedPing {
+  std::optional<libvelquor::FinalServerID> best_fs;
+  libvelquor::Ping ping = 0;
+};
+using BoostedPingRequest =
+    std::unordered_map<int32_t,
+                       std::pair<OptimizedPingParams, std::shared_ptr<const NetworkMapView>>>;
+using BoostedPingResult = std::unordered_map<int32_t, OptimizedPing>;
+
+// Percent-encodes the double quotes and control characters of a URL, so that it always reaches
+// the URL handler whole, as one URL.
+QString encodeUnsafeUrlCharacters(const QString& url) {
+  QString result;
+  result.reserve(url.size());
+  for (const QChar c : url) {
+    if (c == QLatin1Char('"') || c.unicode() < 0x20 || c.unicode() == 0x7f) {
+      result += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
+QJsonArray surveyResults(const QString& document) {
+  return QJsonDocument::fromJson(document.toUtf8())
+      .object()
+      .value(QStringLiteral("data"))
+      .toObject()
+      .value(QStringLiteral("results"))
+      .toArray();
+}
+
 }  // namespace
 
-AppController::AppController(QObject* parent) : QObject(parent) {}
-
-void AppController::setApplicationLanguage(const QString& value) {
-  if (language_ == value) return;
-  language_ = value;
-  emit applicationLanguageChanged();
+AppController::AppController(QObject* parent)
+    : QObject(parent), host_(app_controller_host()), installedApps_(new DiscoveredAppsModel(this)) {
+  {
+    QPromise<std::vector<scanner_helper::DiscoveredApp>> done;
+    discovery_ = done.future();
+    done.start();
+    done.future().cancel();
+    done.finish();
+  }
+  AppControllerHost* host = host_.data();
+  if (!host) {
+    // Made before the application object: every value keeps its default.
+    if (log_exists()) log_warning("[AppController] Created before the application is ready");
+    return;
+  }
+  connect(host, &AppControllerHost::velquorStatsJsonChanged, this,
+          &AppController::velquorStatsJsonChanged);
+  connect(host, &AppControllerHost::newLogLine, this, &AppController::newLogLine);
+  if (AppsModel* apps = host->appsModel()) {
+    connect(apps, &AppsModel::hasEnabledAppsChanged, this, &AppController::hasEnabledAppsChanged);
+  }
+  connect(host, &AppControllerHost::passwordExpired, this, &AppController::passwordExpired,
+          Qt::UniqueConnection);
+  connect(host, &AppControllerHost::proxyStarted, this, [this] {
+    setProxyRunning(true);
+    scheduleHideBlur();
+  });
+  connect(host, &AppControllerHost::proxyStopped, this, [this] {
+    setProxyRunning(false);
+    if (!host_ || !host_->isClosing()) scheduleHideBlur();
+  });
+  setProxyRunning(host->hasProxy());
+  connect(host, &AppControllerHost::appsLoaded, this, [this] {
+    const int count = host_ ? host_->communityServersCount() : 0;
+    if (count != numCommunityServers_) {
+      numCommunityServers_ = count;
+      emit numCommunityServersChanged(count);
+    }
+    discoverInstalledApps();
+  });
+  if (host->overlayEnabled()) {
+    overlayEnabled_ = true;
+    emit overlayEnabledChanged(true);
+  }
+  connect(host, &AppControllerHost::overlayEnabledChanged, this, [this](bool enabled) {
+    if (enabled == overlayEnabled_) return;
+    overlayEnabled_ = enabled;
+    emit overlayEnabledChanged(enabled);
+  });
+  if (NetworkInterfacesModel* interfaces = host->networkInterfaces()) {
+    const auto follow = [this](bool AppController::*member, void (AppController::*signal)(bool)) {
+      return [this, member, signal](bool value) {
+        if (this->*member == value) return;
+        this->*member = value;
+        emit(this->*signal)(value);
+      };
+    };
+    auto internet = follow(&AppController::hasInternetConnection_,
+                           &AppController::hasInternetConnectionChanged);
+    auto ipv4 = follow(&AppController::ipv4Online_, &AppController::ipv4OnlineChanged);
+    auto ipv6 = follow(&AppController::ipv6Online_, &AppController::ipv6OnlineChanged);
+    connect(interfaces, &NetworkInterfacesModel::hasInternetConnectionChanged, this, internet);
+    connect(interfaces, &NetworkInterfacesModel::ipv4OnlineChanged, this, ipv4);
+    connect(interfaces, &NetworkInterfacesModel::ipv6OnlineChanged, this, ipv6);
+    connect(interfaces, &NetworkInterfacesModel::activeInterfacesModelChanged, this,
+            &AppController::activeInterfacesModelChanged);
+    internet(interfaces->hasInternetConnection());
+    ipv4(interfaces->ipv4Online());
+    ipv6(interfaces->ipv6Online());
+  }
+  connect(host, &AppControllerHost::remoteSurveysReady, this,
+          &AppController::checkSurveysAndNotify);
+  connect(host, &AppControllerHost::npsCloseModalRequested, this,
+          [this](bool) { emit npsCloseModalRequested(); });
+  connect(host, &AppControllerHost::minimizeToTrayRequested, this,
+          &AppController::minimizeToTrayRequested);
+  setApplicationLanguage(applicationLanguage());
+  if (host->isStaging()) {
+    isStaging_ = true;
+    emit isStagingChanged(true);
+  }
 }
 
-void AppController::setApplicationWindowSize(int value) {
-  if (window_size_ == value) return;
-  window_size_ = value;
-  emit applicationWindowSizeChanged();
+AppController::~AppController() = default;
+
+// --- persisted properties -----------------------------------------------------------------------
+
+namespace {
+
+DiskStorage* storageOf(const QPointer<AppControllerHost>& host) {
+  return host ? host->storage() : nullptr;
 }
 
-void AppController::openUrl(const QString& url) {
-  QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+template <typename T, typename Member>
+T readSetting(const QPointer<AppControllerHost>& host, Member member, T fallback) {
+  DiskStorage* storage = storageOf(host);
+  return storage ? member(*storage).value() : fallback;
 }
 
-void AppController::showNotification(const QString& title, const QString& msg) {
-  qCInfo(lcAppController).noquote() << "Notification:" << title << "-" << msg;
+template <typename T, typename Member>
+void writeSetting(const QPointer<AppControllerHost>& host, Member member, const T& value) {
+  if (DiskStorage* storage = storageOf(host)) member(*storage).set_value(value);
+}
+
+}  // namespace
+
+#define VQ_SETTING(type, expr) [](DiskStorage& s) -> Setting<type>& { return s.expr; }
+
+void AppController::resetTo(const char* property, const QVariant& current, const QVariant& value) {
+  if (current == value) return;
+  setProperty(property, value);
+}
+
+bool AppController::betaSurveyShown() const {
+  return readSetting<bool>(host_, VQ_SETTING(bool, state.beta_survey_shown), false);
+}
+void AppController::setBetaSurveyShown(bool val) {
+  writeSetting(host_, VQ_SETTING(bool, state.beta_survey_shown), val);
+  emit betaSurveyShownChanged(val);
+}
+void AppController::resetBetaSurveyShown() { resetTo("betaSurveyShown", betaSurveyShown(), false); }
+
+QString AppController::applicationLanguage() const {
+  DiskStorage* storage = storageOf(host_);
+  return language_entry(storage ? storage->user.language.value() : QString()).code;
+}
+void AppController::resetApplicationLanguage() {
+  resetTo("applicationLanguage", applicationLanguage(), QStringLiteral("en_US"));
+}
+
+int AppController::applicationWindowSize() const {
+  return readSetting<int>(host_, VQ_SETTING(int, general.window_size), -1);
+}
+void AppController::setApplicationWindowSize(int val) {
+  writeSetting(host_, VQ_SETTING(int, general.window_size), val);
+  emit applicationWindowSizeChanged(val);
+}
+void AppController::resetApplicationWindowSize() {
+  resetTo("applicationWindowSize", applicationWindowSize(), -1);
+}
+
+int AppController::lastPreChurnModalShown() const {
+  return readSetting<int>(host_, VQ_SETTING(int, state.last_pre_churn_modal_shown), -1);
+}
+void AppController::setLastPreChurnModalShown(int val) {
+  writeSetting(host_, VQ_SETTING(int, state.last_pre_churn_modal_shown), val);
+  emit lastPreChurnModalShownChanged(val);
+}
+void AppController::resetLastPreChurnModalShown() {
+  resetTo("lastPreChurnModalShown", lastPreChurnModalShown(), -1);
+}
+
+bool AppController::scannerModalShownFlag() const {
+  return readSetting<bool>(host_, VQ_SETTING(bool, state.scanner_modal_shown_flag), false);
+}
+void AppController::setScannerModalShownFlag(bool val) {
+  writeSetting(host_, VQ_SETTING(bool, state.scanner_modal_shown_flag), val);
+  emit scannerModalShownFlagChanged(val);
+}
+void AppController::resetScannerModalShownFlag() {
+  resetTo("scannerModalShownFlag", scannerModalShownFlag(), false);
+}
+
+bool AppController::generalOnboardingCreateAccountClicked() const {
+  return readSetting<bool>(host_, VQ_SETTING(bool, state.general_onboarding_create_account_clicked),
+                           false);
+}
+void AppController::setGeneralOnboardingCreateAccountClicked(bool val) {
+  writeSetting(host_, VQ_SETTING(bool, state.general_onboarding_create_account_clicked), val);
+  emit generalOnboardingCreateAccountClickedChanged(val);
+}
+void AppController::resetGeneralOnboardingCreateAccountClicked() {
+  resetTo("generalOnboardingCreateAccountClicked", generalOnboardingCreateAccountClicked(), false);
+}
+
+QString AppController::generalOnboardingSurvey() const {
+  return readSetting<QString>(host_, VQ_SETTING(QString, state.general_onboarding_survey),
+                              QString());
+}
+void AppController::setGeneralOnboardingSurvey(QString val) {
+  writeSetting(host_, VQ_SETTING(QString, state.general_onboarding_survey), val);
+  emit generalOnboardingSurveyChanged(val);
+}
+void AppController::resetGeneralOnboardingSurvey() {
+  resetTo("generalOnboardingSurvey", generalOnboardingSurvey(), QString());
+}
+
+bool AppController::ignoreIpv4Offline() const {
+  return readSetting<bool>(host_, VQ_SETTING(bool, state.ignore_ipv4_offline), false);
+}
+void AppController::setIgnoreIpv4Offline(bool val) {
+  writeSetting(host_, VQ_SETTING(bool, state.ignore_ipv4_offline), val);
+  emit ignoreIpv4OfflineChanged(val);
+}
+void AppController::resetIgnoreIpv4Offline() {
+  resetTo("ignoreIpv4Offline", ignoreIpv4Offline(), false);
+}
+
+AppController::OnboardingState AppController::generalOnboardingState() const {
+  return static_cast<OnboardingState>(
+      readSetting<int>(host_, VQ_SETTING(int, state.general_onboarding_state), 0));
+}
+void AppController::setGeneralOnboardingState(OnboardingState value) {
+  writeSetting(host_, VQ_SETTING(int, state.general_onboarding_state), static_cast<int>(value));
+  emit generalOnboardingStateChanged(value);
+}
+
+#undef VQ_SETTING
+
+// --- read-only properties -----------------------------------------------------------------------
+
+QString AppController::homepageNewsblogJson() const {
+  RemoteConfig* config = host_ ? host_->remoteConfig() : nullptr;
+  return config ? config->homepageNewsblog() : QString();
+}
+
+bool AppController::hasEnabledApps() const {
+  AppsModel* apps = host_ ? host_->appsModel() : nullptr;
+  return apps && apps->hasEnabledApps();
+}
+
+QString AppController::velquorStatsJson() const { return host_ ? host_->statsJson() : QString(); }
+
+QString AppController::remoteBannersJson() const {
+  if (RemoteBanners* banners = host_ ? host_->remoteBanners() : nullptr) {
+    if (!banners->bannersJson.isEmpty()) return banners->bannersJson;
+  }
+  if (DiskStorage* storage = storageOf(host_)) {
+    const QString stored = storage->state.remote_banners.value();
+    if (!stored.isEmpty() && RemoteBanners::validateCachedBanners(stored)) return stored;
+  }
+  return QStringLiteral("[]");
+}
+
+QString AppController::remoteNpsSurveysJson() const {
+  RemoteSurveys* surveys = host_ ? host_->remoteSurveys() : nullptr;
+  return surveys ? surveys->surveysJson() : QString();
+}
+
+QAbstractItemModel* AppController::installedApps() const { return installedApps_; }
+
+QJsonArray AppController::activeInterfacesModel() const {
+  NetworkInterfacesModel* interfaces = host_ ? host_->networkInterfaces() : nullptr;
+  return interfaces ? interfaces->activeInterfacesModel() : QJsonArray();
+}
+
+LastSessionData* AppController::lastSessionData() const {
+  return host_ ? host_->lastSessionData() : nullptr;
+}
+
+int AppController::getStartCount() {
+  DiskStorage* storage = storageOf(host_);
+  if (!storage) return -1;
+  const int count = storage->state.start_count.value();
+  if (count >= std::numeric_limits<int>::max()) return count;
+  storage->state.start_count.set_value(count + 1);
+  return count + 1;
+}
+
+qlonglong AppController::sessionDurationSeconds() const {
+  if (!host_) return 0;
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
+                                                          host_->startTime())
+      .count();
+}
+
+// --- proxy and drivers --------------------------------------------------------------------------
+
+void AppController::setProxyRunning(bool value) {
+  if (proxyRunning_ == value) return;
+  proxyRunning_ = value;
+  emit proxyRunningChanged(value);
+}
+
+void AppController::scheduleHideBlur() {
+  QTimer::singleShot(kHideBlurDelayMs, this,
+                     [] { BlurInterface::postHideBlur(BlurInterface::instance()); });
+}
+
+bool AppController::startProxy() {
+  if (host_ && host_->startProxy()) return true;
+  // A refusal because a proxy already runs leaves the running state as the host reports it.
+  setProxyRunning(host_ && host_->hasProxy());
+  BlurInterface::postHideBlur(BlurInterface::instance());
+  return false;
+}
+
+void AppController::stopProxy() {
+  if (host_) host_->stopProxy(true);
+}
+
+QString AppController::getDivertDriver() const {
+  const std::optional<int> driver = host_ ? host_->divertDriver() : std::nullopt;
+  if (!driver) return {};
+  if (*driver == 0) return QStringLiteral("winpkf");
+  if (*driver == 1) return QStringLiteral("nfsdk");
+  return {};
+}
+
+bool AppController::isWinpktfAvailable() const {
+  return host_ && host_->isDivertDriverAvailable(0);
+}
+bool AppController::isNfsdkAvailable() const { return host_ && host_->isDivertDriverAvailable(1); }
+bool AppController::isWinDivertRunning() const { return host_ && host_->isWinDivertRunning(); }
+bool AppController::isDrWebFirewallRunning() const {
+  return host_ && host_->isDrWebFirewallRunning();
+}
+bool AppController::isShortcutsEnabled() const {
+  return host_ && host_->hasCommandLineOption("enable-shortcuts");
+}
+bool AppController::debugBanners() const {
+  return host_ && host_->hasCommandLineOption("debug-banners");
+}
+bool AppController::debugOverlay() const {
+  return host_ && host_->hasCommandLineOption("debug-overlay");
+}
+QString AppController::getEventService() const {
+  return host_ ? host_->eventServiceAddress() : QString();
+}
+QString AppController::getPortalApiBaseUrl() const {
+  return host_ ? host_->portalApiBaseUrl() : QString();
+}
+
+bool AppController::hasFsAvailable(int app_id) {
+  AppsRegistry* registry = host_ ? host_->appsRegistry() : nullptr;
+  const App* app = registry ? registry->find_app(libvelquor::AppID(app_id)) : nullptr;
+  return app && app->has_available_servers();
+}
+
+void AppController::migrateAppsFromAsiaToOceania() {
+  if (AppsRegistry* registry = host_ ? host_->appsRegistry() : nullptr) {
+    registry->migrate_apps_from_asia_to_oceania();
+  }
+}
+
+// --- URLs, files, window, notifications ---------------------------------------------------------
+
+void AppController::openUrl(QString url) {
+  const QUrl target(encodeUnsafeUrlCharacters(url), QUrl::TolerantMode);
+  const QString scheme = target.scheme().toLower();
+  bool allowed = false;
+  if (target.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
+    allowed = !target.host().isEmpty();
+  } else if (target.isValid() && scheme == QLatin1String("file")) {
+    // Only folders: the analyzer shows an export's folder; files could be programs.
+    allowed = target.host().isEmpty() && QFileInfo(target.toLocalFile()).isDir();
+  }
+  if (!allowed) {
+    if (log_exists()) {
+      log_warning("[AppController] openUrl refused: " +
+                  target.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString());
+    }
+    return;
+  }
+  if (QDesktopServices::openUrl(target)) return;
+  if (host_) {
+    host_->showErrorDialog(QStringLiteral("Failed"), QStringLiteral("Could not open URL ") + url +
+                                                         QStringLiteral(" in your browser."));
+  }
+}
+
+void AppController::openAuthenticatedUrl(QString authPath, QString fallbackUrl) {
+  QNetworkAccessManager* manager = host_ ? host_->networkAccessManager() : nullptr;
+  // The token goes only to the portal itself: a path that does not start with "/" could name
+  // another host ("@other.example").
+  if (!manager || !authPath.startsWith(QLatin1Char('/'))) {
+    if (log_exists() && manager) {
+      log_warning("[AppController] openAuthenticatedUrl: refused path " + authPath.toStdString());
+    }
+    openUrl(fallbackUrl);
+    return;
+  }
+  const QUrl url(host_->portalApiBaseUrl() + authPath, QUrl::TolerantMode);
+  QNetworkRequest request(url);
+  request.setRawHeader("Authorization",
+                       QByteArray(kAuthorizationPrefix) + host_->accountToken().toUtf8());
+  request.setRawHeader("accept", "application/json");
+  request.setTransferTimeout(kPortalTimeoutMs);
+  request.setAttribute(static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 100), true);
+  QNetworkReply* reply = manager->post(request, QByteArray());
+  pendingAuthenticatedRequest_ = reply;
+  connect(reply, &QNetworkReply::finished, this, [this, reply, authPath, fallbackUrl] {
+    reply->deleteLater();
+    if (pendingAuthenticatedRequest_ != reply) return;
+    pendingAuthenticatedRequest_ = nullptr;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QString target = fallbackUrl;
+    if (reply->error() != QNetworkReply::NoError) {
+      if (status == 0 || status >= 400) {
+        const bool viaWscdn = host_ && host_->portalApiViaWscdn();
+        TrackManager::trackEvent(
+            TrackReasons::APP_SYSTEM_PORTAL_API_REQUEST_ERROR,
+            {{"api_endpoint", authPath.section(QLatin1Char('?'), 0, 0)},
+             {"http_status", QString::number(status)},
+             {"is_via_wscdn", viaWscdn ? QStringLiteral("true") : QStringLiteral("false")},
+             {"error_type", status != 0 ? QStringLiteral("http") : QStringLiteral("network")},
+             {"error_message", reply->errorString()}});
+      }
+    } else {
+      const QByteArray body = reply->readAll();
+      JsonInspector inspector(body);
+      inspector.expectObject({}).expectString({QStringLiteral("url")});
+      if (inspector.errors().isEmpty()) {
+        target = QJsonDocument::fromJson(body).object().value(QStringLiteral("url")).toString();
+      } else if (log_exists()) {
+        for (const QString& error : inspector.errors()) {
+          log_warning("[AppController] openAuthenticatedUrl: " + error.toStdString());
+        }
+      }
+    }
+    openUrl(target);
+  });
+}
+
+void AppController::cancelAuthenticatedUrl() {
+  if (!pendingAuthenticatedRequest_) return;
+  QNetworkReply* reply = pendingAuthenticatedRequest_.data();
+  pendingAuthenticatedRequest_ = nullptr;
+  reply->abort();
+}
+
+bool AppController::exportTextFile(QString fileUrl, QString content) {
+  const QUrl url(fileUrl, QUrl::TolerantMode);
+  const QString path = url.isLocalFile() ? url.toLocalFile() : fileUrl;
+  if (path.isEmpty()) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+  QTextStream stream(&file);
+  stream.setEncoding(QStringConverter::Utf8);
+  stream.setGenerateByteOrderMark(false);
+  stream << content;
+  stream.flush();
+  file.close();
+  return true;
+}
+
+QPointF AppController::getAbsCursorPos() const {
+  const QPoint logical = QCursor::pos();
+  QScreen* screen = QGuiApplication::screenAt(logical);
+  const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+  return QPointF(logical.x() * ratio, logical.y() * ratio);
+}
+
+void AppController::resizeWindow(int xOff, int yOff, bool xMove, bool yMove) {
+  QQuickWindow* window = find_main_window();
+  if (!window) return;
+  const QRect rect = window->geometry();
+  const int left = xMove ? rect.left() + xOff : rect.left();
+  const int top = yMove ? rect.top() + yOff : rect.top();
+  window->setGeometry(left, top, rect.width() - xOff, rect.height() - yOff);
+  window->requestUpdate();
+}
+
+void AppController::setOverrideCursor(Qt::CursorShape cursor) {
+  QGuiApplication::setOverrideCursor(QCursor(cursor));
+}
+
+void AppController::restoreOverrideCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+void AppController::showNotification(QString title, QString msg) const {
+  if (host_) host_->showDesktopNotification(title, msg);
+}
+
+void AppController::submitHardwareInfo(QString, QString, QString) {}
+
+void AppController::setApplicationLanguage(QString val) {
+  const QLocale locale(val);
+  const bool known = language_entry(val).code == val;
+  if (!translator_.load(locale, QStringLiteral("velquor"), QStringLiteral("_"),
+                        QStringLiteral(":/translations"), QString())) {
+    // A language of the program's table without a translation file shows the source texts;
+    // any other locale is refused.
+    if (!known) {
+      qDebug() << "System translation initialization error for locate:" << locale;
+      return;
+    }
+    QCoreApplication::removeTranslator(&translator_);
+  } else {
+    QCoreApplication::installTranslator(&translator_);
+  }
+  if (QQmlEngine* engine = qmlEngine(this)) {
+    engine->retranslate();
+    qDebug() << "Application language changed to" << val;
+  }
+  if (val == applicationLanguage()) return;
+  if (DiskStorage* storage = storageOf(host_)) storage->user.language.set_value(val);
+  emit applicationLanguageChanged(val);
+  if (!host_) return;
+  if (NotificationsReceiver* receiver = host_->notificationsReceiver()) receiver->refreshLocale();
+  if (RemoteBanners* banners = host_->remoteBanners()) {
+    banners->refetch();
+    connect(banners, &RemoteBanners::requestFinished, this,
+            &AppController::remoteBannersJsonChanged, Qt::UniqueConnection);
+    connect(banners, &RemoteBanners::errorOccurred, this, &AppController::remoteBannersJsonChanged,
+            Qt::UniqueConnection);
+  }
+  if (RemoteSurveys* surveys = host_->remoteSurveys()) {
+    surveys->refetch();
+    connect(surveys, &RemoteSurveys::requestFinished, this, &AppController::checkSurveysAndNotify,
+            Qt::UniqueConnection);
+    connect(surveys, &RemoteSurveys::errorOccurred, this, &AppController::checkSurveysAndNotify,
+            Qt::UniqueConnection);
+  }
+}
+
+// --- surveys ------------------------------------------------------------------------------------
+
+void AppController::checkSurveysAndNotify() {
+  const QString document = remoteNpsSurveysJson();
+  emit remoteNpsSurveysJsonChanged();
+  if (document.isEmpty()) return;
+  for (const QJsonValue& element : surveyResults(document)) {
+    const QJsonObject survey = element.toObject();
+    const QString slugType = survey.value(QStringLiteral("slug_type")).toString();
+    if (!slugType.isEmpty()) emit surveyAvailable(slugType, survey.toVariantMap());
+  }
+}
+
+QVariantMap AppController::getSurveyByType(QString type) const {
+  const QString document = remoteNpsSurveysJson();
+  if (document.isEmpty()) return {};
+  for (const QJsonValue& element : surveyResults(document)) {
+    const QJsonObject survey = element.toObject();
+    if (survey.value(QStringLiteral("slug_type")).toString() == type) {
+      return survey.toVariantMap();
+    }
+  }
+  return {};
+}
+
+QVariantMap AppController::getSurveyResponseSettings(int surveyId) const {
+  QVariantMap settings{{"responseTextFieldCharLimit", 1000},
+                       {"textFieldVisible", true},
+                       {"dontShowAgainVisible", true}};
+  const QString document = remoteNpsSurveysJson();
+  if (document.isEmpty()) return settings;
+  for (const QJsonValue& element : surveyResults(document)) {
+    const QJsonObject survey = element.toObject();
+    if (survey.value(QStringLiteral("id")).toInt(0) != surveyId) continue;
+    for (const QJsonValue& entry : survey.value(QStringLiteral("settings")).toArray()) {
+      const QJsonObject setting = entry.toObject();
+      const QString key = setting.value(QStringLiteral("key")).toString();
+      const QJsonValue value = setting.value(QStringLiteral("value"));
+      if (key == QLatin1String("response_text_field_char_limit")) {
+        settings["responseTextFieldCharLimit"] = value.isDouble() ? value.toInt(1000) : 1000;
+      } else if (key == QLatin1String("response_text_field_visible")) {
+        settings["textFieldVisible"] = RemoteSurveys::jsonValueToBool(value, true);
+      } else if (key == QLatin1String("dont_show_again_checkbox_visible")) {
+        settings["dontShowAgainVisible"] = RemoteSurveys::jsonValueToBool(value, true);
+      }
+    }
+    break;
+  }
+  return settings;
+}
+
+bool AppController::isSurveyBlockedUntilRefetch(QString slugType) const {
+  RemoteSurveys* surveys = host_ ? host_->remoteSurveys() : nullptr;
+  return surveys && surveys->isSurveyConsumed(slugType);
+}
+
+void AppController::submitCsatResponse(int surveyId, QString surveySlug, int questionId, int score,
+                                       QString feedback, int appId, QString connectionId) {
+  qDebug() << "[CSAT] submitCsatResponse: surveyId=" << surveyId << "surveySlug=" << surveySlug
+           << "questionId=" << questionId << "appId=" << appId << "connectionId=" << connectionId
+           << "score=" << score << "feedback=" << feedback;
+  RemoteSurveys* surveys = host_ ? host_->remoteSurveys() : nullptr;
+  if (!surveys) {
+    qDebug() << "[CSAT] submitCsatResponse: FAILED — no remote_surveys";
+    emit csatReportFailed();
+    return;
+  }
+  surveys->markSurveyConsumed(QStringLiteral("csat"));
+  surveys->submitResponse(surveyId, surveySlug, questionId, score, feedback, appId, connectionId);
+  emit csatReportSubmitted();
+}
+
+void AppController::skipCsatSurvey(int surveyId, QString surveySlug, int questionId, int appId,
+                                   QString connectionId) {
+  qDebug() << "[CSAT] skipCsatSurvey: surveyId=" << surveyId << "surveySlug=" << surveySlug
+           << "questionId=" << questionId << "appId=" << appId << "connectionId=" << connectionId;
+  if (RemoteSurveys* surveys = host_ ? host_->remoteSurveys() : nullptr) {
+    surveys->markSurveyConsumed(QStringLiteral("csat"));
+    surveys->submitSkip(surveyId, surveySlug, questionId, appId, connectionId);
+  }
+}
+
+void AppController::dismissCsatSurvey(int surveyId, QString surveySlug, int questionId, int appId,
+                                      QString connectionId) {
+  qDebug() << "[CSAT] dismissCsatSurvey: surveyId=" << surveyId << "surveySlug=" << surveySlug
+           << "questionId=" << questionId << "appId=" << appId << "connectionId=" << connectionId;
+  if (RemoteSurveys* surveys = host_ ? host_->remoteSurveys() : nullptr) {
+    surveys->markSurveyConsumed(QStringLiteral("csat"));
+    surveys->submitDismiss(surveyId, surveySlug, questionId, appId, connectionId);
+  }
+}
+
+void AppController::submitNpsCloseSurvey(int surveyId, QString surveySlug, int questionId,
+                                         int score, QString feedback) {
+  if (RemoteSurveys* surveys = host_ ? host_->remoteSurveys() : nullptr) {
+    surveys->markSurveyConsumed(QStringLiteral("nps"));
+    surveys->submitResponse(surveyId, surveySlug, questionId, score, feedback, 0, QString());
+  }
+}
+
+void AppController::skipNpsCloseSurvey(int surveyId, QString surveySlug, int questionId) {
+  if (RemoteSurveys* surveys = host_ ? host_->remoteSurveys() : nullptr) {
+    surveys->markSurveyConsumed(QStringLiteral("nps"));
+    surveys->submitSkip(surveyId, surveySlug, questionId, 0, QString());
+  }
+}
+
+void AppController::dismissNpsCloseSurvey(int surveyId, QString surveySlug, int questionId) {
+  if (RemoteSurveys* surveys = host_ ? host_->remoteSurveys() : nullptr) {
+    surveys->markSurveyConsumed(QStringLiteral("nps"));
+    surveys->submitDismiss(surveyId, surveySlug, questionId, 0, QString());
+  }
+}
+
+void AppController::confirmNpsCloseDismissed() {
+  if (host_) host_->clearNpsClosePending();
+}
+
+// --- installed games ----------------------------------------------------------------------------
+
+void AppController::discoverInstalledApps() {
+  if (discovery_.isRunning()) {
+    if (log_exists()) {
+      log_warning(
+          "[AppController] Already discovering installed apps, skipping new discovery request");
+    }
+    return;
+  }
+  if (installedApps_->rowCount() > 0) {
+    if (log_exists()) {
+      log_warning(
+          "[AppController] Installed apps are already discovered, inform the listeners with the "
+          "currently discovered apps");
+    }
+    emit installedGamesDiscovered();
+  }
+  if (!host_ || !host_->appsRegistry()) {
+    if (log_exists()) {
+      log_warning("[AppController] Apps registry is unavailable, cannot discover installed apps");
+    }
+    return;
+  }
+  auto promise = std::make_shared<QPromise<std::vector<scanner_helper::DiscoveredApp>>>();
+  discovery_ = promise->future();
+  auto* watcher = new QFutureWatcher<std::vector<scanner_helper::DiscoveredApp>>(this);
+  connect(watcher, &QFutureWatcherBase::resultReadyAt, this, &AppController::onDiscoveryResult);
+  // The end of the scan reaches QML on the GUI thread, and not at all once the controller is
+  // gone.
+  connect(watcher, &QFutureWatcherBase::finished, this, &AppController::gameDiscoveringFinished);
+  connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
+  watcher->setFuture(discovery_);
+  promise->start();
+  QThreadPool::globalInstance()->start([promise, scan = host_->installedAppsScan()] {
+    try {
+      if (scan) {
+        scan([&promise](std::vector<scanner_helper::DiscoveredApp> list) {
+          if (!promise->isCanceled()) promise->addResult(std::move(list));
+        });
+      }
+    } catch (const std::exception& e) {
+      if (log_exists()) {
+        log_error_format(
+            make_log_format("[AppController] Unhandled exception in app scan thread: %1%") %
+            e.what());
+      }
+    } catch (...) {
+      if (log_exists()) log_error("[AppController] Unknown exception in app scan thread");
+    }
+    promise->finish();
+  });
+}
+
+void AppController::onDiscoveryResult(int index) {
+  AppsRegistry* registry = host_ ? host_->appsRegistry() : nullptr;
+  if (!registry) {
+    if (log_exists()) log_warning("[AppController] Apps registry is unavailable");
+    installedApps_->setApps({});
+    return;
+  }
+  const std::vector<scanner_helper::DiscoveredApp> list = discovery_.resultAt(index);
+  installedApps_->setApps(registry->reconcile_discovered_apps(list));
+  if (AppsModel* apps = host_->appsModel()) apps->updateInstalled();
+  emit installedGamesDiscovered();
+}
+
+void AppController::measureBoostedPingOnDiscoveredApps() {
+  AppsRegistry* registry = host_ ? host_->appsRegistry() : nullptr;
+  if (!registry) {
+    if (log_exists()) {
+      log_warning(
+          "[AppController] Apps registry is unavailable, cannot perform boosted ping on "
+          "discovered apps");
+    }
+    return;
+  }
+  // Without a signed-in account the measurement runs without the account's hint.
+  const std::optional<uint8_t> hint = host_->optimizedPingHint();
+  BoostedPingRequest request;
+  installedApps_->forEachApp([&](const QPointer<App>& app) {
+    request.try_emplace(app->id().value(), app->route_preferences(hint),
+                        app->environment().network_map());
+  });
+  QFuture<BoostedPingResult> job = QtConcurrent::run([request = std::move(request)] {
+    BoostedPingResult result;
+    for (const auto& [id, entry] : request) {
+      OptimizedPing ping;
+      if (const auto best = OptimizedPingParams::calculate(entry.first, entry.second.get())) {
+        ping.best_fs = best->first;
+        ping.ping = best->second;
+      }
+      result.emplace(id, ping);
+    }
+    return result;
+  });
+  job.then(this, [this](QFuture<BoostedPingResult> finished) {
+    std::optional<BoostedPingResult> result;
+    try {
+      if (finished.resultCount() > 0) result = finished.result();
+    } catch (...) {
+    }
+    if (!result) {
+      if (log_exists()) {
+        log_error("[AppController] Failed to calculate boosted ping for discovered apps");
+      }
+    } else {
+      installedApps_->forEachApp([&](const QPointer<App>& app) {
+        const auto entry = result->find(app->id().value());
+        if (entry == result->end()) return;
+        app->set_boosted(entry->second.best_fs, entry->second.ping);
+        if (log_exists()) {
+          log_debug_format(
+              make_log_format(
+                  "[AppController] Boosted ping for app %1%: best FS = %2%, ping = %3%") %
+              app->name().toStdString() %
+              (entry->second.best_fs ? std::to_string(entry->second.best_fs->value())
+                                     : std::string("none")) %
+              entry->second.ping);
+        }
+      });
+    }
+    emit boostedPingResultReady();
+  });
+  emit boostedPingResultReady();
 }

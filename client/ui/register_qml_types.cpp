@@ -2,7 +2,6 @@
 
 #include <QtQml/qqml.h>
 
-#include "client/ui/app_controller.h"
 #include "client/ui/async_property_controller.h"
 #include "client/ui/blur_interface.h"
 #include "client/ui/build_info.h"
@@ -15,7 +14,4 @@ void register_ui_qml_types() {
       "BuildInfo", 1, 0, "BuildInfo",
       [](QQmlEngine*, QJSEngine*) -> QObject* { return BuildInfo::instance(); });
   qRegisterMetaType<AsyncController*>("AsyncController*");
-  qmlRegisterSingletonType<AppController>(
-      "velquor", 1, 0, "AppController",
-      [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppController; });
 }

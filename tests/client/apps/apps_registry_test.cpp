@@ -591,13 +591,13 @@ TEST_F(RegistryTest, ToolAppsNeedTheirServerAndTheChromeApp) {
 TEST_F(RegistryTest, DiscoveredGamesMarkTheirApps) {
   AppsRegistry& registry = load();
   QSignalSpy reconciled(&registry, &AppsRegistry::apps_reconciled);
-  scanner_helper::DiscoveredApp first{AppID(2), QStringLiteral("One"), {}, {}, {}, {}};
-  scanner_helper::DiscoveredApp unknown{AppID(99), {}, {}, {}, {}, {}};
-  scanner_helper::DiscoveredApp again{AppID(2), QStringLiteral("Two"), {}, {}, {}, {}};
+  scanner_helper::DiscoveredApp first{AppID(2), "One", 1, {}, {}, {}};
+  scanner_helper::DiscoveredApp unknown{AppID(99), {}, 0, {}, {}, {}};
+  scanner_helper::DiscoveredApp again{AppID(2), "Two", 2, {}, {}, {}};
   const auto result = registry.reconcile_discovered_apps({first, unknown, again});
   ASSERT_EQ(result.size(), 2u);
   EXPECT_EQ(result[0], result[1]);
-  EXPECT_EQ(registry.find_app(AppID(2))->installed_game()->name, QStringLiteral("Two"));
+  EXPECT_EQ(registry.find_app(AppID(2))->installed_game()->name, "Two");
   EXPECT_FALSE(registry.find_app(AppID(1))->is_installed());
   registry.reconcile_discovered_apps({});
   EXPECT_FALSE(registry.find_app(AppID(2))->is_installed());

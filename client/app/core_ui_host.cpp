@@ -1,0 +1,162 @@
+#include "client/app/core_ui_host.h"
+
+#include "client/account/account.h"
+#include "client/app/client_context.h"
+#include "client/app/client_core.h"
+#include "client/app/velquor_app.h"
+#include "client/apps/app.h"
+#include "client/apps/apps_registry.h"
+#include "client/capture/divert_driver_detection.h"
+#include "client/common/command_line_options.h"
+#include "client/discovery/app_scanner.h"
+#include "client/discovery/steam_scanner.h"
+#include "client/log/log.h"
+#include "client/quality/event_service.h"
+#include "client/routing/community_servers_model.h"
+#include "client/system/conflicting_drivers.h"
+#include "client/ui/apps_model.h"
+
+CoreUiHost::CoreUiHost(VelquorApp& application, ClientContext& context, ClientCore* core)
+    : AppControllerHost(&application),
+      application_(application),
+      context_(context),
+      core_(core),
+      appsModel_(new AppsModel([this] { return appsRegistry(); }, this)) {
+  AppsModel::setInstance(appsModel_);
+  connect(&application, &VelquorApp::newLogLine, this, &AppControllerHost::newLogLine);
+  if (!core) return;
+  connect(core, &ClientCore::velquorStatsJsonChanged, this,
+          &AppControllerHost::velquorStatsJsonChanged);
+  connect(core, &ClientCore::passwordExpired, this, &AppControllerHost::passwordExpired);
+  connect(core, &ClientCore::proxy_started, this, &AppControllerHost::proxyStarted);
+  connect(core, &ClientCore::proxy_stopped, this, &AppControllerHost::proxyStopped);
+  // The rows are rebuilt before anyone else hears that the apps are loaded.
+  connect(core, &ClientCore::appsLoaded, this, [this] {
+    AppsRegistry* registry = appsRegistry();
+    if (!registry) return;
+    for (const auto& [id, app] : registry->apps()) {
+      if (!app) continue;
+      const auto follow = [this, app = QPointer<App>(app)] {
+        if (app) appsModel_->updateAppEnabled(*app);
+      };
+      connect(app, &App::enabled, this, follow);
+      connect(app, &App::disabled, this, follow);
+    }
+    appsModel_->resetApps(*registry);
+    emit appsLoaded();
+  });
+  connect(core, &ClientCore::remoteSurveysReady, this, &AppControllerHost::remoteSurveysReady);
+  connect(core, &ClientCore::npsCloseModalRequested, this,
+          &AppControllerHost::npsCloseModalRequested);
+  connect(core, &ClientCore::minimizeToTrayRequested, this,
+          &AppControllerHost::minimizeToTrayRequested);
+}
+
+CoreUiHost::~CoreUiHost() {
+  if (AppsModel::instance() == appsModel_) AppsModel::setInstance(nullptr);
+}
+
+DiskStorage* CoreUiHost::storage() const { return application_.storage(); }
+
+AppsRegistry* CoreUiHost::appsRegistry() const { return core_ ? core_->appsRegistry() : nullptr; }
+
+int CoreUiHost::communityServersCount() const {
+  CommunityServersModel* servers = core_ ? core_->communityServers() : nullptr;
+  return servers ? servers->rowCount(QModelIndex()) : 0;
+}
+
+QAbstractItemModel* CoreUiHost::communityServersModel() const {
+  return core_ ? core_->communityServers() : nullptr;
+}
+
+RemoteConfig* CoreUiHost::remoteConfig() const { return core_ ? core_->remoteConfig() : nullptr; }
+RemoteBanners* CoreUiHost::remoteBanners() const {
+  return core_ ? core_->remoteBanners() : nullptr;
+}
+RemoteSurveys* CoreUiHost::remoteSurveys() const {
+  return core_ ? core_->remoteSurveys() : nullptr;
+}
+NotificationsReceiver* CoreUiHost::notificationsReceiver() const {
+  return application_.notificationsReceiver;
+}
+bool CoreUiHost::isStaging() const { return core_ && core_->isStaging(); }
+bool CoreUiHost::isClosing() const { return core_ && core_->isClosing(); }
+QString CoreUiHost::statsJson() const { return core_ ? core_->velquorStatsJson() : QString(); }
+
+bool CoreUiHost::hasProxy() const { return core_ && core_->proxy() != nullptr; }
+bool CoreUiHost::startProxy() { return core_ && core_->startProxy(); }
+void CoreUiHost::stopProxy(bool ask) {
+  if (core_) core_->stopProxy(ask);
+}
+
+std::optional<int> CoreUiHost::divertDriver() {
+  if (!core_) return std::nullopt;
+  const std::optional<DivertDriver> driver = core_->divertDriver();
+  if (!driver) return std::nullopt;
+  return static_cast<int>(*driver);
+}
+
+bool CoreUiHost::isDivertDriverAvailable(int driver) {
+  return is_divert_driver_available(static_cast<DivertDriver>(driver));
+}
+
+bool CoreUiHost::isWinDivertRunning() {
+  detect_conflicting_drivers(*context_.platform().driver_inventory, false);
+  return conflicting_drivers().windivert_present;
+}
+
+bool CoreUiHost::isDrWebFirewallRunning() {
+  detect_conflicting_drivers(*context_.platform().driver_inventory, false);
+  return conflicting_drivers().drweb_lwf_present;
+}
+
+bool CoreUiHost::hasCommandLineOption(const char* name) const {
+  return has_command_line_option(name);
+}
+
+QString CoreUiHost::eventServiceAddress() const {
+  EventService* service = core_ ? core_->eventService() : nullptr;
+  return service ? service->baseAddress() : QString();
+}
+QString CoreUiHost::portalApiBaseUrl() const {
+  return core_ ? core_->portalApiBaseUrl() : QString();
+}
+bool CoreUiHost::portalApiViaWscdn() const { return core_ && core_->portalApiViaWscdn(); }
+QString CoreUiHost::accountToken() const { return core_ ? core_->accountToken() : QString(); }
+
+std::optional<uint8_t> CoreUiHost::optimizedPingHint() const {
+  const std::shared_ptr<Account> account = core_ ? core_->account() : nullptr;
+  if (!account) return std::nullopt;
+  return account->continent;
+}
+
+QNetworkAccessManager* CoreUiHost::networkAccessManager() {
+  return core_ ? core_->networkAccessManager() : nullptr;
+}
+
+void CoreUiHost::showErrorDialog(const QString& title, const QString& message) {
+  if (core_) {
+    core_->showErrorDialog(title, message);
+  } else if (log_exists()) {
+    log_error("Error: " + title.toStdString() + " - " + message.toStdString());
+  }
+}
+
+void CoreUiHost::clearNpsClosePending() {
+  if (core_) core_->clearNpsClosePending();
+}
+
+void CoreUiHost::showDesktopNotification(const QString& title, const QString& message) {
+  if (log_exists()) {
+    log_info("Notification: " + title.toStdString() + " - " + message.toStdString());
+  }
+}
+
+quintptr CoreUiHost::mainWindowHandle() const { return application_.mainWindowId; }
+
+std::function<void(const AppControllerHost::ScanReport&)> CoreUiHost::installedAppsScan() const {
+  scanner_helper::AppScanner::Options options;
+  options.steam_folders = scanner_helper::SteamScanner::default_folders();
+  options.hive = context_.platform().config_hive.get();
+  return [options](const ScanReport& report) { scanner_helper::AppScanner(options).run(report); };
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPointer>
+
+#include "client/ui/app_controller_host.h"
+
+class ClientContext;
+class ClientCore;
+class VelquorApp;
+
+// The application controller's view of this run: the application object, its context and the
+// client core (which may be absent), with the core's signals relayed. Owns the program's apps
+// model and keeps it in step with the core's apps. GUI thread.
+class CoreUiHost : public AppControllerHost {
+  Q_OBJECT
+
+ public:
+  CoreUiHost(VelquorApp& application, ClientContext& context, ClientCore* core);
+  ~CoreUiHost() override;
+
+  DiskStorage* storage() const override;
+  AppsRegistry* appsRegistry() const override;
+  AppsModel* appsModel() const override { return appsModel_; }
+  int communityServersCount() const override;
+  QAbstractItemModel* communityServersModel() const override;
+  NetworkInterfacesModel* networkInterfaces() const override { return nullptr; }
+  LastSessionData* lastSessionData() const override { return nullptr; }
+  RemoteConfig* remoteConfig() const override;
+  RemoteBanners* remoteBanners() const override;
+  RemoteSurveys* remoteSurveys() const override;
+  NotificationsReceiver* notificationsReceiver() const override;
+  bool overlayEnabled() const override { return false; }
+  bool isStaging() const override;
+  bool isClosing() const override;
+  std::chrono::steady_clock::time_point startTime() const override { return startTime_; }
+  QString statsJson() const override;
+
+  bool hasProxy() const override;
+  bool startProxy() override;
+  void stopProxy(bool ask) override;
+  std::optional<int> divertDriver() override;
+  bool isDivertDriverAvailable(int driver) override;
+  bool isWinDivertRunning() override;
+  bool isDrWebFirewallRunning() override;
+  bool hasCommandLineOption(const char* name) const override;
+
+  QString eventServiceAddress() const override;
+  QString portalApiBaseUrl() const override;
+  bool portalApiViaWscdn() const override;
+  QString accountToken() const override;
+  std::optional<uint8_t> optimizedPingHint() const override;
+  QNetworkAccessManager* networkAccessManager() override;
+
+  void showErrorDialog(const QString& title, const QString& message) override;
+  void clearNpsClosePending() override;
+  void showDesktopNotification(const QString& title, const QString& message) override;
+  quintptr mainWindowHandle() const override;
+  std::function<void(const ScanReport&)> installedAppsScan() const override;
+
+ private:
+  VelquorApp& application_;
+  ClientContext& context_;
+  QPointer<ClientCore> core_;
+  AppsModel* appsModel_;
+  const std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/discovery/discovered_app.h"
+#include "client/discovery/normalized_path.h"
+#include "client/platform/config_hive.h"
+
+namespace scanner_helper {
+
+class EpicGamesScanner;
+class GenericScanner;
+class SteamScanner;
+
+// One entry of the games mapping: the traces by which an installation of a catalogue game is
+// recognised.
+struct GamesMappingEntry {
+  int32_t app_id = 0;
+  std::optional<std::string> steam_id;
+  std::optional<NormalizedPath> epic_path;
+  std::vector<NormalizedPath> other_paths;
+};
+
+// The mapping's entries in document order; empty (logged) when the text is not a JSON array of
+// objects. Elements without a usable "app_id" are skipped; a repeated app id is logged and the
+// first entry kept.
+std::vector<GamesMappingEntry> parse_games_mapping(const QByteArray& json);
+
+// The program's built-in games mapping.
+const QByteArray& builtin_games_mapping();
+
+// One scan run: reads the mapping, runs the Steam, the Epic Games and the generic scanner in
+// this order and after each one reconciles what they found with the mapping, handing each
+// growing list to the callback. Runs on the calling thread (a worker).
+class AppScanner {
+ public:
+  struct Options {
+    QByteArray games_mapping;  // empty: the built-in mapping
+    std::vector<std::filesystem::path> steam_folders;
+    ConfigHive* hive = nullptr;  // none: the Epic Games and generic scanners find nothing
+  };
+  using Callback = std::function<void(std::vector<DiscoveredApp>)>;
+
+  explicit AppScanner(Options options);
+  void run(const Callback& callback);
+
+  static std::vector<DiscoveredApp> reconcile(const std::vector<GamesMappingEntry>& mapping,
+                                              const SteamScanner& steam,
+                                              const EpicGamesScanner& epic,
+                                              const GenericScanner& generic);
+
+ private:
+  Options options_;
+};
+
+}  // namespace scanner_helper

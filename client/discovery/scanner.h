@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "client/discovery/discovered_app.h"
+#include "client/discovery/normalized_path.h"
+
+namespace scanner_helper {
+
+// One source of installed games. Made afresh for every scan run and used by one thread.
+class IScanner {
+ public:
+  virtual ~IScanner() = default;
+  // Adds what it finds to its map; may throw (the scan run catches and logs).
+  virtual void scan() = 0;
+  // The DiscoveredAppType of the records it makes.
+  virtual int app_type() const = 0;
+};
+
+// A scanner whose records are keyed by `Key`.
+template <typename Key, typename Hash = std::hash<Key>>
+class BaseScanner : public IScanner {
+ public:
+  using Map = std::unordered_map<Key, DiscoveredApp, Hash>;
+
+  // A copy of the record that matches `key`, or nothing.
+  virtual std::optional<DiscoveredApp> find(const Key& key) const = 0;
+
+  // The records found, the first one of each key kept.
+  Map apps;
+};
+
+using PathScanner = BaseScanner<NormalizedPath, NormalizedPathHash>;
+
+}  // namespace scanner_helper

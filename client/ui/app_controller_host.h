@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "client/discovery/discovered_app.h"
+
+class AppsModel;
+class QAbstractItemModel;
+class AppsRegistry;
+class DiskStorage;
+class LastSessionData;
+class NetworkInterfacesModel;
+class NotificationsReceiver;
+class QNetworkAccessManager;
+class RemoteBanners;
+class RemoteConfig;
+class RemoteSurveys;
+
+// What the application controller reaches of the running program: the application object's
+// members, signals and operations. The program installs one host (set_app_controller_host)
+// before the QML engine exists; tests install their own. Every accessor may answer "none".
+// GUI thread.
+class AppControllerHost : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  ~AppControllerHost() override = default;
+
+  virtual DiskStorage* storage() const = 0;
+  virtual AppsRegistry* appsRegistry() const = 0;
+  virtual AppsModel* appsModel() const = 0;
+  virtual int communityServersCount() const = 0;
+  // The community servers model of the login's games; null while there is none.
+  virtual QAbstractItemModel* communityServersModel() const = 0;
+  virtual NetworkInterfacesModel* networkInterfaces() const = 0;
+  virtual LastSessionData* lastSessionData() const = 0;
+  virtual RemoteConfig* remoteConfig() const = 0;
+  virtual RemoteBanners* remoteBanners() const = 0;
+  virtual RemoteSurveys* remoteSurveys() const = 0;
+  virtual NotificationsReceiver* notificationsReceiver() const = 0;
+  virtual bool overlayEnabled() const = 0;
+  virtual bool isStaging() const = 0;
+  virtual bool isClosing() const = 0;
+  virtual std::chrono::steady_clock::time_point startTime() const = 0;
+  virtual QString statsJson() const = 0;
+
+  // Proxy and drivers. divertDriver: 0 the packet-filter driver, 1 the flow-filter driver.
+  virtual bool hasProxy() const = 0;
+  virtual bool startProxy() = 0;
+  virtual void stopProxy(bool ask) = 0;
+  virtual std::optional<int> divertDriver() = 0;
+  virtual bool isDivertDriverAvailable(int driver) = 0;
+  virtual bool isWinDivertRunning() = 0;
+  virtual bool isDrWebFirewallRunning() = 0;
+  virtual bool hasCommandLineOption(const char* name) const = 0;
+
+  // Service addresses and the signed-in account.
+  virtual QString eventServiceAddress() const = 0;
+  virtual QString portalApiBaseUrl() const = 0;
+  virtual bool portalApiViaWscdn() const = 0;
+  virtual QString accountToken() const = 0;
+  // The signed-in account's hint for optimized pings; none while nobody is signed in.
+  virtual std::optional<uint8_t> optimizedPingHint() const = 0;
+  virtual QNetworkAccessManager* networkAccessManager() = 0;
+
+  virtual void showErrorDialog(const QString& title, const QString& message) = 0;
+  virtual void clearNpsClosePending() = 0;
+  // A desktop notification through the platform layer.
+  virtual void showDesktopNotification(const QString& title, const QString& message) = 0;
+  // The main window's native handle; 0 while there is none.
+  virtual quintptr mainWindowHandle() const = 0;
+
+  // One run of the installed-games scan, to be called on a worker thread: it reports each
+  // growing list of found games and may throw.
+  using ScanReport = std::function<void(std::vector<scanner_helper::DiscoveredApp>)>;
+  virtual std::function<void(const ScanReport&)> installedAppsScan() const = 0;
+
+ signals:
+  void velquorStatsJsonChanged(QString stats);
+  void newLogLine(QString line);
+  void passwordExpired();
+  void proxyStarted();
+  void proxyStopped();
+  void appsLoaded();
+  void remoteSurveysReady();
+  void npsCloseModalRequested(bool eligible);
+  void minimizeToTrayRequested();
+  void overlayEnabledChanged(bool enabled);
+};
+
+// The program's host; null before start-up installs it and after it goes.
+AppControllerHost* app_controller_host();
+void set_app_controller_host(AppControllerHost* host);

@@ -1,0 +1,154 @@
+#include "client/ui/apps_filter_model.h"
+
+#include <algorithm>
+
+#include "client/log/log.h"
+#include "client/ui/apps_model.h"
+
+namespace {
+
+int compareLocaleAware(const QString& left, const QString& right) {
+  return QString::localeAwareCompare(left, right);
+}
+
+QString roleText(const QModelIndex& index, int role) {
+  const QVariant value = index.data(role);
+  if (value.typeId() == QMetaType::Bool) {
+    return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+  }
+  return value.toString();
+}
+
+}  // namespace
+
+AppsFilterModel::AppsFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
+  setSourceModel(AppsModel::instance());
+  setSortRole(AppsModel::Name);
+  sort(0, Qt::AscendingOrder);
+  connect(this, &QSortFilterProxyModel::sortRoleChanged, this, &AppsFilterModel::checkSortRole);
+}
+
+AppsFilterModel::~AppsFilterModel() = default;
+
+void AppsFilterModel::setSourceModel(QAbstractItemModel* model) {
+  if (connections_) connections_->deleteLater();
+  connections_ = new QObject(this);
+  QSortFilterProxyModel::setSourceModel(model);
+  if (model) {
+    connect(model, &QAbstractItemModel::rowsInserted, connections_, [this] { invalidateFilter(); });
+    connect(model, &QAbstractItemModel::rowsRemoved, connections_, [this] { invalidateFilter(); });
+    connect(model, &QAbstractItemModel::modelReset, connections_, [this] { invalidateFilter(); });
+  }
+  invalidateFilter();
+}
+
+void AppsFilterModel::checkSortRole() {
+  const int role = sortRole();
+  if (role >= AppsModel::Id && role <= AppsModel::GamePing) return;
+  if (log_exists()) {
+    log_error("AppsFilterModel: invalid sort role " + std::to_string(role) + ", resetting to Name");
+  }
+  setSortRole(AppsModel::Name);
+}
+
+void AppsFilterModel::setSortAscending(bool value) {
+  sort(0, value ? Qt::AscendingOrder : Qt::DescendingOrder);
+  emit sortAscendingChanged(value);
+}
+
+void AppsFilterModel::setFilter(const QString& value) {
+  filter_ = value;
+  invalidateFilter();
+  emit filterChanged(value);
+  invalidateFilter();
+}
+
+void AppsFilterModel::setCategory(const QString& value) {
+  category_ = value;
+  invalidateFilter();
+  emit categoryChanged(value);
+  invalidateFilter();
+}
+
+void AppsFilterModel::setGamePingOnly(bool value) {
+  gamePingOnly_ = value;
+  invalidateFilter();
+  emit gamePingOnlyChanged(value);
+}
+
+void AppsFilterModel::resetGamePingOnly() {
+  if (gamePingOnly_) setProperty("gamePingOnly", false);
+}
+
+void AppsFilterModel::setFilterSearchTags(bool value) {
+  filterSearchTags_ = value;
+  invalidateFilter();
+  emit filterSearchTagsChanged(value);
+}
+
+void AppsFilterModel::resetFilterSearchTags() {
+  if (!filterSearchTags_) setProperty("filterSearchTags", true);
+}
+
+void AppsFilterModel::loadMockedData() {
+  if (auto* apps = qobject_cast<AppsModel*>(sourceModel())) apps->loadMockedData();
+}
+
+bool AppsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+  if (filter_.isEmpty() && category_.isEmpty() && !gamePingOnly_) return true;
+  const QAbstractItemModel* source = sourceModel();
+  if (!source) return false;
+  const QModelIndex index = source->index(sourceRow, 0, sourceParent);
+  if (!filter_.isEmpty()) {
+    const bool byName =
+        index.data(AppsModel::Name).toString().contains(filter_, Qt::CaseInsensitive);
+    const bool byTags =
+        filterSearchTags_ &&
+        index.data(AppsModel::Tags).toString().contains(filter_, Qt::CaseInsensitive);
+    if (!byName && !byTags) return false;
+  }
+  if (!category_.isEmpty() &&
+      !index.data(AppsModel::Category).toString().contains(category_, Qt::CaseInsensitive)) {
+    return false;
+  }
+  return !gamePingOnly_ || index.data(AppsModel::GamePing).toBool();
+}
+
+bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  int role = sortRole();
+  if (role == AppsModel::Enabled) {
+    const bool leftInstalled = left.data(AppsModel::Installed).toBool();
+    const bool rightInstalled = right.data(AppsModel::Installed).toBool();
+    if (leftInstalled != rightInstalled) return leftInstalled;
+    const bool leftEnabled = left.data(AppsModel::Enabled).toBool();
+    const bool rightEnabled = right.data(AppsModel::Enabled).toBool();
+    if (leftEnabled != rightEnabled) return leftEnabled;
+    role = AppsModel::Name;
+  }
+  // Creation times are numbers: their decimal texts would put 9 after 10.
+  if (role == AppsModel::CreatedAt) {
+    return left.data(role).toLongLong() < right.data(role).toLongLong();
+  }
+  return compareLocaleAware(roleText(left, role), roleText(right, role)) < 0;
+}
+
+void AppsFilterModel::updateAlphabeticalIndexes() {
+  alphabeticalIndex_.clear();
+  const QAbstractItemModel* source = sourceModel();
+  if (!source) return;
+  QStringList names;
+  for (int row = 0; row < source->rowCount(); ++row) {
+    if (!filterAcceptsRow(row, QModelIndex())) continue;
+    names.append(source->index(row, 0).data(AppsModel::Name).toString());
+  }
+  std::sort(names.begin(), names.end());
+  for (int position = 0; position < names.size(); ++position) {
+    if (names[position].isEmpty()) continue;
+    const QChar initial = names[position].front().toUpper();
+    if (!alphabeticalIndex_.contains(initial)) alphabeticalIndex_.insert(initial, position);
+  }
+}
+
+int AppsFilterModel::getAlphabeticalIndex(QChar letter) const {
+  return alphabeticalIndex_.value(letter, 0);
+}

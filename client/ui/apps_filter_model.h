@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QChar>
+#include <QHash>
+#include <QPointer>
+#include <QSortFilterProxyModel>
+
+class QAbstractItemModel;
+
+// The sorted and filtered view of the program's apps model that a QML page creates (QML type
+// "AppsModel"): a case-insensitive search over names and, optionally, tags, a category filter,
+// a game-ping-only switch, a checked sort role with the installed/enabled order, and an index
+// from initial letters to positions for a letter bar. GUI thread.
+class AppsFilterModel : public QSortFilterProxyModel {
+  Q_OBJECT
+  Q_PROPERTY(
+      bool sortAscending READ sortAscending WRITE setSortAscending NOTIFY sortAscendingChanged)
+  Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
+  Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY categoryChanged)
+  Q_PROPERTY(bool gamePingOnly READ gamePingOnly WRITE setGamePingOnly RESET resetGamePingOnly
+                 NOTIFY gamePingOnlyChanged)
+  Q_PROPERTY(bool filterSearchTags READ filterSearchTags WRITE setFilterSearchTags RESET
+                 resetFilterSearchTags NOTIFY filterSearchTagsChanged)
+
+ public:
+  // Wraps the program's apps model (AppsModel::instance) when there is one.
+  explicit AppsFilterModel(QObject* parent = nullptr);
+  ~AppsFilterModel() override;
+
+  void setSourceModel(QAbstractItemModel* model) override;
+
+  bool sortAscending() const { return sortOrder() == Qt::AscendingOrder; }
+  void setSortAscending(bool value);
+  const QString& filter() const { return filter_; }
+  void setFilter(const QString& value);
+  const QString& category() const { return category_; }
+  void setCategory(const QString& value);
+  bool gamePingOnly() const { return gamePingOnly_; }
+  void setGamePingOnly(bool value);
+  void resetGamePingOnly();
+  bool filterSearchTags() const { return filterSearchTags_; }
+  void setFilterSearchTags(bool value);
+  void resetFilterSearchTags();
+
+  Q_INVOKABLE void loadMockedData();
+  Q_INVOKABLE void updateAlphabeticalIndexes();
+  Q_INVOKABLE int getAlphabeticalIndex(QChar letter) const;
+
+ signals:
+  void sortAscendingChanged(bool value);
+  void filterChanged(QString value);
+  void categoryChanged(QString value);
+  void gamePingOnlyChanged(bool value);
+  void filterSearchTagsChanged(bool value);
+
+ protected:
+  bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+ private:
+  void checkSortRole();
+
+  QPointer<QObject> connections_;
+  QString filter_;
+  QString category_;
+  bool filterSearchTags_ = true;
+  bool gamePingOnly_ = false;
+  QHash<QChar, int> alphabeticalIndex_;
+};

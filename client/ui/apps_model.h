@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QJsonObject>
+#include <QSet>
+#include <QVector>
+
+#include "libvelquor/network_map/ids.h"
+
+class App;
+class AppsRegistry;
+
+// Every app of the apps registry as one row: a snapshot of its description taken at the last
+// rebuild, with the enabled and installed flags kept current. One instance, owned by the
+// program; QML reaches it through apps filter models. GUI thread.
+class AppsModel : public QAbstractListModel {
+  Q_OBJECT
+  Q_PROPERTY(bool hasEnabledApps READ hasEnabledApps NOTIFY hasEnabledAppsChanged)
+
+ public:
+  enum ModelRoles {
+    Id = Qt::UserRole + 1,  // 257
+    Name,
+    Category,
+    Tags,
+    Icon,
+    CreatedAt,
+    Installed,
+    Enabled,
+    GamePing,  // 265
+  };
+  Q_ENUM(ModelRoles)
+
+  // `registry` answers the login's apps registry (null while there is none); setData and
+  // updateInstalled use it.
+  explicit AppsModel(std::function<AppsRegistry*()> registry = {}, QObject* parent = nullptr);
+  ~AppsModel() override;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  QHash<int, QByteArray> roleNames() const override { return roleNames_; }
+
+  bool hasEnabledApps() const { return hasEnabledApps_; }
+  Q_INVOKABLE void loadMockedData() {}
+
+  // The program's one model, which apps filter models wrap; null while there is none.
+  static AppsModel* instance();
+  static void setInstance(AppsModel* model);
+
+  // Rebuilds every row from the registry, in its enumeration order.
+  void resetApps(const AppsRegistry& registry);
+  // The app was switched on or off: its row and the enabled set follow.
+  void updateAppEnabled(const App& app);
+  // Refreshes every row's installed flag from the registry.
+  void updateInstalled();
+
+ signals:
+  void hasEnabledAppsChanged(bool value);
+
+ private:
+  void appendApp(const App& app);
+  void settleHasEnabledApps();
+
+  std::function<AppsRegistry*()> registry_;
+  QVector<QJsonObject> rows_;
+  QHash<int, QByteArray> roleNames_;
+  QHash<int32_t, int> rowIndex_;
+  QSet<int32_t> enabled_;
+  bool hasEnabledApps_ = false;
+};

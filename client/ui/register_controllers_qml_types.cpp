@@ -1,0 +1,24 @@
+#include "client/ui/register_controllers_qml_types.h"
+
+#include <QtQml/qqml.h>
+#include <QAbstractItemModel>
+#include <QAbstractListModel>
+
+#include "client/ui/app_controller.h"
+#include "client/ui/apps_filter_model.h"
+#include "client/ui/community_servers_filter_model.h"
+#include "client/ui/qml_registration.h"
+
+void register_controllers_qml_types() {
+  // Engine-owned: made on first use without a parent, destroyed with the engine.
+  qmlRegisterSingletonType<AppController>(
+      "velquor", 1, 0, "AppController",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppController; });
+  qRegisterMetaType<AppController::OnboardingState>("AppController::OnboardingState");
+  qRegisterMetaType<QAbstractItemModel*>("QAbstractItemModel*");
+  qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>("QAbstractItemModel::LayoutChangeHint");
+  qRegisterMetaType<QAbstractItemModel::CheckIndexOption>("QAbstractItemModel::CheckIndexOption");
+  qRegisterMetaType<QAbstractListModel*>("QAbstractListModel*");
+  register_creatable_qml_type<AppsFilterModel>("AppsModel");
+  register_creatable_qml_type<CommunityServersFilterModel>("CommunityServersModel");
+}

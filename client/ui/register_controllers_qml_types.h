@@ -1,0 +1,6 @@
+#pragma once
+
+// The QML types of the main controller and the application models: the singleton
+// AppController (module "velquor"), the per-type module "AppsModel" (an AppsFilterModel), and
+// the metatypes QML needs to pass their values.
+void register_controllers_qml_types();

@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "client/discovery/app_scanner.h"
+#include "client/discovery/epic_games_scanner.h"
+#include "client/discovery/generic_scanner.h"
+#include "client/discovery/steam_scanner.h"
+#include "tests/client/discovery/discovery_fixture.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+using namespace scanner_helper;
+
+NormalizedPath np(const std::string& text) { return NormalizedPath(std::string_view(text)); }
+
+std::string manifest(const std::string& appid, const std::string& name,
+                     const std::string& installdir = {}) {
+  std::string text =
+      "\"AppState\"\n{\n  \"appid\" \"" + appid + "\"\n  \"name\" \"" + name + "\"\n";
+  if (!installdir.empty()) text += "  \"installdir\" \"" + installdir + "\"\n";
+  return text + "}\n";
+}
+
+// A Steam folder with two libraries (the second listed twice).
+class SteamTree : public testing::Test {
+ protected:
+  SteamTree() {
+    tree.write("steam/config/libraryfolders.vdf",
+               "\"libraryfolders\"\n{\n"
+               "  \"0\" { \"path\" \"" +
+                   tree.path("lib1") +
+                   "\" }\n"
+                   "  \"1\" { \"path\" \"" +
+                   tree.path("lib2") +
+                   "\" }\n"
+                   "  \"2\" { \"path\" \"" +
+                   tree.path("lib2") +
+                   "\" }\n"
+                   "  \"3\" { \"label\" \"no path\" }\n"
+                   "  \"4\" { \"path\" \"" +
+                   tree.path("missing") + "\" }\n}\n");
+  }
+  std::map<std::string, DiscoveredApp> scan() {
+    SteamScanner scanner({tree.path("nowhere"), tree.path("steam")});
+    scanner.scan();
+    return {scanner.apps.begin(), scanner.apps.end()};
+  }
+
+  FixtureTree tree;
+};
+
+TEST_F(SteamTree, ManifestsOfEveryLibraryBecomeRecords) {
+  tree.write("lib1/steamapps/appmanifest_570.acf", manifest("570", "Dota", "dota"));
+  tree.write("lib1/steamapps/old_appmanifest_571.acf", manifest("571", "Old"));
+  tree.write("lib2/steamapps/appmanifest_572.acf.tmp", manifest("572", "Temp"));
+  tree.write("lib2/steamapps/appmanifest_573.ACF", manifest("573", "Upper"));
+  tree.write("lib2/steamapps/AppManifest_574.acf", manifest("574", "Camel"));
+  tree.write("lib2/steamapps/appmanifest_228980.acf", manifest("228980", "Redist"));
+  tree.write("lib2/steamapps/appmanifest_2289800.acf", manifest("2289800", "Kept"));
+  tree.write("lib2/steamapps/appmanifest_9.acf", manifest("570", "Second copy"));
+  const auto found = scan();
+  std::vector<std::string> ids;
+  for (const auto& [id, record] : found) ids.push_back(id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"2289800", "570", "571"}));
+  const DiscoveredApp& dota = found.at("570");
+  EXPECT_EQ(dota.name, "Dota");
+  EXPECT_EQ(dota.type, 1);
+  EXPECT_EQ(dota.uri, "steam://rungameid/570");
+  EXPECT_EQ(dota.steam_id, "570");
+  EXPECT_EQ(dota.path->string(), tree.path("lib1/steamapps/common/dota"));
+  EXPECT_FALSE(found.at("571").path.has_value());
+}
+
+TEST_F(SteamTree, ABrokenManifestCostsOnlyItsGame) {
+  tree.write("lib1/steamapps/appmanifest_1.acf", "\"AppState\" { \"appid\" \"1\" ");
+  tree.write("lib1/steamapps/appmanifest_2.acf", manifest("2", "Two"));
+  tree.write("lib2/steamapps/appmanifest_3.acf", manifest("3", "Three"));
+  ScopedCapturedLog log;
+  const auto found = scan();
+  EXPECT_EQ(found.size(), 2u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "appmanifest_1.acf"), 1u);
+}
+
+TEST_F(SteamTree, InstallFoldersAndIdsThatLeaveTheLibraryAreNotTaken) {
+  struct Case {
+    const char* appid;
+    const char* installdir;
+    bool recorded;
+    bool with_path;
+  };
+  const Case cases[] = {
+      {"10", "/etc", true, false},          {"11", "../../outside", true, false},
+      {"12", "C:\\\\Windows", true, false}, {"13", "Good Game", true, true},
+      {"14/../15", "x", false, false},      {"abc", "x", false, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    tree.write("lib1/steamapps/appmanifest_" + std::to_string(n++) + ".acf",
+               manifest(c.appid, "Game", c.installdir));
+  }
+  const auto found = scan();
+  for (const Case& c : cases) {
+    const auto it = found.find(c.appid);
+    ASSERT_EQ(it != found.end(), c.recorded) << c.appid;
+    if (c.recorded) EXPECT_EQ(it->second.path.has_value(), c.with_path) << c.appid;
+  }
+}
+
+TEST(SteamScannerTest, WithoutSteamOrItsLibraryFileNothingIsFound) {
+  FixtureTree tree;
+  SteamScanner none({tree.path("no-steam")});
+  none.scan();
+  EXPECT_TRUE(none.apps.empty());
+  tree.mkdir("steam");
+  ScopedCapturedLog log;
+  SteamScanner missing({tree.path("steam")});
+  missing.scan();
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "Steam library file missing"), 1u);
+  tree.write("steam/config/libraryfolders.vdf", "\"libraryfolders\" {");
+  SteamScanner broken({tree.path("steam")});
+  broken.scan();
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error,
+                                        "[SteamScanner] Failed to parse Steam library VDF"),
+            1u);
+  EXPECT_FALSE(broken.find("570"));
+}
+
+// --- Epic Games ----------------------------------------------------------------------------------
+
+class EpicTree : public testing::Test {
+ protected:
+  EpicTree() {
+    set_hive_string(hive, 1, "Software\\Epic Games\\EOS", "ModSdkMetadataDir",
+                    QString::fromStdString(tree.path("manifests")));
+  }
+  void item(const std::string& file, const std::string& json) {
+    tree.write("manifests/" + file, json);
+  }
+  static std::string epic(const std::string& name, const std::string& install,
+                          const std::string& launch, const std::string& app) {
+    return "{\"DisplayName\": \"" + name + "\", \"InstallLocation\": \"" + install +
+           "\", \"LaunchExecutable\": \"" + launch + "\", \"AppName\": \"" + app + "\"}";
+  }
+
+  FixtureTree tree;
+  MemoryConfigHive hive;
+};
+
+TEST_F(EpicTree, CompleteManifestsBecomeRecordsKeyedByTheExecutable) {
+  item("a.item", epic("Foo", "/games/Foo", "FooGame/Bin/Win64/FooLauncher.exe", "Foo App?x=1"));
+  item("b.item.bak", epic("Bak", "/games/Bak", "bak.exe", "Bak"));
+  item("c.ITEM", epic("Upper", "/games/Up", "up.exe", "Up"));
+  item("d.item", "{\"DisplayName\": \"No install\"}");
+  item("e.item", "not json");
+  item("f.item", "[1, 2]");
+  item("g.item", epic("Escape", "/games/Esc", "/usr/bin/evil", "Esc"));
+  item("h.item", epic("Up", "/games/Up2", "../../x.exe", "Up"));
+  item("i.item",
+       "{\"DisplayName\": 5, \"InstallLocation\": \"/games/N\", "
+       "\"LaunchExecutable\": \"n.exe\", \"AppName\": \"N\"}");
+  ScopedCapturedLog log;
+  EpicGamesScanner scanner(hive);
+  scanner.scan();
+  ASSERT_EQ(scanner.apps.size(), 2u);
+  const auto foo = scanner.apps.find(np("/games/foo/foogame/bin/win64/foolauncher.exe"));
+  ASSERT_NE(foo, scanner.apps.end());
+  EXPECT_EQ(foo->second.name, "Foo");
+  EXPECT_EQ(foo->second.type, 2);
+  EXPECT_EQ(foo->second.path->string(), "/games/Foo");
+  EXPECT_EQ(foo->second.uri, "com.epicgames.launcher://apps/Foo%20App%3Fx%3D1?action=launch");
+  EXPECT_EQ(scanner.apps.at(np("/games/N/n.exe")).name, "");
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "Failed to parse manifest file"), 3u);
+  EXPECT_EQ(
+      log.writer->count(LogLevel::Debug, "Invalid Epic Games manifest, missing required fields"),
+      2u);
+
+  EXPECT_TRUE(scanner.find(np("Win64\\FooLauncher.exe")));
+  EXPECT_FALSE(scanner.find(np("Win64\\Other.exe")));
+}
+
+TEST_F(EpicTree, FindAlsoAcceptsAFileBesideTheExecutable) {
+  const std::string install = tree.path("games/Foo");
+  item("a.item", epic("Foo", install, "launcher.exe", "Foo"));
+  EpicGamesScanner scanner(hive);
+  scanner.scan();
+  EXPECT_FALSE(scanner.find(np("Foo\\Game.exe")));
+  tree.write("games/Foo/Game.exe");
+  EXPECT_TRUE(scanner.find(np("Foo\\Game.exe")));
+}
+
+TEST(EpicGamesScannerTest, WithoutItsHiveValueNothingIsRead) {
+  MemoryConfigHive hive;
+  ScopedCapturedLog log;
+  EpicGamesScanner scanner(hive);
+  scanner.scan();
+  EXPECT_TRUE(scanner.apps.empty());
+  EXPECT_EQ(log.writer->lines.size(), 1u);
+}
+
+// --- generic -------------------------------------------------------------------------------------
+
+constexpr char kStore[] =
+    "Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Compatibility Assistant\\"
+    "Store";
+constexpr char kUninstall[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+
+void store_entry(ConfigHive& hive, const std::string& path) {
+  ConfigHive::Handle handle = 0;
+  ASSERT_EQ(hive.create_key(1, kStore, &handle), ConfigHive::kSuccess);
+  hive.set_value(handle, QString::fromStdString(path), ConfigHive::kBinary, QByteArray("x"));
+  hive.close_key(handle);
+}
+
+void uninstall_entry(ConfigHive& hive, int root, const QString& name,
+                     const std::map<QString, QString>& values) {
+  for (const auto& [value, text] : values) {
+    set_hive_string(hive, root, QString::fromLatin1(kUninstall) + "\\" + name, value, text);
+  }
+}
+
+TEST(GenericScannerTest, StoreAndUninstallEntries) {
+  FixtureTree tree;
+  MemoryConfigHive hive;
+  const std::string foo = tree.write("Games/Foo/Foo.exe");
+  store_entry(hive, foo);
+  store_entry(hive, tree.write("Games/Foo/Foo.EXE.txt"));
+  store_entry(hive, tree.path("Games/Gone/gone.exe"));
+  store_entry(hive, tree.write("Windows/notepad.exe"));
+  store_entry(hive, tree.write("AppData/Local/Temp/x.exe"));
+  store_entry(hive, tree.write("Downloads/Setup.exe"));
+  store_entry(hive, tree.write("Games/Bar/bar.exe"));
+  const std::string guessed = tree.write("Games/Baz/Baz Game.exe");
+  uninstall_entry(hive, 0, "Bar",
+                  {{"DisplayName", "Bar Deluxe"},
+                   {"DisplayIcon", QString::fromStdString(tree.path("Games/Bar/bar.exe")) + ",0"},
+                   {"InstallLocation", QString::fromStdString(tree.path("Games/Bar"))}});
+  uninstall_entry(hive, 1, "Bar",
+                  {{"DisplayName", "Bar Again"},
+                   {"DisplayIcon", QString::fromStdString(tree.path("Games/Bar/bar.exe"))}});
+  uninstall_entry(hive, 0, "Baz",
+                  {{"DisplayName", "Baz Game"},
+                   {"DisplayIcon", "\"quoted.ico\""},
+                   {"InstallLocation", QString::fromStdString(tree.path("Games/Baz"))}});
+  uninstall_entry(hive, 0, "NoName", {{"InstallLocation", "/x"}});
+  uninstall_entry(hive, 0, "Missing", {{"DisplayName", "Missing"}, {"InstallLocation", "/nope"}});
+
+  GenericScanner scanner(hive);
+  scanner.scan();
+  ASSERT_EQ(scanner.apps.size(), 3u);
+  const DiscoveredApp& store = scanner.apps.at(np(foo));
+  EXPECT_EQ(store.name, "Foo");
+  EXPECT_EQ(store.type, 0);
+  EXPECT_EQ(store.uri, "file://" + foo);
+  EXPECT_FALSE(store.path);
+  const DiscoveredApp& bar = scanner.apps.at(np(tree.path("Games/Bar/bar.exe")));
+  EXPECT_EQ(bar.name, "Bar Deluxe") << "the uninstall entry of the first root stays";
+  EXPECT_EQ(bar.path->string(), tree.path("Games/Bar"));
+  EXPECT_EQ(scanner.apps.at(np(guessed)).name, "Baz Game");
+  EXPECT_TRUE(scanner.find(np("foo\\foo.exe")));
+}
+
+TEST(GenericScannerTest, ExclusionFragments) {
+  const char* excluded[] = {
+      "C:\\Windows\\notepad.exe",         "C:\\Users\\me\\AppData\\Local\\Temp\\x.exe",
+      "D:\\Downloads\\Setup.exe",         "D:\\Games\\Foo\\CrashHandler64.exe",
+      "D:\\Games\\Foo\\EAC_Launcher.exe", "D:\\vcredist_x64.exe",
+      "d:\\games\\mytemp\\game.exe",      "/opt/x/uninstall.exe"};
+  for (const char* path : excluded) EXPECT_TRUE(is_excluded_path(path)) << path;
+  EXPECT_FALSE(is_excluded_path("D:\\Games\\Foo\\Foo.exe"));
+}
+
+// --- scan run ------------------------------------------------------------------------------------
+
+TEST(GamesMapping, ElementsAndTheirValues) {
+  ScopedCapturedLog log;
+  const auto entries = parse_games_mapping(R"([
+    {"app_id": 5, "steam_id": 570, "other_paths": ["a\\b.exe", 7, "c.exe"]},
+    {"app_id": 5, "steam_id": "999"},
+    {"app_id": "6"}, {"app_id": 6.5}, {"app_id": -1}, 12,
+    {"app_id": 7, "steam_id": 570.5, "epic_path": 3},
+    {"app_id": 8, "steam_id": true, "epic_path": "x/y.exe"}
+  ])");
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].steam_id, "570");
+  EXPECT_EQ(entries[0].other_paths.size(), 2u);
+  EXPECT_EQ(entries[1].steam_id, "0");
+  EXPECT_TRUE(entries[1].epic_path && entries[1].epic_path->empty());
+  EXPECT_EQ(entries[2].steam_id, "");
+  EXPECT_EQ(
+      log.writer->count(LogLevel::Warning,
+                        "Duplicate app_id 5 found in games_mapping, skipping duplicate entry"),
+      1u);
+  for (const char* bad : {"[]", "{}", "nonsense"}) EXPECT_TRUE(parse_games_mapping(bad).empty());
+  EXPECT_FALSE(parse_games_mapping(builtin_games_mapping()).empty());
+}
+
+TEST(AppScannerTest, EachScannerAddsItsGamesInPrecedence) {
+  FixtureTree tree;
+  MemoryConfigHive hive;
+  tree.write("steam/config/libraryfolders.vdf",
+             "\"libraryfolders\" { \"0\" { \"path\" \"" + tree.path("lib") + "\" } }");
+  tree.write("lib/steamapps/appmanifest_570.acf", manifest("570", "Dota"));
+  set_hive_string(hive, 1, "Software\\Epic Games\\EOS", "ModSdkMetadataDir",
+                  QString::fromStdString(tree.path("epic")));
+  tree.write("epic/a.item",
+             "{\"DisplayName\": \"Fort\", \"InstallLocation\": \"/g/Fort\", "
+             "\"LaunchExecutable\": \"Fort.exe\", \"AppName\": \"Fort\"}");
+  store_entry(hive, tree.write("Games/Gen/gen.exe"));
+  AppScanner::Options options;
+  options.games_mapping = R"([
+    {"app_id": 1, "steam_id": "570", "epic_path": "Fort/Fort.exe"},
+    {"app_id": 2, "steam_id": "111", "epic_path": "Fort/Fort.exe"},
+    {"app_id": 3, "other_paths": ["nothing.exe", "gen/gen.exe"]},
+    {"app_id": 4, "steam_id": "570"},
+    {"app_id": 5, "other_paths": ["never.exe"]}
+  ])";
+  options.steam_folders = {tree.path("steam")};
+  options.hive = &hive;
+  std::vector<std::vector<std::pair<int, int>>> lists;
+  AppScanner(options).run([&](std::vector<DiscoveredApp> list) {
+    std::vector<std::pair<int, int>> ids;
+    for (const DiscoveredApp& record : list) ids.emplace_back(record.id.value(), record.type);
+    lists.push_back(ids);
+  });
+  using L = std::vector<std::pair<int, int>>;
+  ASSERT_EQ(lists.size(), 3u);
+  EXPECT_EQ(lists[0], (L{{1, 1}, {4, 1}}));
+  EXPECT_EQ(lists[1], (L{{1, 1}, {2, 2}, {4, 1}}));
+  EXPECT_EQ(lists[2], (L{{1, 1}, {2, 2}, {3, 0}, {4, 1}}));
+}
+
+TEST(AppScannerTest, AFailingScannerSkipsItsListOnly) {
+  FixtureTree tree;
+  tree.write("steam/config/libraryfolders.vdf",
+             "\"libraryfolders\" { \"0\" { \"path\" \"" + tree.path("lib") + "\" } }");
+  // A steamapps "folder" that cannot be listed: a file of that name makes the listing throw.
+  tree.write("lib/steamapps", "not a folder");
+  AppScanner::Options options;
+  options.games_mapping = R"([{"app_id": 1, "steam_id": "570"}])";
+  options.steam_folders = {tree.path("steam")};
+  int calls = 0;
+  AppScanner(options).run([&](std::vector<DiscoveredApp>) { ++calls; });
+  EXPECT_EQ(calls, 3) << "a file named steamapps is skipped, not listed";
+
+  options.games_mapping = "[]";
+  calls = 0;
+  AppScanner(options).run([&](std::vector<DiscoveredApp>) { ++calls; });
+  EXPECT_EQ(calls, 0);
+
+  options.games_mapping = R"([{"app_id": 1, "steam_id": "570"}])";
+  ScopedCapturedLog log;
+  AppScanner(options).run([&](std::vector<DiscoveredApp>) { throw std::runtime_error("full"); });
+  EXPECT_EQ(
+      log.writer->count(LogLevel::Error, "[AppScanner] Error during scanning with ID #1: full"),
+      1u);
+  EXPECT_EQ(
+      log.writer->count(LogLevel::Error, "[AppScanner] Error during scanning with ID #0: full"),
+      1u);
+}
+
+}  // namespace

@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <stdexcept>
+
+#include "client/common/language_codes.h"
+#include "client/ui/app_controller.h"
+#include "client/ui/blur_interface.h"
+#include "client/ui/discovered_apps_model.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+#include "tests/client/ui/controllers_fixture.h"
+
+namespace {
+
+using libvelquor::AppID;
+using scanner_helper::DiscoveredApp;
+
+DiscoveredApp found(int32_t id, int32_t type = 1) {
+  DiscoveredApp record;
+  record.id = AppID(id);
+  record.type = type;
+  return record;
+}
+
+class AppControllerTest : public testing::Test {
+ protected:
+  AppControllerTest()
+      : apps({ui_test_game(1, "One"), ui_test_game(2, "Two"), ui_test_game(3, "Three")}),
+        model([this] { return apps.registry.get(); }) {
+    host.attach(apps, &model);
+    model.resetApps(*apps.registry);
+  }
+
+  UiApps apps;
+  AppsModel model;
+  FakeUiHost host;
+  ScopedUiHost installed{&host};
+};
+
+TEST_F(AppControllerTest, AFreshDatabaseReadsTheDefaults) {
+  AppController controller;
+  EXPECT_EQ(controller.applicationWindowSize(), -1);
+  EXPECT_EQ(controller.lastPreChurnModalShown(), -1);
+  EXPECT_FALSE(controller.betaSurveyShown());
+  EXPECT_FALSE(controller.scannerModalShownFlag());
+  EXPECT_FALSE(controller.generalOnboardingCreateAccountClicked());
+  EXPECT_FALSE(controller.ignoreIpv4Offline());
+  EXPECT_EQ(controller.generalOnboardingSurvey(), QString());
+  EXPECT_EQ(controller.generalOnboardingState(), AppController::NotShown);
+  EXPECT_EQ(controller.remoteBannersJson(), "[]");
+  EXPECT_EQ(controller.remoteNpsSurveysJson(), QString());
+  EXPECT_TRUE(controller.hasInternetConnection());
+  EXPECT_FALSE(controller.proxyRunning());
+  EXPECT_EQ(controller.installedApps()->rowCount(), 0);
+}
+
+TEST_F(AppControllerTest, SettersStoreAndAnnounceEveryTimeResetsOnlyOnAChange) {
+  AppController controller;
+  QSignalSpy size(&controller, &AppController::applicationWindowSizeChanged);
+  controller.resetApplicationWindowSize();
+  EXPECT_EQ(size.count(), 0);
+  controller.setApplicationWindowSize(1280);
+  EXPECT_EQ(apps.storage.general.window_size.value(), 1280);
+  controller.resetApplicationWindowSize();
+  ASSERT_EQ(size.count(), 2);
+  EXPECT_EQ(size.at(1).at(0).toInt(), -1);
+  EXPECT_EQ(apps.storage.general.window_size.value(), -1);
+
+  QSignalSpy flag(&controller, &AppController::scannerModalShownFlagChanged);
+  controller.setScannerModalShownFlag(true);
+  controller.setScannerModalShownFlag(true);
+  EXPECT_EQ(flag.count(), 2);
+  EXPECT_TRUE(controller.scannerModalShownFlag());
+
+  controller.setGeneralOnboardingState(AppController::SurveySent);
+  EXPECT_EQ(apps.storage.state.general_onboarding_state.value(), 2);
+  controller.setGeneralOnboardingSurvey(QStringLiteral("a"));
+  controller.resetGeneralOnboardingSurvey();
+  EXPECT_EQ(controller.generalOnboardingSurvey(), QString());
+}
+
+TEST_F(AppControllerTest, StartCountCountsUpAndStopsAtTheLargestNumber) {
+  AppController controller;
+  EXPECT_EQ(controller.getStartCount(), 1);
+  EXPECT_EQ(controller.getStartCount(), 2);
+  EXPECT_EQ(controller.getStartCount(), 3);
+  apps.storage.state.start_count.set_value(std::numeric_limits<int>::max());
+  EXPECT_EQ(controller.getStartCount(), std::numeric_limits<int>::max());
+  EXPECT_EQ(controller.getStartCount(), std::numeric_limits<int>::max());
+}
+
+TEST_F(AppControllerTest, ABuiltBeforeTheApplicationControllerAnswersDefaults) {
+  set_app_controller_host(nullptr);
+  ScopedCapturedLog log;
+  AppController controller;
+  EXPECT_EQ(controller.getStartCount(), -1);
+  EXPECT_EQ(controller.applicationWindowSize(), -1);
+  EXPECT_EQ(controller.applicationLanguage(), language_entry(QString()).code);
+  controller.setApplicationWindowSize(5);
+  EXPECT_FALSE(controller.startProxy());
+  controller.discoverInstalledApps();
+  controller.measureBoostedPingOnDiscoveredApps();
+  controller.openAuthenticatedUrl(QStringLiteral("/x"), QString());
+  EXPECT_EQ(controller.getDivertDriver(), QString());
+}
+
+TEST_F(AppControllerTest, RelayedSignalsDropTheirArguments) {
+  AppController controller;
+  QSignalSpy nps(&controller, &AppController::npsCloseModalRequested);
+  emit host.npsCloseModalRequested(true);
+  emit host.npsCloseModalRequested(false);
+  EXPECT_EQ(nps.count(), 2);
+  QSignalSpy stats(&controller, &AppController::velquorStatsJsonChanged);
+  emit host.velquorStatsJsonChanged(QStringLiteral("{}"));
+  EXPECT_EQ(stats.count(), 1);
+}
+
+TEST_F(AppControllerTest, ProxyRunningFollowsTheProxy) {
+  AppController controller;
+  QSignalSpy running(&controller, &AppController::proxyRunningChanged);
+  QSignalSpy hidden(BlurInterface::instance(), &BlurInterface::hideBlur);
+  EXPECT_TRUE(controller.startProxy());
+  ASSERT_EQ(running.count(), 1) << "announced before the call returned";
+  EXPECT_TRUE(controller.proxyRunning());
+  EXPECT_TRUE(wait_for([&] { return hidden.count() == 1; }));
+
+  // A refusal because the proxy already runs leaves it running.
+  EXPECT_FALSE(controller.startProxy());
+  EXPECT_TRUE(controller.proxyRunning());
+  EXPECT_EQ(running.count(), 1);
+
+  host.proxy = false;
+  emit host.proxyStopped();
+  EXPECT_FALSE(controller.proxyRunning());
+  EXPECT_TRUE(wait_for([&] { return hidden.count() >= 2; }));
+
+  host.start_succeeds = false;
+  EXPECT_FALSE(controller.startProxy());
+  EXPECT_FALSE(controller.proxyRunning());
+  controller.stopProxy();
+  EXPECT_EQ(host.stop_requests, std::vector<bool>{true});
+}
+
+TEST_F(AppControllerTest, DriverAndOptionQueries) {
+  AppController controller;
+  struct Case {
+    std::optional<int> driver;
+    const char* text;
+  };
+  for (const Case& c : {Case{std::nullopt, ""}, Case{0, "winpkf"}, Case{1, "nfsdk"}, Case{7, ""}}) {
+    host.driver = c.driver;
+    EXPECT_EQ(controller.getDivertDriver(), QString::fromLatin1(c.text));
+  }
+  host.winpkf = true;
+  EXPECT_TRUE(controller.isWinpktfAvailable());
+  EXPECT_FALSE(controller.isNfsdkAvailable());
+  host.options = {QStringLiteral("debug-banners")};
+  EXPECT_TRUE(controller.debugBanners());
+  EXPECT_FALSE(controller.isShortcutsEnabled());
+  EXPECT_FALSE(controller.hasFsAvailable(999));
+  EXPECT_TRUE(controller.hasFsAvailable(1));
+  host.set_registry(nullptr);
+  EXPECT_FALSE(controller.hasFsAvailable(1));
+}
+
+TEST_F(AppControllerTest, LanguagesOfTheProgramAreStoredOthersRefused) {
+  AppController controller;
+  QSignalSpy changed(&controller, &AppController::applicationLanguageChanged);
+  controller.setApplicationLanguage(QStringLiteral("xx_YY"));
+  controller.setApplicationLanguage(controller.applicationLanguage());
+  EXPECT_EQ(changed.count(), 0);
+  controller.setApplicationLanguage(QStringLiteral("ru_RU"));
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(controller.applicationLanguage(), "ru_RU");
+  EXPECT_EQ(apps.storage.user.language.value(), "ru_RU");
+  controller.resetApplicationLanguage();
+  EXPECT_EQ(controller.applicationLanguage(), "en_US");
+}
+
+// Catches what openUrl hands to the desktop, per scheme; nothing is launched.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  UrlCatcher() {
+    for (const char* scheme : {"http", "https", "file", "mailto", "smb", "javascript"}) {
+      QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+  }
+  ~UrlCatcher() override {
+    for (const char* scheme : {"http", "https", "file", "mailto", "smb", "javascript"}) {
+      QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+  }
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST_F(AppControllerTest, OpenUrlHandsOnlyWebPagesAndFoldersToTheDesktop) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("report.txt"));
+  QFile(file).open(QIODevice::WriteOnly);
+  AppController controller;
+  UrlCatcher catcher;
+  ScopedCapturedLog log;
+  struct Case {
+    QString url;
+    bool opened;
+  };
+  const Case cases[] = {
+      {QStringLiteral("https://example.com/a?b=1"), true},
+      {QStringLiteral("http://example.com/"), true},
+      {QUrl::fromLocalFile(folder.path()).toString(), true},
+      {QUrl::fromLocalFile(file).toString(), false},
+      {QStringLiteral("mailto:someone@example.com"), false},
+      {QStringLiteral("smb://server/share"), false},
+      {QStringLiteral("javascript:alert(1)"), false},
+      {QStringLiteral("https:///no-host"), false},
+      {QString(), false},
+  };
+  for (const Case& c : cases) {
+    catcher.opened.clear();
+    controller.openUrl(c.url);
+    EXPECT_EQ(catcher.opened.size(), c.opened ? 1 : 0) << c.url.toStdString();
+  }
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "[AppController] openUrl refused"), 6u);
+
+  catcher.opened.clear();
+  controller.openUrl(QStringLiteral("https://example.com/a\"b\nc"));
+  ASSERT_EQ(catcher.opened.size(), 1);
+  EXPECT_EQ(catcher.opened.front().toString(QUrl::FullyEncoded), "https://example.com/a%22b%0Ac");
+}
+
+TEST_F(AppControllerTest, AuthenticatedUrlsNeedAPortalPath) {
+  AppController controller;
+  UrlCatcher catcher;
+  host.portal = QStringLiteral("https://portal.example");
+  host.token = QStringLiteral("secret");
+  controller.openAuthenticatedUrl(QStringLiteral("@other.example/x"),
+                                  QStringLiteral("https://fallback.example/"));
+  ASSERT_EQ(catcher.opened.size(), 1);
+  EXPECT_EQ(catcher.opened.front().host(), "fallback.example");
+}
+
+TEST_F(AppControllerTest, ExportTextFileWritesLocalPathsAndPlainPaths) {
+  QTemporaryDir folder;
+  AppController controller;
+  const QString viaUrl = folder.filePath(QStringLiteral("a.txt"));
+  EXPECT_TRUE(controller.exportTextFile(QUrl::fromLocalFile(viaUrl).toString(), "ä\n"));
+  QFile a(viaUrl);
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+  EXPECT_EQ(a.readAll(), QByteArray("\xc3\xa4\n"));
+  const QString plain = folder.filePath(QStringLiteral("b.txt"));
+  EXPECT_TRUE(controller.exportTextFile(plain, QStringLiteral("b")));
+  EXPECT_TRUE(QFile::exists(plain));
+  EXPECT_FALSE(controller.exportTextFile(QString(), QStringLiteral("x")));
+  EXPECT_FALSE(controller.exportTextFile(folder.filePath("missing/c.txt"), QStringLiteral("x")));
+}
+
+TEST_F(AppControllerTest, NotificationsGoThroughThePlatform) {
+  AppController controller;
+  controller.showNotification(QStringLiteral("Title"), QStringLiteral("Text"));
+  EXPECT_EQ(host.notifications, std::vector<QString>{"Title | Text"});
+}
+
+// --- installed games -----------------------------------------------------------------------------
+
+TEST_F(AppControllerTest, DiscoveryFillsTheModelAfterEachPass) {
+  host.scan = [](const AppControllerHost::ScanReport& report) {
+    report({found(1)});
+    report({found(1), found(99, 2)});
+    report({found(1), found(99, 2), found(3, 0)});
+  };
+  AppController controller;
+  QSignalSpy discovered(&controller, &AppController::installedGamesDiscovered);
+  QSignalSpy finished(&controller, &AppController::gameDiscoveringFinished);
+  controller.discoverInstalledApps();
+  ASSERT_TRUE(wait_for([&] { return finished.count() == 1; }));
+  EXPECT_EQ(discovered.count(), 3);
+  QAbstractItemModel* installed = controller.installedApps();
+  ASSERT_EQ(installed->rowCount(), 2) << "the game without an app is not listed";
+  EXPECT_EQ(installed->index(0, 0).data(DiscoveredAppsModel::Id).toInt(), 1);
+  EXPECT_EQ(installed->index(1, 0).data(DiscoveredAppsModel::Provider).toUInt(), 0u);
+  EXPECT_TRUE(apps.app(3)->is_installed());
+  EXPECT_FALSE(apps.app(2)->is_installed());
+
+  // Again with rows: the listeners hear at once, then the new scan's results.
+  controller.discoverInstalledApps();
+  EXPECT_EQ(discovered.count(), 4);
+  ASSERT_TRUE(wait_for([&] { return finished.count() == 2; }));
+  EXPECT_EQ(discovered.count(), 7);
+}
+
+TEST_F(AppControllerTest, ARunningDiscoveryIsNotStartedTwice) {
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool release = false;
+  host.scan = [&](const AppControllerHost::ScanReport& report) {
+    std::unique_lock lock(mutex);
+    cv.wait(lock, [&] { return release; });
+    report({found(2)});
+  };
+  AppController controller;
+  QSignalSpy finished(&controller, &AppController::gameDiscoveringFinished);
+  QSignalSpy discovered(&controller, &AppController::installedGamesDiscovered);
+  controller.discoverInstalledApps();
+  ScopedCapturedLog log;
+  controller.discoverInstalledApps();
+  EXPECT_EQ(
+      log.writer->count(
+          LogLevel::Warning,
+          "[AppController] Already discovering installed apps, skipping new discovery request"),
+      1u);
+  {
+    std::lock_guard lock(mutex);
+    release = true;
+  }
+  cv.notify_all();
+  ASSERT_TRUE(wait_for([&] { return finished.count() == 1; }));
+  EXPECT_EQ(discovered.count(), 1);
+}
+
+TEST_F(AppControllerTest, AFailingScanKeepsItsResultsAndStillFinishes) {
+  host.scan = [](const AppControllerHost::ScanReport& report) {
+    report({found(2)});
+    throw std::runtime_error("disk gone");
+  };
+  ScopedCapturedLog log;
+  AppController controller;
+  QSignalSpy finished(&controller, &AppController::gameDiscoveringFinished);
+  controller.discoverInstalledApps();
+  ASSERT_TRUE(wait_for([&] { return finished.count() == 1; }));
+  drain_events();
+  EXPECT_EQ(controller.installedApps()->rowCount(), 1);
+  EXPECT_EQ(log.writer->count(LogLevel::Error,
+                              "[AppController] Unhandled exception in app scan thread: disk gone"),
+            1u);
+}
+
+TEST_F(AppControllerTest, AppsLoadedCountsCommunityServersAndDiscovers) {
+  int scans = 0;
+  host.scan = [&](const AppControllerHost::ScanReport&) { ++scans; };
+  host.community_servers = 4;
+  AppController controller;
+  QSignalSpy count(&controller, &AppController::numCommunityServersChanged);
+  QSignalSpy finished(&controller, &AppController::gameDiscoveringFinished);
+  emit host.appsLoaded();
+  EXPECT_EQ(controller.numCommunityServers(), 4);
+  EXPECT_EQ(count.count(), 1);
+  ASSERT_TRUE(wait_for([&] { return finished.count() == 1; }));
+  EXPECT_EQ(scans, 1);
+}
+
+TEST_F(AppControllerTest, BoostedPingsAreWrittenToTheDiscoveredApps) {
+  apps.env.map->pings = {{2, 35}};
+  host.scan = [](const AppControllerHost::ScanReport& report) { report({found(1), found(2)}); };
+  AppController controller;
+  QSignalSpy ready(&controller, &AppController::boostedPingResultReady);
+  controller.measureBoostedPingOnDiscoveredApps();
+  EXPECT_EQ(ready.count(), 1) << "announced as it starts";
+  ASSERT_TRUE(wait_for([&] { return ready.count() == 2; })) << "even with no discovered app";
+
+  QSignalSpy finished(&controller, &AppController::gameDiscoveringFinished);
+  controller.discoverInstalledApps();
+  ASSERT_TRUE(wait_for([&] { return finished.count() == 1; }));
+  apps.app(1)->set_boosted(libvelquor::FinalServerID(9), 99);
+  apps.env.map->pings = {};
+  // Without a signed-in account the measurement runs without the account's hint.
+  host.hint.reset();
+  ScopedCapturedLog log;
+  controller.measureBoostedPingOnDiscoveredApps();
+  ASSERT_TRUE(wait_for([&] { return ready.count() == 4; }));
+  EXPECT_FALSE(apps.app(1)->boosted_fs().has_value());
+  EXPECT_EQ(apps.app(1)->boosted_ping(), 0);
+  EXPECT_EQ(log.writer->count(LogLevel::Debug,
+                              "[AppController] Boosted ping for app One: best FS = none, ping = 0"),
+            1u);
+}
+
+}  // namespace
+
+#include "app_controller_test.moc"
