@@ -1,83 +1,95 @@
 #include "client/diagnostics/diagnostics.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtDebug>
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
-#include <thread>
 
 namespace asio = boost::asio;
 using asio::ip::tcp;
+using namespace std::chrono_literals;
 
 namespace {
 
 std::mutex g_instance_mutex;
 std::shared_ptr<Diagnostics> g_instance;
 
-// Splits "host[:port]" and fills in the defaults for empty parts.
-std::pair<std::string, std::string> split_address(const std::string& address) {
-  const auto colon = address.find(':');
-  std::string host = address.substr(0, colon);
-  std::string port = colon == std::string::npos ? std::string() : address.substr(colon + 1);
-  if (host.empty()) host = Diagnostics::kDefaultHost;
-  if (port.empty()) port = Diagnostics::kDefaultPort;
-  return {host, port};
+int64_t now_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
+
+// Runs the context until `done` or `limit` passed or `cancel` is set; false unless done.
+bool run_until(asio::io_context& io, const bool& done, std::chrono::milliseconds limit,
+               const std::atomic<bool>* cancel) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  io.restart();
+  while (!done) {
+    if (cancel && cancel->load()) return false;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    io.run_for(50ms);
+    if (io.stopped()) io.restart();
+  }
+  return true;
+}
+
+class MessageBoxes : public DiagnosticsDialogs {
+ public:
+  bool waitWithProgress(const std::function<bool()>& finished) override {
+    QMessageBox progress(QMessageBox::Information, QStringLiteral("Connecting..."),
+                         QStringLiteral("Connecting to the diagnostics server..."),
+                         QMessageBox::Cancel);
+    bool cancelled = false;
+    QObject::connect(&progress, &QMessageBox::rejected, [&] { cancelled = true; });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
+      if (finished()) progress.done(QMessageBox::Ok);
+    });
+    poll.start(50);
+    if (!finished()) progress.exec();
+    return !cancelled || finished();
+  }
+  void showError(const QString& text) override {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Diagnostics connection error"), text);
+    box.exec();
+  }
+};
 
 }  // namespace
 
-// The connected channel: a blocking socket, written only under the sender's mutex.
+std::unique_ptr<DiagnosticsDialogs> make_diagnostics_message_boxes() {
+  return std::make_unique<MessageBoxes>();
+}
+
 struct Diagnostics::Channel {
   asio::io_context io;
   tcp::socket socket{io};
 };
 
-// Resolves and connects; cancel() from any thread ends the attempt.
-class DiagnosticsConnectAttempt {
- public:
-  DiagnosticsConnectAttempt(std::string host, std::string port)
-      : host_(std::move(host)), port_(std::move(port)), channel_(new Diagnostics::Channel) {}
-
-  // Runs the attempt; true with the channel connected, false with the reason.
-  bool run() {
-    tcp::resolver resolver(channel_->io);
-    resolver.async_resolve(
-        host_, port_,
-        [this](const boost::system::error_code& ec, const tcp::resolver::results_type& results) {
-          if (ec) {
-            error_ = ec.message();
-            return;
-          }
-          asio::async_connect(channel_->socket, results,
-                              [this](const boost::system::error_code& ec, const tcp::endpoint&) {
-                                if (ec) error_ = ec.message();
-                                connected_ = !ec;
-                              });
-        });
-    channel_->io.run();
-    if (!connected_ && error_.empty()) error_ = "Connection cancelled";
-    return connected_;
-  }
-
-  void cancel() { channel_->io.stop(); }
-
-  std::unique_ptr<Diagnostics::Channel> take_channel() { return std::move(channel_); }
-  const std::string& error() const { return error_; }
-
- private:
-  std::string host_;
-  std::string port_;
-  std::unique_ptr<Diagnostics::Channel> channel_;
-  bool connected_ = false;
-  std::string error_;
-};
-
 Diagnostics::Diagnostics() = default;
 
-Diagnostics::~Diagnostics() = default;
+Diagnostics::~Diagnostics() {
+  {
+    std::lock_guard lock(mutex_);
+    running_ = false;
+  }
+  wake_.notify_all();
+  // A write held by a receiver that stopped reading ends within the send loop's next turn: the
+  // loop sees the flag and closes the socket, so shutdown never waits on the network.
+  if (sendThread_.joinable()) sendThread_.join();
+  connected_ = false;
+  channel_.reset();
+}
 
 std::shared_ptr<Diagnostics> Diagnostics::instance() {
   std::lock_guard lock(g_instance_mutex);
@@ -90,66 +102,198 @@ std::shared_ptr<Diagnostics> Diagnostics::existing() {
   return g_instance;
 }
 
-bool Diagnostics::isConnected() const {
-  std::lock_guard lock(mutex_);
-  return channel_ != nullptr;
+std::shared_ptr<Diagnostics> Diagnostics::makeForTesting() {
+  return std::shared_ptr<Diagnostics>(new Diagnostics());
 }
 
-bool Diagnostics::connectQuietly(const std::string& address, std::string* error) {
-  if (isConnected()) return true;
-  const auto [host, port] = split_address(address);
-  DiagnosticsConnectAttempt attempt(host, port);
-  if (!attempt.run()) {
-    if (error) *error = attempt.error();
-    return false;
+void Diagnostics::setLimits(std::chrono::milliseconds greetingLimit,
+                            std::chrono::milliseconds writeLimit) {
+  greetingLimit_ = greetingLimit;
+  writeLimit_ = writeLimit;
+}
+
+void Diagnostics::setFailureHandler(std::function<void(const std::string&)> handler) {
+  onFailure_ = std::move(handler);
+}
+
+std::pair<std::string, std::string> Diagnostics::splitAddress(const std::string& address) {
+  std::string host;
+  std::string port;
+  if (!address.empty()) {
+    const auto colon = address.rfind(':');
+    if (colon == std::string::npos) {
+      port = address;
+    } else {
+      host = address.substr(0, colon);
+      port = address.substr(colon + 1);
+    }
   }
-  std::lock_guard lock(mutex_);
-  channel_ = attempt.take_channel();
-  return true;
+  if (host.empty()) host = kDefaultHost;
+  if (port.empty()) port = kDefaultPort;
+  return {host, port};
 }
 
-bool Diagnostics::connect(const std::string& address) {
+bool Diagnostics::connect(const std::string& address, DiagnosticsDialogs* dialogs) {
   if (isConnected()) return true;
-  const auto [host, port] = split_address(address);
+  if (sendThread_.joinable()) return false;  // the channel was made once and has stopped
+  const auto [host, port] = splitAddress(address);
   qDebug().noquote() << QStringLiteral("Diagnostics: connect to %1:%2")
                             .arg(QString::fromStdString(host), QString::fromStdString(port));
-
-  // The connection runs in the background while the user may cancel it.
-  DiagnosticsConnectAttempt attempt(host, port);
-  bool connected = false;
-  QMessageBox progress(QMessageBox::Information, QStringLiteral("Connecting..."),
-                       QStringLiteral("Connecting to the diagnostics server..."),
-                       QMessageBox::Cancel);
-  std::thread task([&] {
-    connected = attempt.run();
-    QMetaObject::invokeMethod(
-        &progress, [&progress] { progress.done(0); }, Qt::QueuedConnection);
+  std::unique_ptr<DiagnosticsDialogs> own;
+  if (!dialogs) {
+    own = make_diagnostics_message_boxes();
+    dialogs = own.get();
+  }
+  auto cancel = std::make_shared<std::atomic<bool>>(false);
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::string error = "Unknown error occurred";
+  std::thread worker([&, cancel, done] {
+    attempt(host, port, *cancel, error);
+    done->store(true);
   });
-  progress.exec();
-  attempt.cancel();
-  task.join();
+  const bool waited = dialogs->waitWithProgress([done] { return done->load(); });
+  // Cancel interrupts an attempt still running (its socket closes within 50 ms).
+  if (!waited) cancel->store(true);
+  worker.join();
+  if (!isConnected()) dialogs->showError(QString::fromStdString(error));
+  return isConnected();
+}
 
-  if (!connected) {
-    const std::string& error = attempt.error();
-    QMessageBox box(
-        QMessageBox::Critical, QStringLiteral("Diagnostics connection error"),
-        error.empty() ? QStringLiteral("Unknown error occurred") : QString::fromStdString(error));
-    box.exec();
+bool Diagnostics::attempt(const std::string& host, const std::string& port,
+                          std::atomic<bool>& cancel, std::string& error) {
+  if (cancel) return false;
+  auto channel = std::make_unique<Channel>();
+  try {
+    boost::system::error_code ec;
+    tcp::resolver resolver(channel->io);
+    const auto results = resolver.resolve(host, port, ec);
+    if (ec) throw boost::system::system_error(ec);
+    // Only this machine may receive the records (log lines and account data).
+    std::vector<tcp::endpoint> local;
+    for (const auto& entry : results) {
+      if (entry.endpoint().address().is_loopback()) local.push_back(entry.endpoint());
+    }
+    if (local.empty()) {
+      error = "The diagnostics server must run on this machine (a loopback address)";
+      log_error("Diagnostics connect error: " + error);
+      return false;
+    }
+    bool connected = false;
+    asio::async_connect(channel->socket, local,
+                        [&](const boost::system::error_code& e, const tcp::endpoint&) {
+                          ec = e;
+                          connected = true;
+                        });
+    if (!run_until(channel->io, connected, greetingLimit_, &cancel)) {
+      throw std::runtime_error(cancel ? "Connection cancelled" : "Connection timed out");
+    }
+    if (ec) throw boost::system::system_error(ec);
+    qDebug() << "Diagnostics connected, starting handshake";
+
+    asio::streambuf greeting(kMaxGreeting);
+    bool read = false;
+    asio::async_read_until(channel->socket, greeting, '\n',
+                           [&](const boost::system::error_code& e, std::size_t) {
+                             ec = e;
+                             read = true;
+                           });
+    // The greeting has a time limit: a receiver that stays silent does not hold the start-up.
+    if (!run_until(channel->io, read, greetingLimit_, &cancel)) {
+      throw std::runtime_error(cancel ? "Connection cancelled"
+                                      : "The diagnostics server sent no greeting in time");
+    }
+    if (ec) throw boost::system::system_error(ec);
+    std::string line(asio::buffers_begin(greeting.data()), asio::buffers_end(greeting.data()));
+    line = line.substr(0, line.find('\n') + 1);
+    qDebug().noquote() << "Diagnostics handshake: " + QString::fromStdString(line);
+    const std::string word = kProtocolWord;
+    const bool accepted = line.size() >= word.size() + 3 && line.compare(0, word.size(), word) == 0 &&
+                          line.compare(word.size() + 1, 2, "v1") == 0;
+    if (!accepted) {
+      asio::write(channel->socket, asio::buffer("KO\n", 3), ec);
+      log_error("Diagnostics protocol error");
+      error = "A protocol error has occurred. Ensure to use a compatible server";
+      return false;
+    }
+    qDebug() << "Diagnostics handshake successful";
+    asio::write(channel->socket, asio::buffer("OK\n", 3));
+    std::lock_guard lock(mutex_);
+    channel_ = std::move(channel);
+    running_ = true;
+    connected_ = true;
+    sendThread_ = std::thread([this] { sendLoop(); });
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    log_error(std::string("Diagnostics connect error: ") + e.what());
     return false;
   }
-  std::lock_guard lock(mutex_);
-  channel_ = attempt.take_channel();
-  return true;
 }
 
 void Diagnostics::send(const std::string& type, const std::string& payload) {
-  const std::string line = type + "|" + payload + "\n";
-  std::lock_guard lock(mutex_);
-  if (!channel_) return;
-  boost::system::error_code ec;
-  asio::write(channel_->socket, asio::buffer(line), ec);
-  // A broken channel is dropped; later messages go nowhere.
-  if (ec) channel_.reset();
+  if (!connected_) return;
+  const int64_t time = now_ms();
+  std::unique_lock lock(mutex_);
+  const uint64_t number = sequence_++;
+  if (pending_.size() >= kMaxPending) return;
+  std::string body = "|" + std::to_string(time) + "|" + std::to_string(number) + "|" + type + "|";
+  body += payload;
+  pending_.push_back(std::to_string(body.size()) + body);
+  lock.unlock();
+  wake_.notify_one();
+}
+
+void Diagnostics::sendLoop() {
+  for (;;) {
+    std::string frame;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return !pending_.empty() || !running_; });
+      if (!running_) break;
+      frame = std::move(pending_.front());
+      pending_.pop_front();
+    }
+    boost::system::error_code ec;
+    bool written = false;
+    asio::async_write(channel_->socket, asio::buffer(frame),
+                      [&](const boost::system::error_code& e, std::size_t) {
+                        ec = e;
+                        written = true;
+                      });
+    // Waits in short turns, so that a stop never waits on a receiver that stopped reading.
+    const auto limit = std::chrono::steady_clock::now() + writeLimit_;
+    channel_->io.restart();
+    bool stopping = false;
+    while (!written) {
+      channel_->io.run_for(50ms);
+      if (channel_->io.stopped()) channel_->io.restart();
+      std::lock_guard lock(mutex_);
+      if (!running_) {
+        stopping = true;
+        break;
+      }
+      if (std::chrono::steady_clock::now() >= limit) {
+        ec = asio::error::timed_out;
+        break;
+      }
+    }
+    if (stopping) break;
+    if (ec || !written) {
+      // Reported once; the channel stays closed for the rest of the run.
+      connected_ = false;
+      boost::system::error_code ignored;
+      channel_->socket.close(ignored);
+      const std::string message = ec.message();
+      if (onFailure_) {
+        onFailure_(message);
+      } else {
+        log_error("Diagnostics server error: " + message);
+      }
+      return;
+    }
+  }
+  boost::system::error_code ignored;
+  channel_->socket.close(ignored);
 }
 
 const char* Diagnostics::levelLetter(LogLevel level) {
@@ -169,17 +313,31 @@ const char* Diagnostics::levelLetter(LogLevel level) {
 }
 
 void Diagnostics::write(LogLevel level, const std::string& text) {
-  send("log", std::string(levelLetter(level)) + "|" + text);
+  if (!connected_) return;
+  // Invalid UTF-8 becomes replacement characters.
+  send("log", std::string(levelLetter(level)) + "|" + QString::fromUtf8(text).toStdString());
+}
+
+bool diagnostics_enabled() { return Diagnostics::existing() != nullptr; }
+
+void diagnostics_send(const std::string& type, const std::string& payload) {
+  if (auto sender = Diagnostics::existing()) sender->send(type, payload);
+}
+
+void diagnostics_send(const std::string& type, const QString& payload) {
+  if (auto sender = Diagnostics::existing()) sender->send(type, payload.toStdString());
 }
 
 void diagnostics_send_text(const std::string& type, const std::string& text) {
-  if (auto sender = Diagnostics::existing()) sender->send(type, text);
+  diagnostics_send(type, text);
 }
 
 void diagnostics_send_json(const std::string& type, const QJsonObject& json) {
-  if (auto sender = Diagnostics::existing()) {
-    sender->send(type, QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString());
-  }
+  auto sender = Diagnostics::existing();
+  if (!sender) return;
+  QJsonObject copy = json;
+  copy.remove(QStringLiteral("email"));
+  sender->send(type, QJsonDocument(copy).toJson(QJsonDocument::Compact).toStdString());
 }
 
 void diagnostics_send_json(const std::string& type, const QJsonArray& json) {
