@@ -11,7 +11,7 @@
 #include "client/discovery/image_providers.h"
 #include "client/overlay/hot_key_dispatcher.h"
 #include "client/platform/platform.h"
-#include "client/proxy/connections_model.h"
+#include "client/ui/connections_model.h"
 #include "client/routing/network_map_controller.h"
 #include "client/system/power_config.h"
 #include "client/ui/error_interface.h"

@@ -45,6 +45,11 @@ CoreUiHost::CoreUiHost(VelquorApp& application, ClientContext& context, ClientCo
     appsModel_->resetApps(*registry);
     emit appsLoaded();
   });
+  connect(core, &ClientCore::connection_created, this, &AppControllerHost::connectionCreated);
+  connect(core, &ClientCore::connection_closed, this, &AppControllerHost::connectionClosed);
+  connect(core, &ClientCore::socket_created, this, &AppControllerHost::socketCreated);
+  connect(core, &ClientCore::socket_closed, this, &AppControllerHost::socketClosed);
+  context.connections().attach(this);
   connect(core, &ClientCore::remoteSurveysReady, this, &AppControllerHost::remoteSurveysReady);
   connect(core, &ClientCore::npsCloseModalRequested, this,
           &AppControllerHost::npsCloseModalRequested);
@@ -160,3 +165,26 @@ std::function<void(const AppControllerHost::ScanReport&)> CoreUiHost::installedA
   options.hive = context_.platform().config_hive.get();
   return [options](const ScanReport& report) { scanner_helper::AppScanner(options).run(report); };
 }
+
+std::vector<std::shared_ptr<Connection>> CoreUiHost::liveConnections() const {
+  return core_ ? core_->connections() : std::vector<std::shared_ptr<Connection>>();
+}
+
+std::shared_ptr<Connection> CoreUiHost::connectionById(int id) const {
+  return core_ && id >= 0 ? core_->findConnection(static_cast<uint32_t>(id)) : nullptr;
+}
+
+std::vector<std::shared_ptr<Socket>> CoreUiHost::connectionSockets(int id) const {
+  if (!core_ || id < 0) return {};
+  return core_->connectionSockets(static_cast<uint32_t>(id));
+}
+
+std::shared_ptr<ClientBase> CoreUiHost::clientBase() const {
+  return core_ ? core_->clientBase() : nullptr;
+}
+
+std::shared_ptr<const NetworkMapView> CoreUiHost::networkMap() const {
+  return core_ ? core_->network_map() : nullptr;
+}
+
+ErrorInterface* CoreUiHost::errorInterface() const { return &context_.errors(); }

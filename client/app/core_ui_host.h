@@ -56,6 +56,12 @@ class CoreUiHost : public AppControllerHost {
   void showDesktopNotification(const QString& title, const QString& message) override;
   quintptr mainWindowHandle() const override;
   std::function<void(const ScanReport&)> installedAppsScan() const override;
+  std::vector<std::shared_ptr<Connection>> liveConnections() const override;
+  std::shared_ptr<Connection> connectionById(int id) const override;
+  std::vector<std::shared_ptr<Socket>> connectionSockets(int id) const override;
+  std::shared_ptr<ClientBase> clientBase() const override;
+  std::shared_ptr<const NetworkMapView> networkMap() const override;
+  ErrorInterface* errorInterface() const override;
 
  private:
   VelquorApp& application_;

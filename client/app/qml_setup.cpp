@@ -19,7 +19,6 @@
 #include "client/log/log.h"
 #include "client/pingers/process_picker.h"
 #include "client/pingers/register_qml_types.h"
-#include "client/proxy/register_qml_types.h"
 #include "client/quality/register_qml_types.h"
 #include "client/remote/notifications_receiver.h"
 #include "client/routing/game_page_controller.h"
@@ -106,7 +105,6 @@ void register_program_qml_types() {
     register_dns_qml_types();
     register_http_qml_types();
     register_pingers_qml_types(pingers_qml_services);
-    register_proxy_qml_types();
     register_quality_qml_types();
     register_routing_qml_types();
     register_shaper_qml_types();

@@ -164,6 +164,8 @@ class Connection : public ConnectionMarks {
   const Clock::time_point created_at = Clock::now();
   const bool is_ipv6;
   const bool is_launcher;
+  // GUI thread: set while the connection is its game's top connection in the connections model.
+  bool is_top = false;
   const std::optional<std::uint64_t> report_lifetime;
   // The final server chosen for the pool.
   const libvelquor::FinalServerID fs_id;

@@ -6,15 +6,21 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "client/discovery/discovered_app.h"
 
 class AppsModel;
+class ClientBase;
+class Connection;
+class NetworkMapView;
+struct Socket;
 class QAbstractItemModel;
 class AppsRegistry;
 class DiskStorage;
+class ErrorInterface;
 class LastSessionData;
 class NetworkInterfacesModel;
 class NotificationsReceiver;
@@ -78,6 +84,16 @@ class AppControllerHost : public QObject {
   // The main window's native handle; 0 while there is none.
   virtual quintptr mainWindowHandle() const = 0;
 
+  // Live connections, in the order they were made, and the bridge sockets of one of them.
+  virtual std::vector<std::shared_ptr<Connection>> liveConnections() const = 0;
+  virtual std::shared_ptr<Connection> connectionById(int id) const = 0;
+  virtual std::vector<std::shared_ptr<Socket>> connectionSockets(int id) const = 0;
+  // The routing library's host and the login's network map; none while there are none.
+  virtual std::shared_ptr<ClientBase> clientBase() const = 0;
+  virtual std::shared_ptr<const NetworkMapView> networkMap() const = 0;
+  // The program's error interface (dialogs and the survey request); none without the program.
+  virtual ErrorInterface* errorInterface() const = 0;
+
   // One run of the installed-games scan, to be called on a worker thread: it reports each
   // growing list of found games and may throw.
   using ScanReport = std::function<void(std::vector<scanner_helper::DiscoveredApp>)>;
@@ -94,6 +110,11 @@ class AppControllerHost : public QObject {
   void npsCloseModalRequested(bool eligible);
   void minimizeToTrayRequested();
   void overlayEnabledChanged(bool enabled);
+  // Live connections and their bridge sockets: made, and closed (already out of the list).
+  void connectionCreated(std::shared_ptr<Connection> connection);
+  void connectionClosed(std::shared_ptr<Connection> connection);
+  void socketCreated(std::shared_ptr<Socket> socket);
+  void socketClosed(std::shared_ptr<Socket> socket);
 };
 
 // The program's host; null before start-up installs it and after it goes.

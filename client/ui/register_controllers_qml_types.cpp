@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractListModel>
 
+#include "client/ui/app_connections_model.h"
 #include "client/ui/app_controller.h"
 #include "client/ui/apps_filter_model.h"
 #include "client/ui/community_servers_filter_model.h"
@@ -19,6 +20,7 @@ void register_controllers_qml_types() {
   qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>("QAbstractItemModel::LayoutChangeHint");
   qRegisterMetaType<QAbstractItemModel::CheckIndexOption>("QAbstractItemModel::CheckIndexOption");
   qRegisterMetaType<QAbstractListModel*>("QAbstractListModel*");
+  register_creatable_qml_type<AppConnectionsModel>("AppConnectionsModel");
   register_creatable_qml_type<AppsFilterModel>("AppsModel");
   register_creatable_qml_type<CommunityServersFilterModel>("CommunityServersModel");
 }

@@ -15,6 +15,7 @@
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
 #include "client/apps/apps_registry.h"
+#include "client/proxy/connection.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/settings/disk_storage.h"
 #include "client/ui/app_controller_host.h"
@@ -129,6 +130,18 @@ class FakeUiHost : public AppControllerHost {
   quintptr mainWindowHandle() const override { return 0; }
   std::function<void(const ScanReport&)> installedAppsScan() const override { return scan; }
 
+  std::vector<std::shared_ptr<Connection>> liveConnections() const override { return live; }
+  std::shared_ptr<Connection> connectionById(int id) const override {
+    for (const auto& connection : live) {
+      if (static_cast<int>(connection->id.value()) == id) return connection;
+    }
+    return nullptr;
+  }
+  std::vector<std::shared_ptr<Socket>> connectionSockets(int) const override { return {}; }
+  std::shared_ptr<ClientBase> clientBase() const override { return nullptr; }
+  std::shared_ptr<const NetworkMapView> networkMap() const override { return map; }
+  ErrorInterface* errorInterface() const override { return errors; }
+
   void attach(UiApps& apps, AppsModel* model) {
     storage_ = &apps.storage;
     registry_ = apps.registry.get();
@@ -164,6 +177,9 @@ class FakeUiHost : public AppControllerHost {
   std::vector<QString> notifications;
   int nps_cleared = 0;
   std::function<void(const ScanReport&)> scan;
+  std::vector<std::shared_ptr<Connection>> live;
+  std::shared_ptr<const NetworkMapView> map;
+  ErrorInterface* errors = nullptr;
 
  private:
   DiskStorage* storage_ = nullptr;

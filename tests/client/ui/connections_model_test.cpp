@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <vector>
+
+#include "client/ui/app_connections_model.h"
+#include "client/ui/connections_model.h"
+#include "client/ui/error_interface.h"
+#include "tests/client/quality/test_connection.h"
+#include "tests/client/support/log_capture.h"
+#include "tests/client/ui/controllers_fixture.h"
+
+namespace {
+
+using libvelquor::AppID;
+
+// Catches Qt's debug lines (the survey decision writes there).
+class DebugLines {
+ public:
+  DebugLines() {
+    lines_ = &lines;
+    previous_ =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+          if (type == QtDebugMsg && lines_) lines_->append(text);
+        });
+  }
+  ~DebugLines() {
+    qInstallMessageHandler(previous_);
+    lines_ = nullptr;
+  }
+  QStringList lines;
+
+ private:
+  static inline QStringList* lines_ = nullptr;
+  QtMessageHandler previous_;
+};
+
+class ConnectionsModelTest : public testing::Test {
+ protected:
+  ConnectionsModelTest() : apps({ui_test_game(1, "One", "Game"), ui_test_game(2, "Two", "Game")}) {
+    host.attach(apps, nullptr);
+    host.errors = &errors;
+  }
+
+  // A connection of game `app`; its upstream rate is `rate` bytes per second.
+  std::shared_ptr<Connection> make(uint32_t id, int32_t app, uint32_t rate = 0,
+                                   const char* destination = "1.2.3.4") {
+    auto connection =
+        quality_test::make_test_connection(id, destination, 27015, 4, 100, apps.app(app));
+    set_rate(*connection, rate);
+    return connection;
+  }
+  static void set_rate(Connection& connection, uint32_t rate) {
+    const int64_t now = RateWindow::now_seconds();
+    for (int64_t second = now - 5; second < now; ++second) {
+      connection.upstream_rate.add_at(rate, second);
+    }
+  }
+  std::vector<int> child_ids(const QModelIndex& group) {
+    std::vector<int> ids;
+    for (int row = 0; row < model.rowCount(group); ++row) {
+      ids.push_back(model.index(row, 0, group).data(ConnectionsModel::Id).toInt());
+    }
+    return ids;
+  }
+
+  UiApps apps;
+  FakeUiHost host;
+  ErrorInterface errors;
+  ConnectionsModel model;
+};
+
+TEST_F(ConnectionsModelTest, GamesAndTheirFurtherConnections) {
+  ScopedCapturedLog log;
+  QSignalSpy empty(&model, &ConnectionsModel::connectionsModelEmptyChanged);
+  model.attach(&host);
+  const auto first = make(10, 1);
+  emit host.connectionCreated(first);
+  EXPECT_EQ(model.rowCount(), 1);
+  const QModelIndex game = model.index(0, 0);
+  EXPECT_EQ(model.rowCount(game), 0);
+  EXPECT_TRUE(first->is_top);
+  EXPECT_FALSE(model.connectionsModelEmpty());
+  EXPECT_EQ(empty.count(), 1);
+  EXPECT_EQ(log.writer->count(LogLevel::Error, "[Connections] Client base not defined"), 1u);
+
+  emit host.connectionCreated(make(11, 1));
+  EXPECT_EQ(child_ids(game), std::vector<int>{11});
+  EXPECT_EQ(game.data(ConnectionsModel::Connections).toInt(), 1);
+  EXPECT_EQ(game.data(ConnectionsModel::GameName).toString(), "One");
+  EXPECT_EQ(game.data(ConnectionsModel::AppIcon).toString(), "image://appicon/1");
+  EXPECT_EQ(model.index(0, 3).data().toString(), "UDP");
+  EXPECT_EQ(model.index(0, 6).data().toString(), "?");
+  first->add_rtt_sample(35);
+  EXPECT_EQ(model.index(0, 6).data().toString(), "35");
+  EXPECT_EQ(model.index(0, 0, game).parent(), game);
+  EXPECT_FALSE(model.index(0, 9).isValid());
+  EXPECT_EQ(model.columnCount(), 9);
+}
+
+TEST_F(ConnectionsModelTest, TheBusiestRemainingConnectionTakesOverFromAClosedTop) {
+  model.attach(&host);
+  const auto top = make(10, 1);
+  const auto slow = make(11, 1, 100);
+  const auto busy = make(12, 1, 900);
+  for (const auto& c : {top, slow, busy}) emit host.connectionCreated(c);
+  model.refresh();  // rates are read by the tick; the busiest child takes the top
+  EXPECT_TRUE(busy->is_top);
+  EXPECT_FALSE(top->is_top);
+  const QModelIndex game = model.index(0, 0);
+  EXPECT_EQ(game.data(ConnectionsModel::Id).toInt(), 12);
+  EXPECT_EQ(child_ids(game), (std::vector<int>{11, 10})) << "the former top is the last child";
+
+  QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  emit host.connectionClosed(busy);
+  EXPECT_TRUE(slow->is_top);
+  EXPECT_EQ(game.data(ConnectionsModel::Id).toInt(), 11);
+  EXPECT_EQ(child_ids(game), std::vector<int>{10});
+  ASSERT_EQ(removed.count(), 1);
+  bool columns = false;
+  for (const auto& args : changed) {
+    columns = columns || (args.at(0).value<QModelIndex>().column() == 1 &&
+                          args.at(1).value<QModelIndex>().column() == 8);
+  }
+  EXPECT_TRUE(columns);
+}
+
+TEST_F(ConnectionsModelTest, EqualRatesKeepTheTopAndTiesGoToTheEarliest) {
+  model.attach(&host);
+  const auto a = make(10, 1);
+  const auto b = make(11, 1);
+  emit host.connectionCreated(a);
+  emit host.connectionCreated(b);
+  model.refresh();
+  EXPECT_TRUE(a->is_top) << "all sums 0: the top stays";
+  set_rate(*b, 50);
+  model.refresh();
+  EXPECT_TRUE(b->is_top);
+}
+
+TEST_F(ConnectionsModelTest, TheLastConnectionTakesItsGameAndARemovedRowGetsNoChange) {
+  model.attach(&host);
+  const auto one = make(10, 1);
+  const auto two = make(20, 2);
+  emit host.connectionCreated(one);
+  emit host.connectionCreated(two);
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  QSignalSpy empty(&model, &ConnectionsModel::connectionsModelEmptyChanged);
+  emit host.connectionClosed(one);
+  EXPECT_EQ(model.rowCount(), 1);
+  EXPECT_EQ(changed.count(), 0) << "the row that followed the removed one did not change";
+  emit host.connectionClosed(two);
+  EXPECT_TRUE(model.connectionsModelEmpty());
+  EXPECT_EQ(empty.count(), 1);
+  emit host.connectionClosed(two);  // unknown by now: ignored
+  EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(ConnectionsModelTest, AStoppedProxyEmptiesTheModelInOneReset) {
+  model.attach(&host);
+  emit host.connectionCreated(make(10, 1));
+  emit host.connectionCreated(make(11, 1));
+  QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+  emit host.proxyStopped();
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(ConnectionsModelTest, LiveConnectionsAreTakenAtAttachment) {
+  host.live = {make(10, 1), make(11, 2)};
+  model.attach(&host);
+  EXPECT_EQ(model.rowCount(), 2);
+  EXPECT_EQ(model.topConnection(AppID(2)), host.live[1]);
+  EXPECT_EQ(model.topConnection(AppID(7)), nullptr);
+}
+
+TEST_F(ConnectionsModelTest, TheSurveyIsAskedOnlyForATopConnection) {
+  model.attach(&host);
+  const auto top = make(10, 1);
+  const auto child = make(11, 1);
+  emit host.connectionCreated(top);
+  emit host.connectionCreated(child);
+  DebugLines debug;
+  emit host.connectionClosed(child);
+  emit host.connectionClosed(top);
+  EXPECT_EQ(debug.lines,
+            (QStringList{"[CSAT] skip: not top | \"One\"", "[CSAT] skip: no remote_surveys"}));
+}
+
+// --- app connections -----------------------------------------------------------------------------
+
+TEST_F(ConnectionsModelTest, AppConnectionsMirrorOneGamesChildRows) {
+  model.attach(&host);
+  AppConnectionsModel mirror;
+  mirror.setConnectionsModel(&model);
+  mirror.setAppId(1);
+  EXPECT_EQ(mirror.rowCount(), 0) << "no connection yet";
+  emit host.connectionCreated(make(10, 1));
+  EXPECT_EQ(mirror.rowCount(), 0) << "the top connection is not a child";
+  const auto second = make(11, 1);
+  emit host.connectionCreated(second);
+  ASSERT_EQ(mirror.rowCount(), 1);
+  EXPECT_EQ(mirror.data(mirror.index(0, 0), ConnectionsModel::Id).toInt(), 11);
+  EXPECT_EQ(mirror.columnCount(), 9);
+  emit host.connectionCreated(make(12, 1));
+  EXPECT_EQ(mirror.rowCount(), 2);
+  emit host.connectionCreated(make(20, 2));
+  EXPECT_EQ(mirror.rowCount(), 2);
+
+  QSignalSpy reset(&mirror, &QAbstractItemModel::modelReset);
+  mirror.setAppId(2);
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_EQ(mirror.rowCount(), 0);
+  mirror.resetAppId();
+  EXPECT_EQ(mirror.appId(), -1);
+  EXPECT_EQ(mirror.rowCount(), 0);
+
+  ScopedCapturedLog log;
+  ConnectionsModel other;
+  mirror.setConnectionsModel(&other);
+  EXPECT_EQ(mirror.connectionsModel(), &model);
+  EXPECT_EQ(log.writer->count(LogLevel::Error, "App connections: changing model not supported"),
+            1u);
+}
+
+TEST_F(ConnectionsModelTest, AClosedTopLeavesTheMirrorWithTheOtherConnections) {
+  model.attach(&host);
+  const std::vector<std::shared_ptr<Connection>> one = {make(10, 1), make(11, 1), make(12, 1)};
+  for (const auto& connection : one) emit host.connectionCreated(connection);
+  AppConnectionsModel mirror;
+  mirror.setAppId(1);
+  mirror.setConnectionsModel(&model);
+  ASSERT_EQ(mirror.rowCount(), 2);
+  emit host.connectionClosed(one[0]);
+  EXPECT_EQ(mirror.rowCount(), 1);
+
+  // The game row above the mirrored one goes: the mirror still follows its own game.
+  emit host.connectionCreated(make(20, 2));
+  AppConnectionsModel second;
+  second.setConnectionsModel(&model);
+  second.setAppId(2);
+  emit host.connectionCreated(make(21, 2));
+  ASSERT_EQ(second.rowCount(), 1);
+  emit host.connectionClosed(one[1]);
+  emit host.connectionClosed(one[2]);
+  EXPECT_EQ(model.rowCount(), 1);
+  EXPECT_EQ(mirror.rowCount(), 0);
+  emit host.connectionCreated(make(22, 2));
+  EXPECT_EQ(second.rowCount(), 2);
+  EXPECT_EQ(second.data(second.index(1, 0), ConnectionsModel::Id).toInt(), 22);
+  model.clear();
+  EXPECT_EQ(second.rowCount(), 0);
+}
+
+}  // namespace
