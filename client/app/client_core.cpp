@@ -58,6 +58,8 @@
 #include "client/shaper/traffic_shaper.h"
 #include "client/system/conflicting_drivers.h"
 #include "client/ui/blur_interface.h"
+#include "client/tweaks/dns_optimizer.h"
+#include "client/tweaks/unreal_presets.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
 #include "libvelquor/api/api.h"
@@ -585,8 +587,8 @@ void ClientCore::on_remote_config_settled() {
         return config ? config->dnsOverrideServer() : std::nullopt;
       };
     }
-    // No DNS optimizer exists in this program yet: none of its servers is in use.
-    sources.optimizer_in_use = [] { return false; };
+    // A DNS optimizer of its own tells whether the adapters use one of its servers.
+    sources.optimizer_in_use = [] { return DnsOptimizer().optimizedServerInUse(); };
     auto* override = new DnsOverride(std::move(sources), this);
     connect(this, &ClientCore::dnsOptimizerInUseChanged, override, &DnsOverride::update_enabled);
     dnsOverride_ = override;
@@ -1215,6 +1217,11 @@ void ClientCore::setWebServiceEndpoints(
 void ClientCore::ensureRemoteConfig() {
   if (remoteConfig_ || webServiceUrls_.empty()) return;
   auto* config = new RemoteConfig(*this, this);
+  config->unrealEngineParser = [](const QString& text) -> std::optional<int> {
+    const auto configs = parse_unreal_app_configs(text.toStdString());
+    if (!configs) return std::nullopt;
+    return static_cast<int>(configs->size());
+  };
   remoteConfig_ = config;
   connect(config, &RemoteConfig::requestFinished, this, &ClientCore::on_remote_config_received);
   config->fetch();

@@ -43,6 +43,7 @@
 #include "client/system/general_settings_controller.h"
 #include "client/system/power_config.h"
 #include "client/system/wmi.h"
+#include "client/tweaks/dns_optimizer.h"
 #include "client/ui/qml_engine.h"
 #include "client/ui/window_display_filter.h"
 
@@ -235,6 +236,17 @@ int run_velquor(int argc, char** argv) {
   // The general settings' view of this run; it outlives the QML engine made below.
   ProgramSettingsEnvironment settingsEnvironment(context, app.core());
   GeneralSettingsController::setDefaultEnvironment(&settingsEnvironment);
+  {
+    // The DNS optimizers the QML engine (and the DNS override's check) create.
+    DnsOptimizer::Environment dns;
+    dns.adapters = context.platform().adapter_dns.get();
+    dns.settings = &context.storage()->dns_optimizer;
+    dns.flush_dns_cache = [core = app.core()] { core->flush_dns_cache(); };
+    dns.in_use_changed = [core = app.core()](bool inUse) {
+      emit core->dnsOptimizerInUseChanged(inUse);
+    };
+    DnsOptimizer::setDefaultEnvironment(std::move(dns));
+  }
 
   PowerConfig& powerConfig = context.power_config();
   powerConfig.setSavedPlanSetting(&context.storage()->fps_boost.saved_power_scheme);

@@ -34,4 +34,11 @@ class FileAccess {
   // created: with `error` empty when something already exists at the path (it is left as it
   // is), else with the reason.
   virtual bool create_private_file(const QString& path, QString* error) = 0;
+  // Replaces the content of `target` with `bytes` in one step: writes them into a new file at
+  // `temporary` (created there, never opened through a link or file planted at that name, which
+  // is removed first) with the target's permissions, then moves it onto the target. False, with
+  // the temporary file removed, when any step fails or the target is read-only (no write
+  // permission bit), which stays as it was then.
+  virtual bool replace_file(const QString& target, const QByteArray& bytes,
+                            const QString& temporary) = 0;
 };

@@ -15,7 +15,6 @@
 #include "client/platform/linux/linux_library_info.h"
 #include "client/platform/linux/linux_machine_identity.h"
 #include "client/platform/linux/linux_power_plans.h"
-#include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/linux_socket_tables.h"
@@ -30,20 +29,23 @@
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/qt_network_information.h"
-#include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/resolv_conf_resolvers.h"
+#include "client/platform/linux/resolved_adapter_dns.h"
+#include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/xdg_autostart.h"
+#include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_dns_cache.h"
-#include "client/platform/sim/sim_system_resolvers.h"
 #include "client/platform/sim/sim_driver_installer.h"
 #include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_flow_divert.h"
+#include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
@@ -53,7 +55,6 @@
 #include "client/platform/sim/sim_network_information.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_packet_divert.h"
-#include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_process_priority.h"
@@ -65,6 +66,7 @@
 #include "client/platform/sim/sim_system_checks.h"
 #include "client/platform/sim/sim_system_health.h"
 #include "client/platform/sim/sim_system_management.h"
+#include "client/platform/sim/sim_system_resolvers.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/platform/sim/sim_thread_priority.h"
 
@@ -112,6 +114,7 @@ Platform make_system_platform(const PlatformOptions& options) {
                                     : options.data_folder + QStringLiteral("/config_hive.json"));
   p.system_checks = std::make_unique<LinuxSystemChecks>();
   p.global_hot_keys = std::make_shared<X11GlobalHotKeys>();
+  p.adapter_dns = std::make_unique<ResolvedAdapterDns>();
   return p;
 }
 
@@ -153,6 +156,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.config_hive = std::make_unique<MemoryConfigHive>();
   p.system_checks = std::make_unique<SimSystemChecks>();
   p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
+  p.adapter_dns = std::make_unique<SimAdapterDns>();
   return p;
 }
 

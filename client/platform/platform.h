@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/platform/adapter_dns.h"
 #include "client/platform/command_runner.h"
 #include "client/platform/config_hive.h"
 #include "client/platform/crash_reporter_client.h"
@@ -101,4 +102,6 @@ struct Platform {
   // System-wide keyboard shortcuts (the overlay's toggle, the tunnel kick); shared with the
   // dispatcher that carries their presses to the GUI thread.
   std::shared_ptr<GlobalHotKeys> global_hot_keys;
+  // The network adapters' DNS servers (the DNS optimizer).
+  std::unique_ptr<AdapterDns> adapter_dns;
 };

@@ -160,6 +160,9 @@ class DiskStorage : public QObject {
     SettingsCatalogue& catalogue;
     Setting<QString> sys_primary_dns{catalogue, "dns_optimizer__text", "sys_primary_dns"};
     Setting<QString> sys_secondary_dns{catalogue, "dns_optimizer__text", "sys_secondary_dns"};
+    // Each adapter's DNS settings before the optimizer first changed them (JSON object by
+    // interface: {"automatic": bool, "servers": text}); erased once they are given back.
+    Setting<QString> adapters_before{catalogue, "dns_optimizer__text", "adapters_before"};
   };
   struct Replication {
     SettingsCatalogue& catalogue;

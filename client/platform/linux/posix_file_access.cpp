@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QByteArray>
 #include <QFile>
 
 #include <cerrno>
@@ -60,5 +61,44 @@ bool PosixFileAccess::create_private_file(const QString& path, QString* error) {
   // The mode given to open() passes through the umask, which can only take bits away.
   ::fchmod(fd, S_IRUSR | S_IWUSR);
   ::close(fd);
+  return true;
+}
+
+bool PosixFileAccess::replace_file(const QString& target, const QByteArray& bytes,
+                                   const QString& temporary) {
+  const QByteArray native_target = QFile::encodeName(target);
+  const QByteArray native_temporary = QFile::encodeName(temporary);
+  mode_t mode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+  struct stat info {};
+  if (::stat(native_target.constData(), &info) == 0) {
+    // A file marked read-only keeps its content, whoever the program runs as.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    mode = info.st_mode & 07777;
+  }
+  // Whatever lies at the temporary name (a link to somewhere else, a file left over) goes; the
+  // new file is created there or nothing is written.
+  if (::unlink(native_temporary.constData()) != 0 && errno != ENOENT) return false;
+  const int fd = ::open(native_temporary.constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return false;
+  bool written = ::fchmod(fd, mode) == 0;
+  const char* data = bytes.constData();
+  qsizetype left = bytes.size();
+  while (written && left > 0) {
+    const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      written = false;
+      break;
+    }
+    data += n;
+    left -= n;
+  }
+  if (written) written = ::fsync(fd) == 0;
+  if (::close(fd) != 0) written = false;
+  if (!written || ::rename(native_temporary.constData(), native_target.constData()) != 0) {
+    ::unlink(native_temporary.constData());
+    return false;
+  }
   return true;
 }

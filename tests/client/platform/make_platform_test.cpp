@@ -28,12 +28,14 @@
 #include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
+#include "client/platform/linux/resolved_adapter_dns.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/linux/tap_packet_divert.h"
 #include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/memory_config_hive.h"
+#include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
@@ -113,6 +115,7 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<LinuxSystemManagement>(p.system_management));
   EXPECT_TRUE(is<MemoryConfigHive>(p.config_hive));
   EXPECT_TRUE(is<X11GlobalHotKeys>(p.global_hot_keys));
+  EXPECT_TRUE(is<ResolvedAdapterDns>(p.adapter_dns));
   // This system's management service answers its start-up check; nothing is installed here.
   EXPECT_FALSE(p.system_management->connect("ROOT\\CIMV2")
                    ->query("SELECT PartComponent FROM Win32_LogicalDiskRootDirectory")
@@ -137,6 +140,7 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimThreadPriority>(p.thread_priority));
   EXPECT_TRUE(is<SimMachineIdentity>(p.machine_identity));
   EXPECT_TRUE(is<SimGlobalHotKeys>(p.global_hot_keys));
+  EXPECT_TRUE(is<SimAdapterDns>(p.adapter_dns));
   EXPECT_TRUE(is<SimDivertDriverProbes>(p.divert_driver_probes));
   EXPECT_TRUE(is<SimSystemRestart>(p.system_restart));
   EXPECT_TRUE(is<SimProcessMemory>(p.process_memory));

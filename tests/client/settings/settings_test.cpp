@@ -194,6 +194,7 @@ TEST_F(SettingsTest, CatalogueKeepsEveryTableAndKeyInAttachOrder) {
       "ram_optimizer__integer.optimize_routine_cycle_h",
       "dns_optimizer__text.sys_primary_dns",
       "dns_optimizer__text.sys_secondary_dns",
+      "dns_optimizer__text.adapters_before",
       "replication__integer.is_enabled",
       "replication__text.mac_addrs",
       "sys_monitor__integer.is_enabled",

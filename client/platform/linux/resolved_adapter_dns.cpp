@@ -1,0 +1,235 @@
+#include "client/platform/linux/resolved_adapter_dns.h"
+
+#include <arpa/inet.h>
+#include <net/if.h>
+
+#include <QByteArray>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QFile>
+#include <QList>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.resolve1");
+const QString kManagerPath = QStringLiteral("/org/freedesktop/resolve1");
+const QString kManager = QStringLiteral("org.freedesktop.resolve1.Manager");
+const QString kLink = QStringLiteral("org.freedesktop.resolve1.Link");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// One DNS server of a link: its address family and address bytes.
+struct LinkServer {
+  int family = 0;
+  QByteArray address;
+};
+
+QDBusArgument& operator<<(QDBusArgument& out, const LinkServer& server) {
+  out.beginStructure();
+  out << server.family << server.address;
+  out.endStructure();
+  return out;
+}
+const QDBusArgument& operator>>(const QDBusArgument& in, LinkServer& server) {
+  in.beginStructure();
+  in >> server.family >> server.address;
+  in.endStructure();
+  return in;
+}
+
+// One DNS server of the manager: its link, address family and address bytes.
+struct ManagerServer {
+  int link = 0;
+  int family = 0;
+  QByteArray address;
+};
+
+QDBusArgument& operator<<(QDBusArgument& out, const ManagerServer& server) {
+  out.beginStructure();
+  out << server.link << server.family << server.address;
+  out.endStructure();
+  return out;
+}
+const QDBusArgument& operator>>(const QDBusArgument& in, ManagerServer& server) {
+  in.beginStructure();
+  in >> server.link >> server.family >> server.address;
+  in.endStructure();
+  return in;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(LinkServer)
+Q_DECLARE_METATYPE(ManagerServer)
+
+namespace {
+
+void register_types() {
+  static const bool registered = [] {
+    qDBusRegisterMetaType<LinkServer>();
+    qDBusRegisterMetaType<QList<LinkServer>>();
+    qDBusRegisterMetaType<ManagerServer>();
+    qDBusRegisterMetaType<QList<ManagerServer>>();
+    return true;
+  }();
+  (void)registered;
+}
+
+bool resolved_runs(QDBusConnection& bus) {
+  return bus.isConnected() && bus.interface() &&
+         bus.interface()->isServiceRegistered(kService).value();
+}
+
+std::string ipv4_text(const QByteArray& bytes) {
+  if (bytes.size() != 4) return {};
+  char text[INET_ADDRSTRLEN] = {};
+  return inet_ntop(AF_INET, bytes.constData(), text, sizeof text) ? std::string(text) : "";
+}
+
+// A property of a resolved object, or an invalid argument.
+QDBusArgument property(QDBusConnection& bus, const QString& path, const QString& interface,
+                       const QString& name) {
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kService, path, kProperties, QStringLiteral("Get"));
+  call << interface << name;
+  const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  return reply.arguments().first().value<QDBusVariant>().variant().value<QDBusArgument>();
+}
+
+// The system's resolver addresses in /etc/resolv.conf, IPv4 only, without the local stub.
+std::vector<std::string> resolv_conf_servers() {
+  std::vector<std::string> servers;
+  QFile file(QStringLiteral("/etc/resolv.conf"));
+  if (!file.open(QIODevice::ReadOnly)) return servers;
+  while (!file.atEnd()) {
+    const QStringList fields = QString::fromLatin1(file.readLine()).simplified().split(' ');
+    if (fields.size() < 2 || fields[0] != QLatin1String("nameserver")) continue;
+    in_addr address{};
+    const std::string text = fields[1].toStdString();
+    if (inet_pton(AF_INET, text.c_str(), &address) != 1) continue;
+    if (text.rfind("127.", 0) == 0) continue;
+    servers.push_back(text);
+  }
+  return servers;
+}
+
+}  // namespace
+
+std::optional<std::vector<AdapterDns::Adapter>> ResolvedAdapterDns::active_adapters() {
+  QFile routes(QStringLiteral("/proc/net/route"));
+  if (!routes.open(QIODevice::ReadOnly)) return std::nullopt;
+  std::vector<Adapter> active;
+  routes.readLine();  // the header
+  while (!routes.atEnd()) {
+    const QStringList fields = QString::fromLatin1(routes.readLine()).simplified().split(' ');
+    if (fields.size() < 4) continue;
+    bool ok = false;
+    const unsigned flags = fields[3].toUInt(&ok, 16);
+    // A default route (destination 0) through a gateway, up.
+    if (!ok || fields[1] != QLatin1String("00000000") || (flags & 0x3) != 0x3) continue;
+    const std::string name = fields[0].toStdString();
+    QFile state(QStringLiteral("/sys/class/net/%1/operstate").arg(fields[0]));
+    const QByteArray operstate = state.open(QIODevice::ReadOnly) ? state.readAll().trimmed() : "";
+    if (operstate != "up" && operstate != "unknown") continue;
+    if (std::any_of(active.begin(), active.end(),
+                    [&](const Adapter& a) { return a.interface_id == name; })) {
+      continue;
+    }
+    active.push_back({name, name});
+  }
+  return active;
+}
+
+std::optional<AdapterDns::Settings> ResolvedAdapterDns::interface_settings(
+    const std::string& interface_id, uint32_t* error) {
+  if (error) *error = 0;
+  const unsigned index = if_nametoindex(interface_id.c_str());
+  if (index == 0) {
+    if (error) *error = kNotFound;
+    return std::nullopt;
+  }
+  Settings settings;
+  QDBusConnection bus = QDBusConnection::systemBus();
+  if (!resolved_runs(bus)) return settings;  // read-only: taken automatically
+  register_types();
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("GetLink"));
+  call << static_cast<int>(index);
+  const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+    if (error) *error = kNotFound;
+    return std::nullopt;
+  }
+  const QString path = reply.arguments().first().value<QDBusObjectPath>().path();
+  const QDBusArgument dns = property(bus, path, kLink, QStringLiteral("DNS"));
+  QList<LinkServer> servers;
+  if (dns.currentType() == QDBusArgument::ArrayType) dns >> servers;
+  std::string text;
+  for (const LinkServer& server : servers) {
+    const std::string address = server.family == AF_INET ? ipv4_text(server.address) : "";
+    if (address.empty()) continue;
+    if (!text.empty()) text += ',';
+    text += address;
+  }
+  settings.automatic = text.empty();
+  settings.servers = text;
+  return settings;
+}
+
+uint32_t ResolvedAdapterDns::set_interface_settings(const std::string& interface_id,
+                                                    const Settings& settings) {
+  const unsigned index = if_nametoindex(interface_id.c_str());
+  if (index == 0) return kNotFound;
+  QDBusConnection bus = QDBusConnection::systemBus();
+  if (!resolved_runs(bus)) return kNotSupported;
+  register_types();
+  QDBusMessage call;
+  if (settings.automatic) {
+    call = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
+                                          QStringLiteral("RevertLink"));
+    call << static_cast<int>(index);
+  } else {
+    QList<LinkServer> servers;
+    for (const QString& text : QString::fromStdString(settings.servers).split(',')) {
+      in_addr address{};
+      if (inet_pton(AF_INET, text.trimmed().toLatin1().constData(), &address) != 1) continue;
+      servers.push_back({AF_INET, QByteArray(reinterpret_cast<const char*>(&address), 4)});
+    }
+    if (servers.isEmpty()) return 87;  // nothing that is an address
+    call = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
+                                          QStringLiteral("SetLinkDNS"));
+    call << static_cast<int>(index) << QVariant::fromValue(servers);
+  }
+  const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
+  return reply.type() == QDBusMessage::ErrorMessage ? 5 : 0;  // 5: refused
+}
+
+std::optional<std::pair<std::string, std::string>> ResolvedAdapterDns::system_servers(
+    uint32_t* error) {
+  if (error) *error = 0;
+  std::vector<std::string> servers = resolv_conf_servers();
+  if (servers.empty()) {
+    // Behind resolved's local stub: the servers it resolves with.
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (resolved_runs(bus)) {
+      register_types();
+      const QDBusArgument dns = property(bus, kManagerPath, kManager, QStringLiteral("DNS"));
+      QList<ManagerServer> list;
+      if (dns.currentType() == QDBusArgument::ArrayType) dns >> list;
+      for (const ManagerServer& server : list) {
+        const std::string text = server.family == AF_INET ? ipv4_text(server.address) : "";
+        if (!text.empty()) servers.push_back(text);
+      }
+    }
+  }
+  if (servers.empty()) return std::nullopt;
+  return std::pair{servers[0], servers.size() > 1 ? servers[1] : std::string()};
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "client/platform/adapter_dns.h"
+
+// Network adapters with their DNS settings in memory, as a test sets them: active or not, which
+// ones refuse reads or changes, and the system's servers, which follow the first active adapter's
+// static servers unless a test fixes them. Every change is recorded.
+class SimAdapterDns : public AdapterDns {
+ public:
+  struct SimAdapter {
+    Adapter adapter;
+    bool active = true;
+    Settings settings;
+    // The servers a network hands out while the adapter is automatic ("a,b").
+    std::string automatic_servers;
+    uint32_t read_error = 0;
+    uint32_t write_error = 0;
+    // Accepts changes without taking them.
+    bool ignores_writes = false;
+  };
+
+  std::optional<std::vector<Adapter>> active_adapters() override {
+    if (!listable) return std::nullopt;
+    std::vector<Adapter> active;
+    for (const SimAdapter& a : adapters) {
+      if (a.active) active.push_back(a.adapter);
+    }
+    return active;
+  }
+  std::optional<Settings> interface_settings(const std::string& id, uint32_t* error) override {
+    SimAdapter* a = find(id);
+    const uint32_t code = !a ? kNotFound : a->read_error;
+    if (error) *error = code;
+    if (code != 0) return std::nullopt;
+    return a->settings;
+  }
+  uint32_t set_interface_settings(const std::string& id, const Settings& settings) override {
+    SimAdapter* a = find(id);
+    if (!a) return kNotFound;
+    if (a->write_error != 0) return a->write_error;
+    if (a->ignores_writes) return 0;
+    a->settings.automatic = settings.automatic;
+    a->settings.servers = settings.automatic ? std::string() : settings.servers;
+    changes.push_back({id, a->settings});
+    return 0;
+  }
+  std::optional<std::pair<std::string, std::string>> system_servers(uint32_t* error) override {
+    if (error) *error = system_error;
+    if (system_error != 0) return std::nullopt;
+    if (fixed_system_servers) return *fixed_system_servers;
+    for (const SimAdapter& a : adapters) {
+      if (!a.active) continue;
+      const std::string& text = a.settings.automatic ? a.automatic_servers : a.settings.servers;
+      if (text.empty()) continue;
+      const auto comma = text.find(',');
+      if (comma == std::string::npos) return std::pair{text, std::string()};
+      const auto next = text.find(',', comma + 1);
+      return std::pair{text.substr(0, comma), text.substr(comma + 1, next - comma - 1)};
+    }
+    return std::nullopt;
+  }
+  bool doh_supported() override { return doh; }
+
+  SimAdapter* find(const std::string& id) {
+    for (SimAdapter& a : adapters) {
+      if (a.adapter.interface_id == id) return &a;
+    }
+    return nullptr;
+  }
+
+  std::vector<SimAdapter> adapters;
+  bool listable = true;
+  bool doh = true;
+  uint32_t system_error = 0;
+  std::optional<std::pair<std::string, std::string>> fixed_system_servers;
+  std::vector<std::pair<std::string, Settings>> changes;
+};

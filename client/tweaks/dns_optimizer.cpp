@@ -1,0 +1,471 @@
+#include "client/tweaks/dns_optimizer.h"
+
+#include <QDateTime>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTimer>
+
+#include <algorithm>
+#include <mutex>
+
+#include "client/log/log.h"
+#include "client/pingers/dns_pinger.h"
+#include "client/platform/adapter_dns.h"
+#include "client/tweaks/adapter_dns_settings.h"
+
+namespace {
+
+// The host every test query asks for; the answer's content is not looked at.
+const QString kTestHost = QStringLiteral("dnstest.velquor.com");
+
+std::mutex default_mutex;
+DnsOptimizer::Environment& default_environment() {
+  static DnsOptimizer::Environment environment;
+  return environment;
+}
+
+}  // namespace
+
+const std::array<DnsProvider, 10>& dns_providers() {
+  static const std::array<DnsProvider, 10> table = {{
+      {"Google", "8.8.8.8", "8.8.4.4", true},
+      {"Cloudflare", "1.1.1.1", "1.0.0.1", true},
+      {"OpenDNS", "208.67.222.222", "208.67.220.220", true},
+      {"Verisign", "64.6.64.6", "64.6.65.6", true},
+      {"Adguard", "94.140.14.14", "94.140.15.15", true},
+      {"NextDNS", "45.90.28.0", "45.90.30.0", true},
+      {"Control D", "76.76.2.0", "76.76.10.0", true},
+      {"Comodo Secure", "8.26.56.26", "8.20.247.20", false},
+      {"Neustar", "156.154.70.1", "156.154.71.1", false},
+      {"Quad9", "9.9.9.9", "149.112.112.112", true},
+  }};
+  return table;
+}
+
+void DnsOptimizer::setDefaultEnvironment(Environment environment) {
+  std::lock_guard lock(default_mutex);
+  default_environment() = std::move(environment);
+}
+
+DnsOptimizer::DnsOptimizer(QObject* parent)
+    : DnsOptimizer(
+          [] {
+            std::lock_guard lock(default_mutex);
+            return default_environment();
+          }(),
+          parent) {}
+
+DnsOptimizer::DnsOptimizer(Environment environment, QObject* parent)
+    : QObject(parent), env_(std::move(environment)) {
+  if (env_.providers.empty()) env_.providers.assign(dns_providers().begin(), dns_providers().end());
+  pinger_ = new DnsPinger(this);
+  pinger_->port = env_.dns_port;
+  localRanges_.add_reserved_ranges(true);
+  initServers();
+  recheckAvailability();
+  pinger_->reportDnsReplies = true;
+  connect(pinger_, &DnsPinger::dnsReply, this, &DnsOptimizer::onDnsReply);
+  // Last: construction itself sends nothing through the relay.
+  if (env_.in_use_changed) {
+    connect(this, &DnsOptimizer::optimizedServerInUseChanged, this,
+            [relay = env_.in_use_changed](bool value) { relay(value); });
+  }
+}
+
+DnsOptimizer::~DnsOptimizer() = default;
+
+QList<DnsServer*> DnsOptimizer::entries() const {
+  QList<DnsServer*> list;
+  for (const ServerProbe& probe : probes_) list.push_back(probe.server);
+  return list;
+}
+
+bool DnsOptimizer::isWindowsServer(const DnsServer* server) {
+  return server && server->name() == QLatin1String("Windows");
+}
+
+void DnsOptimizer::initServers() {
+  for (const DnsProvider& provider : env_.providers) {
+    auto* server = new DnsServer(this);
+    server->setName(QString::fromUtf8(provider.name));
+    server->setPrimaryIp(QString::fromUtf8(provider.primary));
+    server->setSecondaryIp(QString::fromUtf8(provider.secondary));
+    probes_.push_back({server});
+  }
+  windowsServer_ = new DnsServer(this);
+  windowsServer_->setName(QStringLiteral("Windows"));
+  probes_.push_back({windowsServer_});
+  windowsServerFollowsSystem_ = true;
+  updateCurrentServer();
+  if (optimizedServerInUse_ && env_.settings) {
+    const QString primary = env_.settings->sys_primary_dns.value();
+    if (!primary.isEmpty()) {
+      windowsServer_->setPrimaryIp(primary);
+      windowsServer_->setSecondaryIp(env_.settings->sys_secondary_dns.value());
+      updateWindowsUsesLocalDns();
+      windowsServerFollowsSystem_ = false;
+    }
+  }
+}
+
+void DnsOptimizer::updateCurrentServer() {
+  DnsServer* match = nullptr;
+  if (env_.adapters) {
+    for (const ActiveDnsAdapter& adapter : get_active_dns_adapters(*env_.adapters)) {
+      const auto config = get_interface_dns_config(*env_.adapters, adapter.interface_id);
+      if (!config) continue;
+      std::string primary, secondary;
+      config->primary_and_secondary(primary, secondary);
+      if (primary.empty() || secondary.empty()) continue;
+      for (const ServerProbe& probe : probes_) {
+        if (isWindowsServer(probe.server)) continue;
+        if (probe.server->primaryIp().toStdString() == primary &&
+            probe.server->secondaryIp().toStdString() == secondary) {
+          match = probe.server;
+          break;
+        }
+      }
+      if (match) break;
+    }
+  }
+  setCurrentServer(match ? match : windowsServer_);
+  setOptimizedServerInUse(match != nullptr);
+}
+
+void DnsOptimizer::setCurrentServer(DnsServer* server) {
+  if (server == currentServer_) return;
+  if (log_exists()) {
+    log_debug_format(make_log_format("[DNS] Current DNS: %1% (%2% / %3%)") %
+                     server->name().toStdString() % server->primaryIp().toStdString() %
+                     server->secondaryIp().toStdString());
+  }
+  currentServer_ = server;
+  emit currentServerChanged(server);
+}
+
+void DnsOptimizer::setOptimizedServerInUse(bool value) {
+  if (value == optimizedServerInUse_) return;
+  optimizedServerInUse_ = value;
+  emit optimizedServerInUseChanged(value);
+}
+
+void DnsOptimizer::refreshWindowsServer() {
+  if (!env_.adapters) return;
+  const auto servers = get_system_dns_servers(*env_.adapters);
+  if (!servers) return;
+  windowsServer_->setPrimaryIp(QString::fromStdString(servers->first));
+  windowsServer_->setSecondaryIp(QString::fromStdString(servers->second));
+  updateWindowsUsesLocalDns();
+}
+
+void DnsOptimizer::updateWindowsUsesLocalDns() {
+  const QString primary = windowsServer_->primaryIp();
+  const QString secondary = windowsServer_->secondaryIp();
+  windowsUsesLocalDns_ = (!primary.isEmpty() && localRanges_.find_text(primary.toStdString())) ||
+                         (!secondary.isEmpty() && localRanges_.find_text(secondary.toStdString()));
+  if (log_exists()) {
+    log_debug_format(make_log_format("[DNS] Windows uses local DNS servers: %1%") %
+                     (windowsUsesLocalDns_ ? 1 : 0));
+  }
+}
+
+void DnsOptimizer::recheckAvailability() {
+  setAvailable(env_.adapters && !get_active_dns_adapters(*env_.adapters).empty());
+}
+
+void DnsOptimizer::setAvailable(bool value) {
+  if (value == available_) return;
+  available_ = value;
+  emit availableChanged(value);
+}
+
+void DnsOptimizer::setTestRunning(bool value) {
+  if (value == testRunning_) return;
+  testRunning_ = value;
+  emit testRunningChanged(value);
+}
+
+bool DnsOptimizer::startTest() {
+  if (testRunning_) return false;
+  log_info("[DNS] Start test");
+  for (ServerProbe& probe : probes_) probe.sentCount = probe.replyCount = probe.rttSumMs = 0;
+  if (windowsServerFollowsSystem_) {
+    refreshWindowsServer();
+    updateCurrentServer();
+  } else {
+    updateCurrentServer();
+    if (!optimizedServerInUse_) {
+      if (env_.settings) {
+        env_.settings->sys_primary_dns.erase();
+        env_.settings->sys_secondary_dns.erase();
+      }
+      windowsServerFollowsSystem_ = true;
+      refreshWindowsServer();
+      updateCurrentServer();
+    }
+  }
+  auto* round = new QTimer(this);
+  auto* completion = new QTimer(this);
+  round->setInterval(kRoundInterval);
+  completion->setInterval(kTestLength);
+  connect(round, &QTimer::timeout, this, &DnsOptimizer::sendQueryRound);
+  connect(completion, &QTimer::timeout, this, &DnsOptimizer::finishTest);
+  for (QTimer* timer : {round, completion}) {
+    connect(this, &DnsOptimizer::testFinished, timer, &QTimer::stop);
+    connect(this, &DnsOptimizer::testFinished, timer, &QObject::deleteLater);
+    timer->start();
+  }
+  setTestRunning(true);
+  sendQueryRound();
+  return true;
+}
+
+void DnsOptimizer::stopTest() {
+  if (!testRunning_) return;
+  log_info("[DNS] Abort test");
+  setTestRunning(false);
+  emit testFinished(false);
+}
+
+void DnsOptimizer::sendQueryRound() {
+  pinger_->queryName = kTestHost;
+  QSet<QString> sent;
+  for (ServerProbe& probe : probes_) {
+    if (probe.server == windowsServer_ && windowsUsesLocalDns_) continue;
+    const QString primary = probe.server->primaryIp();
+    const QString secondary = probe.server->secondaryIp();
+    const QString chosen =
+        secondary.isEmpty() ? primary : (probe.sentCount % 2 == 1 ? secondary : primary);
+    const QHostAddress address(chosen);
+    if (address.isNull()) continue;
+    if (sent.contains(chosen)) continue;
+    sent.insert(chosen);
+    pinger_->ping(address, kQueryTimeout);
+    ++probe.sentCount;
+  }
+}
+
+void DnsOptimizer::onDnsReply(const QHostAddress& server, bool, int rtt) {
+  if (!testRunning_) return;
+  QHostAddress plain = server;
+  bool mapped = false;
+  const quint32 v4 = server.toIPv4Address(&mapped);
+  if (mapped) plain = QHostAddress(v4);
+  const QString text = plain.toString();
+  for (ServerProbe& probe : probes_) {
+    if (probe.server->primaryIp() == text || probe.server->secondaryIp() == text) {
+      ++probe.replyCount;
+      probe.rttSumMs += static_cast<uint32_t>(std::max(rtt, 0));
+    }
+  }
+}
+
+void DnsOptimizer::finishTest() {
+  log_info("[DNS] Test completed");
+  updateServers();
+  const uint now = static_cast<uint>(QDateTime::currentSecsSinceEpoch());
+  if (now != testTimestamp_) {
+    testTimestamp_ = now;
+    emit testTimestampChanged(now);
+  }
+  setTestRunning(false);
+  emit testFinished(true);
+}
+
+void DnsOptimizer::updateServers() {
+  constexpr int kNoAnswer = DnsServer::kNoAnswerMs;
+  std::vector<DnsServer*> list;
+  bool duplicate = false;
+  for (const ServerProbe& probe : probes_) {
+    DnsServer* server = probe.server;
+    int time = kNoAnswer;
+    if (server == windowsServer_ && windowsUsesLocalDns_) {
+      time = -1;
+    } else if (probe.replyCount > 0) {
+      time = static_cast<int>(probe.rttSumMs / probe.replyCount);
+    }
+    server->setResponseTimeMs(time);
+    if (server != windowsServer_ && server->primaryIp() == windowsServer_->primaryIp() &&
+        server->secondaryIp() == windowsServer_->secondaryIp()) {
+      duplicate = true;
+    }
+    list.push_back(server);
+  }
+  const auto rank = [](int time) {
+    return time == -1 ? 1 : time == DnsServer::kNoAnswerMs ? 2 : 0;
+  };
+  std::stable_sort(list.begin(), list.end(), [&](DnsServer* a, DnsServer* b) {
+    const int ra = rank(a->responseTimeMs());
+    const int rb = rank(b->responseTimeMs());
+    if (ra != rb) return ra < rb;
+    if (a->responseTimeMs() != b->responseTimeMs())
+      return a->responseTimeMs() < b->responseTimeMs();
+    return a == currentServer_ && b != currentServer_;
+  });
+  for (std::size_t p = 0; p < list.size();) {
+    DnsServer* server = list[p];
+    if (duplicate && server == windowsServer_ && server != currentServer_) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(p));
+      continue;
+    }
+    server->setIsFastest(p == 0 && server->responseTimeMs() != kNoAnswer);
+    server->setIndex(static_cast<int>(p) + 1);
+    ++p;
+  }
+  const int current = currentServer_ ? currentServer_->index() - 1 : -1;
+  if (current >= 0 && current < static_cast<int>(list.size())) {
+    list.erase(list.begin() + current);
+  }
+  const QList<DnsServer*> published(list.begin(), list.end());
+  if (published != servers_) {
+    servers_ = published;
+    emit serversChanged(servers_);
+  }
+}
+
+void DnsOptimizer::rememberAdaptersBefore() {
+  if (!env_.settings || !env_.adapters) return;
+  QJsonObject before =
+      QJsonDocument::fromJson(env_.settings->adapters_before.value().toUtf8()).object();
+  bool added = false;
+  for (const ActiveDnsAdapter& adapter : get_active_dns_adapters(*env_.adapters)) {
+    const QString id = QString::fromStdString(adapter.interface_id);
+    if (before.contains(id)) continue;  // what it had before the first switch stays
+    const auto config = get_interface_dns_config(*env_.adapters, adapter.interface_id);
+    if (!config) continue;
+    before.insert(id, QJsonObject{{"automatic", config->automatic},
+                                  {"servers", QString::fromStdString(config->servers)}});
+    added = true;
+  }
+  if (added) {
+    env_.settings->adapters_before.set_value(
+        QString::fromUtf8(QJsonDocument(before).toJson(QJsonDocument::Compact)));
+  }
+}
+
+bool DnsOptimizer::setServer(int index) {
+  DnsServer* entry = nullptr;
+  for (const ServerProbe& probe : probes_) {
+    if (probe.server->index() == index) {
+      entry = probe.server;
+      break;
+    }
+  }
+  if (!entry) {
+    if (log_exists()) log_error_format(make_log_format("[DNS] No server with index %1%") % index);
+    return false;
+  }
+  if (log_exists()) {
+    log_info_format(make_log_format("[DNS] Set DNS servers to %1%,%2%") %
+                    entry->primaryIp().toStdString() % entry->secondaryIp().toStdString());
+  }
+  if (entry == currentServer_) {
+    QTimer::singleShot(0, entry,
+                       [this, entry] { emit serverUnchanged(entry->name(), entry->isFastest()); });
+    return true;
+  }
+  bool success = false;
+  QStringList failed;
+  if (env_.adapters) {
+    rememberAdaptersBefore();
+    const std::string primary = entry->primaryIp().toStdString();
+    const std::string secondary = entry->secondaryIp().toStdString();
+    const std::string wanted =
+        !primary.empty() && !secondary.empty() ? primary + "," + secondary : primary;
+    for (const ActiveDnsAdapter& adapter : get_active_dns_adapters(*env_.adapters)) {
+      bool taken =
+          set_adapter_dns_servers(*env_.adapters, adapter.interface_id, primary, secondary);
+      if (taken) {
+        // Counted only when the adapter reads back what was set.
+        const auto config = get_interface_dns_config(*env_.adapters, adapter.interface_id);
+        taken = config && !config->automatic && config->servers == wanted;
+      }
+      if (taken) {
+        success = true;
+      } else {
+        failed.push_back(QString::fromStdString(adapter.adapter_name));
+      }
+    }
+  }
+  if (success) {
+    if (currentServer_ == windowsServer_ && env_.settings) {
+      env_.settings->sys_primary_dns.set_value(windowsServer_->primaryIp());
+      env_.settings->sys_secondary_dns.set_value(windowsServer_->secondaryIp());
+      windowsServerFollowsSystem_ = false;
+    }
+    if (env_.flush_dns_cache) env_.flush_dns_cache();
+  }
+  updateCurrentServer();
+  updateServers();
+  if (success && !failed.isEmpty() && log_exists()) {
+    log_warning_format(make_log_format("[DNS] DNS servers of %1% were not changed") %
+                       failed.join(QStringLiteral(", ")).toStdString());
+  }
+  QTimer::singleShot(0, entry, [this, entry, success, failed] {
+    if (!success) {
+      emit serverChangeError(entry->name());
+      return;
+    }
+    emit serverChanged(entry->name(), entry->isFastest());
+    if (!failed.isEmpty()) emit serverChangeIncomplete(entry->name(), failed);
+  });
+  return true;
+}
+
+bool DnsOptimizer::resetWindowsDefault() {
+  const std::vector<ActiveDnsAdapter> adapters =
+      env_.adapters ? get_active_dns_adapters(*env_.adapters) : std::vector<ActiveDnsAdapter>();
+  if (adapters.empty()) {
+    log_error("[DNS] No active IPv4 adapters found");
+    return false;
+  }
+  // Each adapter gets back what it had before the first switch: its own static servers, or
+  // automatic servers; an adapter the optimizer never changed becomes automatic.
+  const QJsonObject before =
+      env_.settings
+          ? QJsonDocument::fromJson(env_.settings->adapters_before.value().toUtf8()).object()
+          : QJsonObject();
+  bool success = false;
+  QJsonObject not_restored = before;
+  for (const ActiveDnsAdapter& adapter : adapters) {
+    if (log_exists()) {
+      log_info_format(make_log_format("[DNS] Reset DNS servers of %1%") % adapter.adapter_name);
+    }
+    InterfaceDnsConfig config;
+    const QJsonObject had = before.value(QString::fromStdString(adapter.interface_id)).toObject();
+    const std::string servers = had.value("servers").toString().toStdString();
+    if (!had.isEmpty() && !had.value("automatic").toBool(true) && !servers.empty()) {
+      config.automatic = false;
+      config.servers = servers;
+    }
+    if (set_interface_dns_config(*env_.adapters, adapter.interface_id, config)) {
+      success = true;
+      not_restored.remove(QString::fromStdString(adapter.interface_id));
+    }
+  }
+  if (!success) {
+    log_error("[DNS] Reset failed");
+    return false;
+  }
+  if (env_.flush_dns_cache) env_.flush_dns_cache();
+  if (env_.settings) {
+    env_.settings->sys_primary_dns.erase();
+    env_.settings->sys_secondary_dns.erase();
+  }
+  // An adapter that did not take its old settings back keeps them on record for the next reset.
+  if (env_.settings) {
+    if (not_restored.isEmpty()) {
+      env_.settings->adapters_before.erase();
+    } else {
+      env_.settings->adapters_before.set_value(
+          QString::fromUtf8(QJsonDocument(not_restored).toJson(QJsonDocument::Compact)));
+    }
+  }
+  windowsServerFollowsSystem_ = true;
+  refreshWindowsServer();
+  updateCurrentServer();
+  updateServers();
+  return true;
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "client/dns/dns_server.h"
+#include "client/netbase/ip_prefix_set.h"
+#include "client/settings/disk_storage.h"
+
+class AdapterDns;
+class DnsPinger;
+class QHostAddress;
+
+// One public DNS provider of the built-in table.
+struct DnsProvider {
+  const char* name;
+  const char* primary;
+  const char* secondary;
+  bool anycast;
+};
+
+// The ten providers the optimizer ranks, in table order.
+const std::array<DnsProvider, 10>& dns_providers();
+
+// Ranks the public DNS providers and the system's own servers ("Windows") by the response time a
+// three-second test measures, tells which of them the adapters use, switches every active adapter
+// to a chosen provider and returns the adapters to what they had. GUI thread.
+//
+// Every switch keeps what each adapter had before the first switch (its static servers, or that
+// it took them automatically) in the settings, and `resetWindowsDefault` gives each adapter that
+// back; a switch that an adapter did not take (read back afterwards) is not counted as done.
+class DnsOptimizer : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(bool available READ available NOTIFY availableChanged)
+  Q_PROPERTY(DnsServer* currentServer READ currentServer NOTIFY currentServerChanged)
+  Q_PROPERTY(QList<DnsServer*> servers READ servers NOTIFY serversChanged)
+  Q_PROPERTY(bool testRunning READ testRunning NOTIFY testRunningChanged)
+  Q_PROPERTY(uint testTimestamp READ testTimestamp NOTIFY testTimestampChanged)
+  Q_PROPERTY(bool optimizedServerInUse READ optimizedServerInUse NOTIFY optimizedServerInUseChanged)
+
+ public:
+  // What the optimizer uses of the program.
+  struct Environment {
+    AdapterDns* adapters = nullptr;
+    DiskStorage::DnsOptimizer* settings = nullptr;
+    // Clears the system's resolver cache.
+    std::function<void()> flush_dns_cache;
+    // The relay of optimizedServerInUseChanged to the DNS override.
+    std::function<void(bool in_use)> in_use_changed;
+    // The providers ranked; the built-in table unless a test points them elsewhere.
+    std::vector<DnsProvider> providers;
+    // The port the test queries go to.
+    uint16_t dns_port = 53;
+  };
+  // The environment of the optimizers the QML engine creates; set by the program at start.
+  static void setDefaultEnvironment(Environment environment);
+
+  explicit DnsOptimizer(QObject* parent = nullptr);
+  explicit DnsOptimizer(Environment environment, QObject* parent = nullptr);
+  ~DnsOptimizer() override;
+
+  bool available() const { return available_; }
+  DnsServer* currentServer() const { return currentServer_; }
+  QList<DnsServer*> servers() const { return servers_; }
+  bool testRunning() const { return testRunning_; }
+  uint testTimestamp() const { return testTimestamp_; }
+  bool optimizedServerInUse() const { return optimizedServerInUse_; }
+  // The entry that stands for the system's own servers.
+  DnsServer* windowsServer() const { return windowsServer_; }
+  // Every entry: the providers in table order, the "Windows" entry last.
+  QList<DnsServer*> entries() const;
+
+  Q_INVOKABLE bool startTest();
+  Q_INVOKABLE void stopTest();
+  Q_INVOKABLE bool setServer(int index);
+  Q_INVOKABLE bool resetWindowsDefault();
+  Q_INVOKABLE void recheckAvailability();
+
+  static constexpr std::chrono::milliseconds kRoundInterval{200};
+  static constexpr std::chrono::milliseconds kTestLength{3000};
+  static constexpr std::chrono::milliseconds kQueryTimeout{201};
+
+ signals:
+  void availableChanged(bool value);
+  void serversChanged(QList<DnsServer*> value);
+  void testRunningChanged(bool value);
+  void testTimestampChanged(uint value);
+  void optimizedServerInUseChanged(bool value);
+  void testFinished(bool success);
+  void serverChanged(QString serverName, bool isFastest);
+  void serverUnchanged(QString serverName, bool isFastest);
+  void serverChangeError(QString serverName);
+  void currentServerChanged(DnsServer* server);
+  // Some active adapters did not take the chosen servers (named by their adapter names); follows
+  // serverChanged when the others did.
+  void serverChangeIncomplete(QString serverName, QStringList adapters);
+
+ private:
+  struct ServerProbe {
+    DnsServer* server = nullptr;
+    uint32_t sentCount = 0;
+    uint32_t replyCount = 0;
+    uint32_t rttSumMs = 0;
+  };
+
+  static bool isWindowsServer(const DnsServer* server);
+  void initServers();
+  void updateCurrentServer();
+  void setCurrentServer(DnsServer* server);
+  void setOptimizedServerInUse(bool value);
+  void refreshWindowsServer();
+  void updateWindowsUsesLocalDns();
+  void sendQueryRound();
+  void onDnsReply(const QHostAddress& server, bool hasIpRecords, int rtt);
+  void finishTest();
+  void updateServers();
+  void setAvailable(bool value);
+  void setTestRunning(bool value);
+  // Each active adapter's settings before the first switch away from them, once.
+  void rememberAdaptersBefore();
+
+  Environment env_;
+  bool available_ = true;
+  QList<DnsServer*> servers_;
+  bool testRunning_ = false;
+  uint testTimestamp_ = 0;
+  bool optimizedServerInUse_ = false;
+  DnsPinger* pinger_ = nullptr;
+  std::vector<ServerProbe> probes_;
+  bool windowsServerFollowsSystem_ = true;
+  DnsServer* windowsServer_ = nullptr;
+  DnsServer* currentServer_ = nullptr;
+  IpPrefixSet localRanges_;
+  bool windowsUsesLocalDns_ = false;
+};

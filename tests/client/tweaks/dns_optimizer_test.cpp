@@ -1,0 +1,255 @@
+// The DNS optimizer ranking DNS peers on loopback addresses (fast, slow, silent) with real
+// queries, and switching the adapters of the simulated adapter layer and giving them back what
+// they had.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QHostAddress>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <memory>
+#include <vector>
+
+#include "client/platform/sim/sim_adapter_dns.h"
+#include "client/platform/sim/sim_secret_store.h"
+#include "client/settings/disk_storage.h"
+#include "client/tweaks/dns_optimizer.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A DNS server on one loopback address that answers every query after `delay`, or never.
+class LoopbackDnsPeer : public QObject {
+ public:
+  LoopbackDnsPeer(const QString& address, quint16 port,
+                  std::optional<std::chrono::milliseconds> delay)
+      : delay_(delay) {
+    bound = socket_.bind(QHostAddress(address), port);
+    connect(&socket_, &QUdpSocket::readyRead, this, [this] {
+      while (socket_.hasPendingDatagrams()) {
+        QByteArray query(static_cast<int>(socket_.pendingDatagramSize()), 0);
+        QHostAddress from;
+        quint16 from_port = 0;
+        socket_.readDatagram(query.data(), query.size(), &from, &from_port);
+        ++queries;
+        if (!delay_ || query.size() < 12) continue;
+        QByteArray answer = query;
+        answer[2] = static_cast<char>(answer[2] | 0x80);  // a response
+        QTimer::singleShot(*delay_, this, [this, answer, from, from_port] {
+          socket_.writeDatagram(answer, from, from_port);
+        });
+      }
+    });
+  }
+  quint16 port() const { return socket_.localPort(); }
+
+  bool bound = false;
+  int queries = 0;
+
+ private:
+  QUdpSocket socket_;
+  std::optional<std::chrono::milliseconds> delay_;
+};
+
+class DnsOptimizerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString error;
+    ASSERT_TRUE(storage.open(QDir(dir.path()), error, std::make_shared<SimSecretStore>()))
+        << error.toStdString();
+    adapters.adapters.push_back(
+        {{"eth0", "Ethernet"}, true, {false, "10.0.0.53,10.0.0.54", {}}, ""});
+    adapters.adapters.push_back({{"wlan0", "Wi-Fi"}, true, {true, "", {}}, "192.168.1.1"});
+    adapters.adapters.push_back({{"tun0", "VPN"}, false, {true, "", {}}, ""});
+  }
+
+  DnsOptimizer::Environment environment(uint16_t port = 53) {
+    DnsOptimizer::Environment env;
+    env.adapters = &adapters;
+    env.settings = &storage.dns_optimizer;
+    env.flush_dns_cache = [this] { ++flushes; };
+    env.in_use_changed = [this](bool value) { relayed.push_back(value); };
+    env.providers = {{"Fast", "127.0.0.2", "127.0.0.3", true},
+                     {"Slow", "127.0.0.4", "127.0.0.5", true},
+                     {"Silent", "127.0.0.6", "127.0.0.7", false}};
+    env.dns_port = port;
+    return env;
+  }
+  std::string servers_of(const char* id) {
+    const auto* a = adapters.find(id);
+    return a->settings.automatic ? "auto" : a->settings.servers;
+  }
+  static QStringList names(const QList<DnsServer*>& list) {
+    QStringList out;
+    for (const DnsServer* s : list) out << s->name();
+    return out;
+  }
+
+  ScopedCapturedLog log;
+  QTemporaryDir dir;
+  DiskStorage storage;
+  SimAdapterDns adapters;
+  int flushes = 0;
+  std::vector<bool> relayed;
+};
+
+TEST_F(DnsOptimizerTest, RanksLoopbackPeersByTheirAnswers) {
+  // Fast answers at once, slow after 60 ms, silent never; one port on every address.
+  auto fast = std::make_unique<LoopbackDnsPeer>("127.0.0.2", 0, 0ms);
+  ASSERT_TRUE(fast->bound);
+  const quint16 port = fast->port();
+  std::vector<std::unique_ptr<LoopbackDnsPeer>> peers;
+  peers.push_back(std::make_unique<LoopbackDnsPeer>("127.0.0.3", port, 0ms));
+  peers.push_back(std::make_unique<LoopbackDnsPeer>("127.0.0.4", port, 60ms));
+  peers.push_back(std::make_unique<LoopbackDnsPeer>("127.0.0.5", port, 60ms));
+  peers.push_back(std::make_unique<LoopbackDnsPeer>("127.0.0.6", port, std::nullopt));
+  peers.push_back(std::make_unique<LoopbackDnsPeer>("127.0.0.7", port, std::nullopt));
+  for (const auto& peer : peers) ASSERT_TRUE(peer->bound);
+  // The system resolves through a router at a private address: not measured.
+  adapters.fixed_system_servers = std::pair{std::string("192.168.1.1"), std::string()};
+
+  DnsOptimizer optimizer(environment(port));
+  EXPECT_TRUE(optimizer.servers().isEmpty());
+  EXPECT_EQ(optimizer.currentServer(), optimizer.windowsServer());
+  EXPECT_FALSE(optimizer.optimizedServerInUse());
+  EXPECT_TRUE(relayed.empty());  // construction sends nothing through the relay
+
+  QSignalSpy finished(&optimizer, &DnsOptimizer::testFinished);
+  ASSERT_TRUE(optimizer.startTest());
+  EXPECT_FALSE(optimizer.startTest());  // one at a time
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_TRUE(finished.at(0).at(0).toBool());
+  EXPECT_FALSE(optimizer.testRunning());
+  EXPECT_GT(optimizer.testTimestamp(), 0u);
+
+  // Measured first (fastest first), then the unmeasured system entry, then the silent one; the
+  // current server (the system's) is not in the list.
+  EXPECT_EQ(names(optimizer.servers()), (QStringList{"Fast", "Slow", "Silent"}));
+  const QList<DnsServer*> all = optimizer.entries();
+  EXPECT_TRUE(all[0]->isFastest());
+  EXPECT_EQ(all[0]->index(), 1);
+  EXPECT_LT(all[0]->responseTimeMs(), all[1]->responseTimeMs());
+  EXPECT_GE(all[1]->responseTimeMs(), 60);
+  EXPECT_EQ(all[1]->index(), 2);
+  EXPECT_EQ(all[3]->responseTimeMs(), -1);
+  EXPECT_EQ(all[3]->status(), DnsServer::NotMeasured);
+  EXPECT_EQ(all[3]->index(), 3);
+  EXPECT_EQ(all[2]->responseTimeMs(), DnsServer::kNoAnswerMs);
+  EXPECT_EQ(all[2]->status(), DnsServer::Unresponsive);
+  EXPECT_EQ(all[2]->index(), 4);
+  // Each entry alternated between its two servers; the router was never asked.
+  EXPECT_GT(fast->queries, 0);
+  EXPECT_GT(peers[0]->queries, 0);
+  EXPECT_GT(peers[3]->queries, 0);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "[DNS] Start test"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "[DNS] Test completed"));
+}
+
+TEST_F(DnsOptimizerTest, AnAbortedTestKeepsTheRanking) {
+  DnsOptimizer optimizer(environment(1));  // nothing answers on port 1
+  QSignalSpy finished(&optimizer, &DnsOptimizer::testFinished);
+  optimizer.stopTest();  // none runs: nothing
+  EXPECT_EQ(finished.count(), 0);
+  ASSERT_TRUE(optimizer.startTest());
+  optimizer.stopTest();
+  ASSERT_EQ(finished.count(), 1);
+  EXPECT_FALSE(finished.at(0).at(0).toBool());
+  EXPECT_EQ(optimizer.testTimestamp(), 0u);
+  EXPECT_TRUE(optimizer.servers().isEmpty());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "[DNS] Abort test"));
+}
+
+TEST_F(DnsOptimizerTest, SwitchingAndResettingGivesEachAdapterWhatItHad) {
+  adapters.adapters.push_back({{"wwan0", "Mobile"}, true, {true, "", {}}, "", 0, 31});
+  DnsOptimizer optimizer(environment());
+  QSignalSpy changed(&optimizer, &DnsOptimizer::serverChanged);
+  QSignalSpy incomplete(&optimizer, &DnsOptimizer::serverChangeIncomplete);
+  // Before a ranking every entry has index -1: -1 picks the first provider.
+  EXPECT_FALSE(optimizer.setServer(1));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[DNS] No server with index 1"));
+  ASSERT_TRUE(optimizer.setServer(-1));
+  EXPECT_EQ(servers_of("eth0"), "127.0.0.2,127.0.0.3");
+  EXPECT_EQ(servers_of("wlan0"), "127.0.0.2,127.0.0.3");
+  EXPECT_EQ(servers_of("wwan0"), "auto");  // refused
+  EXPECT_EQ(servers_of("tun0"), "auto");   // not active: untouched
+  EXPECT_TRUE(optimizer.optimizedServerInUse());
+  EXPECT_EQ(optimizer.currentServer()->name(), QStringLiteral("Fast"));
+  EXPECT_EQ(relayed, std::vector<bool>{true});
+  EXPECT_EQ(flushes, 1);
+  ASSERT_TRUE(changed.wait(5000));
+  EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("Fast"));
+  ASSERT_TRUE(incomplete.count() == 1 || incomplete.wait(5000));
+  EXPECT_EQ(incomplete.at(0).at(1).toStringList(), QStringList{"Mobile"});
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Warning, "[DNS] DNS servers of Mobile were not changed"));
+
+  // Another provider: what the adapters had before the first switch stays on record.
+  ASSERT_TRUE(optimizer.setServer(optimizer.entries()[1]->index()));
+  EXPECT_EQ(servers_of("eth0"), "127.0.0.4,127.0.0.5");
+
+  // The reset gives eth0 its own static servers back and wlan0 its automatic ones.
+  adapters.find("wwan0")->write_error = 0;
+  ASSERT_TRUE(optimizer.resetWindowsDefault());
+  EXPECT_EQ(servers_of("eth0"), "10.0.0.53,10.0.0.54");
+  EXPECT_EQ(servers_of("wlan0"), "auto");
+  EXPECT_EQ(servers_of("wwan0"), "auto");
+  EXPECT_FALSE(optimizer.optimizedServerInUse());
+  EXPECT_EQ(optimizer.currentServer(), optimizer.windowsServer());
+  EXPECT_TRUE(storage.dns_optimizer.adapters_before.value().isEmpty());
+  EXPECT_TRUE(storage.dns_optimizer.sys_primary_dns.value().isEmpty());
+  // The "Windows" entry shows what the system reports now: eth0's own servers.
+  EXPECT_EQ(optimizer.windowsServer()->primaryIp(), QStringLiteral("10.0.0.53"));
+  EXPECT_EQ(optimizer.windowsServer()->secondaryIp(), QStringLiteral("10.0.0.54"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "[DNS] Reset DNS servers of Ethernet"));
+}
+
+TEST_F(DnsOptimizerTest, AnAdapterThatDoesNotTakeTheServersIsNotCounted) {
+  // The adapter layer accepts the call but the interface keeps its servers.
+  adapters.adapters.resize(1);
+  adapters.find("eth0")->ignores_writes = true;
+  DnsOptimizer optimizer(environment());
+  QSignalSpy error(&optimizer, &DnsOptimizer::serverChangeError);
+  QSignalSpy changed(&optimizer, &DnsOptimizer::serverChanged);
+  ASSERT_TRUE(optimizer.setServer(-1));
+  ASSERT_TRUE(error.wait(5000));
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_FALSE(optimizer.optimizedServerInUse());
+  EXPECT_EQ(flushes, 0);
+  EXPECT_TRUE(storage.dns_optimizer.sys_primary_dns.value().isEmpty());
+}
+
+TEST_F(DnsOptimizerTest, ARestartWhileAProviderIsInUseShowsTheStoredServers) {
+  adapters.find("eth0")->settings.servers = "127.0.0.4,127.0.0.5";
+  storage.dns_optimizer.sys_primary_dns.set_value(QStringLiteral("10.0.0.53"));
+  storage.dns_optimizer.sys_secondary_dns.set_value(QStringLiteral("10.0.0.54"));
+  DnsOptimizer optimizer(environment());
+  EXPECT_TRUE(optimizer.optimizedServerInUse());
+  EXPECT_EQ(optimizer.currentServer()->name(), QStringLiteral("Slow"));
+  EXPECT_EQ(optimizer.windowsServer()->primaryIp(), QStringLiteral("10.0.0.53"));
+  EXPECT_TRUE(relayed.empty());
+  // Swapped addresses are not the provider.
+  adapters.find("eth0")->settings.servers = "127.0.0.5,127.0.0.4";
+  DnsOptimizer swapped(environment());
+  EXPECT_FALSE(swapped.optimizedServerInUse());
+}
+
+TEST_F(DnsOptimizerTest, WithoutActiveAdapters) {
+  for (auto& a : adapters.adapters) a.active = false;
+  DnsOptimizer optimizer(environment());
+  EXPECT_FALSE(optimizer.available());
+  QSignalSpy error(&optimizer, &DnsOptimizer::serverChangeError);
+  ASSERT_TRUE(optimizer.setServer(-1));
+  EXPECT_TRUE(error.wait(5000));
+  EXPECT_FALSE(optimizer.resetWindowsDefault());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[DNS] No active IPv4 adapters found"));
+  adapters.adapters[0].active = true;
+  optimizer.recheckAvailability();
+  EXPECT_TRUE(optimizer.available());
+}
+
+}  // namespace

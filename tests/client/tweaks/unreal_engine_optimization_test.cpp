@@ -1,0 +1,235 @@
+// The Unreal Engine booster on fixture game folders: finding GameUserSettings.ini, applying a
+// preset with its backup, reverting, and the files' faults.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "client/platform/linux/posix_file_access.h"
+#include "client/tweaks/ini_patcher.h"
+#include "client/tweaks/unreal_engine_optimization.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kSettings[] =
+    "[ScalabilityGroups]\r\nsg.ResolutionQuality=100\r\nsg.ShadowQuality=3\r\n"
+    "sg.EffectsQuality=3\r\n\r\n[/Script/Engine.GameUserSettings]\r\nbUseVSync=True\r\n"
+    "FrameRateLimit=60.000000\r\n";
+constexpr char kPreset[] =
+    R"([{"section":"ScalabilityGroups","key":"sg.ShadowQuality","value":"0"},)"
+    R"({"section":"ScalabilityGroups","key":"sg.EffectsQuality","value":"1"},)"
+    R"({"section":"ScalabilityGroups","key":"sg.FoliageQuality","value":"0"},)"
+    R"({"section":"/Script/Engine.GameUserSettings","key":"bUseVSync","value":"False"}])";
+
+void write(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string read(const fs::path& path) { return read_text_file(path).value_or("<missing>"); }
+
+// The settings as the INI writer lays them out (blank lines between sections as it writes them).
+std::string written(const std::string& text) { return IniPatcher(text).to_string(); }
+
+class UnrealEngineOptimizationTest : public ::testing::Test {
+ protected:
+  fs::path root() const { return dir.path().toStdString(); }
+  fs::path game() const { return root() / "Games" / "Shooter"; }
+  fs::path local() const { return root() / "Local"; }
+  // The game's files: its installation folder and its settings in the local data folder.
+  EngineConfigPaths install(const std::string& settings = kSettings) {
+    fs::create_directories(game() / "ShooterGame" / "Binaries");
+    const fs::path config =
+        local() / "ShooterGame" / "Saved" / "Config" / "Windows" / "GameUserSettings.ini";
+    write(config, settings);
+    auto paths = optimization.resolve_config_path(game(), local());
+    EXPECT_TRUE(paths);
+    return paths.value_or(EngineConfigPaths{});
+  }
+
+  QTemporaryDir dir;
+  ScopedCapturedLog log;
+  PosixFileAccess files;
+  UnrealEngineOptimization optimization{files, kPreset};
+};
+
+TEST_F(UnrealEngineOptimizationTest, ApplyRevertAndASecondRevert) {
+  const EngineConfigPaths paths = install();
+  EXPECT_EQ(paths.backup_path.string(), paths.config_path.string() + ".velquor-backup.json");
+
+  ASSERT_TRUE(optimization.apply(paths));
+  EXPECT_EQ(read(paths.config_path),
+            written("[ScalabilityGroups]\r\nsg.ResolutionQuality=100\r\nsg.ShadowQuality=0\r\n"
+                    "sg.EffectsQuality=1\r\n\r\n[/Script/Engine.GameUserSettings]\r\n"
+                    "bUseVSync=False\r\nFrameRateLimit=60.000000\r\n"));
+  EXPECT_EQ(read(paths.backup_path),
+            "[\n"
+            "    {\n        \"key\": \"sg.ShadowQuality\",\n        \"section\": "
+            "\"ScalabilityGroups\",\n        \"value\": \"3\"\n    },\n"
+            "    {\n        \"key\": \"sg.EffectsQuality\",\n        \"section\": "
+            "\"ScalabilityGroups\",\n        \"value\": \"3\"\n    },\n"
+            "    {\n        \"key\": \"bUseVSync\",\n        \"section\": "
+            "\"/Script/Engine.GameUserSettings\",\n        \"value\": \"True\"\n    }\n"
+            "]\n");
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Info, "[UnrealEngineOptimization] Applied 3 setting(s) to " +
+                          paths.config_path.string() +
+                          ": [ScalabilityGroups] sg.ShadowQuality: 3 -> 0; [ScalabilityGroups] "
+                          "sg.EffectsQuality: 3 -> 1; [/Script/Engine.GameUserSettings] "
+                          "bUseVSync: True -> False"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "[UnrealEngineOptimization] Skipping [ScalabilityGroups] "
+                                   "sg.FoliageQuality: not present in " +
+                                       paths.config_path.string()));
+
+  // A second apply is refused and changes nothing.
+  const std::string applied = read(paths.config_path);
+  EXPECT_FALSE(optimization.apply(paths));
+  EXPECT_EQ(read(paths.config_path), applied);
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "[UnrealEngineOptimization] Refusing to apply: an un-reverted backup already exists at " +
+          paths.backup_path.string()));
+
+  // The same game resolves to the patched file while the backup exists.
+  const auto again = optimization.resolve_config_path(game(), local());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->config_path, paths.config_path);
+
+  ASSERT_TRUE(optimization.revert(paths));
+  EXPECT_EQ(read(paths.config_path), written(kSettings));
+  EXPECT_FALSE(fs::exists(paths.backup_path));
+  EXPECT_FALSE(optimization.revert(paths));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "[UnrealEngineOptimization] No backup found to revert: " + paths.backup_path.string()));
+  EXPECT_EQ(read(paths.config_path), written(kSettings));
+}
+
+TEST_F(UnrealEngineOptimizationTest, AGameNeverStartedHasNoKeysToChange) {
+  const EngineConfigPaths paths = install("[ScalabilityGroups]\r\nsg.ResolutionQuality=100\r\n");
+  EXPECT_FALSE(optimization.apply(paths));
+  EXPECT_FALSE(fs::exists(paths.backup_path));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Warning, "[UnrealEngineOptimization] No targeted keys were present in " +
+                             paths.config_path.string() +
+                             " - the game must be launched at least once before it can be "
+                             "optimized."));
+}
+
+TEST_F(UnrealEngineOptimizationTest, ADamagedIniGivesNoKeys) {
+  const EngineConfigPaths paths = install(std::string("\0\xff\xfe garbage [[[ =\r\n", 19));
+  EXPECT_FALSE(optimization.apply(paths));
+  EXPECT_FALSE(fs::exists(paths.backup_path));
+  EXPECT_EQ(read(paths.config_path), std::string("\0\xff\xfe garbage [[[ =\r\n", 19));
+}
+
+TEST_F(UnrealEngineOptimizationTest, AReadOnlyFileIsLeftAsItWasWithoutABackup) {
+  const EngineConfigPaths paths = install();
+  fs::permissions(paths.config_path, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(optimization.apply(paths));
+  EXPECT_EQ(read(paths.config_path), kSettings);
+  EXPECT_FALSE(fs::exists(paths.backup_path));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "[UnrealEngineOptimization] Failed to write config file: " + paths.config_path.string()));
+
+  // Read-only after an apply: the revert fails and keeps the backup for a later try.
+  fs::permissions(paths.config_path, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(optimization.apply(paths));
+  fs::permissions(paths.config_path, fs::perms::owner_read);
+  EXPECT_FALSE(optimization.revert(paths));
+  EXPECT_TRUE(fs::exists(paths.backup_path));
+  fs::permissions(paths.config_path, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(optimization.revert(paths));
+  EXPECT_EQ(read(paths.config_path), written(kSettings));
+}
+
+TEST_F(UnrealEngineOptimizationTest, RevertFaults) {
+  const EngineConfigPaths paths = install();
+  ASSERT_TRUE(optimization.apply(paths));
+  // The game dropped a key meanwhile: the rest comes back, the key is named.
+  std::string changed = read(paths.config_path);
+  changed.replace(changed.find("sg.EffectsQuality=1\r\n"), 21, "");
+  write(paths.config_path, changed);
+  EXPECT_TRUE(optimization.revert(paths));
+  EXPECT_EQ(read(paths.config_path),
+            written("[ScalabilityGroups]\r\nsg.ResolutionQuality=100\r\nsg.ShadowQuality=3\r\n\r\n"
+                    "[/Script/Engine.GameUserSettings]\r\nbUseVSync=True\r\n"
+                    "FrameRateLimit=60.000000\r\n"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Warning,
+      "[UnrealEngineOptimization] Partial revert: 1 backed-up key(s) no longer "
+      "present in " +
+          paths.config_path.string() + ": [ScalabilityGroups] sg.EffectsQuality"));
+  EXPECT_FALSE(fs::exists(paths.backup_path));
+
+  // A backup that is not an array is corrupt and stays.
+  write(paths.backup_path, R"({"section":"ScalabilityGroups"})");
+  EXPECT_FALSE(optimization.revert(paths));
+  EXPECT_TRUE(fs::exists(paths.backup_path));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "[UnrealEngineOptimization] Backup file is corrupt: " + paths.backup_path.string()));
+  // An empty array rewrites the file unchanged and removes the backup.
+  write(paths.backup_path, "[]");
+  EXPECT_TRUE(optimization.revert(paths));
+  EXPECT_FALSE(fs::exists(paths.backup_path));
+}
+
+TEST_F(UnrealEngineOptimizationTest, AnUnusablePresetChangesNothing) {
+  const EngineConfigPaths paths = install();
+  UnrealEngineOptimization broken(files, "[]");
+  EXPECT_FALSE(broken.apply(paths));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "[UnrealEngineOptimization] Could not load preset - JSON parse "
+                                   "error, empty array, or no valid entries."));
+  fs::remove(paths.config_path);
+  EXPECT_FALSE(optimization.apply(paths));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "[UnrealEngineOptimization] Could not read config file: " + paths.config_path.string()));
+}
+
+TEST_F(UnrealEngineOptimizationTest, WhereTheConfigurationIsFound) {
+  const auto resolved = [&]() -> std::string {
+    const auto paths = optimization.resolve_config_path(game(), local());
+    return paths ? fs::relative(paths->config_path, root()).string() : "-";
+  };
+  EXPECT_EQ(resolved(), "-");  // no game folder
+  fs::create_directories(game() / "ShooterGame" / "Binaries");
+  EXPECT_EQ(resolved(), "-");  // no Saved folder
+  // Inside the engine's folders, and four levels down: never.
+  write(
+      game() / "ShooterGame" / "Content" / "Saved" / "Config" / "Windows" / "GameUserSettings.ini",
+      kSettings);
+  write(game() / "ShooterGame" / "Engine" / "Saved" / "Config" / "Windows" / "GameUserSettings.ini",
+        kSettings);
+  write(game() / "ShooterGame" / "a" / "b" / "c" / "Saved" / "Config" / "Windows" /
+            "GameUserSettings.ini",
+        kSettings);
+  EXPECT_EQ(resolved(), "-");
+  // Within reach below the game folder; the local data folder of the project comes first.
+  write(game() / "ShooterGame" / "a" / "Saved_Beta" / "Config" / "WindowsNoEditor" /
+            "GameUserSettings.ini",
+        kSettings);
+  EXPECT_EQ(resolved(),
+            "Games/Shooter/ShooterGame/a/Saved_Beta/Config/WindowsNoEditor/GameUserSettings.ini");
+  write(local() / "ShooterGame" / "Saved" / "Config" / "WindowsClient" / "GameUserSettings.ini",
+        kSettings);
+  EXPECT_EQ(resolved(), "Local/ShooterGame/Saved/Config/WindowsClient/GameUserSettings.ini");
+  // A candidate with a backup wins.
+  write(game() / "ShooterGame" / "a" / "Saved_Beta" / "Config" / "WindowsNoEditor" /
+            "GameUserSettings.ini.velquor-backup.json",
+        "[]");
+  EXPECT_EQ(resolved(),
+            "Games/Shooter/ShooterGame/a/Saved_Beta/Config/WindowsNoEditor/GameUserSettings.ini");
+}
+
+}  // namespace
