@@ -23,6 +23,7 @@
 
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
+#include "client/apps/app.h"
 #include "client/app/command_line.h"
 #include "client/app/crash_reporter.h"
 #include "client/app/instance_activation.h"
@@ -44,6 +45,7 @@
 #include "client/system/power_config.h"
 #include "client/system/wmi.h"
 #include "client/tweaks/dns_optimizer.h"
+#include "client/tweaks/ram_optimizer.h"
 #include "client/ui/qml_engine.h"
 #include "client/ui/window_display_filter.h"
 
@@ -237,7 +239,7 @@ int run_velquor(int argc, char** argv) {
   ProgramSettingsEnvironment settingsEnvironment(context, app.core());
   GeneralSettingsController::setDefaultEnvironment(&settingsEnvironment);
   {
-    // The DNS optimizers the QML engine (and the DNS override's check) create.
+    // The DNS and RAM optimizers the QML engine (and the DNS override's check) create.
     DnsOptimizer::Environment dns;
     dns.adapters = context.platform().adapter_dns.get();
     dns.settings = &context.storage()->dns_optimizer;
@@ -246,6 +248,22 @@ int run_velquor(int argc, char** argv) {
       emit core->dnsOptimizerInUseChanged(inUse);
     };
     DnsOptimizer::setDefaultEnvironment(std::move(dns));
+
+    RamOptimizer::Environment ram;
+    ram.memory = context.platform().system_memory.get();
+    ram.settings = &context.storage()->ram_optimizer;
+    ram.product_name = [table = context.platform().process_table.get()](const QString& path) {
+      return table->product_name(path);
+    };
+    ram.attach = [core = app.core()](RamOptimizer& optimizer) {
+      QObject::connect(core, &ClientCore::appSessionStarted, &optimizer,
+                       &RamOptimizer::onAppSessionStarted);
+      QObject::connect(core, &ClientCore::loggedIn, &optimizer,
+                       &RamOptimizer::onStartPeriodicStatsUpdate);
+      QObject::connect(core, &ClientCore::loggedOut, &optimizer,
+                       &RamOptimizer::onStopPeriodicStatsUpdate);
+    };
+    RamOptimizer::setDefaultEnvironment(std::move(ram));
   }
 
   PowerConfig& powerConfig = context.power_config();

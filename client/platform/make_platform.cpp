@@ -26,6 +26,7 @@
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/posix_file_access.h"
 #include "client/platform/linux/proc_process_memory.h"
+#include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/qt_network_information.h"
@@ -66,6 +67,7 @@
 #include "client/platform/sim/sim_system_checks.h"
 #include "client/platform/sim/sim_system_health.h"
 #include "client/platform/sim/sim_system_management.h"
+#include "client/platform/sim/sim_system_memory.h"
 #include "client/platform/sim/sim_system_resolvers.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/platform/sim/sim_thread_priority.h"
@@ -115,6 +117,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_checks = std::make_unique<LinuxSystemChecks>();
   p.global_hot_keys = std::make_shared<X11GlobalHotKeys>();
   p.adapter_dns = std::make_unique<ResolvedAdapterDns>();
+  p.system_memory = std::make_unique<ProcSystemMemory>();
   return p;
 }
 
@@ -157,6 +160,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.system_checks = std::make_unique<SimSystemChecks>();
   p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
   p.adapter_dns = std::make_unique<SimAdapterDns>();
+  p.system_memory = std::make_unique<SimSystemMemory>();
   return p;
 }
 

@@ -34,6 +34,7 @@
 #include "client/platform/system_checks.h"
 #include "client/platform/system_health.h"
 #include "client/platform/system_management.h"
+#include "client/platform/system_memory.h"
 #include "client/platform/system_resolvers.h"
 #include "client/platform/system_restart.h"
 #include "client/platform/termination_requests.h"
@@ -104,4 +105,6 @@ struct Platform {
   std::shared_ptr<GlobalHotKeys> global_hot_keys;
   // The network adapters' DNS servers (the DNS optimizer).
   std::unique_ptr<AdapterDns> adapter_dns;
+  // Physical memory, the processes' working sets and the memory cleanups (the RAM optimizer).
+  std::unique_ptr<SystemMemory> system_memory;
 };

@@ -1,3 +1,393 @@
 #include "client/tweaks/ram_optimizer.h"
 
-RamOptimizer::RamOptimizer(QObject* parent) : QObject(parent) {}
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+#include "client/log/log.h"
+#include "client/platform/system_memory.h"
+#include "client/tweaks/ram_cleanup.h"
+
+namespace {
+
+std::mutex default_mutex;
+RamOptimizer::Environment& default_environment() {
+  static RamOptimizer::Environment environment;
+  return environment;
+}
+
+}  // namespace
+
+void RamOptimizer::setDefaultEnvironment(Environment environment) {
+  std::lock_guard lock(default_mutex);
+  default_environment() = std::move(environment);
+}
+
+RamOptimizer::RamOptimizer(QObject* parent)
+    : RamOptimizer(
+          [] {
+            std::lock_guard lock(default_mutex);
+            return default_environment();
+          }(),
+          parent) {}
+
+RamOptimizer::RamOptimizer(Environment environment, QObject* parent)
+    : QObject(parent), env_(std::move(environment)) {
+  loadExceptions();
+  if (env_.settings) {
+    const qulonglong last =
+        static_cast<qulonglong>(env_.settings->last_optimization_tstamp.value());
+    if (last != lastRunTstamp_) {
+      lastRunTstamp_ = last;
+      emit lastRunTstampChanged();
+    }
+    const int type = env_.settings->optimize_routine_type.value();
+    if (type != routineType_ && type >= NotSet && type <= NeedsCleaningDetection) {
+      routineType_ = static_cast<RoutineType>(type);
+      emit routineTypeChanged();
+    }
+    const int cycle = env_.settings->optimize_routine_cycle_h.value();
+    if (cycle != routineCycle_) {
+      routineCycle_ = cycle;
+      emit routineCycleChanged();
+    }
+  }
+  connect(&statsTimer_, &QTimer::timeout, this, &RamOptimizer::updateStats);
+  if (env_.attach) env_.attach(*this);
+}
+
+RamOptimizer::~RamOptimizer() {
+  // The jobs use the worker and the exception set: they end before these go.
+  abort_ = true;
+  scanJob_.waitForFinished();
+  cleanupJob_.waitForFinished();
+}
+
+qint64 RamOptimizer::now() const {
+  return env_.now ? env_.now() : QDateTime::currentSecsSinceEpoch();
+}
+
+RamCleanup& RamOptimizer::worker() {
+  if (!worker_) worker_ = std::make_unique<RamCleanup>(*env_.memory);
+  return *worker_;
+}
+
+bool RamOptimizer::isAvailable() { return env_.memory && worker().isAvailable(); }
+
+uint64_t RamOptimizer::usedBytes() {
+  uint32_t error = 0;
+  const auto status = env_.memory ? env_.memory->status(&error) : std::nullopt;
+  if (!status) {
+    log_error_format(make_log_format("[RamCleanup] Could not get RAM usage: %1%") % error);
+    return 0;
+  }
+  return status->total_physical - status->available_physical;
+}
+
+void RamOptimizer::setRoutineType(RoutineType value) {
+  if (value == routineType_) return;
+  const RoutineType previous = routineType_;
+  routineType_ = value;
+  if (env_.settings) env_.settings->optimize_routine_type.set_value(static_cast<int>(value));
+  emit routineTypeChanged();
+  // Choosing a routine lets the next need clean at once.
+  if (previous == NotSet && value != NotSet) lastRunTstamp_ = 0;
+}
+
+void RamOptimizer::setRoutineCycle(int value) {
+  if (value == routineCycle_) return;
+  routineCycle_ = value;
+  if (env_.settings) env_.settings->optimize_routine_cycle_h.set_value(value);
+  emit routineCycleChanged();
+}
+
+void RamOptimizer::onStartPeriodicStatsUpdate() {
+  log_debug_format(make_log_format("[RamOptimizer] Starting periodic stats update timer "
+                                   "(routineType=%1%)") %
+                   static_cast<int>(routineType_));
+  estimate_ = 0;
+  ticksSinceScan_ = kRescanTicks;
+  statsTimer_.start(kTickMs);
+}
+
+void RamOptimizer::onStopPeriodicStatsUpdate() {
+  log_debug("[RamOptimizer] Stopping periodic stats update timer");
+  statsTimer_.stop();
+}
+
+void RamOptimizer::updateStats() {
+  uint32_t error = 0;
+  const auto status = env_.memory ? env_.memory->status(&error) : std::nullopt;
+  if (!status) {
+    log_error_format(make_log_format("[RamCleanup] Could not get RAM usage: %1%") % error);
+    return;
+  }
+  if (!isAvailable()) {
+    log_error("[RamCleanup] Unavailable");
+    return;
+  }
+  const uint64_t total = status->total_physical;
+  const uint64_t used = total - std::min(total, status->available_physical);
+  const auto set = [this](int& member, int value, void (RamOptimizer::*signal)(int)) {
+    if (member == value) return;
+    member = value;
+    emit(this->*signal)(value);
+  };
+  set(ramUsed_, static_cast<int>(used >> 20), &RamOptimizer::ramUsedChanged);
+  set(ramTotal_, static_cast<int>(total >> 20), &RamOptimizer::ramTotalChanged);
+  set(ramUsagePerc_, static_cast<int>(used * 100 / total), &RamOptimizer::ramUsagePercChanged);
+
+  updateEstimate(status->available_physical);
+
+  set(workingSetSize_, static_cast<int>(estimate_ >> 20), &RamOptimizer::workingSetSizeChanged);
+  set(workingSetSizePerc_, static_cast<int>(std::min<uint64_t>(estimate_ * 100 / total, 100)),
+      &RamOptimizer::workingSetSizePercChanged);
+  const bool needed = workingSetSizePerc_ >= kNeededPercent;
+  if (needed != ramOptimizationNeeded_) {
+    ramOptimizationNeeded_ = needed;
+    emit ramOptimizationNeededChanged(needed);
+  }
+  automaticCheck();
+}
+
+void RamOptimizer::updateEstimate(uint64_t available) {
+  const int64_t delta = static_cast<int64_t>(previousAvailable_ - available);
+  if (delta >= -kSmallSwing && delta <= kSmallSwing && ticksSinceScan_ < kRescanTicks &&
+      estimate_ != 0) {
+    if (delta < 0 && static_cast<uint64_t>(-delta) >= estimate_) {
+      estimate_ = 0;
+    } else {
+      estimate_ = static_cast<uint64_t>(static_cast<int64_t>(estimate_) + delta);
+    }
+    ++ticksSinceScan_;
+  } else if (!scanRunning_) {
+    const char* trigger = (delta > kSmallSwing || delta < -kSmallSwing) ? "large_swing"
+                          : estimate_ != 0                              ? "cycle_elapsed"
+                                                                        : "cache_empty";
+    scanRunning_ = true;
+    log_debug_format(make_log_format("[RamOptimizer] Starting periodic working set scan "
+                                     "(trigger=%1%, routineType=%2%)") %
+                     trigger % static_cast<int>(routineType_));
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    RamCleanup* cleanup = &worker();
+    scanJob_ = QtConcurrent::run([cleanup] {
+                 return cleanup->totalWorkingSetSize();
+               }).then(this, [this, timer](uint64_t bytes) {
+      estimate_ = bytes;
+      ticksSinceScan_ = 0;
+      scanRunning_ = false;
+      log_debug_format(make_log_format("[RamOptimizer] Periodic working set scan "
+                                       "completed in %1% ms") %
+                       timer->elapsed());
+    });
+  }
+  previousAvailable_ = available;
+}
+
+void RamOptimizer::automaticCheck() {
+  if (!ramOptimizationNeeded_) {
+    needNotice_ = false;
+    return;
+  }
+  if (optimizationRunning_) return;
+  if (routineType_ == NeedsCleaningDetection) {
+    const qint64 since = now() - static_cast<qint64>(lastRunTstamp_);
+    if (lastRunTstamp_ == 0 || since >= static_cast<qint64>(routineCycle_) * 3600) {
+      log_debug("[RamOptimizer] Starting automatic optimization by NeedsCleaningDetection routine");
+      optimizeRam();
+    }
+    return;
+  }
+  if (!needNotice_) {
+    needNotice_ = true;
+    log_debug_format(make_log_format("[RamOptimizer] Optimization needed but routineType=%1% "
+                                     "does not allow automatic cleanup") %
+                     static_cast<int>(routineType_));
+  }
+}
+
+void RamOptimizer::onAppSessionStarted() {
+  if (optimizationRunning_) return;
+  if (routineType_ == AppSessionStarted) {
+    log_debug("[RamOptimizer] Starting optimization by GameConnection routine");
+    optimizeRam();
+    return;
+  }
+  log_debug_format(make_log_format("[RamOptimizer] Game session started but routineType=%1% does "
+                                   "not trigger automatic cleanup") %
+                   static_cast<int>(routineType_));
+}
+
+bool RamOptimizer::manualOptimizeRam() {
+  log_debug("[RamOptimizer] Starting optimization by manual user trigger");
+  return optimizeRam();
+}
+
+bool RamOptimizer::optimizeRam() {
+  if (!isAvailable()) return false;
+  if (optimizationRunning_) {
+    log_warning("[RamCleanup] Already in progress");
+    return false;
+  }
+  const uint64_t before = usedBytes();
+  optimizationRunning_ = true;
+  emit optimizationRunningChanged(true);
+  log_info("[RamCleanup] Starting");
+  abort_ = false;
+  RamCleanup* cleanup = &worker();
+  QPointer<RamOptimizer> self(this);
+  cleanupJob_ = QtConcurrent::run([this, cleanup] {
+                  std::unordered_set<std::wstring> exceptions;
+                  {
+                    std::lock_guard lock(exceptionMutex_);
+                    exceptions = exceptionSet_;
+                  }
+                  bool success = cleanup->optimizeProcessesWorkingSet(exceptions, abort_);
+                  if (!abort_) cleanup->optimizeSystemWorkingSet();
+                  if (!abort_) cleanup->flushModifiedPageList();
+                  if (!abort_) cleanup->combinePages();
+                  return success && !abort_;
+                }).then([self, before, delay = env_.finalize_delay_ms](bool success) {
+    log_debug("[RamCleanup] Finalizing");
+    if (!self) return;
+    QMetaObject::invokeMethod(
+        self,
+        [self, before, success, delay] {
+          QTimer::singleShot(delay, self, [self, before, success] {
+            if (self) self->finishCleanup(before, success);
+          });
+        },
+        Qt::QueuedConnection);
+  });
+  return true;
+}
+
+void RamOptimizer::finishCleanup(uint64_t before, bool success) {
+  optimizationRunning_ = false;
+  emit optimizationRunningChanged(false);
+  estimate_ = 0;
+  ticksSinceScan_ = kRescanTicks;
+  lastRunTstamp_ = static_cast<qulonglong>(now());
+  if (env_.settings) {
+    env_.settings->last_optimization_tstamp.set_value(static_cast<qint64>(lastRunTstamp_));
+  }
+  emit lastRunTstampChanged();
+  if (abort_) return;
+  const uint64_t after = usedBytes();
+  const uint64_t saved = before > after ? before - after : 0;
+  const int mbSaved = static_cast<int>(saved >> 20);
+  log_debug_format(make_log_format("[RamCleanup] Completed: success=%1%, %2% MB saved") %
+                   (success ? 1 : 0) % mbSaved);
+  emit ramOptimizationDone(success, mbSaved);
+}
+
+void RamOptimizer::abortOptimization() {
+  if (!optimizationRunning_ || abort_) return;
+  abort_ = true;
+  log_debug("[RamCleanup] Stop the running optimization");
+}
+
+void RamOptimizer::loadExceptions() {
+  {
+    std::lock_guard lock(exceptionMutex_);
+    exceptionSet_.clear();
+    exceptionList_.clear();
+  }
+  const QString text = env_.settings ? env_.settings->exceptions_json.value() : QString();
+  const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+  if (document.isArray()) {
+    std::lock_guard lock(exceptionMutex_);
+    for (const QJsonValue& element : document.array()) {
+      if (!element.isObject()) continue;
+      const QJsonObject object = element.toObject();
+      const QString path = object.value(QLatin1String("path")).toString();
+      if (path.isEmpty()) continue;
+      exceptionList_.push_back({path, object.value(QLatin1String("name")).toString()});
+      exceptionSet_.insert(path.toStdWString());
+    }
+  } else if (!document.isNull() && !document.isEmpty()) {
+    log_warning("[RamCleanup] invalid exceptions data");
+  }
+  publishExceptions();
+}
+
+void RamOptimizer::publishExceptions() {
+  QJsonArray published;
+  {
+    std::lock_guard lock(exceptionMutex_);
+    for (const Entry& entry : exceptionList_) {
+      const QString name = entry.name.isEmpty()
+                               ? QFileInfo(QString(entry.path).replace('\\', '/')).fileName()
+                               : entry.name;
+      published.append(QJsonObject{{"path", entry.path},
+                                   {"name", name},
+                                   {"icon", QStringLiteral("image://icon/%1").arg(entry.path)}});
+    }
+  }
+  exceptions_ = published;
+  emit exceptionsChanged(exceptions_);
+}
+
+void RamOptimizer::saveExceptions() {
+  if (!env_.settings) return;
+  QJsonArray stored;
+  {
+    std::lock_guard lock(exceptionMutex_);
+    for (const Entry& entry : exceptionList_) {
+      stored.append(QJsonObject{{"path", entry.path}, {"name", entry.name}});
+    }
+  }
+  env_.settings->exceptions_json.set_value(
+      QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)));
+}
+
+bool RamOptimizer::addExceptions(const QStringList& exePaths) {
+  bool changed = false;
+  for (const QString& path : exePaths) {
+    std::lock_guard lock(exceptionMutex_);
+    if (!exceptionSet_.insert(path.toStdWString()).second) continue;
+    exceptionList_.push_back({path, env_.product_name ? env_.product_name(path) : QString()});
+    changed = true;
+  }
+  if (changed) {
+    publishExceptions();
+    saveExceptions();
+  }
+  return changed;
+}
+
+bool RamOptimizer::removeExceptions(const QStringList& exePaths) {
+  bool changed = false;
+  for (const QString& path : exePaths) {
+    std::lock_guard lock(exceptionMutex_);
+    if (exceptionSet_.erase(path.toStdWString()) == 0) continue;
+    const auto it = std::find_if(exceptionList_.begin(), exceptionList_.end(),
+                                 [&path](const Entry& entry) { return entry.path == path; });
+    if (it != exceptionList_.end()) exceptionList_.erase(it);
+    changed = true;
+  }
+  if (changed) {
+    publishExceptions();
+    saveExceptions();
+  }
+  return changed;
+}
+
+void RamOptimizer::clearExceptions() {
+  {
+    std::lock_guard lock(exceptionMutex_);
+    if (exceptionList_.empty()) return;
+    exceptionSet_.clear();
+    exceptionList_.clear();
+  }
+  publishExceptions();
+  saveExceptions();
+}

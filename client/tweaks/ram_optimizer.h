@@ -1,23 +1,160 @@
 #pragma once
 
+#include <QFuture>
+#include <QJsonArray>
 #include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
 
-// Stand-in of the RAM optimizer until the optimizations issue lands it: the members the RAM
-// cleanup notifier and the main window use, without a cleanup behind them. Replaced whole by
-// the real optimizer.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "client/settings/disk_storage.h"
+
+class RamCleanup;
+class SystemMemory;
+
+// The RAM cleaner's controller: physical-memory figures once a second while a user is logged in,
+// an estimate of the memory the processes' working sets hold (adjusted by the change of available
+// memory, rescanned on large swings and every 120 ticks), the need for cleaning (45 % or more),
+// cleanups on a worker thread (manual, at a game session's start, or when needed and the cycle of
+// hours has passed) and the user's executables that are never trimmed. GUI thread; the scan and
+// the cleanup run on the global thread pool.
 class RamOptimizer : public QObject {
   Q_OBJECT
+  Q_PROPERTY(int ramUsed READ ramUsed NOTIFY ramUsedChanged)
+  Q_PROPERTY(int ramUsagePerc READ ramUsagePerc NOTIFY ramUsagePercChanged)
+  Q_PROPERTY(int ramTotal READ ramTotal NOTIFY ramTotalChanged)
+  Q_PROPERTY(int workingSetSize READ workingSetSize NOTIFY workingSetSizeChanged)
+  Q_PROPERTY(int workingSetSizePerc READ workingSetSizePerc NOTIFY workingSetSizePercChanged)
+  Q_PROPERTY(
+      bool ramOptimizationNeeded READ ramOptimizationNeeded NOTIFY ramOptimizationNeededChanged)
   Q_PROPERTY(bool optimizationRunning READ optimizationRunning NOTIFY optimizationRunningChanged)
+  Q_PROPERTY(QJsonArray exceptions READ exceptions NOTIFY exceptionsChanged)
+  Q_PROPERTY(qulonglong lastRunTstamp READ lastRunTstamp NOTIFY lastRunTstampChanged)
+  Q_PROPERTY(
+      RoutineType routineType READ routineType WRITE setRoutineType NOTIFY routineTypeChanged)
+  Q_PROPERTY(int routineCycle READ routineCycle WRITE setRoutineCycle NOTIFY routineCycleChanged)
 
  public:
-  explicit RamOptimizer(QObject* parent = nullptr);
+  enum RoutineType { NotSet = 0, AppSessionStarted = 1, NeedsCleaningDetection = 2 };
+  Q_ENUM(RoutineType)
 
-  bool optimizationRunning() const { return false; }
-  // True, so that the notifier listens; the stand-in never runs a cleanup itself.
-  Q_INVOKABLE bool isAvailable() const { return true; }
-  Q_INVOKABLE bool manualOptimizeRam() { return false; }
+  // What the optimizer uses of the program.
+  struct Environment {
+    SystemMemory* memory = nullptr;
+    DiskStorage::RamOptimizer* settings = nullptr;
+    // The product name of an executable (empty when it has none).
+    std::function<QString(const QString& path)> product_name;
+    // Connects the program's login, logout and game-session signals to the optimizer.
+    std::function<void(RamOptimizer&)> attach;
+    // Seconds since 1970-01-01 UTC.
+    std::function<qint64()> now;
+    // The delay between a cleanup's end and its result.
+    int finalize_delay_ms = 1000;
+  };
+  // The environment of the optimizers the QML engine creates; set by the program at start.
+  static void setDefaultEnvironment(Environment environment);
+
+  explicit RamOptimizer(QObject* parent = nullptr);
+  explicit RamOptimizer(Environment environment, QObject* parent = nullptr);
+  ~RamOptimizer() override;
+
+  int ramUsed() const { return ramUsed_; }
+  int ramUsagePerc() const { return ramUsagePerc_; }
+  int ramTotal() const { return ramTotal_; }
+  int workingSetSize() const { return workingSetSize_; }
+  int workingSetSizePerc() const { return workingSetSizePerc_; }
+  bool ramOptimizationNeeded() const { return ramOptimizationNeeded_; }
+  bool optimizationRunning() const { return optimizationRunning_; }
+  QJsonArray exceptions() const { return exceptions_; }
+  qulonglong lastRunTstamp() const { return lastRunTstamp_; }
+  RoutineType routineType() const { return routineType_; }
+  int routineCycle() const { return routineCycle_; }
+  void setRoutineType(RoutineType value);
+  void setRoutineCycle(int value);
+
+  // True when a cleanup job was started.
+  bool optimizeRam();
+
+  Q_INVOKABLE bool isAvailable();
+  Q_INVOKABLE bool manualOptimizeRam();
+  Q_INVOKABLE void abortOptimization();
+  Q_INVOKABLE void updateStats();
+  Q_INVOKABLE bool addExceptions(const QStringList& exePaths);
+  Q_INVOKABLE bool removeExceptions(const QStringList& exePaths);
+  Q_INVOKABLE void clearExceptions();
+
+  static constexpr int kTickMs = 1000;
+  static constexpr int64_t kSmallSwing = 52428800;
+  static constexpr int kRescanTicks = 120;
+  static constexpr int kNeededPercent = 45;
+
+ public slots:
+  void onAppSessionStarted();
+  void onStartPeriodicStatsUpdate();
+  void onStopPeriodicStatsUpdate();
 
  signals:
-  void optimizationRunningChanged();
+  void ramUsedChanged(int value);
+  void ramUsagePercChanged(int value);
+  void ramTotalChanged(int value);
+  void workingSetSizeChanged(int value);
+  void workingSetSizePercChanged(int value);
+  void ramOptimizationNeededChanged(bool value);
   void ramOptimizationDone(bool success, int mbSaved);
+  void exceptionsChanged(QJsonArray exceptions);
+  void lastRunTstampChanged();
+  void routineTypeChanged();
+  void routineCycleChanged();
+  void optimizationRunningChanged(bool val);
+
+ private:
+  struct Entry {
+    QString path;
+    QString name;
+  };
+
+  RamCleanup& worker();
+  uint64_t usedBytes();
+  void updateEstimate(uint64_t available);
+  void automaticCheck();
+  void finishCleanup(uint64_t before, bool success);
+  void loadExceptions();
+  void publishExceptions();
+  void saveExceptions();
+  qint64 now() const;
+
+  Environment env_;
+  int ramUsed_ = 0;
+  int ramUsagePerc_ = 0;
+  int ramTotal_ = 0;
+  int workingSetSize_ = 0;
+  int workingSetSizePerc_ = 0;
+  bool ramOptimizationNeeded_ = false;
+  std::unique_ptr<RamCleanup> worker_;
+  bool optimizationRunning_ = false;
+  std::atomic<bool> abort_{false};
+  QJsonArray exceptions_;
+  std::mutex exceptionMutex_;
+  std::unordered_set<std::wstring> exceptionSet_;
+  std::vector<Entry> exceptionList_;
+  qulonglong lastRunTstamp_ = 0;
+  RoutineType routineType_ = NotSet;
+  int routineCycle_ = 12;
+  QTimer statsTimer_;
+  uint64_t estimate_ = 0;
+  uint64_t previousAvailable_ = 0;
+  int ticksSinceScan_ = 0;
+  bool scanRunning_ = false;
+  bool needNotice_ = false;
+  QFuture<void> scanJob_;
+  QFuture<void> cleanupJob_;
 };

@@ -26,6 +26,7 @@
 #include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/proc_process_memory.h"
+#include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/resolved_adapter_dns.h"
@@ -62,6 +63,7 @@
 #include "client/platform/sim/sim_system_checks.h"
 #include "client/platform/sim/sim_system_health.h"
 #include "client/platform/sim/sim_system_management.h"
+#include "client/platform/sim/sim_system_memory.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/platform/sim/sim_thread_priority.h"
 
@@ -116,6 +118,14 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<MemoryConfigHive>(p.config_hive));
   EXPECT_TRUE(is<X11GlobalHotKeys>(p.global_hot_keys));
   EXPECT_TRUE(is<ResolvedAdapterDns>(p.adapter_dns));
+  EXPECT_TRUE(is<ProcSystemMemory>(p.system_memory));
+  // This system's memory figures are readable; its cleanups are not offered.
+  uint32_t error = 0;
+  const auto memory = p.system_memory->status(&error);
+  ASSERT_TRUE(memory);
+  EXPECT_GT(memory->total_physical, memory->available_physical);
+  EXPECT_GT(p.system_memory->total_working_set(), 0u);
+  EXPECT_EQ(p.system_memory->combine_pages(), SystemMemory::kNotSupported);
   // This system's management service answers its start-up check; nothing is installed here.
   EXPECT_FALSE(p.system_management->connect("ROOT\\CIMV2")
                    ->query("SELECT PartComponent FROM Win32_LogicalDiskRootDirectory")
@@ -141,6 +151,7 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimMachineIdentity>(p.machine_identity));
   EXPECT_TRUE(is<SimGlobalHotKeys>(p.global_hot_keys));
   EXPECT_TRUE(is<SimAdapterDns>(p.adapter_dns));
+  EXPECT_TRUE(is<SimSystemMemory>(p.system_memory));
   EXPECT_TRUE(is<SimDivertDriverProbes>(p.divert_driver_probes));
   EXPECT_TRUE(is<SimSystemRestart>(p.system_restart));
   EXPECT_TRUE(is<SimProcessMemory>(p.process_memory));

@@ -7,8 +7,6 @@
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QUdpSocket>
 
 #include <memory>
 #include <vector>
@@ -18,43 +16,11 @@
 #include "client/settings/disk_storage.h"
 #include "client/tweaks/dns_optimizer.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/loopback_dns_peer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// A DNS server on one loopback address that answers every query after `delay`, or never.
-class LoopbackDnsPeer : public QObject {
- public:
-  LoopbackDnsPeer(const QString& address, quint16 port,
-                  std::optional<std::chrono::milliseconds> delay)
-      : delay_(delay) {
-    bound = socket_.bind(QHostAddress(address), port);
-    connect(&socket_, &QUdpSocket::readyRead, this, [this] {
-      while (socket_.hasPendingDatagrams()) {
-        QByteArray query(static_cast<int>(socket_.pendingDatagramSize()), 0);
-        QHostAddress from;
-        quint16 from_port = 0;
-        socket_.readDatagram(query.data(), query.size(), &from, &from_port);
-        ++queries;
-        if (!delay_ || query.size() < 12) continue;
-        QByteArray answer = query;
-        answer[2] = static_cast<char>(answer[2] | 0x80);  // a response
-        QTimer::singleShot(*delay_, this, [this, answer, from, from_port] {
-          socket_.writeDatagram(answer, from, from_port);
-        });
-      }
-    });
-  }
-  quint16 port() const { return socket_.localPort(); }
-
-  bool bound = false;
-  int queries = 0;
-
- private:
-  QUdpSocket socket_;
-  std::optional<std::chrono::milliseconds> delay_;
-};
 
 class DnsOptimizerTest : public ::testing::Test {
  protected:
@@ -100,16 +66,18 @@ class DnsOptimizerTest : public ::testing::Test {
 
 TEST_F(DnsOptimizerTest, RanksLoopbackPeersByTheirAnswers) {
   // Fast answers at once, slow after 60 ms, silent never; one port on every address.
-  auto fast = std::make_unique<LoopbackDnsPeer>("127.0.0.2", 0, 0ms);
-  ASSERT_TRUE(fast->bound);
+  auto fast = std::make_unique<LoopbackDnsPeer>(QHostAddress("127.0.0.2"));
   const quint16 port = fast->port();
+  ASSERT_NE(port, 0);
   std::vector<std::unique_ptr<LoopbackDnsPeer>> peers;
-  peers.push_back(std::make_unique<LoopbackDnsPeer>("127.0.0.3", port, 0ms));
-  peers.push_back(std::make_unique<LoopbackDnsPeer>("127.0.0.4", port, 60ms));
-  peers.push_back(std::make_unique<LoopbackDnsPeer>("127.0.0.5", port, 60ms));
-  peers.push_back(std::make_unique<LoopbackDnsPeer>("127.0.0.6", port, std::nullopt));
-  peers.push_back(std::make_unique<LoopbackDnsPeer>("127.0.0.7", port, std::nullopt));
-  for (const auto& peer : peers) ASSERT_TRUE(peer->bound);
+  for (const char* address : {"127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6", "127.0.0.7"}) {
+    peers.push_back(std::make_unique<LoopbackDnsPeer>(QHostAddress(address), nullptr, port));
+    ASSERT_EQ(peers.back()->port(), port) << address;
+  }
+  peers[1]->setDelay(60ms);
+  peers[2]->setDelay(60ms);
+  peers[3]->setSilent(true);
+  peers[4]->setSilent(true);
   // The system resolves through a router at a private address: not measured.
   adapters.fixed_system_servers = std::pair{std::string("192.168.1.1"), std::string()};
 
@@ -143,9 +111,10 @@ TEST_F(DnsOptimizerTest, RanksLoopbackPeersByTheirAnswers) {
   EXPECT_EQ(all[2]->status(), DnsServer::Unresponsive);
   EXPECT_EQ(all[2]->index(), 4);
   // Each entry alternated between its two servers; the router was never asked.
-  EXPECT_GT(fast->queries, 0);
-  EXPECT_GT(peers[0]->queries, 0);
-  EXPECT_GT(peers[3]->queries, 0);
+  EXPECT_FALSE(fast->queries().empty());
+  EXPECT_FALSE(peers[0]->queries().empty());
+  EXPECT_FALSE(peers[3]->queries().empty());
+  EXPECT_EQ(fast->queries().front().name, QStringLiteral("dnstest.velquor.com"));
   EXPECT_TRUE(log.writer->contains(LogLevel::Info, "[DNS] Start test"));
   EXPECT_TRUE(log.writer->contains(LogLevel::Info, "[DNS] Test completed"));
 }

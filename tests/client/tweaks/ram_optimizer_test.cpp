@@ -1,0 +1,232 @@
+// The RAM optimizer's statistics, working-set estimate, routines, cleanups and exception list on
+// the in-process memory layer.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "client/platform/sim/sim_secret_store.h"
+#include "client/platform/sim/sim_system_memory.h"
+#include "client/settings/disk_storage.h"
+#include "client/tweaks/ram_optimizer.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+constexpr uint64_t kMiB = 1ull << 20;
+constexpr uint64_t kTotal = 1000 * kMiB;
+
+class RamOptimizerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString error;
+    ASSERT_TRUE(storage.open(QDir(dir.path()), error, std::make_shared<SimSecretStore>()))
+        << error.toStdString();
+    memory.total = kTotal;
+    memory.available = 600 * kMiB;
+  }
+
+  RamOptimizer::Environment environment() {
+    RamOptimizer::Environment env;
+    env.memory = &memory;
+    env.settings = &storage.ram_optimizer;
+    env.product_name = [](const QString& path) {
+      return path.endsWith(QLatin1String("chat.exe")) ? QStringLiteral("Chat") : QString();
+    };
+    env.now = [this] { return clock; };
+    env.finalize_delay_ms = 10;
+    return env;
+  }
+  // A tick, then the scan it started (if any) finished.
+  void tick(RamOptimizer& optimizer) {
+    const int scans = memory.scans;
+    optimizer.updateStats();
+    if (memory.scans != scans || scanPending(optimizer)) {
+      ASSERT_TRUE(wait_for([&] { return !scanPending(optimizer); }));
+    }
+  }
+  bool scanPending(RamOptimizer&) {
+    return log.writer->countContaining(LogLevel::Debug, "Starting periodic working set scan") >
+           log.writer->countContaining(LogLevel::Debug, "Periodic working set scan completed");
+  }
+  int scansWith(const std::string& trigger) {
+    return static_cast<int>(log.writer->countContaining(
+        LogLevel::Debug, "Starting periodic working set scan (trigger=" + trigger));
+  }
+
+  ScopedCapturedLog log;
+  QTemporaryDir dir;
+  DiskStorage storage;
+  SimSystemMemory memory;
+  qint64 clock = 1700000000;
+};
+
+TEST_F(RamOptimizerTest, StatisticsAndTheWorkingSetEstimate) {
+  RamOptimizer optimizer(environment());
+  memory.working_set = 440 * kMiB;
+  tick(optimizer);
+  EXPECT_EQ(optimizer.ramUsed(), 400);
+  EXPECT_EQ(optimizer.ramTotal(), 1000);
+  EXPECT_EQ(optimizer.ramUsagePerc(), 40);
+  // The first tick scans (600 MiB available after 0: a large swing); its result shows next tick.
+  EXPECT_EQ(scansWith("large_swing"), 1);
+  EXPECT_EQ(optimizer.workingSetSize(), 0);
+  tick(optimizer);
+  EXPECT_EQ(optimizer.workingSetSize(), 440);
+  EXPECT_EQ(optimizer.workingSetSizePerc(), 44);
+  EXPECT_FALSE(optimizer.ramOptimizationNeeded());
+
+  // A small swing (exactly 50 MiB) moves the estimate without a scan: 45 % is needed.
+  memory.available -= 50 * kMiB;
+  tick(optimizer);
+  EXPECT_EQ(scansWith(""), 1);
+  EXPECT_EQ(optimizer.workingSetSize(), 490);
+  EXPECT_TRUE(optimizer.ramOptimizationNeeded());
+  // One byte more is a large swing; the scan finds 10 MiB.
+  memory.working_set = 10 * kMiB;
+  memory.available -= 50 * kMiB + 1;
+  tick(optimizer);
+  EXPECT_EQ(scansWith("large_swing"), 2);
+  // Freeing more than the estimate empties it: the next tick scans with an empty cache.
+  memory.available += 20 * kMiB;
+  tick(optimizer);
+  EXPECT_EQ(optimizer.workingSetSize(), 0);
+  tick(optimizer);
+  EXPECT_EQ(scansWith("cache_empty"), 1);
+  // 120 small-swing ticks later the estimate is scanned again.
+  for (int i = 0; i < RamOptimizer::kRescanTicks; ++i) tick(optimizer);
+  EXPECT_EQ(scansWith("cycle_elapsed"), 0);
+  tick(optimizer);
+  EXPECT_EQ(scansWith("cycle_elapsed"), 1);
+  // An estimate above the total shows 100 %.
+  memory.working_set = 2 * kTotal;
+  memory.available -= 100 * kMiB;
+  tick(optimizer);
+  tick(optimizer);
+  EXPECT_EQ(optimizer.workingSetSizePerc(), 100);
+}
+
+TEST_F(RamOptimizerTest, TheNeedDetectionRoutineWaitsForItsCycle) {
+  storage.ram_optimizer.optimize_routine_type.set_value(2);
+  storage.ram_optimizer.last_optimization_tstamp.set_value(clock - (12 * 3600 - 60));
+  RamOptimizer optimizer(environment());
+  EXPECT_EQ(optimizer.routineType(), RamOptimizer::NeedsCleaningDetection);
+  memory.working_set = 500 * kMiB;
+  tick(optimizer);
+  tick(optimizer);
+  ASSERT_TRUE(optimizer.ramOptimizationNeeded());
+  EXPECT_FALSE(optimizer.optimizationRunning());  // 11 h 59 min
+  clock += 60;
+  QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
+  memory.freed_by_trim = 200 * kMiB;
+  tick(optimizer);
+  EXPECT_TRUE(optimizer.optimizationRunning());
+  ASSERT_TRUE(done.wait(10000));
+  EXPECT_TRUE(done.at(0).at(0).toBool());
+  EXPECT_EQ(done.at(0).at(1).toInt(), 200);
+  EXPECT_FALSE(optimizer.optimizationRunning());
+  EXPECT_EQ(optimizer.lastRunTstamp(), static_cast<qulonglong>(clock));
+  EXPECT_EQ(storage.ram_optimizer.last_optimization_tstamp.value(), clock);
+  EXPECT_EQ(memory.system_calls, 3);
+}
+
+TEST_F(RamOptimizerTest, RoutinesThatDoNotCleanSayItOnce) {
+  RamOptimizer optimizer(environment());
+  memory.working_set = 500 * kMiB;
+  for (int i = 0; i < 4; ++i) tick(optimizer);
+  EXPECT_EQ(log.writer->count(LogLevel::Debug,
+                              "[RamOptimizer] Optimization needed but "
+                              "routineType=0 does not allow automatic cleanup"),
+            1u);
+  optimizer.onAppSessionStarted();
+  EXPECT_FALSE(optimizer.optimizationRunning());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "[RamOptimizer] Game session started but routineType=0 does "
+                                   "not trigger automatic cleanup"));
+  // The game-session routine cleans at every session start, need or not.
+  QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
+  optimizer.setRoutineType(RamOptimizer::AppSessionStarted);
+  EXPECT_EQ(storage.ram_optimizer.optimize_routine_type.value(), 1);
+  optimizer.onAppSessionStarted();
+  EXPECT_TRUE(optimizer.optimizationRunning());
+  EXPECT_FALSE(optimizer.manualOptimizeRam());  // one at a time
+  EXPECT_TRUE(log.writer->contains(LogLevel::Warning, "[RamCleanup] Already in progress"));
+  ASSERT_TRUE(done.wait(10000));
+}
+
+TEST_F(RamOptimizerTest, CleanupsThatFailOrAreAborted) {
+  RamOptimizer optimizer(environment());
+  QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
+  QSignalSpy running(&optimizer, &RamOptimizer::optimizationRunningChanged);
+  // Trimming is not offered: the cleanup reports failure; memory grew meanwhile: 0 MB saved.
+  memory.trim_error = SystemMemory::kNotSupported;
+  ASSERT_TRUE(optimizer.manualOptimizeRam());
+  memory.available -= 10 * kMiB;
+  ASSERT_TRUE(done.wait(10000));
+  EXPECT_FALSE(done.at(0).at(0).toBool());
+  EXPECT_EQ(done.at(0).at(1).toInt(), 0);
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Warning,
+      "[RamCleanup] Trimming process working sets: not available on this system"));
+
+  // Aborted: no result, but the run still ends and counts as the last one.
+  optimizer.abortOptimization();  // idle: nothing
+  memory.trim_error = 0;
+  clock += 100;
+  ASSERT_TRUE(optimizer.optimizeRam());
+  optimizer.abortOptimization();
+  ASSERT_TRUE(wait_for([&] { return !optimizer.optimizationRunning(); }));
+  EXPECT_EQ(done.count(), 1);
+  EXPECT_EQ(optimizer.lastRunTstamp(), static_cast<qulonglong>(clock));
+
+  // Memory that cannot be read: no statistics, no cleanup.
+  memory.status_error = 5;
+  optimizer.updateStats();
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[RamCleanup] Could not get RAM usage: 5"));
+}
+
+TEST_F(RamOptimizerTest, TheExceptionList) {
+  storage.ram_optimizer.exceptions_json.set_value(
+      QStringLiteral(R"([{"path":"C:\\Games\\game.exe","name":""},{"path":""},7])"));
+  RamOptimizer optimizer(environment());
+  ASSERT_EQ(optimizer.exceptions().size(), 1);
+  EXPECT_EQ(optimizer.exceptions()[0].toObject().value("name").toString(), "game.exe");
+  EXPECT_EQ(optimizer.exceptions()[0].toObject().value("icon").toString(),
+            "image://icon/C:\\Games\\game.exe");
+
+  QSignalSpy changed(&optimizer, &RamOptimizer::exceptionsChanged);
+  EXPECT_TRUE(optimizer.addExceptions({"C:\\Tools\\chat.exe", "C:\\Tools\\chat.exe"}));
+  EXPECT_FALSE(optimizer.addExceptions({"C:\\Games\\game.exe"}));
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(storage.ram_optimizer.exceptions_json.value(),
+            QStringLiteral(R"([{"name":"","path":"C:\\Games\\game.exe"},)"
+                           R"({"name":"Chat","path":"C:\\Tools\\chat.exe"}])"));
+  // The cleanup spares them.
+  QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
+  ASSERT_TRUE(optimizer.manualOptimizeRam());
+  ASSERT_TRUE(done.wait(10000));
+  EXPECT_EQ(memory.last_exceptions,
+            (std::unordered_set<std::wstring>{L"C:\\Games\\game.exe", L"C:\\Tools\\chat.exe"}));
+
+  EXPECT_FALSE(optimizer.removeExceptions({"C:\\Other.exe"}));
+  EXPECT_TRUE(optimizer.removeExceptions({"C:\\Games\\game.exe"}));
+  ASSERT_EQ(optimizer.exceptions().size(), 1);
+  optimizer.clearExceptions();
+  EXPECT_EQ(storage.ram_optimizer.exceptions_json.value(), QStringLiteral("[]"));
+  changed.clear();
+  optimizer.clearExceptions();
+  EXPECT_EQ(changed.count(), 0);
+
+  // A stored object is not a list.
+  storage.ram_optimizer.exceptions_json.set_value(QStringLiteral(R"({"path":"x"})"));
+  RamOptimizer other(environment());
+  EXPECT_TRUE(other.exceptions().isEmpty());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Warning, "[RamCleanup] invalid exceptions data"));
+}
+
+}  // namespace
