@@ -27,6 +27,35 @@ endif()
 #   and failure locations stay exact; a test's own code needs no -O2 or variable-level debug
 #   information, and the two together halve the compile time of a heavy test source. The
 #   program, the library and the benchmarks keep -O2 -g. Debug (sanitizer) builds are unchanged.
+#   Also the macros that decide whether the tests' precompiled headers (below) can be used.
 function(vq_test_build_settings)
-  add_compile_options($<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:RelWithDebInfo>:-g1>)
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:RelWithDebInfo>:-g1>
+                      $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
+  add_compile_definitions(BOOST_SYSTEM_DYN_LINK BOOST_SYSTEM_NO_LIB)
+endfunction()
+
+# Precompiled headers of the tests. A header is compiled once, in a small holder executable
+# (vq_test_pch_<kind>) made in the tests' folder so that it shares their flags (-fPIE, -O1 -g1);
+# every test executable of that kind reuses it. Two kinds:
+#   plain  tests/support/test_pch.h            GoogleTest, the standard library, Boost.Asio's core
+#   qt     tests/client/support/client_test_pch.h   the same plus the program's area header and Qt
+# GCC uses a precompiled header only where the macros it looks at are defined alike (warned by
+# -Winvalid-pch): every test therefore sees Boost.System's link macros, which the library's
+# targets bring and the program's area targets do not.
+#
+# vq_add_test_pch(<kind> HEADER h SOURCE s LIBS target ...)
+function(vq_add_test_pch kind)
+  cmake_parse_arguments(ARG "" "HEADER;SOURCE" "LIBS" ${ARGN})
+  add_executable(vq_test_pch_${kind} EXCLUDE_FROM_ALL ${ARG_SOURCE})
+  target_link_libraries(vq_test_pch_${kind} PRIVATE
+    ${ARG_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
+  target_include_directories(vq_test_pch_${kind} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+  target_precompile_headers(vq_test_pch_${kind} PRIVATE ${ARG_HEADER})
+endfunction()
+
+# vq_test_use_pch(<target> <kind>) — kind "none" leaves the target without one.
+function(vq_test_use_pch target kind)
+  if(NOT kind STREQUAL "none" AND TARGET vq_test_pch_${kind})
+    target_precompile_headers(${target} REUSE_FROM vq_test_pch_${kind})
+  endif()
 endfunction()

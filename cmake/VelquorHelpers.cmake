@@ -10,15 +10,31 @@ function(vq_add_subdirectories)
   endforeach()
 endfunction()
 
-# vq_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2])
+# vq_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2] [PCH plain|qt|none])
 # One GoogleTest executable; each test case becomes a ctest test. Value-parameterized cases are
 # named by their index or name generator, never by the bytes of the value (which hold addresses
-# that change from build to build).
+# that change from build to build). It reuses one of the tests' precompiled headers
+# (cmake/VelquorBuildSpeed.cmake): "qt" where it links an area library of the program, else
+# "plain"; PCH chooses another.
 function(vq_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+  # Qt makes its users compile with -fPIC, and GCC uses a header precompiled with -fPIE only in
+  # -fPIE compiles: a test that links Qt without an area library of the program gets none.
+  if(NOT ARG_PCH)
+    set(ARG_PCH plain)
+    foreach(lib IN LISTS ARG_LIBS)
+      if(lib MATCHES "^velquor_client_")
+        set(ARG_PCH qt)
+        break()
+      elseif(lib MATCHES "^(Qt6::|velquor_platform|velquor$)")
+        set(ARG_PCH none)
+      endif()
+    endforeach()
+  endif()
+  vq_test_use_pch(${name} ${ARG_PCH})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES

@@ -1,0 +1,1 @@
+// Compiles the program tests' precompiled header once; test executables reuse it.
