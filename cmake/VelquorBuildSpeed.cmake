@@ -16,10 +16,30 @@ if(NOT VELQUOR_LINKER STREQUAL "default")
     check_linker_flag(CXX "-fuse-ld=${_vq_linker}" VQ_LINKER_${_vq_linker}_WORKS)
     if(VQ_LINKER_${_vq_linker}_WORKS)
       add_link_options(-fuse-ld=${_vq_linker})
+      set(_vq_linker_in_use ${_vq_linker})
       break()
     endif()
   endforeach()
 endif()
+
+# Debug information is most of each executable (a test executable carries the program's areas it
+# tests): lld and gold compress it as they write it, at their fastest level, which makes the
+# executables less than half as big for about a second of linking each. gdb, addr2line and
+# backtraces read the compressed sections as they are.
+if(_vq_linker_in_use)
+  check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" VQ_LINKER_COMPRESSES_DEBUG)
+  if(VQ_LINKER_COMPRESSES_DEBUG)
+    add_link_options(-Wl,--compress-debug-sections=zlib)
+  endif()
+endif()
+
+# Static libraries are thin archives: they name their object files instead of holding a second
+# copy of them. They live in the build tree only (the library itself is a shared object), so
+# nothing ever moves them away from their objects.
+foreach(_vq_lang C CXX)
+  set(CMAKE_${_vq_lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${_vq_lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
 
 # vq_test_build_settings()
 #   For every target of the calling folder and its subfolders (tests and their helpers): in the
