@@ -16,13 +16,12 @@
 #include <arpa/inet.h>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <optional>
 
+#include "client/platform/driver_waits.h"
 #include "client/platform/frame_ring.h"
 #include "client/platform/linux/net_offload.h"
 
@@ -135,9 +134,8 @@ class TapPacketDivertDevice::State {
   std::vector<Port> ports;
   std::optional<PacketFilterTable> table;
   std::shared_ptr<DivertEvent> list_event;
-  // Callers inside wait_any now, and the change of that number.
-  std::size_t waiters = 0;
-  std::condition_variable waiters_changed;
+  // Callers inside wait_any now.
+  DriverWaiters waiters;
 
  private:
   bool open_tap(Port& port, std::string& error) {
@@ -276,24 +274,6 @@ class TapPacketDivertDevice::State {
 };
 
 class TapPacketDivertDevice::Connection : public PacketDivert {
-  // Counts its owner among the waiters for as long as it lives.
-  class WaiterMark {
-   public:
-    explicit WaiterMark(State* state) : state_(state) { change(+1); }
-    ~WaiterMark() { change(-1); }
-    WaiterMark(const WaiterMark&) = delete;
-    WaiterMark& operator=(const WaiterMark&) = delete;
-
-   private:
-    void change(int step) {
-      if (!state_) return;
-      std::lock_guard lock(state_->mutex);
-      state_->waiters += step;
-      state_->waiters_changed.notify_all();
-    }
-    State* state_;
-  };
-
  public:
   explicit Connection(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
@@ -395,7 +375,8 @@ class TapPacketDivertDevice::Connection : public PacketDivert {
       }
       polled.push_back({fd_event->fd(), POLLIN, 0});
     }
-    WaiterMark mark(state_.get());
+    std::optional<DriverWaiters::Mark> waiting;
+    if (state_) waiting.emplace(state_->waiters);
     for (;;) {
       if (::poll(polled.data(), polled.size(), -1) < 0) {
         if (errno == EINTR) continue;
@@ -480,11 +461,7 @@ bool TapPacketDivertDevice::wait_until_waiting() {
     std::lock_guard lock(open_mutex_);
     state = state_;
   }
-  if (!state) return false;
-  std::unique_lock lock(state->mutex);
-  // A hang guard for tests, not a timing expectation.
-  return state->waiters_changed.wait_for(lock, std::chrono::seconds(60),
-                                         [&] { return state->waiters > 0; });
+  return state && state->waiters.wait_until_present();
 }
 
 std::string TapPacketDivertDevice::last_error() const {

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <future>
 
+#include "client/platform/driver_waits.h"
+
 namespace asio = boost::asio;
 using namespace std::chrono_literals;
 
@@ -704,7 +706,7 @@ std::vector<std::uint8_t> SimFlowDivert::udp_packet(const asio::ip::udp::endpoin
 }
 
 bool SimFlowDivert::wait_until_idle() {
-  const auto give_up = std::chrono::steady_clock::now() + 60s;
+  const auto give_up = std::chrono::steady_clock::now() + kDriverHelperWaitLimit;
   for (int round = 0; round < 3; ++round) {
     auto flushed = std::make_shared<std::promise<void>>();
     auto done = flushed->get_future();

@@ -7,8 +7,6 @@
 
 namespace {
 
-// A hang guard for the test helpers, not a timing expectation.
-constexpr auto kWaitLimit = std::chrono::seconds(20);
 // The error a wait on too many events gives.
 constexpr int kTooManyEvents = 87;
 
@@ -188,10 +186,8 @@ class SimPacketDivertDevice::Connection : public PacketDivert {
           return result;
         }
       }
-      ++device_->waiters_;
-      device_->changed_.notify_all();
+      DriverWaiters::Mark waiting(device_->waiters_);
       device_->changed_.wait(lock);
-      --device_->waiters_;
     }
   }
 
@@ -372,13 +368,10 @@ std::size_t SimPacketDivertDevice::send_calls_to_stack() const {
 
 bool SimPacketDivertDevice::wait_until_idle() {
   std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, kWaitLimit, [this] { return !pending_; });
+  return wait_for_driver(changed_, lock, [this] { return !pending_; });
 }
 
-bool SimPacketDivertDevice::wait_until_waiting() {
-  std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, kWaitLimit, [this] { return waiters_ > 0; });
-}
+bool SimPacketDivertDevice::wait_until_waiting() { return waiters_.wait_until_present(); }
 
 std::optional<PacketFilterTable> SimPacketDivertDevice::filter_table() const {
   std::lock_guard lock(mutex_);

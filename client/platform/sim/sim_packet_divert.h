@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/platform/driver_waits.h"
 #include "client/platform/frame_ring.h"
 #include "client/platform/packet_divert.h"
 
@@ -121,7 +122,7 @@ class SimPacketDivertDevice : public PacketDivertDevice,
   std::size_t handed_ = 0;
   // Raised by inject, cleared when a read finds every queue empty.
   bool pending_ = false;
-  std::size_t waiters_ = 0;
+  DriverWaiters waiters_;
 
   bool present_ = true;
   bool loaded_ = true;
