@@ -57,7 +57,9 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
        "layer (\"sim\"), which changes nothing on this machine")
       (opt::packet_divert, po::value<std::vector<std::string>>(&packet_divert)->composing(),
        "An adapter of the packet-filter driver on the system side: TAP:WIRE, the TAP device "
-       "that holds the host's addresses and the interface it is wired to (repeatable)");
+       "that holds the host's addresses and the interface it is wired to (repeatable)")
+      (opt::bridge_iv, po::value<std::string>(&bridge_iv),
+       "The credentials IV that the deployment's bridges share: 32 hexadecimal digits");
     // clang-format on
 
     auto parsed = po::command_line_parser(argc, argv).options(options_).allow_unregistered().run();
@@ -75,6 +77,13 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
       if (colon == 0 || colon == std::string::npos || colon + 1 == port.size()) {
         throw std::invalid_argument("the argument ('" + port +
                                     "') for option '--packet-divert' is invalid: use TAP:WIRE");
+      }
+    }
+    if (values.count(opt::bridge_iv)) {
+      bridge_credentials_iv = parse_bridge_credentials_iv(bridge_iv);
+      if (!bridge_credentials_iv) {
+        throw std::invalid_argument("the argument ('" + bridge_iv +
+                                    "') for option '--bridge-iv' is invalid: use 32 hex digits");
       }
     }
     // Options of ours that are not in the table are skipped, but named: a typo such as
@@ -100,6 +109,24 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
     std::cout << options_ << std::endl;
     std::exit(0);
   }
+}
+
+std::optional<std::array<std::uint8_t, 16>> parse_bridge_credentials_iv(const std::string& hex) {
+  std::array<std::uint8_t, 16> bytes{};
+  if (hex.size() != 2 * bytes.size()) return std::nullopt;
+  const auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const int high = digit(hex[2 * i]);
+    const int low = digit(hex[2 * i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+  }
+  return bytes;
 }
 
 std::string unknown_option_warning(const std::string& option) {

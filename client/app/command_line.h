@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/variables_map.hpp>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +48,13 @@ class CommandLineInterface {
   std::string platform_layer;
   // "TAP:WIRE" pairs: the adapters of the packet-filter driver on this OS.
   std::vector<std::string> packet_divert;
+  // "bridge-iv": the credentials IV of the deployment's bridges, 32 hex digits, and its bytes.
+  std::string bridge_iv;
+  std::optional<std::array<std::uint8_t, 16>> bridge_credentials_iv;
 };
+
+// The 16 bytes of 32 hexadecimal digits (either case); empty for anything else.
+std::optional<std::array<std::uint8_t, 16>> parse_bridge_credentials_iv(const std::string& hex);
 
 // The warning line for an option that is not in the table.
 std::string unknown_option_warning(const std::string& option);

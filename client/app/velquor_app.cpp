@@ -34,6 +34,7 @@ CoreOptions core_options(const CommandLineInterface& options) {
   core.reboot_marker_program =
       QCoreApplication::applicationDirPath() + QStringLiteral("/velquor_reboot_required");
   core.eventservice = QString::fromStdString(options.eventservice);
+  core.bridge_credentials_iv = options.bridge_credentials_iv;
   core.update_folder = data_folder().filePath(QStringLiteral("updates"));
   return core;
 }

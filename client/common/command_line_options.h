@@ -32,6 +32,7 @@ inline constexpr char no_nlm[] = "no-nlm";
 inline constexpr char debug_overlay[] = "debug-overlay";
 inline constexpr char platform_layer[] = "platform-layer";
 inline constexpr char packet_divert[] = "packet-divert";
+inline constexpr char bridge_iv[] = "bridge-iv";
 }  // namespace command_line_option
 
 // The process-wide map of the options given on the command line.

@@ -39,7 +39,8 @@ const std::vector<const char*> kAllOptions = {opt::help,
                                               opt::no_nlm,
                                               opt::debug_overlay,
                                               opt::platform_layer,
-                                              opt::packet_divert};
+                                              opt::packet_divert,
+                                              opt::bridge_iv};
 
 std::unique_ptr<CommandLineInterface> parse(std::vector<std::string> args) {
   args.insert(args.begin(), "Velquor");
@@ -66,7 +67,8 @@ std::map<std::string, std::string> members(const CommandLineInterface& cli) {
                                                {"diagnostics", cli.diagnostics},
                                                {"use_server_git_branch", cli.use_server_git_branch},
                                                {"add_server_git_branch", cli.add_server_git_branch},
-                                               {"platform_layer", cli.platform_layer}};
+                                               {"platform_layer", cli.platform_layer},
+                                               {"bridge_iv", cli.bridge_iv}};
   for (const std::string& port : cli.packet_divert) {
     values["packet_divert"] += (values["packet_divert"].empty() ? "" : ",") + port;
   }
@@ -143,6 +145,10 @@ const ParseCase kParseCases[] = {
      {"--packet-divert=vqt0:vqw0", "--packet-divert", "tap1:eth1"},
      {"packet-divert"},
      {{"packet_divert", "vqt0:vqw0,tap1:eth1"}}},
+    {"BridgeIv",
+     {"--bridge-iv", "5e0a7c3f91d24b68A0F7E2C41B9D3586"},
+     {"bridge-iv"},
+     {{"bridge_iv", "5e0a7c3f91d24b68A0F7E2C41B9D3586"}}},
     {"EveryOtherSwitch",
      {"--print-memory-usage", "--dont-ignore-19216800", "--verify-proxy-rules-from-ws",
       "--debug-banners", "--debug-report", "--enable-shortcuts", "--no-nlm", "--debug-overlay"},
@@ -153,6 +159,15 @@ const ParseCase kParseCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineParses, ::testing::ValuesIn(kParseCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, BridgeIvDigitsGiveItsBytesInOrder) {
+  auto cli = parse({"--bridge-iv=5e0a7c3f91d24b68A0F7E2C41B9D3586"});
+  ASSERT_TRUE(cli->bridge_credentials_iv);
+  const std::array<std::uint8_t, 16> expected = {0x5e, 0x0a, 0x7c, 0x3f, 0x91, 0xd2, 0x4b, 0x68,
+                                                 0xa0, 0xf7, 0xe2, 0xc4, 0x1b, 0x9d, 0x35, 0x86};
+  EXPECT_EQ(*cli->bridge_credentials_iv, expected);
+  EXPECT_FALSE(parse({})->bridge_credentials_iv);
+}
 
 struct FailureCase {
   const char* name;
@@ -185,6 +200,8 @@ const FailureCase kFailureCases[] = {
     {"UnknownPlatformLayer", {"--platform-layer=simulated"}, "platform-layer"},
     {"EmptyPlatformLayer", {"--platform-layer="}, "platform-layer"},
     {"PacketDivertWithoutWire", {"--packet-divert=vqt0"}, "packet-divert"},
+    {"BridgeIvTooShort", {"--bridge-iv=5e0a7c3f91d24b68a0f7e2c41b9d358"}, "bridge-iv"},
+    {"BridgeIvNotHex", {"--bridge-iv=5e0a7c3f91d24b68a0f7e2c41b9d358g"}, "bridge-iv"},
     {"PacketDivertWithoutTap", {"--packet-divert=:eth0"}, "packet-divert"},
     {"PacketDivertEmptyWire", {"--packet-divert=vqt0:"}, "packet-divert"},
 };
