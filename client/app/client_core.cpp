@@ -38,12 +38,16 @@
 #include "client/http/track_reasons.h"
 #include "client/http/ws_network_access_manager.h"
 #include "client/log/log.h"
+#include "client/netenv/game_page_network_interfaces_model.h"
+#include "client/netenv/network_interfaces_model.h"
 #include "client/netmap/initial_data.h"
 #include "client/platform/platform.h"
 #include "client/proxy/connection.h"
 #include "client/proxy/proxy.h"
 #include "client/proxy/zombie_conn_closer.h"
 #include "client/quality/event_service.h"
+#include "client/quality/last_session_data.h"
+#include "client/quality/ping_monitor.h"
 #include "client/remote/alerts_receiver.h"
 #include "client/remote/app_updater.h"
 #include "client/remote/remote_banners.h"
@@ -96,6 +100,8 @@ const QString kDefaultWebServiceUrl = QStringLiteral("https://ws.velquor.invalid
 const QString kDefaultPortalUrl = QStringLiteral("https://portal.velquor.invalid");
 const QString kPortalViaWscdnPath = QStringLiteral("/portal-api/");
 const char kStagingHost[] = "staging.velquor.invalid";
+// How long the network-map start waits for the multi-internet hand-off.
+constexpr int kMultiInternetWaitMs = 10000;
 const QString kRecaptchaSiteKey = QStringLiteral("velquor-recaptcha-site-key");
 const QString kRecaptchaSiteKeyStaging = QStringLiteral("velquor-recaptcha-staging-key");
 
@@ -143,9 +149,12 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
   recentApps_ = new RecentApps(&services_.storage.state.recent_apps, this);
   communityServers_ =
       new CommunityServersModel(&services_.storage.community_servers.favorite, this);
+  networkInterfaces_ = new NetworkInterfacesModel(services_.platform.network_tables.get(), this);
+  gamePageNetworkInterfaces_ = new GamePageNetworkInterfacesModel(networkInterfaces_, this);
   // The network environment reads the core through it while the core lives.
   new CoreNetworkEnvironment(*this, services_.storage);
   new CoreQualityEnvironment(*this, services_);
+  lastSessionData_ = new LastSessionData(this);
   connect(&sockets_, &BridgeSocketTable::socket_created, this, &ClientCore::socket_created);
   connect(&sockets_, &BridgeSocketTable::socket_closed, this, &ClientCore::socket_closed);
 
@@ -163,6 +172,7 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
 }
 
 ClientCore::~ClientCore() {
+  networkInterfaces_->stopMonitoring();
   if (proxy_) proxy_->stop_for_destruction();
   proxy_.reset();
   if (networkMapTask_.isRunning()) networkMapTask_.waitForFinished();
@@ -372,6 +382,12 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
   eventService_ = new EventService(account_, authenticationSessionId_, this);
   connect(eventService_.data(), &EventService::all_requests_finished, this,
           &ClientCore::on_event_service_requests_finished);
+  if (options_.enable_ping_monitoring && !pingMonitor_) {
+    pingMonitor_ = new PingMonitor({services_.platform.icmp_echo.get(),
+                                    services_.platform.network_tables.get(),
+                                    networkAccessManager()},
+                                   this);
+  }
   emit loggedIn();
 }
 
@@ -519,6 +535,7 @@ void ClientCore::onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsDat
                        appsLoadTimings_.task.count() % appsLoadTimings_.registry.count());
     }
     if (closing_ || loggingOut()) return;
+    lastSessionData_->load();
     recentApps_->load(*appsRegistry_);
     communityServers_->reload(*appsRegistry_);
     TrackManager::setAppLookup([registry = appsRegistry_](uint id) -> std::optional<TrackedApp> {
@@ -570,6 +587,35 @@ void ClientCore::onAppStatusChanged(App* app) {
 }
 
 void ClientCore::continueAfterAppsLoaded() {
+  // Route pings wait for the first network map; with multi-internet on, the map waits for the
+  // interfaces the library is to use.
+  networkInterfaces_->setRoutePingsAllowed(false);
+  const uint64_t run = networkMapRun_;
+  if (multiInternet_ && !networkInterfaces_->isMonitoring()) {
+    if (log_exists()) log_info("Waiting for multi-internet interfaces discovery to finish...");
+    auto resumed = std::make_shared<bool>(false);
+    auto resume = [this, run, resumed] {
+      if (*resumed) return;
+      *resumed = true;
+      continueAfterInterfaces(run);
+    };
+    connect(networkInterfaces_, &NetworkInterfacesModel::miInterfacesApplied, this, resume,
+            Qt::SingleShotConnection);
+    // A hand-off that cannot happen (no library, no usable interface) does not hold the start
+    // for ever.
+    QTimer::singleShot(kMultiInternetWaitMs, this, [resume] {
+      if (log_exists()) log_warning("Multi-internet interfaces were not handed over in time");
+      resume();
+    });
+    networkInterfaces_->startMonitoring();
+    return;
+  }
+  networkInterfaces_->startMonitoring();
+  continueAfterInterfaces(run);
+}
+
+void ClientCore::continueAfterInterfaces(uint64_t run) {
+  if (run != networkMapRun_ || loggingOut()) return;
   if (!remoteConfigPending_) {
     runNetworkMap();
     return;
@@ -628,6 +674,7 @@ void ClientCore::runNetworkMap() {
 void ClientCore::onInitialNetworkMapDone() {
   if (log_exists()) log_debug("On initial network map done...");
   if (loggingOut()) return;
+  networkInterfaces_->setRoutePingsAllowed(true);
   setStatus(AppStatus::running);
 }
 
@@ -843,6 +890,9 @@ void ClientCore::logout() {
 
   if (log_exists()) log_debug("Logout");
   account_.reset();
+  networkInterfaces_->stopMonitoring();
+  if (pingMonitor_) pingMonitor_->deleteLater();
+  pingMonitor_ = nullptr;
   setStatus(AppStatus::logout);
   emit onLogout();
 
@@ -1034,6 +1084,10 @@ bool ClientCore::setMultiInternetEnabled(bool enabled) {
   multiInternet_ = enabled;
   services_.storage.replication.is_enabled.set_value(enabled);
   emit enableMultiInternetChanged(enabled);
+  // The model's records are children of the GUI thread: a change made on a worker rediscovers
+  // there.
+  QMetaObject::invokeMethod(networkInterfaces_, &NetworkInterfacesModel::rediscoverIfMonitoring,
+                            Qt::AutoConnection);
   return true;
 }
 
@@ -1376,6 +1430,7 @@ bool ClientCore::loggingOut() const {
 }
 
 void ClientCore::quit() {
+  networkInterfaces_->stopMonitoring();
   if (options_.quit) {
     options_.quit();
   } else {
@@ -1411,6 +1466,12 @@ ClientCore::background_ping_filter() const {
   if (!clientBase_) return nullptr;
   return clientBase_->api->get_background_ping_smart_optimization_filter__threadsafe();
 }
+
+void ClientCore::session_summary_ready(const SessionSummary& summary) {
+  lastSessionData_->set(summary);
+}
+
+PingMonitor* ClientCore::pingMonitor() const { return pingMonitor_.data(); }
 
 void ClientCore::app_session_ended(App& app, int64_t seconds) {
   on_app_session_ended(&app, seconds);

@@ -59,6 +59,10 @@ class RemoteConfig;
 class TrafficShaper;
 class WinpkFilterThread;
 class ZombieConnCloser;
+class GamePageNetworkInterfacesModel;
+class LastSessionData;
+class NetworkInterfacesModel;
+class PingMonitor;
 struct AppDescriptor;
 struct AppUpdaterResponse;
 struct AppsData;
@@ -203,6 +207,17 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   RemoteSurveys* remoteSurveys() const;
   // The recently used games; lives as long as the core.
   RecentApps* recentApps() const { return recentApps_; }
+  // The program's one model of the machine's network interfaces and the game page's list over
+  // it; both live as long as the core. The model monitors from the network-map start to logout.
+  NetworkInterfacesModel* networkInterfaces() const { return networkInterfaces_; }
+  GamePageNetworkInterfacesModel* gamePageNetworkInterfaces() const {
+    return gamePageNetworkInterfaces_;
+  }
+  // The last app session's statistics; lives as long as the core.
+  LastSessionData* lastSessionData() const { return lastSessionData_; }
+  // The optional monitor of the connections' pings ("enable-ping-monitoring"); from a login to
+  // its logout, null otherwise.
+  PingMonitor* pingMonitor() const;
   // The community servers of the login's games (filled when the games are loaded).
   CommunityServersModel* communityServers() const { return communityServers_; }
   // The keeper of the service's ping rule; from the login to its logout.
@@ -285,6 +300,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::shared_ptr<libvelquor::BackgroundPingSmartOptimizationFilter> background_ping_filter()
       const override;
   void app_session_ended(App& app, int64_t seconds) override;
+  void session_summary_ready(const SessionSummary& summary) override;
   void show_error_dialog(const QString& title, const QString& message) override;
   bool loading_interrupted() const override;
   QNetworkAccessManager* networkAccessManager() override;
@@ -359,6 +375,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void on_remote_banners_settled();
   void onNetworkMapTaskFinished(uint64_t run);
   void continueAfterAppsLoaded();
+  // The rest of the network-map start once the interfaces are known.
+  void continueAfterInterfaces(uint64_t run);
   void on_remote_config_received();
   void on_remote_config_settled();
   void runNetworkMap();
@@ -399,6 +417,10 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   QPointer<RemoteBanners> remoteBanners_;
   QPointer<RemoteSurveys> remoteSurveys_;
   RecentApps* recentApps_ = nullptr;
+  NetworkInterfacesModel* networkInterfaces_ = nullptr;
+  GamePageNetworkInterfacesModel* gamePageNetworkInterfaces_ = nullptr;
+  LastSessionData* lastSessionData_ = nullptr;
+  QPointer<PingMonitor> pingMonitor_;
   CommunityServersModel* communityServers_ = nullptr;
   QPointer<PingRuleMonitor> pingRuleMonitor_;
   std::function<bool(std::shared_ptr<InitialData>)> networkMapStarter_;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "client/app/client_core.h"
+
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
 #include "client/capture/divert_driver.h"
@@ -16,6 +17,7 @@
 #include "client/proxy/zombie_conn_closer.h"
 #include "client/quality/connection_report.h"
 #include "client/quality/event_service.h"
+#include "client/quality/ping_monitor.h"
 #include "client/remote/remote_config.h"
 #include "client/routing/recent_apps.h"
 #include "client/settings/disk_storage.h"
@@ -125,6 +127,7 @@ void ClientCore::on_connection_created(const std::shared_ptr<Connection>& connec
   QTimer::singleShot(options_.report_second * lifetime, this,
                      [this, weak] { send_connection_start_report(weak); });
 
+  if (pingMonitor_) pingMonitor_->on_connection_created(connection);
   emit connection_created(connection);
   if (processConnections_[owner_pid(*connection)]++ == 0) on_first_process_connection(connection);
 }
@@ -184,6 +187,7 @@ void ClientCore::on_connection_closed(const std::shared_ptr<Connection>& connect
     return;
   }
   connections_.erase(found);
+  if (pingMonitor_) pingMonitor_->on_connection_closed(connection);
   emit connection_closed(connection);
   if (connection->app) connection->app->connection_closed();
 

@@ -34,6 +34,10 @@ std::shared_ptr<ClientBase> CoreNetworkEnvironment::clientBase() const {
   return core_.clientBase();
 }
 
+NetworkInterfacesModel* CoreNetworkEnvironment::interfacesModel() const {
+  return core_.networkInterfaces();
+}
+
 QObject* CoreNetworkEnvironment::networkMapController() const {
   return NetworkMapController::instance();
 }

@@ -17,6 +17,7 @@ class CoreNetworkEnvironment : public QObject, public NetworkEnvironment {
   bool isMultiInternetEnabled() const override;
   QString macAddressSelection() const override;
   void setMacAddressSelection(const QString& text) override;
+  NetworkInterfacesModel* interfacesModel() const override;
   std::shared_ptr<ClientBase> clientBase() const override;
   QObject* networkMapController() const override;
   bool scheduleRoutePings() override;

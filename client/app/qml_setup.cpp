@@ -17,6 +17,7 @@
 #include "client/dns/register_qml_types.h"
 #include "client/http/register_qml_types.h"
 #include "client/log/log.h"
+#include "client/netenv/register_qml_types.h"
 #include "client/pingers/process_picker.h"
 #include "client/pingers/register_qml_types.h"
 #include "client/quality/register_qml_types.h"
@@ -42,12 +43,12 @@ PingersQmlServices pingers_qml_services() {
   if (!context) return services;
   services.processes = context->platform().process_table.get();
   services.icmp = context->platform().icmp_echo.get();
-  services.network_tables = context->platform().network_tables.get();
   if (DiskStorage* storage = context->storage()) {
     services.last_games_ping = &storage->internet_diagnostic.games_ping_v2;
   }
   ClientCore* core = g_velquor_app->core();
   if (!core) return services;
+  services.interfaces = core->networkInterfaces();
   services.http = core;
   services.registry = [core] { return static_cast<const AppsRegistry*>(core->appsRegistry()); };
   services.capture.running = [core] { return core->proxy() != nullptr; };
@@ -67,6 +68,22 @@ PingersQmlServices pingers_qml_services() {
           thread->set_intercepted_packet_notifications(controller.picker()->isMonitoring());
         });
   };
+  return services;
+}
+
+// The multi-internet controller over the core's interfaces and switch.
+MultiInternetController::Services multi_internet_services() {
+  MultiInternetController::Services services;
+  ClientContext* context = g_velquor_app ? g_velquor_app->context() : nullptr;
+  ClientCore* core = g_velquor_app ? g_velquor_app->core() : nullptr;
+  if (!context || !core) return services;
+  services.model = core->networkInterfaces();
+  services.gamePageModel = core->gamePageNetworkInterfaces();
+  services.tables = context->platform().network_tables.get();
+  services.runner = context->platform().command_runner.get();
+  services.isEnabled = [core] { return core->isMultiInternetEnabled(); };
+  services.setEnabled = [core](bool value) { return core->setMultiInternetEnabled(value); };
+  services.switchSource = core;
   return services;
 }
 
@@ -104,6 +121,7 @@ void register_program_qml_types() {
     register_diagnostics_qml_types(diagnostics_qml_services);
     register_dns_qml_types();
     register_http_qml_types();
+    register_netenv_qml_types(multi_internet_services);
     register_pingers_qml_types(pingers_qml_services);
     register_quality_qml_types();
     register_routing_qml_types();

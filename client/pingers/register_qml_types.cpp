@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "client/log/log.h"
-#include "client/netenv/network_interfaces_model.h"
 #include "client/pingers/games_ping_controller.h"
 #include "client/pingers/ping_for_games_model.h"
 #include "client/pingers/pinger.h"
@@ -47,27 +46,21 @@ bool have_services(const char* singleton,
 class GamesPingParts : public QObject {
  public:
   explicit GamesPingParts(const PingersQmlServices& services)
-      : catalogue(services.registry, services.cities) {
-    if (!services.interfaces) {
-      own_interfaces = std::make_unique<NetworkInterfacesModel>(services.network_tables);
-      own_interfaces->startMonitoring();
-    }
-  }
+      : catalogue(services.registry, services.cities) {}
   AppsGamesPingCatalogue catalogue;
-  std::unique_ptr<NetworkInterfacesModel> own_interfaces;
 };
 
 QObject* make_games_ping_controller(QQmlEngine*, QJSEngine*) {
   const PingersQmlServices services = current_services();
-  if (!have_services("GamesPingController", {{"ICMP echo", services.icmp != nullptr},
-                                             {"settings", services.last_games_ping != nullptr}})) {
+  if (!have_services("GamesPingController",
+                     {{"ICMP echo", services.icmp != nullptr},
+                      {"settings", services.last_games_ping != nullptr},
+                      {"interfaces model", services.interfaces != nullptr}})) {
     return nullptr;
   }
   auto* parts = new GamesPingParts(services);
-  NetworkInterfacesModel& interfaces =
-      services.interfaces ? *services.interfaces : *parts->own_interfaces;
-  auto* controller = new GamesPingController(parts->catalogue, interfaces, *services.icmp,
-                                             *services.last_games_ping);
+  auto* controller = new GamesPingController(parts->catalogue, *services.interfaces,
+                                             *services.icmp, *services.last_games_ping);
   parts->setParent(controller);
   return controller;
 }

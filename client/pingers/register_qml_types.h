@@ -10,7 +10,6 @@
 class HttpContext;
 class IcmpEcho;
 class NetworkInterfacesModel;
-class NetworkTables;
 class ProcessTable;
 template <typename T>
 class Setting;
@@ -23,10 +22,8 @@ struct PingersQmlServices {
   HttpContext* http = nullptr;
   // Where the last games-ping result is kept.
   Setting<QString>* last_games_ping = nullptr;
-  // The program's interfaces model; without one the games-ping controller keeps a model of its
-  // own over `network_tables`, monitoring while the controller lives.
+  // The program's one interfaces model (the games-ping controller pings over its interfaces).
   NetworkInterfacesModel* interfaces = nullptr;
-  NetworkTables* network_tables = nullptr;
   AppsGamesPingCatalogue::RegistryLookup registry;
   AppsGamesPingCatalogue::CityLookup cities;
   GameRequestController::Capture capture;

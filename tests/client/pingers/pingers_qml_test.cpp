@@ -135,6 +135,8 @@ TEST_F(PingersQml, ASingletonWithoutItsServicesIsNotMade) {
          s.last_games_ping = nullptr;
        },
        "[QML] GamesPingController is not available without: ICMP echo, settings"},
+      {"GamesPingController", [](PingersQmlServices& s) { s.interfaces = nullptr; },
+       "[QML] GamesPingController is not available without: interfaces model"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.singleton);

@@ -1,0 +1,44 @@
+#include "client/netenv/register_qml_types.h"
+
+#include <QtQml/qqml.h>
+
+#include <mutex>
+#include <utility>
+
+#include "client/log/log.h"
+#include "client/netenv/game_page_network_interfaces_model.h"
+#include "client/ui/qml_registration.h"
+
+namespace {
+
+MultiInternetServicesSource& services_source() {
+  static MultiInternetServicesSource source;
+  return source;
+}
+
+QObject* make_multi_internet_controller(QQmlEngine*, QJSEngine*) {
+  const MultiInternetServicesSource& source = services_source();
+  const MultiInternetController::Services services =
+      source ? source() : MultiInternetController::Services{};
+  if (!services.model || !services.tables || !services.runner || !services.isEnabled ||
+      !services.setEnabled) {
+    if (log_exists()) {
+      log_error("[QML] MultiInternetController is not available without the interfaces model");
+    }
+    return nullptr;
+  }
+  return new MultiInternetController(services);
+}
+
+}  // namespace
+
+void register_netenv_qml_types(MultiInternetServicesSource source) {
+  services_source() = std::move(source);
+  static std::once_flag once;
+  std::call_once(once, [] {
+    register_uncreatable_qml_type<GamePageNetworkInterfacesModel>(
+        "GamePageNetworkInterfacesModel", "GamePageNetworkInterfacesModel");
+    qmlRegisterSingletonType<MultiInternetController>("velquor", 1, 0, "MultiInternetController",
+                                                      make_multi_internet_controller);
+  });
+}
