@@ -44,7 +44,7 @@ IpInfo* IpInfo::create(QObject* parent, const QHostAddress& bindAddress) {
 bool IpInfo::sendRequest() {
   request_ = new CustomHttpRequest(this);
   QUrl url;
-  url.setScheme(QStringLiteral("https"));
+  url.setScheme(public_targets().lookupScheme);
   url.setHost(host_);
   url.setPort(port_);
   url.setPath(QStringLiteral("/public_ip"));

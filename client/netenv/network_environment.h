@@ -57,6 +57,9 @@ struct PublicTargets {
   // Host and port of the service before any endpoint is known; empty host: the built-in one.
   QString defaultServiceHost;
   int defaultServicePort = 443;
+  // The scheme of the public-address lookup; tests whose peer has no certificate for the
+  // address they reach it at use plain "http".
+  QString lookupScheme = QStringLiteral("https");
 };
 
 const PublicTargets& public_targets();

@@ -78,6 +78,9 @@ class NetworkInterfacesModel : public QObject {
   // Whether handing interfaces over may ask for route pings.
   void setRoutePingsAllowed(bool allowed) { routePingsAllowed_ = allowed; }
   bool isDiscoveryRunning() const { return discoveryRunning_; }
+  // The periodic check of the system's tables (the model runs it every 3000 ms and on every
+  // change event while it monitors): rediscovers what changed.
+  void checkForChanges();
 
   // Replaces the tracked interfaces with records made elsewhere and refreshes the lists (for
   // callers that feed the model themselves; without monitoring).
@@ -113,7 +116,6 @@ class NetworkInterfacesModel : public QObject {
   using Connectivity = QHash<int, InterfaceInternetConnectivity>;
 
   void discoverInterfaces(bool rebuildAll);
-  void checkForChanges();
   void checkDiscoveryFinished();
   RouteFamilies internetRoutes() const;
   QSet<QString> randomIPv6Addresses(const std::vector<SystemInterface>& list) const;

@@ -337,6 +337,14 @@ bool Namespace::hardware_address(const std::string& name, unsigned char (&mac)[6
   return ok;
 }
 
+bool run_command(const Namespace& ns, const std::vector<std::string>& argv) {
+  std::string error;
+  std::unique_ptr<Child> child = ns.spawn(argv, error);
+  if (!child) return false;
+  const std::optional<int> code = child->wait();
+  return code && *code == 0;
+}
+
 bool add_veth_pair(const Namespace& a, const std::string& name_a, const Namespace& b,
                    const std::string& name_b, std::string& error) {
   bool ok = false;

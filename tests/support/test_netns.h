@@ -76,6 +76,9 @@ class Namespace {
   int fd_;
 };
 
+// Runs `argv` (argv[0] an absolute path) inside `ns` to its end; true when it exited with 0.
+bool run_command(const Namespace& ns, const std::vector<std::string>& argv);
+
 // A veth pair: `name_a` in `a`, `name_b` in `b`, both up.
 bool add_veth_pair(const Namespace& a, const std::string& name_a, const Namespace& b,
                    const std::string& name_b, std::string& error);

@@ -104,8 +104,13 @@ asio::awaitable<void> serve_requests(Stream& stream, beast::tcp_stream& tcp_stre
   tcp_stream.close();
 }
 
+std::string& listen_address() {
+  static std::string address = "127.0.0.1";
+  return address;
+}
+
 uint16_t listen_on_loopback(tcp::acceptor& acceptor, uint16_t port) {
-  const tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
+  const tcp::endpoint endpoint(asio::ip::make_address(listen_address()), port);
   acceptor.open(endpoint.protocol());
   acceptor.set_option(tcp::acceptor::reuse_address(true));
   acceptor.bind(endpoint);
@@ -134,6 +139,11 @@ asio::awaitable<void> serve(tcp::socket socket, ssl::context* tls_context, WebAp
 }
 
 }  // namespace
+
+void set_web_api_listen_address(const std::string& address) {
+  asio::ip::make_address(address);  // throws for a text that is no address
+  listen_address() = address;
+}
 
 HttpsServer::HttpsServer(asio::io_context& io_context, ssl::context& tls_context, WebApi& api,
                          uint16_t port, std::chrono::milliseconds delay)

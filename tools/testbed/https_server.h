@@ -5,10 +5,15 @@
 #include <boost/asio/ssl/context.hpp>
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "tools/testbed/web_api.h"
 
 namespace velquor_testbed {
+
+// The address the web-API endpoints listen on from now on (127.0.0.1 unless set); throws for a
+// text that is no address.
+void set_web_api_listen_address(const std::string& address);
 
 // One endpoint of the web API on 127.0.0.1: HTTP/1.1 with kept-alive connections, every answer
 // delayed by the port's delay; over TLS with the testbed's certificate, or plain.

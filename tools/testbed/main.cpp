@@ -34,9 +34,9 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: velquor-testbed --data FILE --ca-out FILE [options]
 
-Serves the web API over HTTPS on 127.0.0.1 with a throw-away CA made at start, and runs the
-bridges of the catalogue (TCP listener, UDP port and high UDP port each, on 127.0.0.1) in front
-of one final server: the sockets of one session may go through different bridges. The catalogue
+Serves the web API over HTTPS on 127.0.0.1 (or the --listen address) with a throw-away CA made
+at start, and runs the bridges of the catalogue (TCP listener, UDP port and high UDP port each,
+on 127.0.0.1) in front of one final server: the sockets of one session may go through different bridges. The catalogue
 it serves points its bridges at those ports. Once every port listens it prints one JSON line on
 stdout, the bridges' ports in catalogue order (and one plain-HTTP port serving the same) and the
 ports of the game-ping targets:
@@ -170,6 +170,9 @@ int main(int argc, char** argv) {
       "https-port", po::value<int>()->default_value(0),
       "first HTTPS port; endpoint i listens on port + i; 0 picks free ports")(
       "endpoints", po::value<int>()->default_value(1), "number of HTTPS endpoints")(
+      "listen", po::value<std::string>()->default_value("127.0.0.1"),
+      "address the web-API endpoints (HTTPS and plain HTTP) listen on")(
+      "http-port", po::value<int>()->default_value(0), "plain-HTTP port; 0 picks a free port")(
       "delays", po::value<std::string>()->default_value(""),
       "comma-separated answer delay in ms of each endpoint, in port order")(
       "record", po::value<std::string>()->default_value(""),
@@ -213,6 +216,8 @@ int main(int argc, char** argv) {
     if (endpoints < 1 || endpoints > 64) throw std::runtime_error("--endpoints must be 1..64");
     const uint16_t https_port = first_port("--https-port", vm["https-port"].as<int>(), endpoints);
     const std::vector<int> delays = parse_delays(vm["delays"].as<std::string>());
+    set_web_api_listen_address(vm["listen"].as<std::string>());
+    const uint16_t http_port = first_port("--http-port", vm["http-port"].as<int>(), 1);
 
     BridgesConfig bridges_config;
     bridges_config.count = vm["bridges"].as<int>();
@@ -296,7 +301,7 @@ int main(int argc, char** argv) {
     }
 
     // One plain-HTTP endpoint beside them, for clients that speak HTTP without TLS.
-    HttpsServer plain_server(io_context, api, 0);
+    HttpsServer plain_server(io_context, api, http_port);
     plain_server.start();
 
     asio::signal_set signals(io_context, SIGINT, SIGTERM);

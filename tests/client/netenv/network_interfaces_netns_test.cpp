@@ -26,14 +26,6 @@
 
 namespace {
 
-bool run_in(const testns::Namespace& ns, std::vector<std::string> argv) {
-  std::string error;
-  std::unique_ptr<testns::Child> child = ns.spawn(argv, error);
-  if (!child) return false;
-  const std::optional<int> code = child->wait();
-  return code && *code == 0;
-}
-
 bool ip(const testns::Namespace& ns, const std::string& command) {
   std::vector<std::string> argv{"/usr/sbin/ip"};
   std::size_t start = 0;
@@ -43,7 +35,7 @@ bool ip(const testns::Namespace& ns, const std::string& command) {
     argv.push_back(command.substr(start, end - start));
     start = end + 1;
   }
-  return run_in(ns, argv);
+  return testns::run_command(ns, argv);
 }
 
 // A TCP listener in `ns` on `address`; the kernel completes handshakes without accepting.
