@@ -1,6 +1,3 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -82,21 +79,7 @@ struct Machine {
       return false;
     }
     uint16_t port = 0;
-    peer->run([&] {
-      listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      sockaddr_in local{};
-      local.sin_family = AF_INET;
-      inet_pton(AF_INET, "198.51.100.1", &local.sin_addr);
-      if (bind(listener, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0 ||
-          listen(listener, 256) != 0) {
-        close(listener);
-        listener = -1;
-        return;
-      }
-      socklen_t length = sizeof(local);
-      getsockname(listener, reinterpret_cast<sockaddr*>(&local), &length);
-      port = ntohs(local.sin_port);
-    });
+    listener = testns::listen_tcp(*peer, "198.51.100.1", port);
     if (listener < 0) {
       error = "no listener";
       return false;

@@ -345,6 +345,27 @@ bool run_command(const Namespace& ns, const std::vector<std::string>& argv) {
   return code && *code == 0;
 }
 
+int listen_tcp(const Namespace& ns, const char* address, uint16_t& port) {
+  int fd = -1;
+  ns.run([&] {
+    fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(port);
+    inet_pton(AF_INET, address, &local.sin_addr);
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0 ||
+        listen(fd, 256) != 0) {
+      if (fd >= 0) close(fd);
+      fd = -1;
+      return;
+    }
+    socklen_t length = sizeof(local);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
+    port = ntohs(local.sin_port);
+  });
+  return fd;
+}
+
 bool add_veth_pair(const Namespace& a, const std::string& name_a, const Namespace& b,
                    const std::string& name_b, std::string& error) {
   bool ok = false;

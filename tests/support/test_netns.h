@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,6 +79,10 @@ class Namespace {
 
 // Runs `argv` (argv[0] an absolute path) inside `ns` to its end; true when it exited with 0.
 bool run_command(const Namespace& ns, const std::vector<std::string>& argv);
+
+// A TCP listener in `ns` on the IPv4 `address` (port 0: a free one, written to `port`); the
+// kernel completes handshakes without accepting. The descriptor, or -1; the caller closes it.
+int listen_tcp(const Namespace& ns, const char* address, uint16_t& port);
 
 // A veth pair: `name_a` in `a`, `name_b` in `b`, both up.
 bool add_veth_pair(const Namespace& a, const std::string& name_a, const Namespace& b,

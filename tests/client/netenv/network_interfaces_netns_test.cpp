@@ -6,9 +6,6 @@
 #include <QEventLoop>
 #include <QSignalSpy>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <memory>
@@ -38,26 +35,6 @@ bool ip(const testns::Namespace& ns, const std::string& command) {
   return testns::run_command(ns, argv);
 }
 
-// A TCP listener in `ns` on `address`; the kernel completes handshakes without accepting.
-int listen_in(const testns::Namespace& ns, const char* address, uint16_t& port) {
-  int fd = -1;
-  ns.run([&] {
-    fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    inet_pton(AF_INET, address, &local.sin_addr);
-    if (bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0 || listen(fd, 64) != 0) {
-      close(fd);
-      fd = -1;
-      return;
-    }
-    socklen_t length = sizeof(local);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
-    port = ntohs(local.sin_port);
-  });
-  return fd;
-}
-
 class NetworkInterfacesNetnsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -74,7 +51,7 @@ class NetworkInterfacesNetnsTest : public ::testing::Test {
     ASSERT_TRUE(peer->add_address("lo", "198.51.100.1/32", error)) << error;
     ASSERT_TRUE(ip(*client, "route add default via 10.91.0.1 dev up0"));
     uint16_t port = 0;
-    listener = listen_in(*peer, "198.51.100.1", port);
+    listener = testns::listen_tcp(*peer, "198.51.100.1", port);
     ASSERT_GE(listener, 0);
 
     saved = public_targets();
