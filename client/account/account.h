@@ -15,7 +15,8 @@ struct IspContract {
   QString image_url;
 };
 
-// The public-address lookup's texts, in the lookup's order.
+// Where the user's connection is located, as the service's answer to a login or a public-address
+// lookup tells it (in the lookup's order).
 struct IpInfoTexts {
   QString ip;
   QString region;

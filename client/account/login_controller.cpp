@@ -29,7 +29,9 @@
 #include "client/host/startup_options.h"
 #include "client/http/http_context.h"
 #include "client/log/log.h"
+#include "client/netmap/datacenter_remote_pings.h"
 #include "client/netmap/initial_data.h"
+#include "client/netmap/published_catalogue.h"
 #include "client/pingers/ping_for_games_feature_data.h"
 #include "client/platform/machine_identity.h"
 #include "client/platform/network_information.h"
@@ -42,6 +44,7 @@
 #include "libvelquor/network_map/community_server.h"
 #include "libvelquor/network_map/datacenter.h"
 #include "libvelquor/network_map/final_server.h"
+#include "libvelquor/network_map/remote_pings.h"
 #include "libvelquor/webservice/rsa_public_key.h"
 
 namespace {
@@ -130,9 +133,7 @@ void fill_descriptor(AppDescriptor& d, const std::shared_ptr<libvelquor::App>& a
   d.tag = qtext_of(app->tag);
   d.name = qtext_of(app->name);
   d.category = qtext_of(app->category);
-  for (const auto& fs : app->targets.final_servers) {
-    if (fs) d.allowed_fs_ids.push_back(fs->id);
-  }
+  d.allowed_fs_ids = final_server_ids_of(app->targets);
   if (!data.datacenters) {
     log_error_text("Assetion failed: Datacenters are not defined");
     return;
@@ -155,12 +156,8 @@ void fill_descriptor(AppDescriptor& d, const std::shared_ptr<libvelquor::App>& a
     entry.id = region.id;
     entry.name = qtext_of(region.name);
     entry.continent = static_cast<uint8_t>(region.continent);
-    for (const auto& fs : region.targets.final_servers) {
-      if (fs) entry.final_servers.push_back(fs->id);
-    }
-    for (const auto& dc : region.targets.datacenters) {
-      if (dc) entry.datacenters.push_back(dc->id);
-    }
+    entry.final_servers = final_server_ids_of(region.targets);
+    entry.datacenters = datacenter_ids_of(region.targets);
     d.regions.push_back(std::move(entry));
   }
   d.proxy_rules = qtext_of(app->proxy_rules);
@@ -186,6 +183,8 @@ struct LoginStart {
   LibraryCommandLine command_line;
   MachineIdentity* machine = nullptr;
   bool mobile_isp = false;
+  // Where the core takes the datacenters and IP groups as soon as they are complete; may be null.
+  std::shared_ptr<PublishedCatalogue> catalogue;
   std::shared_ptr<libvelquor::StartupOptions> options;
   std::atomic<bool> completed{false};
 
@@ -278,6 +277,7 @@ struct LoginStart {
         if (found == library.end()) continue;
         if (found->second) dc->sorted_bridge_ids = found->second->sorted_bridge_ids;
       }
+      if (start->catalogue) start->catalogue->publish_datacenters(start->data->datacenters);
     } catch (const std::exception& e) {
       log_error_text(std::string("Cannot process received datacenters: ") + e.what());
     }
@@ -292,6 +292,7 @@ struct LoginStart {
       }
       // A new map, swapped in whole.
       start->data->ip_groups = std::make_shared<IpGroupTable>(groups);
+      if (start->catalogue) start->catalogue->publish_ip_groups(start->data->ip_groups);
     } catch (const std::exception& e) {
       log_error_text(std::string("Cannot process received IP groups: ") + e.what());
     }
@@ -392,6 +393,27 @@ struct LoginStart {
     }
   }
 
+  // The service's pings from the login's datacenters to its final servers, at the network map's
+  // start and whenever the library applies new ones; also after the login. Nothing is thrown
+  // back into the library, whose I/O thread would end with it.
+  static void on_remote_pings(const std::shared_ptr<DatacenterTable>& datacenters,
+                              const std::shared_ptr<libvelquor::RemotePings>& pings) {
+    try {
+      if (!datacenters || !pings) return;
+      const std::size_t replaced = apply_datacenter_remote_pings(
+          pings->m_datacenter_to_final, [&datacenters](libvelquor::DatacenterID id) {
+            return find_datacenter(*datacenters, id);
+          });
+      if (log_exists()) {
+        log_debug_format(make_log_format("Remote pings replaced the final servers of %1% "
+                                         "datacenters") %
+                         replaced);
+      }
+    } catch (const std::exception& e) {
+      log_error_text(std::string("Cannot apply remote pings: ") + e.what());
+    }
+  }
+
   static boost::asio::awaitable<libvelquor::Error> run(std::shared_ptr<LoginStart> start) {
     std::shared_ptr<libvelquor::API> api = start->api;
     libvelquor::Error error = co_await api->start(*start->options);
@@ -423,6 +445,10 @@ struct LoginStart {
     options.on_webservices_pinged =
         [initiator = start->initiator](const libvelquor::PingedWebServices& list) {
           on_webservices_pinged(initiator, list);
+        };
+    options.remote_pings_listener =
+        [datacenters = start->data->datacenters](std::shared_ptr<libvelquor::RemotePings> pings) {
+          on_remote_pings(datacenters, pings);
         };
     options.user_data.pointer = start.get();
 
@@ -652,6 +678,7 @@ bool LoginController::beginLogin(const QString& email, const UserPassword& crede
   start->command_line = services_.command_line;
   start->machine = &services_.machine;
   start->mobile_isp = mobile_isp;
+  start->catalogue = core_.login_catalogue();
   // A host that is stopping drops the task unrun; the context then ends the attempt.
   // The task runs on the host's own thread, so the host outlives it.
   host->post([start, raw = host.get()]() mutable {
@@ -702,16 +729,11 @@ void LoginController::onLoginSucceeded(std::shared_ptr<InitialData> data,
   } else {
     log_error_text("UserID is undefined");
   }
-  account.state = properties.region;
-  account.country_code = properties.country_code;
-  account.country_name = properties.country;
-  account.city = properties.city;
-  account.isp_asn = properties.asn;
-  account.isp_name = properties.isp;
-  account.ip_address = properties.ip_address;
+  account.setIpInfo(properties.location);
   if (log_exists()) {
     log_debug_format(make_log_format("[WebService] User location: %1% (%2%)") %
-                     properties.country_code.toStdString() % properties.country.toStdString());
+                     properties.location.country_code.toStdString() %
+                     properties.location.country.toStdString());
   }
   if (account.email.isEmpty() && !properties.email.isEmpty()) {
     if (log_exists()) log_info("User email after auth: " + masked_email(properties.email));

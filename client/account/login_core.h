@@ -15,6 +15,7 @@
 class Account;
 class ClientBase;
 class HttpContext;
+class PublishedCatalogue;
 struct InitialData;
 
 // What the login needs of the client core. GUI thread.
@@ -64,4 +65,8 @@ class LoginCore {
   virtual QString login_captcha_site_key() { return QString(); }
   // Brings the main window in front of the browser after a step outside the program.
   virtual void login_bring_to_front() {}
+  // Where each login's start hands its datacenters and IP groups over, from the routing library's
+  // I/O thread, as soon as they are complete (before the start ends, replacing the last login's);
+  // null: the core takes them from the initial data at success only.
+  virtual std::shared_ptr<PublishedCatalogue> login_catalogue() { return nullptr; }
 };

@@ -15,13 +15,9 @@ void copy_authentication_result(const libvelquor::AuthenticationResult& source,
   target.authentication_error = text(source.message_id);
   target.user_id = source.user_id;
   target.email = text(source.email);
-  target.region = text(source.region);
-  target.country_code = text(source.country_code);
-  target.country = text(source.country);
-  target.city = text(source.city);
-  target.asn = text(source.asn);
-  target.isp = text(source.isp);
-  target.ip_address = text(source.ip);
+  target.location = IpInfoTexts{
+      text(source.ip),   text(source.region), text(source.country_code), text(source.country),
+      text(source.city), text(source.asn),    text(source.isp)};
   target.account_document = text(source.whmcs_http_response_body);
   target.session_id = text(source.authentication_session_id);
   target.authentication_token = text(source.authentication_token);

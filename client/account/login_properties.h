@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "client/account/account.h"
 #include "client/routing/ping_rule_monitor.h"
 
 namespace libvelquor {
@@ -18,13 +19,7 @@ struct LoginProperties {
   QString authentication_error;
   std::optional<uint32_t> user_id;
   QString email;
-  QString region;
-  QString country_code;
-  QString country;
-  QString city;
-  QString asn;
-  QString isp;
-  QString ip_address;
+  IpInfoTexts location;
   QString account_document;
   QString session_id;
   // The service's token of the session: authorises web-API requests and a later token login.

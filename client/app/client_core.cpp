@@ -41,6 +41,7 @@
 #include "client/netenv/game_page_network_interfaces_model.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/netmap/initial_data.h"
+#include "client/netmap/published_catalogue.h"
 #include "client/platform/platform.h"
 #include "client/proxy/connection.h"
 #include "client/proxy/proxy.h"
@@ -137,6 +138,7 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
     : QObject(parent), options_(std::move(options)), services_(services), sockets_(this) {
   g_current_core = this;
   staging_ = options_.library.ws == kStagingHost;
+  catalogue_ = std::make_shared<PublishedCatalogue>();
 
   // Sockets of the library whose bridge pool serves a listed connection add their interface to
   // it.
@@ -899,6 +901,7 @@ void ClientCore::logout() {
   trafficShaper_.reset();
   networkMap_.reset();
   initialData_.reset();
+  catalogue_->drop_datacenters();
   // One registry per login: the next login makes its own. Nothing keeps its apps.
   recentApps_->forget_apps();
   if (appsRegistry_) appsRegistry_->deleteLater();

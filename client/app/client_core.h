@@ -51,6 +51,7 @@ class LocalServer;
 class NetworkMap;
 class PingRuleMonitor;
 class Proxy;
+class PublishedCatalogue;
 class RecentApps;
 class RemoteBanners;
 class RemoteSurveys;
@@ -231,6 +232,9 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
     networkMapStarter_ = std::move(starter);
   }
   std::shared_ptr<const InitialData> initialData() const { return initialData_; }
+  // The datacenters and IP groups that the last login handed over (from the routing library's
+  // I/O thread); any thread. The logout drops the datacenters.
+  const std::shared_ptr<PublishedCatalogue>& catalogue() const { return catalogue_; }
   const QString& authenticationSessionId() const { return authenticationSessionId_; }
 
   QString accountToken() const override;
@@ -319,6 +323,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   bool login_staging() const override { return staging_; }
   QString login_captcha_site_key() override { return recaptchaSiteKey(); }
   QString login_portal_base_url() const override { return portalApiBaseUrl(); }
+  std::shared_ptr<PublishedCatalogue> login_catalogue() override { return catalogue_; }
   bool login_portal_via_wscdn() const override { return portalApiViaWscdn(); }
 
  signals:
@@ -403,6 +408,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::shared_ptr<Account> account_;
   std::shared_ptr<NetworkMap> networkMap_;
   std::shared_ptr<InitialData> initialData_;
+  std::shared_ptr<PublishedCatalogue> catalogue_;
   QPointer<AppsRegistry> appsRegistry_;
   std::shared_ptr<Proxy> proxy_;
   std::shared_ptr<TrafficShaper> trafficShaper_;

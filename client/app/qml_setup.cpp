@@ -51,6 +51,7 @@ PingersQmlServices pingers_qml_services() {
   services.interfaces = core->networkInterfaces();
   services.http = core;
   services.registry = [core] { return static_cast<const AppsRegistry*>(core->appsRegistry()); };
+  services.cities = AppsGamesPingCatalogue::cities_of([core] { return core->initialData(); });
   services.capture.running = [core] { return core->proxy() != nullptr; };
   services.capture.set_notifications = [core](bool enabled) {
     if (const auto thread = core->winpkFilterThread()) {

@@ -463,7 +463,7 @@ OptimizedPingParams App::route_preferences(std::optional<uint8_t> requested_cont
   OptimizedPingParams params;
   params.allowed_fs_ids = allowed_fs_ids_;
   for (const auto& dc : datacenters_) {
-    if (dc) params.datacenters[dc->id] = dc->final_servers;
+    if (dc) params.datacenters[dc->id] = *dc->final_servers();
   }
   params.prefer_local_bridges = prefer_local_bridges();
   params.prefer_ipv6_routes = prefer_ipv6_routes();

@@ -2,6 +2,27 @@
 
 #include <boost/endian/conversion.hpp>
 
+namespace {
+
+const std::shared_ptr<const Datacenter::FinalServerTable>& empty_final_server_table() {
+  static const auto empty = std::make_shared<const Datacenter::FinalServerTable>();
+  return empty;
+}
+
+}  // namespace
+
+Datacenter::Datacenter() : final_servers_(empty_final_server_table()) {}
+
+std::shared_ptr<const Datacenter::FinalServerTable> Datacenter::final_servers() const {
+  return final_servers_.load();
+}
+
+bool Datacenter::replace_final_servers(FinalServerTable table) {
+  if (*final_servers_.load() == table) return false;
+  final_servers_.store(std::make_shared<const FinalServerTable>(std::move(table)));
+  return true;
+}
+
 bool Datacenter::is_pingable() const {
   if (ping_address == 0) return false;
   switch (ping_protocol) {
@@ -45,4 +66,10 @@ void insert_datacenter(DatacenterTable& table, const VELQUOR_DATACENTER& source)
                            source.game_ping_payload + source.game_ping_payload_size);
   }
   table[record->id] = std::move(record);
+}
+
+std::shared_ptr<Datacenter> find_datacenter(const DatacenterTable& table,
+                                            libvelquor::DatacenterID id) {
+  const auto found = table.find(id);
+  return found == table.end() ? nullptr : found->second;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@
 #include "libvelquor/network_map/ids.h"
 
 // The program's record of one datacenter of the service: its IPv4 ranges, the final servers it
-// hosts and where its game servers can be pinged. Shared by pointer; immutable once published.
+// hosts and where its game servers can be pinged. Shared by pointer; immutable once published,
+// except the final-server table, which the service's remote pings replace whole (copy on write)
+// while other threads may read it.
 struct Datacenter {
   struct Range {
     uint32_t mask = 0;    // host order
@@ -19,9 +22,24 @@ struct Datacenter {
   struct FinalServerOffset {
     libvelquor::FinalServerID final_server;
     int32_t latency_offset = 0;  // ms; 1000 stands for a missing value
+
+    friend bool operator==(const FinalServerOffset&, const FinalServerOffset&) = default;
   };
 
+  using FinalServerTable = std::vector<FinalServerOffset>;
+
   static constexpr int32_t kMissingLatency = 1000;
+
+  Datacenter();
+  Datacenter(const Datacenter&) = delete;
+  Datacenter& operator=(const Datacenter&) = delete;
+
+  // The final servers with their remote pings, sorted by final server: the table published last,
+  // never null. A reader keeps the table it took, whole, however often it is replaced. Any thread.
+  std::shared_ptr<const FinalServerTable> final_servers() const;
+  // Publishes `table` in place of the current one unless it equals it; true when it replaced it.
+  // One writer at a time (the routing library's I/O thread).
+  bool replace_final_servers(FinalServerTable table);
 
   // The ping target is set and its method can run: ICMP always, TCP with a port, UDP with a port
   // and a payload.
@@ -36,14 +54,19 @@ struct Datacenter {
   uint32_t city_id = 0;
   std::string alias;
   std::vector<int32_t> sorted_bridge_ids;
-  std::vector<FinalServerOffset> final_servers;  // sorted by final server
-  uint32_t ping_address = 0;                     // network order; 0 when none
-  uint32_t ping_protocol = 0;                    // 1 ICMP, 2 TCP, 3 UDP
+  uint32_t ping_address = 0;   // network order; 0 when none
+  uint32_t ping_protocol = 0;  // 1 ICMP, 2 TCP, 3 UDP
   uint16_t ping_port = 0;
   std::vector<uint8_t> payload;
+
+ private:
+  std::atomic<std::shared_ptr<const FinalServerTable>> final_servers_;
 };
 
 using DatacenterTable = std::unordered_map<libvelquor::DatacenterID, std::shared_ptr<Datacenter>>;
 
 // Makes the record of `source` and stores it under its id, replacing an earlier one.
 void insert_datacenter(DatacenterTable& table, const VELQUOR_DATACENTER& source);
+// The record of `id` in `table`; null when there is none.
+std::shared_ptr<Datacenter> find_datacenter(const DatacenterTable& table,
+                                            libvelquor::DatacenterID id);

@@ -4,6 +4,7 @@
 #include "libvelquor/network_map/community_server.h"
 #include "libvelquor/network_map/datacenter.h"
 #include "libvelquor/network_map/final_server.h"
+#include "libvelquor/network_map/region_to_discover.h"
 
 LibraryAppFlags LibraryAppFlags::from_library(const libvelquor::App& app) {
   LibraryAppFlags flags;
@@ -11,6 +12,7 @@ LibraryAppFlags LibraryAppFlags::from_library(const libvelquor::App& app) {
   flags.tcp = app.tcp;
   flags.udp = app.udp;
   flags.has_datacenters = app.has_datacenters;
+  flags.game_ping = app.use_datacenter_ip_to_measure_ping;
   return flags;
 }
 
@@ -30,11 +32,25 @@ CommunityServerRecord CommunityServerRecord::from_library(const libvelquor::Comm
   record.partner_home_url = s.partner_home_url;
   record.status = static_cast<uint32_t>(s.status);
   record.ipv4 = s.ipv4;
-  for (const auto& fs : s.targets.final_servers) {
-    if (fs) record.final_server_ids.push_back(fs->id);
-  }
-  for (const auto& dc : s.targets.datacenters) {
-    if (dc) record.datacenter_ids.push_back(dc->id);
-  }
+  record.final_server_ids = final_server_ids_of(s.targets);
+  record.datacenter_ids = datacenter_ids_of(s.targets);
   return record;
+}
+
+std::vector<libvelquor::FinalServerID> final_server_ids_of(
+    const libvelquor::RegionToDiscover& targets) {
+  std::vector<libvelquor::FinalServerID> ids;
+  for (const auto& fs : targets.final_servers) {
+    if (fs) ids.push_back(fs->id);
+  }
+  return ids;
+}
+
+std::vector<libvelquor::DatacenterID> datacenter_ids_of(
+    const libvelquor::RegionToDiscover& targets) {
+  std::vector<libvelquor::DatacenterID> ids;
+  for (const auto& dc : targets.datacenters) {
+    if (dc) ids.push_back(dc->id);
+  }
+  return ids;
 }

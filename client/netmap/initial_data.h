@@ -19,6 +19,7 @@
 namespace libvelquor {
 class App;
 class CommunityServer;
+struct RegionToDiscover;
 }  // namespace libvelquor
 
 using IpGroupTable = libvelquor::IpGroupMap;
@@ -30,7 +31,9 @@ struct LibraryAppFlags {
   bool tcp = false;              // the app's protocol is TCP or both
   bool udp = false;              // UDP or both
   bool has_datacenters = false;  // datacenters of its own or a region with datacenters
-  bool game_ping = false;        // the service permits game pings for the app
+  // The service permits game pings for the app: its record says that the app's pings are
+  // measured against its datacenters' addresses (the catalogue has no other word for it).
+  bool game_ping = false;
 
   static LibraryAppFlags from_library(const libvelquor::App& app);
 };
@@ -68,6 +71,13 @@ struct AppDescriptor {
   bool measure_quality = false;
   std::vector<QualityPortRule> quality_ports;
 };
+
+// The ids of the final servers and of the datacenters that a target list of the library's records
+// names, in its order.
+std::vector<libvelquor::FinalServerID> final_server_ids_of(
+    const libvelquor::RegionToDiscover& targets);
+std::vector<libvelquor::DatacenterID> datacenter_ids_of(
+    const libvelquor::RegionToDiscover& targets);
 
 // One community server of the catalogue: the fields of the library's record that the program
 // reads, with its final servers and datacenters by id.

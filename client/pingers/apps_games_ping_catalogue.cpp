@@ -4,6 +4,7 @@
 
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
+#include "client/netmap/initial_data.h"
 
 AppsGamesPingCatalogue::AppsGamesPingCatalogue(RegistryLookup registry, CityLookup cities)
     : registry_(std::move(registry)), cities_(std::move(cities)) {}
@@ -32,4 +33,15 @@ std::optional<GamesPingCatalogue::Game> AppsGamesPingCatalogue::find_game(int ap
 
 std::optional<GamesPingCatalogue::City> AppsGamesPingCatalogue::find_city(uint32_t city_id) const {
   return cities_ ? cities_(city_id) : std::nullopt;
+}
+
+AppsGamesPingCatalogue::CityLookup AppsGamesPingCatalogue::cities_of(
+    std::function<std::shared_ptr<const InitialData>()> current) {
+  return [current = std::move(current)](uint32_t city_id) -> std::optional<City> {
+    const std::shared_ptr<const InitialData> data = current ? current() : nullptr;
+    if (!data) return std::nullopt;
+    const auto found = data->cities.find(city_id);
+    if (found == data->cities.end()) return std::nullopt;
+    return City{found->second.name, found->second.country_code, found->second.continent};
+  };
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "client/pingers/games_ping_catalogue.h"
 
 class App;
 class AppsRegistry;
+struct InitialData;
 
 // The games of the current login's apps registry and the cities of its catalogue, as the
 // games-ping controller reads them.
@@ -22,6 +24,9 @@ class AppsGamesPingCatalogue : public GamesPingCatalogue {
   std::optional<City> find_city(uint32_t city_id) const override;
 
   static Game game_of(const App& app);
+  // The cities of the initial data that `current` gives at each lookup (none while it gives
+  // none).
+  static CityLookup cities_of(std::function<std::shared_ptr<const InitialData>()> current);
 
  private:
   RegistryLookup registry_;

@@ -317,7 +317,8 @@ std::optional<int> GamePageController::estimate_region_ping(const NetworkMap* ma
     if (!estimate || *estimate == Datacenter::kMissingLatency) continue;
     for (const auto& datacenter : region.datacenters) {
       if (!datacenter) continue;
-      const auto& offsets = datacenter->final_servers;
+      const std::shared_ptr<const Datacenter::FinalServerTable> table = datacenter->final_servers();
+      const Datacenter::FinalServerTable& offsets = *table;
       const auto it = std::lower_bound(
           offsets.begin(), offsets.end(), fs->id,
           [](const Datacenter::FinalServerOffset& entry, libvelquor::FinalServerID id) {

@@ -88,14 +88,14 @@ TEST(AccountTest, AuthenticationResultConversion) {
   result.country = "";
   result.whmcs_http_response_body = R"({"token":"t"})";
   LoginProperties target;
-  target.country = QStringLiteral("stale");
+  target.location.country = QStringLiteral("stale");
   target.ping_rule = PingRule{};
   target.ping_rule->threads_max = 3;
   copy_authentication_result(result, target);
   EXPECT_EQ(target.user_id, 42u);
   EXPECT_EQ(target.email, QString::fromUtf8("m\xC3\xBCller@velquor.test"));
-  EXPECT_TRUE(target.country.isEmpty());
-  EXPECT_FALSE(target.country.isNull() && false);
+  EXPECT_TRUE(target.location.country.isEmpty());
+  EXPECT_FALSE(target.location.country.isNull() && false);
   EXPECT_EQ(target.account_document, QStringLiteral(R"({"token":"t"})"));
   ASSERT_TRUE(target.ping_rule) << "an answer without a rule keeps the target's";
   EXPECT_EQ(target.ping_rule->threads_max, 3);

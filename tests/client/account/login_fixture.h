@@ -21,6 +21,7 @@
 #include "client/http/http_context.h"
 #include "client/http/tls_trust.h"
 #include "client/netmap/initial_data.h"
+#include "client/netmap/published_catalogue.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/platform.h"
 #include "client/settings/disk_storage.h"
@@ -91,6 +92,7 @@ class RecordingCore : public LoginCore {
     ping_rule = rule;
     return ping_rules++ > 0;
   }
+  std::shared_ptr<PublishedCatalogue> login_catalogue() override { return catalogue; }
 
   TestHttp http;
   QString portal;
@@ -105,6 +107,7 @@ class RecordingCore : public LoginCore {
   std::vector<std::pair<QString, QVariantMap>> events;
   std::optional<PingRule> ping_rule;
   int ping_rules = 0;
+  std::shared_ptr<PublishedCatalogue> catalogue = std::make_shared<PublishedCatalogue>();
 };
 
 class LoginTest : public ::testing::Test {

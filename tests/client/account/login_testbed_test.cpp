@@ -3,9 +3,13 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 
+#include "client/netmap/datacenter.h"
 #include "client/platform/sim/sim_machine_identity.h"
 #include "client/platform/sim/sim_network_information.h"
 #include "client/platform/sim/sim_secret_store.h"
+#include "libvelquor/api/api.h"
+#include "libvelquor/network_map/network_map.h"
+#include "libvelquor/network_map/remote_pings.h"
 #include "tests/client/account/login_fixture.h"
 
 namespace login_test {
@@ -33,6 +37,14 @@ TEST_F(LoginTest, PasswordLoginSucceedsWithTheCatalogueAndTheAccount) {
   EXPECT_NE(core.account->user_id, 0u);
   EXPECT_EQ(core.account->hwid.size(), 64u);
   EXPECT_FALSE(core.account->token.isEmpty());
+  // Where the service locates the connection.
+  EXPECT_EQ(core.account->ip_address, QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(core.account->state, QStringLiteral("Berlin"));
+  EXPECT_EQ(core.account->country_code, QStringLiteral("DE"));
+  EXPECT_EQ(core.account->country_name, QStringLiteral("Germany"));
+  EXPECT_EQ(core.account->city, QStringLiteral("Berlin"));
+  EXPECT_EQ(core.account->isp_asn, QStringLiteral("AS64500"));
+  EXPECT_EQ(core.account->isp_name, QStringLiteral("Loopback Networks"));
   EXPECT_FALSE(core.endpoints.empty());
   ASSERT_EQ(core.events.size(), 1u);
   EXPECT_EQ(core.events[0].first, QStringLiteral("SIGN_IN_SUCCESS"));
@@ -41,6 +53,12 @@ TEST_F(LoginTest, PasswordLoginSucceedsWithTheCatalogueAndTheAccount) {
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Mobile ISP"));
   EXPECT_FALSE(log.writer->countContaining(LogLevel::Info, kEmail))
       << "the e-mail is not written to the log";
+  // Nor, at any level, the password or the session's token.
+  for (const LogLevel level :
+       {LogLevel::Debug, LogLevel::Info, LogLevel::Notice, LogLevel::Warning, LogLevel::Error}) {
+    EXPECT_FALSE(log.writer->countContaining(level, kPassword));
+    EXPECT_FALSE(log.writer->countContaining(level, core.account->token.toStdString()));
+  }
   EXPECT_FALSE(controller->isLoginInProgress());
   EXPECT_TRUE(settle([this] { return core.account->continent != 0; }))
       << "the user's continent arrives after the login";
@@ -60,36 +78,33 @@ TEST_F(LoginTest, ServiceRefusalsGiveTheirReasons) {
     const char* password;
     std::string refusal;  // empty: the testbed's own check decides
     Reason reason;
-    const char* message;
+    const char* message = nullptr;  // null: the refusal text itself
   };
+  const char* const kUnknownToken = "{34C75CAC-9264-465F-AE51-531B95177E64}";
   const Case cases[] = {
-      {kEmail, "not-the-password", "", LoginController::TokenNotFound,
-       "{34C75CAC-9264-465F-AE51-531B95177E64}"},
-      {"no-at-sign", kPassword, "", LoginController::TokenNotFound,
-       "{34C75CAC-9264-465F-AE51-531B95177E64}"},
+      {kEmail, "not-the-password", "", LoginController::TokenNotFound, kUnknownToken},
+      {"no-at-sign", kPassword, "", LoginController::TokenNotFound, kUnknownToken},
       {kEmail, kPassword, "{4C7E3A1A-25EB-40AA-9694-F03D2DA19795}",
-       LoginController::EmailNotApproved, "{4C7E3A1A-25EB-40AA-9694-F03D2DA19795}"},
+       LoginController::EmailNotApproved},
       {kEmail, kPassword, "{3F0724D0-5062-4E98-A036-1F2008FDAA87}",
-       LoginController::EmailConfirmationRequired, "{3F0724D0-5062-4E98-A036-1F2008FDAA87}"},
+       LoginController::EmailConfirmationRequired},
       {kEmail, kPassword, "{7C4117B2-BFB6-4FE7-8F73-EE97816FEE72}",
-       LoginController::SocialAccountEmailRequired, "{7C4117B2-BFB6-4FE7-8F73-EE97816FEE72}"},
+       LoginController::SocialAccountEmailRequired},
       {kEmail, kPassword, "{2f2bc2cb-a80e-48a0-b56a-35dab33e968d};discord_signin;",
        LoginController::SocialAccountEmailAlreadyLinked, "discord"},
       {kEmail, kPassword, "{EB602EE5-68F8-4EB2-A6AD-E1DBC3A6D307}",
-       LoginController::AuthServerChanged, "{EB602EE5-68F8-4EB2-A6AD-E1DBC3A6D307}"},
+       LoginController::AuthServerChanged},
       {kEmail, kPassword, "{1423f340-b495-4aa2-98af-30d8251a1335}",
-       LoginController::PasswordExpired, "{1423f340-b495-4aa2-98af-30d8251a1335}"},
+       LoginController::PasswordExpired},
       {kEmail, kPassword, "{8c573b11-3a63-4acd-b961-e766f1dbc6e1}",
-       LoginController::TwoFactorAuthRequired, "{8c573b11-3a63-4acd-b961-e766f1dbc6e1}"},
+       LoginController::TwoFactorAuthRequired},
       {kEmail, kPassword, "{fd40e9ec-4626-43cd-a173-d1340f59f29b};R62",
-       LoginController::RecaptchaRequiredClick, "{fd40e9ec-4626-43cd-a173-d1340f59f29b};R62"},
+       LoginController::RecaptchaRequiredClick},
       {kEmail, kPassword, "{e2383ac2-7e4e-486e-9ad8-a099dc2665be}",
-       LoginController::RecaptchaInvalid, "{e2383ac2-7e4e-486e-9ad8-a099dc2665be}"},
-      {kEmail, kPassword, "{48BFC8B8-6140-4A37-A95D-84F015460584}", LoginController::InvalidEmail,
-       "{48BFC8B8-6140-4A37-A95D-84F015460584}"},
-      {kEmail, kPassword, "Your account has been blocked", LoginController::Other,
-       "Your account has been blocked"},
-      {kEmail, kPassword, "error code: 1015", LoginController::RateLimited, "error code: 1015"},
+       LoginController::RecaptchaInvalid},
+      {kEmail, kPassword, "{48BFC8B8-6140-4A37-A95D-84F015460584}", LoginController::InvalidEmail},
+      {kEmail, kPassword, "Your account has been blocked", LoginController::Other},
+      {kEmail, kPassword, "error code: 1015", LoginController::RateLimited},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.refusal.empty() ? c.password : c.refusal.c_str());
@@ -100,11 +115,93 @@ TEST_F(LoginTest, ServiceRefusalsGiveTheirReasons) {
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(succeeded.count(), 0);
     EXPECT_EQ(failed.at(0).at(0).value<Reason>(), c.reason);
-    EXPECT_EQ(failed.at(0).at(1).toString(), QString::fromLatin1(c.message));
+    EXPECT_EQ(failed.at(0).at(1).toString(),
+              c.message ? QString::fromLatin1(c.message) : QString::fromStdString(c.refusal));
   }
   EXPECT_TRUE(core.events.empty());
   EXPECT_TRUE(log_in()) << "a refused attempt leaves the controller ready for the next";
   EXPECT_NE(core.initial_data, nullptr);
+}
+
+// The start ends only after the games' ping regions have been fetched with the login's token.
+TEST_F(LoginTest, LoginBringsThePingRegionsOfItsGames) {
+  ASSERT_TRUE(log_in());
+  ASSERT_NE(core.initial_data, nullptr);
+  const AppDescriptor* game = nullptr;
+  for (const AppDescriptor& app : core.initial_data->apps) {
+    if (app.id.value() == 5000) game = &app;
+  }
+  ASSERT_NE(game, nullptr);
+  EXPECT_TRUE(game->library_flags.game_ping) << "the service's record permits game pings";
+  ASSERT_EQ(game->ping_regions.size(), 2u);
+  EXPECT_EQ(game->ping_regions[0].name, QStringLiteral("Europe West"));
+  EXPECT_EQ(game->ping_regions[0].continent, 4);
+  EXPECT_EQ(game->ping_regions[1].name, QStringLiteral("US East"));
+  EXPECT_EQ(game->ping_regions[1].datacenters.size(), 3u);
+
+  // Without the regions the login fails with the fetch's own text.
+  testbed().add_fault(R"({"path":"/v2/ping_for_games_feature_data","kind":"status","status":503})");
+  QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+  QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+  ASSERT_TRUE(log_in());
+  ASSERT_EQ(failed.count(), 1);
+  EXPECT_EQ(succeeded.count(), 0);
+  EXPECT_EQ(failed.at(0).at(0).value<Reason>(), LoginController::InternalError);
+  EXPECT_TRUE(failed.at(0).at(1).toString().startsWith(QStringLiteral("Received HTTP 503")))
+      << failed.at(0).at(1).toString().toStdString();
+}
+
+// The start hands its datacenters and IP groups to the core as soon as they are complete, and the
+// service's remote pings give the datacenters their final-server tables, also after the login.
+TEST_F(LoginTest, CatalogueTablesAreHandedOverAndFollowTheRemotePings) {
+  using libvelquor::DatacenterID;
+  using libvelquor::FinalServerID;
+  using Table = Datacenter::FinalServerTable;
+  ASSERT_TRUE(log_in());
+  ASSERT_NE(core.initial_data, nullptr);
+  const auto datacenters = core.catalogue->datacenters();
+  EXPECT_EQ(datacenters.get(), core.initial_data->datacenters.get());
+  EXPECT_EQ(core.catalogue->ip_groups().get(), core.initial_data->ip_groups.get());
+  EXPECT_EQ(core.catalogue->ip_groups()->size(), 1u);
+
+  // The network map's first remote pings, from the data set.
+  const auto final_servers_of = [this](uint32_t id) {
+    const auto record = core.catalogue->find_datacenter(DatacenterID(id));
+    return record ? *record->final_servers() : Table{{FinalServerID(0), -1}};
+  };
+  EXPECT_EQ(final_servers_of(10), (Table{{FinalServerID(100), 2}}));
+  EXPECT_EQ(final_servers_of(11), Table{}) << "not measured";
+
+  // Pings the library applies later replace the tables whole; a reader keeps what it took.
+  const auto taken = core.catalogue->find_datacenter(DatacenterID(10))->final_servers();
+  auto later = std::make_shared<libvelquor::RemotePings>();
+  later->m_datacenter_to_final.map[DatacenterID(10)][FinalServerID(100)] = 6;
+  later->m_datacenter_to_final.map[DatacenterID(10)][FinalServerID(101)] = 40;
+  later->m_datacenter_to_final.map[DatacenterID(11)][FinalServerID(101)] = 3;
+  later->m_datacenter_to_final.map[DatacenterID(77)][FinalServerID(100)] = 1;
+  core.host->run_and_wait([api = core.host->api, later] {
+    const auto map = api->get_nullable_network_map();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->remote_pings_listener);
+    map->remote_pings_listener(later);
+    // Entries the library holds for writing are not read, and nothing escapes into the library.
+    auto writing = later->m_datacenter_to_final.cell.borrow_mut();
+    map->remote_pings_listener(later);
+  });
+  EXPECT_EQ(final_servers_of(10), (Table{{FinalServerID(100), 6}, {FinalServerID(101), 40}}));
+  EXPECT_EQ(final_servers_of(11), (Table{{FinalServerID(101), 3}}));
+  EXPECT_EQ(final_servers_of(12), Table{}) << "still not measured";
+  EXPECT_EQ(*taken, (Table{{FinalServerID(100), 2}}));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "Cannot apply remote pings: Mutable reference "
+                                   "has been already taken."));
+
+  // The next login's tables replace these whole.
+  ASSERT_TRUE(log_in());
+  EXPECT_EQ(core.catalogue->datacenters().get(), core.initial_data->datacenters.get());
+  EXPECT_NE(core.catalogue->datacenters().get(), datacenters.get());
+  EXPECT_EQ(final_servers_of(10), (Table{{FinalServerID(100), 2}}));
+  EXPECT_EQ(final_servers_of(11), Table{});
 }
 
 TEST_F(LoginTest, StartErrorWithoutRefusalIsAnInternalError) {

@@ -608,7 +608,7 @@ TEST_F(AppTest, OptimizedPing) {
   ScopedCapturedLog log;
   descriptor.library_flags.has_datacenters = true;
   auto dc = datacenter(20, true);
-  dc->final_servers = {{FinalServerID(1), 5}, {FinalServerID(3), 0}, {FinalServerID(4), 0}};
+  dc->replace_final_servers({{FinalServerID(1), 5}, {FinalServerID(3), 0}, {FinalServerID(4), 0}});
   (*table)[dc->id] = dc;
   descriptor.datacenters = {dc};
   auto app = make();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/apps/app.h"
+#include "client/netmap/initial_data.h"
 #include "tests/client/apps/apps_test_environment.h"
 
 namespace {
@@ -59,6 +60,31 @@ TEST(AppsGamesPingCatalogue, GameOfAnApp) {
   EXPECT_FALSE(catalogue.find_game(5000));
   EXPECT_EQ(catalogue.find_city(100)->name, QStringLiteral("Paris"));
   EXPECT_FALSE(catalogue.find_city(7));
+}
+
+TEST(AppsGamesPingCatalogue, CitiesOfTheCurrentLogin) {
+  std::shared_ptr<InitialData> current;
+  const AppsGamesPingCatalogue::CityLookup cities =
+      AppsGamesPingCatalogue::cities_of([&current] { return current; });
+  EXPECT_FALSE(cities(100)) << "before a login";
+
+  current = std::make_shared<InitialData>();
+  current->cities[100] = {100, QStringLiteral("Frankfurt"), QStringLiteral("DE"), 4};
+  const auto frankfurt = cities(100);
+  ASSERT_TRUE(frankfurt);
+  EXPECT_EQ(frankfurt->name, QStringLiteral("Frankfurt"));
+  EXPECT_EQ(frankfurt->country_code, QStringLiteral("DE"));
+  EXPECT_EQ(frankfurt->continent, 4);
+  EXPECT_FALSE(cities(101));
+
+  // The next login's cities replace the last one's; a logout leaves none.
+  current = std::make_shared<InitialData>();
+  current->cities[101] = {101, QStringLiteral("Ashburn"), QStringLiteral("US"), 1};
+  EXPECT_FALSE(cities(100));
+  EXPECT_EQ(cities(101)->name, QStringLiteral("Ashburn"));
+  current.reset();
+  EXPECT_FALSE(cities(101));
+  EXPECT_FALSE(AppsGamesPingCatalogue::cities_of({})(101));
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ class PingersTestbed : public ::testing::Test {
   }
 
   // The login's initial data as the program keeps it: its datacenters, and its apps with the
-  // datacenters in id order and the service's permission to ping them.
+  // datacenters in id order.
   InitialData initial_data() const {
     InitialData data;
     data.datacenters = delivered_.datacenters;
@@ -213,7 +213,6 @@ class PingersTestbed : public ::testing::Test {
       AppDescriptor descriptor;
       descriptor.library_app = library_app;
       descriptor.library_flags = LibraryAppFlags::from_library(*library_app);
-      descriptor.library_flags.game_ping = true;
       descriptor.id = library_app->id;
       descriptor.name = QString::fromStdString(library_app->name);
       descriptor.datacenters = datacenters;
