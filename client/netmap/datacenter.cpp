@@ -2,6 +2,8 @@
 
 #include <boost/endian/conversion.hpp>
 
+#include <algorithm>
+
 namespace {
 
 const std::shared_ptr<const Datacenter::FinalServerTable>& empty_final_server_table() {
@@ -21,6 +23,20 @@ bool Datacenter::replace_final_servers(FinalServerTable table) {
   if (*final_servers_.load() == table) return false;
   final_servers_.store(std::make_shared<const FinalServerTable>(std::move(table)));
   return true;
+}
+
+std::optional<int32_t> Datacenter::latency_to(libvelquor::FinalServerID final_server) const {
+  const std::shared_ptr<const FinalServerTable> table = final_servers();
+  const auto it = std::lower_bound(
+      table->begin(), table->end(), final_server,
+      [](const FinalServerOffset& entry, libvelquor::FinalServerID id) {
+        return entry.final_server.value() < id.value();
+      });
+  if (it == table->end() || it->final_server != final_server ||
+      it->latency_offset == kMissingLatency) {
+    return std::nullopt;
+  }
+  return it->latency_offset;
 }
 
 bool Datacenter::is_pingable() const {

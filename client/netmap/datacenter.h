@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +41,9 @@ struct Datacenter {
   // Publishes `table` in place of the current one unless it equals it; true when it replaced it.
   // One writer at a time (the routing library's I/O thread).
   bool replace_final_servers(FinalServerTable table);
+  // The remote ping to `final_server` in the current table; none when the table lacks it or holds
+  // the missing value for it.
+  std::optional<int32_t> latency_to(libvelquor::FinalServerID final_server) const;
 
   // The ping target is set and its method can run: ICMP always, TCP with a port, UDP with a port
   // and a payload.

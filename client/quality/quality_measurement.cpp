@@ -276,23 +276,16 @@ void QualityMeasurement::on_probe_done() {
 
 void QualityMeasurement::finish() {
   if (datacenter_) {
-    const auto& table = datacenter_->final_servers;
-    const auto it = std::lower_bound(
-        table.begin(), table.end(), finalServer_,
-        [](const Datacenter::FinalServerOffset& entry, std::uint32_t id) {
-          return static_cast<std::uint32_t>(entry.final_server.value()) < id;
-        });
     // The record keeps 1000 ms for a latency the service did not give: that is no latency.
-    const bool found = it != table.end() &&
-                       static_cast<std::uint32_t>(it->final_server.value()) == finalServer_ &&
-                       it->latency_offset != Datacenter::kMissingLatency;
-    if (!found) {
+    const std::optional<std::int32_t> offset = datacenter_->latency_to(
+        libvelquor::FinalServerID(static_cast<std::int32_t>(finalServer_)));
+    if (!offset) {
       line(LogLevel::Debug,
            "[QualityMeasurement] FS #%1% to DC #%2% latency is missing, skipping latency "
            "calculation",
            finalServer_, datacenter_->id.value());
     } else {
-      const std::int32_t latency = it->latency_offset;
+      const std::int32_t latency = *offset;
       line(LogLevel::Debug, "[QualityMeasurement] FS #%1% to DC #%2% latency is %3% ms",
            finalServer_, datacenter_->id.value(), latency);
       result_.fs_to_datacenter_latency = latency;

@@ -317,18 +317,9 @@ std::optional<int> GamePageController::estimate_region_ping(const NetworkMap* ma
     if (!estimate || *estimate == Datacenter::kMissingLatency) continue;
     for (const auto& datacenter : region.datacenters) {
       if (!datacenter) continue;
-      const std::shared_ptr<const Datacenter::FinalServerTable> table = datacenter->final_servers();
-      const Datacenter::FinalServerTable& offsets = *table;
-      const auto it = std::lower_bound(
-          offsets.begin(), offsets.end(), fs->id,
-          [](const Datacenter::FinalServerOffset& entry, libvelquor::FinalServerID id) {
-            return entry.final_server.value() < id.value();
-          });
-      if (it == offsets.end() || it->final_server != fs->id ||
-          it->latency_offset == Datacenter::kMissingLatency) {
-        continue;
-      }
-      const int candidate = *estimate + it->latency_offset;
+      const std::optional<int32_t> offset = datacenter->latency_to(fs->id);
+      if (!offset) continue;
+      const int candidate = *estimate + *offset;
       if (!best || candidate < *best) best = candidate;
     }
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -42,6 +43,24 @@ TEST(DatacenterFinalServers, ReplacedWholeWhileReadersKeepWhatTheyTook) {
   EXPECT_TRUE(record->replace_final_servers(table_of({{100, 4}})));
   EXPECT_EQ(*taken, table_of({{100, 2}, {101, 7}})) << "the reader's table did not change";
   EXPECT_EQ(*record->final_servers(), table_of({{100, 4}}));
+}
+
+TEST(DatacenterFinalServers, LatencyToAFinalServer) {
+  const auto record = datacenter(10);
+  EXPECT_FALSE(record->latency_to(FinalServerID(100))) << "empty table";
+  record->replace_final_servers(
+      table_of({{90, 9}, {100, 5}, {101, Datacenter::kMissingLatency}, {103, 0}}));
+  struct Case {
+    uint32_t final_server;
+    std::optional<int32_t> latency;
+  };
+  const Case cases[] = {{90, 9}, {100, 5}, {103, 0},
+                        {101, std::nullopt},  // the service gave none
+                        {102, std::nullopt},  // not in the table
+                        {89, std::nullopt},   {104, std::nullopt}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(record->latency_to(FinalServerID(c.final_server)), c.latency) << c.final_server;
+  }
 }
 
 TEST(DatacenterFinalServers, ConcurrentReadersSeeOnlyWholeTables) {

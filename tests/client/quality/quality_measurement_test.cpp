@@ -45,7 +45,8 @@ std::shared_ptr<Datacenter> make_datacenter() {
   dc->highest_address = ip(10, 1, 255, 255);
   dc->ranges = {{0xFFFF0000u, ip(10, 1, 0, 0)}};
   dc->sorted_bridge_ids = {1, 2};
-  dc->final_servers = {{libvelquor::FinalServerID(90), 9}, {libvelquor::FinalServerID(100), 5}};
+  dc->replace_final_servers(
+      {{libvelquor::FinalServerID(90), 9}, {libvelquor::FinalServerID(100), 5}});
   dc->ping_address = qToBigEndian(ip(10, 1, 0, 1));
   return dc;
 }
@@ -231,8 +232,8 @@ TEST_F(QualityMeasurementTest, ATcpConnectionIsProbedOverTcpOnItsPort) {
 TEST_F(QualityMeasurementTest, AFinalServerMissingFromTheTableGivesNoLatency) {
   answers["10.1.0.5"] = {40, 40, 40};
   auto dc = make_datacenter();
-  dc->final_servers = {{libvelquor::FinalServerID(90), 9},
-                       {libvelquor::FinalServerID(100), Datacenter::kMissingLatency}};
+  dc->replace_final_servers({{libvelquor::FinalServerID(90), 9},
+                             {libvelquor::FinalServerID(100), Datacenter::kMissingLatency}});
   for (const std::uint32_t fs : {100u, 101u}) {
     auto connection = make_test_connection(30 + fs, "10.1.0.5", 27015, 4, fs, app_with({dc}));
     connection->add_rtt_sample(80);
