@@ -86,6 +86,24 @@ std::string masked_email(const QString& email) {
   return email.left(1).toStdString() + "***" + email.mid(at).toStdString();
 }
 
+// Runs `read` on the host's I/O thread and gives its value; none when the host began to stop
+// first. The caller may stop waiting while the read is still queued: the read then writes only
+// into the answer it shares, never into the caller's stack.
+template <typename T, typename Read>
+std::optional<T> ask_host(ClientBase& host, Read read) {
+  struct Answer {
+    T value{};
+    std::atomic<bool> done{false};
+  };
+  auto answer = std::make_shared<Answer>();
+  host.run_and_wait([answer, read = std::move(read)] {
+    answer->value = read();
+    answer->done.store(true, std::memory_order_release);
+  });
+  if (!answer->done.load(std::memory_order_acquire)) return std::nullopt;
+  return answer->value;
+}
+
 // The app's ports whose connections are quality-measured.
 std::vector<QualityPortRule> quality_rules_of(const libvelquor::App& app) {
   std::vector<QualityPortRule> rules;
@@ -811,9 +829,8 @@ void LoginController::startUserContinentStep() {
   if (!host) return;
   std::weak_ptr<Account> account = account_;
   QtConcurrent::run([host]() -> uint8_t {
-    uint8_t continent = 0;
-    host->run_and_wait([host, &continent] { continent = host->api->get_user_continent(); });
-    return continent;
+    return ask_host<uint8_t>(*host, [host] { return host->api->get_user_continent(); })
+        .value_or(0);
   }).then(this, [this, account](QFuture<uint8_t> done) {
     uint8_t continent = 0;
     try {
@@ -859,11 +876,11 @@ void LoginController::pollProgress() {
   QPointer<LoginController> self(this);
   progressPoll_ = QtConcurrent::run([host, reading](QPromise<void>& promise) {
     if (promise.isCanceled()) return;
-    libvelquor::StartProgress::Snapshot snapshot;
-    snapshot.percent = 100;
-    host->run_and_wait([host, &snapshot] { snapshot = host->api->get_start_progress().get(); });
-    if (snapshot.percent >= 100) return;
-    *reading = Reading{std::min<int>(snapshot.percent, 79), qtext_of(snapshot.text)};
+    const std::optional<libvelquor::StartProgress::Snapshot> snapshot =
+        ask_host<libvelquor::StartProgress::Snapshot>(
+            *host, [host] { return host->api->get_start_progress().get(); });
+    if (!snapshot || snapshot->percent >= 100) return;
+    *reading = Reading{std::min<int>(snapshot->percent, 79), qtext_of(snapshot->text)};
   });
   // The continuation runs where the poll ends and only hands the reading over.
   progressPoll_.then(QtFuture::Launch::Sync, [self, reading] {
