@@ -23,6 +23,27 @@ bool VoiceChatCalls::expired(const VoiceChatSession& session, Clock::time_point 
   return now - session.last_seen > limit;
 }
 
+bool VoiceChatCalls::media_datagram(const char* direction, uint32_t remote, uint16_t port,
+                                    Clock::time_point now) {
+  if (sessions_.empty() || !is_rtp_endpoint(remote, port, now)) return false;
+  // Per media datagram: nothing is formatted while there is no log.
+  if (log_exists()) {
+    log_debug_format(
+        make_log_format("[Overwatch] %1% UDP-packet to %2%:%3% belongs to RTP-session") %
+        direction % dotted(remote) % port);
+  }
+  return true;
+}
+
+std::optional<std::string> VoiceChatCalls::call_id_of(const SipMessage& message) {
+  const std::string_view call_id = message.header("Call-ID");
+  if (call_id.empty()) {
+    log_warning("[Overwatch] No Call-ID found in the SIP-message");
+    return std::nullopt;
+  }
+  return std::string(call_id);
+}
+
 const VoiceChatSession* VoiceChatCalls::find(const std::string& call_id) const {
   const auto it = sessions_.find(call_id);
   return it == sessions_.end() ? nullptr : &it->second;
@@ -55,15 +76,7 @@ void VoiceChatCalls::make_room(Clock::time_point now) {
 VoiceChatCalls::Verdict VoiceChatCalls::outbound(uint32_t remote, uint16_t remote_port,
                                                  std::span<const uint8_t> payload,
                                                  Clock::time_point now) {
-  if (!sessions_.empty() && is_rtp_endpoint(remote, remote_port, now)) {
-    // Per media datagram: nothing is formatted while there is no log.
-    if (log_exists()) {
-      log_debug_format(
-          make_log_format("[Overwatch] Outbound UDP-packet to %1%:%2% belongs to RTP-session") %
-          dotted(remote) % remote_port);
-    }
-    return UdpPacketVerdict::Pass;
-  }
+  if (media_datagram("Outbound", remote, remote_port, now)) return UdpPacketVerdict::Pass;
   if (remote_port != kSipPort) return std::nullopt;
   const SipMessage message(as_text(payload));
   if (!message.is_request() && !message.is_response()) return std::nullopt;
@@ -72,12 +85,9 @@ VoiceChatCalls::Verdict VoiceChatCalls::outbound(uint32_t remote, uint16_t remot
     log_debug("[Overwatch] Not a SIP-request, ignore");
     return UdpPacketVerdict::Pass;
   }
-  const std::string_view call_id_view = message.header("Call-ID");
-  if (call_id_view.empty()) {
-    log_warning("[Overwatch] No Call-ID found in the SIP-message");
-    return UdpPacketVerdict::Pass;
-  }
-  const std::string call_id(call_id_view);
+  const std::optional<std::string> found_call_id = call_id_of(message);
+  if (!found_call_id) return UdpPacketVerdict::Pass;
+  const std::string& call_id = *found_call_id;
   if (*message.method == SipMethod::Invite) {
     auto it = sessions_.find(call_id);
     if (it != sessions_.end() && expired(it->second, now)) {
@@ -119,15 +129,7 @@ VoiceChatCalls::Verdict VoiceChatCalls::outbound(uint32_t remote, uint16_t remot
 VoiceChatCalls::Verdict VoiceChatCalls::inbound(uint32_t remote, uint16_t remote_port,
                                                 std::span<const uint8_t> payload,
                                                 Clock::time_point now) {
-  if (!sessions_.empty() && is_rtp_endpoint(remote, remote_port, now)) {
-    // Per media datagram: nothing is formatted while there is no log.
-    if (log_exists()) {
-      log_debug_format(
-          make_log_format("[Overwatch] Inbound UDP-packet to %1%:%2% belongs to RTP-session") %
-          dotted(remote) % remote_port);
-    }
-    return UdpPacketVerdict::Pass;
-  }
+  if (media_datagram("Inbound", remote, remote_port, now)) return UdpPacketVerdict::Pass;
   const SipMessage message(as_text(payload));
   if (!message.is_request() && !message.is_response()) return std::nullopt;
   log_debug(std::string("[Overwatch] Inbound SIP-message: ") + std::string(message.first_line()));
@@ -135,12 +137,9 @@ VoiceChatCalls::Verdict VoiceChatCalls::inbound(uint32_t remote, uint16_t remote
     log_debug("[Overwatch] Not a SIP-response, ignore");
     return UdpPacketVerdict::Pass;
   }
-  const std::string_view call_id_view = message.header("Call-ID");
-  if (call_id_view.empty()) {
-    log_warning("[Overwatch] No Call-ID found in the SIP-message");
-    return UdpPacketVerdict::Pass;
-  }
-  const std::string call_id(call_id_view);
+  const std::optional<std::string> found_call_id = call_id_of(message);
+  if (!found_call_id) return UdpPacketVerdict::Pass;
+  const std::string& call_id = *found_call_id;
   const auto it = sessions_.find(call_id);
   // A response from anyone but the call's own peer, or for a call that has expired, moves no
   // call on: a stray answer must not open a media endpoint.

@@ -11,6 +11,8 @@
 #include "client/capture/udp_packet_filter.h"
 #include "client/log/countable.h"
 
+class SipMessage;
+
 // One voice-chat call of the game as its SIP signalling shows it: its state, the SIP peer the
 // call was set up with, and the media endpoint the peer's answer named.
 struct VoiceChatSession : Countable<VoiceChatSession> {
@@ -59,6 +61,10 @@ class VoiceChatCalls {
 
  private:
   static bool expired(const VoiceChatSession& session, Clock::time_point now);
+  // A datagram of a live call's media (logged with `direction`, "Outbound" or "Inbound").
+  bool media_datagram(const char* direction, uint32_t remote, uint16_t port, Clock::time_point now);
+  // The message's Call-ID; none, with a Warning, when it carries none.
+  static std::optional<std::string> call_id_of(const SipMessage& message);
   // Room for one more call: expired calls go, then the longest idle one while the table is full.
   void make_room(Clock::time_point now);
   void register_rtp_session(VoiceChatSession& session, std::string_view body);

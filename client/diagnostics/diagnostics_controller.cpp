@@ -6,6 +6,7 @@
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/settings/disk_storage.h"
+#include "client/tweaks/dns_optimizer.h"
 
 namespace {
 
@@ -19,18 +20,13 @@ Pinger::Protocol protocol_from_stored(const QString& text) {
 }  // namespace
 
 QList<DiagnosticsController::InternetHost> DiagnosticsController::defaultInternetHosts() {
-  return {
-      {"Google", "8.8.8.8", "8.8.4.4", true},
-      {"Cloudflare", "1.1.1.1", "1.0.0.1", true},
-      {"OpenDNS", "208.67.222.222", "208.67.220.220", true},
-      {"Verisign", "64.6.64.6", "64.6.65.6", true},
-      {"Adguard", "94.140.14.14", "94.140.15.15", true},
-      {"NextDNS", "45.90.28.0", "45.90.30.0", true},
-      {"Control D", "76.76.2.0", "76.76.10.0", true},
-      {"Comodo Secure", "8.26.56.26", "8.20.247.20", false},
-      {"Neustar", "156.154.70.1", "156.154.71.1", false},
-      {"Quad9", "9.9.9.9", "149.112.112.112", true},
-  };
+  // The DNS optimizer's table of providers.
+  QList<InternetHost> hosts;
+  for (const DnsProvider& provider : dns_providers()) {
+    hosts.push_back({QString::fromUtf8(provider.name), QString::fromUtf8(provider.primary),
+                     QString::fromUtf8(provider.secondary), provider.anycast});
+  }
+  return hosts;
 }
 
 DiagnosticsController::DiagnosticsController(NetworkInterfacesModel* interfaces,
