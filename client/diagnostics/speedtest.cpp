@@ -888,6 +888,9 @@ void Speedtest::stopLatencyPings() {
 void Speedtest::onLatencyPing(int rtt) {
   if (!bufferbloat_ || !bufferbloat_->active || isStopped()) return;
   BufferbloatProbe& b = *bufferbloat_;
+  // A connect within the first millisecond counts as 1 ms: 0 would read as "no latency measured"
+  // and leave a fast idle link without a grade.
+  rtt = std::max(1, rtt);
   if (!b.rtts.empty()) b.jitters.push_back(std::abs(static_cast<float>(rtt) - b.rtts.back()));
   b.rtts.push_back(static_cast<float>(rtt));
   b.pingTimer->start();

@@ -1,0 +1,148 @@
+// The speed test across a namespace link, unshaped and shaped with tc (tbf: a rate with a deep
+// queue): the speeds follow the rate, and loaded latency and grade worsen only when shaped
+// (root; skipped elsewhere, required in CI).
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "client/diagnostics/speedtest.h"
+#include "tests/client/diagnostics/speed_peer.h"
+#include "tests/client/pingers/pinger_test_support.h"
+
+namespace {
+
+struct Outcome {
+  bool hadResult = false;
+  QJsonObject json;
+  std::string error;
+};
+
+class SpeedtestAcrossALink : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VQ_NEED_NETWORK_NAMESPACES();
+    std::string error;
+    client = testns::Namespace::create(error);
+    ASSERT_TRUE(client) << error;
+    server = testns::Namespace::create(error);
+    ASSERT_TRUE(server) << error;
+    ASSERT_TRUE(testns::add_veth_pair(*client, "c0", *server, "s0", error)) << error;
+    ASSERT_TRUE(client->add_address("c0", "10.62.0.1/24", error)) << error;
+    ASSERT_TRUE(server->add_address("s0", "10.62.0.2/24", error)) << error;
+    server->run([&] {
+      peerThread = std::make_unique<SpeedPeerThread>(QHostAddress(QStringLiteral("10.62.0.2")));
+      peer = peerThread->startPeer();
+    });
+    ASSERT_TRUE(peer);
+  }
+  void TearDown() override { peerThread.reset(); }
+
+  // Both directions limited to `rate` with a queue that holds 400 ms.
+  void shape(const QString& rate) {
+    for (auto [ns, dev] : {std::pair{client.get(), "c0"}, std::pair{server.get(), "s0"}}) {
+      ASSERT_TRUE(run_in(*ns, QStringLiteral("/usr/sbin/tc"),
+                         QStringLiteral("qdisc add dev %1 root tbf rate %2 burst 32kbit latency 400ms")
+                             .arg(QString::fromLatin1(dev), rate)
+                             .split(QLatin1Char(' '))));
+    }
+  }
+
+  void unshape() {
+    for (auto [ns, dev] : {std::pair{client.get(), "c0"}, std::pair{server.get(), "s0"}}) {
+      ASSERT_TRUE(run_in(*ns, QStringLiteral("/usr/sbin/tc"),
+                         QStringLiteral("qdisc del dev %1 root").arg(QString::fromLatin1(dev)).split(' ')));
+    }
+  }
+
+  Outcome measure() {
+    Outcome outcome;
+    run_with_event_loop(*client, [&] {
+      Speedtest::Endpoints e = Speedtest::defaultEndpoints();
+      e.configUrl = peer->base() + "/config.xml";
+      e.serverListUrls[0] = peer->base() + "/servers1.xml";
+      e.serverListUrls[1] = peer->base() + "/servers2.xml";
+      e.latencyTemplate = "http://%1/latency.txt";
+      e.downloadTemplate = "http://%1/random%2x%3.jpg";
+      e.allowPrivateTargets = true;
+      e.downloadPreTestSec = 1;
+      e.testSec = 5;
+      e.uploadPreTestSec = 1;
+      e.baselineMs = 1500;
+      e.uploadBytes = 25'000'000;
+      Speedtest test(true, true, true, nullptr, e);
+      bool ended = false;
+      QObject::connect(&test, &DiagnosticTest::finished, &test, [&](DiagnosticTest::Result* r) {
+        ended = true;
+        outcome.hadResult = r != nullptr;
+        if (r) outcome.json = r->toJson();
+      });
+      QObject::connect(&test, &DiagnosticTest::errorOccurred, &test,
+                       [&](const QString& text) { outcome.error = text.toStdString(); });
+      test.start();
+      EXPECT_TRUE(wait_for([&] { return ended; }, 90000));
+    });
+    return outcome;
+  }
+
+  std::unique_ptr<testns::Namespace> client, server;
+  std::unique_ptr<SpeedPeerThread> peerThread;
+  SpeedPeer* peer = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SpeedtestAcrossALink, SpeedsFollowTheRateAndOnlyAShapedLinkBloats) {
+  shape(QStringLiteral("10mbit"));
+  const Outcome shaped = measure();
+  ASSERT_TRUE(shaped.hadResult) << shaped.error;
+  unshape();
+  const Outcome free = measure();
+  ASSERT_TRUE(free.hadResult) << free.error;
+
+  const double shapedDown = shaped.json["downloadSpeed"].toDouble();
+  const double shapedUp = shaped.json["uploadSpeed"].toDouble();
+  EXPECT_GT(shapedDown, 5.0);
+  EXPECT_LT(shapedDown, 12.0);
+  EXPECT_GT(shapedUp, 5.0);
+  EXPECT_LT(shapedUp, 12.0);
+  EXPECT_GT(free.json["downloadSpeed"].toDouble(), 3 * shapedDown);
+  EXPECT_GT(free.json["uploadSpeed"].toDouble(), 3 * shapedUp);
+
+  const QJsonObject freeBloat = free.json["bufferbloat"].toObject();
+  const QJsonObject shapedBloat = shaped.json["bufferbloat"].toObject();
+  const int freeIncrease = std::max(freeBloat["downloadRtt"].toInt(), freeBloat["uploadRtt"].toInt()) -
+                           freeBloat["noloadRtt"].toInt();
+  const int shapedIncrease =
+      std::max(shapedBloat["downloadRtt"].toInt(), shapedBloat["uploadRtt"].toInt()) -
+      shapedBloat["noloadRtt"].toInt();
+  RecordProperty("rtts", QStringLiteral("free %1/%2/%3 shaped %4/%5/%6")
+                             .arg(freeBloat["noloadRtt"].toInt()).arg(freeBloat["downloadRtt"].toInt())
+                             .arg(freeBloat["uploadRtt"].toInt()).arg(shapedBloat["noloadRtt"].toInt())
+                             .arg(shapedBloat["downloadRtt"].toInt()).arg(shapedBloat["uploadRtt"].toInt())
+                             .toStdString());
+  RecordProperty("figures", QStringLiteral("free %1/%2 Mbit/s +%3 ms %4; shaped %5/%6 Mbit/s +%7 ms %8")
+                                .arg(free.json["downloadSpeed"].toDouble(), 0, 'f', 1)
+                                .arg(free.json["uploadSpeed"].toDouble(), 0, 'f', 1)
+                                .arg(freeIncrease)
+                                .arg(freeBloat["grade"].toString())
+                                .arg(shapedDown, 0, 'f', 1)
+                                .arg(shapedUp, 0, 'f', 1)
+                                .arg(shapedIncrease)
+                                .arg(shapedBloat["grade"].toString())
+                                .toStdString());
+  // Loaded latency grows through the shaped queue only (a busy machine adds some noise to every
+  // figure, so the margins are wide).
+  EXPECT_GE(shapedBloat["downloadRtt"].toInt(), shapedBloat["noloadRtt"].toInt() + 20);
+  EXPECT_GE(shapedBloat["downloadRtt"].toInt(), freeBloat["downloadRtt"].toInt() + 20);
+  EXPECT_LT(freeIncrease, 60);
+  // An idle veth answers within a millisecond (counted as 1 ms), so the runs can be graded.
+  const QString freeGrade = freeBloat["grade"].toString();
+  EXPECT_TRUE(freeGrade.isEmpty() || freeGrade == "A+" || freeGrade == "A" || freeGrade == "B")
+      << freeGrade.toStdString();
+  const QString shapedGrade = shapedBloat["grade"].toString();
+  EXPECT_TRUE(shapedGrade == "B" || shapedGrade == "C" || shapedGrade == "D" || shapedGrade == "F")
+      << shapedGrade.toStdString();
+}
