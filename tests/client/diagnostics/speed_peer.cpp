@@ -40,6 +40,22 @@ QString SpeedPeer::base() const {
   return QStringLiteral("http://%1:%2").arg(address().toString()).arg(port());
 }
 
+Speedtest::Endpoints SpeedPeer::endpoints() const {
+  Speedtest::Endpoints e = Speedtest::defaultEndpoints();
+  e.configUrl = base() + "/config.xml";
+  e.serverListUrls[0] = base() + "/servers1.xml";
+  e.serverListUrls[1] = base() + "/servers2.xml";
+  e.latencyTemplate = "http://%1/latency.txt";
+  e.downloadTemplate = "http://%1/random%2x%3.jpg";
+  e.allowPrivateTargets = true;
+  e.downloadPreTestSec = 1;
+  e.testSec = 2;
+  e.uploadPreTestSec = 1;
+  e.baselineMs = 1000;
+  e.uploadBytes = 4'000'000;
+  return e;
+}
+
 void SpeedPeer::onConnection() {
   while (QTcpSocket* socket = server_->nextPendingConnection()) {
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });

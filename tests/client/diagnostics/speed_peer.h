@@ -6,6 +6,8 @@
 #include <QString>
 #include <QThread>
 
+#include "client/diagnostics/speedtest.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -27,6 +29,8 @@ class SpeedPeer : public QObject {
   QHostAddress address() const;
   uint16_t port() const;
   QString base() const;  // "http://address:port"
+  // The speed test's addresses pointed at this peer, with short phases and private targets allowed.
+  Speedtest::Endpoints endpoints() const;
 
   // Answer statuses the test sets (0: the normal answer).
   std::atomic<int> configStatus{0};

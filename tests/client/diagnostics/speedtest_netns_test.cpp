@@ -60,14 +60,7 @@ class SpeedtestAcrossALink : public ::testing::Test {
   Outcome measure() {
     Outcome outcome;
     run_with_event_loop(*client, [&] {
-      Speedtest::Endpoints e = Speedtest::defaultEndpoints();
-      e.configUrl = peer->base() + "/config.xml";
-      e.serverListUrls[0] = peer->base() + "/servers1.xml";
-      e.serverListUrls[1] = peer->base() + "/servers2.xml";
-      e.latencyTemplate = "http://%1/latency.txt";
-      e.downloadTemplate = "http://%1/random%2x%3.jpg";
-      e.allowPrivateTargets = true;
-      e.downloadPreTestSec = 1;
+      Speedtest::Endpoints e = peer->endpoints();
       e.testSec = 5;
       e.uploadPreTestSec = 1;
       e.baselineMs = 1500;

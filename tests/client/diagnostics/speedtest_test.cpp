@@ -14,21 +14,7 @@
 
 namespace {
 
-Speedtest::Endpoints endpoints_for(const SpeedPeer& peer) {
-  Speedtest::Endpoints e = Speedtest::defaultEndpoints();
-  e.configUrl = peer.base() + "/config.xml";
-  e.serverListUrls[0] = peer.base() + "/servers1.xml";
-  e.serverListUrls[1] = peer.base() + "/servers2.xml";
-  e.latencyTemplate = "http://%1/latency.txt";
-  e.downloadTemplate = "http://%1/random%2x%3.jpg";
-  e.allowPrivateTargets = true;
-  e.downloadPreTestSec = 1;
-  e.testSec = 2;
-  e.uploadPreTestSec = 1;
-  e.baselineMs = 1000;
-  e.uploadBytes = 4'000'000;
-  return e;
-}
+Speedtest::Endpoints endpoints_for(const SpeedPeer& peer) { return peer.endpoints(); }
 
 struct Observed {
   explicit Observed(Speedtest& test) {
