@@ -20,7 +20,6 @@
 #include "client/netenv/register_qml_types.h"
 #include "client/pingers/process_picker.h"
 #include "client/pingers/register_qml_types.h"
-#include "client/quality/register_qml_types.h"
 #include "client/remote/notifications_receiver.h"
 #include "client/routing/game_page_controller.h"
 #include "client/routing/register_qml_types.h"
@@ -124,7 +123,6 @@ void register_program_qml_types() {
     register_http_qml_types();
     register_netenv_qml_types(multi_internet_services);
     register_pingers_qml_types(pingers_qml_services);
-    register_quality_qml_types();
     register_routing_qml_types();
     register_shaper_qml_types();
     register_system_qml_types();

@@ -8,6 +8,7 @@
 #include "client/ui/app_controller.h"
 #include "client/ui/apps_filter_model.h"
 #include "client/ui/community_servers_filter_model.h"
+#include "client/ui/connection_details.h"
 #include "client/ui/qml_registration.h"
 
 void register_controllers_qml_types() {
@@ -20,6 +21,8 @@ void register_controllers_qml_types() {
   qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>("QAbstractItemModel::LayoutChangeHint");
   qRegisterMetaType<QAbstractItemModel::CheckIndexOption>("QAbstractItemModel::CheckIndexOption");
   qRegisterMetaType<QAbstractListModel*>("QAbstractListModel*");
+  // In start-up's order of the per-type modules.
+  qmlRegisterType<ConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
   register_creatable_qml_type<AppConnectionsModel>("AppConnectionsModel");
   register_creatable_qml_type<AppsFilterModel>("AppsModel");
   register_creatable_qml_type<CommunityServersFilterModel>("CommunityServersModel");

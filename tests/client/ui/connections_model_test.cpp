@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "client/common/elapsed_duration.h"
 #include "client/ui/app_connections_model.h"
+#include "client/ui/connection_details.h"
 #include "client/ui/connections_model.h"
 #include "client/ui/error_interface.h"
 #include "tests/client/quality/test_connection.h"
@@ -252,6 +254,49 @@ TEST_F(ConnectionsModelTest, AClosedTopLeavesTheMirrorWithTheOtherConnections) {
   EXPECT_EQ(second.data(second.index(1, 0), ConnectionsModel::Id).toInt(), 22);
   model.clear();
   EXPECT_EQ(second.rowCount(), 0);
+}
+
+// --- connection details --------------------------------------------------------------------------
+
+TEST(FormatDuration, DaysOnlyWhenThereAreAny) {
+  const std::pair<int64_t, const char*> cases[] = {{0, "00:00:00"},
+                                                   {75, "00:01:15"},
+                                                   {86400, "1 days, 00:00:00"},
+                                                   {90061, "1 days, 01:01:01"},
+                                                   {3 * 86400 + 59, "3 days, 00:00:59"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(format_duration(seconds), text) << seconds;
+}
+
+TEST_F(ConnectionsModelTest, DetailsTrackOneLiveConnection) {
+  const auto connection = make(42, 1);
+  host.live = {connection};
+  ScopedUiHost installed(&host);
+  ScopedCapturedLog log;
+  ConnectionDetails details;
+  QSignalSpy id(&details, &ConnectionDetails::connectionIdChanged);
+  details.setConnectionId(7);
+  EXPECT_EQ(details.connectionId(), -1);
+  EXPECT_EQ(log.writer->count(LogLevel::Warning, "Connection #7 not found"), 1u);
+  details.setConnectionId(42);
+  EXPECT_EQ(details.connectionId(), 42);
+  EXPECT_EQ(id.count(), 1);
+  EXPECT_EQ(details.protocol(), "UDP");
+  EXPECT_EQ(details.port(), 27015);
+  EXPECT_EQ(details.duration(), "00:00:00");
+  EXPECT_EQ(details.minPing(), 0);
+  EXPECT_EQ(details.lastPing(), 0);
+  EXPECT_EQ(details.gameServer(), QString()) << "no client base";
+  connection->add_rtt_sample(30);
+  connection->add_rtt_sample(50);
+  details.update();
+  EXPECT_EQ(details.minPing(), 30);
+  EXPECT_EQ(details.maxPing(), 50);
+  EXPECT_EQ(details.avgPing(), 40);
+  EXPECT_EQ(details.lastPing(), 50);
+  details.setConnectionId(42);
+  details.resetConnectionId();
+  EXPECT_EQ(log.writer->count(LogLevel::Error, "Cannot change connection ID"), 2u);
+  EXPECT_EQ(details.connectionId(), 42);
 }
 
 }  // namespace

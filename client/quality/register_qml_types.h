@@ -1,4 +1,0 @@
-#pragma once
-
-// The connection details QML creates: ConnectionDetailsModel.
-void register_quality_qml_types();
