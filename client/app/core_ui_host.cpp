@@ -74,6 +74,12 @@ QAbstractItemModel* CoreUiHost::communityServersModel() const {
   return core_ ? core_->communityServers() : nullptr;
 }
 
+NetworkInterfacesModel* CoreUiHost::networkInterfaces() const {
+  return core_ ? core_->networkInterfaces() : nullptr;
+}
+LastSessionData* CoreUiHost::lastSessionData() const {
+  return core_ ? core_->lastSessionData() : nullptr;
+}
 RemoteConfig* CoreUiHost::remoteConfig() const { return core_ ? core_->remoteConfig() : nullptr; }
 RemoteBanners* CoreUiHost::remoteBanners() const {
   return core_ ? core_->remoteBanners() : nullptr;

@@ -23,8 +23,8 @@ class CoreUiHost : public AppControllerHost {
   AppsModel* appsModel() const override { return appsModel_; }
   int communityServersCount() const override;
   QAbstractItemModel* communityServersModel() const override;
-  NetworkInterfacesModel* networkInterfaces() const override { return nullptr; }
-  LastSessionData* lastSessionData() const override { return nullptr; }
+  NetworkInterfacesModel* networkInterfaces() const override;
+  LastSessionData* lastSessionData() const override;
   RemoteConfig* remoteConfig() const override;
   RemoteBanners* remoteBanners() const override;
   RemoteSurveys* remoteSurveys() const override;

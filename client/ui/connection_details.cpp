@@ -10,6 +10,7 @@
 #include "client/log/log.h"
 #include "client/netmap/network_map_view.h"
 #include "client/proxy/connection.h"
+#include "client/ui/active_interfaces.h"
 #include "client/ui/app_controller_host.h"
 #include "libvelquor/bridge/bridge_pool.h"
 
@@ -136,8 +137,9 @@ void ConnectionDetails::update() {
     assign(bytesReceivedPerSecond_, static_cast<quint64>(connection.downstream_rate.last_5s()),
            &ConnectionDetails::bytesReceivedPerSecondChanged);
     routes_->updateRoutes();
-    // Active interfaces need the network-interfaces model, which the program does not hold yet.
-    assign(numActiveNetworkInterfaces_, 0, &ConnectionDetails::numActiveNetworkInterfacesChanged);
+    assign(numActiveNetworkInterfaces_,
+           active_interface_count(connection, host_ ? host_->networkInterfaces() : nullptr),
+           &ConnectionDetails::numActiveNetworkInterfacesChanged);
   } catch (const std::exception& e) {
     if (log_exists()) {
       log_error(std::string("Cannot update proxified connection info: ") + e.what());

@@ -12,6 +12,7 @@
 #include "client/netmap/network_map_view.h"
 #include "client/proxy/connection.h"
 #include "client/remote/remote_surveys.h"
+#include "client/ui/active_interfaces.h"
 #include "client/ui/app_controller_host.h"
 #include "client/ui/error_interface.h"
 
@@ -248,8 +249,8 @@ bool ConnectionsModel::refreshEntry(Entry& entry, bool clientBase) {
     entry.bytesReceivedPerSecond = receivedRate;
     changed = true;
   }
-  // Active interfaces need the network-interfaces model, which the program does not hold yet.
-  const int interfaces = 0;
+  const int interfaces =
+      active_interface_count(connection, host_ ? host_->networkInterfaces() : nullptr);
   if (interfaces != entry.activeInterfaces) {
     entry.activeInterfaces = interfaces;
     changed = true;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "client/common/elapsed_duration.h"
+#include "client/netenv/network_interfaces_model.h"
+#include "client/ui/active_interfaces.h"
 #include "client/ui/app_connections_model.h"
 #include "client/ui/connection_details.h"
 #include "client/ui/connections_model.h"
@@ -297,6 +299,54 @@ TEST_F(ConnectionsModelTest, DetailsTrackOneLiveConnection) {
   details.resetConnectionId();
   EXPECT_EQ(log.writer->count(LogLevel::Error, "Cannot change connection ID"), 2u);
   EXPECT_EQ(details.connectionId(), 42);
+}
+
+TEST_F(ConnectionsModelTest, ActiveInterfacesAreTheListedOnlineOnesOfTheConnection) {
+  // Interfaces 1 and 2 are online, 3 is listed without an online address; 9 is not listed.
+  NetworkInterfacesModel interfaces;
+  std::vector<std::shared_ptr<NetworkInterface>> list;
+  for (const auto& [index, online] : std::vector<std::pair<int, bool>>{{1, true}, {2, true},
+                                                                      {3, false}}) {
+    auto iface = std::make_shared<NetworkInterface>();
+    iface->index = index;
+    InterfaceAddress address;
+    address.address = QHostAddress(QStringLiteral("10.0.0.%1").arg(index));
+    address.online = online;
+    iface->addresses.push_back(std::move(address));
+    list.push_back(iface);
+  }
+  interfaces.setInterfaces(std::move(list));
+
+  struct Case {
+    std::vector<std::uint32_t> used;
+    bool with_model;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {{}, true, 0},      {{1}, true, 1},        {{1, 2}, true, 2},
+      {{1, 2, 3}, true, 2}, {{2, 9}, true, 1},   {{1, 2}, false, 0},
+  };
+  for (const Case& c : cases) {
+    const auto connection = make(50, 1);
+    connection->interfaces.insert(c.used.begin(), c.used.end());
+    EXPECT_EQ(active_interface_count(*connection, c.with_model ? &interfaces : nullptr), c.expected)
+        << c.used.size() << " interfaces, model " << c.with_model;
+  }
+
+  // The details and the model read the program's interfaces model.
+  const auto connection = make(51, 1);
+  connection->interfaces = {1, 3};
+  host.interfaces = &interfaces;
+  host.live = {connection};
+  ScopedUiHost installed(&host);
+  ConnectionDetails details;
+  details.setConnectionId(51);
+  details.update();
+  EXPECT_EQ(details.numActiveNetworkInterfaces(), 1);
+  model.attach(&host);
+  model.refresh();
+  ASSERT_EQ(model.rowCount(), 1);
+  EXPECT_EQ(model.index(0, 0).data(ConnectionsModel::NetworkInterfaces).toInt(), 1);
 }
 
 }  // namespace

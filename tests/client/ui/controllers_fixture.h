@@ -87,7 +87,7 @@ class FakeUiHost : public AppControllerHost {
   AppsModel* appsModel() const override { return apps_model_; }
   int communityServersCount() const override { return community_servers; }
   QAbstractItemModel* communityServersModel() const override { return community_model; }
-  NetworkInterfacesModel* networkInterfaces() const override { return nullptr; }
+  NetworkInterfacesModel* networkInterfaces() const override { return interfaces; }
   LastSessionData* lastSessionData() const override { return nullptr; }
   RemoteConfig* remoteConfig() const override { return nullptr; }
   RemoteBanners* remoteBanners() const override { return nullptr; }
@@ -151,6 +151,7 @@ class FakeUiHost : public AppControllerHost {
   void set_registry(AppsRegistry* registry) { registry_ = registry; }
 
   RemoteSurveys* surveys = nullptr;
+  NetworkInterfacesModel* interfaces = nullptr;
   int community_servers = 0;
   QAbstractItemModel* community_model = nullptr;
   bool overlay = false;
