@@ -18,6 +18,7 @@
 #include "client/app/apps_data_task.h"
 #include "client/app/core_network_environment.h"
 #include "client/app/core_quality_environment.h"
+#include "client/app/shaper_wiring.h"
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
 #include "client/apps/apps_registry.h"
@@ -139,6 +140,7 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
   g_current_core = this;
   staging_ = options_.library.ws == kStagingHost;
   catalogue_ = std::make_shared<PublishedCatalogue>();
+  shaperEnvironment_ = std::make_shared<ProgramShaperEnvironment>(services_.platform, this);
 
   // Sockets of the library whose bridge pool serves a listed connection add their interface to
   // it.
@@ -295,6 +297,7 @@ bool ClientCore::start(bool first) {
   // Shared ownership only: a Qt parent would delete it a second time.
   TrafficShaperServices shaperServices;
   shaperServices.storage = &services_.storage;
+  shaperServices.environment = shaperEnvironment_;
   // The expiry of temporary shaping runs on the library's I/O thread.
   shaperServices.io_context = clientBase_->io_context;
   trafficShaper_ = std::make_shared<TrafficShaper>(shaperServices);

@@ -57,6 +57,7 @@ class RemoteBanners;
 class RemoteSurveys;
 class Tallyport;
 class RemoteConfig;
+class ShaperEnvironment;
 class TrafficShaper;
 class WinpkFilterThread;
 class ZombieConnCloser;
@@ -192,6 +193,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::shared_ptr<Proxy> proxy() const { return proxy_; }
   std::shared_ptr<WinpkFilterThread> winpkFilterThread() const;
   std::shared_ptr<TrafficShaper> trafficShaper() const { return trafficShaper_; }
+  // What every shaper of this core knows of the system (processes, windows, drivers).
+  std::shared_ptr<ShaperEnvironment> shaperEnvironment() const { return shaperEnvironment_; }
   EventService* eventService() const;
   RemoteConfig* remoteConfig() const;
   // The login's domain-name tracker; empty before the login and after logout.
@@ -412,6 +415,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   QPointer<AppsRegistry> appsRegistry_;
   std::shared_ptr<Proxy> proxy_;
   std::shared_ptr<TrafficShaper> trafficShaper_;
+  std::shared_ptr<ShaperEnvironment> shaperEnvironment_;
   QPointer<EventService> eventService_;
   QPointer<RemoteConfig> remoteConfig_;
   std::shared_ptr<DomainNameServer> dnsTracker_;

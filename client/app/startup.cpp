@@ -29,6 +29,7 @@
 #include "client/app/instance_activation.h"
 #include "client/app/qml_setup.h"
 #include "client/app/settings_environment.h"
+#include "client/app/shaper_wiring.h"
 #include "client/app/startup_problems.h"
 #include "client/app/velquor_app.h"
 #include "client/apps/verify_proxy_rule_file.h"
@@ -265,6 +266,9 @@ int run_velquor(int argc, char** argv) {
     };
     RamOptimizer::setDefaultEnvironment(std::move(ram));
   }
+  // The traffic-shaper page's view of this run, also past the QML engine.
+  ProgramShaperHost shaperHost(app.core(), context.storage());
+  ShaperHost::setDefault(&shaperHost);
 
   PowerConfig& powerConfig = context.power_config();
   powerConfig.setSavedPlanSetting(&context.storage()->fps_boost.saved_power_scheme);

@@ -36,10 +36,12 @@
 #include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/linux/x11_global_hot_keys.h"
+#include "client/platform/linux/x11_desktop_windows.h"
 #include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
+#include "client/platform/sim/sim_desktop_windows.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_dns_cache.h"
 #include "client/platform/sim/sim_driver_installer.h"
@@ -89,6 +91,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.command_runner = std::make_unique<ProcessCommandRunner>();
   p.icmp_echo = std::make_unique<LinuxIcmpEcho>();
   p.process_table = std::make_unique<LinuxProcessTable>();
+  p.desktop_windows = std::make_unique<X11DesktopWindows>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = TapPacketDivertDevice::create(options.packet_divert_ports);
   // No flow-filter driver exists on this system.
@@ -136,6 +139,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.command_runner = std::make_unique<SimCommandRunner>();
   p.icmp_echo = std::make_unique<SimIcmpEcho>();
   p.process_table = std::make_unique<SimProcessTable>();
+  p.desktop_windows = std::make_unique<SimDesktopWindows>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = SimPacketDivertDevice::create();
   p.flow_divert = std::make_shared<SimFlowDivert>();

@@ -6,6 +6,7 @@
 #include "client/platform/command_runner.h"
 #include "client/platform/config_hive.h"
 #include "client/platform/crash_reporter_client.h"
+#include "client/platform/desktop_windows.h"
 #include "client/platform/divert_driver_probes.h"
 #include "client/platform/dns_cache.h"
 #include "client/platform/driver_installer.h"
@@ -62,6 +63,8 @@ struct Platform {
   std::unique_ptr<CommandRunner> command_runner;
   std::unique_ptr<IcmpEcho> icmp_echo;
   std::unique_ptr<ProcessTable> process_table;
+  // The foreground window, window titles and the desktop shell's process.
+  std::unique_ptr<DesktopWindows> desktop_windows;
   // Requests to end come from outside the process on both sides, so the simulated program
   // watches the real ones too.
   std::unique_ptr<TerminationRequests> termination_requests;

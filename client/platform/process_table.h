@@ -5,7 +5,16 @@
 #include <cstdint>
 #include <vector>
 
-// The machine's running processes, as the process picker and the game request list them.
+// One running process as the system lists it: its id, its parent's id (0 when it has none) and
+// its executable's file name.
+struct ProcessEntry {
+  uint32_t pid = 0;
+  uint32_t parent_pid = 0;
+  QString exe_name;
+};
+
+// The machine's running processes, as the process picker, the game request and the traffic
+// shaper list them.
 class ProcessTable {
  public:
   virtual ~ProcessTable() = default;
@@ -13,6 +22,9 @@ class ProcessTable {
   // Identifiers of the running processes in the system's order. False (with `system_error`)
   // when the list cannot be read.
   virtual bool list(std::vector<uint32_t>& pids, int& system_error) = 0;
+  // The running processes with their parents, in the system's order, each id once. False (with
+  // `system_error`) when the list cannot be read.
+  virtual bool entries(std::vector<ProcessEntry>& processes, int& system_error) = 0;
   // This program's own process identifier.
   virtual uint32_t current_process_id() = 0;
   // Full path of the process's executable file; empty when it cannot be read (kernel threads,

@@ -43,7 +43,8 @@ struct EndpointKeyHash {
 // no process is known.
 struct TrafficShaperServices {
   DiskStorage* storage = nullptr;
-  ShaperEnvironment* environment = nullptr;
+  // Shared: scans of the page's process monitor may outlive the one who made the shaper.
+  std::shared_ptr<ShaperEnvironment> environment;
   // The expiry timer of the temporary state runs here (the routing-library host's context).
   std::shared_ptr<boost::asio::io_context> io_context;
   // How long the temporary state lasts after the latest ping spike.
@@ -73,6 +74,9 @@ class TrafficShaper : public QObject {
   ~TrafficShaper() override;
 
   static constexpr char kWindowsClassId[] = "@winapp";
+
+  // What the shaper knows of the system (a neutral one when it was made without).
+  ShaperEnvironment& environment() const { return environment_; }
 
   // --- rules ---
   std::optional<ShapingRuleEntry> find_rule(const QString& class_id);

@@ -314,8 +314,10 @@ void TrafficShaperModel::scheduleProcessesCheck() {
   auto* watcher = new QFutureWatcher<ProcessesData>(this);
   connect(watcher, &QFutureWatcher<ProcessesData>::finished, this,
           [this, watcher] { onProcessesChecked(watcher); });
-  watcher->setFuture(QtConcurrent::run(&TrafficShaperModel::collectProcesses, shaper,
-                                       &host_.environment(), ownPid_));
+  // The shaper's own environment: the scan's reference to the shaper keeps both alive.
+  ShaperEnvironment* environment = &shaper->environment();
+  watcher->setFuture(QtConcurrent::run(&TrafficShaperModel::collectProcesses, std::move(shaper),
+                                       environment, ownPid_));
 }
 
 TrafficShaperModel::ProcessesData TrafficShaperModel::collectProcesses(

@@ -64,6 +64,32 @@ bool LinuxProcessTable::list(std::vector<uint32_t>& pids, int& system_error) {
   return true;
 }
 
+bool LinuxProcessTable::entries(std::vector<ProcessEntry>& processes, int& system_error) {
+  processes.clear();
+  std::vector<uint32_t> pids;
+  if (!list(pids, system_error)) return false;
+  processes.reserve(pids.size());
+  for (const uint32_t pid : pids) {
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses, so the fields
+    // after it are found from its last closing parenthesis.
+    QFile stat(proc_ + QStringLiteral("/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;  // ended meanwhile
+    const QByteArray line = stat.readAll();
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.lastIndexOf(')');
+    if (open < 0 || close < open) continue;
+    const QList<QByteArray> fields = line.mid(close + 1).trimmed().split(' ');
+    bool ok = false;
+    const uint32_t parent = fields.size() >= 2 ? fields[1].toUInt(&ok) : 0;
+    ProcessEntry entry{pid, ok ? parent : 0, {}};
+    const QString path = image_path(pid);
+    entry.exe_name = path.isEmpty() ? QString::fromUtf8(line.mid(open + 1, close - open - 1))
+                                    : QFileInfo(path).fileName();
+    processes.push_back(std::move(entry));
+  }
+  return true;
+}
+
 uint32_t LinuxProcessTable::current_process_id() { return static_cast<uint32_t>(::getpid()); }
 
 QString LinuxProcessTable::image_path(uint32_t pid) {
@@ -85,6 +111,7 @@ QString LinuxProcessTable::process_name(uint32_t pid) {
 }
 
 QString LinuxProcessTable::product_name(const QString& path) {
+  std::lock_guard lock(entries_mutex_);
   const auto now = std::chrono::steady_clock::now();
   if (!entries_loaded_ || now - *entries_loaded_ > kDesktopEntriesLifetime) {
     entries_loaded_ = now;

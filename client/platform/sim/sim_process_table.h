@@ -16,6 +16,7 @@ class SimProcessTable : public ProcessTable {
     uint32_t pid = 0;
     QString path;
     QString name;
+    uint32_t parent = 0;
   };
 
   void setProcesses(std::vector<Process> processes) { processes_ = std::move(processes); }
@@ -31,6 +32,15 @@ class SimProcessTable : public ProcessTable {
     system_error = list_error_;
     if (list_error_ != 0) return false;
     for (const Process& process : processes_) pids.push_back(process.pid);
+    return true;
+  }
+  bool entries(std::vector<ProcessEntry>& processes, int& system_error) override {
+    processes.clear();
+    system_error = list_error_;
+    if (list_error_ != 0) return false;
+    for (const Process& process : processes_) {
+      processes.push_back({process.pid, process.parent, process.name});
+    }
     return true;
   }
   uint32_t current_process_id() override { return own_pid_; }

@@ -18,6 +18,7 @@
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_process_table.h"
+#include "client/platform/linux/x11_desktop_windows.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_software_updates.h"
 #include "client/platform/linux/linux_system_checks.h"
@@ -49,6 +50,7 @@
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
+#include "client/platform/sim/sim_desktop_windows.h"
 #include "client/platform/sim/sim_logon_startup.h"
 #include "client/platform/sim/sim_machine_identity.h"
 #include "client/platform/sim/sim_packet_divert.h"
@@ -92,6 +94,7 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<ProcessCommandRunner>(p.command_runner));
   EXPECT_TRUE(is<LinuxIcmpEcho>(p.icmp_echo));
   EXPECT_TRUE(is<LinuxProcessTable>(p.process_table));
+  EXPECT_TRUE(is<X11DesktopWindows>(p.desktop_windows));
   EXPECT_TRUE(is<SignalTerminationRequests>(p.termination_requests));
   EXPECT_TRUE(is<TapPacketDivertDevice>(p.packet_divert));
   EXPECT_TRUE(is<LinuxSocketTables>(p.socket_tables));
@@ -157,6 +160,7 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimProcessMemory>(p.process_memory));
   EXPECT_TRUE(is<SimIcmpEcho>(p.icmp_echo));
   EXPECT_TRUE(is<SimProcessTable>(p.process_table));
+  EXPECT_TRUE(is<SimDesktopWindows>(p.desktop_windows));
   EXPECT_TRUE(is<SimLogonStartup>(p.logon_startup));
   EXPECT_TRUE(is<SimDriverInstaller>(p.driver_installer));
   EXPECT_TRUE(is<SimDriverInventory>(p.driver_inventory));

@@ -78,7 +78,7 @@ class ShaperFixture {
       std::chrono::milliseconds temporary = std::chrono::seconds(10)) {
     TrafficShaperServices services;
     services.storage = &storage;
-    services.environment = &environment;
+    services.environment = std::shared_ptr<ShaperEnvironment>(std::shared_ptr<void>(), &environment);
     services.io_context = io;
     services.temporary_duration = temporary;
     return std::make_unique<TrafficShaper>(services);

@@ -1,0 +1,73 @@
+#include "client/app/shaper_wiring.h"
+
+#include "client/app/client_core.h"
+#include "client/platform/platform.h"
+#include "client/system/conflicting_drivers.h"
+
+ProgramShaperEnvironment::ProgramShaperEnvironment(Platform& platform, ClientCore* core)
+    : platform_(platform),
+      utilities_(*platform.process_table, *platform.desktop_windows),
+      core_(core) {}
+
+RunningProcesses ProgramShaperEnvironment::running_processes() {
+  RunningProcesses table;
+  for (auto& [pid, entry] : utilities_.get_running_processes()) {
+    table.emplace(pid, RunningProcess{entry.pid, entry.parent_pid, std::move(entry.exe_name)});
+  }
+  return table;
+}
+
+QString ProgramShaperEnvironment::process_image_path(std::uint32_t pid) {
+  return utilities_.get_process_image_path(pid);
+}
+
+std::uint32_t ProgramShaperEnvironment::shell_process_id() {
+  return utilities_.get_shell_process_id();
+}
+
+// Program paths on this system start at the root; none of them is under the Windows folders
+// that make a process a system one.
+QString ProgramShaperEnvironment::system_drive_root() { return QStringLiteral("/"); }
+
+ShaperDriver ProgramShaperEnvironment::divert_driver() {
+  if (!core_) return ShaperDriver::none;
+  const std::optional<DivertDriver> driver = core_->divertDriver();
+  if (!driver) return ShaperDriver::none;
+  return *driver == DivertDriver::NetFilterSdk ? ShaperDriver::flow_filter
+                                               : ShaperDriver::packet_filter;
+}
+
+bool ProgramShaperEnvironment::drweb_filter_present() {
+  detect_conflicting_drivers(*platform_.driver_inventory, false);
+  return conflicting_drivers().drweb_lwf_present;
+}
+
+QString ProgramShaperEnvironment::file_product_name(const QString& path) {
+  return platform_.process_table->product_name(path);
+}
+
+QString ProgramShaperEnvironment::process_window_title(std::uint32_t pid) {
+  return utilities_.get_process_window_title(pid);
+}
+
+std::uint32_t ProgramShaperEnvironment::own_process_id() {
+  return utilities_.get_current_process_id();
+}
+
+ProgramShaperHost::ProgramShaperHost(ClientCore* core, DiskStorage* storage, QObject* parent)
+    : ShaperHost(parent), core_(core), storage_(storage) {
+  if (!core) return;
+  connect(core, &ClientCore::trafficShaperLoaded, this, &ShaperHost::trafficShaperLoaded);
+  connect(core, &ClientCore::divertDriverChanged, this, [this] { emit divertDriverChanged(); });
+}
+
+std::shared_ptr<TrafficShaper> ProgramShaperHost::traffic_shaper() const {
+  return core_ ? core_->trafficShaper() : nullptr;
+}
+
+DiskStorage* ProgramShaperHost::storage() const { return storage_; }
+
+ShaperEnvironment& ProgramShaperHost::environment() {
+  if (core_) return *core_->shaperEnvironment();
+  return ShaperHost::environment();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPointer>
+
+#include <memory>
+
+#include "client/shaper/shaper_environment.h"
+#include "client/shaper/shaper_host.h"
+#include "client/system/process_utilities.h"
+
+class ClientCore;
+class DiskStorage;
+struct Platform;
+
+// The traffic shaper's view of this system: processes and windows from the platform layer, the
+// driver in use from the client core, Dr.Web's filter from the conflicting-driver probe. Made by
+// the core; each shaper it makes shares it. Process questions: any thread; the driver
+// questions: GUI thread.
+class ProgramShaperEnvironment : public ShaperEnvironment {
+ public:
+  ProgramShaperEnvironment(Platform& platform, ClientCore* core);
+
+  RunningProcesses running_processes() override;
+  QString process_image_path(std::uint32_t pid) override;
+  std::uint32_t shell_process_id() override;
+  QString system_drive_root() override;
+  ShaperDriver divert_driver() override;
+  bool drweb_filter_present() override;
+  QString file_product_name(const QString& path) override;
+  QString process_window_title(std::uint32_t pid) override;
+  std::uint32_t own_process_id() override;
+
+ private:
+  Platform& platform_;
+  ProcessUtilities utilities_;
+  QPointer<ClientCore> core_;
+};
+
+// The traffic-shaper page's view of the program: the core's current shaper, the settings, the
+// core's shaper environment, and the core's announcements of a new shaper and a driver change.
+// Lives past the QML engine; without a core it is the neutral host.
+class ProgramShaperHost : public ShaperHost {
+  Q_OBJECT
+
+ public:
+  ProgramShaperHost(ClientCore* core, DiskStorage* storage, QObject* parent = nullptr);
+
+  std::shared_ptr<TrafficShaper> traffic_shaper() const override;
+  DiskStorage* storage() const override;
+  ShaperEnvironment& environment() override;
+
+ private:
+  QPointer<ClientCore> core_;
+  DiskStorage* storage_;
+};
