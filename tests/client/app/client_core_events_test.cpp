@@ -241,7 +241,14 @@ TEST_F(ClientCoreEventsTest, TheProxyRunGetsTheLoginsDnsServicesAndEnvironment) 
   // The local server's environment follows the core: the shaper of this start, multi-internet.
   ASSERT_TRUE(local_server->high_rtt_detection_active && local_server->multi_internet_enabled);
   EXPECT_FALSE(local_server->high_rtt_detection_active());
-  c.trafficShaper()->set_enabled(true);
+  EXPECT_FALSE(c.trafficShaper()->set_enabled(true)) << "no shaping on the packet-filter driver";
+  EXPECT_FALSE(local_server->high_rtt_detection_active());
+  // The flow filter becomes the method: the shaper of this start switches on.
+  forget_divert_driver_detection_for_testing();
+  probes().flow_filter_installed = true;
+  detect_divert_drivers(*platform.divert_driver_probes, {});
+  storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+  ASSERT_TRUE(c.trafficShaper()->set_enabled(true));
   EXPECT_TRUE(local_server->high_rtt_detection_active());
   EXPECT_FALSE(local_server->multi_internet_enabled());
 }
