@@ -2,7 +2,9 @@
 
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
+#include "client/app/shaper_wiring.h"
 #include "client/capture/divert_driver_detection.h"
+#include "client/shaper/vezuve_roru.h"
 
 ProgramSettingsEnvironment::ProgramSettingsEnvironment(ClientContext& context, ClientCore* core)
     : context_(context), core_(core) {
@@ -65,4 +67,14 @@ void ProgramSettingsEnvironment::show_error_dialog(const QString& title, const Q
 
 LogonStartup* ProgramSettingsEnvironment::logon_startup() {
   return context_.platform().logon_startup.get();
+}
+
+void ProgramSettingsEnvironment::set_tunnel_kick_enabled(bool enabled) {
+  if (VezuveRoru* kick = tunnelKick_ ? tunnelKick_->feature() : nullptr) kick->set_enabled(enabled);
+}
+
+void ProgramSettingsEnvironment::set_tunnel_kick_key_sequence(int key_code, int modifiers) {
+  if (VezuveRoru* kick = tunnelKick_ ? tunnelKick_->feature() : nullptr) {
+    kick->set_key_sequence(key_code, modifiers);
+  }
 }

@@ -6,6 +6,7 @@
 
 class ClientContext;
 class ClientCore;
+class ProgramTunnelKick;
 
 // What the general settings reach of this run: the context's platform and dialogs, the client
 // core's host, driver and proxy. Lives from the core's creation to the end of the run (past the
@@ -31,8 +32,14 @@ class ProgramSettingsEnvironment : public GeneralSettingsEnvironment {
   ErrorInterface* errors() override;
   void show_error_dialog(const QString& title, const QString& message) override;
   LogonStartup* logon_startup() override;
+  void set_tunnel_kick_enabled(bool enabled) override;
+  void set_tunnel_kick_key_sequence(int key_code, int modifiers) override;
+
+  // Where the tunnel kick's changes go (it outlives this environment's users).
+  void setTunnelKick(ProgramTunnelKick* kick) { tunnelKick_ = kick; }
 
  private:
   ClientContext& context_;
   QPointer<ClientCore> core_;
+  ProgramTunnelKick* tunnelKick_ = nullptr;
 };

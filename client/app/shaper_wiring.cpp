@@ -1,7 +1,13 @@
 #include "client/app/shaper_wiring.h"
 
+#include <exception>
+
+#include "client/app/client_context.h"
 #include "client/app/client_core.h"
+#include "client/log/log.h"
 #include "client/platform/platform.h"
+#include "client/settings/disk_storage.h"
+#include "client/shaper/vezuve_roru.h"
 #include "client/system/conflicting_drivers.h"
 
 ProgramShaperEnvironment::ProgramShaperEnvironment(Platform& platform, ClientCore* core)
@@ -70,4 +76,27 @@ DiskStorage* ProgramShaperHost::storage() const { return storage_; }
 ShaperEnvironment& ProgramShaperHost::environment() {
   if (core_) return *core_->shaperEnvironment();
   return ShaperHost::environment();
+}
+
+ProgramTunnelKick::ProgramTunnelKick(ClientContext& context, ClientCore* core, QObject* parent)
+    : QObject(parent), context_(context) {
+  if (core) connect(core, &ClientCore::loggedIn, this, &ProgramTunnelKick::create);
+}
+
+ProgramTunnelKick::~ProgramTunnelKick() = default;
+
+void ProgramTunnelKick::create() {
+  try {
+    Platform& platform = context_.platform();
+    feature_.reset();
+    feature_ = std::make_unique<VezuveRoru>(context_.hot_keys(), *platform.socket_tables,
+                                            *platform.desktop_windows);
+    DiskStorage* storage = context_.storage();
+    if (!storage) return;
+    feature_->set_key_sequence(storage->tunnel_kick.key_code.value(),
+                               storage->tunnel_kick.modifiers.value());
+    feature_->set_enabled(storage->tunnel_kick.is_enabled.value());
+  } catch (const std::exception& error) {
+    if (log_exists()) log_error(std::string("Cannot init tunnel kick: ") + error.what());
+  }
 }

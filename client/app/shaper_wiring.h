@@ -8,8 +8,10 @@
 #include "client/shaper/shaper_host.h"
 #include "client/system/process_utilities.h"
 
+class ClientContext;
 class ClientCore;
 class DiskStorage;
+class VezuveRoru;
 struct Platform;
 
 // The traffic shaper's view of this system: processes and windows from the platform layer, the
@@ -52,4 +54,23 @@ class ProgramShaperHost : public ShaperHost {
  private:
   QPointer<ClientCore> core_;
   DiskStorage* storage_;
+};
+
+// The tunnel kick of this run: made anew after each login with the stored key and switch (a
+// failure to set it up is logged and the program goes on); the general settings change it.
+// GUI thread.
+class ProgramTunnelKick : public QObject {
+  Q_OBJECT
+
+ public:
+  ProgramTunnelKick(ClientContext& context, ClientCore* core, QObject* parent = nullptr);
+  ~ProgramTunnelKick() override;
+
+  // Null before the first login.
+  VezuveRoru* feature() const { return feature_.get(); }
+  void create();
+
+ private:
+  ClientContext& context_;
+  std::unique_ptr<VezuveRoru> feature_;
 };

@@ -269,6 +269,8 @@ int run_velquor(int argc, char** argv) {
   // The traffic-shaper page's view of this run, also past the QML engine.
   ProgramShaperHost shaperHost(app.core(), context.storage());
   ShaperHost::setDefault(&shaperHost);
+  ProgramTunnelKick tunnelKick(context, app.core());
+  settingsEnvironment.setTunnelKick(&tunnelKick);
 
   PowerConfig& powerConfig = context.power_config();
   powerConfig.setSavedPlanSetting(&context.storage()->fps_boost.saved_power_scheme);

@@ -38,6 +38,9 @@ struct SocketRow {
   std::uint32_t pid = 0;
 };
 
+// How closing a TCP connection went: refused for lack of rights is told apart.
+enum class TcpCloseResult { closed, access_denied, failed };
+
 // How asking for the executable of a row's owner went.
 enum class OwnerModuleStatus { found, access_denied, failed };
 
@@ -66,4 +69,8 @@ class SocketTables {
   // Closes a TCP connection of the table (both ends are told it is gone). False with the
   // reason in `error`.
   virtual bool close_tcp_connection(const SocketRow& row, std::string& error) = 0;
+  // As close_tcp_connection, with a refusal for lack of rights told apart from other failures.
+  virtual TcpCloseResult close_tcp_connection_checked(const SocketRow& row, std::string& error) {
+    return close_tcp_connection(row, error) ? TcpCloseResult::closed : TcpCloseResult::failed;
+  }
 };

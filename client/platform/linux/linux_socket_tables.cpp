@@ -296,8 +296,20 @@ std::uint32_t LinuxSocketTables::current_process_id() {
 }
 
 bool LinuxSocketTables::close_tcp_connection(const SocketRow& row, std::string& error) {
+  return close_tcp_connection_checked(row, error) == TcpCloseResult::closed;
+}
+
+TcpCloseResult LinuxSocketTables::close_tcp_connection_checked(const SocketRow& row,
+                                                               std::string& error) {
+  int code = 0;
+  if (destroy_tcp_socket(row, error, code)) return TcpCloseResult::closed;
+  return code == EPERM || code == EACCES ? TcpCloseResult::access_denied : TcpCloseResult::failed;
+}
+
+bool LinuxSocketTables::destroy_tcp_socket(const SocketRow& row, std::string& error, int& code) {
   NetlinkSocket socket;
   if (socket.fd() < 0) {
+    code = errno;
     error = std::string("netlink: ") + ::strerror(errno);
     return false;
   }
@@ -326,6 +338,7 @@ bool LinuxSocketTables::close_tcp_connection(const SocketRow& row, std::string& 
   id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
   id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
   if (!send_request(socket, message)) {
+    code = errno;
     error = std::string("netlink: ") + ::strerror(errno);
     return false;
   }
@@ -334,11 +347,13 @@ bool LinuxSocketTables::close_tcp_connection(const SocketRow& row, std::string& 
   const auto* header = reinterpret_cast<const nlmsghdr*>(buffer.data());
   if (got < static_cast<ssize_t>(NLMSG_LENGTH(sizeof(nlmsgerr))) ||
       header->nlmsg_type != NLMSG_ERROR) {
+    code = EIO;
     error = "no answer from the kernel";
     return false;
   }
   const auto* answer = static_cast<const nlmsgerr*>(NLMSG_DATA(header));
   if (answer->error != 0) {
+    code = -answer->error;
     error = ::strerror(-answer->error);
     return false;
   }

@@ -17,8 +17,12 @@ class LinuxSocketTables : public SocketTables {
   std::optional<std::uint64_t> process_start_time(std::uint32_t pid) override;
   std::uint32_t current_process_id() override;
   bool close_tcp_connection(const SocketRow& row, std::string& error) override;
+  // A refusal for lack of rights (EPERM, EACCES: no CAP_NET_ADMIN) is access_denied.
+  TcpCloseResult close_tcp_connection_checked(const SocketRow& row, std::string& error) override;
 
  private:
+  // Asks the kernel to destroy the socket; `code` holds the system error of a failure.
+  bool destroy_tcp_socket(const SocketRow& row, std::string& error, int& code);
   bool read_table(int protocol, SocketIpVersion version, std::vector<SocketRow>& rows);
 
   // Socket inode to owning pid, refreshed from /proc when an inode is not known.

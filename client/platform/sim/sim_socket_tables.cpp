@@ -62,16 +62,34 @@ std::uint32_t SimSocketTables::current_process_id() {
 }
 
 bool SimSocketTables::close_tcp_connection(const SocketRow& row, std::string& error) {
+  return close_tcp_connection_checked(row, error) == TcpCloseResult::closed;
+}
+
+void SimSocketTables::deny_close(std::uint32_t pid, bool deny) {
+  std::lock_guard lock(mutex_);
+  if (deny) {
+    close_denied_.insert(pid);
+  } else {
+    close_denied_.erase(pid);
+  }
+}
+
+TcpCloseResult SimSocketTables::close_tcp_connection_checked(const SocketRow& row,
+                                                             std::string& error) {
   std::lock_guard lock(mutex_);
   const auto found = std::find_if(tcp_.begin(), tcp_.end(),
                                   [&](const SocketRow& r) { return same_connection(r, row); });
   if (found == tcp_.end()) {
     error = "no such connection";
-    return false;
+    return TcpCloseResult::failed;
+  }
+  if (close_denied_.count(found->pid)) {
+    error = "access denied";
+    return TcpCloseResult::access_denied;
   }
   closed_.push_back(*found);
   tcp_.erase(found);
-  return true;
+  return TcpCloseResult::closed;
 }
 
 void SimSocketTables::add_tcp(const SocketRow& row) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class SimSocketTables : public SocketTables {
   std::optional<std::uint64_t> process_start_time(std::uint32_t pid) override;
   std::uint32_t current_process_id() override;
   bool close_tcp_connection(const SocketRow& row, std::string& error) override;
+  TcpCloseResult close_tcp_connection_checked(const SocketRow& row, std::string& error) override;
 
   void add_tcp(const SocketRow& row);
   void add_udp(const SocketRow& row);
@@ -35,6 +37,8 @@ class SimSocketTables : public SocketTables {
   void fail_table_reads(bool fail);
   // The owner query of a row answers "denied" while the process list still knows the name.
   void deny_owner_module(std::uint32_t pid, bool deny);
+  // Closing the connections of `pid` is refused for lack of rights.
+  void deny_close(std::uint32_t pid, bool deny);
 
   std::size_t table_reads() const;
   std::size_t owner_module_queries() const;
@@ -49,6 +53,7 @@ class SimSocketTables : public SocketTables {
   std::vector<SocketRow> udp_;
   std::map<std::uint32_t, Process> processes_;
   std::vector<SocketRow> closed_;
+  std::set<std::uint32_t> close_denied_;
   std::uint32_t own_pid_ = 1;
   bool fail_reads_ = false;
   std::size_t reads_ = 0;

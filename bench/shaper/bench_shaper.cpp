@@ -1,0 +1,242 @@
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "client/platform/sim/sim_flow_controls.h"
+#include "client/shaper/shaper_environment.h"
+#include "client/shaper/shaper_host.h"
+#include "client/shaper/traffic_shaper.h"
+#include "client/shaper/traffic_shaper_model.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// `processes` processes in `classes` classes: each class is a launcher the shell started, the
+// other processes are its children.
+class Machine : public ShaperEnvironment {
+ public:
+  Machine(int processes, int classes) {
+    add(1, 0, "/usr/bin/velquor");
+    add(2, 0, "/usr/bin/shell");
+    for (int c = 0; c < classes; ++c) {
+      add(1000 + c, 2, QStringLiteral("/opt/app%1/launcher").arg(c));
+    }
+    for (int p = classes; p < processes; ++p) {
+      const int owner = 1000 + p % classes;
+      add(1000 + p, owner, QStringLiteral("/opt/app%1/worker%2").arg(p % classes).arg(p));
+    }
+  }
+  void add(std::uint32_t pid, std::uint32_t parent, const QString& path) {
+    processes_[pid] = RunningProcess{pid, parent, path.section('/', -1)};
+    paths_[pid] = path;
+  }
+  RunningProcesses running_processes() override { return processes_; }
+  QString process_image_path(std::uint32_t pid) override {
+    const auto found = paths_.find(pid);
+    return found == paths_.end() ? QString() : found->second;
+  }
+  std::uint32_t shell_process_id() override { return 2; }
+  QString system_drive_root() override { return QStringLiteral("/"); }
+  ShaperDriver divert_driver() override { return ShaperDriver::flow_filter; }
+  std::uint32_t own_process_id() override { return 1; }
+
+ private:
+  RunningProcesses processes_;
+  std::unordered_map<std::uint32_t, QString> paths_;
+};
+
+std::shared_ptr<ShaperEnvironment> borrowed(ShaperEnvironment& environment) {
+  return std::shared_ptr<ShaperEnvironment>(std::shared_ptr<void>(), &environment);
+}
+
+double percentile(std::vector<double>& values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+// bind -> assign -> unbind of fresh endpoints from 4 threads over 300 processes in 100 classes;
+// range(0): 1 = the class-id cache answers (hit), 0 = every lookup computes the class (miss).
+void BM_EndpointBinding(benchmark::State& state) {
+  const bool hit = state.range(0) != 0;
+  Machine machine(300, 100);
+  SimFlowControls controls;
+  TrafficShaperServices services;
+  services.environment = borrowed(machine);
+  services.class_id_lifetime = hit ? std::chrono::milliseconds(3'600'000) : 0ms;
+  TrafficShaper shaper(services);
+  shaper.set_download_limit(100000);
+  shaper.set_upload_limit(100000);
+  shaper.reinit_flow_controls(controls);
+  shaper.set_enabled(true);
+  constexpr int kThreads = 4;
+  constexpr int kPerThread = 2000;
+  std::vector<double> all;
+  for (auto _ : state) {
+    std::vector<std::vector<double>> samples(kThreads);
+    std::vector<std::thread> threads;
+    std::atomic<std::uint64_t> next{1};
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] {
+        samples[t].reserve(kPerThread);
+        for (int i = 0; i < kPerThread; ++i) {
+          const std::uint64_t id = next++;
+          const std::uint32_t pid = 1000 + static_cast<std::uint32_t>(id % 300);
+          const auto before = Clock::now();
+          auto shaping_class = shaper.bind_endpoint(id, true, pid);
+          if (shaping_class) shaper.assign_endpoint(id, true, shaping_class, true, false, nullptr);
+          shaper.unbind_endpoint(id, true);
+          samples[t].push_back(
+              std::chrono::duration<double, std::micro>(Clock::now() - before).count());
+        }
+      });
+    }
+    for (auto& thread : threads) thread.join();
+    for (auto& s : samples) all.insert(all.end(), s.begin(), s.end());
+  }
+  state.counters["p50_us"] = percentile(all, 0.50);
+  state.counters["p99_us"] = percentile(all, 0.99);
+  state.SetLabel(hit ? "class-id cache hit" : "class-id cache miss");
+}
+BENCHMARK(BM_EndpointBinding)->Arg(1)->Arg(0)->Iterations(3)->UseRealTime();
+
+// The page's host over one shaper.
+class BenchHost : public ShaperHost {
+ public:
+  std::shared_ptr<TrafficShaper> traffic_shaper() const override { return shaper; }
+  ShaperEnvironment& environment() override { return *env; }
+  std::shared_ptr<TrafficShaper> shaper;
+  ShaperEnvironment* env = nullptr;
+};
+
+// The process monitor's merge of one scan of 500 processes in 150 classes, on the GUI thread:
+// range(0) 1 = the first merge (every row new), 0 = a steady merge (rows kept, speeds computed).
+void BM_MonitorMerge(benchmark::State& state) {
+  const bool first = state.range(0) != 0;
+  Machine machine(500, 150);
+  BenchHost host;
+  host.env = &machine;
+  TrafficShaperServices services;
+  services.environment = borrowed(machine);
+  host.shaper = std::make_shared<TrafficShaper>(services);
+  const TrafficShaperModel::ProcessesData scan =
+      TrafficShaperModel::collectProcesses(host.shaper, &machine, 1);
+  std::int64_t now = 1'000'000'000;
+  std::vector<double> times;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto model = std::make_unique<TrafficShaperModel>(host);
+    if (!first) model->mergeProcesses(scan, now += 1'000'000'000);
+    state.ResumeTiming();
+    const auto before = Clock::now();
+    model->mergeProcesses(scan, now += 1'000'000'000);
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+    state.PauseTiming();
+    model.reset();
+    state.ResumeTiming();
+  }
+  state.counters["p50_ms"] = percentile(times, 0.50);
+  state.counters["max_ms"] = percentile(times, 1.0);
+  state.SetLabel(first ? "first merge (150 new rows)" : "steady merge");
+}
+BENCHMARK(BM_MonitorMerge)->Arg(1)->Arg(0)->Iterations(20)->UseRealTime();
+
+// One download flow of a class limited to range(0) bytes per second, carried for a second
+// through the simulated flow controls: achieved rate / limit.
+void BM_AchievedRate(benchmark::State& state) {
+  const std::uint64_t bytes_per_second = static_cast<std::uint64_t>(state.range(0));
+  Machine machine(2, 1);
+  SimFlowControls controls;
+  TrafficShaperServices services;
+  services.environment = borrowed(machine);
+  TrafficShaper shaper(services);
+  shaper.set_download_limit(10'000'000);
+  shaper.set_upload_limit(10'000'000);
+  shaper.reinit_flow_controls(controls);
+  shaper.set_enabled(true);
+  const std::uint64_t kbps = bytes_per_second * 8 / 1000;
+  shaper.set_rule(QStringLiteral("/opt/app0/launcher"),
+                  {ShapingPolicy::CustomLimit, static_cast<std::uint32_t>(kbps), 0}, {});
+  auto shaping_class = shaper.bind_endpoint(1, true, 1000);
+  shaper.assign_endpoint(1, true, shaping_class, true, false, nullptr);
+  const std::size_t chunk = std::clamp<std::size_t>(bytes_per_second / 100, 1024, 64 * 1024);
+  double ratio = 0;
+  for (auto _ : state) {
+    const auto started = Clock::now();
+    const auto end = started + 1s;
+    std::uint64_t carried = 0;
+    while (Clock::now() < end) {
+      controls.transmit(true, 1, true, chunk);
+      carried += chunk;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    ratio = static_cast<double>(carried) / seconds / static_cast<double>(kbps * 125);
+  }
+  state.counters["achieved_over_limit"] = ratio;
+}
+BENCHMARK(BM_AchievedRate)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Arg(100'000'000)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// A game flow's packets (primary class) alone and beside a bulk flow limited to 10 MB/s, in one
+// run: the time each 200-byte packet spends in the flow controls.
+void BM_GameLatencyBesideBulk(benchmark::State& state) {
+  Machine machine(3, 2);
+  SimFlowControls controls;
+  TrafficShaperServices services;
+  services.environment = borrowed(machine);
+  TrafficShaper shaper(services);
+  shaper.set_download_limit(1'000'000);
+  shaper.set_upload_limit(1'000'000);
+  shaper.reinit_flow_controls(controls);
+  shaper.set_enabled(true);
+  shaper.set_rule(QStringLiteral("/opt/app0/launcher"), {ShapingPolicy::CustomLimit, 80000, 0},
+                  {});
+  shaper.set_rule(QStringLiteral("/opt/app1/launcher"), {ShapingPolicy::PrimaryPrio, 0, 0}, {});
+  auto bulk_class = shaper.bind_endpoint(1, true, 1000);
+  shaper.assign_endpoint(1, true, bulk_class, true, false, nullptr);
+  auto game_class = shaper.bind_endpoint(2, true, 1001);
+  shaper.assign_endpoint(2, true, game_class, true, false, nullptr);
+  const auto game_packets = [&](std::chrono::milliseconds duration) {
+    std::vector<double> latencies;
+    const auto end = Clock::now() + duration;
+    while (Clock::now() < end) {
+      const auto before = Clock::now();
+      controls.transmit(true, 2, true, 200);
+      latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+      std::this_thread::sleep_for(5ms);
+    }
+    return latencies;
+  };
+  for (auto _ : state) {
+    std::vector<double> alone = game_packets(1s);
+    std::atomic<bool> stop{false};
+    std::thread bulk([&] {
+      while (!stop) controls.transmit(true, 1, true, 64 * 1024);
+    });
+    std::vector<double> beside = game_packets(1s);
+    stop = true;
+    bulk.join();
+    state.counters["alone_p50_ms"] = percentile(alone, 0.50);
+    state.counters["alone_p99_ms"] = percentile(alone, 0.99);
+    state.counters["beside_bulk_p50_ms"] = percentile(beside, 0.50);
+    state.counters["beside_bulk_p99_ms"] = percentile(beside, 0.99);
+  }
+}
+BENCHMARK(BM_GameLatencyBesideBulk)->Iterations(1)->UseRealTime();
+
+}  // namespace
