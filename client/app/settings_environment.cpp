@@ -4,7 +4,32 @@
 #include "client/app/client_core.h"
 #include "client/app/shaper_wiring.h"
 #include "client/capture/divert_driver_detection.h"
+#include "client/netenv/network_interfaces_model.h"
+#include "client/netenv/reset_network_config.h"
+#include "client/platform/platform.h"
 #include "client/shaper/vezuve_roru.h"
+#include "client/system/network_reset_runner.h"
+
+namespace {
+
+// The settings' network reset runs the system's command sequence; its signals are passed on
+// as they come.
+class ProgramNetworkReset : public NetworkResetRunner {
+ public:
+  ProgramNetworkReset(CommandRunner& runner, QObject* parent)
+      : NetworkResetRunner(parent), reset_(new ResetNetworkConfig(runner, this)) {
+    connect(reset_, &ResetNetworkConfig::success, this, &NetworkResetRunner::success);
+    connect(reset_, &ResetNetworkConfig::step_changed, this, &NetworkResetRunner::step_changed);
+    connect(reset_, &ResetNetworkConfig::error, this, &NetworkResetRunner::error);
+  }
+  void start() override { reset_->start(); }
+  void stop() override { reset_->stop(); }
+
+ private:
+  ResetNetworkConfig* reset_;
+};
+
+}  // namespace
 
 ProgramSettingsEnvironment::ProgramSettingsEnvironment(ClientContext& context, ClientCore* core)
     : context_(context), core_(core) {
@@ -77,4 +102,14 @@ void ProgramSettingsEnvironment::set_tunnel_kick_key_sequence(int key_code, int 
   if (VezuveRoru* kick = tunnelKick_ ? tunnelKick_->feature() : nullptr) {
     kick->set_key_sequence(key_code, modifiers);
   }
+}
+
+void ProgramSettingsEnvironment::pause_connectivity_check(int ms) {
+  if (core_ && core_->networkInterfaces()) core_->networkInterfaces()->pauseConnectivityCheck(ms);
+}
+
+NetworkResetRunner* ProgramSettingsEnvironment::make_network_reset(QObject* parent) {
+  CommandRunner* runner = context_.platform().command_runner.get();
+  if (!runner) return GeneralSettingsEnvironment::make_network_reset(parent);
+  return new ProgramNetworkReset(*runner, parent);
 }

@@ -34,6 +34,10 @@ class ProgramSettingsEnvironment : public GeneralSettingsEnvironment {
   LogonStartup* logon_startup() override;
   void set_tunnel_kick_enabled(bool enabled) override;
   void set_tunnel_kick_key_sequence(int key_code, int modifiers) override;
+  // The core's interfaces model stops its connectivity checks for `ms`.
+  void pause_connectivity_check(int ms) override;
+  // The system's network reset over the platform's command runner.
+  NetworkResetRunner* make_network_reset(QObject* parent) override;
 
   // Where the tunnel kick's changes go (it outlives this environment's users).
   void setTunnelKick(ProgramTunnelKick* kick) { tunnelKick_ = kick; }
