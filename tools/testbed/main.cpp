@@ -20,9 +20,11 @@
 #include "tools/testbed/bridge/bridge_peer_report.h"
 #include "tools/testbed/bridges.h"
 #include "tools/testbed/dataset.h"
+#include "tools/testbed/diagnostics_listener.h"
 #include "tools/testbed/https_server.h"
 #include "tools/testbed/ping_targets.h"
 #include "tools/testbed/rsa_key_pair.h"
+#include "tools/testbed/speed_service.h"
 #include "tools/testbed/tls_material.h"
 #include "tools/testbed/web_api.h"
 
@@ -41,10 +43,13 @@ it serves points its bridges at those ports. Once every port listens it prints o
 stdout, the bridges' ports in catalogue order (and one plain-HTTP port serving the same) and the
 ports of the game-ping targets:
   {"https":[PORT,...],"http":[PORT],"bridge_tcp":[PORT,...],"bridge_udp":[PORT,...],
-   "ping_tcp":PORT,"ping_udp":PORT}
+   "ping_tcp":PORT,"ping_udp":PORT,"speed":PORT,"diagnostics":PORT}
 Datacenters whose game-ping address is 127.0.0.1 are pinged here: ICMP by the system, TCP on a
 listener (port ping_tcp) and UDP on a responder (port ping_udp) that answers the catalogue's
 ping payloads with the same bytes; the catalogue it serves names those ports.
+The speed-test service (port speed, plain HTTP on the listen address, /speedtest/...) and the
+diagnostics-channel receiver (port diagnostics, 127.0.0.1) are described in the README; their
+control resources are /testbed/speed[/clear|/answers] and /testbed/diagnostics[/mode|/reading|/clear].
 
 Web-API resources besides login, initial data, remote pings and server events:
   GET  /v2/ping_for_games_feature_data   the data set's ping_for_games_feature_data (JSON), for
@@ -284,9 +289,14 @@ int main(int argc, char** argv) {
     ping_targets.start();
 
     WebApi api(std::move(dataset), key_pair, vm["record"].as<std::string>());
-    api.extra_control = [&bridges, &ping_targets](const Exchange& exchange,
-                                                  const std::string& name) {
+    SpeedService speed(vm["listen"].as<std::string>(), 0);
+    speed.start();
+    DiagnosticsListener diagnostics(io_context, 0);
+    diagnostics.start();
+    api.extra_control = [&](const Exchange& exchange, const std::string& name) {
       if (auto answer = ping_targets.control(exchange, name)) return answer;
+      if (auto answer = speed.control(exchange, name)) return answer;
+      if (auto answer = diagnostics.control(exchange, name)) return answer;
       return bridges.control(exchange, name);
     };
     std::vector<std::unique_ptr<HttpsServer>> servers;
@@ -318,11 +328,15 @@ int main(int argc, char** argv) {
     ready["bridge_udp"] = std::move(bridge_udp);
     ready["ping_tcp"] = ping_targets.tcp_port();
     ready["ping_udp"] = ping_targets.udp_port();
+    ready["speed"] = speed.port();
+    ready["diagnostics"] = diagnostics.port();
     std::cout << boost::json::serialize(ready) << std::endl;
 
     io_context.run();
     ping_targets.stop();
     bridges.stop();
+    speed.stop();
+    diagnostics.stop();
   } catch (const std::exception& e) {
     std::cerr << "velquor-testbed: " << e.what() << "\n";
     return 1;

@@ -1,4 +1,4 @@
-// The speed test across a namespace link, unshaped and shaped with tc (tbf: a rate with a deep
+// The speed test against the testbed across a namespace link, unshaped and shaped with tc (tbf: a rate with a deep
 // queue): the speeds follow the rate, and loaded latency and grade worsen only when shaped
 // (root; skipped elsewhere, required in CI).
 #include <QJsonObject>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "client/diagnostics/speedtest.h"
-#include "tests/client/diagnostics/speed_peer.h"
+#include "tests/client/diagnostics/testbed_peers.h"
 #include "tests/client/pingers/pinger_test_support.h"
 
 namespace {
@@ -32,13 +32,10 @@ class SpeedtestAcrossALink : public ::testing::Test {
     ASSERT_TRUE(testns::add_veth_pair(*client, "c0", *server, "s0", error)) << error;
     ASSERT_TRUE(client->add_address("c0", "10.62.0.1/24", error)) << error;
     ASSERT_TRUE(server->add_address("s0", "10.62.0.2/24", error)) << error;
-    server->run([&] {
-      peerThread = std::make_unique<SpeedPeerThread>(QHostAddress(QStringLiteral("10.62.0.2")));
-      peer = peerThread->startPeer();
-    });
-    ASSERT_TRUE(peer);
+    testbed = std::make_unique<DiagnosticsTestbed>(*server, "10.62.0.2", *client);
+    ASSERT_EQ(testbed->error(), "");
   }
-  void TearDown() override { peerThread.reset(); }
+  void TearDown() override { testbed.reset(); }
 
   // Both directions limited to `rate` with a queue that holds 400 ms.
   void shape(const QString& rate) {
@@ -60,7 +57,7 @@ class SpeedtestAcrossALink : public ::testing::Test {
   Outcome measure() {
     Outcome outcome;
     run_with_event_loop(*client, [&] {
-      Speedtest::Endpoints e = peer->endpoints();
+      Speedtest::Endpoints e = testbed->speedEndpoints();
       e.testSec = 5;
       e.uploadPreTestSec = 1;
       e.baselineMs = 1500;
@@ -81,8 +78,7 @@ class SpeedtestAcrossALink : public ::testing::Test {
   }
 
   std::unique_ptr<testns::Namespace> client, server;
-  std::unique_ptr<SpeedPeerThread> peerThread;
-  SpeedPeer* peer = nullptr;
+  std::unique_ptr<DiagnosticsTestbed> testbed;
 };
 
 }  // namespace

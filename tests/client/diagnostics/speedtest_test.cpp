@@ -1,4 +1,5 @@
-// The speed test against a loopback speed-test peer, with short phases; its measuring rules.
+// The speed test against the testbed's speed-test service on loopback, with short phases; its
+// measuring rules.
 #include <QJsonArray>
 #include <QSignalSpy>
 
@@ -8,13 +9,12 @@
 
 #include "client/diagnostics/speedtest.h"
 #include "client/diagnostics/speedtest_worker.h"
-#include "tests/client/diagnostics/speed_peer.h"
+#include "tests/client/diagnostics/testbed_peers.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 
 namespace {
 
-Speedtest::Endpoints endpoints_for(const SpeedPeer& peer) { return peer.endpoints(); }
 
 struct Observed {
   explicit Observed(Speedtest& test) {
@@ -38,8 +38,9 @@ struct Observed {
 }  // namespace
 
 TEST(Speedtest, MeasuresBothDirectionsAgainstALoopbackPeer) {
-  SpeedPeer peer;
-  Speedtest test(true, true, true, nullptr, endpoints_for(peer));
+  DiagnosticsTestbed testbed;
+  ASSERT_EQ(testbed.error(), "");
+  Speedtest test(true, true, true, nullptr, testbed.speedEndpoints());
   QSignalSpy best(&test, &Speedtest::bestServerFound);
   Observed run(test);
   test.start();
@@ -62,13 +63,15 @@ TEST(Speedtest, MeasuresBothDirectionsAgainstALoopbackPeer) {
   EXPECT_GT(bloat["noloadRtt"].toInt(), -1);
   // The ignored server and the nameless one never became candidates; the listed one once.
   EXPECT_EQ(test.partialResult()->servers.size(), 1);
-  EXPECT_GT(peer.downloaded.load(), 0);
-  EXPECT_GT(peer.uploaded.load(), 0);
+  const DiagnosticsTestbed::SpeedCounts counts = testbed.speedCounts();
+  EXPECT_GT(counts.downloaded, 0);
+  EXPECT_GT(counts.uploaded, 0);
 }
 
 TEST(Speedtest, StoppedDuringTheDownloadKeepsWhatItHas) {
-  SpeedPeer peer;
-  Speedtest test(true, true, false, nullptr, endpoints_for(peer));
+  DiagnosticsTestbed testbed;
+  ASSERT_EQ(testbed.error(), "");
+  Speedtest test(true, true, false, nullptr, testbed.speedEndpoints());
   Observed run(test);
   test.start();
   ASSERT_TRUE(wait_for([&] { return test.state() == Speedtest::DownloadTest; }, 30000));
@@ -82,11 +85,12 @@ TEST(Speedtest, StoppedDuringTheDownloadKeepsWhatItHas) {
 }
 
 TEST(Speedtest, AStreamEndsEvenWhenTheTestIsDeletedFirst) {
-  SpeedPeer peer;
-  auto* test = new Speedtest(true, false, false, nullptr, endpoints_for(peer));
+  DiagnosticsTestbed testbed;
+  ASSERT_EQ(testbed.error(), "");
+  auto* test = new Speedtest(true, false, false, nullptr, testbed.speedEndpoints());
   test->start();
   ASSERT_TRUE(wait_for([&] { return test->state() == Speedtest::DownloadPreTest; }, 30000));
-  ASSERT_TRUE(wait_for([&] { return peer.downloaded.load() > 0; }, 30000));
+  ASSERT_TRUE(wait_for([&] { return testbed.speedCounts().downloaded > 0; }, 30000));
   ASSERT_GT(SpeedtestWorker::liveCount(), 0);
   delete test;
   // The workers' threads end and the workers go: nothing is left running.
@@ -99,23 +103,24 @@ TEST(Speedtest, AStreamEndsEvenWhenTheTestIsDeletedFirst) {
 TEST(Speedtest, FailuresEndTheRunWithTheirText) {
   struct Case {
     const char* name;
-    std::function<void(SpeedPeer&, Speedtest::Endpoints&)> setup;
+    std::function<void(const DiagnosticsTestbed&, Speedtest::Endpoints&)> setup;
     QString error;
   };
   for (const Case& c : std::vector<Case>{
-           {"config", [](SpeedPeer& p, Speedtest::Endpoints&) { p.configStatus = 500; },
+           {"config", [](const DiagnosticsTestbed& t, Speedtest::Endpoints&) { t.setSpeedAnswers(R"({"config":500})"); },
             "Could not retrieve the speedtest configuration"},
-           {"lists", [](SpeedPeer& p, Speedtest::Endpoints&) { p.listStatus = 503; },
+           {"lists", [](const DiagnosticsTestbed& t, Speedtest::Endpoints&) { t.setSpeedAnswers(R"({"lists":503})"); },
             "No test servers could be retrieved"},
-           {"latency", [](SpeedPeer& p, Speedtest::Endpoints&) { p.latencyStatus = 500; },
+           {"latency", [](const DiagnosticsTestbed& t, Speedtest::Endpoints&) { t.setSpeedAnswers(R"({"latency":500})"); },
             "Test servers did not respond"},
-           {"private targets", [](SpeedPeer&, Speedtest::Endpoints& e) { e.allowPrivateTargets = false; },
+           {"private targets", [](const DiagnosticsTestbed&, Speedtest::Endpoints& e) { e.allowPrivateTargets = false; },
             "No test servers could be retrieved"},
        }) {
     SCOPED_TRACE(c.name);
-    SpeedPeer peer;
-    Speedtest::Endpoints e = endpoints_for(peer);
-    c.setup(peer, e);
+    DiagnosticsTestbed testbed;
+    ASSERT_EQ(testbed.error(), "");
+    Speedtest::Endpoints e = testbed.speedEndpoints();
+    c.setup(testbed, e);
     Speedtest test(true, true, false, nullptr, e);
     Observed run(test);
     test.start();
