@@ -25,6 +25,7 @@
 #include "client/capture/proxy_conn_owner.h"
 #include "client/common/rtt_statistics.h"
 #include "client/netbase/connection_info.h"
+#include "client/proxy/downstream_pacing.h"
 #include "libvelquor/network_map/ids.h"
 
 class App;
@@ -83,11 +84,19 @@ class HighRttDetector {
 };
 
 // The TCP relay's state of one connection (I/O thread only).
+// Downstream bytes held for one write to the game's socket and the timer that writes them
+// (defined by the TCP relay).
+struct GatheredDownstream;
+
 struct TcpTransport {
   TcpSocketHandle socket;
   bool fin_received = false;
   bool fin_sent = false;
   std::deque<ByteBuffer> write_queue;
+  // Dense runs of downstream payload are gathered (see DownstreamPacing); whatever is
+  // gathered goes before anything queued after it, and only while nothing is queued.
+  DownstreamPacing pacing;
+  std::shared_ptr<GatheredDownstream> gathered;
   bool upstream_ready = true;
   std::array<ByteBuffer, 2> read_buffers;
   std::uint32_t read_buffers_busy = 0;

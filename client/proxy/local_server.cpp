@@ -344,25 +344,8 @@ void LocalServer::payload_received(const ConnectionPtr& connection, const std::u
   connection->bytes_received += size;
   connection->downstream_rate.add(static_cast<std::uint32_t>(size));
   if (connection->protocol == 2) {
-    auto& tcp = connection->tcp();
-    // Mostly the game's socket takes the payload whole: nothing queues and the pool reads on.
-    const std::size_t written = write_downstream_now(tcp, data, size);
-    if (written == size) return;
-    data += written;
-    size -= written;
-    ByteBuffer buffer = acquire_downstream_buffer(size);
-    buffer->assign(data, data + size);
-    tcp.write_queue.push_back(std::move(buffer));
-    const std::size_t n = tcp.write_queue.size();
-    if (n == 1) {
-      write_to_app_socket(connection);
-    } else {
-      log_debug_format(make_log_format("[Connection #%1%] Downstream queue is not empty (%2% "
-                                       "packets), suspend downstream...") %
-                       connection->id.value() % n);
-      connection->bridge_pool->suspend_downstream(
-          static_cast<std::int32_t>(std::min<std::size_t>(n, 1u << 30)));
-    }
+    if (gather_downstream(connection, data, size)) return;
+    send_downstream(connection, data, size);
   } else if (connection->protocol == 4) {
     deliver_udp_downstream(connection, data, size);
   }
@@ -390,8 +373,9 @@ void LocalServer::connection_closed(libvelquor::BridgePool& pool) {
   }
   if (connection->protocol == 2) {
     auto& tcp = connection->tcp();
-    // Answers still queued for the game are written first; the write completion closes the
-    // socket once the queue has drained.
+    // Answers still gathered or queued for the game are written first; the write completion
+    // closes the socket once the queue has drained.
+    flush_gathered(connection);
     if (tcp.write_queue.empty()) close_app_socket(connection);
     // On the packet-filter path the capture side rewrites the socket's last segments (the
     // answer still in flight, the FIN) through the block and erases it itself once the

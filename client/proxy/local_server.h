@@ -138,6 +138,15 @@ class LocalServer : public std::enable_shared_from_this<LocalServer> {
   // the number of bytes written.
   std::size_t write_downstream_now(TcpTransport& tcp, const std::uint8_t* data, std::size_t size);
   void write_to_app_socket(const ConnectionPtr& connection);
+  // Downstream payload for the game after what is gathered: written at once when the game's
+  // socket takes it, else queued (with the pool's downstream suspended while the queue grows).
+  void send_downstream(const ConnectionPtr& connection, const std::uint8_t* data,
+                       std::size_t size);
+  // Adds a payload of a dense run to the gathered bytes; false when it is to go at once.
+  bool gather_downstream(const ConnectionPtr& connection, const std::uint8_t* data,
+                         std::size_t size);
+  // Sends what is gathered (before a FIN, a close, or when its time is up).
+  void flush_gathered(const ConnectionPtr& connection);
   void on_app_socket_written(const ConnectionPtr& connection, const TcpSocketHandle& socket,
                              const boost::system::error_code& error);
   void shut_down_sending(TcpTransport& tcp);

@@ -2,8 +2,10 @@
 // relaying both ways with back-pressure.
 #include <boost/asio/error.hpp>
 #include <boost/asio/read.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <variant>
 
 #include "client/apps/app.h"
@@ -24,6 +26,12 @@ constexpr std::size_t kInitialReadBuffer = 2048;
 constexpr std::size_t kGrownReadBuffer = 32768;
 
 }  // namespace
+
+struct GatheredDownstream {
+  explicit GatheredDownstream(asio::io_context& io) : timer(io) {}
+  asio::steady_timer timer;
+  std::vector<std::uint8_t> bytes;
+};
 
 void LocalServer::accept_next(std::optional<Acceptor>& acceptor) {
   TcpSocketHandle accepted = boost::make_local_shared<asio::ip::tcp::socket>(*io_context_);
@@ -206,6 +214,65 @@ std::size_t LocalServer::write_downstream_now(TcpTransport& tcp, const std::uint
   return tcp.socket->write_some(asio::buffer(data, size), error);
 }
 
+void LocalServer::send_downstream(const ConnectionPtr& connection, const std::uint8_t* data,
+                                  std::size_t size) {
+  auto& tcp = connection->tcp();
+  // Mostly the game's socket takes the payload whole: nothing queues and the pool reads on.
+  const std::size_t written = write_downstream_now(tcp, data, size);
+  if (written == size) return;
+  data += written;
+  size -= written;
+  ByteBuffer buffer = acquire_downstream_buffer(size);
+  buffer->assign(data, data + size);
+  tcp.write_queue.push_back(std::move(buffer));
+  const std::size_t n = tcp.write_queue.size();
+  if (n == 1) {
+    write_to_app_socket(connection);
+  } else {
+    log_debug_format(make_log_format("[Connection #%1%] Downstream queue is not empty (%2% "
+                                     "packets), suspend downstream...") %
+                     connection->id.value() % n);
+    connection->bridge_pool->suspend_downstream(
+        static_cast<std::int32_t>(std::min<std::size_t>(n, 1u << 30)));
+  }
+}
+
+bool LocalServer::gather_downstream(const ConnectionPtr& connection, const std::uint8_t* data,
+                                    std::size_t size) {
+  auto& tcp = connection->tcp();
+  const bool dense = tcp.pacing.dense(DownstreamPacing::Clock::now());
+  // A queue means the game is behind: its entries go in order, one write each.
+  if (!tcp.write_queue.empty()) return false;
+  const bool gathering = tcp.gathered && !tcp.gathered->bytes.empty();
+  if (!gathering && !dense) return false;
+  if (!tcp.gathered) tcp.gathered = std::make_shared<GatheredDownstream>(*io_context_);
+  auto& gathered = *tcp.gathered;
+  gathered.bytes.insert(gathered.bytes.end(), data, data + size);
+  if (gathered.bytes.size() >= DownstreamPacing::kMaxGathered) {
+    flush_gathered(connection);
+  } else if (!gathering) {
+    gathered.timer.expires_after(DownstreamPacing::kGap);
+    std::weak_ptr<LocalServer> weak = shared_from_this();
+    gathered.timer.async_wait([weak, connection](const boost::system::error_code& error) {
+      auto self = weak.lock();
+      if (!error && self) self->flush_gathered(connection);
+    });
+  }
+  return true;
+}
+
+void LocalServer::flush_gathered(const ConnectionPtr& connection) {
+  auto& tcp = connection->tcp();
+  if (!tcp.gathered || tcp.gathered->bytes.empty()) return;
+  tcp.gathered->timer.cancel();
+  std::vector<std::uint8_t> bytes;
+  bytes.swap(tcp.gathered->bytes);
+  send_downstream(connection, bytes.data(), bytes.size());
+  // The vector's room serves the next run.
+  bytes.clear();
+  tcp.gathered->bytes.swap(bytes);
+}
+
 void LocalServer::write_to_app_socket(const ConnectionPtr& connection) {
   auto& tcp = connection->tcp();
   if (tcp.write_queue.empty() || !tcp.socket) return;
@@ -268,7 +335,8 @@ void LocalServer::on_tcp_fin_received(libvelquor::BridgePool& pool) {
   if (!connection || connection->closed.load() || connection->protocol != 2) return;
   auto& tcp = connection->tcp();
   tcp.fin_received = true;
-  // Answers still queued reach the game before its FIN.
+  // Answers still gathered or queued reach the game before its FIN.
+  server->flush_gathered(connection);
   if (tcp.write_queue.empty()) server->shut_down_sending(tcp);
 }
 

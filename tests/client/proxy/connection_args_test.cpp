@@ -1,5 +1,6 @@
 // The pure parts of the local server and its connection record: the bridge-pool request, the
-// log-connection rule, the address helpers, RTT spikes and the rate windows.
+// log-connection rule, the address helpers, RTT spikes, the rate windows and the pacing of
+// downstream writes.
 #include <gtest/gtest.h>
 
 #include "client/proxy/connection.h"
@@ -151,6 +152,48 @@ TEST(HighRttDetector, JudgesAgainstTheLastTenKeptSamples) {
     for (const auto rtt : c.before) detector.add_sample(rtt);
     EXPECT_EQ(detector.add_sample(c.sample), c.spike) << c.sample;
   }
+}
+
+TEST(DownstreamPacing, OnlyTheRestOfADenseRunIsGathered) {
+  using std::chrono::microseconds;
+  constexpr auto gap = DownstreamPacing::kGap;
+  constexpr int run = DownstreamPacing::kImmediateRun;
+  struct Case {
+    const char* what;
+    microseconds spacing;  // between one payload and the next
+    int payloads;
+    int first_gathered;  // index of the first payload gathered; -1: none
+  };
+  const Case cases[] = {
+      {"a game's messages, one per tick", microseconds(8000), 40, -1},
+      {"just slower than a run", gap + microseconds(1), 40, -1},
+      {"a burst as long as the immediate part", microseconds(10), run, -1},
+      {"a download", microseconds(30), 40, run},
+      {"a run at the limit of its spacing", gap, 40, run},
+  };
+  for (const auto& c : cases) {
+    DownstreamPacing pacing;
+    auto now = DownstreamPacing::Clock::time_point() + std::chrono::hours(1);
+    int first = -1;
+    for (int i = 0; i < c.payloads; ++i, now += c.spacing) {
+      const bool dense = pacing.dense(now);
+      if (first < 0 && dense) first = i;
+      // Once gathered, the rest of the run is too.
+      if (first >= 0) {
+        EXPECT_TRUE(dense) << c.what << " " << i;
+      }
+    }
+    EXPECT_EQ(first, c.first_gathered) << c.what;
+  }
+
+  // A pause ends the run: the next payloads go at once again.
+  DownstreamPacing pacing;
+  auto now = DownstreamPacing::Clock::time_point() + std::chrono::hours(1);
+  for (int i = 0; i <= run; ++i, now += microseconds(10)) pacing.dense(now);
+  EXPECT_TRUE(pacing.dense(now));
+  now += gap * 2;
+  for (int i = 0; i < run; ++i, now += microseconds(10)) EXPECT_FALSE(pacing.dense(now)) << i;
+  EXPECT_TRUE(pacing.dense(now));
 }
 
 TEST(RateWindow, AveragesTheFiveSecondsBeforeTheCurrentOne) {
