@@ -28,7 +28,11 @@ constexpr std::size_t kGrownReadBuffer = 32768;
 }  // namespace
 
 struct GatheredDownstream {
-  explicit GatheredDownstream(asio::io_context& io) : timer(io) {}
+  explicit GatheredDownstream(std::shared_ptr<asio::io_context> io)
+      : context(std::move(io)), timer(*context) {}
+  // The record may outlive the local server (the program's views hold connections): the timer
+  // keeps its context.
+  const std::shared_ptr<asio::io_context> context;
   asio::steady_timer timer;
   std::vector<std::uint8_t> bytes;
 };
@@ -245,17 +249,20 @@ bool LocalServer::gather_downstream(const ConnectionPtr& connection, const std::
   if (!tcp.write_queue.empty()) return false;
   const bool gathering = tcp.gathered && !tcp.gathered->bytes.empty();
   if (!gathering && !dense) return false;
-  if (!tcp.gathered) tcp.gathered = std::make_shared<GatheredDownstream>(*io_context_);
+  if (!tcp.gathered) tcp.gathered = std::make_shared<GatheredDownstream>(io_context_);
   auto& gathered = *tcp.gathered;
   gathered.bytes.insert(gathered.bytes.end(), data, data + size);
   if (gathered.bytes.size() >= DownstreamPacing::kMaxGathered) {
     flush_gathered(connection);
   } else if (!gathering) {
     gathered.timer.expires_after(DownstreamPacing::kGap);
-    std::weak_ptr<LocalServer> weak = shared_from_this();
-    gathered.timer.async_wait([weak, connection](const boost::system::error_code& error) {
-      auto self = weak.lock();
-      if (!error && self) self->flush_gathered(connection);
+    // Weak both: a wait still pending when the I/O thread ends holds nothing alive.
+    std::weak_ptr<LocalServer> weak_server = shared_from_this();
+    std::weak_ptr<Connection> weak_connection = connection;
+    gathered.timer.async_wait([weak_server, weak_connection](const boost::system::error_code& e) {
+      auto self = weak_server.lock();
+      auto gathering = weak_connection.lock();
+      if (!e && self && gathering) self->flush_gathered(gathering);
     });
   }
   return true;
