@@ -117,31 +117,36 @@ double SimFlowControls::take(Bucket& bucket, std::uint64_t rate, std::uint64_t b
   return bucket.tokens < 0 ? -bucket.tokens / static_cast<double>(rate) : 0;
 }
 
+std::chrono::nanoseconds SimFlowControls::charge(bool tcp, std::uint64_t endpoint, bool inbound,
+                                                std::uint64_t bytes) {
+  double wait = 0;
+  std::lock_guard lock(mutex_);
+  const auto attached = endpoints_.find({tcp, endpoint});
+  if (attached == endpoints_.end()) return {};
+  const Clock::time_point now = Clock::now();
+  // The endpoint's flow control, then every queue above it.
+  std::uint32_t handle = attached->second;
+  for (int depth = 0; handle != 0 && depth < 16; ++depth) {
+    const auto found = controls_.find(handle);
+    if (found == controls_.end()) break;
+    Control& control = found->second;
+    if (inbound) {
+      control.stats.inbound_bytes += bytes;
+      wait = std::max(wait, take(control.in, control.limits.inbound, bytes, now));
+    } else {
+      control.stats.outbound_bytes += bytes;
+      wait = std::max(wait, take(control.out, control.limits.outbound, bytes, now));
+    }
+    handle = control.queued ? control.queue.parent : 0;
+  }
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+      std::chrono::duration<double>(wait));
+}
+
 void SimFlowControls::transmit(bool tcp, std::uint64_t endpoint, bool inbound,
                                std::uint64_t bytes) {
-  double wait = 0;
-  {
-    std::lock_guard lock(mutex_);
-    const auto attached = endpoints_.find({tcp, endpoint});
-    if (attached == endpoints_.end()) return;
-    const Clock::time_point now = Clock::now();
-    // The endpoint's flow control, then every queue above it.
-    std::uint32_t handle = attached->second;
-    for (int depth = 0; handle != 0 && depth < 16; ++depth) {
-      const auto found = controls_.find(handle);
-      if (found == controls_.end()) break;
-      Control& control = found->second;
-      if (inbound) {
-        control.stats.inbound_bytes += bytes;
-        wait = std::max(wait, take(control.in, control.limits.inbound, bytes, now));
-      } else {
-        control.stats.outbound_bytes += bytes;
-        wait = std::max(wait, take(control.out, control.limits.outbound, bytes, now));
-      }
-      handle = control.queued ? control.queue.parent : 0;
-    }
-  }
-  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  const std::chrono::nanoseconds wait = charge(tcp, endpoint, inbound, bytes);
+  if (wait > std::chrono::nanoseconds::zero()) std::this_thread::sleep_for(wait);
 }
 
 std::uint32_t SimFlowControls::handle_of(bool tcp, std::uint64_t endpoint) const {

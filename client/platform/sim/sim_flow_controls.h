@@ -25,6 +25,11 @@ class SimFlowControls : public FlowControls {
   // Carries `bytes` of an endpoint in one direction; returns once its flow controls let them
   // through. Any thread.
   void transmit(bool tcp, std::uint64_t endpoint, bool inbound, std::uint64_t bytes);
+  // Counts `bytes` against the endpoint's flow controls like transmit() and answers how long
+  // they are held instead of waiting (zero when nothing holds them), for a caller that must not
+  // block.
+  std::chrono::nanoseconds charge(bool tcp, std::uint64_t endpoint, bool inbound,
+                                  std::uint64_t bytes);
 
   // What the test looks at.
   std::uint32_t handle_of(bool tcp, std::uint64_t endpoint) const;

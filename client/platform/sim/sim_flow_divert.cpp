@@ -3,6 +3,8 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -63,6 +65,8 @@ struct SimFlowDivert::UdpSocket {
   FlowEndpointId id = 0;
   FlowUdpConnInfo info;
   std::unique_ptr<asio::ip::udp::socket> real;
+  // Holds an arrival while the socket's flow controls hold it; the next receive waits for it.
+  std::unique_ptr<asio::steady_timer> pacer;
   std::array<std::uint8_t, kDatagramRoom> buffer{};
   asio::ip::udp::endpoint sender;
   // Guarded by the driver's mutex.
@@ -93,6 +97,7 @@ SimFlowDivert::~SimFlowDivert() {
       socket->closed = true;
       boost::system::error_code ignored;
       socket->real->close(ignored);
+      socket->pacer->cancel();
     }
   }
   // Cancelled receives and queued sends run once more and let their sockets go.
@@ -397,10 +402,26 @@ void SimFlowDivert::close_tcp(FlowEndpointId id) {
   }
 }
 
+std::size_t SimFlowDivert::send_tcp(FlowEndpointId id, asio::ip::tcp::socket& socket,
+                                   std::span<const std::uint8_t> data,
+                                   boost::system::error_code& error) {
+  flow_controls_.transmit(true, id, false, data.size());
+  return asio::write(socket, asio::buffer(data.data(), data.size()), error);
+}
+
+std::size_t SimFlowDivert::receive_tcp(FlowEndpointId id, asio::ip::tcp::socket& socket,
+                                      std::span<std::uint8_t> buffer,
+                                      boost::system::error_code& error) {
+  const std::size_t n = socket.read_some(asio::buffer(buffer.data(), buffer.size()), error);
+  if (n > 0) flow_controls_.transmit(true, id, true, n);
+  return n;
+}
+
 FlowEndpointId SimFlowDivert::open_udp(std::uint32_t pid, const asio::ip::address& local) {
   auto socket = std::make_shared<UdpSocket>();
   socket->id = next_id_++;
   socket->real = std::make_unique<asio::ip::udp::socket>(*io_);
+  socket->pacer = std::make_unique<asio::steady_timer>(*io_);
   socket->real->open(local.is_v6() ? asio::ip::udp::v6() : asio::ip::udp::v4());
   socket->real->bind({loopback_of(local), 0});
   socket->info.process_id = pid;
@@ -519,6 +540,19 @@ void SimFlowDivert::receive_next(const std::shared_ptr<UdpSocket>& socket) {
               }
             }
           }
+          // What arrives passes the socket's flow controls; while they hold it, this socket
+          // reads nothing more (its later datagrams wait in the system's buffer, as behind a
+          // slow link) and the other sockets go on.
+          const auto wait = flow_controls_.charge(false, socket->id, true, n);
+          if (wait > std::chrono::nanoseconds::zero()) {
+            socket->pacer->expires_after(wait);
+            socket->pacer->async_wait([this, socket, from, n](const boost::system::error_code&) {
+              if (!socket->real->is_open()) return;
+              arrive(socket, from, {socket->buffer.begin(), socket->buffer.begin() + n});
+              receive_next(socket);
+            });
+            return;
+          }
           arrive(socket, from, {socket->buffer.begin(), socket->buffer.begin() + n});
         }
         receive_next(socket);
@@ -597,6 +631,7 @@ void SimFlowDivert::close_udp(FlowEndpointId id) {
   asio::post(*io_, [socket] {
     boost::system::error_code ignored;
     socket->real->close(ignored);
+    socket->pacer->cancel();
   });
   dispatch(id, [id, info = socket->info](FlowEventHandler* h) {
     if (h) h->udp_closed(id, info);

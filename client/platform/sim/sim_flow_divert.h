@@ -35,7 +35,8 @@ class io_context;
 // destination as the handler rewrote it, or to the loopback peer the test mapped the
 // destination onto; a UDP datagram that the handler posts is sent for real (mapped the same
 // way), and answers land in the socket's inbox once posted to it. A datagram that nobody posts
-// is lost, as with the real driver.
+// is lost, as with the real driver. What the processes send and receive passes the flow
+// controls bound to their sockets and connections (see SimFlowControls).
 class SimFlowDivert : public FlowDivert {
  public:
   struct Datagram {
@@ -117,6 +118,14 @@ class SimFlowDivert : public FlowDivert {
                          const boost::asio::ip::tcp::endpoint& destination);
   // The process has closed the connection.
   void close_tcp(FlowEndpointId id);
+  // The process's data on a connection that connect_tcp made passes the connection's flow
+  // controls: a send waits until they let the bytes out, then writes them all; a receive reads
+  // what has arrived (at most the buffer) and holds it until they let it in. Both answer the
+  // bytes carried and pass the socket's errors on. Any thread.
+  std::size_t send_tcp(FlowEndpointId id, boost::asio::ip::tcp::socket& socket,
+                       std::span<const std::uint8_t> data, boost::system::error_code& error);
+  std::size_t receive_tcp(FlowEndpointId id, boost::asio::ip::tcp::socket& socket,
+                          std::span<std::uint8_t> buffer, boost::system::error_code& error);
 
   // UDP sockets of processes. `local` is the address the socket is bound to as the driver
   // reports it (the port is the real one of the socket).

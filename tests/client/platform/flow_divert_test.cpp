@@ -9,6 +9,7 @@
 #include <boost/asio/write.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -414,6 +415,117 @@ TEST_F(SimFlowDivertTest, RulesMatchProcessNamesWithoutRegardToCase) {
   ASSERT_TRUE(driver.wait_until_idle());
   // Only the other process's connect was shown.
   EXPECT_EQ(handler.calls(), (std::vector<std::string>{"tcp_connect_request", "tcp_connected"}));
+}
+
+// --- flow controls on the host's traffic --------------------------------------------------------
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_F(SimFlowDivertTest, ConnectionDataRunsAtItsFlowControlsRateEachWay) {
+  constexpr std::uint64_t kRate = 400'000;  // bytes per second
+  constexpr std::size_t kBytes = 400'000;
+  struct Case {
+    const char* name;
+    bool inbound;
+  };
+  for (const Case& c : {Case{"download", true}, Case{"upload", false}}) {
+    SCOPED_TRACE(c.name);
+    asio::ip::tcp::acceptor listener(context, {asio::ip::address_v4::loopback(), 0});
+    asio::ip::tcp::socket game(context);
+    const auto connect = driver.connect_tcp(kGamePid, game, listener.local_endpoint());
+    ASSERT_FALSE(connect.error) << connect.error.message();
+    asio::ip::tcp::socket peer = listener.accept();
+    std::uint32_t handle = 0;
+    ASSERT_EQ(driver.add_flow_control(
+                  c.inbound ? FlowControlLimits{kRate, 0} : FlowControlLimits{0, kRate}, &handle),
+              0);
+    ASSERT_EQ(driver.set_tcp_flow_control(connect.id, handle), 0);
+
+    const auto started = std::chrono::steady_clock::now();
+    std::size_t carried = 0;
+    std::size_t peer_count = 0;
+    std::thread other_end([&] {
+      boost::system::error_code error;
+      if (c.inbound) {
+        const std::vector<std::uint8_t> data(kBytes, 0x5a);
+        asio::write(peer, asio::buffer(data), error);
+        peer.shutdown(asio::ip::tcp::socket::shutdown_send, error);
+      } else {
+        std::vector<std::uint8_t> buffer(16 * 1024);
+        while (!error) peer_count += peer.read_some(asio::buffer(buffer), error);
+      }
+    });
+    boost::system::error_code error;
+    std::vector<std::uint8_t> buffer(16 * 1024, 0x5a);
+    if (c.inbound) {
+      while (!error) carried += driver.receive_tcp(connect.id, game, buffer, error);
+      EXPECT_EQ(error, asio::error::eof);
+    } else {
+      while (carried < kBytes && !error) {
+        const std::size_t piece = std::min(buffer.size(), kBytes - carried);
+        carried += driver.send_tcp(connect.id, game, {buffer.data(), piece}, error);
+      }
+      EXPECT_FALSE(error) << error.message();
+    }
+    const double elapsed = seconds_since(started);
+    game.shutdown(asio::ip::tcp::socket::shutdown_send, error);
+    other_end.join();
+    EXPECT_EQ(carried, kBytes);
+    if (!c.inbound) {
+      EXPECT_EQ(peer_count, kBytes);
+    }
+    // The bucket lets a twentieth of a second through at once; the rest goes at the rate.
+    EXPECT_GE(elapsed, 0.85 * static_cast<double>(kBytes) / kRate) << elapsed;
+    FlowControlStats stats;
+    ASSERT_EQ(driver.flow_control_stats(handle, &stats), 0);
+    EXPECT_EQ(c.inbound ? stats.inbound_bytes : stats.outbound_bytes, kBytes);
+    EXPECT_EQ(c.inbound ? stats.outbound_bytes : stats.inbound_bytes, 0u);
+    driver.close_tcp(connect.id);
+  }
+}
+
+TEST_F(SimFlowDivertTest, ArrivalsFromTheNetworkArePacedWithoutHoldingOtherSockets) {
+  constexpr int kDatagrams = 25;
+  constexpr std::size_t kSize = 1000;
+  const FlowEndpointId slow = driver.open_udp(kGamePid);
+  const FlowEndpointId fast = driver.open_udp(kOtherPid);
+  std::uint32_t handle = 0;
+  ASSERT_EQ(driver.add_flow_control({20'000, 0}, &handle), 0);
+  ASSERT_EQ(driver.set_udp_flow_control(slow, handle), 0);
+
+  asio::ip::udp::socket network(context, {asio::ip::address_v4::loopback(), 0});
+  const auto to = [&](FlowEndpointId id) {
+    return asio::ip::udp::endpoint(asio::ip::address_v4::loopback(), driver.udp_local_port(id));
+  };
+  const auto started = std::chrono::steady_clock::now();
+  for (int i = 0; i < kDatagrams; ++i) {
+    std::vector<std::uint8_t> datagram(kSize, static_cast<std::uint8_t>(i));
+    network.send_to(asio::buffer(datagram), to(slow));
+  }
+  network.send_to(asio::buffer(bytes("quick")), to(fast));
+  const auto quick = driver.receive_udp(fast, 10s);
+  ASSERT_TRUE(quick);
+  EXPECT_EQ(text(quick->data), "quick");
+
+  // The other socket's datagram came while most of the limited socket's were still held.
+  std::vector<int> order;
+  while (auto early = driver.receive_udp(slow, 0ms)) order.push_back(early->data.front());
+  EXPECT_LT(order.size(), static_cast<std::size_t>(kDatagrams));
+  while (order.size() < static_cast<std::size_t>(kDatagrams)) {
+    const auto next = driver.receive_udp(slow, 10s);
+    ASSERT_TRUE(next) << "after " << order.size();
+    EXPECT_EQ(next->data.size(), kSize);
+    order.push_back(next->data.front());
+  }
+  const double elapsed = seconds_since(started);
+  for (int i = 0; i < kDatagrams; ++i) EXPECT_EQ(order[i], i);
+  // 25,000 bytes at 20,000 per second, less the bucket's first 4 KiB.
+  EXPECT_GE(elapsed, 0.85 * (kDatagrams * kSize - 4096) / 20'000.0) << elapsed;
+  FlowControlStats stats;
+  ASSERT_EQ(driver.flow_control_stats(handle, &stats), 0);
+  EXPECT_EQ(stats.inbound_bytes, kDatagrams * kSize);
 }
 
 TEST(SimFlowDivert, TheDriverAnswersWhatTheTestInstalled) {

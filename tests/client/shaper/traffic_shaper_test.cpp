@@ -9,11 +9,18 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/write.hpp>
+
+#include "client/platform/sim/sim_flow_divert.h"
 #include "tests/client/shaper/shaper_fixture.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
@@ -451,6 +458,112 @@ TEST_F(TrafficShaperTest, ABulkDownloadRunsAtItsClassRateWhileTheGameKeepsItsLat
   EXPECT_LT(faster, 1'000'000 * 1.10) << faster;
   const auto traffic = shaper->class_traffic(shaper->find_class("C:\\Downloads\\bulk.exe"));
   EXPECT_EQ(traffic.first, bulk_bytes + more);
+}
+
+// The processes' own traffic through the simulated host: a download over a real TCP connection
+// and a game's UDP round trips, each bound to its class as the flow-filter path binds them.
+TEST_F(TrafficShaperTest, TheHostsTcpDownloadRunsAtItsClassRateBesideTheGamesRoundTrips) {
+  namespace asio = boost::asio;
+  environment.add(20, 1, "C:\\Downloads\\bulk.exe");
+  environment.add(30, 1, "C:\\Games\\game.exe");
+  SimFlowDivert host;
+  auto shaper = make();
+  shaper->set_download_limit(100000);
+  shaper->set_upload_limit(100000);
+  ASSERT_TRUE(shaper->reinit_flow_controls(host));
+  ASSERT_TRUE(shaper->set_enabled(true));
+  ASSERT_TRUE(
+      shaper->set_rule("C:\\Downloads\\bulk.exe", {ShapingPolicy::CustomLimit, 4000, 0}, {}));
+  ASSERT_TRUE(shaper->set_rule("C:\\Games\\game.exe", {ShapingPolicy::PrimaryPrio, 0, 0}, {}));
+
+  asio::io_context context;
+  asio::ip::tcp::acceptor server(context, {asio::ip::address_v4::loopback(), 0});
+  asio::ip::tcp::socket download(context);
+  const auto made = host.connect_tcp(20, download, server.local_endpoint());
+  ASSERT_FALSE(made.error) << made.error.message();
+  asio::ip::tcp::socket served = server.accept();
+  connect(*shaper, made.id, 20);
+
+  asio::ip::udp::socket echo(context, {asio::ip::address_v4::loopback(), 0});
+  const FlowEndpointId game = host.open_udp(30);
+  connect(*shaper, game, 30, false);
+
+  std::atomic<bool> stop{false};
+  std::thread sender([&] {
+    const std::vector<std::uint8_t> block(64 * 1024, 0x42);
+    boost::system::error_code error;
+    while (!stop && !error) asio::write(served, asio::buffer(block), error);
+  });
+  std::thread echoer([&] {
+    std::array<std::uint8_t, 64> buffer{};
+    asio::ip::udp::endpoint from;
+    boost::system::error_code error;
+    while (!stop) {
+      const std::size_t n = echo.receive_from(asio::buffer(buffer), from, 0, error);
+      if (error) break;
+      if (n == 4 && std::equal(buffer.begin(), buffer.begin() + 4, "stop")) break;
+      echo.send_to(asio::buffer(buffer.data(), n), from, 0, error);
+    }
+  });
+  // Reads the download for `duration`; its bytes per second.
+  const auto read_for = [&](std::chrono::milliseconds duration) {
+    std::vector<std::uint8_t> buffer(64 * 1024);
+    const auto started = std::chrono::steady_clock::now();
+    std::uint64_t bytes = 0;
+    boost::system::error_code error;
+    while (std::chrono::steady_clock::now() - started < duration && !error) {
+      bytes += host.receive_tcp(made.id, download, buffer, error);
+    }
+    EXPECT_FALSE(error) << error.message();
+    return static_cast<double>(bytes) /
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  };
+
+  std::atomic<bool> reading{true};
+  double rate = 0;
+  std::thread reader([&] {
+    rate = read_for(1500ms);
+    reading = false;
+  });
+  std::vector<double> round_trips;
+  const std::vector<std::uint8_t> ping(32, 0x01);
+  while (reading) {
+    const auto before = std::chrono::steady_clock::now();
+    host.send_udp(game, echo.local_endpoint(), ping);
+    if (!host.receive_udp(game, 5s)) {
+      ADD_FAILURE() << "a round trip was lost";
+      break;
+    }
+    round_trips.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before)
+            .count());
+    std::this_thread::sleep_for(10ms);
+  }
+  reader.join();
+  // 4000 kbps = 500,000 bytes per second.
+  EXPECT_LT(rate, 500'000 * 1.10) << rate;
+  EXPECT_GT(rate, 500'000 * 0.70) << rate;
+  EXPECT_FALSE(round_trips.empty());
+  std::sort(round_trips.begin(), round_trips.end());
+  // A 64 KiB read of the download owes its class 130 ms; the game's datagrams owe nothing.
+  if (!round_trips.empty()) {
+    EXPECT_LT(round_trips[round_trips.size() / 2], 25.0) << "the game's datagrams do not wait";
+  }
+
+  // The rule changes: the connection follows it at once.
+  EXPECT_TRUE(
+      shaper->set_rule("C:\\Downloads\\bulk.exe", {ShapingPolicy::CustomLimit, 8000, 0}, {}));
+  const double faster = read_for(1000ms);
+  EXPECT_GT(faster, rate * 1.5) << faster;
+  EXPECT_LT(faster, 1'000'000 * 1.10) << faster;
+
+  stop = true;
+  boost::system::error_code ignored;
+  download.close(ignored);
+  echo.send_to(asio::buffer(std::string("stop")), echo.local_endpoint(), 0, ignored);
+  sender.join();
+  echoer.join();
+  host.close_udp(game);
 }
 
 }  // namespace
