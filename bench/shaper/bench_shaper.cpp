@@ -2,7 +2,13 @@
 
 #include <QString>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/write.hpp>
+
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -11,6 +17,7 @@
 #include <vector>
 
 #include "client/platform/sim/sim_flow_controls.h"
+#include "client/platform/sim/sim_flow_divert.h"
 #include "client/shaper/shaper_environment.h"
 #include "client/shaper/shaper_host.h"
 #include "client/shaper/traffic_shaper.h"
@@ -152,7 +159,7 @@ void BM_MonitorMerge(benchmark::State& state) {
 BENCHMARK(BM_MonitorMerge)->Arg(1)->Arg(0)->Iterations(20)->UseRealTime();
 
 // One download flow of a class limited to range(0) bytes per second, carried for a second
-// through the simulated flow controls: achieved rate / limit.
+// through the simulated flow controls alone (no sockets): achieved rate / limit.
 void BM_AchievedRate(benchmark::State& state) {
   const std::uint64_t bytes_per_second = static_cast<std::uint64_t>(state.range(0));
   Machine machine(2, 1);
@@ -172,6 +179,10 @@ void BM_AchievedRate(benchmark::State& state) {
   const std::size_t chunk = std::clamp<std::size_t>(bytes_per_second / 100, 1024, 64 * 1024);
   double ratio = 0;
   for (auto _ : state) {
+    // The bucket starts full (a twentieth of a second): empty it before measuring.
+    for (const auto warm = Clock::now() + 200ms; Clock::now() < warm;) {
+      controls.transmit(true, 1, true, chunk);
+    }
     const auto started = Clock::now();
     const auto end = started + 1s;
     std::uint64_t carried = 0;
@@ -238,5 +249,162 @@ void BM_GameLatencyBesideBulk(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GameLatencyBesideBulk)->Iterations(1)->UseRealTime();
+
+// The same through the simulated host: a process reads a real loopback TCP download whose
+// connection is bound to a class limited to range(0) bytes per second, for two seconds after a
+// short warm-up: achieved rate / limit.
+void BM_AchievedRateOverTcp(benchmark::State& state) {
+  namespace asio = boost::asio;
+  const std::uint64_t bytes_per_second = static_cast<std::uint64_t>(state.range(0));
+  Machine machine(2, 1);
+  SimFlowDivert host;
+  TrafficShaperServices services;
+  services.environment = borrowed(machine);
+  TrafficShaper shaper(services);
+  shaper.set_download_limit(10'000'000);
+  shaper.set_upload_limit(10'000'000);
+  shaper.reinit_flow_controls(host);
+  shaper.set_enabled(true);
+  const std::uint64_t kbps = bytes_per_second * 8 / 1000;
+  shaper.set_rule(QStringLiteral("/opt/app0/launcher"),
+                  {ShapingPolicy::CustomLimit, static_cast<std::uint32_t>(kbps), 0}, {});
+  asio::io_context context;
+  asio::ip::tcp::acceptor server(context, {asio::ip::address_v4::loopback(), 0});
+  asio::ip::tcp::socket download(context);
+  const auto made = host.connect_tcp(1000, download, server.local_endpoint());
+  if (made.error) {
+    state.SkipWithError("no loopback connection");
+    return;
+  }
+  asio::ip::tcp::socket served = server.accept();
+  auto shaping_class = shaper.bind_endpoint(made.id, true, 1000);
+  shaper.assign_endpoint(made.id, true, shaping_class, true, false, nullptr);
+  std::atomic<bool> stop{false};
+  std::thread sender([&] {
+    const std::vector<std::uint8_t> block(256 * 1024, 0x42);
+    boost::system::error_code error;
+    while (!stop && !error) asio::write(served, asio::buffer(block), error);
+  });
+  const std::size_t chunk = std::clamp<std::size_t>(bytes_per_second / 100, 1024, 256 * 1024);
+  std::vector<std::uint8_t> buffer(chunk);
+  double ratio = 0;
+  for (auto _ : state) {
+    boost::system::error_code error;
+    for (const auto warm = Clock::now() + 300ms; Clock::now() < warm && !error;) {
+      host.receive_tcp(made.id, download, buffer, error);
+    }
+    const auto started = Clock::now();
+    std::uint64_t carried = 0;
+    while (Clock::now() - started < 2s && !error) {
+      carried += host.receive_tcp(made.id, download, buffer, error);
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    ratio = static_cast<double>(carried) / seconds / static_cast<double>(kbps * 125);
+  }
+  stop = true;
+  boost::system::error_code ignored;
+  download.close(ignored);
+  sender.join();
+  state.counters["achieved_over_limit"] = ratio;
+}
+BENCHMARK(BM_AchievedRateOverTcp)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Arg(100'000'000)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// A game's UDP round trips through the simulated host (to a loopback echo and back), alone and
+// beside a TCP download of another class limited to 10 MB/s, in one run.
+void BM_GameRoundTripBesideTcpBulk(benchmark::State& state) {
+  namespace asio = boost::asio;
+  Machine machine(3, 2);
+  SimFlowDivert host;
+  TrafficShaperServices services;
+  services.environment = borrowed(machine);
+  TrafficShaper shaper(services);
+  shaper.set_download_limit(1'000'000);
+  shaper.set_upload_limit(1'000'000);
+  shaper.reinit_flow_controls(host);
+  shaper.set_enabled(true);
+  shaper.set_rule(QStringLiteral("/opt/app0/launcher"), {ShapingPolicy::CustomLimit, 80000, 0},
+                  {});
+  shaper.set_rule(QStringLiteral("/opt/app1/launcher"), {ShapingPolicy::PrimaryPrio, 0, 0}, {});
+  asio::io_context context;
+  asio::ip::tcp::acceptor server(context, {asio::ip::address_v4::loopback(), 0});
+  asio::ip::tcp::socket download(context);
+  const auto made = host.connect_tcp(1000, download, server.local_endpoint());
+  if (made.error) {
+    state.SkipWithError("no loopback connection");
+    return;
+  }
+  asio::ip::tcp::socket served = server.accept();
+  auto bulk_class = shaper.bind_endpoint(made.id, true, 1000);
+  shaper.assign_endpoint(made.id, true, bulk_class, true, false, nullptr);
+  const FlowEndpointId game = host.open_udp(1001);
+  auto game_class = shaper.bind_endpoint(game, false, 1001);
+  shaper.assign_endpoint(game, false, game_class, true, false, nullptr);
+
+  asio::ip::udp::socket echo(context, {asio::ip::address_v4::loopback(), 0});
+  std::atomic<bool> stop{false};
+  std::thread echoer([&] {
+    std::array<std::uint8_t, 256> room{};
+    asio::ip::udp::endpoint from;
+    boost::system::error_code error;
+    while (!stop) {
+      const std::size_t n = echo.receive_from(asio::buffer(room), from, 0, error);
+      if (error || n == 0) break;
+      echo.send_to(asio::buffer(room.data(), n), from, 0, error);
+    }
+  });
+  const auto round_trips = [&](std::chrono::milliseconds duration) {
+    std::vector<double> times;
+    const std::vector<std::uint8_t> ping(200, 0x01);
+    for (const auto end = Clock::now() + duration; Clock::now() < end;) {
+      const auto before = Clock::now();
+      host.send_udp(game, echo.local_endpoint(), ping);
+      if (!host.receive_udp(game, 2s)) continue;
+      times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+      std::this_thread::sleep_for(5ms);
+    }
+    return times;
+  };
+  for (auto _ : state) {
+    std::vector<double> alone = round_trips(1s);
+    std::atomic<bool> bulk_stop{false};
+    std::thread sender([&] {
+      const std::vector<std::uint8_t> block(256 * 1024, 0x42);
+      boost::system::error_code error;
+      while (!bulk_stop && !error) asio::write(served, asio::buffer(block), error);
+    });
+    std::uint64_t bulk_bytes = 0;
+    std::thread reader([&] {
+      std::vector<std::uint8_t> buffer(64 * 1024);
+      boost::system::error_code error;
+      while (!bulk_stop && !error) bulk_bytes += host.receive_tcp(made.id, download, buffer, error);
+    });
+    const auto bulk_started = Clock::now();
+    std::vector<double> beside = round_trips(2s);
+    const double bulk_seconds = std::chrono::duration<double>(Clock::now() - bulk_started).count();
+    bulk_stop = true;
+    boost::system::error_code ignored;
+    download.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    served.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    reader.join();
+    sender.join();
+    state.counters["alone_p50_ms"] = percentile(alone, 0.50);
+    state.counters["alone_p99_ms"] = percentile(alone, 0.99);
+    state.counters["beside_bulk_p50_ms"] = percentile(beside, 0.50);
+    state.counters["beside_bulk_p99_ms"] = percentile(beside, 0.99);
+    state.counters["bulk_MBps"] = static_cast<double>(bulk_bytes) / bulk_seconds / 1e6;
+  }
+  stop = true;
+  boost::system::error_code ignored;
+  echo.send_to(asio::buffer(&ignored, 0), echo.local_endpoint(), 0, ignored);
+  echoer.join();
+  host.close_udp(game);
+}
+BENCHMARK(BM_GameRoundTripBesideTcpBulk)->Iterations(1)->UseRealTime();
 
 }  // namespace
