@@ -65,6 +65,7 @@
 #include "client/system/conflicting_drivers.h"
 #include "client/ui/blur_interface.h"
 #include "client/tweaks/dns_optimizer.h"
+#include "client/tweaks/fast_keys.h"
 #include "client/tweaks/unreal_presets.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
@@ -310,6 +311,18 @@ bool ClientCore::start(bool first) {
     emit services_.errors.trafficShaperDisabledForDrWebConfict();
   }
   emit trafficShaperLoaded();
+  {
+    // The previous object goes first and gives the user's own keyboard settings back, so that
+    // the new one captures those.
+    std::lock_guard lock(fastKeysMutex_);
+    fastKeys_.reset();
+    fastKeys_ = std::make_shared<FastKeys>(services_.platform.filter_keys.get());
+    if (services_.storage.general.quick_keys.value()) {
+      fastKeys_->enable();
+    } else {
+      fastKeys_->disable();
+    }
+  }
   if (first) {
     emit started();
   } else {
@@ -318,6 +331,11 @@ bool ClientCore::start(bool first) {
   coreStarted_ = true;
   setStatus(AppStatus::started);
   return true;
+}
+
+std::shared_ptr<FastKeys> ClientCore::fastKeys() const {
+  std::lock_guard lock(fastKeysMutex_);
+  return fastKeys_;
 }
 
 void ClientCore::onLoggedIn(const QString& authenticationSessionId) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -46,6 +47,7 @@ class DnsOverride;
 class DomainNameRegistry;
 class DomainNameServer;
 class ErrorInterface;
+class FastKeys;
 class EventService;
 class LocalServer;
 class NetworkMap;
@@ -195,6 +197,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::shared_ptr<TrafficShaper> trafficShaper() const { return trafficShaper_; }
   // What every shaper of this core knows of the system (processes, windows, drivers).
   std::shared_ptr<ShaperEnvironment> shaperEnvironment() const { return shaperEnvironment_; }
+  // Quick keys, made anew at each start of the core; any thread.
+  std::shared_ptr<FastKeys> fastKeys() const;
   EventService* eventService() const;
   RemoteConfig* remoteConfig() const;
   // The login's domain-name tracker; empty before the login and after logout.
@@ -416,6 +420,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::shared_ptr<Proxy> proxy_;
   std::shared_ptr<TrafficShaper> trafficShaper_;
   std::shared_ptr<ShaperEnvironment> shaperEnvironment_;
+  mutable std::mutex fastKeysMutex_;
+  std::shared_ptr<FastKeys> fastKeys_;
   QPointer<EventService> eventService_;
   QPointer<RemoteConfig> remoteConfig_;
   std::shared_ptr<DomainNameServer> dnsTracker_;

@@ -47,6 +47,8 @@
 #include "client/system/wmi.h"
 #include "client/tweaks/dns_optimizer.h"
 #include "client/tweaks/ram_optimizer.h"
+#include "client/app/boost_environment.h"
+#include "client/tweaks/zod_aveva_controller.h"
 #include "client/ui/qml_engine.h"
 #include "client/ui/window_display_filter.h"
 
@@ -265,6 +267,9 @@ int run_velquor(int argc, char** argv) {
                        &RamOptimizer::onStopPeriodicStatsUpdate);
     };
     RamOptimizer::setDefaultEnvironment(std::move(ram));
+
+    ZodAvevaController::setDefaultEnvironment(
+        boost_environment(context, app.core(), context.power_config()));
   }
   // The traffic-shaper page's view of this run, also past the QML engine.
   ProgramShaperHost shaperHost(app.core(), context.storage());

@@ -16,6 +16,7 @@
 #include "client/platform/linux/linux_machine_identity.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_process_priority.h"
+#include "client/platform/linux/linux_process_priority_classes.h"
 #include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_software_updates.h"
@@ -35,6 +36,7 @@
 #include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/linux/unavailable_input_tweaks.h"
 #include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/x11_desktop_windows.h"
 #include "client/platform/linux/xdg_autostart.h"
@@ -50,6 +52,7 @@
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_hardware_info.h"
+#include "client/platform/sim/sim_input_tweaks.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
@@ -61,6 +64,7 @@
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_process_priority.h"
+#include "client/platform/sim/sim_process_priority_classes.h"
 #include "client/platform/sim/sim_process_table.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
@@ -121,6 +125,9 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.global_hot_keys = std::make_shared<X11GlobalHotKeys>();
   p.adapter_dns = std::make_unique<ResolvedAdapterDns>();
   p.system_memory = std::make_unique<ProcSystemMemory>();
+  p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
+  p.filter_keys = std::make_unique<UnavailableFilterKeys>();
+  p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>();
   return p;
 }
 
@@ -165,6 +172,9 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
   p.adapter_dns = std::make_unique<SimAdapterDns>();
   p.system_memory = std::make_unique<SimSystemMemory>();
+  p.timer_resolution = std::make_unique<SimTimerResolution>();
+  p.filter_keys = std::make_unique<SimFilterKeys>();
+  p.process_priority_classes = std::make_unique<SimProcessPriorityClasses>();
   return p;
 }
 

@@ -12,6 +12,7 @@
 #include "client/platform/driver_installer.h"
 #include "client/platform/driver_inventory.h"
 #include "client/platform/file_access.h"
+#include "client/platform/filter_keys.h"
 #include "client/platform/firewall_rules.h"
 #include "client/platform/flow_divert.h"
 #include "client/platform/global_hot_keys.h"
@@ -27,6 +28,7 @@
 #include "client/platform/power_plans.h"
 #include "client/platform/process_memory.h"
 #include "client/platform/process_priority.h"
+#include "client/platform/process_priority_classes.h"
 #include "client/platform/process_table.h"
 #include "client/platform/secret_store.h"
 #include "client/platform/socket_tables.h"
@@ -40,6 +42,7 @@
 #include "client/platform/system_restart.h"
 #include "client/platform/termination_requests.h"
 #include "client/platform/thread_priority.h"
+#include "client/platform/timer_resolution.h"
 
 // Which side the program runs on: the operating system itself, or the in-process simulation
 // that tests drive (and that changes nothing on the machine).
@@ -110,4 +113,10 @@ struct Platform {
   std::unique_ptr<AdapterDns> adapter_dns;
   // Physical memory, the processes' working sets and the memory cleanups (the RAM optimizer).
   std::unique_ptr<SystemMemory> system_memory;
+  // The system timer's resolution (the input-lag reducer).
+  std::unique_ptr<TimerResolution> timer_resolution;
+  // The keyboard's filter-keys settings (quick keys).
+  std::unique_ptr<FilterKeys> filter_keys;
+  // Other processes' priority classes (games raised, background programs lowered).
+  std::unique_ptr<ProcessPriorityClasses> process_priority_classes;
 };

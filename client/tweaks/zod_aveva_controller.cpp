@@ -1,5 +1,640 @@
 #include "client/tweaks/zod_aveva_controller.h"
 
-ZodAvevaController::ZodAvevaController(QObject* parent) : AsyncController(parent) {}
+#include <QFutureWatcher>
+#include <QUnhandledException>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
-ZodAvevaController::~ZodAvevaController() { waitForPendingWrites(); }
+#include <exception>
+#include <utility>
+
+#include "client/log/log.h"
+#include "client/system/power_config.h"
+#include "client/tweaks/eee_switch.h"
+#include "client/tweaks/fast_keys.h"
+#include "client/tweaks/gpu_performance.h"
+#include "client/tweaks/input_lag_reducer.h"
+#include "client/tweaks/process_tweaker.h"
+#include "client/tweaks/registry_tweaks.h"
+#include "client/tweaks/tool_tweaks.h"
+#include "client/tweaks/unreal_engine_optimization.h"
+#include "client/tweaks/unreal_presets.h"
+
+namespace {
+
+const QString kSwitchTitle = QStringLiteral("Cannot switch state");
+
+// The text of an exception, also of one a worker's future carried over wrapped.
+std::string exception_text(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const QUnhandledException& e) {
+    if (e.exception()) return exception_text(e.exception());
+    return "unknown error";
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+ZodAvevaController::Environment& default_environment() {
+  static ZodAvevaController::Environment environment;
+  return environment;
+}
+
+}  // namespace
+
+void ZodAvevaController::setDefaultEnvironment(Environment environment) {
+  default_environment() = std::move(environment);
+}
+
+ZodAvevaController::ZodAvevaController(QObject* parent)
+    : ZodAvevaController(default_environment(), parent) {}
+
+ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
+    : AsyncController(parent), env_(std::move(environment)) {
+  inputLagReducer_ = std::make_unique<InputLagReducer>(env_.timers);
+  gpu_ = std::make_unique<GpuPerformanceOptimization>(
+      env_.gpu_profiles ? env_.gpu_profiles() : std::vector<std::unique_ptr<GpuProfileBase>>{});
+  enginePool_ = std::make_unique<QThreadPool>();
+  gpuPool_ = std::make_unique<QThreadPool>();
+  enginePool_->setMaxThreadCount(1);
+  gpuPool_->setMaxThreadCount(1);
+
+  log_debug("Starting ProcessTweaker");
+  ProcessTweaker::Switches switches;
+  switches.prioritize_games = [this] { return maxGamesPriority(); };
+  switches.deprioritize_system = [this] { return minSystemPriority(); };
+  processTweaker_ = new ProcessTweaker(env_.priority_classes, std::move(switches), this);
+  if (env_.attach) env_.attach(*this);
+  processTweaker_->start();
+
+  if (inputLagReducer_->isAvailable()) {
+    if (env_.settings) inputLagReducer_->setEnabled(env_.settings->input_lag_reducer.value());
+  } else {
+    log_debug("Input lag reducer is not available");
+  }
+  gpuPool_->start([this] { gpuStartupJob(); });
+}
+
+ZodAvevaController::~ZodAvevaController() {
+  waitForPendingWrites();
+  for (QObject* reading : readings_) {
+    static_cast<QFutureWatcher<bool>*>(reading)->waitForFinished();
+  }
+  gpuPool_.reset();
+  enginePool_.reset();
+  gpu_.reset();
+}
+
+void ZodAvevaController::waitForJobs() {
+  gpuPool_->waitForDone();
+  enginePool_->waitForDone();
+}
+
+void ZodAvevaController::showError(const QString& title, const QString& text) {
+  if (!env_.show_error) {
+    log_error_format(make_log_format("Error: %1% - %2%") % title.toStdString() %
+                     text.toStdString());
+    return;
+  }
+  if (QThread::currentThread() == thread()) {
+    env_.show_error(title, text);
+  } else {
+    QMetaObject::invokeMethod(
+        this, [this, title, text] { env_.show_error(title, text); }, Qt::QueuedConnection);
+  }
+}
+
+// --- persisted switches -------------------------------------------------------------------------
+
+bool ZodAvevaController::maxGamesPriority() {
+  return env_.settings && env_.settings->prioritize_games.value();
+}
+
+bool ZodAvevaController::minSystemPriority() {
+  return env_.settings && env_.settings->deprioritize_system.value();
+}
+
+bool ZodAvevaController::enableUnrealEngineBooster() {
+  return env_.settings && env_.settings->unreal_engine_booster.value();
+}
+
+bool ZodAvevaController::enableGpuHighPerformance() {
+  return env_.settings && env_.settings->gpu_high_performance.value();
+}
+
+bool ZodAvevaController::quickKeys() { return env_.quick_keys && env_.quick_keys->value(); }
+
+bool ZodAvevaController::newFeatureAvailable() {
+  return !env_.settings || env_.settings->new_feature_id.value() != CURRENT_NEW_FEATURE_ID;
+}
+
+bool ZodAvevaController::enableInputLagReducer() {
+  std::lock_guard lock(reducerMutex_);
+  return inputLagReducer_->isEnabled();
+}
+
+bool ZodAvevaController::enableUltimatePerfPlan() {
+  if (!env_.power) return false;
+  std::lock_guard lock(powerMutex_);
+  return env_.power->isAvailable() && env_.power->isUltimatePlanActive();
+}
+
+void ZodAvevaController::setMaxGamesPriority(bool val) {
+  if (env_.settings) env_.settings->prioritize_games.set_value(val);
+  emit maxGamesPriorityChanged(val);
+}
+
+void ZodAvevaController::setMinSystemPriority(bool val) {
+  if (env_.settings) env_.settings->deprioritize_system.set_value(val);
+  emit minSystemPriorityChanged(val);
+}
+
+void ZodAvevaController::setEnableUltimatePerfPlan(bool val) {
+  if (!env_.power) {
+    showError(kSwitchTitle, QStringLiteral("Failed to optimize Power Plan"));
+    return;
+  }
+  bool active = false;
+  {
+    std::lock_guard lock(powerMutex_);
+    if (val) {
+      env_.power->savePlan();
+      env_.power->enablePlan();
+    } else {
+      env_.power->restorePlan();
+    }
+    active = env_.power->isAvailable() && env_.power->isUltimatePlanActive();
+  }
+  // The scheme calls log their failures only: the plan read back tells whether the switch took.
+  if (active != val) {
+    showError(kSwitchTitle, QStringLiteral("Failed to optimize Power Plan"));
+  }
+  emit enableUltimatePerfPlanChanged(active);
+}
+
+void ZodAvevaController::setEnableInputLagReducer(bool val) {
+  bool state = false;
+  {
+    std::lock_guard lock(reducerMutex_);
+    if (val == inputLagReducer_->isEnabled() || !inputLagReducer_->isAvailable() ||
+        !inputLagReducer_->setEnabled(val)) {
+      return;
+    }
+    state = inputLagReducer_->isEnabled();
+  }
+  if (env_.settings) env_.settings->input_lag_reducer.set_value(val);
+  emit enableInputLagReducerChanged(state);
+}
+
+void ZodAvevaController::setNewFeatureAvailable(bool val) {
+  if (env_.settings) env_.settings->new_feature_id.set_value(val ? 0 : CURRENT_NEW_FEATURE_ID);
+  emit newFeatureAvailableChanged(val);
+}
+
+void ZodAvevaController::setQuickKeys(bool val) {
+  const std::shared_ptr<FastKeys> keys = env_.fast_keys ? env_.fast_keys() : nullptr;
+  if (!keys) return;
+  bool ok = false;
+  {
+    std::lock_guard lock(quickKeysMutex_);
+    ok = val ? keys->enable() : keys->disable();
+  }
+  if (ok) {
+    if (env_.quick_keys) env_.quick_keys->set_value(val);
+    emit quickKeysChanged(val);
+  } else {
+    emit quickKeysChanged(quickKeys());
+  }
+}
+
+void ZodAvevaController::resetThroughProperty(const char* name, bool current) {
+  if (current) setProperty(name, false);
+}
+
+void ZodAvevaController::resetMaxGamesPriority() {
+  resetThroughProperty("maxGamesPriority", maxGamesPriority());
+}
+void ZodAvevaController::resetMinSystemPriority() {
+  resetThroughProperty("minSystemPriority", minSystemPriority());
+}
+void ZodAvevaController::resetEnableUltimatePerfPlan() {
+  resetThroughProperty("enableUltimatePerfPlan", enableUltimatePerfPlan());
+}
+void ZodAvevaController::resetEnableInputLagReducer() {
+  resetThroughProperty("enableInputLagReducer", enableInputLagReducer());
+}
+void ZodAvevaController::resetNewFeatureAvailable() {
+  resetThroughProperty("newFeatureAvailable", newFeatureAvailable());
+}
+void ZodAvevaController::resetQuickKeys() { resetThroughProperty("quickKeys", quickKeys()); }
+void ZodAvevaController::resetEnableUnrealEngineBooster() {
+  resetThroughProperty("enableUnrealEngineBooster", enableUnrealEngineBooster());
+}
+void ZodAvevaController::resetEnableGpuHighPerformance() {
+  resetThroughProperty("enableGpuHighPerformance", enableGpuHighPerformance());
+}
+
+QStringList ZodAvevaController::seenNewFeatures() {
+  if (!env_.settings) return {};
+  const QJsonObject object =
+      QJsonDocument::fromJson(env_.settings->seen_new_features.value().toUtf8()).object();
+  if (object.value(QStringLiteral("id")).toInt(0) != CURRENT_NEW_FEATURE_ID) return {};
+  QStringList keys;
+  for (const QJsonValue& key : object.value(QStringLiteral("keys")).toArray()) {
+    keys << key.toString();
+  }
+  return keys;
+}
+
+void ZodAvevaController::markNewFeatureSeen(const QString& key) {
+  QStringList keys = seenNewFeatures();
+  if (keys.contains(key)) return;
+  keys << key;
+  const QJsonObject object{{QStringLiteral("id"), CURRENT_NEW_FEATURE_ID},
+                           {QStringLiteral("keys"), QJsonArray::fromStringList(keys)}};
+  if (env_.settings) {
+    env_.settings->seen_new_features.set_value(
+        QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+  }
+  emit seenNewFeaturesChanged();
+}
+
+// --- queries ------------------------------------------------------------------------------------
+
+bool ZodAvevaController::isPowerConfigAvailable() {
+  if (!env_.power) return false;
+  std::lock_guard lock(powerMutex_);
+  return env_.power->isAvailable();
+}
+
+bool ZodAvevaController::isInputLagReducerAvailable() {
+  std::lock_guard lock(reducerMutex_);
+  return inputLagReducer_->isAvailable();
+}
+
+bool ZodAvevaController::canDisableGameBar() { return is_windows_10(); }
+
+bool ZodAvevaController::canDisableSuperFetch() { return is_windows_8_or_later(); }
+
+void ZodAvevaController::restartComputer() {
+  if (!env_.restart || !restart_computer(*env_.restart)) {
+    showError(QStringLiteral("Failed"), QStringLiteral("Could not restart computer"));
+  }
+}
+
+// --- live system state --------------------------------------------------------------------------
+
+bool ZodAvevaController::liveReading(Live live) {
+  switch (live) {
+    case kEee: {
+      if (!env_.hive || !env_.management) throw std::runtime_error("not available");
+      EeeServices services{*env_.hive, *env_.management, env_.restart_adapter};
+      return !is_eee_enabled(services);
+    }
+    case kGameBar:
+      if (!env_.hive) throw std::runtime_error("not available");
+      return !is_game_bar_enabled(*env_.hive);
+    case kCoreParking:
+      if (!env_.hive) throw std::runtime_error("not available");
+      return is_core_parking_disabled(*env_.hive);
+    case kPerfCounters:
+      if (!env_.hive) throw std::runtime_error("not available");
+      return are_performance_counters_disabled(*env_.hive);
+    case kNtfsLastAccess:
+    case kSuperFetch:
+    case kWindowsSearch: {
+      if (!env_.commands) throw std::runtime_error("not available");
+      SystemTools tools{*env_.commands, env_.system_folder};
+      if (live == kNtfsLastAccess) return is_ntfs_last_access_disabled(tools);
+      if (live == kSuperFetch) return !is_superfetch_running(tools);
+      return !is_windows_search_running(tools);
+    }
+    case kLiveCount: break;
+  }
+  return false;
+}
+
+void ZodAvevaController::emitLive(Live live, bool value) {
+  switch (live) {
+    case kEee: emit disableEnergyEffEthernetChanged(value); break;
+    case kGameBar: emit disableGameBarChanged(value); break;
+    case kCoreParking: emit disableCoreParkingChanged(value); break;
+    case kNtfsLastAccess: emit disableNtfsLastAccessChanged(value); break;
+    case kPerfCounters: emit disableWinPerfCountersChanged(value); break;
+    case kSuperFetch: emit disableSuperFetchChanged(value); break;
+    case kWindowsSearch: emit disableWindowsSearchChanged(value); break;
+    case kLiveCount: break;
+  }
+}
+
+bool ZodAvevaController::readLive(Live live) {
+  LiveTweakState& state = live_[live];
+  if (!state.fetching.exchange(true)) {
+    auto* watcher = new QFutureWatcher<bool>(this);
+    readings_.append(watcher);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, live, watcher] {
+      readings_.removeOne(watcher);
+      watcher->deleteLater();
+      bool result = false;
+      bool ok = true;
+      try {
+        result = watcher->result();
+      } catch (...) {
+        ok = false;
+        log_error("Reading the system state failed: " + exception_text(std::current_exception()));
+      }
+      finishReading(live, ok, result);
+    });
+    watcher->setFuture(QtConcurrent::run([this, live] { return liveReading(live); }));
+  }
+  return state.value.load();
+}
+
+void ZodAvevaController::finishReading(Live live, bool ok, bool result) {
+  LiveTweakState& state = live_[live];
+  // A failed reading ends its fetch like any other, so the next read tries again.
+  state.fetching = false;
+  if (ok && !state.overridden.load() && result != state.value.load()) {
+    state.value = result;
+    emitLive(live, result);
+  }
+  state.overridden = false;
+}
+
+void ZodAvevaController::writeLive(Live live, bool val) {
+  LiveTweakState& state = live_[live];
+  state.value = val;
+  if (state.fetching.load()) state.overridden = true;
+  changeLive(live, val);
+}
+
+void ZodAvevaController::changeLive(Live live, bool val) {
+  QString failure;
+  bool signal = val;
+  try {
+    switch (live) {
+      case kEee: {
+        if (env_.pause_connectivity_check) env_.pause_connectivity_check(kEeeConnectivityPauseMs);
+        if (!env_.hive || !env_.management) throw std::runtime_error("not available");
+        EeeServices services{*env_.hive, *env_.management, env_.restart_adapter};
+        if (!set_eee_enabled(services, !val)) {
+          failure = QStringLiteral("Failed to switch Energy Efficient Ethernet state");
+        }
+        break;
+      }
+      case kGameBar:
+        if (!env_.hive || !set_game_bar_enabled(*env_.hive, !val)) {
+          failure = QStringLiteral("Failed to switch state of Game Bar");
+        }
+        break;
+      case kCoreParking:
+        if (!env_.hive || !set_core_parking_enabled(*env_.hive, !val)) {
+          failure = QStringLiteral("Failed to switch state of Core Parking");
+        }
+        break;
+      case kPerfCounters:
+        if (!env_.hive || !set_performance_counters_disabled(*env_.hive, val)) {
+          failure = QStringLiteral("Failed to switch state of Windows Performance Counters");
+        }
+        break;
+      case kNtfsLastAccess:
+      case kSuperFetch:
+      case kWindowsSearch: {
+        if (!env_.commands) throw std::runtime_error("not available");
+        SystemTools tools{*env_.commands, env_.system_folder};
+        if (live == kNtfsLastAccess) {
+          if (!set_ntfs_last_access_disabled(tools, val)) {
+            failure = QStringLiteral("Failed to switch state of NTFS Last Access Update");
+          }
+        } else if (live == kSuperFetch) {
+          if (!set_superfetch_disabled(tools, val)) {
+            failure = QStringLiteral("Failed to switch SuperFetch state");
+          }
+          signal = !is_superfetch_running(tools);
+        } else {
+          if (!set_windows_search_disabled(tools, val)) {
+            failure = QStringLiteral("Failed to switch Windows Search state");
+          }
+          signal = !is_windows_search_running(tools);
+        }
+        break;
+      }
+      case kLiveCount: return;
+    }
+  } catch (const std::exception& e) {
+    switch (live) {
+      case kGameBar: failure = QString::fromUtf8(e.what()); break;
+      case kEee: failure = QStringLiteral("Failed to switch Energy Efficient Ethernet state"); break;
+      case kSuperFetch: failure = QStringLiteral("Failed to switch SuperFetch state"); break;
+      case kWindowsSearch: failure = QStringLiteral("Failed to switch Windows Search state"); break;
+      case kCoreParking: failure = QStringLiteral("Failed to switch state of Core Parking"); break;
+      case kNtfsLastAccess:
+        failure = QStringLiteral("Failed to switch state of NTFS Last Access Update");
+        break;
+      case kPerfCounters:
+        failure = QStringLiteral("Failed to switch state of Windows Performance Counters");
+        break;
+      case kLiveCount: break;
+    }
+  }
+  if (!failure.isEmpty()) {
+    showError(kSwitchTitle, failure);
+    return;
+  }
+  emitLive(live, signal);
+}
+
+void ZodAvevaController::resetLive(Live live) {
+  static constexpr const char* kNames[kLiveCount] = {
+      "disableEnergyEffEthernet", "disableGameBar",         "disableCoreParking",
+      "disableNtfsLastAccess",    "disableWinPerfCounters", "disableSuperFetch",
+      "disableWindowsSearch"};
+  bool reading = false;
+  try {
+    reading = liveReading(live);
+  } catch (const std::exception&) {
+    return;
+  }
+  resetThroughProperty(kNames[live], reading);
+}
+
+bool ZodAvevaController::hasLiveChanged(Live live, bool newValue) const {
+  return newValue != live_[live].value.load();
+}
+
+#define VQ_LIVE_SLOTS(Name, index)                                                        \
+  void ZodAvevaController::set##Name(bool val) { changeLive(index, val); }                \
+  void ZodAvevaController::_set##Name(bool val) { writeLive(index, val); }                \
+  bool ZodAvevaController::getVq##Name() { return readLive(index); }                      \
+  void ZodAvevaController::reset##Name() { resetLive(index); }                            \
+  bool ZodAvevaController::has##Name##Changed(bool newValue) {                            \
+    return hasLiveChanged(index, newValue);                                               \
+  }
+
+VQ_LIVE_SLOTS(DisableEnergyEffEthernet, kEee)
+VQ_LIVE_SLOTS(DisableGameBar, kGameBar)
+VQ_LIVE_SLOTS(DisableCoreParking, kCoreParking)
+VQ_LIVE_SLOTS(DisableNtfsLastAccess, kNtfsLastAccess)
+VQ_LIVE_SLOTS(DisableWinPerfCounters, kPerfCounters)
+VQ_LIVE_SLOTS(DisableSuperFetch, kSuperFetch)
+VQ_LIVE_SLOTS(DisableWindowsSearch, kWindowsSearch)
+
+#undef VQ_LIVE_SLOTS
+
+void ZodAvevaController::checkEnergyEfficientEthernet() {
+  if (energyEfficientEthernetCheckStarted_) return;
+  energyEfficientEthernetCheckStarted_ = true;
+  if (!env_.hive || !env_.management) return;
+  auto* watcher = new QFutureWatcher<bool>(this);
+  readings_.append(watcher);
+  auto supported = std::make_shared<std::atomic<bool>>(false);
+  connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, supported] {
+    readings_.removeOne(watcher);
+    watcher->deleteLater();
+    try {
+      const bool enabled = watcher->result();
+      onEnergyEfficientEthernetChecked(enabled, supported->load());
+    } catch (...) {
+      log_error("[EEE] Check failed: " + exception_text(std::current_exception()));
+    }
+  });
+  watcher->setFuture(QtConcurrent::run([this, supported] {
+    EeeServices services{*env_.hive, *env_.management, env_.restart_adapter};
+    const bool enabled = is_eee_enabled(services);
+    supported->store(is_eee_supported(*env_.management));
+    return enabled;
+  }));
+}
+
+void ZodAvevaController::onEnergyEfficientEthernetChecked(bool enabled, bool supported) {
+  if (supported != energyEffEthernetSupported_.load()) {
+    energyEffEthernetSupported_ = supported;
+    emit energyEffEthernetSupportedChanged(supported);
+  }
+  if (!enabled || !env_.settings || env_.settings->user_asked_to_disabled_eee.value()) return;
+  if (env_.ask) {
+    env_.ask(QStringLiteral("Energy Efficient Ethernet"),
+             tr("Energy Efficient Ethernet (EEE) reduce power consumption during periods of low "
+                "data activity, but leads to performance impact. But to disable EEE now, network "
+                "adapters must be restarted and Internet-connections must be interrupted."),
+             tr("Disable EEE and restart network adapters now?"), [this] {
+               if (env_.pause_connectivity_check) {
+                 env_.pause_connectivity_check(kEeeConnectivityPauseMs);
+               }
+               if (env_.hive && env_.management) {
+                 EeeServices services{*env_.hive, *env_.management, env_.restart_adapter};
+                 set_eee_enabled(services, false);
+               }
+               setDisableEnergyEffEthernet(true);
+             });
+  }
+  env_.settings->user_asked_to_disabled_eee.set_value(true);
+}
+
+// --- Unreal Engine booster and GPU high performance ----------------------------------------------
+
+void ZodAvevaController::setEnableUnrealEngineBooster(bool val) {
+  if (env_.settings) env_.settings->unreal_engine_booster.set_value(val);
+  emit enableUnrealEngineBoosterChanged(val);
+  QMetaObject::invokeMethod(this, [this, val] { runUnrealEngineBooster(val); },
+                            Qt::AutoConnection);
+}
+
+void ZodAvevaController::reapplyUnrealEngineBooster() {
+  if (enableUnrealEngineBooster()) runUnrealEngineBooster(true);
+}
+
+void ZodAvevaController::runUnrealEngineBooster(bool apply) {
+  std::vector<InstalledAppEntry> apps = env_.installed_apps ? env_.installed_apps()
+                                                            : std::vector<InstalledAppEntry>{};
+  enginePool_->start([this, apply, apps = std::move(apps)] { unrealEngineBoosterJob(apply, apps); });
+}
+
+void ZodAvevaController::unrealEngineBoosterJob(bool apply,
+                                                const std::vector<InstalledAppEntry>& apps) {
+  if (!env_.files) return;
+  const std::filesystem::path localAppData =
+      env_.local_app_data ? env_.local_app_data() : std::filesystem::path();
+  const QString text = env_.settings ? env_.settings->unreal_engine_app_configs.value() : QString();
+  UnrealAppConfigMap configs;
+  if (!text.isEmpty()) {
+    configs = parse_unreal_app_configs(text.toStdString()).value_or(UnrealAppConfigMap{});
+  }
+  for (const InstalledAppEntry& entry : apps) {
+    try {
+      const auto found = configs.find(entry.app_id);
+      if (found == configs.end()) continue;
+      if (found->second.engine_tweaks_blocked) {
+        log_debug_format(make_log_format("[ZodAvevaController] Unreal Engine Booster: skipping app "
+                                         "id %1% - engine tweaks are blocked for this title") %
+                         entry.app_id);
+        continue;
+      }
+      UnrealEngineOptimization optimization(
+          *env_.files,
+          merge_unreal_preset(default_unreal_preset(), found->second.scalability_overrides));
+      const auto paths = optimization.resolve_config_path(entry.path, localAppData);
+      if (!paths) {
+        log_warning_format(make_log_format("[ZodAvevaController] Unreal Engine Booster: could not "
+                                           "resolve config path for app id %1%") %
+                           entry.app_id);
+        continue;
+      }
+      std::error_code error;
+      const bool backedUp = std::filesystem::exists(paths->backup_path, error);
+      if (apply == backedUp) continue;
+      if (!(apply ? optimization.apply(*paths) : optimization.revert(*paths))) {
+        log_warning_format(make_log_format("[ZodAvevaController] Unreal Engine Booster: failed to "
+                                           "%1% preset for app id %2%") %
+                           (apply ? "apply" : "revert") % entry.app_id);
+      }
+    } catch (const std::exception& e) {
+      log_error_format(make_log_format("[ZodAvevaController] Unreal Engine Booster: error while "
+                                       "processing app id %1%: %2%") %
+                       entry.app_id % e.what());
+    }
+  }
+}
+
+void ZodAvevaController::gpuStartupJob() {
+  gpu_->select_gpu();
+  const bool selected = gpu_->selected() != nullptr;
+  if (selected && enableGpuHighPerformance() && !gpu_->apply()) {
+    log_warning("[ZodAvevaController] GPU High Performance: failed to apply profile on startup.");
+  }
+  QMetaObject::invokeMethod(this, [this, selected] { onGpuSelected(selected); },
+                            Qt::QueuedConnection);
+}
+
+void ZodAvevaController::onGpuSelected(bool selected) {
+  if (selected == gpuHighPerformanceSupported_) return;
+  gpuHighPerformanceSupported_ = selected;
+  emit gpuHighPerformanceSupportedChanged(selected);
+}
+
+void ZodAvevaController::setEnableGpuHighPerformance(bool val) {
+  if (env_.settings) env_.settings->gpu_high_performance.set_value(val);
+  emit enableGpuHighPerformanceChanged(val);
+  gpuPool_->start([this, val] { gpuHighPerformanceJob(val); });
+}
+
+void ZodAvevaController::gpuHighPerformanceJob(bool apply) {
+  if (apply ? gpu_->apply() : gpu_->reset()) return;
+  log_warning(std::string("[ZodAvevaController] GPU High Performance: failed to ") +
+              (apply ? "apply" : "revert") + " profile.");
+  if (!apply) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (env_.settings) env_.settings->gpu_high_performance.set_value(false);
+        emit enableGpuHighPerformanceChanged(false);
+      },
+      Qt::QueuedConnection);
+}

@@ -1,14 +1,296 @@
 #pragma once
 
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "client/settings/disk_storage.h"
 #include "client/ui/async_property_controller.h"
 
-// Stand-in of the performance-boost controller until the optimizations issue lands it: the
-// asynchronous-setter base that every standard dialog hands to its footer. It has no settings
-// yet. Replaced whole by the real controller.
+class CommandRunner;
+class ConfigHive;
+class FastKeys;
+class FileAccess;
+class GpuPerformanceOptimization;
+class GpuProfileBase;
+class InputLagReducer;
+class PowerConfig;
+class ProcessPriorityClasses;
+class ProcessTweaker;
+class QThreadPool;
+class SystemManagement;
+class SystemRestart;
+class TimerResolution;
+
+// One installed game for the Unreal Engine booster.
+struct InstalledAppEntry {
+  int app_id = 0;
+  std::filesystem::path path;
+};
+
+// The performance boost page's FPS tab: persisted switches (priorities, input-lag reducer, quick
+// keys, the Unreal Engine booster, GPU high performance, the new-feature badge), seven switches
+// that mirror the system's state (Energy-Efficient Ethernet, Game Bar, core parking, NTFS last
+// access, performance counters, SuperFetch, Windows Search), the power plan and a restart.
+//
+// Reads happen on the GUI thread. Writes may come from a worker of the global pool (the page
+// uses asyncSetProperty): the state they share with the GUI thread is atomic or guarded, and
+// their dialogs are posted to the GUI thread. A live property shows its last known state at once
+// and refreshes it in the background; a write made meanwhile wins over that reading.
 class ZodAvevaController : public AsyncController {
   Q_OBJECT
+  Q_PROPERTY(bool maxGamesPriority READ maxGamesPriority WRITE setMaxGamesPriority RESET
+                 resetMaxGamesPriority NOTIFY maxGamesPriorityChanged)
+  Q_PROPERTY(bool minSystemPriority READ minSystemPriority WRITE setMinSystemPriority RESET
+                 resetMinSystemPriority NOTIFY minSystemPriorityChanged)
+  Q_PROPERTY(bool disableEnergyEffEthernet READ getVqDisableEnergyEffEthernet WRITE
+                 _setDisableEnergyEffEthernet RESET resetDisableEnergyEffEthernet NOTIFY
+                     disableEnergyEffEthernetChanged)
+  Q_PROPERTY(bool disableGameBar READ getVqDisableGameBar WRITE _setDisableGameBar RESET
+                 resetDisableGameBar NOTIFY disableGameBarChanged)
+  Q_PROPERTY(bool disableCoreParking READ getVqDisableCoreParking WRITE _setDisableCoreParking
+                 RESET resetDisableCoreParking NOTIFY disableCoreParkingChanged)
+  Q_PROPERTY(bool disableNtfsLastAccess READ getVqDisableNtfsLastAccess WRITE
+                 _setDisableNtfsLastAccess RESET resetDisableNtfsLastAccess NOTIFY
+                     disableNtfsLastAccessChanged)
+  Q_PROPERTY(bool disableWinPerfCounters READ getVqDisableWinPerfCounters WRITE
+                 _setDisableWinPerfCounters RESET resetDisableWinPerfCounters NOTIFY
+                     disableWinPerfCountersChanged)
+  Q_PROPERTY(bool disableSuperFetch READ getVqDisableSuperFetch WRITE _setDisableSuperFetch RESET
+                 resetDisableSuperFetch NOTIFY disableSuperFetchChanged)
+  Q_PROPERTY(bool disableWindowsSearch READ getVqDisableWindowsSearch WRITE
+                 _setDisableWindowsSearch RESET resetDisableWindowsSearch NOTIFY
+                     disableWindowsSearchChanged)
+  Q_PROPERTY(bool enableUltimatePerfPlan READ enableUltimatePerfPlan WRITE
+                 setEnableUltimatePerfPlan RESET resetEnableUltimatePerfPlan NOTIFY
+                     enableUltimatePerfPlanChanged)
+  Q_PROPERTY(bool enableInputLagReducer READ enableInputLagReducer WRITE setEnableInputLagReducer
+                 RESET resetEnableInputLagReducer NOTIFY enableInputLagReducerChanged)
+  Q_PROPERTY(bool newFeatureAvailable READ newFeatureAvailable WRITE setNewFeatureAvailable RESET
+                 resetNewFeatureAvailable NOTIFY newFeatureAvailableChanged)
+  Q_PROPERTY(bool quickKeys READ quickKeys WRITE setQuickKeys RESET resetQuickKeys NOTIFY
+                 quickKeysChanged)
+  Q_PROPERTY(bool enableUnrealEngineBooster READ enableUnrealEngineBooster WRITE
+                 setEnableUnrealEngineBooster RESET resetEnableUnrealEngineBooster NOTIFY
+                     enableUnrealEngineBoosterChanged)
+  Q_PROPERTY(bool enableGpuHighPerformance READ enableGpuHighPerformance WRITE
+                 setEnableGpuHighPerformance RESET resetEnableGpuHighPerformance NOTIFY
+                     enableGpuHighPerformanceChanged)
+  Q_PROPERTY(bool energyEffEthernetSupported READ energyEffEthernetSupported NOTIFY
+                 energyEffEthernetSupportedChanged)
+  Q_PROPERTY(bool gpuHighPerformanceSupported READ gpuHighPerformanceSupported NOTIFY
+                 gpuHighPerformanceSupportedChanged)
+  Q_PROPERTY(QStringList seenNewFeatures READ seenNewFeatures NOTIFY seenNewFeaturesChanged)
 
  public:
+  static constexpr int CURRENT_NEW_FEATURE_ID = 4;
+  static constexpr int kEeeConnectivityPauseMs = 10000;
+
+  // What the controller uses of the program and the system.
+  struct Environment {
+    DiskStorage::FpsBoost* settings = nullptr;
+    Setting<bool>* quick_keys = nullptr;
+    ConfigHive* hive = nullptr;
+    SystemManagement* management = nullptr;
+    CommandRunner* commands = nullptr;
+    QString system_folder;
+    SystemRestart* restart = nullptr;
+    PowerConfig* power = nullptr;
+    TimerResolution* timers = nullptr;
+    ProcessPriorityClasses* priority_classes = nullptr;
+    FileAccess* files = nullptr;
+    // The program's current quick-keys object (replaced at each start of the core); may be null.
+    std::function<std::shared_ptr<FastKeys>()> fast_keys;
+    // The error dialog (logs it too); GUI thread.
+    std::function<void(const QString& title, const QString& text)> show_error;
+    // A yes/no question; `on_yes` runs on the GUI thread when it is answered yes.
+    std::function<void(const QString& title, const QString& message, const QString& details,
+                       std::function<void()> on_yes)>
+        ask;
+    std::function<void(int milliseconds)> pause_connectivity_check;
+    // Starts an adapter's restart after its Energy-Efficient Ethernet change; null: on a worker.
+    std::function<void(const QString& device_id)> restart_adapter;
+    // The installed games with a known folder, in the registry's order; GUI thread.
+    std::function<std::vector<InstalledAppEntry>()> installed_apps;
+    // The folder of the user's local application data.
+    std::function<std::filesystem::path()> local_app_data;
+    // The GPU profiles to choose from (made on the GUI thread, used on the GPU pool).
+    std::function<std::vector<std::unique_ptr<GpuProfileBase>>()> gpu_profiles;
+    // Connects the program's signals to the controller (connections, apps, remote Unreal
+    // configurations).
+    std::function<void(ZodAvevaController&)> attach;
+  };
+  // The environment of the controllers the QML engine creates; set by the program at start.
+  static void setDefaultEnvironment(Environment environment);
+
   explicit ZodAvevaController(QObject* parent = nullptr);
+  explicit ZodAvevaController(Environment environment, QObject* parent = nullptr);
   ~ZodAvevaController() override;
+
+  bool maxGamesPriority();
+  bool minSystemPriority();
+  bool enableUltimatePerfPlan();
+  bool enableInputLagReducer();
+  bool newFeatureAvailable();
+  bool quickKeys();
+  bool enableUnrealEngineBooster();
+  bool enableGpuHighPerformance();
+  bool energyEffEthernetSupported() const { return energyEffEthernetSupported_; }
+  bool gpuHighPerformanceSupported() const { return gpuHighPerformanceSupported_; }
+  QStringList seenNewFeatures();
+
+  ProcessTweaker* processTweaker() const { return processTweaker_; }
+
+  Q_INVOKABLE bool isPowerConfigAvailable();
+  Q_INVOKABLE bool isInputLagReducerAvailable();
+  Q_INVOKABLE bool canDisableGameBar();
+  Q_INVOKABLE bool canDisableSuperFetch();
+  Q_INVOKABLE void restartComputer();
+  Q_INVOKABLE void markNewFeatureSeen(const QString& key);
+  Q_INVOKABLE void checkEnergyEfficientEthernet();
+
+  // Blocks until the booster and GPU jobs started so far have run (tests, shutdown).
+  void waitForJobs();
+  // Background readings of the live properties and checks whose results have not been handled.
+  int pendingReadings() const { return static_cast<int>(readings_.size()); }
+
+ public slots:
+  void setMaxGamesPriority(bool val);
+  void resetMaxGamesPriority();
+  void setMinSystemPriority(bool val);
+  void resetMinSystemPriority();
+
+  void setDisableEnergyEffEthernet(bool val);
+  void _setDisableEnergyEffEthernet(bool val);
+  bool getVqDisableEnergyEffEthernet();
+  void resetDisableEnergyEffEthernet();
+  bool hasDisableEnergyEffEthernetChanged(bool newValue);
+  void setDisableGameBar(bool val);
+  void _setDisableGameBar(bool val);
+  bool getVqDisableGameBar();
+  void resetDisableGameBar();
+  bool hasDisableGameBarChanged(bool newValue);
+  void setDisableCoreParking(bool val);
+  void _setDisableCoreParking(bool val);
+  bool getVqDisableCoreParking();
+  void resetDisableCoreParking();
+  bool hasDisableCoreParkingChanged(bool newValue);
+  void setDisableNtfsLastAccess(bool val);
+  void _setDisableNtfsLastAccess(bool val);
+  bool getVqDisableNtfsLastAccess();
+  void resetDisableNtfsLastAccess();
+  bool hasDisableNtfsLastAccessChanged(bool newValue);
+  void setDisableWinPerfCounters(bool val);
+  void _setDisableWinPerfCounters(bool val);
+  bool getVqDisableWinPerfCounters();
+  void resetDisableWinPerfCounters();
+  bool hasDisableWinPerfCountersChanged(bool newValue);
+  void setDisableSuperFetch(bool val);
+  void _setDisableSuperFetch(bool val);
+  bool getVqDisableSuperFetch();
+  void resetDisableSuperFetch();
+  bool hasDisableSuperFetchChanged(bool newValue);
+  void setDisableWindowsSearch(bool val);
+  void _setDisableWindowsSearch(bool val);
+  bool getVqDisableWindowsSearch();
+  void resetDisableWindowsSearch();
+  bool hasDisableWindowsSearchChanged(bool newValue);
+
+  void setEnableUltimatePerfPlan(bool val);
+  void resetEnableUltimatePerfPlan();
+  void setEnableInputLagReducer(bool val);
+  void resetEnableInputLagReducer();
+  void setNewFeatureAvailable(bool val);
+  void resetNewFeatureAvailable();
+  void setQuickKeys(bool val);
+  void resetQuickKeys();
+  void setEnableUnrealEngineBooster(bool val);
+  void resetEnableUnrealEngineBooster();
+  void setEnableGpuHighPerformance(bool val);
+  void resetEnableGpuHighPerformance();
+
+  void reapplyUnrealEngineBooster();
+  void onEnergyEfficientEthernetChecked(bool enabled, bool supported);
+
+ signals:
+  void maxGamesPriorityChanged(bool value);
+  void minSystemPriorityChanged(bool value);
+  void disableEnergyEffEthernetChanged(bool value);
+  void disableGameBarChanged(bool value);
+  void disableCoreParkingChanged(bool value);
+  void disableNtfsLastAccessChanged(bool value);
+  void disableWinPerfCountersChanged(bool value);
+  void disableSuperFetchChanged(bool value);
+  void disableWindowsSearchChanged(bool value);
+  void enableUltimatePerfPlanChanged(bool value);
+  void enableInputLagReducerChanged(bool value);
+  void newFeatureAvailableChanged(bool value);
+  void quickKeysChanged(bool value);
+  void enableUnrealEngineBoosterChanged(bool value);
+  void enableGpuHighPerformanceChanged(bool value);
+  void energyEffEthernetSupportedChanged(bool value);
+  void gpuHighPerformanceSupportedChanged(bool value);
+  void seenNewFeaturesChanged();
+
+ private:
+  enum Live {
+    kEee,
+    kGameBar,
+    kCoreParking,
+    kNtfsLastAccess,
+    kPerfCounters,
+    kSuperFetch,
+    kWindowsSearch,
+    kLiveCount
+  };
+  struct LiveTweakState {
+    std::atomic<bool> value{false};
+    std::atomic<bool> fetching{false};
+    std::atomic<bool> overridden{false};
+  };
+
+  bool readLive(Live live);
+  void writeLive(Live live, bool val);
+  void changeLive(Live live, bool val);
+  void resetLive(Live live);
+  bool hasLiveChanged(Live live, bool newValue) const;
+  // The property's value read from the system now; may throw.
+  bool liveReading(Live live);
+  void finishReading(Live live, bool ok, bool result);
+  void emitLive(Live live, bool value);
+  void showError(const QString& title, const QString& text);
+  void resetThroughProperty(const char* name, bool current);
+
+  void runUnrealEngineBooster(bool apply);
+  void unrealEngineBoosterJob(bool apply, const std::vector<InstalledAppEntry>& apps);
+  void gpuStartupJob();
+  void gpuHighPerformanceJob(bool apply);
+  void onGpuSelected(bool selected);
+
+  Environment env_;
+  bool energyEfficientEthernetCheckStarted_ = false;
+  std::unique_ptr<InputLagReducer> inputLagReducer_;
+  std::mutex reducerMutex_;
+  std::unique_ptr<GpuPerformanceOptimization> gpu_;
+  std::unique_ptr<QThreadPool> enginePool_;
+  std::unique_ptr<QThreadPool> gpuPool_;
+  std::array<LiveTweakState, kLiveCount> live_;
+  std::atomic<bool> energyEffEthernetSupported_{true};
+  bool gpuHighPerformanceSupported_ = false;
+  // Power-scheme calls and quick-keys changes come from writers on workers too.
+  std::mutex powerMutex_;
+  std::mutex quickKeysMutex_;
+  ProcessTweaker* processTweaker_ = nullptr;
+  // Readings under way; waited for at destruction.
+  QList<QObject*> readings_;
 };

@@ -19,6 +19,7 @@
 #include "client/tweaks/registry_tweaks.h"
 #include "client/tweaks/tool_tweaks.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/tweaks/scripted_tools.h"
 
 namespace {
 
@@ -299,20 +300,6 @@ TEST_F(EeeTest, RestartDisablesAndEnablesTheAdapter) {
 }
 
 // --- system tools -------------------------------------------------------------------------------
-
-// Answers each run from a function of its arguments; records the runs.
-class ScriptedTools : public CommandRunner {
- public:
-  CommandResult run(const QString& program, const QStringList& arguments,
-                    std::chrono::milliseconds) override {
-    std::lock_guard lock(mutex);
-    runs << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
-    return answer ? answer(arguments) : CommandResult{true, true, 0, {}, {}, {}};
-  }
-  std::mutex mutex;
-  QStringList runs;
-  std::function<CommandResult(const QStringList&)> answer;
-};
 
 CommandResult output(const char* text, int code = 0) {
   return CommandResult{true, true, code, QByteArray(text), {}, {}};

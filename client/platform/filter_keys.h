@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+// The keyboard's filter-keys accessibility settings (waits, delays and repeat rates of held
+// keys), changed for this logon session only: never written to the user's profile.
+struct FilterKeysSettings {
+  std::uint32_t flags = 0;
+  std::uint32_t wait_ms = 0;
+  std::uint32_t delay_ms = 0;
+  std::uint32_t repeat_ms = 0;
+  std::uint32_t bounce_ms = 0;
+
+  bool operator==(const FilterKeysSettings&) const = default;
+};
+
+class FilterKeys {
+ public:
+  static constexpr std::uint32_t kNotSupported = 50;
+
+  virtual ~FilterKeys() = default;
+
+  // 0 or the system's error code.
+  virtual std::uint32_t get(FilterKeysSettings* settings) = 0;
+  virtual std::uint32_t set(const FilterKeysSettings& settings) = 0;
+};

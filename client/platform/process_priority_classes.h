@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// Other processes' scheduling priority, in the classes the program speaks of: idle, below
+// normal, normal, above normal, high and realtime.
+class ProcessPriorityClasses {
+ public:
+  static constexpr std::uint32_t kIdle = 0x40;
+  static constexpr std::uint32_t kBelowNormal = 0x4000;
+  static constexpr std::uint32_t kNormal = 0x20;
+  static constexpr std::uint32_t kAboveNormal = 0x8000;
+  static constexpr std::uint32_t kHigh = 0x80;
+  static constexpr std::uint32_t kRealtime = 0x100;
+
+  // Error codes: the process may not be changed by this program, or it is gone.
+  static constexpr int kAccessDenied = 5;
+  static constexpr int kNoSuchProcess = 87;
+
+  struct Process {
+    std::uint32_t pid = 0;
+    // The executable's file name as the system lists it.
+    QString exe_file;
+  };
+
+  virtual ~ProcessPriorityClasses() = default;
+
+  // Every running process; false (with the error code) when the list cannot be read.
+  virtual bool snapshot(std::vector<Process>* processes, int* error) = 0;
+  // The process's class; 0 (with the error code) when it cannot be read.
+  virtual std::uint32_t priority_class(std::uint32_t pid, int* error) = 0;
+  // False with the error code when the system refused.
+  virtual bool set_priority_class(std::uint32_t pid, std::uint32_t priority_class,
+                                  int* error) = 0;
+};

@@ -1,0 +1,145 @@
+#include "client/tweaks/process_tweaker.h"
+
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "client/apps/app.h"
+#include "client/log/log.h"
+#include "client/platform/process_priority_classes.h"
+#include "client/proxy/connection.h"
+
+namespace {
+
+using Classes = ProcessPriorityClasses;
+
+std::string narrow(const std::wstring& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const wchar_t c : text) out.push_back(static_cast<char>(c & 0xFF));
+  return out;
+}
+
+std::wstring lower(const QString& text) { return text.toLower().toStdWString(); }
+
+}  // namespace
+
+ProcessTweaker::ProcessTweaker(ProcessPriorityClasses* classes, Switches switches,
+                               QObject* parent)
+    : QObject(parent), classes_(classes), switches_(std::move(switches)) {}
+
+ProcessTweaker::~ProcessTweaker() = default;
+
+const std::unordered_set<std::wstring>& ProcessTweaker::background_executables() {
+  static const std::unordered_set<std::wstring> names{
+      L"backgroundtransferhost.exe", L"core.exe",        L"tiworker.exe",
+      L"trustedinstaller.exe",       L"compattelrunner.exe", L"searchindexer.exe",
+      L"msmpeng.exe",                L"onedrive.exe"};
+  return names;
+}
+
+void ProcessTweaker::start() {
+  if (started_) return;
+  auto* timer = new QTimer(this);
+  connect(timer, &QTimer::timeout, this, [this] { deprioritize_background_processes(); });
+  timer->start(kPassIntervalMs);
+  started_ = true;
+}
+
+void ProcessTweaker::deprioritize_background_processes() {
+  if (!classes_ || !switches_.deprioritize_system || !switches_.deprioritize_system()) return;
+  std::vector<Classes::Process> processes;
+  int error = 0;
+  if (!classes_->snapshot(&processes, &error)) {
+    log_error_format(make_log_format("Error on decreasing priorities of system services: Call "
+                                     "::CreateToolhelp32Snapshot() failed (error %1%)") %
+                     error);
+    return;
+  }
+  for (const Classes::Process& process : processes) {
+    if (denied_processes_.count(process.pid)) continue;
+    const std::wstring name = lower(process.exe_file);
+    if (!background_executables().count(name)) continue;
+    error = 0;
+    const std::uint32_t current = classes_->priority_class(process.pid, &error);
+    if (current == Classes::kIdle) continue;
+    if (current != 0 && classes_->set_priority_class(process.pid, Classes::kIdle, &error)) {
+      log_info_format(make_log_format("Priority of process %1% (%2%) has been decreased to IDLE") %
+                      process.pid % narrow(name));
+      continue;
+    }
+    if (error == Classes::kAccessDenied) {
+      denied_processes_.insert(process.pid);
+      log_error_format(make_log_format("Access to process %1% (%2%) is denied") % process.pid %
+                       narrow(name));
+    } else {
+      log_error_format(make_log_format("Failed to change priority of process %1% (%2%): %3%") %
+                       process.pid % narrow(name) % ("error " + std::to_string(error)));
+    }
+  }
+}
+
+void ProcessTweaker::prioritize_game_process(const std::shared_ptr<Connection>& connection) {
+  if (!connection || !connection->owner) return;
+  prioritize_game_process(connection->owner->pid, connection->app);
+}
+
+void ProcessTweaker::prioritize_game_process(std::uint32_t pid, const App* app) {
+  if (!app || !app->is_game()) {
+    log_debug_format(make_log_format("Process %1% is not a game, so priority won't be changed") %
+                     pid);
+    return;
+  }
+  if (!classes_ || !switches_.prioritize_games || !switches_.prioritize_games()) return;
+  raise_priority(pid);
+}
+
+void ProcessTweaker::raise_priority(std::uint32_t pid) {
+  int error = 0;
+  const std::uint32_t current = classes_->priority_class(pid, &error);
+  switch (current) {
+    case 0:
+      if (error == Classes::kNoSuchProcess || error == Classes::kAccessDenied) {
+        // The process is gone or may not be opened.
+        log_error_format(
+            make_log_format("Cannot open process %1% with access rights %2% (error %3%)") % pid %
+            1536 % error);
+      } else {
+        log_error_format(make_log_format("Cannot get priority class of process %1%") % pid);
+      }
+      return;
+    case Classes::kHigh:
+    case Classes::kRealtime:
+      log_debug_format(make_log_format("Priority of process %1% is already high") % pid);
+      return;
+    case Classes::kIdle:
+    case Classes::kBelowNormal:
+    case Classes::kNormal:
+    case Classes::kAboveNormal:
+      if (classes_->set_priority_class(pid, Classes::kHigh, &error)) {
+        original_priorities_[pid] = current;
+        log_info_format(make_log_format("Priority of process %1% is set to high") % pid);
+      } else {
+        log_error_format(make_log_format("Cannot set priority class of process %1%") % pid);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void ProcessTweaker::revert_priority(std::uint32_t process_id) {
+  const auto found = original_priorities_.find(process_id);
+  if (found == original_priorities_.end()) return;
+  const std::uint32_t original = found->second;
+  original_priorities_.erase(found);
+  int error = 0;
+  if (classes_->set_priority_class(process_id, original, &error)) {
+    log_info_format(make_log_format("Priority of process %1% was reverted to original value") %
+                    process_id);
+  } else {
+    log_error_format(make_log_format("Cannot open process %1% with access rights %2% (error %3%)") %
+                     process_id % 512 % error);
+  }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+class App;
+class Connection;
+class ProcessPriorityClasses;
+
+// Process priority classes for games: while "deprioritize_system" is on, a pass every 15 s lowers
+// a fixed list of background programs to the idle class; while "prioritize_games" is on, a game's
+// process is raised to high at its first routed connection and given back the class it had at
+// its last one. The switches are read each time it acts. GUI thread.
+class ProcessTweaker : public QObject {
+ public:
+  static constexpr int kPassIntervalMs = 15000;
+
+  struct Switches {
+    std::function<bool()> prioritize_games;
+    std::function<bool()> deprioritize_system;
+  };
+
+  ProcessTweaker(ProcessPriorityClasses* classes, Switches switches, QObject* parent = nullptr);
+  ~ProcessTweaker() override;
+
+  void start();
+  void deprioritize_background_processes();
+  void prioritize_game_process(const std::shared_ptr<Connection>& connection);
+  void prioritize_game_process(std::uint32_t pid, const App* app);
+  void revert_priority(std::uint32_t process_id);
+
+  // Lower-case executable names of the background programs.
+  static const std::unordered_set<std::wstring>& background_executables();
+
+ private:
+  void raise_priority(std::uint32_t pid);
+
+  ProcessPriorityClasses* classes_;
+  Switches switches_;
+  bool started_ = false;
+  std::unordered_set<std::uint32_t> denied_processes_;
+  std::unordered_map<std::uint32_t, std::uint32_t> original_priorities_;
+};

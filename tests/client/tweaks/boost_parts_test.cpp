@@ -1,0 +1,299 @@
+// The pieces the performance-boost controller owns, on the simulated platform: the input-lag
+// reducer on the simulated timer, quick keys on simulated filter keys, the priority tweaker on
+// simulated processes (and on a child process of the test on this system).
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <memory>
+
+#include "client/apps/app.h"
+#include "client/platform/linux/linux_process_priority_classes.h"
+#include "client/platform/sim/sim_input_tweaks.h"
+#include "client/platform/sim/sim_process_priority_classes.h"
+#include "client/tweaks/fast_keys.h"
+#include "client/tweaks/input_lag_reducer.h"
+#include "client/tweaks/process_tweaker.h"
+#include "tests/client/apps/apps_test_environment.h"
+#include "tests/client/support/log_capture.h"
+
+namespace {
+
+using Classes = ProcessPriorityClasses;
+
+// One app record, marked as a game or not.
+class AppRecordForTest {
+ public:
+  explicit AppRecordForTest(bool game) {
+    AppDescriptor descriptor;
+    descriptor.id = libvelquor::AppID(7);
+    descriptor.name = QStringLiteral("Some app");
+    descriptor.library_flags.game = game;
+    app_ = std::make_unique<App>(descriptor, nullptr, std::nullopt, env_);
+  }
+  const App* app() const { return app_.get(); }
+
+ private:
+  TestEnvironment env_;
+  std::unique_ptr<App> app_;
+};
+
+// --- input-lag reducer --------------------------------------------------------------------------
+
+class InputLagReducerTest : public ::testing::Test {
+ protected:
+  ScopedCapturedLog log;
+  SimTimerResolution timers;
+  InputLagReducer reducer{&timers};
+};
+
+TEST_F(InputLagReducerTest, OnAndOffRequestTheFineResolutionAndGiveTheOldOneBack) {
+  EXPECT_TRUE(reducer.setEnabled(false));  // nothing to switch off
+  EXPECT_TRUE(timers.requests.empty());
+  EXPECT_TRUE(reducer.setEnabled(true));
+  EXPECT_TRUE(reducer.setEnabled(true));  // already on: no second call
+  EXPECT_EQ(timers.queries, 1);
+  EXPECT_EQ(timers.throttling_calls, 1);
+  EXPECT_EQ(timers.requests, (std::vector<std::uint32_t>{5200}));
+  EXPECT_TRUE(reducer.isEnabled());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "[InputLagReducer] Original timer resolution: 15.625 ms"));
+
+  EXPECT_TRUE(reducer.setEnabled(false));
+  EXPECT_EQ(timers.requests.back(), 156250u);
+  // On again: the resolution in force now is the one given back next time.
+  timers.resolution = 10000;
+  EXPECT_TRUE(reducer.setEnabled(true));
+  EXPECT_TRUE(reducer.setEnabled(false));
+  EXPECT_EQ(timers.requests.back(), 10000u);
+}
+
+TEST_F(InputLagReducerTest, FailuresLeaveTheStateAsItWas) {
+  timers.query_status = -1073741823;
+  EXPECT_FALSE(reducer.setEnabled(true));
+  EXPECT_FALSE(reducer.isEnabled());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "[InputLagReducer] Getting timer resolution failed: -1073741823"));
+  timers.query_status = 0;
+  ASSERT_TRUE(reducer.setEnabled(true));
+  timers.request_status = -1073741811;
+  EXPECT_FALSE(reducer.setEnabled(false));
+  EXPECT_TRUE(reducer.isEnabled());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "[InputLagReducer] Setting timer resolution failed: -1073741811"));
+}
+
+TEST_F(InputLagReducerTest, WithoutTheThrottlingControlTheResolutionIsStillSet) {
+  timers.throttling_control = false;
+  EXPECT_TRUE(reducer.setEnabled(true));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Warning, "[InputLagReducer] No SetProcessInformation"));
+  timers.throttling_control = true;
+  timers.throttling_accepted = false;
+  ASSERT_TRUE(reducer.setEnabled(false));
+  EXPECT_TRUE(reducer.setEnabled(true));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Warning, "[InputLagReducer] SetProcessInformation failed"));
+}
+
+TEST_F(InputLagReducerTest, UnavailableTimersRefuseWithoutALogLine) {
+  timers.is_available = false;
+  EXPECT_FALSE(reducer.isAvailable());
+  EXPECT_FALSE(reducer.setEnabled(true));
+  EXPECT_TRUE(log.writer->lines.empty());
+  InputLagReducer none(nullptr);
+  EXPECT_FALSE(none.setEnabled(true));
+}
+
+// --- quick keys ---------------------------------------------------------------------------------
+
+TEST(FastKeysTest, EnableCapturesTheUsersSettingsOnceAndDisableGivesThemBack) {
+  ScopedCapturedLog log;
+  SimFilterKeys keys;
+  const FilterKeysSettings users = keys.current;
+  {
+    FastKeys fast(&keys);
+    EXPECT_TRUE(fast.disable());  // fresh: nothing to give back, no call
+    EXPECT_EQ(keys.sets, 0);
+    EXPECT_TRUE(fast.enable());
+    EXPECT_TRUE(fast.enable());
+    EXPECT_EQ(keys.gets, 1);
+    EXPECT_EQ(keys.current, FastKeys::customSettings());
+    EXPECT_EQ(log.writer->count(LogLevel::Info, "[FastKeys] Enabled"), 2u);
+    EXPECT_TRUE(fast.disable());
+    EXPECT_EQ(keys.current, users);
+    EXPECT_TRUE(fast.enable());
+  }
+  // Destroyed while on: the user's settings are back.
+  EXPECT_EQ(keys.current, users);
+}
+
+TEST(FastKeysTest, FailuresAreReportedAndARefusedRestoreIsTriedAgain) {
+  ScopedCapturedLog log;
+  SimFilterKeys keys;
+  const FilterKeysSettings users = keys.current;
+  FastKeys fast(&keys);
+  keys.get_error = FilterKeys::kNotSupported;
+  EXPECT_FALSE(fast.enable());
+  EXPECT_EQ(keys.sets, 0);
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Error, "[FastKeys] Cannot get original filter keys (error 50)"));
+  keys.get_error = 0;
+  ASSERT_TRUE(fast.enable());
+  keys.set_error = 5;
+  EXPECT_FALSE(fast.disable());
+  EXPECT_TRUE(fast.isEnabled());
+  keys.set_error = 0;
+  EXPECT_TRUE(fast.disable());
+  EXPECT_EQ(keys.current, users);
+}
+
+// --- process priority tweaker -------------------------------------------------------------------
+
+class ProcessTweakerTest : public ::testing::Test {
+ protected:
+  ProcessTweaker::Switches switches() {
+    return {[this] { return prioritize; }, [this] { return deprioritize; }};
+  }
+  void add(std::uint32_t pid, const char* exe, std::uint32_t cls = Classes::kNormal) {
+    processes.table[pid] = {QString::fromLatin1(exe), cls};
+  }
+  std::uint32_t class_of(std::uint32_t pid) { return processes.table[pid].priority_class; }
+
+  ScopedCapturedLog log;
+  SimProcessPriorityClasses processes;
+  bool prioritize = true;
+  bool deprioritize = true;
+  ProcessTweaker tweaker{&processes, switches()};
+};
+
+TEST_F(ProcessTweakerTest, BackgroundProgramsAreLoweredToIdleOnce) {
+  add(10, "OneDrive.exe");
+  add(11, "onedrive");  // no extension: not the listed program
+  add(12, "MsMpEng.exe", Classes::kIdle);
+  add(13, "game.exe");
+  add(14, "SearchIndexer.exe");
+  processes.denied.insert(14);
+
+  deprioritize = false;
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(processes.snapshots, 0);
+
+  deprioritize = true;
+  tweaker.deprioritize_background_processes();
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(class_of(10), Classes::kIdle);
+  EXPECT_EQ(class_of(11), Classes::kNormal);
+  EXPECT_EQ(class_of(13), Classes::kNormal);
+  EXPECT_EQ(processes.changes.size(), 1u);
+  EXPECT_EQ(log.writer->count(LogLevel::Info,
+                              "Priority of process 10 (onedrive.exe) has been decreased to IDLE"),
+            1u);
+  // A denied process is logged once and never tried again, even when it becomes changeable.
+  EXPECT_EQ(log.writer->count(LogLevel::Error, "Access to process 14 (searchindexer.exe) is denied"),
+            1u);
+  processes.denied.clear();
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(class_of(14), Classes::kNormal);
+}
+
+TEST_F(ProcessTweakerTest, AFailedProcessListEndsThePass) {
+  processes.snapshot_error = 31;
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error,
+                                        "Error on decreasing priorities of system services: "),
+            1u);
+}
+
+TEST_F(ProcessTweakerTest, AGameIsRaisedToHighAndGivenBackItsClass) {
+  struct Case {
+    std::uint32_t before;
+    bool raised;
+  };
+  const Case cases[] = {
+      {Classes::kIdle, true},     {Classes::kBelowNormal, true}, {Classes::kNormal, true},
+      {Classes::kAboveNormal, true}, {Classes::kHigh, false},    {Classes::kRealtime, false},
+  };
+  AppRecordForTest game(true);
+  std::uint32_t pid = 100;
+  for (const Case& c : cases) {
+    add(++pid, "game.exe", c.before);
+    tweaker.prioritize_game_process(pid, game.app());
+    EXPECT_EQ(class_of(pid), c.raised ? Classes::kHigh : c.before) << c.before;
+    tweaker.revert_priority(pid);
+    EXPECT_EQ(class_of(pid), c.before);
+  }
+  EXPECT_EQ(log.writer->count(LogLevel::Debug, "Priority of process 105 is already high"), 1u);
+  EXPECT_EQ(log.writer->count(LogLevel::Info, "Priority of process 104 was reverted to original value"),
+            1u);
+}
+
+TEST_F(ProcessTweakerTest, OnlyGamesAreRaisedAndOnlyWhileTheSwitchIsOn) {
+  AppRecordForTest notGame(false), game(true);
+  add(20, "tool.exe");
+  tweaker.prioritize_game_process(20, notGame.app());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "Process 20 is not a game, so priority won't be changed"));
+  prioritize = false;
+  tweaker.prioritize_game_process(20, game.app());
+  EXPECT_TRUE(processes.changes.empty());
+
+  // Raised while on, given back also when the switch went off meanwhile.
+  prioritize = true;
+  tweaker.prioritize_game_process(20, game.app());
+  prioritize = false;
+  tweaker.revert_priority(20);
+  EXPECT_EQ(class_of(20), Classes::kNormal);
+  tweaker.revert_priority(20);  // nothing remembered any more
+  EXPECT_EQ(processes.changes.size(), 2u);
+}
+
+TEST_F(ProcessTweakerTest, AGameThatExitedIsLoggedAndForgotten) {
+  AppRecordForTest game(true);
+  add(30, "game.exe");
+  tweaker.prioritize_game_process(30, game.app());
+  processes.table.erase(30);
+  tweaker.revert_priority(30);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "Cannot open process 30"), 1u);
+  add(30, "other.exe");
+  tweaker.revert_priority(30);
+  EXPECT_EQ(class_of(30), Classes::kNormal);
+  // Gone before the raise: logged, nothing remembered.
+  tweaker.prioritize_game_process(31, game.app());
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "Cannot open process 31"), 1u);
+}
+
+// On this system the classes are nice values of every thread of a process the program may
+// change: a child process of the test is lowered and read back.
+TEST(LinuxProcessPriorityClassesTest, AChildProcessIsLoweredAndReadBack) {
+  QProcess child;
+  child.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+  ASSERT_TRUE(child.waitForStarted());
+  const auto pid = static_cast<std::uint32_t>(child.processId());
+  LinuxProcessPriorityClasses classes;
+  int error = 0;
+  EXPECT_EQ(classes.priority_class(pid, &error), Classes::kNormal);
+  ASSERT_TRUE(classes.set_priority_class(pid, Classes::kIdle, &error)) << error;
+  EXPECT_EQ(classes.priority_class(pid, &error), Classes::kIdle);
+  std::vector<Classes::Process> list;
+  ASSERT_TRUE(classes.snapshot(&list, &error));
+  bool found = false;
+  for (const auto& p : list) found = found || (p.pid == pid && p.exe_file == "sleep");
+  EXPECT_TRUE(found);
+  child.kill();
+  child.waitForFinished();
+  EXPECT_EQ(classes.priority_class(pid, &error), 0u);
+  EXPECT_EQ(error, Classes::kNoSuchProcess);
+
+  struct Case {
+    int nice;
+    std::uint32_t cls;
+  };
+  for (const Case& c : {Case{19, Classes::kIdle}, {10, Classes::kBelowNormal}, {0, Classes::kNormal},
+                        {-5, Classes::kAboveNormal}, {-10, Classes::kHigh},
+                        {-20, Classes::kRealtime}}) {
+    EXPECT_EQ(LinuxProcessPriorityClasses::class_of(c.nice), c.cls);
+    EXPECT_EQ(LinuxProcessPriorityClasses::nice_of(c.cls), c.nice);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,534 @@
+// The performance-boost controller over the simulated platform and a settings database in a
+// temporary folder: persisted switches and their start-up, live properties with their
+// background readings and writes from workers, the Energy-Efficient Ethernet check, the Unreal
+// Engine booster on a fixture game and GPU high performance.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include "client/platform/linux/posix_file_access.h"
+#include "client/platform/memory_config_hive.h"
+#include "client/platform/sim/sim_input_tweaks.h"
+#include "client/platform/sim/sim_power_plans.h"
+#include "client/platform/sim/sim_process_priority_classes.h"
+#include "client/platform/sim/sim_secret_store.h"
+#include "client/platform/sim/sim_system_management.h"
+#include "client/platform/sim/sim_system_restart.h"
+#include "client/settings/disk_storage.h"
+#include "client/system/power_config.h"
+#include "client/system/registry_key.h"
+#include "client/tweaks/fast_keys.h"
+#include "client/tweaks/gpu_performance.h"
+#include "client/tweaks/ini_patcher.h"
+#include "client/tweaks/zod_aveva_controller.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
+#include "tests/client/tweaks/scripted_tools.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kPerflib[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib";
+const char kParking[] =
+    "SYSTEM\\CurrentControlSet\\Control\\Power\\PowerSettings\\54533251-82be-4824-96c1-"
+    "47b60b740d00\\0cc5b647-c1df-4637-891a-dec35c318583";
+
+// A GPU profile whose answers the test sets; counts its calls.
+class FakeGpuProfile : public GpuProfileBase {
+ public:
+  explicit FakeGpuProfile(bool usable) : usable_(usable) {}
+  bool initialize() override { return usable_; }
+  GpuInfo info() const override { return {GpuVendor::NVIDIA, "Simulated GPU"}; }
+  bool apply() override {
+    ++applies;
+    return true;
+  }
+  bool reset() override {
+    ++resets;
+    return true;
+  }
+  std::atomic<int> applies{0};
+  std::atomic<int> resets{0};
+
+ private:
+  bool usable_;
+};
+
+class ZodAvevaControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString error;
+    ASSERT_TRUE(storage.open(QDir(dir.path()), error, std::make_shared<SimSecretStore>()))
+        << error.toStdString();
+    management.namespaces["ROOT\\CIMV2"]["Win32_NetworkAdapter"] = {};
+  }
+
+  ZodAvevaController::Environment environment() {
+    ZodAvevaController::Environment env;
+    env.settings = &storage.fps_boost;
+    env.quick_keys = &storage.general.quick_keys;
+    env.hive = &hive;
+    env.management = &management;
+    env.commands = &commands;
+    env.system_folder = QStringLiteral("/sys32");
+    env.restart = &restart;
+    env.power = &power;
+    env.timers = &timers;
+    env.priority_classes = &processes;
+    env.files = &files;
+    env.fast_keys = [this] { return fastKeys; };
+    env.show_error = [this](const QString& title, const QString& text) {
+      std::lock_guard lock(mutex);
+      errors << title + QStringLiteral(": ") + text;
+      errorsOnGuiThread = errorsOnGuiThread && QThread::currentThread() == qApp->thread();
+    };
+    env.ask = [this](const QString& title, const QString&, const QString&,
+                     std::function<void()> onYes) {
+      questions << title;
+      if (answerYes) onYes();
+    };
+    env.pause_connectivity_check = [this](int ms) { pauses << ms; };
+    env.restart_adapter = [this](const QString& id) {
+      std::lock_guard lock(mutex);
+      restartedAdapters << id;
+    };
+    env.installed_apps = [this] { return installed; };
+    env.local_app_data = [this] { return local(); };
+    env.gpu_profiles = [this] {
+      std::vector<std::unique_ptr<GpuProfileBase>> profiles;
+      if (gpuUsable) {
+        auto profile = std::make_unique<FakeGpuProfile>(true);
+        gpu = profile.get();
+        profiles.push_back(std::move(profile));
+      }
+      return profiles;
+    };
+    return env;
+  }
+  std::unique_ptr<ZodAvevaController> make() {
+    auto controller = std::make_unique<ZodAvevaController>(environment());
+    controller->waitForJobs();
+    drain_events();
+    return controller;
+  }
+  void add_adapter(const char* id, const char* eee) {
+    management.namespaces["ROOT\\CIMV2"]["Win32_NetworkAdapter"].push_back(
+        QVariantMap{{"DeviceID", id},
+                    {"ProductName", "Realtek PCIe GbE"},
+                    {"MACAddress", "02:00:00:00:00:01"},
+                    {"PhysicalAdapter", true}});
+    RegistryKey key(hive);
+    ASSERT_TRUE(key.create(0, QStringLiteral("SYSTEM\\CurrentControlSet\\Control\\Class\\"
+                                             "{4d36e972-e325-11ce-bfc1-08002be10318}\\%1")
+                                  .arg(QString::fromLatin1(id).toInt(), 4, 10, QChar('0'))));
+    key.writeString("*EEE", QString::fromLatin1(eee));
+  }
+  void put_dword(const char* path, const char* name, std::uint32_t value) {
+    RegistryKey key(hive);
+    ASSERT_TRUE(key.create(0, QString::fromLatin1(path)));
+    ASSERT_TRUE(key.writeDword(QString::fromLatin1(name), value));
+  }
+  fs::path root() const { return dir.path().toStdString(); }
+  fs::path local() const { return root() / "Local"; }
+  // A game whose settings file the booster finds.
+  fs::path install_game(int id) {
+    const fs::path game = root() / "Games" / ("Game" + std::to_string(id));
+    fs::create_directories(game / "Shooter" / "Binaries");
+    const fs::path config =
+        local() / "Shooter" / "Saved" / "Config" / "Windows" / "GameUserSettings.ini";
+    fs::create_directories(config.parent_path());
+    std::ofstream(config, std::ios::binary)
+        << "[ScalabilityGroups]\r\nsg.ShadowQuality=3\r\nsg.EffectsQuality=3\r\n";
+    installed.push_back({id, game});
+    return config;
+  }
+  QStringList errorList() {
+    std::lock_guard lock(mutex);
+    return errors;
+  }
+
+  ScopedCapturedLog log;
+  QTemporaryDir dir;
+  DiskStorage storage;
+  MemoryConfigHive hive;
+  SimSystemManagement management;
+  ScriptedTools commands;
+  SimSystemRestart restart;
+  SimPowerPlans plans;
+  PowerConfig power{plans};
+  SimTimerResolution timers;
+  SimFilterKeys filterKeys;
+  std::shared_ptr<FastKeys> fastKeys = std::make_shared<FastKeys>(&filterKeys);
+  SimProcessPriorityClasses processes;
+  PosixFileAccess files;
+  std::vector<InstalledAppEntry> installed;
+  bool gpuUsable = false;
+  FakeGpuProfile* gpu = nullptr;
+  bool answerYes = false;
+  std::mutex mutex;
+  QStringList errors;
+  bool errorsOnGuiThread = true;
+  QStringList questions;
+  QList<int> pauses;
+  QStringList restartedAdapters;
+};
+
+TEST_F(ZodAvevaControllerTest, AFreshDatabaseReadsEverySwitchOff) {
+  auto c = make();
+  for (const char* name : {"maxGamesPriority", "minSystemPriority", "enableInputLagReducer",
+                           "quickKeys", "enableUnrealEngineBooster", "enableGpuHighPerformance",
+                           "enableUltimatePerfPlan", "gpuHighPerformanceSupported"}) {
+    EXPECT_FALSE(c->property(name).toBool()) << name;
+  }
+  EXPECT_TRUE(c->newFeatureAvailable());
+  EXPECT_TRUE(c->energyEffEthernetSupported());
+  EXPECT_TRUE(c->seenNewFeatures().isEmpty());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Starting ProcessTweaker"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Warning, "[GpuPerformanceOptimization] No supported GPU found for performance tuning."));
+}
+
+TEST_F(ZodAvevaControllerTest, PersistedSwitchesAreStoredSignalledAndResetThroughTheirWriters) {
+  auto c = make();
+  struct Case {
+    const char* property;
+    std::function<bool()> stored;
+  };
+  const Case cases[] = {
+      {"maxGamesPriority", [&] { return storage.fps_boost.prioritize_games.value(); }},
+      {"minSystemPriority", [&] { return storage.fps_boost.deprioritize_system.value(); }},
+      {"quickKeys", [&] { return storage.general.quick_keys.value(); }},
+      {"enableUnrealEngineBooster", [&] { return storage.fps_boost.unreal_engine_booster.value(); }},
+  };
+  const QMetaObject* meta = c->metaObject();
+  for (const Case& c_ : cases) {
+    const QMetaProperty property = meta->property(meta->indexOfProperty(c_.property));
+    QSignalSpy spy(c.get(), property.notifySignal());
+    // Off while off: the reset writes nothing.
+    ASSERT_TRUE(property.reset(c.get()));
+    EXPECT_EQ(spy.count(), 0) << c_.property;
+    ASSERT_TRUE(c->setProperty(c_.property, true));
+    EXPECT_TRUE(c_.stored()) << c_.property;
+    EXPECT_TRUE(c->property(c_.property).toBool());
+    ASSERT_TRUE(property.reset(c.get()));
+    EXPECT_FALSE(c_.stored()) << c_.property;
+    ASSERT_EQ(spy.count(), 2) << c_.property;
+    EXPECT_EQ(spy.at(0).at(0).toBool(), true);
+    EXPECT_EQ(spy.at(1).at(0).toBool(), false);
+  }
+  c->waitForJobs();
+}
+
+TEST_F(ZodAvevaControllerTest, NewFeaturesAndTheKeysSeen) {
+  auto c = make();
+  c->setNewFeatureAvailable(false);
+  EXPECT_EQ(storage.fps_boost.new_feature_id.value(), 4);
+  EXPECT_FALSE(c->newFeatureAvailable());
+  c->setNewFeatureAvailable(true);
+  c->resetNewFeatureAvailable();
+  EXPECT_EQ(storage.fps_boost.new_feature_id.value(), 4);
+
+  storage.fps_boost.seen_new_features.set_value(R"({"id":3,"keys":["old"]})");
+  EXPECT_TRUE(c->seenNewFeatures().isEmpty());
+  QSignalSpy seen(c.get(), &ZodAvevaController::seenNewFeaturesChanged);
+  c->markNewFeatureSeen("dns");
+  c->markNewFeatureSeen("dns");
+  c->markNewFeatureSeen("ram");
+  EXPECT_EQ(seen.count(), 2);
+  EXPECT_EQ(c->seenNewFeatures(), (QStringList{"dns", "ram"}));
+  EXPECT_EQ(storage.fps_boost.seen_new_features.value(), R"({"id":4,"keys":["dns","ram"]})");
+  storage.fps_boost.seen_new_features.set_value("not json");
+  EXPECT_TRUE(c->seenNewFeatures().isEmpty());
+  c->markNewFeatureSeen("gpu");
+  EXPECT_EQ(c->seenNewFeatures(), (QStringList{"gpu"}));
+}
+
+TEST_F(ZodAvevaControllerTest, TheInputLagReducerIsAppliedAtStartAndSwitchedOnlyWhenItTakes) {
+  storage.fps_boost.input_lag_reducer.set_value(true);
+  auto c = make();
+  EXPECT_TRUE(c->enableInputLagReducer());
+  EXPECT_EQ(timers.requests, (std::vector<std::uint32_t>{5200}));
+
+  QSignalSpy spy(c.get(), &ZodAvevaController::enableInputLagReducerChanged);
+  c->setEnableInputLagReducer(true);  // already on
+  EXPECT_EQ(spy.count(), 0);
+  timers.request_status = -1;
+  c->setEnableInputLagReducer(false);  // the system refused: nothing stored, nothing emitted
+  EXPECT_EQ(spy.count(), 0);
+  EXPECT_TRUE(storage.fps_boost.input_lag_reducer.value());
+  timers.request_status = 0;
+  c->resetEnableInputLagReducer();
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_FALSE(spy.at(0).at(0).toBool());
+  EXPECT_FALSE(storage.fps_boost.input_lag_reducer.value());
+  EXPECT_EQ(timers.requests.back(), 156250u);
+
+  timers.is_available = false;
+  auto unavailable = make();
+  EXPECT_FALSE(unavailable->isInputLagReducerAvailable());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Input lag reducer is not available"));
+}
+
+TEST_F(ZodAvevaControllerTest, QuickKeysFallBackWhenTheSystemRefuses) {
+  auto c = make();
+  QSignalSpy spy(c.get(), &ZodAvevaController::quickKeysChanged);
+  filterKeys.get_error = FilterKeys::kNotSupported;
+  c->setQuickKeys(true);
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_FALSE(spy.at(0).at(0).toBool());
+  EXPECT_FALSE(storage.general.quick_keys.value());
+  filterKeys.get_error = 0;
+  c->setQuickKeys(true);
+  EXPECT_TRUE(storage.general.quick_keys.value());
+  EXPECT_EQ(filterKeys.current, FastKeys::customSettings());
+
+  fastKeys.reset();  // no object: nothing at all
+  c->setQuickKeys(false);
+  EXPECT_EQ(spy.count(), 2);
+  EXPECT_TRUE(storage.general.quick_keys.value());
+}
+
+TEST_F(ZodAvevaControllerTest, ThePowerPlanSwitchReportsWhatTookEffect) {
+  auto c = make();
+  QSignalSpy spy(c.get(), &ZodAvevaController::enableUltimatePerfPlanChanged);
+  c->setEnableUltimatePerfPlan(true);
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_TRUE(spy.at(0).at(0).toBool());
+  EXPECT_TRUE(c->enableUltimatePerfPlan());
+  c->resetEnableUltimatePerfPlan();
+  EXPECT_FALSE(spy.at(1).at(0).toBool());
+  EXPECT_EQ(plans.active, SimPowerPlans::kBalanced);
+  EXPECT_TRUE(errorList().isEmpty());
+
+  // The scheme calls only log their failures: the plan read back shows the switch did not take.
+  plans.refuse_activation = true;
+  c->setEnableUltimatePerfPlan(true);
+  EXPECT_FALSE(spy.at(2).at(0).toBool());
+  EXPECT_EQ(errorList(), (QStringList{"Cannot switch state: Failed to optimize Power Plan"}));
+}
+
+TEST_F(ZodAvevaControllerTest, ALivePropertyShowsItsLastStateAndRefreshesItInTheBackground) {
+  put_dword(kPerflib, "Disable Performance Counters", 1);
+  auto c = make();
+  QSignalSpy spy(c.get(), &ZodAvevaController::disableWinPerfCountersChanged);
+  EXPECT_FALSE(c->getVqDisableWinPerfCounters());
+  ASSERT_TRUE(wait_for([&] { return spy.count() == 1; }));
+  EXPECT_TRUE(spy.at(0).at(0).toBool());
+  EXPECT_TRUE(c->property("disableWinPerfCounters").toBool());
+  EXPECT_FALSE(c->hasDisableWinPerfCountersChanged(true));
+  // The same state read again: no signal.
+  ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+  EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(ZodAvevaControllerTest, AWriteDuringAReadingWinsOverIt) {
+  auto c = make();
+  // The NTFS reading blocks in its tool until the test lets it answer "disabled".
+  std::atomic<bool> release{false};
+  commands.answer = [&](const QStringList& args) {
+    if (args.value(1) == "query") {
+      while (!release) QThread::msleep(2);
+      return CommandResult{true, true, 0, "DisableLastAccess = 1", {}, {}};
+    }
+    return CommandResult{true, true, 0,
+                         args.last() == "1" ? "DisableLastAccess = 1" : "DisableLastAccess = 0",
+                         {}, {}};
+  };
+  QSignalSpy spy(c.get(), &ZodAvevaController::disableNtfsLastAccessChanged);
+  EXPECT_FALSE(c->getVqDisableNtfsLastAccess());
+  EXPECT_FALSE(c->getVqDisableNtfsLastAccess());  // one reading under way: none more
+  c->setProperty("disableNtfsLastAccess", false);  // the write: "enabled", confirmed
+  ASSERT_EQ(spy.count(), 1);
+  release = true;
+  ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+  EXPECT_EQ(spy.count(), 1);  // the overtaken reading is dropped
+  EXPECT_FALSE(c->getVqDisableNtfsLastAccess());
+  // The next read starts a new reading, which now counts.
+  ASSERT_TRUE(wait_for([&] { return spy.count() == 2; }));
+  EXPECT_TRUE(spy.at(1).at(0).toBool());
+}
+
+TEST_F(ZodAvevaControllerTest, AFailedReadingEndsItsFetchSoTheNextReadTriesAgain) {
+  auto c = make();
+  std::atomic<int> queries{0};
+  commands.answer = [&](const QStringList&) -> CommandResult {
+    if (++queries == 1) throw std::runtime_error("tool crashed");
+    return CommandResult{true, true, 0, "STATE : 1 STOPPED", {}, {}};
+  };
+  QSignalSpy spy(c.get(), &ZodAvevaController::disableSuperFetchChanged);
+  EXPECT_FALSE(c->getVqDisableSuperFetch());
+  ASSERT_TRUE(wait_for([&] {
+    return log.writer->countContaining(LogLevel::Error, "tool crashed") == 1;
+  }));
+  EXPECT_EQ(spy.count(), 0);
+  EXPECT_FALSE(c->getVqDisableSuperFetch());
+  ASSERT_TRUE(wait_for([&] { return spy.count() == 1; }));
+  EXPECT_TRUE(spy.at(0).at(0).toBool());
+}
+
+TEST_F(ZodAvevaControllerTest, FailedWritesFromAWorkerShowTheirDialogOnTheGuiThread) {
+  put_dword(kParking, "ValueMax", 100);
+  auto c = make();
+  hive.set_read_only(true);
+  QSignalSpy parking(c.get(), &ZodAvevaController::disableCoreParkingChanged);
+  QSignalSpy counters(c.get(), &ZodAvevaController::disableWinPerfCountersChanged);
+  QtConcurrent::run([&] {
+    c->setProperty("disableCoreParking", true);
+    c->setProperty("disableWinPerfCounters", true);
+    c->setProperty("disableGameBar", true);
+  }).waitForFinished();
+  ASSERT_TRUE(wait_for([&] { return errorList().size() == 3; }));
+  EXPECT_EQ(errorList(),
+            (QStringList{"Cannot switch state: Failed to switch state of Core Parking",
+                         "Cannot switch state: Failed to switch state of Windows Performance "
+                         "Counters",
+                         "Cannot switch state: Failed to switch state of Game Bar"}));
+  EXPECT_TRUE(errorsOnGuiThread);
+  EXPECT_EQ(parking.count(), 0);
+  EXPECT_EQ(counters.count(), 0);
+
+  hive.set_read_only(false);
+  c->setProperty("disableCoreParking", true);
+  ASSERT_EQ(parking.count(), 1);
+  c->resetDisableCoreParking();
+  EXPECT_FALSE(parking.at(1).at(0).toBool());
+}
+
+TEST_F(ZodAvevaControllerTest, ServiceSwitchesSignalTheStateReadAnew) {
+  auto c = make();
+  // The service keeps running whatever the change: the signal says so.
+  commands.answer = [](const QStringList& args) {
+    return CommandResult{true, true, 0, args.first() == "queryex" ? "STATE : 4 RUNNING" : "", {}, {}};
+  };
+  QSignalSpy spy(c.get(), &ZodAvevaController::disableWindowsSearchChanged);
+  c->setProperty("disableWindowsSearch", true);
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_FALSE(spy.at(0).at(0).toBool());
+  // A refused start type is a failed switch.
+  commands.answer = [](const QStringList& args) {
+    return CommandResult{true, true, args.first() == "config" ? 5 : 0, {}, {}, {}};
+  };
+  c->setProperty("disableSuperFetch", true);
+  EXPECT_EQ(errorList(), (QStringList{"Cannot switch state: Failed to switch SuperFetch state"}));
+}
+
+TEST_F(ZodAvevaControllerTest, TheEnergyEfficientEthernetCheckAsksOncePerDatabase) {
+  add_adapter("7", "1");
+  management.namespaces["ROOT\\StandardCimv2"]["MSFT_NetAdapterAdvancedPropertySettingData"] = {};
+  auto c = make();
+  QSignalSpy supported(c.get(), &ZodAvevaController::energyEffEthernetSupportedChanged);
+  QSignalSpy disabled(c.get(), &ZodAvevaController::disableEnergyEffEthernetChanged);
+  answerYes = true;
+  c->checkEnergyEfficientEthernet();
+  c->checkEnergyEfficientEthernet();
+  ASSERT_TRUE(wait_for([&] { return supported.count() == 1; }));
+  EXPECT_FALSE(c->energyEffEthernetSupported());
+  EXPECT_EQ(questions, (QStringList{"Energy Efficient Ethernet"}));
+  EXPECT_TRUE(storage.fps_boost.user_asked_to_disabled_eee.value());
+  // Yes: the adapters are switched off and restarted, the check paused, the switch signalled.
+  ASSERT_EQ(disabled.count(), 1);
+  EXPECT_TRUE(disabled.at(0).at(0).toBool());
+  EXPECT_EQ(pauses, (QList<int>{10000, 10000}));
+  EXPECT_FALSE(restartedAdapters.isEmpty());
+
+  // A second controller on the same database does not ask again.
+  add_adapter("8", "1");
+  auto again = make();
+  again->checkEnergyEfficientEthernet();
+  ASSERT_TRUE(wait_for([&] { return again->pendingReadings() == 0; }));
+  EXPECT_EQ(questions.size(), 1);
+}
+
+TEST_F(ZodAvevaControllerTest, EnergyEfficientEthernetFoundOffAsksNothing) {
+  add_adapter("7", "0");
+  auto c = make();
+  c->checkEnergyEfficientEthernet();
+  ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_FALSE(storage.fps_boost.user_asked_to_disabled_eee.value());
+}
+
+TEST_F(ZodAvevaControllerTest, TheUnrealEngineBoosterAppliesAndRevertsPerGame) {
+  const fs::path config = install_game(42);
+  const std::string original = read_text_file(config).value_or("");
+  storage.fps_boost.unreal_engine_app_configs.set_value(
+      R"([{"app_id":42,"engine_tweaks_blocked":false},{"app_id":43,"engine_tweaks_blocked":true}])");
+  installed.push_back({43, root() / "Games" / "Blocked"});
+  installed.push_back({44, root() / "Games" / "NoEntry"});
+  auto c = make();
+  c->setEnableUnrealEngineBooster(true);
+  c->waitForJobs();
+  const fs::path backup = config.string() + ".velquor-backup.json";
+  EXPECT_TRUE(fs::exists(backup));
+  EXPECT_NE(read_text_file(config).value_or(""), original);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "[ZodAvevaController] Unreal Engine Booster: skipping app id 43 "
+                                   "- engine tweaks are blocked for this title"));
+  // Applied again (new remote configuration): the backup is there, nothing is touched.
+  const std::string applied = read_text_file(config).value_or("");
+  c->reapplyUnrealEngineBooster();
+  c->waitForJobs();
+  EXPECT_EQ(read_text_file(config).value_or(""), applied);
+
+  // Off, then on and off again at once: revert, apply, revert in that order.
+  c->resetEnableUnrealEngineBooster();
+  c->setEnableUnrealEngineBooster(true);
+  c->setEnableUnrealEngineBooster(false);
+  c->waitForJobs();
+  EXPECT_FALSE(fs::exists(backup));
+  EXPECT_EQ(read_text_file(config).value_or(""), IniPatcher(original).to_string());
+  // Off: a new remote configuration changes nothing.
+  c->reapplyUnrealEngineBooster();
+  c->waitForJobs();
+  EXPECT_FALSE(fs::exists(backup));
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "Unreal Engine Booster"), 0u);
+}
+
+TEST_F(ZodAvevaControllerTest, GpuHighPerformanceWithoutAProfileFallsBack) {
+  auto c = make();
+  EXPECT_FALSE(c->gpuHighPerformanceSupported());
+  QSignalSpy spy(c.get(), &ZodAvevaController::enableGpuHighPerformanceChanged);
+  c->setEnableGpuHighPerformance(true);
+  c->waitForJobs();
+  ASSERT_TRUE(wait_for([&] { return spy.count() == 2; }));
+  EXPECT_TRUE(spy.at(0).at(0).toBool());
+  EXPECT_FALSE(spy.at(1).at(0).toBool());
+  EXPECT_FALSE(storage.fps_boost.gpu_high_performance.value());
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Warning, "[ZodAvevaController] GPU High Performance: failed to apply profile."));
+}
+
+TEST_F(ZodAvevaControllerTest, GpuHighPerformanceIsAppliedAtStartAndReset) {
+  gpuUsable = true;
+  storage.fps_boost.gpu_high_performance.set_value(true);
+  auto c = make();
+  EXPECT_TRUE(c->gpuHighPerformanceSupported());
+  EXPECT_EQ(gpu->applies, 1);
+  c->resetEnableGpuHighPerformance();
+  c->waitForJobs();
+  EXPECT_EQ(gpu->resets, 1);
+  EXPECT_FALSE(storage.fps_boost.gpu_high_performance.value());
+}
+
+TEST_F(ZodAvevaControllerTest, RestartFailureIsShown) {
+  auto env = environment();
+  env.restart = nullptr;
+  ZodAvevaController c(env);
+  c.restartComputer();
+  EXPECT_EQ(errorList(), (QStringList{"Failed: Could not restart computer"}));
+  c.waitForJobs();
+}
+
+}  // namespace
