@@ -10,6 +10,9 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/json.hpp>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -17,6 +20,7 @@
 #include <charconv>
 #include <chrono>
 #include <mutex>
+#include <set>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -100,6 +104,18 @@ struct SpeedService::State {
 
   std::mutex mutex;  // the series
   std::vector<std::array<int64_t, 3>> series;
+  // Sockets whose download may still have bytes the client has not acknowledged (this thread).
+  std::set<int> streaming;
+
+  // Download bytes the clients acknowledged: those written less what the sockets still hold.
+  int64_t acknowledged_downloads() const {
+    int64_t held = 0;
+    for (const int fd : streaming) {
+      int queued = 0;
+      if (ioctl(fd, SIOCOUTQ, &queued) == 0 && queued > 0) held += queued;
+    }
+    return static_cast<int64_t>(downloaded.load()) - held;
+  }
 
   asio::awaitable<void> accept_loop() {
     for (;;) {
@@ -114,7 +130,7 @@ struct SpeedService::State {
 
   // Every 10 ms: a point when the counts moved since the last one.
   void sample() {
-    const auto down = static_cast<int64_t>(downloaded.load());
+    const auto down = acknowledged_downloads();
     const auto up = static_cast<int64_t>(uploaded.load());
     {
       std::lock_guard lock(mutex);
@@ -234,6 +250,13 @@ struct SpeedService::State {
     auto [write_error, written] = co_await asio::async_write(socket, asio::buffer(reply), kUseTuple);
     if (write_error) co_return;
     static const std::string block(kBlock, 'v');
+    // Counted as acknowledged only once the client has closed (then every byte arrived).
+    struct Streaming {
+      std::set<int>& set;
+      int fd;
+      Streaming(std::set<int>& s, int f) : set(s), fd(f) { set.insert(fd); }
+      ~Streaming() { set.erase(fd); }
+    } streaming_now(streaming, socket.native_handle());
     while (body_left > 0) {
       const size_t n = static_cast<size_t>(std::min<uint64_t>(body_left, block.size()));
       auto [error, sent] = co_await asio::async_write(socket, asio::buffer(block.data(), n), kUseTuple);

@@ -20,7 +20,9 @@ namespace velquor_testbed {
 //   POST /speedtest/upload             the body is read and counted as it arrives
 // Every answer closes its connection. It counts the body bytes it moved both ways and keeps a
 // series of the counts over time (steady clock, every 10 ms while they change), so a measurement
-// can be compared with what crossed the wire over the same span.
+// can be compared with what crossed the wire over the same span: the series' download bytes are
+// those the clients acknowledged (written less what the sockets still hold), its upload bytes
+// those read.
 //
 // Control resources (under /testbed/ of the web API):
 //   GET  speed           {"port","requests","downloaded","uploaded","series":[[ms,down,up],...]}
