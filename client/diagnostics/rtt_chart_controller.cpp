@@ -61,8 +61,8 @@ void RttChartController::setClock(Clock clock) {
   clock_ = std::move(clock);
   x_max_ = now();
   x_min_ = x_max_.addSecs(-60);
-  emit xAxisMaxChanged();
-  emit xAxisMinChanged();
+  emit xAxisMaxChanged(x_max_);
+  emit xAxisMinChanged(x_min_);
   emit canScrollChanged();
 }
 
@@ -134,7 +134,7 @@ void RttChartController::removeAllSeries() {
   emit canScrollChanged();
   if (y_max_ != 1.0) {
     y_max_ = 1.0;
-    emit yAxisMaxChanged();
+    emit yAxisMaxChanged(0.0);
   }
 }
 
@@ -147,8 +147,8 @@ void RttChartController::scrollRight(qint64 msec) {
   if (distance == 0) return;
   x_max_ = x_max_.addMSecs(distance);
   x_min_ = x_min_.addMSecs(distance);
-  emit xAxisMaxChanged();
-  emit xAxisMinChanged();
+  emit xAxisMaxChanged(x_max_);
+  emit xAxisMinChanged(x_min_);
   emit canScrollChanged();
   placed_at_newest_ = false;
   rebuildAll();
@@ -158,21 +158,21 @@ void RttChartController::scrollRight(qint64 msec) {
 void RttChartController::setXAxisMin(const QDateTime& value) {
   if (x_min_ == value) return;
   x_min_ = value;
-  emit xAxisMinChanged();
+  emit xAxisMinChanged(x_min_);
   emit canScrollChanged();
 }
 
 void RttChartController::setXAxisMax(const QDateTime& value) {
   if (x_max_ == value) return;
   x_max_ = value;
-  emit xAxisMaxChanged();
+  emit xAxisMaxChanged(x_max_);
   emit canScrollChanged();
 }
 
 void RttChartController::setAutoscroll(bool value) {
   if (autoscroll_ == value) return;
   autoscroll_ = value;
-  emit autoscrollChanged();
+  emit autoscrollChanged(autoscroll_);
   if (value && newest_ms_ && viewShowsNewest()) {
     moveWindowEndAt(*newest_ms_);
     rebuildAll();
@@ -262,8 +262,8 @@ bool RttChartController::viewShowsNewest() const {
 void RttChartController::moveWindowEndAt(qint64 time_ms) {
   x_max_ = time_ms <= 0 ? now() : QDateTime::fromMSecsSinceEpoch(time_ms);
   x_min_ = x_max_.addSecs(-static_cast<qint64>(visible_minutes_ * 60.0));
-  emit xAxisMaxChanged();
-  emit xAxisMinChanged();
+  emit xAxisMaxChanged(x_max_);
+  emit xAxisMinChanged(x_min_);
   emit canScrollChanged();
 }
 
@@ -333,5 +333,5 @@ void RttChartController::updateYMax() {
   const double value = largest + 1.0;
   if (value == y_max_) return;
   y_max_ = value;
-  emit yAxisMaxChanged();
+  emit yAxisMaxChanged(largest);
 }

@@ -23,7 +23,7 @@ class RttChartController : public QObject {
   Q_OBJECT
   Q_PROPERTY(QDateTime xAxisMin READ xAxisMin WRITE setXAxisMin NOTIFY xAxisMinChanged)
   Q_PROPERTY(QDateTime xAxisMax READ xAxisMax WRITE setXAxisMax NOTIFY xAxisMaxChanged)
-  Q_PROPERTY(double yAxisMin READ yAxisMin CONSTANT)
+  Q_PROPERTY(double yAxisMin READ yAxisMin NOTIFY yAxisMinChanged)
   Q_PROPERTY(double yAxisMax READ yAxisMax NOTIFY yAxisMaxChanged)
   Q_PROPERTY(bool autoscroll READ autoscroll WRITE setAutoscroll NOTIFY autoscrollChanged)
   Q_PROPERTY(double visibleDatapoints READ visibleDatapoints WRITE setVisibleDatapoints NOTIFY
@@ -62,10 +62,13 @@ class RttChartController : public QObject {
   void setClock(Clock clock);
 
  signals:
-  void xAxisMinChanged();
-  void xAxisMaxChanged();
-  void yAxisMaxChanged();
-  void autoscrollChanged();
+  void xAxisMinChanged(const QDateTime& value);
+  void xAxisMaxChanged(const QDateTime& value);
+  // The axis minimum is always 0: never emitted.
+  void yAxisMinChanged(double value);
+  // Carries the largest value drawn, without the axis' margin of 1.
+  void yAxisMaxChanged(double value);
+  void autoscrollChanged(bool value);
   void visibleDatapointsChanged(double value);
   void canScrollChanged();
 

@@ -868,7 +868,8 @@ void Speedtest::startLatencyPings(bool fresh) {
     });
   }
   if (!b.pinger) {
-    b.pinger = new TcpPinger(static_cast<uint16_t>(std::clamp(serverPort_, 0, 65535)), this);
+    const auto port = static_cast<uint16_t>(std::clamp(serverPort_, 0, 65535));
+    b.pinger = latencyPingerFactory_ ? latencyPingerFactory_(port, this) : new TcpPinger(port, this);
     b.pinger->bindAddress = bindAddress();
     connect(b.pinger, &Pinger::success, this, [this](int rtt, int) { onLatencyPing(rtt); });
     connect(b.pinger, &Pinger::failed, this, [this] {

@@ -10,16 +10,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "client/diagnostics/diagnostic_test.h"
 
 class CustomHttpRequest;
+class Pinger;
 class QHostInfo;
 class QTimer;
 class SpeedtestWorker;
-class TcpPinger;
 
 // Measures download and upload throughput against the test servers a server-list service names
 // and, on request, the latency under load with a grade: configuration, two server lists, four
@@ -124,6 +125,10 @@ class Speedtest : public DiagnosticTest {
   ~Speedtest() override;
 
   void setEndpoints(const Endpoints& endpoints);
+  // Makes the pinger of the latency under load (a TCP pinger to the test server's port unless
+  // set; tests script the latencies).
+  using LatencyPingerFactory = std::function<Pinger*(uint16_t port, QObject* parent)>;
+  void setLatencyPingerFactory(LatencyPingerFactory factory) { latencyPingerFactory_ = std::move(factory); }
   const Endpoints& endpoints() const { return endpoints_; }
   State state() const { return state_; }
   float currentMbps() const { return currentMbps_; }
@@ -174,7 +179,7 @@ class Speedtest : public DiagnosticTest {
   };
   struct BufferbloatProbe {
     bool active = false;
-    TcpPinger* pinger = nullptr;
+    Pinger* pinger = nullptr;
     QTimer* pingTimer = nullptr;
     std::vector<float> rtts;
     std::vector<float> jitters;
@@ -255,6 +260,7 @@ class Speedtest : public DiagnosticTest {
   std::vector<CustomHttpRequest*> probeRequests_;
   std::unique_ptr<TransferPhase> transfer_;
   std::unique_ptr<BufferbloatProbe> bufferbloat_;
+  LatencyPingerFactory latencyPingerFactory_;
 };
 
 Q_DECLARE_METATYPE(Speedtest::Config)

@@ -1,5 +1,7 @@
-// The chart controller's thinning: one point per interval of window / 400, in milliseconds.
+// The chart controller's thinning (one point per interval of window / 400, in milliseconds) and
+// the values its change signals carry.
 #include <QDateTime>
+#include <QSignalSpy>
 #include <QtCharts/QLineSeries>
 
 #include <gtest/gtest.h>
@@ -43,4 +45,46 @@ TEST(RttChartController, LongWindowsKeepOnePointPerInterval) {
   drain_events();
   EXPECT_GE(series.points().size(), 60 * 4);
   EXPECT_EQ(controller.yAxisMax(), 27.0);
+}
+
+TEST(RttChartController, ChangeSignalsCarryTheNewValue) {
+  const qint64 end = 1'700'000'000'000;
+  RTT_SamplesGenerator generator;
+  for (qint64 t = end - 30'000; t <= end; t += 1000) {
+    generator.samples.addSample(static_cast<uint16_t>(t == end - 5000 ? 80 : 20), at_ms(t));
+  }
+  RttChartController controller;
+  controller.setClock([end] { return QDateTime::fromMSecsSinceEpoch(end); });
+  QSignalSpy yMax(&controller, &RttChartController::yAxisMaxChanged);
+  QSignalSpy yMin(&controller, &RttChartController::yAxisMinChanged);
+  QLineSeries series;
+  controller.addSeries(&series, &generator);
+  controller.setVisibleDatapoints(1);
+  drain_events();
+  // The signal gives the largest value drawn; the axis adds its margin of 1.
+  ASSERT_FALSE(yMax.isEmpty());
+  EXPECT_EQ(yMax.last().at(0).toDouble(), 80.0);
+  EXPECT_EQ(controller.yAxisMax(), 81.0);
+  EXPECT_TRUE(yMin.isEmpty());
+
+  QSignalSpy xMin(&controller, &RttChartController::xAxisMinChanged);
+  QSignalSpy xMax(&controller, &RttChartController::xAxisMaxChanged);
+  QSignalSpy autoscroll(&controller, &RttChartController::autoscrollChanged);
+  const QDateTime left = QDateTime::fromMSecsSinceEpoch(end - 20'000);
+  const QDateTime right = QDateTime::fromMSecsSinceEpoch(end - 10'000);
+  controller.setXAxisMin(left);
+  controller.setXAxisMax(right);
+  const bool before = controller.autoscroll();
+  controller.setAutoscroll(!before);
+  ASSERT_EQ(xMin.size(), 1);
+  EXPECT_EQ(xMin[0].at(0).toDateTime(), left);
+  ASSERT_EQ(xMax.size(), 1);
+  EXPECT_EQ(xMax[0].at(0).toDateTime(), right);
+  ASSERT_EQ(autoscroll.size(), 1);
+  EXPECT_EQ(autoscroll[0].at(0).toBool(), !before);
+
+  // Removing the series leaves nothing drawn.
+  controller.removeAllSeries();
+  EXPECT_EQ(yMax.last().at(0).toDouble(), 0.0);
+  EXPECT_EQ(controller.yAxisMax(), 1.0);
 }

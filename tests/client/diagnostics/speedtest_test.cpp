@@ -2,6 +2,7 @@
 // measuring rules.
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "client/diagnostics/speedtest.h"
 #include "client/diagnostics/speedtest_worker.h"
+#include "client/pingers/pinger.h"
 #include "tests/client/diagnostics/testbed_peers.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
@@ -98,6 +100,44 @@ TEST(Speedtest, AStreamEndsEvenWhenTheTestIsDeletedFirst) {
     drain_events();
     return SpeedtestWorker::liveCount() == 0;
   }));
+}
+
+// Answers each probe on the next turn of the event loop with the latency of the test's phase.
+class PhaseLatencyPinger : public Pinger {
+ public:
+  PhaseLatencyPinger(const Speedtest& test, QObject* parent) : Pinger(parent), test_(test) {}
+  void ping(const QHostAddress&, std::chrono::milliseconds) override {
+    const Speedtest::State state = test_.state();
+    const int rtt = state == Speedtest::BufferbloatPreTest ? 40
+                    : state == Speedtest::DownloadTest     ? 5
+                    : state == Speedtest::UploadTest       ? 9
+                                                           : 500;
+    QTimer::singleShot(0, this, [this, rtt] { emit success(rtt, -1); });
+  }
+
+ private:
+  const Speedtest& test_;
+};
+
+TEST(Speedtest, EachLatencyFigureStandsForItsOwnPhase) {
+  DiagnosticsTestbed testbed;
+  ASSERT_EQ(testbed.error(), "");
+  Speedtest test(true, true, true, nullptr, testbed.speedEndpoints());
+  test.setLatencyPingerFactory(
+      [&test](uint16_t, QObject* parent) { return new PhaseLatencyPinger(test, parent); });
+  Observed run(test);
+  test.start();
+  ASSERT_TRUE(run.wait());
+  ASSERT_TRUE(run.hadResult) << (run.errors.empty() ? "" : run.errors[0].toStdString());
+  // An idle baseline of 40 ms, 5 ms while downloading and 9 ms while uploading: no figure takes
+  // in the samples of the phase before it, and no jitter compares across two phases.
+  const QJsonObject bloat = run.json["bufferbloat"].toObject();
+  EXPECT_EQ(bloat["noloadRtt"].toInt(), 40);
+  EXPECT_EQ(bloat["downloadRtt"].toInt(), 5);
+  EXPECT_EQ(bloat["uploadRtt"].toInt(), 9);
+  for (const char* jitter : {"noloadJitter", "downloadJitter", "uploadJitter"}) {
+    EXPECT_EQ(bloat[jitter].toDouble(), 0.0) << jitter;
+  }
 }
 
 TEST(Speedtest, FailuresEndTheRunWithTheirText) {
