@@ -36,6 +36,7 @@
 #include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/linux/unavailable_gpu_libraries.h"
 #include "client/platform/linux/unavailable_input_tweaks.h"
 #include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/x11_desktop_windows.h"
@@ -51,6 +52,7 @@
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_global_hot_keys.h"
+#include "client/platform/sim/sim_gpu_libraries.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_input_tweaks.h"
 #include "client/platform/sim/sim_icmp_echo.h"
@@ -128,6 +130,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
   p.filter_keys = std::make_unique<UnavailableFilterKeys>();
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>();
+  p.gpu_libraries = std::make_shared<UnavailableGpuLibraries>();
   return p;
 }
 
@@ -175,6 +178,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.timer_resolution = std::make_unique<SimTimerResolution>();
   p.filter_keys = std::make_unique<SimFilterKeys>();
   p.process_priority_classes = std::make_unique<SimProcessPriorityClasses>();
+  p.gpu_libraries = std::make_shared<SimGpuLibraries>();
   return p;
 }
 

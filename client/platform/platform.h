@@ -16,6 +16,7 @@
 #include "client/platform/firewall_rules.h"
 #include "client/platform/flow_divert.h"
 #include "client/platform/global_hot_keys.h"
+#include "client/platform/gpu_libraries.h"
 #include "client/platform/hardware_info.h"
 #include "client/platform/icmp_echo.h"
 #include "client/platform/instance_lock.h"
@@ -119,4 +120,6 @@ struct Platform {
   std::unique_ptr<FilterKeys> filter_keys;
   // Other processes' priority classes (games raised, background programs lowered).
   std::unique_ptr<ProcessPriorityClasses> process_priority_classes;
+  // The graphics drivers' management libraries (GPU high performance).
+  std::shared_ptr<GpuLibraries> gpu_libraries;
 };

@@ -9,10 +9,12 @@
 
 #include "client/apps/app.h"
 #include "client/platform/linux/linux_process_priority_classes.h"
+#include "client/platform/sim/sim_gpu_libraries.h"
 #include "client/platform/sim/sim_input_tweaks.h"
 #include "client/platform/sim/sim_process_priority_classes.h"
 #include "client/tweaks/fast_keys.h"
 #include "client/tweaks/input_lag_reducer.h"
+#include "client/tweaks/nvml_gpu_optimization.h"
 #include "client/tweaks/process_tweaker.h"
 #include "tests/client/apps/apps_test_environment.h"
 #include "tests/client/support/log_capture.h"
@@ -145,6 +147,116 @@ TEST(FastKeysTest, FailuresAreReportedAndARefusedRestoreIsTriedAgain) {
   keys.set_error = 0;
   EXPECT_TRUE(fast.disable());
   EXPECT_EQ(keys.current, users);
+}
+
+// --- GPU profile over the simulated NVIDIA library ------------------------------------------------
+
+class NvmlGpuOptimizationTest : public ::testing::Test {
+ protected:
+  SimNvmlCard& card() { return *libraries->card; }
+
+  ScopedCapturedLog log;
+  std::shared_ptr<SimGpuLibraries> libraries = std::make_shared<SimGpuLibraries>();
+  NvmlGpuOptimization profile{libraries};
+};
+
+TEST_F(NvmlGpuOptimizationTest, ApplyRaisesTheLimitAndLocksTheClockAndResetGivesBackWhatItFound) {
+  card().limit_mw = 280000;  // the user's own limit, not the driver's default
+  ASSERT_TRUE(profile.initialize());
+  EXPECT_EQ(profile.info().name, "Simulated GeForce");
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info,
+                                   "[NvmlGpuOptimization] Connected GPU: Simulated GeForce"));
+  EXPECT_TRUE(profile.apply());
+  EXPECT_EQ(card().limit_mw, 320000u);
+  EXPECT_EQ(card().locked_min, 2000u);
+  EXPECT_EQ(card().locked_max, 2100u);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "[NvmlGpuOptimization] Power Limit: MAX (320 W)"));
+  EXPECT_TRUE(profile.apply());  // a second apply keeps the first finding
+  EXPECT_TRUE(profile.reset());
+  EXPECT_EQ(card().limit_mw, 280000u);
+  EXPECT_FALSE(card().clocks_locked);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "[NvmlGpuOptimization] Profile Reset Complete."));
+  // Reset without an apply in this run: the driver's default.
+  EXPECT_TRUE(profile.reset());
+  EXPECT_EQ(card().limit_mw, 250000u);
+}
+
+TEST_F(NvmlGpuOptimizationTest, PartialSupportAndRefusals) {
+  struct Case {
+    std::map<NvmlLibrary::Function, int> codes;
+    std::set<NvmlLibrary::Function> missing;
+    unsigned max_clock;
+    bool applied;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{}, {NvmlLibrary::kSetLockedClocks}, 2100, true, "Power Limit: MAX (320 W)"},
+      {{{NvmlLibrary::kSetPowerLimit, 3}, {NvmlLibrary::kSetLockedClocks, 3}}, {}, 2100, false,
+       "Power limit: not supported on this GPU/driver."},
+      {{{NvmlLibrary::kSetPowerLimit, 4}}, {}, 0, false,
+       "Power limit: permission denied. Run executable as Admin/Root to modify profile settings."},
+      {{{NvmlLibrary::kSetPowerLimit, 999}}, {}, 80, true, "Core Clock Locked: 80 MHz - 80 MHz"},
+  };
+  for (const Case& c : cases) {
+    auto libs = std::make_shared<SimGpuLibraries>();
+    libs->card->codes = c.codes;
+    libs->card->missing = c.missing;
+    libs->card->max_clock_mhz = c.max_clock;
+    NvmlGpuOptimization gpu(libs);
+    ASSERT_TRUE(gpu.initialize());
+    EXPECT_EQ(gpu.apply(), c.applied) << c.line;
+    EXPECT_TRUE(log.writer->contains(c.applied ? LogLevel::Info : LogLevel::Warning,
+                                     std::string("[NvmlGpuOptimization] ") +
+                                         (c.applied ? "Profile Applied."
+                                                    : "No performance optimization could be applied.")));
+    EXPECT_EQ(log.writer->countContaining(LogLevel::Info, c.line) +
+                  log.writer->countContaining(LogLevel::Warning, c.line),
+              1u)
+        << c.line;
+    log.writer->lines.clear();
+  }
+}
+
+TEST_F(NvmlGpuOptimizationTest, AnUnsupportedUnlockStillCompletesTheReset) {
+  ASSERT_TRUE(profile.initialize());
+  card().codes[NvmlLibrary::kResetLockedClocks] = 3;
+  EXPECT_TRUE(profile.reset());
+  card().codes[NvmlLibrary::kResetLockedClocks] = 999;
+  EXPECT_FALSE(profile.reset());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "[NvmlGpuOptimization] Profile Reset incomplete."));
+}
+
+TEST_F(NvmlGpuOptimizationTest, InitializationFailuresReleaseTheLibrary) {
+  card().present = false;
+  EXPECT_FALSE(profile.initialize());
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Warning,
+      "[NvmlGpuOptimization] Driver library not found (nvml.dll). Non-NVIDIA GPU or missing driver."));
+  EXPECT_FALSE(profile.apply());
+  EXPECT_FALSE(profile.reset());
+
+  card().present = true;
+  card().missing = {NvmlLibrary::kDeviceByIndex};
+  EXPECT_FALSE(profile.initialize());
+  card().missing.clear();
+  card().codes[NvmlLibrary::kDeviceByIndex] = 999;
+  EXPECT_FALSE(profile.initialize());
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "[NvmlGpuOptimization] Could not get device handle for GPU 0: simulated error 999"));
+  // The init that succeeded was balanced by a shutdown.
+  EXPECT_EQ(card().inits, card().shutdowns);
+
+  // The holder: the usable card is selected and logged.
+  card().codes.clear();
+  std::vector<std::unique_ptr<GpuProfileBase>> profiles;
+  profiles.push_back(std::make_unique<NvmlGpuOptimization>(libraries));
+  GpuPerformanceOptimization holder(std::move(profiles));
+  holder.select_gpu();
+  ASSERT_NE(holder.selected(), nullptr);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info,
+                                   "[GpuPerformanceOptimization] Selected NVIDIA GPU for "
+                                   "performance tuning: Simulated GeForce"));
 }
 
 // --- process priority tweaker -------------------------------------------------------------------
