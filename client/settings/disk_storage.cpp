@@ -2,6 +2,7 @@
 
 #include <QSqlError>
 
+#include <atomic>
 #include <exception>
 #include <mutex>
 
@@ -29,7 +30,12 @@ bool DiskStorage::open(const QDir& data_folder, QString& error,
   try {
     {
       auto handle = database.lock();
-      connection_name_ = QString::fromLatin1(QSqlDatabase::defaultConnection);
+      // A connection of its own: two databases open in one process (a test's and the
+      // program's) do not replace each other's connection.
+      static std::atomic<unsigned> opened{0};
+      if (connection_name_.isEmpty()) {
+        connection_name_ = QStringLiteral("velquor_storage_%1").arg(++opened);
+      }
       *handle = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_name_);
       const QString path = data_folder.filePath(QStringLiteral("storage.db"));
       handle->setDatabaseName(path);

@@ -105,10 +105,13 @@ class ClientCoreTest : public ::testing::Test {
     return static_cast<SimPacketDivertDevice&>(*platform.packet_divert);
   }
 
-  // The core with the login controller and the network-map controller's least reaction.
-  ClientCore& make_core() {
-    core = std::make_unique<ClientCore>(options, CoreServices{storage, platform, errors, nullptr});
-    login = make_login_controller(*core, options, CoreServices{storage, platform, errors, nullptr});
+  // The core with the login controller and the network-map controller's least reaction; over
+  // the fixture's settings and platform unless the test passes others (which must outlive it).
+  ClientCore& make_core(DiskStorage* on_storage = nullptr, Platform* on_platform = nullptr) {
+    const CoreServices services{on_storage ? *on_storage : storage,
+                                on_platform ? *on_platform : platform, errors, nullptr};
+    core = std::make_unique<ClientCore>(options, services);
+    login = make_login_controller(*core, options, services);
     QObject::connect(
         core.get(), &ClientCore::startNetworkMapAfterLogin, core.get(),
         [core = core.get()] {

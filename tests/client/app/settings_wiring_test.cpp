@@ -1,7 +1,10 @@
 // The general settings as the program wires them: the network reset runs the system's command
 // sequence over the platform's runner, and pauses the connectivity checks of the core's
-// interfaces model first.
+// interfaces model first; a change of the redirection method restarts the core's proxy on the
+// other driver.
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +14,9 @@
 #include "client/netenv/network_interfaces_model.h"
 #include "client/netenv/reset_network_config.h"
 #include "client/platform/make_platform.h"
+#include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_command_runner.h"
+#include "client/settings/disk_storage.h"
 #include "client/system/general_settings_controller.h"
 #include "tests/client/app/core_fixture.h"
 
@@ -85,6 +90,61 @@ TEST_F(ClientCoreTest, WithoutACoreTheResetStillRunsAndNothingIsPaused) {
   QSignalSpy succeeded(&controller, &GeneralSettingsController::networkResetSuccess);
   controller.resetNetwork();  // no interfaces model to pause: no crash
   EXPECT_TRUE(settle([&] { return succeeded.count() == 1; }));
+}
+
+TEST_F(ClientCoreTest, TheRedirectionMethodSwitchRestartsTheProxyOnTheOtherDriver) {
+  // The program's run: one context whose settings and platform the core and the settings share.
+  const char* args[1] = {"test"};
+  CommandLineInterface cli(1, args);
+  ClientContext context(cli, make_platform(PlatformKind::sim, {}));
+  QTemporaryDir data;
+  QString error;
+  ASSERT_TRUE(context.open_storage(QDir(data.path()), error)) << error.toStdString();
+  DiskStorage& settings = *context.storage();
+  settings.state.stats_request_headers.set_value(storage.state.stats_request_headers.value());
+  settings.packet_redirection.method2.set_value(QStringLiteral("winpkf"));
+  auto& driver_probes =
+      static_cast<SimDivertDriverProbes&>(*context.platform().divert_driver_probes);
+  driver_probes.packet_filter_device = true;
+  driver_probes.flow_filter_installed = true;
+
+  ClientCore& c = make_core(&settings, &context.platform());
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  QSignalSpy proxyStarted(&c, &ClientCore::proxy_started);
+  ASSERT_TRUE(c.startProxy());
+  ASSERT_EQ(proxyStarted.count(), 1);
+  EXPECT_EQ(proxyStarted.at(0).at(0).value<DivertDriver>(), DivertDriver::WinpkFilter);
+
+  ProgramSettingsEnvironment environment(context, &c);
+  GeneralSettingsController controller(environment);
+  struct Switch {
+    const char* method;
+    DivertDriver driver;
+  };
+  for (const Switch& to : {Switch{"nfsdk", DivertDriver::NetFilterSdk},
+                           Switch{"winpkf", DivertDriver::WinpkFilter}}) {
+    SCOPED_TRACE(to.method);
+    const int before = proxyStarted.count();
+    controller.setPacketRedirectionMethod(QString::fromLatin1(to.method));
+    EXPECT_EQ(settings.packet_redirection.method2.value(), QString::fromLatin1(to.method));
+    ASSERT_TRUE(settle([&] { return proxyStarted.count() == before + 1; }));
+    EXPECT_EQ(proxyStarted.last().at(0).value<DivertDriver>(), to.driver);
+    EXPECT_EQ(c.divertDriver(), to.driver);
+    ASSERT_NE(c.proxy(), nullptr);
+  }
+  // The same method again: the running proxy stays.
+  const int settled = proxyStarted.count();
+  controller.setPacketRedirectionMethod(QStringLiteral("winpkf"));
+  drain_events();
+  EXPECT_EQ(proxyStarted.count(), settled);
+
+  // The core and its login go before the context they were made over.
+  c.onAboutToQuit();
+  login.reset();
+  core.reset();
+  drain_events();
 }
 
 }  // namespace

@@ -301,6 +301,27 @@ TEST_F(SettingsTest, ValuesOfEveryTypeSurviveAReopen) {
   EXPECT_EQ(storage->user.jwt_token.value(), "eyJ.token");
 }
 
+TEST_F(SettingsTest, TwoDatabasesOpenInOneProcessKeepTheirOwnConnections) {
+  QTemporaryDir other_dir;
+  ASSERT_TRUE(other_dir.isValid());
+  {
+    DiskStorage other;
+    QString error;
+    ASSERT_TRUE(other.open(QDir(other_dir.path()), error, std::make_shared<SimSecretStore>()))
+        << error.toStdString();
+    EXPECT_TRUE(storage->general.window_size.set_value(1440)) << "the first one still writes";
+    EXPECT_TRUE(other.general.window_size.set_value(800));
+  }
+  EXPECT_TRUE(storage->general.enable_high_dpi.set_value(true)) << "and after the other closed";
+  open_storage();
+  EXPECT_EQ(storage->general.window_size.value(), 1440);
+  EXPECT_EQ(storage->general.enable_high_dpi.value(), true);
+  DiskStorage reopened;
+  QString error;
+  ASSERT_TRUE(reopened.open(QDir(other_dir.path()), error, std::make_shared<SimSecretStore>()));
+  EXPECT_EQ(reopened.general.window_size.value(), 800);
+}
+
 TEST_F(SettingsTest, SecondWriteUpdatesTheOneRow) {
   auto& setting = storage->general.new_feature_id;
   ASSERT_TRUE(setting.set_value(1));
