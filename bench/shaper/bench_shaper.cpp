@@ -158,24 +158,42 @@ void BM_MonitorMerge(benchmark::State& state) {
 }
 BENCHMARK(BM_MonitorMerge)->Arg(1)->Arg(0)->Iterations(20)->UseRealTime();
 
+// A shaper over `controls`, both global limits at `global_kbps`, shaping on; the rules give
+// /opt/app<i>/launcher (the class of pid 1000 + i) the i-th rule.
+std::unique_ptr<TrafficShaper> shaper_over(FlowControls& controls, ShaperEnvironment& machine,
+                                           std::uint64_t global_kbps,
+                                           const std::vector<ShapingRule>& rules) {
+  TrafficShaperServices services;
+  services.environment = borrowed(machine);
+  auto shaper = std::make_unique<TrafficShaper>(services);
+  shaper->set_download_limit(global_kbps);
+  shaper->set_upload_limit(global_kbps);
+  shaper->reinit_flow_controls(controls);
+  shaper->set_enabled(true);
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    shaper->set_rule(QStringLiteral("/opt/app%1/launcher").arg(i), rules[i], {});
+  }
+  return shaper;
+}
+
+// What the flow-filter path does with a new connection or socket of `pid`.
+void bind(TrafficShaper& shaper, std::uint64_t id, bool tcp, std::uint32_t pid) {
+  auto shaping_class = shaper.bind_endpoint(id, tcp, pid);
+  if (shaping_class) shaper.assign_endpoint(id, tcp, shaping_class, true, false, nullptr);
+}
+
+ShapingRule limited(std::uint64_t bytes_per_second) {
+  return {ShapingPolicy::CustomLimit, static_cast<std::uint32_t>(bytes_per_second * 8 / 1000), 0};
+}
+
 // One download flow of a class limited to range(0) bytes per second, carried for a second
 // through the simulated flow controls alone (no sockets): achieved rate / limit.
 void BM_AchievedRate(benchmark::State& state) {
   const std::uint64_t bytes_per_second = static_cast<std::uint64_t>(state.range(0));
   Machine machine(2, 1);
   SimFlowControls controls;
-  TrafficShaperServices services;
-  services.environment = borrowed(machine);
-  TrafficShaper shaper(services);
-  shaper.set_download_limit(10'000'000);
-  shaper.set_upload_limit(10'000'000);
-  shaper.reinit_flow_controls(controls);
-  shaper.set_enabled(true);
-  const std::uint64_t kbps = bytes_per_second * 8 / 1000;
-  shaper.set_rule(QStringLiteral("/opt/app0/launcher"),
-                  {ShapingPolicy::CustomLimit, static_cast<std::uint32_t>(kbps), 0}, {});
-  auto shaping_class = shaper.bind_endpoint(1, true, 1000);
-  shaper.assign_endpoint(1, true, shaping_class, true, false, nullptr);
+  auto shaper = shaper_over(controls, machine, 10'000'000, {limited(bytes_per_second)});
+  bind(*shaper, 1, true, 1000);
   const std::size_t chunk = std::clamp<std::size_t>(bytes_per_second / 100, 1024, 64 * 1024);
   double ratio = 0;
   for (auto _ : state) {
@@ -191,7 +209,7 @@ void BM_AchievedRate(benchmark::State& state) {
       carried += chunk;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    ratio = static_cast<double>(carried) / seconds / static_cast<double>(kbps * 125);
+    ratio = static_cast<double>(carried) / seconds / static_cast<double>(bytes_per_second);
   }
   state.counters["achieved_over_limit"] = ratio;
 }
@@ -208,20 +226,10 @@ BENCHMARK(BM_AchievedRate)
 void BM_GameLatencyBesideBulk(benchmark::State& state) {
   Machine machine(3, 2);
   SimFlowControls controls;
-  TrafficShaperServices services;
-  services.environment = borrowed(machine);
-  TrafficShaper shaper(services);
-  shaper.set_download_limit(1'000'000);
-  shaper.set_upload_limit(1'000'000);
-  shaper.reinit_flow_controls(controls);
-  shaper.set_enabled(true);
-  shaper.set_rule(QStringLiteral("/opt/app0/launcher"), {ShapingPolicy::CustomLimit, 80000, 0},
-                  {});
-  shaper.set_rule(QStringLiteral("/opt/app1/launcher"), {ShapingPolicy::PrimaryPrio, 0, 0}, {});
-  auto bulk_class = shaper.bind_endpoint(1, true, 1000);
-  shaper.assign_endpoint(1, true, bulk_class, true, false, nullptr);
-  auto game_class = shaper.bind_endpoint(2, true, 1001);
-  shaper.assign_endpoint(2, true, game_class, true, false, nullptr);
+  auto shaper = shaper_over(controls, machine, 1'000'000,
+                            {limited(10'000'000), {ShapingPolicy::PrimaryPrio, 0, 0}});
+  bind(*shaper, 1, true, 1000);
+  bind(*shaper, 2, true, 1001);
   const auto game_packets = [&](std::chrono::milliseconds duration) {
     std::vector<double> latencies;
     const auto end = Clock::now() + duration;
@@ -250,61 +258,79 @@ void BM_GameLatencyBesideBulk(benchmark::State& state) {
 }
 BENCHMARK(BM_GameLatencyBesideBulk)->Iterations(1)->UseRealTime();
 
+// A download of process `pid` over a real loopback TCP connection that the simulated host made;
+// a sender fills it from start() until the object ends.
+class LoopbackDownload {
+ public:
+  LoopbackDownload(SimFlowDivert& host, std::uint32_t pid)
+      : host_(host),
+        server_(context_, {boost::asio::ip::address_v4::loopback(), 0}),
+        socket_(context_),
+        served_(context_) {
+    made_ = host.connect_tcp(pid, socket_, server_.local_endpoint());
+    if (!made_.error) served_ = server_.accept();
+  }
+  ~LoopbackDownload() {
+    stop_ = true;
+    boost::system::error_code ignored;
+    socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
+    served_.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
+    if (sender_.joinable()) sender_.join();
+  }
+  bool connected() const { return !made_.error; }
+  FlowEndpointId id() const { return made_.id; }
+  void start() {
+    sender_ = std::thread([this] {
+      const std::vector<std::uint8_t> block(256 * 1024, 0x42);
+      boost::system::error_code error;
+      while (!stop_ && !error) boost::asio::write(served_, boost::asio::buffer(block), error);
+    });
+  }
+  // What the process reads next, through the connection's flow controls.
+  std::size_t read(std::vector<std::uint8_t>& buffer, boost::system::error_code& error) {
+    return host_.receive_tcp(made_.id, socket_, buffer, error);
+  }
+
+ private:
+  SimFlowDivert& host_;
+  boost::asio::io_context context_;
+  boost::asio::ip::tcp::acceptor server_;
+  boost::asio::ip::tcp::socket socket_;
+  boost::asio::ip::tcp::socket served_;
+  SimFlowDivert::TcpConnect made_;
+  std::atomic<bool> stop_{false};
+  std::thread sender_;
+};
+
 // The same through the simulated host: a process reads a real loopback TCP download whose
 // connection is bound to a class limited to range(0) bytes per second, for two seconds after a
 // short warm-up: achieved rate / limit.
 void BM_AchievedRateOverTcp(benchmark::State& state) {
-  namespace asio = boost::asio;
   const std::uint64_t bytes_per_second = static_cast<std::uint64_t>(state.range(0));
   Machine machine(2, 1);
   SimFlowDivert host;
-  TrafficShaperServices services;
-  services.environment = borrowed(machine);
-  TrafficShaper shaper(services);
-  shaper.set_download_limit(10'000'000);
-  shaper.set_upload_limit(10'000'000);
-  shaper.reinit_flow_controls(host);
-  shaper.set_enabled(true);
-  const std::uint64_t kbps = bytes_per_second * 8 / 1000;
-  shaper.set_rule(QStringLiteral("/opt/app0/launcher"),
-                  {ShapingPolicy::CustomLimit, static_cast<std::uint32_t>(kbps), 0}, {});
-  asio::io_context context;
-  asio::ip::tcp::acceptor server(context, {asio::ip::address_v4::loopback(), 0});
-  asio::ip::tcp::socket download(context);
-  const auto made = host.connect_tcp(1000, download, server.local_endpoint());
-  if (made.error) {
+  auto shaper = shaper_over(host, machine, 10'000'000, {limited(bytes_per_second)});
+  LoopbackDownload download(host, 1000);
+  if (!download.connected()) {
     state.SkipWithError("no loopback connection");
     return;
   }
-  asio::ip::tcp::socket served = server.accept();
-  auto shaping_class = shaper.bind_endpoint(made.id, true, 1000);
-  shaper.assign_endpoint(made.id, true, shaping_class, true, false, nullptr);
-  std::atomic<bool> stop{false};
-  std::thread sender([&] {
-    const std::vector<std::uint8_t> block(256 * 1024, 0x42);
-    boost::system::error_code error;
-    while (!stop && !error) asio::write(served, asio::buffer(block), error);
-  });
-  const std::size_t chunk = std::clamp<std::size_t>(bytes_per_second / 100, 1024, 256 * 1024);
-  std::vector<std::uint8_t> buffer(chunk);
+  bind(*shaper, download.id(), true, 1000);
+  download.start();
+  std::vector<std::uint8_t> buffer(
+      std::clamp<std::size_t>(bytes_per_second / 100, 1024, 256 * 1024));
   double ratio = 0;
   for (auto _ : state) {
     boost::system::error_code error;
     for (const auto warm = Clock::now() + 300ms; Clock::now() < warm && !error;) {
-      host.receive_tcp(made.id, download, buffer, error);
+      download.read(buffer, error);
     }
     const auto started = Clock::now();
     std::uint64_t carried = 0;
-    while (Clock::now() - started < 2s && !error) {
-      carried += host.receive_tcp(made.id, download, buffer, error);
-    }
+    while (Clock::now() - started < 2s && !error) carried += download.read(buffer, error);
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    ratio = static_cast<double>(carried) / seconds / static_cast<double>(kbps * 125);
+    ratio = static_cast<double>(carried) / seconds / static_cast<double>(bytes_per_second);
   }
-  stop = true;
-  boost::system::error_code ignored;
-  download.close(ignored);
-  sender.join();
   state.counters["achieved_over_limit"] = ratio;
 }
 BENCHMARK(BM_AchievedRateOverTcp)
@@ -321,38 +347,24 @@ void BM_GameRoundTripBesideTcpBulk(benchmark::State& state) {
   namespace asio = boost::asio;
   Machine machine(3, 2);
   SimFlowDivert host;
-  TrafficShaperServices services;
-  services.environment = borrowed(machine);
-  TrafficShaper shaper(services);
-  shaper.set_download_limit(1'000'000);
-  shaper.set_upload_limit(1'000'000);
-  shaper.reinit_flow_controls(host);
-  shaper.set_enabled(true);
-  shaper.set_rule(QStringLiteral("/opt/app0/launcher"), {ShapingPolicy::CustomLimit, 80000, 0},
-                  {});
-  shaper.set_rule(QStringLiteral("/opt/app1/launcher"), {ShapingPolicy::PrimaryPrio, 0, 0}, {});
-  asio::io_context context;
-  asio::ip::tcp::acceptor server(context, {asio::ip::address_v4::loopback(), 0});
-  asio::ip::tcp::socket download(context);
-  const auto made = host.connect_tcp(1000, download, server.local_endpoint());
-  if (made.error) {
+  auto shaper = shaper_over(host, machine, 1'000'000,
+                            {limited(10'000'000), {ShapingPolicy::PrimaryPrio, 0, 0}});
+  LoopbackDownload download(host, 1000);
+  if (!download.connected()) {
     state.SkipWithError("no loopback connection");
     return;
   }
-  asio::ip::tcp::socket served = server.accept();
-  auto bulk_class = shaper.bind_endpoint(made.id, true, 1000);
-  shaper.assign_endpoint(made.id, true, bulk_class, true, false, nullptr);
+  bind(*shaper, download.id(), true, 1000);
   const FlowEndpointId game = host.open_udp(1001);
-  auto game_class = shaper.bind_endpoint(game, false, 1001);
-  shaper.assign_endpoint(game, false, game_class, true, false, nullptr);
+  bind(*shaper, game, false, 1001);
 
+  asio::io_context context;
   asio::ip::udp::socket echo(context, {asio::ip::address_v4::loopback(), 0});
-  std::atomic<bool> stop{false};
   std::thread echoer([&] {
     std::array<std::uint8_t, 256> room{};
     asio::ip::udp::endpoint from;
     boost::system::error_code error;
-    while (!stop) {
+    while (true) {
       const std::size_t n = echo.receive_from(asio::buffer(room), from, 0, error);
       if (error || n == 0) break;
       echo.send_to(asio::buffer(room.data(), n), from, 0, error);
@@ -372,34 +384,25 @@ void BM_GameRoundTripBesideTcpBulk(benchmark::State& state) {
   };
   for (auto _ : state) {
     std::vector<double> alone = round_trips(1s);
-    std::atomic<bool> bulk_stop{false};
-    std::thread sender([&] {
-      const std::vector<std::uint8_t> block(256 * 1024, 0x42);
-      boost::system::error_code error;
-      while (!bulk_stop && !error) asio::write(served, asio::buffer(block), error);
-    });
+    download.start();
+    std::atomic<bool> stop{false};
     std::uint64_t bulk_bytes = 0;
     std::thread reader([&] {
       std::vector<std::uint8_t> buffer(64 * 1024);
       boost::system::error_code error;
-      while (!bulk_stop && !error) bulk_bytes += host.receive_tcp(made.id, download, buffer, error);
+      while (!stop && !error) bulk_bytes += download.read(buffer, error);
     });
     const auto bulk_started = Clock::now();
     std::vector<double> beside = round_trips(2s);
     const double bulk_seconds = std::chrono::duration<double>(Clock::now() - bulk_started).count();
-    bulk_stop = true;
-    boost::system::error_code ignored;
-    download.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-    served.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    stop = true;
     reader.join();
-    sender.join();
     state.counters["alone_p50_ms"] = percentile(alone, 0.50);
     state.counters["alone_p99_ms"] = percentile(alone, 0.99);
     state.counters["beside_bulk_p50_ms"] = percentile(beside, 0.50);
     state.counters["beside_bulk_p99_ms"] = percentile(beside, 0.99);
     state.counters["bulk_MBps"] = static_cast<double>(bulk_bytes) / bulk_seconds / 1e6;
   }
-  stop = true;
   boost::system::error_code ignored;
   echo.send_to(asio::buffer(&ignored, 0), echo.local_endpoint(), 0, ignored);
   echoer.join();
