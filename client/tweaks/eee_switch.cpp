@@ -9,11 +9,13 @@
 #include "client/log/log.h"
 #include "client/system/registry_key.h"
 #include "client/system/wmi.h"
+#include "client/tweaks/hive_locations.h"
 
 namespace {
 
-constexpr int kMachine = 0;
-constexpr int kView64 = 0;
+using hive_location::kMachine;
+using hive_location::kView64;
+
 const QString kKeyword = QStringLiteral("*EEE");
 constexpr char kClassKey[] =
     "SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e972-e325-11ce-bfc1-08002be10318}\\";

@@ -9,12 +9,14 @@
 #include "client/platform/config_hive.h"
 #include "client/platform/system_restart.h"
 #include "client/system/registry_key.h"
+#include "client/tweaks/hive_locations.h"
 
 namespace {
 
-constexpr int kMachine = 0;
-constexpr int kUser = 1;
-constexpr int kView64 = 0;
+using hive_location::kMachine;
+using hive_location::kView64;
+using hive_location::kUser;
+
 
 const QString kGameDvrKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\GameDVR");
 const QString kPerflibKey =
