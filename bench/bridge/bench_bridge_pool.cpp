@@ -34,10 +34,10 @@
 #endif
 
 #include "bench/bridge/pool_bench_support.h"
-#include "libvelquor/api/buffer.h"
-#include "libvelquor/bridge/packet_buffer.h"
-#include "libvelquor/bridge/packet_buffer_writer.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/base/buffer.h"
+#include "libvelquor/wire/packet_buffer.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 // ---- heap allocations, counted per thread -------------------------------------------------------
 // Only the thread that counts (the benchmark's, which is the library's I/O thread here) adds up:
@@ -578,10 +578,10 @@ void BM_TcpReceiveDrain(benchmark::State& state) {
           libvelquor::BufferView(buffer.data() + consumed, buffer.size() - consumed));
       const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted);
       if (packet == nullptr) break;
-      checksum += pp::PacketBuffer::find_field(
-                      libvelquor::BufferView(buffer.data() + consumed, packet->size),
-                      pp::field_id::payload)
-                      .size;
+      checksum +=
+          pp::PacketBuffer::find_field(
+              libvelquor::BufferView(buffer.data() + consumed, packet->size), pp::field_id::payload)
+              .size;
       consumed += packet->size;
       ++packets;
     }

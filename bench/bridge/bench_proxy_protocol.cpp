@@ -11,10 +11,10 @@
 #include <variant>
 #include <vector>
 
-#include "libvelquor/api/buffer.h"
-#include "libvelquor/bridge/packet_buffer.h"
-#include "libvelquor/bridge/packet_buffer_writer.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/base/buffer.h"
+#include "libvelquor/wire/packet_buffer.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 extern "C" {
 void* __libc_malloc(std::size_t size);

@@ -31,9 +31,9 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/write.hpp>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
-#include "libvelquor/api/types.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
+#include "libvelquor/base/types.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"

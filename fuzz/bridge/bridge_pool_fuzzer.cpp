@@ -9,8 +9,8 @@
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
-#include "libvelquor/bridge/packet_buffer.h"
 #include "libvelquor/bridge/process_information.h"
+#include "libvelquor/wire/packet_buffer.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <variant>
 
-#include "libvelquor/bridge/packet_buffer.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/wire/packet_buffer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 #include "tools/testbed/bridge/bridge_codec.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <variant>
 
-#include "libvelquor/api/buffer.h"
-#include "libvelquor/bridge/packet_buffer.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/base/buffer.h"
+#include "libvelquor/wire/packet_buffer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
 
 // Walks arbitrary bytes with handlers that read varints, descend into every payload as a nested

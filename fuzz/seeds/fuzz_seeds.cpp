@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "libvelquor/bridge/packet_buffer_writer.h"
-#include "libvelquor/bridge/proxy_protocol.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 #include "tests/libvelquor/bridge/bridge_packets.h"
 #include "tests/libvelquor/network_map/catalogue_fixture.h"
 #include "tests/libvelquor/platform/icmp_messages.h"

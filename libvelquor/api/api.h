@@ -15,16 +15,16 @@
 #include <utility>
 #include <variant>
 
-#include "libvelquor/api/error.h"
-#include "libvelquor/api/log.h"
 #include "libvelquor/api/start_progress.h"
-#include "libvelquor/api/types.h"
+#include "libvelquor/base/borrow_cell.h"
+#include "libvelquor/base/borrowed_stop_flag.h"
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/log.h"
+#include "libvelquor/base/route.h"
+#include "libvelquor/base/types.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"
-#include "libvelquor/bridge/route.h"
-#include "libvelquor/network_map/borrow_cell.h"
 #include "libvelquor/network_map/catalogue_maps.h"
 #include "libvelquor/network_map/local_endpoint_cache.h"
-#include "libvelquor/webservice/borrowed_stop_flag.h"
 
 namespace boost::asio {
 class io_context;
@@ -158,7 +158,9 @@ class VELQUOR_API API : public BridgePoolEnvironment, public std::enable_shared_
   // BridgePoolEnvironment, for the pools this object creates.
   bool high_udp_ports() const override { return settings.high_udp_ports(); }
   bool qualitative_socket_qos() const override { return settings.qualitative_socket_qos.load(); }
-  bool has_packet_lost_handler() const override { return static_cast<bool>(on_packet_lost_handler); }
+  bool has_packet_lost_handler() const override {
+    return static_cast<bool>(on_packet_lost_handler);
+  }
   void on_packet_lost(const std::shared_ptr<BridgePool>& pool,
                       const std::shared_ptr<BridgePoolSocket>& socket,
                       const std::shared_ptr<OutboundPacket>& packet) override {

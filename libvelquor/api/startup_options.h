@@ -10,9 +10,9 @@
 #include <string>
 #include <variant>
 
-#include "libvelquor/api/types.h"
+#include "libvelquor/base/ids.h"
+#include "libvelquor/base/types.h"
 #include "libvelquor/network_map/catalogue_maps.h"
-#include "libvelquor/network_map/ids.h"
 #include "libvelquor/network_map/server_info.h"
 #include "libvelquor/webservice/web_service_endpoint.h"
 

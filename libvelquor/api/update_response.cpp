@@ -4,7 +4,7 @@
 
 #include <google/protobuf/stubs/common.h>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
 
 namespace {

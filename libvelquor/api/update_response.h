@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "libvelquor/api/types.h"
+#include "libvelquor/base/types.h"
 #include "libvelquor/export.h"
 
 // Receives the newest client version and its download URL; both texts are NUL-terminated, empty

@@ -8,18 +8,18 @@
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/asio/ip/address_v6.hpp>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
 #include "libvelquor/bridge/bridge_pool_timer.h"
-#include "libvelquor/bridge/packet_vector_writer.h"
 #include "libvelquor/bridge/process_information.h"
-#include "libvelquor/bridge/proxy_protocol.h"
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/community_server.h"
 #include "libvelquor/network_map/final_server.h"
+#include "libvelquor/wire/packet_vector_writer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor {
 

@@ -14,18 +14,18 @@
 
 #include <boost/asio/awaitable.hpp>
 
-#include "libvelquor/api/error.h"
-#include "libvelquor/api/types.h"
-#include "libvelquor/bridge/buffer_view.h"
+#include "libvelquor/base/borrow_cell.h"
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/ids.h"
+#include "libvelquor/base/ping.h"
+#include "libvelquor/base/route.h"
+#include "libvelquor/base/types.h"
 #include "libvelquor/bridge/outbound_packet.h"
-#include "libvelquor/bridge/packet_buffer.h"
-#include "libvelquor/bridge/packet_buffer_writer.h"
 #include "libvelquor/bridge/pool_log.h"
-#include "libvelquor/bridge/route.h"
 #include "libvelquor/export.h"
-#include "libvelquor/network_map/borrow_cell.h"
-#include "libvelquor/network_map/ids.h"
-#include "libvelquor/network_map/ping.h"
+#include "libvelquor/wire/buffer_view.h"
+#include "libvelquor/wire/packet_buffer.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
 
 namespace boost::asio {
 class io_context;
@@ -171,7 +171,8 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
 
   // Bridge connections.
   Error initiate_new_bridge_connection(NetworkMap& network_map, const Route& route,
-                                       BridgeProtocol protocol, const VELQUOR_IP_VERSION* ip_version,
+                                       BridgeProtocol protocol,
+                                       const VELQUOR_IP_VERSION* ip_version,
                                        const std::shared_ptr<NetworkInterface>& network_interface);
   void on_bridge_socket_connected(const std::shared_ptr<BridgePoolSocket>& socket,
                                   const boost::system::error_code& error);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "libvelquor/base/ping.h"
 #include "libvelquor/export.h"
-#include "libvelquor/network_map/ping.h"
 
 namespace libvelquor {
 class BridgePool;

@@ -1,7 +1,5 @@
 // Bridge sockets of a pool: opening one for a route, its connect completion with the setup
 // request, and the pool's small accessors' neighbours.
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -17,20 +15,21 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/endian/conversion.hpp>
 #include <boost/numeric/conversion/cast.hpp>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
-#include "libvelquor/bridge/packet_buffer_writer.h"
-#include "libvelquor/bridge/proxy_protocol.h"
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/network_interface.h"
 #include "libvelquor/network_map/network_map.h"
 #include "libvelquor/platform/socket_qos.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor {
 
@@ -59,7 +58,8 @@ ip::address local_address(const NetworkInterface* network_interface, bool ipv6) 
     if (!has_ipv6(network_interface->ipv6)) return ip::address_v6();
     return make_address_v6(network_interface->ipv6, network_interface->ipv6_scope_id);
   }
-  return ip::address_v4(ntohl(network_interface->ipv4));  // 0 stays unspecified
+  return ip::address_v4(
+      boost::endian::big_to_native(network_interface->ipv4));  // 0 stays unspecified
 }
 
 // Opens `socket` for `family` unless it is open already.

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "libvelquor/base/ids.h"
 #include "libvelquor/network_map/catalogue_maps.h"
-#include "libvelquor/network_map/ids.h"
 
 namespace boost::asio {
 class io_context;

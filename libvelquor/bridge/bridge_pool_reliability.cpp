@@ -4,13 +4,13 @@
 #include <limits>
 #include <stdexcept>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor {
 

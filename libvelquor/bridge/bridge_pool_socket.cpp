@@ -1,7 +1,5 @@
 #include "libvelquor/bridge/bridge_pool_socket.h"
 
-#include <poll.h>
-
 #include <algorithm>
 #include <span>
 #include <stdexcept>
@@ -9,11 +7,12 @@
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/post.hpp>
 
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/outbound_packet.h"
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/network_interface.h"
+#include "libvelquor/platform/socket_wait.h"
 
 namespace libvelquor {
 namespace {
@@ -321,8 +320,7 @@ void BridgePoolSocket::wait_writable_until(int fd, std::chrono::steady_clock::ti
     error = boost::asio::error::timed_out;
     return;
   }
-  pollfd descriptor{fd, POLLOUT, 0};
-  ::poll(&descriptor, 1, static_cast<int>(remaining.count()));
+  wait_socket_writable(fd, static_cast<int>(remaining.count()));
   error.clear();
 }
 

@@ -13,10 +13,10 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
-#include "libvelquor/api/buffer.h"
-#include "libvelquor/bridge/route.h"
+#include "libvelquor/base/buffer.h"
+#include "libvelquor/base/ids.h"
+#include "libvelquor/base/route.h"
 #include "libvelquor/export.h"
-#include "libvelquor/network_map/ids.h"
 
 namespace libvelquor {
 

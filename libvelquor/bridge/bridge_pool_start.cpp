@@ -1,7 +1,5 @@
 // Start of a bridge pool: the connection-setup request with its encrypted credentials, the initial
 // routes and their sockets, the first payload and the pool's timer.
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -18,18 +16,19 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/asio/ip/address_v6.hpp>
+#include <boost/endian/conversion.hpp>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"
-#include "libvelquor/bridge/proxy_protocol.h"
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/community_server.h"
 #include "libvelquor/network_map/final_server.h"
 #include "libvelquor/network_map/network_interface.h"
 #include "libvelquor/network_map/network_map.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor {
 
@@ -94,7 +93,7 @@ bool encrypt_credentials_in_place(uint8_t* data, std::size_t size, std::string_v
 }
 
 std::string ipv4_text_from_network_order(uint32_t address) {
-  return boost::asio::ip::address_v4(ntohl(address)).to_string();
+  return boost::asio::ip::address_v4(boost::endian::big_to_native(address)).to_string();
 }
 
 std::string ipv6_text(const std::array<uint8_t, 16>& bytes) {

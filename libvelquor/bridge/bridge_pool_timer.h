@@ -5,7 +5,7 @@
 
 #include <boost/asio/steady_timer.hpp>
 
-#include "libvelquor/webservice/with_io_context.h"
+#include "libvelquor/base/with_io_context.h"
 
 namespace libvelquor {
 

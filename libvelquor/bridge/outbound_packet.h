@@ -8,7 +8,7 @@
 
 #include <boost/container/small_vector.hpp>
 
-#include "libvelquor/bridge/packet_bytes.h"
+#include "libvelquor/wire/packet_bytes.h"
 
 namespace libvelquor {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 
 namespace libvelquor {
 

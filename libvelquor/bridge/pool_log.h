@@ -7,7 +7,7 @@
 
 #include <boost/system/error_code.hpp>
 
-#include "libvelquor/api/error.h"
+#include "libvelquor/base/error.h"
 #include "libvelquor/export.h"
 
 namespace libvelquor {

@@ -12,10 +12,10 @@
 #include <limits>
 #include <stdexcept>
 
-#include "libvelquor/api/steady_clock.h"
+#include "libvelquor/base/steady_clock.h"
 #include "libvelquor/network_map/geo_dictionary.h"
 #include "libvelquor/network_map/network_map.h"
-#include "libvelquor/webservice/remote_pings_refresh.h"
+#include "libvelquor/network_map/remote_pings_refresh.h"
 #include "libvelquor/webservice/web_service.h"
 
 namespace libvelquor {

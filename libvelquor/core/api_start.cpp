@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "libvelquor/api/api.h"
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
 #include "libvelquor/api/startup_options.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/core/authentication_result.h"
 #include "libvelquor/core/login.h"
 #include "libvelquor/network_map/app.h"

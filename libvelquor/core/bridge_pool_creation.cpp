@@ -5,8 +5,8 @@
 #include <string>
 
 #include "libvelquor/api/api.h"
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/process_information.h"
 #include "libvelquor/network_map/app.h"
@@ -93,9 +93,9 @@ std::variant<Error, std::shared_ptr<BridgePool>> API::create_bridge_pool(
     const RegionID* region = std::get_if<RegionID>(&args.final_server);
     const uint8_t* continent = std::get_if<uint8_t>(&args.final_server);
     bool route_registered = false;
-    const int code = map->get_best_fs(*app, community_server.get(), region, continent,
-                                      args.destination, Port(args.port), id->value(), &fs_id,
-                                      &route_registered);
+    const int code =
+        map->get_best_fs(*app, community_server.get(), region, continent, args.destination,
+                         Port(args.port), id->value(), &fs_id, &route_registered);
     if (code != 0) {
       return Error("{}: {}", "Cannot find FS automatically", velquor_error_to_string(code));
     }

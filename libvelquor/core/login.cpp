@@ -8,8 +8,8 @@
 
 #include <utility>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/network_map/continent.h"
 #include "libvelquor/webservice/http_request.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "libvelquor/api/error.h"
+#include "libvelquor/base/borrowed_stop_flag.h"
+#include "libvelquor/base/error.h"
 #include "libvelquor/core/authentication_result.h"
-#include "libvelquor/webservice/borrowed_stop_flag.h"
 
 namespace Velquor_WebService_Protocol_L2 {
 class AuthRequest;

@@ -1,7 +1,7 @@
 #include "libvelquor/core/webservice_exports.h"
 
 #include "libvelquor/api/api.h"
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/webservice/web_service.h"
 
 libvelquor::Error velquor_webservice_mark_alert_as_read(libvelquor::API* api, int64_t timestamp) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "libvelquor/api/error.h"
+#include "libvelquor/base/error.h"
 #include "libvelquor/export.h"
 
 namespace libvelquor {

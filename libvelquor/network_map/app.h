@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "libvelquor/base/ids.h"
 #include "libvelquor/export.h"
 #include "libvelquor/network_map/catalogue_maps.h"
 #include "libvelquor/network_map/continent.h"
-#include "libvelquor/network_map/ids.h"
 #include "libvelquor/network_map/proto_forward.h"
 #include "libvelquor/network_map/region_to_discover.h"
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "libvelquor/api/api.h"
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
-#include "libvelquor/api/steady_clock.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
+#include "libvelquor/base/steady_clock.h"
 #include "libvelquor/network_map/bridge_pinger.h"
 #include "libvelquor/network_map/continent.h"
 #include "libvelquor/network_map/network_map.h"

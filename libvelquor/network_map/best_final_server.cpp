@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/community_server.h"
 #include "libvelquor/network_map/datacenter.h"

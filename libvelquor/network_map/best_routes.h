@@ -8,8 +8,8 @@
 #include <boost/container/flat_map.hpp>
 #include <boost/container/small_vector.hpp>
 
-#include "libvelquor/bridge/route.h"
-#include "libvelquor/network_map/ids.h"
+#include "libvelquor/base/ids.h"
+#include "libvelquor/base/route.h"
 
 namespace libvelquor {
 

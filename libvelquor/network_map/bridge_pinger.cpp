@@ -18,14 +18,14 @@
 #include <variant>
 
 #include "libvelquor/api/api.h"
-#include "libvelquor/api/buffer.h"
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
-#include "libvelquor/bridge/packet_buffer.h"
-#include "libvelquor/bridge/packet_buffer_writer.h"
+#include "libvelquor/base/buffer.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/network_map/icmp_pinger.h"
 #include "libvelquor/network_map/local_endpoint_cache.h"
 #include "libvelquor/network_map/ping_protocols.h"
+#include "libvelquor/wire/packet_buffer.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
 
 namespace libvelquor {
 

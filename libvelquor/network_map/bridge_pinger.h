@@ -5,12 +5,12 @@
 #include <functional>
 #include <memory>
 
-#include "libvelquor/api/error.h"
-#include "libvelquor/api/types.h"
+#include "libvelquor/base/borrowed_stop_flag.h"
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/ping.h"
+#include "libvelquor/base/types.h"
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/network_interface.h"
-#include "libvelquor/network_map/ping.h"
-#include "libvelquor/webservice/borrowed_stop_flag.h"
 
 namespace libvelquor {
 

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "libvelquor/base/ids.h"
 #include "libvelquor/export.h"
 #include "libvelquor/network_map/continent.h"
 #include "libvelquor/network_map/country_code.h"
 #include "libvelquor/network_map/dual_stack_ping.h"
-#include "libvelquor/network_map/ids.h"
 #include "libvelquor/network_map/proto_forward.h"
 
 namespace libvelquor {

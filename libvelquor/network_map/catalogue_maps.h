@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "libvelquor/network_map/ids.h"
+#include "libvelquor/base/ids.h"
 
 namespace libvelquor {
 

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/network_map/network_map.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 

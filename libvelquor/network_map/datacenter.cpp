@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "libvelquor/base/ids.h"
 #include "libvelquor/export.h"
-#include "libvelquor/network_map/ids.h"
 #include "libvelquor/network_map/ip_range_set.h"
 #include "libvelquor/network_map/proto_forward.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "libvelquor/base/ping.h"
 #include "libvelquor/export.h"
-#include "libvelquor/network_map/ping.h"
 
 namespace libvelquor {
 

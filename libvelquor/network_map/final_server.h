@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string>
 
+#include "libvelquor/base/ids.h"
 #include "libvelquor/export.h"
 #include "libvelquor/network_map/continent.h"
-#include "libvelquor/network_map/ids.h"
 #include "libvelquor/network_map/proto_forward.h"
 
 namespace libvelquor {

@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "libvelquor/api/log.h"
-#include "libvelquor/api/steady_clock.h"
+#include "libvelquor/base/log.h"
+#include "libvelquor/base/steady_clock.h"
 #include "libvelquor/network_map/datacenter.h"
 #include "libvelquor/network_map/initial_data.h"
 #include "libvelquor/network_map/network_map.h"

@@ -1,14 +1,13 @@
 #include "libvelquor/network_map/icmp_pinger.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <boost/asio/io_context.hpp>
+#include <boost/endian/conversion.hpp>
 #include <cstring>
 #include <utility>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/platform/icmp_echo.h"
 
 namespace libvelquor {
@@ -61,7 +60,7 @@ int IcmpPinger::send_echo(std::shared_ptr<IcmpPinger> self,
     // The interface's address is in network order; no address lets the system choose.
     if (source && source->ipv4 != 0) {
       request.source.version = 4;
-      request.source.ipv4 = ntohl(source->ipv4);
+      request.source.ipv4 = boost::endian::big_to_native(source->ipv4);
     }
   } else {
     request.target.version = 6;

@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "libvelquor/api/types.h"
+#include "libvelquor/base/ping.h"
+#include "libvelquor/base/types.h"
 #include "libvelquor/network_map/network_interface.h"
-#include "libvelquor/network_map/ping.h"
 
 namespace boost::asio {
 class io_context;

@@ -6,8 +6,8 @@
 #include <new>
 #include <stdexcept>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
 
 namespace libvelquor {

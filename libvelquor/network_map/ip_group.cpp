@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
 
 namespace libvelquor {

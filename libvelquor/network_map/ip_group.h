@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "libvelquor/base/ids.h"
 #include "libvelquor/export.h"
-#include "libvelquor/network_map/ids.h"
 #include "libvelquor/network_map/ip_range_set.h"
 #include "libvelquor/network_map/proto_forward.h"
 

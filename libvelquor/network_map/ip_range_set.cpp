@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
 
 namespace libvelquor {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/export.h"
 
 // One (mask, network) pair while a range set is read; the caller lends a vector of these as

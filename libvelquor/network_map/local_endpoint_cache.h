@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "libvelquor/network_map/ids.h"
+#include "libvelquor/base/ids.h"
 
 namespace libvelquor {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "libvelquor/network_map/ids.h"
+#include "libvelquor/base/ids.h"
 
 namespace libvelquor {
 

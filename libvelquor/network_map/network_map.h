@@ -8,23 +8,23 @@
 #include <variant>
 #include <vector>
 
-#include "libvelquor/api/error.h"
-#include "libvelquor/api/types.h"
+#include "libvelquor/base/borrow_cell.h"
+#include "libvelquor/base/borrowed_stop_flag.h"
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/ids.h"
+#include "libvelquor/base/ping.h"
+#include "libvelquor/base/types.h"
 #include "libvelquor/export.h"
 #include "libvelquor/network_map/best_routes.h"
-#include "libvelquor/network_map/borrow_cell.h"
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/catalogue_maps.h"
 #include "libvelquor/network_map/continent.h"
 #include "libvelquor/network_map/dual_stack_ping.h"
 #include "libvelquor/network_map/final_server.h"
-#include "libvelquor/network_map/ids.h"
 #include "libvelquor/network_map/network_interface.h"
-#include "libvelquor/network_map/ping.h"
 #include "libvelquor/network_map/ping_protocols.h"
 #include "libvelquor/network_map/remote_pings.h"
 #include "libvelquor/network_map/route_estimate.h"
-#include "libvelquor/webservice/borrowed_stop_flag.h"
 
 namespace boost::asio {
 class io_context;

@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "libvelquor/api/api.h"
-#include "libvelquor/api/log.h"
 #include "libvelquor/api/startup_options.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/network_map/initial_data.h"
 #include "libvelquor/network_map/network_map.h"
 #include "libvelquor/network_map/server_info.h"

@@ -1,8 +1,9 @@
 #include "libvelquor/network_map/ping_session.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
+#include <boost/asio/ip/address_v4.hpp>
+#include <boost/asio/ip/address_v6.hpp>
+#include <boost/endian/conversion.hpp>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -10,8 +11,8 @@
 #include <utility>
 
 #include "libvelquor/api/api.h"
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/network_map.h"
 
@@ -30,13 +31,17 @@ Session& session_of(BridgePinger& pinger) {
 // " via <address>" when the interface has an address of the version, else nothing.
 std::string via_text(const NetworkInterface* network_interface, uint8_t ip_version) {
   if (network_interface == nullptr) return {};
-  char text[INET6_ADDRSTRLEN] = {};
+  std::string text;
   if (ip_version == 4 && network_interface->ipv4 != 0) {
-    ::inet_ntop(AF_INET, &network_interface->ipv4, text, sizeof(text));
+    // Stored in network order.
+    text = boost::asio::ip::address_v4(boost::endian::big_to_native(network_interface->ipv4))
+               .to_string();
   } else if (ip_version == 6 &&
              std::any_of(network_interface->ipv6.begin(), network_interface->ipv6.end(),
                          [](uint8_t byte) { return byte != 0; })) {
-    ::inet_ntop(AF_INET6, network_interface->ipv6.data(), text, sizeof(text));
+    boost::asio::ip::address_v6::bytes_type bytes;
+    std::copy(network_interface->ipv6.begin(), network_interface->ipv6.end(), bytes.begin());
+    text = boost::asio::ip::address_v6(bytes).to_string();
   } else {
     return {};
   }

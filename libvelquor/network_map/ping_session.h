@@ -8,15 +8,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "libvelquor/api/error.h"
-#include "libvelquor/api/types.h"
+#include "libvelquor/base/borrowed_stop_flag.h"
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/ids.h"
+#include "libvelquor/base/types.h"
 #include "libvelquor/export.h"
 #include "libvelquor/network_map/bridge_pinger.h"
 #include "libvelquor/network_map/continent.h"
 #include "libvelquor/network_map/dual_stack_ping.h"
-#include "libvelquor/network_map/ids.h"
 #include "libvelquor/network_map/ping_protocols.h"
-#include "libvelquor/webservice/borrowed_stop_flag.h"
 
 namespace libvelquor {
 

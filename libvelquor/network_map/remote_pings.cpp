@@ -6,7 +6,7 @@
 #include <exception>
 #include <type_traits>
 
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 
 namespace libvelquor {

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <optional>
 
+#include "libvelquor/base/borrow_cell.h"
+#include "libvelquor/base/ids.h"
+#include "libvelquor/base/ping.h"
 #include "libvelquor/export.h"
-#include "libvelquor/network_map/borrow_cell.h"
-#include "libvelquor/network_map/ids.h"
-#include "libvelquor/network_map/ping.h"
 #include "libvelquor/network_map/proto_forward.h"
 
 namespace libvelquor {

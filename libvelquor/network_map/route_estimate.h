@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "libvelquor/network_map/ping.h"
+#include "libvelquor/base/ping.h"
 
 namespace libvelquor {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "libvelquor/api/types.h"
-#include "libvelquor/network_map/ids.h"
+#include "libvelquor/base/ids.h"
+#include "libvelquor/base/types.h"
 
 // Records of accepted servers handed to the program during the map's construction. The texts
 // are views valid only during the callback.

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "libvelquor/api/types.h"
+#include "libvelquor/base/types.h"
 
 namespace boost::asio {
 class io_context;

@@ -16,7 +16,7 @@
 #include <mutex>
 #include <utility>
 
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/platform/icmp_message.h"
 
 namespace libvelquor {

@@ -14,10 +14,12 @@ constexpr int kLowestNiceness = 19;
 
 }  // namespace
 
-int set_current_thread_lowest_priority() {
+int set_current_thread_lowest_priority() { return set_current_thread_niceness(kLowestNiceness); }
+
+int set_current_thread_niceness(int niceness) {
   // On Linux the "process" of PRIO_PROCESS with a thread id is that thread alone.
   const auto thread_id = static_cast<id_t>(::syscall(SYS_gettid));
-  if (::setpriority(PRIO_PROCESS, thread_id, kLowestNiceness) != 0) return errno;
+  if (::setpriority(PRIO_PROCESS, thread_id, niceness) != 0) return errno;
   return 0;
 }
 

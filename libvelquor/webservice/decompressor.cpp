@@ -7,8 +7,8 @@
 #include <limits>
 #include <new>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 
 namespace libvelquor {
 
@@ -73,8 +73,7 @@ class Inflater {
       const uint64_t step = free_space - stream_.avail_out;
       // A step that reaches the member's end without output ends a complete member (for one
       // that inflates to nothing, the only step).
-      const bool complete_empty =
-          step == 0 && z == Z_STREAM_END && empty_ == EmptyMember::accepted;
+      const bool complete_empty = step == 0 && z == Z_STREAM_END && empty_ == EmptyMember::accepted;
       if (step == 0 && !complete_empty) {
         printf_error_line("[Decompressor] No bytes decompressed %d", z);
         return VELQUOR_E_NO_BYTES_DECOMPRESSED;

@@ -14,7 +14,7 @@
 #include <chrono>
 #include <limits>
 
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/log.h"
 
 namespace libvelquor {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "libvelquor/api/error.h"
+#include "libvelquor/base/borrowed_stop_flag.h"
+#include "libvelquor/base/error.h"
 #include "libvelquor/export.h"
-#include "libvelquor/webservice/borrowed_stop_flag.h"
 #include "libvelquor/webservice/http_request.h"
 
 namespace boost::asio {

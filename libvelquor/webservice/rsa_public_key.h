@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "libvelquor/api/error.h"
+#include "libvelquor/base/error.h"
 #include "libvelquor/export.h"
 
 typedef struct bio_st BIO;

@@ -1,6 +1,6 @@
 #include "libvelquor/webservice/server_event_response_reader.h"
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
 
 namespace libvelquor {

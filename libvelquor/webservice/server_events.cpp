@@ -4,8 +4,8 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <exception>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/webservice/proto/protobuf_stream_writer.h"
 #include "libvelquor/webservice/server_event_response_reader.h"
 #include "libvelquor/webservice/web_service.h"

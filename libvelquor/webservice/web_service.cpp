@@ -15,7 +15,7 @@
 #include <limits>
 #include <utility>
 
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/webservice/web_service_constants.h"
 
 namespace libvelquor {

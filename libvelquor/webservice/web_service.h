@@ -13,13 +13,13 @@
 #include <string>
 #include <variant>
 
-#include "libvelquor/api/error.h"
+#include "libvelquor/base/borrowed_stop_flag.h"
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/with_io_context.h"
 #include "libvelquor/export.h"
-#include "libvelquor/webservice/borrowed_stop_flag.h"
 #include "libvelquor/webservice/http_request.h"
 #include "libvelquor/webservice/https_connection.h"
 #include "libvelquor/webservice/web_service_endpoint.h"
-#include "libvelquor/webservice/with_io_context.h"
 
 namespace libvelquor {
 

@@ -15,7 +15,7 @@
 #include <variant>
 
 #include "libvelquor/api/update_response.h"
-#include "libvelquor/bridge/packet_buffer.h"
+#include "libvelquor/wire/packet_buffer.h"
 #include "libvelquor/network_map/initial_data.h"
 #include "libvelquor/platform/linux_icmp_echo.h"
 #include "libvelquor/webservice/decompressor.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 
 namespace libvelquor {
 

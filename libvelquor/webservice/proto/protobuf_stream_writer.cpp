@@ -5,7 +5,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 
 namespace libvelquor {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "libvelquor/api/buffer.h"
+#include "libvelquor/base/buffer.h"
 
 namespace libvelquor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <fmt/format.h>
 
-#include "libvelquor/api/error.h"
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/error_codes.h"
 
 namespace libvelquor {
 namespace {

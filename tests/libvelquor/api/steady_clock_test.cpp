@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "libvelquor/api/steady_clock.h"
+#include "libvelquor/base/steady_clock.h"
 
 TEST(SteadyClock, ElapsedIsWholeMillisecondsTruncated) {
   const int64_t now = velquor_steady_clock_now();

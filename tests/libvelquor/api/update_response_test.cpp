@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "libvelquor/api/error_codes.h"
 #include "libvelquor/api/update_response.h"
+#include "libvelquor/base/error_codes.h"
 
 namespace {
 

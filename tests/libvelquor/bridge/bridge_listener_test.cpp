@@ -15,10 +15,10 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/write.hpp>
 
-#include "libvelquor/api/buffer.h"
-#include "libvelquor/bridge/packet_buffer.h"
-#include "libvelquor/bridge/packet_buffer_writer.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/base/buffer.h"
+#include "libvelquor/wire/packet_buffer.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 #include "tests/libvelquor/bridge/bridge_test_util.h"
 
 namespace {

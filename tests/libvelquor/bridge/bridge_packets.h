@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "libvelquor/bridge/packet_buffer.h"
-#include "libvelquor/bridge/packet_buffer_writer.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/wire/packet_buffer.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor::bridge_packets {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "libvelquor/bridge/packet_buffer_writer.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 #include "tools/testbed/bridge/setup_request.h"
 
 namespace {

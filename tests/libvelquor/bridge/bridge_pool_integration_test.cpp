@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bridge_packets.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/wire/proxy_protocol.h"
 #include "pool_fixture.h"
 
 namespace libvelquor::pool_testing {

@@ -21,7 +21,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/socket_base.hpp>
 
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
 #include "libvelquor/bridge/outbound_packet.h"
 

@@ -8,9 +8,9 @@
 
 #include <boost/asio/ip/tcp.hpp>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/bridge/packet_buffer.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/wire/packet_buffer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 #include "pool_fixture.h"
 #include "tools/testbed/bridge/setup_request.h"
 

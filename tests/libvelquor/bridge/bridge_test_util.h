@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "libvelquor/bridge/buffer_view.h"
+#include "libvelquor/wire/buffer_view.h"
 
 namespace bridge_test {
 

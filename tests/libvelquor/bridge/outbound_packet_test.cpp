@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "libvelquor/bridge/outbound_packet.h"
-#include "libvelquor/bridge/packet_bytes.h"
+#include "libvelquor/wire/packet_bytes.h"
 
 namespace libvelquor {
 namespace {

@@ -1,4 +1,4 @@
-#include "libvelquor/bridge/packet_buffer_writer.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "libvelquor/api/buffer.h"
-#include "libvelquor/bridge/packet_vector_writer.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/base/buffer.h"
+#include "libvelquor/wire/packet_vector_writer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 #include "tests/libvelquor/bridge/bridge_test_util.h"
 
 namespace {

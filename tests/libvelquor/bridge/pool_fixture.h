@@ -33,7 +33,7 @@
 #include <boost/asio/write.hpp>
 
 #include "libvelquor/api/api.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"

@@ -8,9 +8,9 @@
 
 #include <boost/asio/error.hpp>
 
-#include "libvelquor/api/error.h"
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/bridge/pool_log.h"
 
 namespace libvelquor {

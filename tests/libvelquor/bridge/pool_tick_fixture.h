@@ -19,19 +19,19 @@
 #include <boost/asio/write.hpp>
 
 #include "bridge_packets.h"
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/log.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
-#include "libvelquor/bridge/packet_buffer.h"
 #include "libvelquor/bridge/process_information.h"
-#include "libvelquor/bridge/proxy_protocol.h"
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/final_server.h"
 #include "libvelquor/network_map/network_interface.h"
 #include "libvelquor/network_map/network_map.h"
+#include "libvelquor/wire/packet_buffer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor::tick_testing {
 

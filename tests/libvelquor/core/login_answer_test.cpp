@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/core/authentication_result.h"
 #include "libvelquor/core/login.h"
 #include "libvelquor/webservice/proto/protobuf_stream_writer.h"

@@ -1,6 +1,6 @@
 #include <boost/asio/ip/address_v6.hpp>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/network_map/community_server.h"
 #include "log_capture.h"
 #include "routes_fixture.h"

@@ -1,4 +1,4 @@
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "log_capture.h"
 #include "routes_fixture.h"
 

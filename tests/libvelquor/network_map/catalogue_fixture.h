@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "libvelquor/api/types.h"
+#include "libvelquor/base/types.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 
 namespace libvelquor::testing {

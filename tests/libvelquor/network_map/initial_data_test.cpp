@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue_fixture.h"
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/network_map/initial_data.h"
 #include "log_capture.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/network_map/datacenter.h"
 #include "libvelquor/network_map/ip_group.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"

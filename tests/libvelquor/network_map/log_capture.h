@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/log.h"
 
 namespace libvelquor::testing {
 

@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "libvelquor/base/ids.h"
 #include "libvelquor/network_map/dual_stack_ping.h"
-#include "libvelquor/network_map/ids.h"
 #include "libvelquor/network_map/ping_protocols.h"
 #include "libvelquor/network_map/route_estimate.h"
 

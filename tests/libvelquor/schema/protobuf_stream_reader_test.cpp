@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
 #include "libvelquor/webservice/proto/protobuf_stream_writer.h"
 

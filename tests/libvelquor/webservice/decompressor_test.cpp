@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "tests/libvelquor/webservice/gzip_fixture.h"
 #include "tests/libvelquor/webservice/test_support.h"
 
@@ -124,8 +124,7 @@ TEST(Decompressor, EmptyMemberIsAnErrorUnlessAcceptedAndOnlyWhenComplete) {
   const Case cases[] = {
       {"complete, refused", empty, EmptyMember::refused, VELQUOR_E_NO_BYTES_DECOMPRESSED},
       {"complete, accepted", empty, EmptyMember::accepted, VELQUOR_E_SUCCESS},
-      {"header only", empty.substr(0, 10), EmptyMember::accepted,
-       VELQUOR_E_NO_BYTES_DECOMPRESSED},
+      {"header only", empty.substr(0, 10), EmptyMember::accepted, VELQUOR_E_NO_BYTES_DECOMPRESSED},
       {"trailer cut", empty.substr(0, empty.size() - 1), EmptyMember::accepted,
        VELQUOR_E_NO_BYTES_DECOMPRESSED},
       {"damaged block", damaged_block, EmptyMember::accepted, VELQUOR_E_ZLIB_INFLATE},

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 #include "libvelquor/webservice/rsa_public_key.h"
 #include "libvelquor/webservice/server_event_response_reader.h"

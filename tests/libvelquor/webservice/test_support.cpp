@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/log.h"
 
 namespace velquor_test {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <variant>
 
-#include "libvelquor/api/buffer.h"
-#include "libvelquor/bridge/buffer_view.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/base/buffer.h"
+#include "libvelquor/wire/buffer_view.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor::proxy_protocol {
 

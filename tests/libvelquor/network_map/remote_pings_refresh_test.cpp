@@ -1,4 +1,4 @@
-#include "libvelquor/webservice/remote_pings_refresh.h"
+#include "libvelquor/network_map/remote_pings_refresh.h"
 
 #include <gtest/gtest.h>
 

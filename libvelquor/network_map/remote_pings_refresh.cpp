@@ -1,8 +1,4 @@
-#include "libvelquor/webservice/remote_pings_refresh.h"
-
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include "libvelquor/network_map/remote_pings_refresh.h"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/post.hpp>
@@ -12,11 +8,12 @@
 #include <exception>
 #include <memory>
 
-#include "libvelquor/api/error_codes.h"
-#include "libvelquor/api/log.h"
-#include "libvelquor/api/steady_clock.h"
+#include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/log.h"
+#include "libvelquor/base/steady_clock.h"
 #include "libvelquor/network_map/network_map.h"
 #include "libvelquor/network_map/remote_pings.h"
+#include "libvelquor/platform/thread_priority.h"
 #include "libvelquor/webservice/decompressor.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 #include "libvelquor/webservice/web_service.h"
@@ -33,8 +30,7 @@ namespace {
 constexpr int kUnpackerNice = 5;
 
 void lower_unpacker_priority() {
-  const auto thread_id = static_cast<id_t>(syscall(SYS_gettid));
-  if (setpriority(PRIO_PROCESS, thread_id, kUnpackerNice) == 0) {
+  if (set_current_thread_niceness(kUnpackerNice) == 0) {
     log_debug_line("[NerworkMap] Reduced priority of the thread to unpack remote pings.");
   } else {
     log_error_line("[NerworkMap] Cannot reduce unpacker thread priority.");
@@ -58,8 +54,7 @@ void unpack_remote_pings(const std::shared_ptr<asio::io_context>& io_context,
     size_t size = 0;
     // A message without entries serializes to no bytes: its complete gzip member inflates to
     // nothing and installs four empty tables.
-    const int code =
-        decompress_gzip(body.data(), body.size(), &raw, &size, EmptyMember::accepted);
+    const int code = decompress_gzip(body.data(), body.size(), &raw, &size, EmptyMember::accepted);
     if (code != VELQUOR_E_SUCCESS) {
       log_error_fmt("[WebService] Cannot decompress remote pings: {}",
                     velquor_error_to_string(code));

@@ -1,4 +1,4 @@
-#include "libvelquor/api/buffer.h"
+#include "libvelquor/base/buffer.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "libvelquor/base/borrowed_stop_flag.h"
 #include "libvelquor/export.h"
-#include "libvelquor/webservice/borrowed_stop_flag.h"
 
 namespace libvelquor {
 

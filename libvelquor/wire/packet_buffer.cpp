@@ -1,12 +1,12 @@
-#include "libvelquor/bridge/packet_buffer.h"
+#include "libvelquor/wire/packet_buffer.h"
 
 #include <cstring>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "libvelquor/bridge/packet_buffer_writer.h"
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor::proxy_protocol {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "libvelquor/api/buffer.h"
-#include "libvelquor/bridge/buffer_view.h"
+#include "libvelquor/base/buffer.h"
+#include "libvelquor/wire/buffer_view.h"
 
 namespace libvelquor::proxy_protocol {
 

@@ -1,4 +1,4 @@
-#include "libvelquor/api/log.h"
+#include "libvelquor/base/log.h"
 
 #include <atomic>
 #include <cstdarg>

@@ -1,4 +1,4 @@
-#include "libvelquor/bridge/packet_buffer_writer.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
 
 #include <bit>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor::proxy_protocol {
 

@@ -1,4 +1,4 @@
-#include "libvelquor/api/steady_clock.h"
+#include "libvelquor/base/steady_clock.h"
 
 #include <chrono>
 

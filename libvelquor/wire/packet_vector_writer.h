@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "libvelquor/bridge/packet_bytes.h"
+#include "libvelquor/wire/packet_bytes.h"
 
 namespace libvelquor::proxy_protocol {
 

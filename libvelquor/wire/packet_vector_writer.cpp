@@ -1,8 +1,8 @@
-#include "libvelquor/bridge/packet_vector_writer.h"
+#include "libvelquor/wire/packet_vector_writer.h"
 
 #include <stdexcept>
 
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor::proxy_protocol {
 

@@ -1,4 +1,4 @@
-#include "libvelquor/api/error_codes.h"
+#include "libvelquor/base/error_codes.h"
 
 #include <array>
 

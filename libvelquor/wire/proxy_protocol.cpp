@@ -1,8 +1,8 @@
-#include "libvelquor/bridge/proxy_protocol.h"
+#include "libvelquor/wire/proxy_protocol.h"
 
 #include <algorithm>
 
-#include "libvelquor/bridge/packet_buffer_writer.h"
+#include "libvelquor/wire/packet_buffer_writer.h"
 
 namespace libvelquor::proxy_protocol {
 

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "libvelquor/export.h"
+
+// Integer error codes of the library's lower layers; 0 is success. Codes without a constant
+// (31, 52, 61, 64, 66, 71, 90) are unused and have no text of their own.
+
+constexpr int VELQUOR_E_SUCCESS = 0;
+constexpr int VELQUOR_E_EXCEPTION = 1;
+constexpr int VELQUOR_E_BUFFER_TOO_SMALL = 2;
+constexpr int VELQUOR_E_NOT_INITIALIZED = 3;
+constexpr int VELQUOR_E_INVALID_INPUT = 4;
+constexpr int VELQUOR_E_INVALID_REMOTE_DATA = 5;
+constexpr int VELQUOR_E_NOT_AVAILABLE = 6;
+constexpr int VELQUOR_E_NO_BUFFER = 7;
+constexpr int VELQUOR_E_BAD_IP_RANGE = 8;
+constexpr int VELQUOR_E_UNDERLYING_LIBRARY = 9;
+constexpr int VELQUOR_E_REJECTED = 10;
+constexpr int VELQUOR_E_NO_MEMORY = 11;
+constexpr int VELQUOR_E_OUT_OF_RANGE = 12;
+constexpr int VELQUOR_E_TIMEOUT = 13;
+constexpr int VELQUOR_E_ALREADY_INITIALIZED = 14;
+constexpr int VELQUOR_E_NOT_ENOUGH_DATA = 15;
+constexpr int VELQUOR_E_NOT_FOUND = 16;
+constexpr int VELQUOR_E_NOT_STARTED = 17;
+constexpr int VELQUOR_E_BAD_WIRE_TYPE = 18;
+constexpr int VELQUOR_E_USER_UNDEFINED = 19;
+constexpr int VELQUOR_E_CALLBACK_NOT_DEFINED = 20;
+constexpr int VELQUOR_E_NOT_SUPPORTED = 21;
+constexpr int VELQUOR_E_MESSAGE_TOO_LONG = 22;
+constexpr int VELQUOR_E_UNINITIALIZED_ERROR = 23;
+constexpr int VELQUOR_E_BAD_HTTP_RESPONSE = 24;
+constexpr int VELQUOR_E_BAD_PUBLIC_KEY = 25;
+constexpr int VELQUOR_E_BAD_ENCRYPTED_DATA_SIZE = 26;
+constexpr int VELQUOR_E_NUMERIC_OVERFLOW = 27;
+constexpr int VELQUOR_E_LIFETIME_EXCEEDED = 28;
+constexpr int VELQUOR_E_SEQUENCE_NOT_FOLLOWED = 29;
+constexpr int VELQUOR_E_COROUTINE_SUSPENDED = 30;
+constexpr int VELQUOR_E_ADDRESS_FAMILY_NOT_SUPPORTED = 32;
+constexpr int VELQUOR_E_ADDRESS_IN_USE = 33;
+constexpr int VELQUOR_E_ALREADY_CONNECTED = 34;
+constexpr int VELQUOR_E_ALREADY_IN_PROGRESS = 35;
+constexpr int VELQUOR_E_BROKEN_PIPE = 36;
+constexpr int VELQUOR_E_CONNECTION_ABORTED = 37;
+constexpr int VELQUOR_E_CONNECTION_REFUSED = 38;
+constexpr int VELQUOR_E_CONNECTION_RESET = 39;
+constexpr int VELQUOR_E_BAD_DESCRIPTOR = 40;
+constexpr int VELQUOR_E_BAD_ADDRESS = 41;
+constexpr int VELQUOR_E_HOST_UNREACHABLE = 42;
+constexpr int VELQUOR_E_IN_PROGRESS = 43;
+constexpr int VELQUOR_E_INTERRUPTED = 44;
+constexpr int VELQUOR_E_INVALID_ARGUMENT = 45;
+constexpr int VELQUOR_E_NAME_TOO_LONG = 46;
+constexpr int VELQUOR_E_NETWORK_DOWN = 47;
+constexpr int VELQUOR_E_NETWORK_RESET = 48;
+constexpr int VELQUOR_E_NETWORK_UNREACHABLE = 49;
+constexpr int VELQUOR_E_TOO_MANY_OPEN_FILES = 50;
+constexpr int VELQUOR_E_NO_BUFFER_SPACE = 51;
+constexpr int VELQUOR_E_NOT_PERMITTED = 53;
+constexpr int VELQUOR_E_NO_PROTOCOL_OPTION = 54;
+constexpr int VELQUOR_E_NO_SUCH_DEVICE = 55;
+constexpr int VELQUOR_E_NOT_CONNECTED = 56;
+constexpr int VELQUOR_E_NOT_SOCKET = 57;
+constexpr int VELQUOR_E_OPERATION_ABORTED = 58;
+constexpr int VELQUOR_E_OPERATION_NOT_SUPPORTED = 59;
+constexpr int VELQUOR_E_SHUT_DOWN = 60;
+constexpr int VELQUOR_E_WOULD_BLOCK = 62;
+constexpr int VELQUOR_E_HOST_NOT_FOUND = 63;
+constexpr int VELQUOR_E_NO_DATA = 65;
+constexpr int VELQUOR_E_SERVICE_NOT_FOUND = 67;
+constexpr int VELQUOR_E_SOCKET_TYPE_NOT_SUPPORTED = 68;
+constexpr int VELQUOR_E_ALREADY_OPEN = 69;
+constexpr int VELQUOR_E_END_OF_FILE = 70;
+constexpr int VELQUOR_E_BAD_FORMAT = 72;
+constexpr int VELQUOR_E_PATH_UNDEFINED = 73;
+constexpr int VELQUOR_E_SERIALIZATION = 74;
+constexpr int VELQUOR_E_USERSPACE_OBJECT_NOT_CREATED = 75;
+constexpr int VELQUOR_E_USERSPACE_OBJECT_NOT_DEFINED = 76;
+constexpr int VELQUOR_E_CLOSED = 77;
+constexpr int VELQUOR_E_NOT_IMPLEMENTED = 78;
+constexpr int VELQUOR_E_NULL_POINTER = 79;
+constexpr int VELQUOR_E_SOCKET_CREATION = 80;
+constexpr int VELQUOR_E_INCOMPLETE_PACKET = 81;
+constexpr int VELQUOR_E_CORRUPTED_PACKET = 82;
+constexpr int VELQUOR_E_ASSERTION_FAILED = 83;
+constexpr int VELQUOR_E_NEED_READ_MORE = 84;
+constexpr int VELQUOR_E_NEED_WRITE_MORE = 85;
+constexpr int VELQUOR_E_BAD_IP_VERSION = 86;
+constexpr int VELQUOR_E_BAD_PROTOCOL = 87;
+constexpr int VELQUOR_E_ALREADY_USED = 88;
+constexpr int VELQUOR_E_ALREADY_ADDED = 89;
+constexpr int VELQUOR_E_NEW_RETURNED_NULL = 91;
+constexpr int VELQUOR_E_UNEXPECTED_END = 92;
+constexpr int VELQUOR_E_BAD_ARRAY_LENGTH = 93;
+constexpr int VELQUOR_E_SKIP_FIELD = 94;
+constexpr int VELQUOR_E_PACKED_UINT32 = 95;
+constexpr int VELQUOR_E_PACKED_INT32 = 96;
+constexpr int VELQUOR_E_NOT_SORTED = 97;
+constexpr int VELQUOR_E_MISMATCH_ARRAY_LENGTHS = 98;
+constexpr int VELQUOR_E_REQUIRED_FIELD_MISSING = 99;
+constexpr int VELQUOR_E_ZLIB_NOT_INITIALIZED = 100;
+constexpr int VELQUOR_E_ZLIB_INFLATE = 101;
+constexpr int VELQUOR_E_NO_BYTES_DECOMPRESSED = 102;
+constexpr int VELQUOR_E_EXPECTED_ZSTREAM_END = 103;
+constexpr int VELQUOR_E_SSL_STARTUP = 104;
+constexpr int VELQUOR_E_SSL_HANDSHAKE = 105;
+constexpr int VELQUOR_E_MUTEX_LOCK = 106;
+constexpr int VELQUOR_E_EVENT_WAIT = 107;
+constexpr int VELQUOR_E_BUFFER_OVERRUN = 108;
+constexpr int VELQUOR_E_SMALL_ARENA = 109;
+constexpr int VELQUOR_E_NO_ARENA_MEMORY = 110;
+constexpr int VELQUOR_E_BAD_IP_MASK_LENGTH = 111;
+constexpr int VELQUOR_E_BAD_NARROWING = 112;
+constexpr int VELQUOR_E_BAD_ENUM_VALUE = 113;
+constexpr int VELQUOR_E_TOO_MANY_BRIDGE_POOLS = 114;
+constexpr int VELQUOR_E_APP_HAS_NO_REGIONS = 115;
+constexpr int VELQUOR_E_INITIAL_ROUTES_NOT_FOUND = 116;
+constexpr int VELQUOR_E_LAST = 116;
+
+// The fixed English text of a code; never null. Unknown codes give
+// "String description of the error is not defined".
+VELQUOR_EXTERN_C const char* velquor_error_to_string(int code);
+// Same as velquor_error_to_string.
+VELQUOR_EXTERN_C const char* velquor_get_error_string(int code);
