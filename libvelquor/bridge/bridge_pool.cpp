@@ -148,12 +148,7 @@ BridgePool::TimePoint BridgePool::now() const {
 }
 
 std::vector<std::shared_ptr<BridgePoolSocket>> BridgePool::get_sockets() const {
-  std::vector<std::shared_ptr<BridgePoolSocket>> result;
-  result.reserve(sockets.size());
-  for (const auto& socket : sockets) {
-    if (socket) result.push_back(socket);
-  }
-  return result;
+  return sockets.occupied();
 }
 
 std::size_t BridgePool::get_outbound_packet_count() const {
@@ -161,17 +156,10 @@ std::size_t BridgePool::get_outbound_packet_count() const {
   return outbound_packets.size();
 }
 
-void BridgePool::set_socket_slot_count(std::size_t count) {
-  if (sockets.empty()) sockets.resize(count);
-}
+void BridgePool::set_socket_slot_count(std::size_t count) { sockets.size_once(count); }
 
 Error BridgePool::add_socket(std::shared_ptr<BridgePoolSocket> socket) {
-  for (auto& slot : sockets) {
-    if (!slot) {
-      slot = std::move(socket);
-      return Error::success();
-    }
-  }
+  if (sockets.add(std::move(socket))) return Error::success();
   return Error::fixed("Not enough space to allocate new bridge socket");
 }
 
@@ -227,6 +215,9 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
                                             BufferView view,
                                             const pp::PacketBuffer::CompletePacket& packet,
                                             TimePoint now) {
+  // Every packet is a sign of a live bridge but a refused setup: a pool whose bridges all refuse
+  // ends with "No alive bridges" instead of starting replacements for as long as it is open.
+  const TimePoint heard_before = last_received_from_bridges_at;
   last_received_from_bridges_at = now;
   if (socket->has_flag(BridgePoolSocket::kClosed)) {
     log_error_fmt("[BridgePool #{}] Prevented attempt to process message from closed socket {}",
@@ -248,10 +239,12 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
   const uint32_t code = pp::read_u32(message_id);
   const auto field = [&](uint32_t field_id) { return fields.get(field_id); };
   switch (code) {
-    case pp::message_code::connection_setup_response:
-      process_connection_setup_response(
-          socket, static_cast<int32_t>(pp::read_u32(field(pp::field_id::status))));
+    case pp::message_code::connection_setup_response: {
+      const auto status = static_cast<int32_t>(pp::read_u32(field(pp::field_id::status)));
+      if (status != pp::setup_status::accepted) last_received_from_bridges_at = heard_before;
+      process_connection_setup_response(socket, status);
       break;
+    }
     case pp::message_code::server_port_changed: {
       const Error error =
           process_server_port_changed(socket, pp::read_u16(field(pp::field_id::new_port)));
@@ -410,9 +403,8 @@ void BridgePool::close(const char* reason) {
     // One budget for all sockets: a close blocks the I/O thread for a bounded time in total.
     const auto flush_deadline =
         std::chrono::steady_clock::now() + BridgePoolSocket::kSynchronousFlushBudget;
-    for (auto& slot : sockets) {
-      std::shared_ptr<BridgePoolSocket> socket = std::move(slot);
-      slot.reset();
+    for (std::size_t index = 0; index < sockets.size(); ++index) {
+      std::shared_ptr<BridgePoolSocket> socket = sockets.take(index);
       if (!socket) continue;
       if (is_original_conn_tcp()) {
         // The bridges need not confirm what a closed pool can no longer retransmit.

@@ -20,8 +20,11 @@
 #include "libvelquor/base/ping.h"
 #include "libvelquor/base/route.h"
 #include "libvelquor/base/types.h"
+#include "libvelquor/bridge/downstream_order.h"
 #include "libvelquor/bridge/outbound_packet.h"
 #include "libvelquor/bridge/pool_log.h"
+#include "libvelquor/bridge/retransmission_requests.h"
+#include "libvelquor/bridge/socket_slots.h"
 #include "libvelquor/export.h"
 #include "libvelquor/wire/buffer_view.h"
 #include "libvelquor/wire/packet_buffer.h"
@@ -116,7 +119,7 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   uint8_t get_flags() const noexcept { return flags; }
   bool is_closed() const noexcept { return (flags & kClosed) != 0; }
   uint32_t get_unconfirmed_data_packets() const noexcept { return unconfirmed_data_packets; }
-  uint64_t get_next_downstream_number() const noexcept { return next_downstream_number; }
+  uint64_t get_next_downstream_number() const noexcept { return downstream_order.next(); }
   uint64_t get_last_upstream_number() const noexcept { return last_upstream_number; }
   std::size_t get_outbound_packet_count() const;
   TimePoint get_created_at() const noexcept { return created_at; }
@@ -211,6 +214,10 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
                                 const boost::system::error_code& error);
   int process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
                                        const proxy_protocol::PacketFields& fields, TimePoint now);
+  // Confirms a received data packet when its sender asked for it and the pool is open.
+  int send_confirmation_if_needed(const std::shared_ptr<BridgePoolSocket>& socket,
+                                  const proxy_protocol::PacketFields& fields, uint64_t number,
+                                  TimePoint now);
   void process_payload_from_original_remote_peer(const uint8_t* data, std::size_t size,
                                                  TimePoint now);
   void process_tcp_fin_from_original_remote_peer();
@@ -250,11 +257,10 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   std::weak_ptr<void> timer;  // the running timer loop's steady timer
   uint8_t flags = 0;
   uint8_t rst_flags = 0;
-  std::vector<std::shared_ptr<BridgePoolSocket>> sockets;
+  SocketSlots<std::shared_ptr<BridgePoolSocket>> sockets;
   BorrowCell outbound_borrow;
   std::deque<std::shared_ptr<OutboundPacket>> outbound_packets;
   uint32_t unconfirmed_data_packets = 0;  // 32 bits: an unpaused UDP flow can exceed 65535
-  uint64_t next_downstream_number = 1;
   uint64_t last_upstream_number = 0;
   std::array<uint8_t, 16> session_gid{};
   DesiredRoutes desired_routes;
@@ -265,10 +271,9 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   TimePoint last_udp_upstream_payload_at{};
   TimePoint last_udp_downstream_payload_at{};
   std::vector<BridgeServerID> bridges_disallowed_as_spare;
-  std::map<uint64_t, std::shared_ptr<std::vector<uint8_t>>> pending_downstream_packets;
-  std::size_t pending_downstream_bytes = 0;
-  std::map<uint64_t, TimePoint> missing_udp_numbers;
-  std::unordered_map<uint64_t, std::unordered_set<const BridgePoolSocket*>> retransmission_requests;
+  DownstreamOrder downstream_order{DownstreamOrder::Limits{
+      kReceiveWindow, kMaxPendingDownstreamBytes, kMissingUdpNumberLifetime}};
+  RetransmissionRequests retransmission_requests;
 };
 
 }  // namespace libvelquor

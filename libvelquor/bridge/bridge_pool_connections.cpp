@@ -79,9 +79,8 @@ Error BridgePool::initiate_new_bridge_connection(
   const uint32_t pid = id.value();
 
   // 1.
-  const auto slot = std::find(sockets.begin(), sockets.end(), nullptr);
-  if (slot == sockets.end()) return Error::fixed("Not enough space to allocate new bridge socket");
-  const std::size_t slot_index = static_cast<std::size_t>(slot - sockets.begin());
+  const std::optional<std::size_t> slot_index = sockets.first_free();
+  if (!slot_index) return Error::fixed("Not enough space to allocate new bridge socket");
 
   // 2. From here on, a failure drops the socket with this call.
   auto socket =
@@ -204,7 +203,7 @@ Error BridgePool::initiate_new_bridge_connection(
   }
 
   // 11.
-  sockets[slot_index] = std::move(socket);
+  sockets.put(*slot_index, std::move(socket));
   return Error::success();
 }
 

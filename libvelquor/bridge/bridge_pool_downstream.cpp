@@ -196,10 +196,10 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
   const uint64_t number = pp::read_u64(fields.get(pp::field_id::packet_number));
   const BufferView payload = fields.get(pp::field_id::payload);
   if (number != 0 && payload.size != 0) {
-    const uint64_t expected = next_downstream_number;
+    const uint64_t expected = downstream_order.next();
     // A number far beyond what can be outstanding is a broken or hostile peer: acting on it would
     // make loops and maps as large as the jump.
-    if (number > expected && number - expected > kReceiveWindow) {
+    if (downstream_order.beyond_window(number)) {
       log_error_fmt(
           "[BridgePool #{}] Packet {} from socket {} is beyond the receive window (expected {})",
           id.value(), number, address, expected);
@@ -207,93 +207,94 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
       return VELQUOR_E_CORRUPTED_PACKET;
     }
     if (is_original_conn_tcp()) {
-      if (number < expected) {
-        log_debug_fmt("[BridgePool #{}] Received duplicate packet {} from BS via socket {}",
-                      id.value(), number, address);
-      } else {
-        if (number == expected) {
+      DownstreamOrder::TcpArrival arrival;
+      try {
+        arrival = downstream_order.arrive_tcp(number, payload.data, payload.size);
+      } catch (const std::exception& exception) {
+        return and_log_exception("Cannot save out-of-order TCP-packet", exception);
+      }
+      switch (arrival) {
+        case DownstreamOrder::TcpArrival::delivered_before:
+          log_debug_fmt("[BridgePool #{}] Received duplicate packet {} from BS via socket {}",
+                        id.value(), number, address);
+          return send_confirmation_if_needed(socket, fields, number, time);
+        case DownstreamOrder::TcpArrival::next:
           log_debug_fmt("[BridgePool #{}] Received new packet {} from BS via socket {} ({} bytes)",
                         id.value(), number, address, payload.size);
           process_payload_from_original_remote_peer(payload.data, payload.size, time);
-          ++next_downstream_number;
-          while (!pending_downstream_packets.empty() &&
-                 pending_downstream_packets.begin()->first == next_downstream_number) {
-            auto node = pending_downstream_packets.extract(pending_downstream_packets.begin());
-            pending_downstream_bytes -= node.mapped()->size();
+          downstream_order.delivered();
+          while (const DownstreamOrder::Payload waiting = downstream_order.take_next_waiting()) {
             log_debug_fmt(
                 "[BridgePool #{}] Restore pending downstream packet {} (left: {} packets)",
-                id.value(), node.key(), pending_downstream_packets.size());
-            process_payload_from_original_remote_peer(node.mapped()->data(), node.mapped()->size(),
-                                                      time);
-            ++next_downstream_number;
+                id.value(), downstream_order.next(), downstream_order.waiting_count());
+            process_payload_from_original_remote_peer(waiting->data(), waiting->size(), time);
+            downstream_order.delivered();
             if (is_closed()) break;
           }
-        } else if (pending_downstream_packets.count(number) != 0) {
+          break;
+        case DownstreamOrder::TcpArrival::waiting_already:
           log_debug_fmt(
               "[BridgePool #{}] Received out-of-order duplicate packet {} from BS via socket {}",
               id.value(), number, address);
-        } else {
-          if (pending_downstream_bytes + payload.size > kMaxPendingDownstreamBytes) {
-            fail_socket(socket, "Too much out-of-order data from the bridges");
-            return VELQUOR_E_NO_BUFFER_SPACE;
-          }
-          try {
-            pending_downstream_packets.emplace(
-                number, std::make_shared<std::vector<uint8_t>>(payload.begin(), payload.end()));
-            pending_downstream_bytes += payload.size;
-          } catch (const std::exception& exception) {
-            return and_log_exception("Cannot save out-of-order TCP-packet", exception);
-          }
+          break;
+        case DownstreamOrder::TcpArrival::over_budget:
+          fail_socket(socket, "Too much out-of-order data from the bridges");
+          return VELQUOR_E_NO_BUFFER_SPACE;
+        case DownstreamOrder::TcpArrival::stored: {
           log_debug_fmt(
               "[BridgePool #{}] Store packet {} from socket {} because expected packet {} "
               "(pending: {} packets)",
-              id.value(), number, address, expected, pending_downstream_packets.size());
-          const uint64_t last = pending_downstream_packets.begin()->first - 1;
+              id.value(), number, address, expected, downstream_order.waiting_count());
+          const uint64_t last = downstream_order.first_waiting() - 1;
           if (const int code = send_retransmission_request_if_not_requested_yet(
-                  socket, next_downstream_number, last, time);
+                  socket, downstream_order.next(), last, time);
               code != 0) {
             return and_log_error("Cannot send send retransmission request", code);
           }
+          break;
         }
-        if (!retransmission_requests.empty()) retransmission_requests.erase(number);
       }
+      retransmission_requests.arrived(number);
     } else if (is_original_conn_udp()) {
-      if (number == expected) {
-        log_debug_fmt(
-            "[BridgePool #{}] Received expected packet {} from BS via socket {} ({} bytes)",
-            id.value(), number, address, payload.size);
-        next_downstream_number = number + 1;
+      DownstreamOrder::UdpArrival arrival;
+      try {
+        arrival = downstream_order.arrive_udp(number, time);
+      } catch (const std::exception& exception) {
+        return and_log_exception("Cannot remember missing UDP packet number", exception);
+      }
+      switch (arrival) {
+        case DownstreamOrder::UdpArrival::next:
+          log_debug_fmt(
+              "[BridgePool #{}] Received expected packet {} from BS via socket {} ({} bytes)",
+              id.value(), number, address, payload.size);
+          break;
+        case DownstreamOrder::UdpArrival::ahead:
+          log_debug_fmt(
+              "[BridgePool #{}] Received out-of-order packet {} from BS via socket {} ({} bytes)",
+              id.value(), number, address, payload.size);
+          break;
+        case DownstreamOrder::UdpArrival::late:
+          log_debug_fmt(
+              "[BridgePool #{}] Received missing packet {} from BS via socket {} ({} bytes), left "
+              "{} missing packets",
+              id.value(), number, address, payload.size, downstream_order.skipped_count());
+          break;
+        case DownstreamOrder::UdpArrival::duplicate:
+          log_debug_fmt("[BridgePool #{}] Received duplicate packet {} from BS via socket {}",
+                        id.value(), number, address);
+          break;
+      }
+      if (arrival != DownstreamOrder::UdpArrival::duplicate) {
         process_payload_from_original_remote_peer(payload.data, payload.size, time);
-      } else if (number > expected) {
-        log_debug_fmt(
-            "[BridgePool #{}] Received out-of-order packet {} from BS via socket {} ({} bytes)",
-            id.value(), number, address, payload.size);
-        std::erase_if(missing_udp_numbers, [&](const auto& entry) {
-          return time - entry.second >= kMissingUdpNumberLifetime;
-        });
-        try {
-          for (uint64_t missing = expected; missing < number; ++missing) {
-            missing_udp_numbers[missing] = time;
-          }
-        } catch (const std::exception& exception) {
-          return and_log_exception("Cannot remember missing UDP packet number", exception);
-        }
-        next_downstream_number = number + 1;
-        process_payload_from_original_remote_peer(payload.data, payload.size, time);
-      } else if (auto found = missing_udp_numbers.find(number);
-                 found != missing_udp_numbers.end()) {
-        missing_udp_numbers.erase(found);
-        log_debug_fmt(
-            "[BridgePool #{}] Received missing packet {} from BS via socket {} ({} bytes), left {} "
-            "missing packets",
-            id.value(), number, address, payload.size, missing_udp_numbers.size());
-        process_payload_from_original_remote_peer(payload.data, payload.size, time);
-      } else {
-        log_debug_fmt("[BridgePool #{}] Received duplicate packet {} from BS via socket {}",
-                      id.value(), number, address);
       }
     }
   }
+  return send_confirmation_if_needed(socket, fields, number, time);
+}
+
+int BridgePool::send_confirmation_if_needed(const std::shared_ptr<BridgePoolSocket>& socket,
+                                            const pp::PacketFields& fields, uint64_t number,
+                                            TimePoint time) {
   const BufferView need_confirmation = fields.get(pp::field_id::need_confirmation);
   if (need_confirmation.size != 0 && need_confirmation[0] != 0 && !is_closed()) {
     if (const int code = send_confirmation(socket, number, time); code != 0) {

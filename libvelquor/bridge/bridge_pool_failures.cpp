@@ -75,13 +75,11 @@ int BridgePool::disallow_to_use_bridge_as_spare(BridgeServerID bridge) {
 }
 
 void BridgePool::process_bridge_failure(uint64_t index, TimePoint now) {
-  if (index >= sockets.size()) return;
-  std::shared_ptr<BridgePoolSocket> failed = std::move(sockets[index]);
-  sockets[index].reset();
+  std::shared_ptr<BridgePoolSocket> failed = sockets.take(index);
   if (!failed) return;
   // Every way out but a started replacement gives the failed socket its slot back; the timer
   // then hands it over again on its next tick.
-  const auto put_back = [&] { sockets[index] = failed; };
+  const auto put_back = [&] { sockets.put(index, failed); };
 
   if (is_original_conn_udp() && now - last_udp_upstream_payload_at >= kUdpSilence &&
       now - last_udp_downstream_payload_at >= kUdpSilence) {

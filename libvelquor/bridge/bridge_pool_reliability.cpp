@@ -158,11 +158,7 @@ int BridgePool::send_retransmission_request_if_ranges_defined(
     return and_log_error("Cannot send retransmission request", code);
   }
   try {
-    // Callers pass ranges inside the receive window, so this loop is bounded.
-    for (uint64_t number = first; number <= last && number != 0; ++number) {
-      retransmission_requests[number].insert(socket.get());
-      if (number == std::numeric_limits<uint64_t>::max()) break;
-    }
+    retransmission_requests.add(socket.get(), {first, last});
   } catch (const std::exception& exception) {
     log_error_fmt("[BridgePool #{}] Cannot save retransmitted packet: {}", id.value(),
                   exception.what());
@@ -174,32 +170,14 @@ int BridgePool::send_retransmission_request_if_ranges_defined(
 int BridgePool::send_retransmission_request_if_not_requested_yet(
     const std::shared_ptr<BridgePoolSocket>& socket, uint64_t first, uint64_t last,
     TimePoint time) {
-  if (retransmission_requests.empty()) {
-    return send_retransmission_request_if_ranges_defined(socket, first, last, time);
-  }
-  uint64_t run_first = 0;
-  uint64_t run_last = 0;
-  for (uint64_t number = first; number <= last && number != 0; ++number) {
-    auto found = retransmission_requests.find(number);
-    const bool requested =
-        found != retransmission_requests.end() && found->second.count(socket.get()) != 0;
-    if (requested) {
-      if (run_first != 0) {
-        if (const int code =
-                send_retransmission_request_if_ranges_defined(socket, run_first, run_last, time);
-            code != 0) {
-          return code;
-        }
-      }
-      run_first = run_last = 0;
-    } else {
-      if (run_first == 0) run_first = number;
-      run_last = number;
+  for (const auto& run : retransmission_requests.unrequested(socket.get(), first, last)) {
+    if (const int code =
+            send_retransmission_request_if_ranges_defined(socket, run.first, run.last, time);
+        code != 0) {
+      return code;
     }
-    if (number == std::numeric_limits<uint64_t>::max()) break;
   }
-  if (run_first == 0) return 0;
-  return send_retransmission_request_if_ranges_defined(socket, run_first, run_last, time);
+  return 0;
 }
 
 int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
@@ -282,7 +260,7 @@ int BridgePool::ensure_data_sequences_integrity(TimePoint time) {
     send_control_packet(pp::message_code::keep_alive_request, time);
   }
   if (!retransmission_requests.empty() && is_tcp_over_unreliable_bridges()) {
-    const uint64_t number = retransmission_requests.begin()->first;
+    const uint64_t number = *retransmission_requests.lowest();
     if (const int code = send_retransmission_request(number, number, time); code != 0) {
       return and_log_error("Cannot re-request lost TCP packets", code);
     }

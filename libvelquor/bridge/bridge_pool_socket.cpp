@@ -153,7 +153,7 @@ void BridgePoolSocket::activate_sender() {
       }
       release_batch();
     } else {
-      // Part of the run is on the wire and the rest cannot follow: the stream is broken.
+      // Some of the run is on the wire and the rest cannot follow: the stream is broken.
       settle_failed_batch(in_flight_written);
       set_flag(kFailed);
     }

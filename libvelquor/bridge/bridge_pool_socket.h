@@ -50,7 +50,7 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   static constexpr std::size_t kMaxWriteChunk = 65536;
   // Bounds of one TCP write. A run of queued packets goes out as one buffer sequence of at most
   // this many packets and, unless the first packet alone is larger, at most this many bytes: one
-  // transport piece, so a write normally leaves in a single system call.
+  // transport segment, so a write normally leaves in a single system call.
   static constexpr std::size_t kMaxBatchPackets = 64;
   static constexpr std::size_t kMaxBatchBytes = kMaxWriteChunk;
 

@@ -255,8 +255,7 @@ int BridgePool::start(const uint8_t* data, std::size_t size) {
   for (const auto& entry : routes) {
     total += std::min(entry.second.count, entry.second.routes.size());
   }
-  if (!sockets.empty()) return VELQUOR_E_ASSERTION_FAILED;
-  sockets.resize(total);
+  if (!sockets.size_once(total)) return VELQUOR_E_ASSERTION_FAILED;
 
   // 12. Per interface, the first tcp routes go over TCP bridges, the rest over UDP ones.
   bool initiated = false;

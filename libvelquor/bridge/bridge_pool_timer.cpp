@@ -52,7 +52,7 @@ void BridgePool::process_timer_tick(TimePoint now) {
   // Failed and silent bridges first. A failure may close the pool; the steps below then find
   // empty slots, and close is idempotent.
   for (std::size_t index = 0; index < sockets.size(); ++index) {
-    const std::shared_ptr<BridgePoolSocket> socket = sockets[index];
+    const std::shared_ptr<BridgePoolSocket> socket = sockets.at(index);
     if (!socket) continue;
     if (socket->has_flag(BridgePoolSocket::kFailed)) {
       process_bridge_failure(index, now);

@@ -123,7 +123,7 @@ int BridgePool::send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, T
   bool accepted = false;
   for (std::size_t i = 0; i < sockets.size(); ++i) {
     // A callback fired by a socket may close the pool and empty the slots.
-    std::shared_ptr<BridgePoolSocket> socket = sockets[i];
+    std::shared_ptr<BridgePoolSocket> socket = sockets.at(i);
     if (!socket) continue;
     try {
       socket->enqueue(packet);

@@ -1411,7 +1411,7 @@ TEST_F(BridgePeerTest, StreamCutAnywhereAndLargePacketsPassIntact) {
   expected += large;
   const Bytes big = data(gid, 41, large, false);
   stream.insert(stream.end(), big.begin(), big.end());
-  // A header cut in two, then a piece ending inside a packet, then the rest at once.
+  // A header cut in two, then a chunk ending inside a packet, then the rest at once.
   client->send(Bytes(stream.begin(), stream.begin() + 3));
   client->send(Bytes(stream.begin() + 3, stream.begin() + 1000));
   client->send(Bytes(stream.begin() + 1000, stream.end()));

@@ -101,6 +101,23 @@ TEST_F(BridgePoolTest, SetupResponsesByStatus) {
   EXPECT_FALSE(pool_->is_closed());
 }
 
+TEST_F(BridgePoolTest, PoolWhoseBridgesOnlyRefuseEndsAsWithoutLiveBridges) {
+  make_pool(2, {BridgeProtocol::TCP});
+  const auto refusal = field_packet(pp::message_code::connection_setup_response,
+                                    [](pp::PacketBufferWriter& w) {
+                                      w.add_uint_field(pp::field_id::status, 7);
+                                    });
+  // A refusal every second, as the replacements of a refusing bridge bring them.
+  for (std::size_t refused = 1; refused <= 10; ++refused) {
+    env_->clock += 1s;
+    bridge().send(refusal);
+    ASSERT_TRUE(pump([&] { return events_.rejections.size() == refused; }));
+    EXPECT_EQ(pool_->ensure_data_sequences_integrity(env_->clock), 0);
+    EXPECT_EQ(pool_->is_closed(), refused == 10);
+  }
+  EXPECT_TRUE(events_.logged("Close: No alive bridges"));
+}
+
 TEST_F(BridgePoolTest, UpstreamChunksOverUnreliableBridges) {
   make_pool(2, {BridgeProtocol::UDP});
   ASSERT_EQ(

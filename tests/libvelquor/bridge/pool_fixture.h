@@ -636,7 +636,7 @@ class PoolHarness {
     return peer(bridge_id).session(pool->get_session_gid());
   }
 
-  // Feeds `data` upstream as a game does: while the pool takes more, in pieces of `chunk` bytes.
+  // Feeds `data` upstream as a game does: while the pool takes more, in chunks of `chunk` bytes.
   // Call step() repeatedly (e.g. from a run_until predicate); true once everything is in.
   class UpstreamFeeder {
    public:

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace libvelquor {
+
+// The order in which a pool hands the bridges' downstream data packets to the program. A TCP
+// stream is handed over by number without gaps: a packet ahead of a gap waits, within a byte
+// budget. A UDP flow is handed over at once, each number once: numbers skipped by a jump are
+// remembered for a while, so that a late one still passes and a copy of it does not. No I/O.
+class DownstreamOrder {
+ public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+  using Payload = std::shared_ptr<std::vector<uint8_t>>;
+
+  struct Limits {
+    // Numbers further than this beyond the next expected one are refused.
+    uint64_t window = 4096;
+    // TCP: bytes of waiting packets at most.
+    std::size_t max_waiting_bytes = 16 * 1024 * 1024;
+    // UDP: how long a skipped number is remembered.
+    std::chrono::steady_clock::duration skipped_lifetime = std::chrono::milliseconds(5001);
+  };
+
+  enum class TcpArrival {
+    next,              // hand it over, then call delivered()
+    delivered_before,  // below the next expected number
+    waiting_already,   // ahead of the gap and already waiting
+    stored,            // ahead of the gap, now waiting
+    over_budget,       // ahead of the gap, but the waiting bytes would exceed the budget
+  };
+  enum class UdpArrival {
+    next,       // the number expected next
+    ahead,      // beyond it: the numbers between are now skipped ones
+    late,       // a skipped number: handed over once
+    duplicate,  // handed over before, or skipped and since forgotten
+  };
+
+  DownstreamOrder() = default;
+  explicit DownstreamOrder(Limits limits) : limits_(limits) {}
+
+  uint64_t next() const noexcept { return next_; }
+  bool beyond_window(uint64_t number) const noexcept {
+    return number > next_ && number - next_ > limits_.window;
+  }
+
+  // TCP. A stored packet keeps a copy of `payload`.
+  TcpArrival arrive_tcp(uint64_t number, const uint8_t* payload, std::size_t size);
+  // The packet numbered next() has been handed over.
+  void delivered() noexcept { ++next_; }
+  // The waiting packet numbered next(), taken out of the waiting ones; hand it over, then call
+  // delivered(). Empty when the gap is still open.
+  Payload take_next_waiting();
+  std::size_t waiting_count() const noexcept { return waiting_.size(); }
+  std::size_t waiting_bytes() const noexcept { return waiting_bytes_; }
+  // The lowest waiting number (0: none waits).
+  uint64_t first_waiting() const noexcept { return waiting_.empty() ? 0 : waiting_.begin()->first; }
+
+  // UDP; every arrival but a duplicate is handed over at once.
+  UdpArrival arrive_udp(uint64_t number, TimePoint now);
+  std::size_t skipped_count() const noexcept { return skipped_.size(); }
+
+ private:
+  Limits limits_;
+  uint64_t next_ = 1;
+  std::map<uint64_t, Payload> waiting_;
+  std::size_t waiting_bytes_ = 0;
+  std::map<uint64_t, TimePoint> skipped_;
+};
+
+}  // namespace libvelquor
