@@ -123,7 +123,7 @@ class AllocationWindow {
 
 // A game packet: the packet number in the first 8 bytes, the path in the 9th, filler after.
 struct GamePacket {
-  enum Path : uint8_t { kPool = 0, kDirect = 1 };
+  enum Path : uint8_t { kPool = 0, kDirect = 1, kRelay = 2 };
 
   std::array<uint8_t, kGamePacketSize> bytes{};
 
@@ -142,23 +142,29 @@ struct GamePacket {
   }
 };
 
-// The game's side of both paths on the library's thread: a UDP pool and a UDP socket connected to
-// the same echo.
+// The game's side of the three paths on the library's thread: a UDP pool, a UDP socket connected
+// to the same echo, and one connected to a plain relay hop in front of that echo.
 class UdpGame : public PoolSink {
  public:
   UdpGame(PoolSetup setup, const EchoServers& echo)
       : bench_pool_(setup, 4, {BridgeProtocol::UDP, BridgeProtocol::UDP}, echo.udp_port()),
         io_(bench_pool_.io()),
-        direct_(*io_) {
+        direct_(*io_),
+        relay_hop_(echo.udp_port()),
+        relay_(*io_) {
     current_sink() = this;
     direct_.connect(
         asio::ip::udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), echo.udp_port()));
+    relay_.connect(
+        asio::ip::udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), relay_hop_.port()));
     receive_direct();
+    receive_relay();
   }
   asio::io_context& io() { return *io_; }
   ~UdpGame() override {
     boost::system::error_code ignored;
     direct_.close(ignored);
+    relay_.close(ignored);
     io_->restart();
     io_->poll();
     current_sink() = nullptr;
@@ -167,6 +173,7 @@ class UdpGame : public PoolSink {
   void reset(std::size_t capacity) {
     pool_rtt.reset(capacity);
     direct_rtt.reset(capacity);
+    relay_rtt.reset(capacity);
     send_durations_.clear();
     send_durations_.reserve(capacity);
     failures = 0;
@@ -199,14 +206,22 @@ class UdpGame : public PoolSink {
     direct_.send(asio::buffer(packet_.bytes), 0, error);
     if (error) ++failures;
   }
+  void send_relay() {
+    packet_.set(relay_rtt.stamp(), GamePacket::kRelay);
+    boost::system::error_code error;
+    relay_.send(asio::buffer(packet_.bytes), 0, error);
+    if (error) ++failures;
+  }
   bool all_answered() const {
-    return pool_rtt.answered() == pool_rtt.sent() && direct_rtt.answered() == direct_rtt.sent();
+    return pool_rtt.answered() == pool_rtt.sent() && direct_rtt.answered() == direct_rtt.sent() &&
+           relay_rtt.answered() == relay_rtt.sent();
   }
 
   void on_payload(const uint8_t* data, std::size_t size) override { received(data, size); }
 
   RttRecorder pool_rtt;
   RttRecorder direct_rtt;
+  RttRecorder relay_rtt;
   uint64_t failures = 0;
 
  private:
@@ -214,7 +229,25 @@ class UdpGame : public PoolSink {
     uint64_t number = 0;
     GamePacket::Path path{};
     if (!GamePacket::parse(data, size, number, path)) return;
-    (path == GamePacket::kPool ? pool_rtt : direct_rtt).received(number);
+    switch (path) {
+      case GamePacket::kPool:
+        pool_rtt.received(number);
+        break;
+      case GamePacket::kDirect:
+        direct_rtt.received(number);
+        break;
+      case GamePacket::kRelay:
+        relay_rtt.received(number);
+        break;
+    }
+  }
+  void receive_relay() {
+    relay_.async_receive(asio::buffer(relay_buffer_),
+                         [this](const boost::system::error_code& error, std::size_t size) {
+                           if (error) return;
+                           received(relay_buffer_.data(), size);
+                           receive_relay();
+                         });
   }
   void receive_direct() {
     direct_.async_receive(asio::buffer(direct_buffer_),
@@ -229,6 +262,9 @@ class UdpGame : public PoolSink {
   std::shared_ptr<asio::io_context> io_;
   asio::ip::udp::socket direct_;
   std::array<uint8_t, 2048> direct_buffer_{};
+  UdpRelay relay_hop_;
+  asio::ip::udp::socket relay_;
+  std::array<uint8_t, 2048> relay_buffer_{};
   GamePacket packet_;
   std::vector<int64_t> send_durations_;
 };
@@ -238,6 +274,7 @@ void warm_up(UdpGame& game, asio::io_context& io) {
   for (std::size_t i = 0; i < kWarmUpPackets; ++i) {
     game.send_pool();
     game.send_direct();
+    game.send_relay();
     run_until(
         io, [&] { return game.all_answered(); }, 2s);
   }
@@ -254,6 +291,12 @@ void report_rtts(benchmark::State& state, UdpGame& game) {
   state.counters["direct_p99_us"] = direct_p99;
   state.counters["added_p50_us"] = pool_p50 - direct_p50;
   state.counters["added_p99_us"] = pool_p99 - direct_p99;
+  // The plain relay hop: its added p99 is the floor; the pool's target is at most twice it.
+  const double relay_added_p99 = game.relay_rtt.percentile_us(99) - direct_p99;
+  state.counters["relay_p50_us"] = game.relay_rtt.percentile_us(50);
+  state.counters["relay_added_p99_us"] = relay_added_p99;
+  state.counters["pool_over_relay_p99"] =
+      relay_added_p99 > 0 ? (pool_p99 - direct_p99) / relay_added_p99 : 0;
   state.counters["pool_lost"] =
       static_cast<double>(game.pool_rtt.sent() - game.pool_rtt.answered());
   state.counters["direct_lost"] =
@@ -265,8 +308,8 @@ void report_rtts(benchmark::State& state, UdpGame& game) {
 }
 
 // 128-byte datagrams at 128 Hz in bursts of `burst` back-to-back packets (1: one packet a tick).
-// Each tick sends the pool's burst, and half a tick later the direct one, so the two paths never
-// queue behind each other. One iteration is one tick.
+// Each tick sends the pool's burst, a third of a tick later the relay hop's and two thirds later
+// the direct one, so the paths never queue behind each other. One iteration is one tick.
 void BM_UdpGameTraffic(benchmark::State& state, PoolSetup setup, std::size_t burst) {
   EchoServers echo;
   UdpGame game(setup, echo);
@@ -278,7 +321,9 @@ void BM_UdpGameTraffic(benchmark::State& state, PoolSetup setup, std::size_t bur
   for (auto _ : state) {
     run_until_time(*io, tick);
     for (std::size_t i = 0; i < burst; ++i) game.send_pool();
-    run_until_time(*io, tick + kTickPeriod / 2);
+    run_until_time(*io, tick + kTickPeriod / 3);
+    for (std::size_t i = 0; i < burst; ++i) game.send_relay();
+    run_until_time(*io, tick + kTickPeriod * 2 / 3);
     for (std::size_t i = 0; i < burst; ++i) game.send_direct();
     tick += kTickPeriod;
   }

@@ -145,6 +145,54 @@ class UdpEcho {
   std::array<uint8_t, 65536> buffer_{};
 };
 
+// A plain user-space UDP relay hop on a thread of its own: what the game sends to its front goes on
+// to the destination, what comes back goes to the game. The like-for-like floor of one pool on the
+// game's thread: one process between game and destination, with no protocol of its own.
+class UdpRelay {
+ public:
+  explicit UdpRelay(uint16_t destination_port)
+      : front_(thread_.io(), asio::ip::udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0)),
+        back_(thread_.io()) {
+    back_.connect(
+        asio::ip::udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), destination_port));
+    receive_front();
+    receive_back();
+  }
+  ~UdpRelay() { thread_.stop(); }
+  UdpRelay(const UdpRelay&) = delete;
+  UdpRelay& operator=(const UdpRelay&) = delete;
+
+  uint16_t port() const { return front_.local_endpoint().port(); }
+
+ private:
+  void receive_front() {
+    front_.async_receive_from(asio::buffer(front_buffer_), game_,
+                              [this](const boost::system::error_code& error, std::size_t size) {
+                                if (error) return;
+                                boost::system::error_code ignored;
+                                back_.send(asio::buffer(front_buffer_.data(), size), 0, ignored);
+                                receive_front();
+                              });
+  }
+  void receive_back() {
+    back_.async_receive(asio::buffer(back_buffer_),
+                        [this](const boost::system::error_code& error, std::size_t size) {
+                          if (error) return;
+                          boost::system::error_code ignored;
+                          front_.send_to(asio::buffer(back_buffer_.data(), size), game_, 0,
+                                         ignored);
+                          receive_back();
+                        });
+  }
+
+  IoThread thread_;
+  asio::ip::udp::socket front_;
+  asio::ip::udp::socket back_;
+  asio::ip::udp::endpoint game_;
+  std::array<uint8_t, 65536> front_buffer_{};
+  std::array<uint8_t, 65536> back_buffer_{};
+};
+
 // Writes back whatever each accepted connection sends, until it closes.
 class TcpEcho {
  public:

@@ -44,7 +44,7 @@ class NetworkMap;
 class WebService;
 struct StartupOptions;
 
-// User settings of the routing that the library's parts read.
+// User settings of the routing that the library's layers read.
 struct Settings {
   static constexpr uint8_t kHighUdpPortsFlag = 0x08;
 
@@ -89,7 +89,7 @@ struct CreateConnectionArgs {
 // I/O thread.
 class VELQUOR_API API : public BridgePoolEnvironment, public std::enable_shared_from_this<API> {
  public:
-  // An object without web-service client; `create` adds one. Kept inline so that parts below the
+  // An object without web-service client; `create` adds one. Kept inline so that layers below the
   // web service can build an API in their own tests.
   explicit API(std::shared_ptr<boost::asio::io_context> io_context)
       : stop_flag(std::make_shared<std::atomic<bool>>(false)),
@@ -171,7 +171,7 @@ class VELQUOR_API API : public BridgePoolEnvironment, public std::enable_shared_
   std::variant<Error, std::shared_ptr<BridgePool>> create_bridge_pool(
       const CreateConnectionArgs& args);
   // Returns a pool's id; safe from any thread. Inline like every virtual of this class, so that
-  // parts below vq_core can build an API without linking it.
+  // layers below vq_core can build an API without linking it.
   void release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID id) override {
     std::lock_guard<std::mutex> lock(bridge_pool_id_pool.mutex);
     bridge_pool_id_pool.in_use.erase(id.value());

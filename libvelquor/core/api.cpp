@@ -1,4 +1,4 @@
-// The parts of the API object that need the whole library: web service, network map, timer.
+// What of the API object needs the whole library: web service, network map, timer.
 #include "libvelquor/api/api.h"
 
 #include <boost/asio/co_spawn.hpp>

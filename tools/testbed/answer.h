@@ -48,7 +48,7 @@ struct Answer {
   // Bytes of an extra header field, to exceed a client's header limit.
   size_t padding_header_bytes = 0;
   std::chrono::milliseconds delay{0};
-  // Write the bytes in pieces of 64 KiB with this pause between them (0: at once).
+  // Write the bytes in blocks of 64 KiB with this pause between them (0: at once).
   std::chrono::milliseconds pace{0};
 };
 

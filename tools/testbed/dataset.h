@@ -13,7 +13,7 @@ namespace velquor_testbed {
 namespace wsp = Velquor_WebService_Protocol_L2;
 
 // What the testbed serves: a demo account, the catalogue and the server-measured pings, and the
-// settings of its bridges, read from a small JSON file. Message parts use the protobuf JSON
+// settings of its bridges, read from a small JSON file. Messages use the protobuf JSON
 // mapping of their message types.
 struct Dataset {
   std::string content_version;

@@ -74,14 +74,14 @@ asio::awaitable<void> serve_requests(Stream& stream, beast::tcp_stream& tcp_stre
     boost::system::error_code write_error;
     if (answer.pace.count() > 0) {
       // A body that arrives over time, in several reads of the client.
-      constexpr size_t kPiece = 64 * 1024;
-      for (size_t offset = 0; offset < bytes.size() && !write_error; offset += kPiece) {
+      constexpr size_t kBlock = 64 * 1024;
+      for (size_t offset = 0; offset < bytes.size() && !write_error; offset += kBlock) {
         if (offset > 0) {
           asio::steady_timer timer(co_await asio::this_coro::executor, answer.pace);
           co_await timer.async_wait(kUseTuple);
         }
         auto [error, written] = co_await asio::async_write(
-            stream, asio::buffer(bytes.data() + offset, std::min(kPiece, bytes.size() - offset)),
+            stream, asio::buffer(bytes.data() + offset, std::min(kBlock, bytes.size() - offset)),
             kUseTuple);
         write_error = error;
       }

@@ -97,7 +97,7 @@ Control resources (on any HTTPS port, never faulted or recorded):
                    &cut=1&pace=MS  a body of N bytes with the given framing, compressed with a
                                  Content-Encoding (raw: deflate without its zlib wrapper), cut:
                                  half of it, then the connection closes; pace: written in 64 KiB
-                                 pieces MS ms apart
+                                 blocks MS ms apart
   GET  /testbed/redirect?status=N&to=URL   a redirect to the percent-encoded URL (none: no
                                  Location)
   ANY  /testbed/echo             {"method","target","headers","body_size"} of the request

@@ -675,11 +675,11 @@ Answer WebApi::analytics(const Exchange& exchange, json::object& record) {
 
 // Seconds since the epoch of "YYYY-MM-DDTHH:MM:SS..." (UTC); 0 when it does not read.
 static int64_t epoch_seconds(const std::string& text) {
-  std::tm parts{};
+  std::tm time_fields{};
   std::istringstream stream(text);
-  stream >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%S");
+  stream >> std::get_time(&time_fields, "%Y-%m-%dT%H:%M:%S");
   if (stream.fail()) return 0;
-  return static_cast<int64_t>(timegm(&parts));
+  return static_cast<int64_t>(timegm(&time_fields));
 }
 
 // The inbox of the signed-in user: GET list?platform=desktop&initial_window_days=N|&since=T,
@@ -773,15 +773,15 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     return text_answer(200, "cleared");
   }
   if (name == "fault" && exchange.method == "POST") {
-    const json::object spec = json::parse(exchange.body).as_object();
+    const json::object body_json = json::parse(exchange.body).as_object();
     Fault fault;
-    if (const auto* v = spec.if_contains("path")) fault.path = std::string(v->as_string());
-    if (const auto* v = spec.if_contains("port")) fault.port = json::value_to<uint16_t>(*v);
-    if (const auto* v = spec.if_contains("kind")) fault.kind = std::string(v->as_string());
-    if (const auto* v = spec.if_contains("count")) fault.count = json::value_to<int>(*v);
-    if (const auto* v = spec.if_contains("ms")) fault.ms = json::value_to<int>(*v);
-    if (const auto* v = spec.if_contains("status")) fault.status = json::value_to<int>(*v);
-    if (const auto* v = spec.if_contains("value")) fault.value = std::string(v->as_string());
+    if (const auto* v = body_json.if_contains("path")) fault.path = std::string(v->as_string());
+    if (const auto* v = body_json.if_contains("port")) fault.port = json::value_to<uint16_t>(*v);
+    if (const auto* v = body_json.if_contains("kind")) fault.kind = std::string(v->as_string());
+    if (const auto* v = body_json.if_contains("count")) fault.count = json::value_to<int>(*v);
+    if (const auto* v = body_json.if_contains("ms")) fault.ms = json::value_to<int>(*v);
+    if (const auto* v = body_json.if_contains("status")) fault.status = json::value_to<int>(*v);
+    if (const auto* v = body_json.if_contains("value")) fault.value = std::string(v->as_string());
     static const std::set<std::string> kKinds = {
         "delay",           "drop",           "close_mid", "wrong_content",
         "bad_gzip",        "truncate",       "status",    "big_header",
@@ -898,21 +898,21 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     // {"version":V,"url":U,"file":NAME,"size":N,"tamper":bool}: offer an update (an empty url:
     // none). The file of N bytes is made now and signed; with tamper its signature is that of
     // other bytes.
-    const json::object spec = json::parse(exchange.body).as_object();
-    auto text = [&spec](const char* key) {
-      const json::value* v = spec.if_contains(key);
+    const json::object body_json = json::parse(exchange.body).as_object();
+    auto text = [&body_json](const char* key) {
+      const json::value* v = body_json.if_contains(key);
       return v ? std::string(v->as_string()) : std::string();
     };
     update_version_ = text("version");
     update_url_ = text("url");
     update_file_name_ = text("file");
-    const json::value* size = spec.if_contains("size");
+    const json::value* size = body_json.if_contains("size");
     update_file_.assign(size ? json::value_to<size_t>(*size) : 0, '\0');
     for (size_t i = 0; i < update_file_.size(); ++i) {
       update_file_[i] = static_cast<char>((i * 7 + 3) & 0xff);
     }
     update_signature_ = update_key_.sign(update_file_);
-    const json::value* tamper = spec.if_contains("tamper");
+    const json::value* tamper = body_json.if_contains("tamper");
     if (tamper && tamper->as_bool() && !update_file_.empty())
       update_file_[update_file_.size() / 2] ^= 1;
     return text_answer(200, "offered");
@@ -928,15 +928,15 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
   }
   if (name == "remote-config" && exchange.method == "POST") {
     // {"data":[{"key":K,"value":V},...]}: the remote configuration from now on.
-    const json::object spec = json::parse(exchange.body).as_object();
-    remote_config_ = spec.at("data").as_array();
+    const json::object body_json = json::parse(exchange.body).as_object();
+    remote_config_ = body_json.at("data").as_array();
     return text_answer(200, "set");
   }
   if (name == "inbox" && exchange.method == "POST") {
     // {"messages":[...], "inactive":[ids]}: the inbox from now on (both default to empty).
-    const json::object spec = json::parse(exchange.body).as_object();
-    const json::value* messages = spec.if_contains("messages");
-    const json::value* inactive = spec.if_contains("inactive");
+    const json::object body_json = json::parse(exchange.body).as_object();
+    const json::value* messages = body_json.if_contains("messages");
+    const json::value* inactive = body_json.if_contains("inactive");
     inbox_messages_ = messages ? messages->as_array() : json::array();
     inbox_inactive_ = inactive ? inactive->as_array() : json::array();
     for (const json::value& message : inbox_messages_) {
@@ -947,14 +947,14 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
   if (name == "credential" && exchange.method == "POST") {
     // {"method": 1 Google | 2 Apple | 4 Discord, "credential": "..."}: a single-sign-on
     // credential that from now on logs in to the demo account.
-    const json::object spec = json::parse(exchange.body).as_object();
-    const int method = json::value_to<int>(spec.at("method"));
+    const json::object body_json = json::parse(exchange.body).as_object();
+    const int method = json::value_to<int>(body_json.at("method"));
     if (method != wsp::AuthRequest::AUTH_METHOD_GOOGLE_OAUTH &&
         method != wsp::AuthRequest::AUTH_METHOD_APPLE_OAUTH &&
         method != wsp::AuthRequest::AUTH_METHOD_DISCORD_OAUTH) {
       return text_answer(400, "method must be 1, 2 or 4");
     }
-    sso_credentials_[method].insert(std::string(spec.at("credential").as_string()));
+    sso_credentials_[method].insert(std::string(body_json.at("credential").as_string()));
     return text_answer(200, "registered");
   }
   if (name == "decrypt" && exchange.method == "POST") {

@@ -18,7 +18,7 @@ using libvelquor::evaluate_login_answer;
 
 constexpr const char* kBadCredentials = "{34C75CAC-9264-465F-AE51-531B95177E64}";
 
-// A complete successful answer; tests take pieces away or change them.
+// A complete successful answer; tests take fields away or change them.
 wsp::AuthResponse good_answer() {
   wsp::AuthResponse answer;
   answer.set_status(wsp::AuthResponse::SUCCESS);

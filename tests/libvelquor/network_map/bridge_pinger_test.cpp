@@ -326,7 +326,7 @@ TEST_F(BridgePingerTest, TcpFailuresDeliverNoAnswer) {
     bool refuse;
   };
   for (const Case& test_case : {Case{"refused connection", EchoPeer::Tcp::pong, true},
-                                Case{"pong in two pieces", EchoPeer::Tcp::split, false}}) {
+                                Case{"pong split in two", EchoPeer::Tcp::split, false}}) {
     SCOPED_TRACE(test_case.name);
     log.clear();
     peer.tcp_mode = test_case.mode;

@@ -312,8 +312,8 @@ class IcmpReplyMatchTest : public ::testing::Test {
   static Bytes echo(uint8_t type, uint16_t identifier, uint16_t sequence) {
     return velquor_test::icmp_messages::echo(type, identifier, sequence);
   }
-  static Bytes join(std::initializer_list<Bytes> parts) {
-    return velquor_test::icmp_messages::join(parts);
+  static Bytes join(std::initializer_list<Bytes> chunks) {
+    return velquor_test::icmp_messages::join(chunks);
   }
   static std::optional<IcmpReplyStatus> judge(const Bytes& message, bool raw = true,
                                               int family = AF_INET, bool from_target = true) {

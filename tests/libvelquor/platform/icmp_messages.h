@@ -39,9 +39,9 @@ inline Bytes error_header(uint8_t type, uint8_t code) {
   return Bytes{type, code, 0, 0, 0, 0, 0, 0};
 }
 
-inline Bytes join(std::initializer_list<Bytes> parts) {
+inline Bytes join(std::initializer_list<Bytes> chunks) {
   Bytes all;
-  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+  for (const Bytes& chunk : chunks) all.insert(all.end(), chunk.begin(), chunk.end());
   return all;
 }
 
