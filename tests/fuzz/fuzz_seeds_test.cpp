@@ -15,12 +15,12 @@
 #include <variant>
 
 #include "libvelquor/api/update_response.h"
-#include "libvelquor/wire/packet_buffer.h"
 #include "libvelquor/network_map/initial_data.h"
 #include "libvelquor/platform/linux_icmp_echo.h"
 #include "libvelquor/webservice/decompressor.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
 #include "libvelquor/webservice/server_event_response_reader.h"
+#include "libvelquor/wire/packet_buffer.h"
 #include "tools/testbed/bridge/bridge_codec.h"
 #include "tools/testbed/bridge/setup_request.h"
 
