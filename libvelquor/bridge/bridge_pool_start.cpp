@@ -26,6 +26,7 @@
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/community_server.h"
 #include "libvelquor/network_map/final_server.h"
+#include "libvelquor/network_map/interface_description.h"
 #include "libvelquor/network_map/network_interface.h"
 #include "libvelquor/network_map/network_map.h"
 #include "libvelquor/wire/proxy_protocol.h"
@@ -90,33 +91,6 @@ bool encrypt_credentials_in_place(uint8_t* data, std::size_t size, std::string_v
   EVP_CIPHER_CTX_free(context);
   OPENSSL_cleanse(key.data(), key.size());
   return ok;
-}
-
-std::string ipv4_text_from_network_order(uint32_t address) {
-  return boost::asio::ip::address_v4(boost::endian::big_to_native(address)).to_string();
-}
-
-std::string ipv6_text(const std::array<uint8_t, 16>& bytes) {
-  boost::asio::ip::address_v6::bytes_type copy;
-  std::copy(bytes.begin(), bytes.end(), copy.begin());
-  return boost::asio::ip::address_v6(copy).to_string();
-}
-
-bool has_ipv6(const std::array<uint8_t, 16>& bytes) {
-  return std::any_of(bytes.begin(), bytes.end(), [](uint8_t byte) { return byte != 0; });
-}
-
-// "10.0.0.2 or fe80::1", one of them, or "default interface".
-std::string describe_interface(const NetworkInterface& network_interface) {
-  const bool v4 = network_interface.ipv4 != 0;
-  const bool v6 = has_ipv6(network_interface.ipv6);
-  if (v4 && v6) {
-    return fmt::format("{} or {}", ipv4_text_from_network_order(network_interface.ipv4),
-                       ipv6_text(network_interface.ipv6));
-  }
-  if (v4) return ipv4_text_from_network_order(network_interface.ipv4);
-  if (v6) return ipv6_text(network_interface.ipv6);
-  return "default interface";
 }
 
 }  // namespace
@@ -233,7 +207,7 @@ int BridgePool::start(const uint8_t* data, std::size_t size) {
     for (const std::shared_ptr<NetworkInterface>& network_interface : network_map->interfaces) {
       if (!network_interface) continue;
       log_debug_fmt("[BridgePool #{}] Initial routes via {}:", pid,
-                    describe_interface(*network_interface));
+                    describe_network_interface(*network_interface));
       const auto found = routes.find(network_interface->id);
       if (found == routes.end()) continue;
       const BestInitialRoutes& list = found->second;

@@ -10,6 +10,7 @@
 #include "libvelquor/base/log.h"
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/community_server.h"
+#include "libvelquor/network_map/interface_description.h"
 #include "libvelquor/network_map/network_map.h"
 #include "libvelquor/network_map/ping_protocols.h"
 #include "libvelquor/network_map/thread_random.h"
@@ -106,11 +107,6 @@ const Ping* find_ping(const RemotePingTable<FinalServerID, BridgeServerID>::Inne
 std::string bridge_name(const BridgeServerMap& bridges, BridgeServerID id) {
   const auto found = bridges.find(id);
   return found == bridges.end() || !found->second ? std::string() : found->second->name;
-}
-
-std::string describe_interface(const NetworkInterface& interface) {
-  if (interface.id.value() == 0) return "default interface";
-  return fmt::format("interface #{}", interface.id);
 }
 
 }  // namespace
@@ -330,7 +326,7 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
     }
 
     if (log_on) {
-      log_debug_fmt("Found {} routes for {}:", entry.count, describe_interface(*interface));
+      log_debug_fmt("Found {} routes for {}:", entry.count, describe_network_interface(*interface));
       for (std::size_t i = 0; i < entry.count; ++i) {
         const Route& route = entry.routes[i];
         if (route.second_bridge.value() == 0) {

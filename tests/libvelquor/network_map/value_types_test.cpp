@@ -10,6 +10,8 @@
 
 #include "libvelquor/base/ids.h"
 #include "libvelquor/network_map/dual_stack_ping.h"
+#include "libvelquor/network_map/interface_description.h"
+#include "libvelquor/network_map/network_interface.h"
 #include "libvelquor/network_map/ping_protocols.h"
 #include "libvelquor/network_map/route_estimate.h"
 
@@ -107,6 +109,28 @@ TEST(RouteEstimate, SumsOfLargestPingsDoNotOverflow) {
   EXPECT_EQ(saturating_add(kMaxPing, 1), kMaxPing);
   EXPECT_EQ(saturating_add(kMaxPing, kMaxPing), kMaxPing);
   EXPECT_EQ(saturating_add(5, 7), 12);
+}
+
+TEST(NetworkInterfaceDescription, AddressesOrDefault) {
+  const std::array<uint8_t, 16> link_local = {0xfe, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  struct Case {
+    uint32_t ipv4;  // network order
+    std::array<uint8_t, 16> ipv6;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, {}, "default interface"},
+      {0x0200000A, {}, "10.0.0.2"},
+      {0, link_local, "fe80::1"},
+      {0x0200000A, link_local, "10.0.0.2 or fe80::1"},
+  };
+  for (const Case& c : cases) {
+    NetworkInterface network_interface;
+    network_interface.id = NetworkInterfaceID(3);
+    network_interface.ipv4 = c.ipv4;
+    network_interface.ipv6 = c.ipv6;
+    EXPECT_EQ(describe_network_interface(network_interface), c.text);
+  }
 }
 
 }  // namespace
