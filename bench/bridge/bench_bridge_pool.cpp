@@ -507,6 +507,76 @@ class BulkDirectGame {
   bool failed_ = false;
 };
 
+// The same through a plain framed relay (TcpFrameRelay): the game frames what it sends as the pool
+// does into data packets, `frame_payload` bytes each, and reads frames back.
+class BulkRelayGame {
+ public:
+  BulkRelayGame(asio::io_context& io, uint16_t echo_port, std::size_t frame_payload)
+      : relay_(echo_port, frame_payload), socket_(io) {
+    std::vector<uint8_t> payload(kBulkChunk, 0x5A);
+    append_frames(block_, payload.data(), payload.size(), frame_payload);
+    socket_.connect(asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), relay_.port()));
+    socket_.set_option(asio::ip::tcp::no_delay(true));
+    read();
+  }
+  ~BulkRelayGame() {
+    boost::system::error_code ignored;
+    socket_.close(ignored);
+  }
+
+  // Whole blocks of kBulkChunk payload bytes.
+  void start(uint64_t total) {
+    total_ = total;
+    sent_ = 0;
+    received_ = 0;
+    write();
+  }
+  bool done() const { return received_ >= total_; }
+  bool failed() const { return failed_; }
+
+ private:
+  void write() {
+    if (writing_ || failed_ || sent_ >= total_ || sent_ - received_ >= kBulkWindow) return;
+    writing_ = true;
+    asio::async_write(socket_, asio::buffer(block_),
+                      [this](const boost::system::error_code& error, std::size_t) {
+                        writing_ = false;
+                        if (error) {
+                          failed_ = true;
+                          return;
+                        }
+                        sent_ += kBulkChunk;
+                        write();
+                      });
+  }
+  void read() {
+    socket_.async_read_some(asio::buffer(buffer_),
+                            [this](const boost::system::error_code& error, std::size_t size) {
+                              if (error) {
+                                if (error != asio::error::operation_aborted) failed_ = true;
+                                return;
+                              }
+                              frames_.feed(buffer_.data(), size,
+                                           [this](const uint8_t*, std::size_t length) {
+                                             received_ += length;
+                                           });
+                              write();
+                              read();
+                            });
+  }
+
+  TcpFrameRelay relay_;
+  asio::ip::tcp::socket socket_;
+  std::vector<uint8_t> block_;
+  FrameReader frames_;
+  std::array<uint8_t, 65536> buffer_{};
+  uint64_t total_ = 0;
+  uint64_t sent_ = 0;
+  uint64_t received_ = 0;
+  bool writing_ = false;
+  bool failed_ = false;
+};
+
 void add(CpuWindow::Result& sum, const CpuWindow::Result& part) {
   sum.wall += part.wall;
   sum.library += part.library;
@@ -514,7 +584,8 @@ void add(CpuWindow::Result& sum, const CpuWindow::Result& part) {
 }
 
 // Echoed bytes per second through one pool over one TCP bridge against a direct loopback TCP
-// connection to the same echo, alternating round by round. `bridge_chunk`: payload bytes per data
+// connection to the same echo and a plain framed relay of the bridge's packet size, alternating
+// round by round. `bridge_chunk`: payload bytes per data
 // packet the bridge sends downstream.
 void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chunk) {
   velquor_testbed::BridgePeerConfig config;
@@ -524,6 +595,7 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
   BulkPoolGame pool_game(setup, echo, config);
   asio::io_context* io = &pool_game.io();
   BulkDirectGame direct_game(*io, echo.tcp_port());
+  BulkRelayGame relay_game(*io, echo.tcp_port(), bridge_chunk);
   const uint64_t total = g_options.tcp_mib << 20;
 
   // Warm-up round of each, 1/8 of the size.
@@ -533,9 +605,17 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
   direct_game.start(total / 8);
   run_until(
       *io, [&] { return direct_game.done() || direct_game.failed(); }, 60s);
+  relay_game.start(total / 8);
+  run_until(
+      *io, [&] { return relay_game.done() || relay_game.failed(); }, 60s);
 
   CpuWindow::Result pool_cpu;
   CpuWindow::Result direct_cpu;
+  CpuWindow::Result relay_cpu;
+  // Rate of each round in MiB/s; direct alone swings a lot, so the medians are the figures.
+  std::vector<double> pool_rounds;
+  std::vector<double> direct_rounds;
+  const double round_mib = static_cast<double>(total) / (1024.0 * 1024.0);
   uint64_t allocations = 0;
   const uint64_t chunks_before = pool_game.chunks();
   for (auto _ : state) {
@@ -550,7 +630,9 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
         break;
       }
       allocations += window.count();
-      add(pool_cpu, cpu_window.stop());
+      const CpuWindow::Result round = cpu_window.stop();
+      pool_rounds.push_back(round_mib / round.wall);
+      add(pool_cpu, round);
     }
     const CpuWindow cpu_window;
     direct_game.start(total);
@@ -560,7 +642,18 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
       state.SkipWithError("the direct connection did not echo everything");
       break;
     }
-    add(direct_cpu, cpu_window.stop());
+    const CpuWindow::Result direct_round = cpu_window.stop();
+    direct_rounds.push_back(round_mib / direct_round.wall);
+    add(direct_cpu, direct_round);
+    const CpuWindow relay_window;
+    relay_game.start(total);
+    if (!run_until(
+            *io, [&] { return relay_game.done() || relay_game.failed(); }, 120s) ||
+        relay_game.failed()) {
+      state.SkipWithError("the framed relay did not echo everything");
+      break;
+    }
+    add(relay_cpu, relay_window.stop());
   }
   const double mib =
       static_cast<double>(total) * static_cast<double>(state.iterations()) / (1024.0 * 1024.0);
@@ -583,6 +676,25 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
     state.counters["direct_lib_busy_pct"] = 100.0 * direct_cpu.library / direct_cpu.wall;
   }
   state.counters["pool_pct_of_direct"] = direct_rate > 0 ? 100.0 * pool_rate / direct_rate : 0;
+  const auto median = [](std::vector<double> rates) {
+    if (rates.empty()) return 0.0;
+    std::sort(rates.begin(), rates.end());
+    return rates[rates.size() / 2];
+  };
+  const double pool_median = median(pool_rounds);
+  const double direct_median = median(direct_rounds);
+  state.counters["pool_median_MiBps"] = pool_median;
+  state.counters["direct_median_MiBps"] = direct_median;
+  state.counters["pool_pct_of_direct_median"] =
+      direct_median > 0 ? 100.0 * pool_median / direct_median : 0;
+  // The plain two-hop relay of frames of the bridge's packet size: the game's thread frames and
+  // unframes, the relay's thread (far end, with the echo) unframes and frames.
+  if (relay_cpu.wall > 0) {
+    state.counters["relay_MiBps"] = mib / relay_cpu.wall;
+    state.counters["relay_game_busy_pct"] = 100.0 * relay_cpu.library / relay_cpu.wall;
+    state.counters["relay_far_end_busy_pct"] = 100.0 * relay_cpu.far_end / relay_cpu.wall;
+    state.counters["pool_pct_of_relay"] = 100.0 * pool_rate / (mib / relay_cpu.wall);
+  }
   const uint64_t chunks = pool_game.chunks() - chunks_before;
   state.counters["allocs_per_chunk"] =
       chunks != 0 ? static_cast<double>(allocations) / static_cast<double>(chunks) : 0;
@@ -691,7 +803,7 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(
           ("BM_TcpBulk" + tag + "/bridge_chunk:" + std::to_string(chunk)).c_str(), BM_TcpBulk,
           setup, chunk)
-          ->Iterations(3)
+          ->Iterations(5)
           ->Unit(benchmark::kMillisecond);
     }
   }

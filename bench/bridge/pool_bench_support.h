@@ -193,6 +193,120 @@ class UdpRelay {
   std::array<uint8_t, 65536> back_buffer_{};
 };
 
+// Frames of a plain framed TCP stream: a 2-byte little-endian payload length, then the payload.
+// Feed it bytes as they arrive; it hands out each frame's payload bytes as they complete.
+class FrameReader {
+ public:
+  template <typename OnPayload>
+  void feed(const uint8_t* data, std::size_t size, OnPayload&& on_payload) {
+    while (size > 0) {
+      if (header_have_ < 2) {
+        header_[header_have_++] = *data++;
+        --size;
+        if (header_have_ == 2) left_ = static_cast<std::size_t>(header_[0] | (header_[1] << 8));
+        continue;
+      }
+      const std::size_t take = std::min(left_, size);
+      if (take > 0) on_payload(data, take);
+      data += take;
+      size -= take;
+      left_ -= take;
+      if (left_ == 0) header_have_ = 0;
+    }
+  }
+
+ private:
+  std::array<uint8_t, 2> header_{};
+  std::size_t header_have_ = 0;
+  std::size_t left_ = 0;
+};
+
+// Appends `size` payload bytes to `out` as frames of at most `frame_payload` bytes.
+inline void append_frames(std::vector<uint8_t>& out, const uint8_t* data, std::size_t size,
+                          std::size_t frame_payload) {
+  while (size > 0) {
+    const std::size_t take = std::min(size, frame_payload);
+    out.push_back(static_cast<uint8_t>(take & 0xFF));
+    out.push_back(static_cast<uint8_t>(take >> 8));
+    out.insert(out.end(), data, data + take);
+    data += take;
+    size -= take;
+  }
+}
+
+// A plain relay of framed TCP in front of a TCP destination, on a thread of its own: the frames
+// the game sends lose their headers on the way to the destination, and what the destination
+// answers goes back in frames of `frame_payload` bytes. With the game's own framing on its thread
+// it makes the two hops of a pool over one bridge, without the bridge protocol.
+class TcpFrameRelay {
+ public:
+  TcpFrameRelay(uint16_t destination_port, std::size_t frame_payload)
+      : frame_payload_(frame_payload),
+        acceptor_(thread_.io(), asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0)),
+        game_(thread_.io()),
+        destination_(thread_.io()) {
+    destination_port_ = destination_port;
+    acceptor_.async_accept(game_, [this](const boost::system::error_code& error) {
+      if (error) return;
+      game_.set_option(asio::ip::tcp::no_delay(true));
+      destination_.connect(
+          asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), destination_port_));
+      destination_.set_option(asio::ip::tcp::no_delay(true));
+      read_game();
+      read_destination();
+    });
+  }
+  ~TcpFrameRelay() { thread_.stop(); }
+  TcpFrameRelay(const TcpFrameRelay&) = delete;
+  TcpFrameRelay& operator=(const TcpFrameRelay&) = delete;
+
+  uint16_t port() const { return acceptor_.local_endpoint().port(); }
+
+ private:
+  void read_game() {
+    game_.async_read_some(asio::buffer(upstream_in_),
+                          [this](const boost::system::error_code& error, std::size_t size) {
+                            if (error) return;
+                            upstream_out_.clear();
+                            frames_.feed(upstream_in_.data(), size,
+                                         [this](const uint8_t* data, std::size_t length) {
+                                           upstream_out_.insert(upstream_out_.end(), data,
+                                                                data + length);
+                                         });
+                            asio::async_write(destination_, asio::buffer(upstream_out_),
+                                              [this](const boost::system::error_code& write_error,
+                                                     std::size_t) {
+                                                if (!write_error) read_game();
+                                              });
+                          });
+  }
+  void read_destination() {
+    destination_.async_read_some(
+        asio::buffer(downstream_in_),
+        [this](const boost::system::error_code& error, std::size_t size) {
+          if (error) return;
+          downstream_out_.clear();
+          append_frames(downstream_out_, downstream_in_.data(), size, frame_payload_);
+          asio::async_write(game_, asio::buffer(downstream_out_),
+                            [this](const boost::system::error_code& write_error, std::size_t) {
+                              if (!write_error) read_destination();
+                            });
+        });
+  }
+
+  std::size_t frame_payload_;
+  uint16_t destination_port_ = 0;
+  IoThread thread_;
+  asio::ip::tcp::acceptor acceptor_;
+  asio::ip::tcp::socket game_;
+  asio::ip::tcp::socket destination_;
+  FrameReader frames_;
+  std::array<uint8_t, 65536> upstream_in_{};
+  std::vector<uint8_t> upstream_out_;
+  std::array<uint8_t, 65536> downstream_in_{};
+  std::vector<uint8_t> downstream_out_;
+};
+
 // Writes back whatever each accepted connection sends, until it closes.
 class TcpEcho {
  public:
