@@ -151,10 +151,7 @@ std::vector<std::shared_ptr<BridgePoolSocket>> BridgePool::get_sockets() const {
   return sockets.occupied();
 }
 
-std::size_t BridgePool::get_outbound_packet_count() const {
-  auto borrow = outbound_borrow.borrow();
-  return outbound_packets.size();
-}
+std::size_t BridgePool::get_outbound_packet_count() const { return outbound.size(); }
 
 void BridgePool::set_socket_slot_count(std::size_t count) { sockets.size_once(count); }
 
@@ -348,20 +345,17 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
   log_debug_fmt("[BridgePool #{}] Authentication request has been sent via socket {}", id.value(),
                 static_cast<const void*>(socket.get()));
   socket->set_flag(BridgePoolSocket::kReady);
-  {
-    auto borrow = outbound_borrow.borrow();
-    for (const auto& packet : outbound_packets) {
-      if (packet->is_confirmed()) continue;
-      // Packets queued while the socket was connecting are still waiting there: not twice.
-      if (std::find(socket->send_queue.begin(), socket->send_queue.end(), packet) !=
-          socket->send_queue.end()) {
-        continue;
-      }
-      log_debug_fmt("[BridgePool #{}] Send data packets starting from {} via socket {}...",
-                    id.value(), packet->number.value_or(0), static_cast<const void*>(socket.get()));
-      socket->enqueue(packet);
+  outbound.for_each([&](const std::shared_ptr<OutboundPacket>& packet) {
+    if (packet->is_confirmed()) return;
+    // Packets queued while the socket was connecting are still waiting there: not twice.
+    if (std::find(socket->send_queue.begin(), socket->send_queue.end(), packet) !=
+        socket->send_queue.end()) {
+      return;
     }
-  }
+    log_debug_fmt("[BridgePool #{}] Send data packets starting from {} via socket {}...",
+                  id.value(), packet->number.value_or(0), static_cast<const void*>(socket.get()));
+    socket->enqueue(packet);
+  });
   const std::string& name = process_information->name;
   auto info =
       make_shared_outbound_packet(pp::message_code::process_information,

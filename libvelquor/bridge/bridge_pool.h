@@ -22,6 +22,7 @@
 #include "libvelquor/base/types.h"
 #include "libvelquor/bridge/downstream_order.h"
 #include "libvelquor/bridge/outbound_packet.h"
+#include "libvelquor/bridge/outbound_queue.h"
 #include "libvelquor/bridge/pool_log.h"
 #include "libvelquor/bridge/retransmission_requests.h"
 #include "libvelquor/bridge/socket_slots.h"
@@ -118,7 +119,7 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   const std::array<uint8_t, 16>& get_session_gid() const noexcept { return session_gid; }
   uint8_t get_flags() const noexcept { return flags; }
   bool is_closed() const noexcept { return (flags & kClosed) != 0; }
-  uint32_t get_unconfirmed_data_packets() const noexcept { return unconfirmed_data_packets; }
+  uint32_t get_unconfirmed_data_packets() const noexcept { return outbound.unconfirmed(); }
   uint64_t get_next_downstream_number() const noexcept { return downstream_order.next(); }
   uint64_t get_last_upstream_number() const noexcept { return last_upstream_number; }
   std::size_t get_outbound_packet_count() const;
@@ -258,9 +259,7 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   uint8_t flags = 0;
   uint8_t rst_flags = 0;
   SocketSlots<std::shared_ptr<BridgePoolSocket>> sockets;
-  BorrowCell outbound_borrow;
-  std::deque<std::shared_ptr<OutboundPacket>> outbound_packets;
-  uint32_t unconfirmed_data_packets = 0;  // 32 bits: an unpaused UDP flow can exceed 65535
+  OutboundQueue outbound;
   uint64_t last_upstream_number = 0;
   std::array<uint8_t, 16> session_gid{};
   DesiredRoutes desired_routes;

@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::chrono::seconds kKeepAliveSilence{1};
 constexpr std::chrono::seconds kBridgesDeadSilence{10};
-constexpr std::chrono::seconds kTcpConfirmedExpiry{1};
-constexpr std::chrono::seconds kUdpExpiry{5};
 constexpr std::chrono::seconds kLossAge{1};
 
 // Writes the fields after the common header of `packet`; the writer's failure text is logged by
@@ -63,58 +61,35 @@ int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& so
   const BufferView field = fields.get(pp::field_id::confirmed_number);
   if (!field.present()) return VELQUOR_E_INVALID_REMOTE_DATA;
   const uint64_t number = pp::read_u64(field);
-  {
-    auto borrow = outbound_borrow.borrow_mut();
-    auto found = std::find_if(outbound_packets.begin(), outbound_packets.end(),
-                              [&](const auto& packet) { return packet->number == number; });
-    if (found == outbound_packets.end()) return 0;
-    std::shared_ptr<OutboundPacket> packet = *found;
-    const auto elapsed_ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(time - packet->created_at).count();
-    const Ping rtt = static_cast<Ping>(std::clamp<int64_t>(
-        elapsed_ms, std::numeric_limits<Ping>::min(), std::numeric_limits<Ping>::max()));
-    if (velquor_callback_connection_socket_rtt_measured != nullptr) {
-      velquor_callback_connection_socket_rtt_measured(socket, rtt);
-    }
-    const bool first = !packet->is_confirmed();
-    for (Delivery& delivery : packet->deliveries) {
-      if (delivery.socket.expired() || delivery.socket.lock() != socket) continue;
-      delivery.confirmed = true;
-      delivery.rtt_ms = static_cast<uint32_t>(rtt);
-      if (first && unconfirmed_data_packets != 0) --unconfirmed_data_packets;
-      break;
-    }
-    // A socket that is gone or closed can no longer confirm anything: only open ones are waited
-    // for (the program may still hold a closed socket that the failure handling replaced).
-    bool fully_confirmed = true;
-    for (const Delivery& delivery : packet->deliveries) {
-      if (delivery.confirmed) continue;
-      const std::shared_ptr<BridgePoolSocket> target = delivery.socket.lock();
-      if (target && !target->has_flag(BridgePoolSocket::kClosed)) fully_confirmed = false;
-    }
-    if (log_debug_enabled()) {
-      const std::string left =
-          unconfirmed_data_packets != 0
-              ? fmt::format(" (left: {} unconfirmed packets)", unconfirmed_data_packets)
-              : std::string();
-      log_debug_fmt(
-          "[BridgePool #{}] Received {} confirmation for outbound packet {} via socket {} (RTT: {} "
-          "ms){}",
-          id.value(), first ? "first" : "duplicate", number, static_cast<const void*>(socket.get()),
-          rtt, left);
-    }
-    if (first) process_measured_rtt(rtt);
-    if (fully_confirmed) {
-      log_debug_fmt("[BridgePool #{}] Delete fully confirmed outbound data packet {}", id.value(),
-                    number);
-      // The callbacks above may not touch the queue (the borrow guards it), so `found` is valid.
-      // Confirmed only through sockets it was not first sent to (replacements): it leaves the
-      // queue without a confirmed delivery and must not stay counted as unconfirmed.
-      if (!packet->is_confirmed() && unconfirmed_data_packets != 0) --unconfirmed_data_packets;
-      packet->queued = false;
-      outbound_packets.erase(found);
-    }
-  }
+  const bool found = outbound.confirm(
+      number, socket.get(), time,
+      [&](Ping rtt) {
+        if (velquor_callback_connection_socket_rtt_measured != nullptr) {
+          velquor_callback_connection_socket_rtt_measured(socket, rtt);
+        }
+      },
+      [&](Ping rtt, bool first, bool complete) {
+        if (log_debug_enabled()) {
+          const std::string left =
+              outbound.unconfirmed() != 0
+                  ? fmt::format(" (left: {} unconfirmed packets)", outbound.unconfirmed())
+                  : std::string();
+          log_debug_fmt(
+              "[BridgePool #{}] Received {} confirmation for outbound packet {} via socket {} "
+              "(RTT: {} ms){}",
+              id.value(), first ? "first" : "duplicate", number,
+              static_cast<const void*>(socket.get()), rtt, left);
+        }
+        if (first) process_measured_rtt(rtt);
+        if (complete) {
+          log_debug_fmt("[BridgePool #{}] Delete fully confirmed outbound data packet {}",
+                        id.value(), number);
+        }
+      },
+      [](const std::shared_ptr<BridgePoolSocket>& target) {
+        return target && !target->has_flag(BridgePoolSocket::kClosed);
+      });
+  if (!found) return 0;
   resume_upstream_if_possible();
   return 0;
 }
@@ -182,7 +157,7 @@ int BridgePool::send_retransmission_request_if_not_requested_yet(
 
 int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
                                                const pp::PacketFields& fields, TimePoint time) {
-  if (unconfirmed_data_packets == 0) return 0;
+  if (outbound.unconfirmed() == 0) return 0;
   const BufferView first_field = fields.get(pp::field_id::first_expected_number);
   if (!first_field.present()) {
     return and_log_error(socket, "First expected packet number not found",
@@ -200,15 +175,12 @@ int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolS
       id.value(), static_cast<const void*>(socket.get()), first, last);
   // Resending only appends to socket queues, never to the outbound queue (the packets are queued
   // already), so walking a snapshot under the immutable borrow is safe.
-  std::vector<std::shared_ptr<OutboundPacket>> resend;
-  {
-    auto borrow = outbound_borrow.borrow();
-    for (const auto& packet : outbound_packets) {
-      if (packet->is_confirmed()) continue;
-      const uint64_t number = packet->number.value();
-      if (number >= first && number <= last) resend.push_back(packet);
-    }
-  }
+  const std::vector<std::shared_ptr<OutboundPacket>> resend =
+      outbound.select([&](const OutboundPacket& packet) {
+        if (packet.is_confirmed()) return false;
+        const uint64_t number = packet.number.value();
+        return number >= first && number <= last;
+      });
   for (const auto& packet : resend) {
     log_debug_fmt("[BridgePool #{}] Add packet {} to the retransmission queue", id.value(),
                   packet->number.value());
@@ -220,11 +192,8 @@ int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolS
 void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket,
                                             TimePoint time) {
   std::vector<std::shared_ptr<OutboundPacket>> queued;
-  {
-    auto borrow = outbound_borrow.borrow();
-    if (!outbound_packets.empty() && is_tcp_over_unreliable_bridges()) {
-      queued.assign(outbound_packets.begin(), outbound_packets.end());
-    }
+  if (is_tcp_over_unreliable_bridges()) {
+    queued = outbound.select([](const OutboundPacket&) { return true; });
   }
   if (!queued.empty()) {
     log_debug_fmt(
@@ -269,22 +238,11 @@ int BridgePool::ensure_data_sequences_integrity(TimePoint time) {
 }
 
 int BridgePool::erase_obsolete_outbound_packets(TimePoint time) {
-  auto borrow = outbound_borrow.borrow_mut();
-  const bool tcp = is_original_conn_tcp();
-  std::erase_if(outbound_packets, [&](const std::shared_ptr<OutboundPacket>& packet) {
-    const auto age = time - packet->created_at;
-    if (tcp) {
-      if (age < kTcpConfirmedExpiry || !packet->is_confirmed()) return false;
-    } else {
-      if (age < kUdpExpiry) return false;
-      if (log_enabled()) {
-        log_warning_fmt("[BridgePool #{}] Delete obsolete UDP data packet {}", id.value(),
-                        packet->number.value_or(0));
-      }
-      if (!packet->is_confirmed() && unconfirmed_data_packets != 0) --unconfirmed_data_packets;
+  outbound.erase_obsolete(time, is_original_conn_tcp(), [&](const OutboundPacket& packet) {
+    if (log_enabled()) {
+      log_warning_fmt("[BridgePool #{}] Delete obsolete UDP data packet {}", id.value(),
+                      packet.number.value_or(0));
     }
-    packet->queued = false;
-    return true;
   });
   return 0;
 }
@@ -293,8 +251,7 @@ void BridgePool::detect_lost_packets(TimePoint time) {
   auto env = environment.lock();
   if (!env || !env->has_packet_lost_handler()) return;
   std::shared_ptr<BridgePool> self = shared_from_this();
-  auto borrow = outbound_borrow.borrow();
-  for (const auto& packet : outbound_packets) {
+  outbound.for_each([&](const std::shared_ptr<OutboundPacket>& packet) {
     for (Delivery& delivery : packet->deliveries) {
       if (delivery.confirmed || delivery.lost_reported) continue;
       if (time - packet->created_at < kLossAge) break;
@@ -308,19 +265,18 @@ void BridgePool::detect_lost_packets(TimePoint time) {
                       id.value(), exception.what());
       }
     }
-  }
+  });
 }
 
 void BridgePool::set_need_confirmation_to_false_in_all_outbound_data_packets() {
-  auto borrow = outbound_borrow.borrow_mut();
-  for (const auto& packet : outbound_packets) {
+  outbound.for_each_mutable([&](const std::shared_ptr<OutboundPacket>& packet) {
     log_debug_fmt("[BridgePool #{}] Cancel confirmation for packet {}", id.value(),
                   packet->number.value_or(0));
     const BufferView view(packet->bytes.data(), packet->bytes.size());
     const BufferView field = pp::PacketBuffer::find_field(view, pp::field_id::need_confirmation);
-    if (field.size == 0) continue;
+    if (field.size == 0) return;
     packet->bytes[static_cast<std::size_t>(field.data - packet->bytes.data())] = 0;
-  }
+  });
 }
 
 }  // namespace libvelquor

@@ -86,14 +86,13 @@ void BridgePool::process_timer_tick(TimePoint now) {
 }
 
 void BridgePool::print_outbound_packets_memory_usage() const {
-  auto borrow = outbound_borrow.borrow();
   std::size_t total = 0;
   std::size_t total_bytes = 0;
   std::size_t confirmed = 0;
   std::size_t confirmed_bytes = 0;
   std::size_t unconfirmed = 0;
   std::size_t unconfirmed_bytes = 0;
-  for (const auto& packet : outbound_packets) {
+  outbound.for_each([&](const std::shared_ptr<OutboundPacket>& packet) {
     const std::size_t size = packet->bytes.size();
     ++total;
     total_bytes += size;
@@ -104,7 +103,7 @@ void BridgePool::print_outbound_packets_memory_usage() const {
       ++unconfirmed;
       unconfirmed_bytes += size;
     }
-  }
+  });
   if (total == 0) {
     log_debug_fmt("[BridgePool #{}] No outbound packets", id.value());
   } else if (log_debug_enabled()) {
@@ -121,10 +120,10 @@ void BridgePool::print_outbound_packets_memory_usage() const {
     }
     log_debug_line(line);
   }
-  if (unconfirmed != unconfirmed_data_packets) {
+  if (unconfirmed != outbound.unconfirmed()) {
     log_warning_fmt(
         "[BridgePool #{}] Cached number of unconfirmed outbound data packets is wrong ({} != {})",
-        id.value(), unconfirmed_data_packets, unconfirmed);
+        id.value(), outbound.unconfirmed(), unconfirmed);
   }
 }
 

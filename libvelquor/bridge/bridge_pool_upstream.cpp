@@ -22,13 +22,9 @@ namespace {
 // sender whose gap waits for retransmission; past the receiver's window it would be refused.
 constexpr uint64_t kUpstreamRunAhead = BridgePool::kReceiveWindow / 2;
 
-bool run_ahead_exhausted(const std::deque<std::shared_ptr<OutboundPacket>>& packets,
-                         uint64_t last_number) {
-  for (const auto& packet : packets) {
-    if (!packet->number || packet->is_confirmed()) continue;
-    return last_number - *packet->number >= kUpstreamRunAhead;
-  }
-  return false;
+bool run_ahead_exhausted(const OutboundQueue& queue, uint64_t last_number) {
+  const std::optional<uint64_t> oldest = queue.oldest_unconfirmed_number();
+  return oldest && last_number - *oldest >= kUpstreamRunAhead;
 }
 
 }  // namespace
@@ -81,12 +77,12 @@ int BridgePool::send_payload(const uint8_t* data, std::size_t size) {
     if (const int code = send_to_bridges(packet, time, nullptr); code != 0) {
       return and_log_error("Cannot enqueue data packet", code);
     }
-    ++unconfirmed_data_packets;
+    outbound.count_unconfirmed();
     offset += chunk;
   }
   if ((flags & (kOriginalTcp | kUpstreamPaused)) == kOriginalTcp &&
-      (unconfirmed_data_packets >= kPauseThreshold ||
-       run_ahead_exhausted(outbound_packets, last_upstream_number))) {
+      (outbound.unconfirmed() >= kPauseThreshold ||
+       run_ahead_exhausted(outbound, last_upstream_number))) {
     flags |= kUpstreamPaused;
     log_debug_fmt("[BridgePool #{}] Pause getting data from app", id.value());
     report_upstream_buffer_state(false);
@@ -104,8 +100,8 @@ void BridgePool::report_upstream_buffer_state(bool ready) {
 }
 
 void BridgePool::resume_upstream_if_possible() {
-  if ((flags & kUpstreamPaused) == 0 || unconfirmed_data_packets >= kPauseThreshold) return;
-  if (run_ahead_exhausted(outbound_packets, last_upstream_number)) return;
+  if ((flags & kUpstreamPaused) == 0 || outbound.unconfirmed() >= kPauseThreshold) return;
+  if (run_ahead_exhausted(outbound, last_upstream_number)) return;
   flags &= static_cast<uint8_t>(~kUpstreamPaused);
   log_debug_fmt("[BridgePool #{}] Resume getting data from a proxied app", id.value());
   report_upstream_buffer_state(true);
@@ -113,11 +109,7 @@ void BridgePool::resume_upstream_if_possible() {
 
 int BridgePool::send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, TimePoint time,
                                 const std::shared_ptr<BridgePoolSocket>&) {
-  if (packet->number && !packet->queued) {
-    auto borrow = outbound_borrow.borrow_mut();
-    outbound_packets.push_back(packet);
-    packet->queued = true;
-  }
+  outbound.add(packet);
   std::shared_ptr<BridgePool> self = shared_from_this();
   bool raised = false;
   bool accepted = false;
