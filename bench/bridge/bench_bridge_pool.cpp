@@ -444,82 +444,27 @@ class BulkPoolGame : public PoolSink {
   int error_ = 0;
 };
 
-// The same over a plain loopback TCP connection to the echo.
-class BulkDirectGame {
+// The same over a plain loopback TCP connection to the echo, or, with `frame_payload`, through a
+// plain framed relay (TcpFrameRelay): the game frames what it sends as the pool does into data
+// packets, `frame_payload` bytes each, and reads frames back.
+class BulkStreamGame {
  public:
-  BulkDirectGame(asio::io_context& io, uint16_t port) : socket_(io) {
-    chunk_.resize(kBulkChunk, 0x5A);
+  BulkStreamGame(asio::io_context& io, uint16_t echo_port, std::size_t frame_payload = 0)
+      : socket_(io) {
+    std::vector<uint8_t> payload(kBulkChunk, 0x5A);
+    uint16_t port = echo_port;
+    if (frame_payload != 0) {
+      relay_ = std::make_unique<TcpFrameRelay>(echo_port, frame_payload);
+      port = relay_->port();
+      append_frames(block_, payload.data(), payload.size(), frame_payload);
+    } else {
+      block_ = std::move(payload);
+    }
     socket_.connect(asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port));
     socket_.set_option(asio::ip::tcp::no_delay(true));
     read();
   }
-  ~BulkDirectGame() {
-    boost::system::error_code ignored;
-    socket_.close(ignored);
-  }
-
-  void start(uint64_t total) {
-    total_ = total;
-    sent_ = 0;
-    received_ = 0;
-    write();
-  }
-  bool done() const { return received_ >= total_; }
-  bool failed() const { return failed_; }
-
- private:
-  void write() {
-    if (writing_ || failed_ || sent_ >= total_ || sent_ - received_ >= kBulkWindow) return;
-    const std::size_t size =
-        static_cast<std::size_t>(std::min<uint64_t>(kBulkChunk, total_ - sent_));
-    writing_ = true;
-    asio::async_write(socket_, asio::buffer(chunk_.data(), size),
-                      [this, size](const boost::system::error_code& error, std::size_t) {
-                        writing_ = false;
-                        if (error) {
-                          failed_ = true;
-                          return;
-                        }
-                        sent_ += size;
-                        write();
-                      });
-  }
-  void read() {
-    socket_.async_read_some(asio::buffer(buffer_),
-                            [this](const boost::system::error_code& error, std::size_t size) {
-                              if (error) {
-                                if (error != asio::error::operation_aborted) failed_ = true;
-                                return;
-                              }
-                              received_ += size;
-                              write();
-                              read();
-                            });
-  }
-
-  asio::ip::tcp::socket socket_;
-  std::vector<uint8_t> chunk_;
-  std::array<uint8_t, 65536> buffer_{};
-  uint64_t total_ = 0;
-  uint64_t sent_ = 0;
-  uint64_t received_ = 0;
-  bool writing_ = false;
-  bool failed_ = false;
-};
-
-// The same through a plain framed relay (TcpFrameRelay): the game frames what it sends as the pool
-// does into data packets, `frame_payload` bytes each, and reads frames back.
-class BulkRelayGame {
- public:
-  BulkRelayGame(asio::io_context& io, uint16_t echo_port, std::size_t frame_payload)
-      : relay_(echo_port, frame_payload), socket_(io) {
-    std::vector<uint8_t> payload(kBulkChunk, 0x5A);
-    append_frames(block_, payload.data(), payload.size(), frame_payload);
-    socket_.connect(asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), relay_.port()));
-    socket_.set_option(asio::ip::tcp::no_delay(true));
-    read();
-  }
-  ~BulkRelayGame() {
+  ~BulkStreamGame() {
     boost::system::error_code ignored;
     socket_.close(ignored);
   }
@@ -556,16 +501,20 @@ class BulkRelayGame {
                                 if (error != asio::error::operation_aborted) failed_ = true;
                                 return;
                               }
-                              frames_.feed(buffer_.data(), size,
-                                           [this](const uint8_t*, std::size_t length) {
-                                             received_ += length;
-                                           });
+                              if (relay_) {
+                                frames_.feed(buffer_.data(), size,
+                                             [this](const uint8_t*, std::size_t length) {
+                                               received_ += length;
+                                             });
+                              } else {
+                                received_ += size;
+                              }
                               write();
                               read();
                             });
   }
 
-  TcpFrameRelay relay_;
+  std::unique_ptr<TcpFrameRelay> relay_;
   asio::ip::tcp::socket socket_;
   std::vector<uint8_t> block_;
   FrameReader frames_;
@@ -594,8 +543,8 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
   EchoServers echo;
   BulkPoolGame pool_game(setup, echo, config);
   asio::io_context* io = &pool_game.io();
-  BulkDirectGame direct_game(*io, echo.tcp_port());
-  BulkRelayGame relay_game(*io, echo.tcp_port(), bridge_chunk);
+  BulkStreamGame direct_game(*io, echo.tcp_port());
+  BulkStreamGame relay_game(*io, echo.tcp_port(), bridge_chunk);
   const uint64_t total = g_options.tcp_mib << 20;
 
   // Warm-up round of each, 1/8 of the size.
