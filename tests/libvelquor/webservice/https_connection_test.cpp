@@ -255,9 +255,11 @@ TEST_F(HttpsConnectionTest, StepOverItsTimeOutFails) {
 }
 
 TEST_F(HttpsConnectionTest, RefusesWrongHostName) {
-  const Error error = connect("127.0.0.1");
+  // "127.1" reaches the testbed's address under a name no certificate of it carries (it names
+  // localhost, and may name 127.0.0.1).
+  const Error error = connect("127.1");
   ASSERT_TRUE(error);
-  EXPECT_TRUE(starts_with(error.message(), "Cannot perform SSL-handshake with 127.0.0.1 : "))
+  EXPECT_TRUE(starts_with(error.message(), "Cannot perform SSL-handshake with 127.1 : "))
       << error.message();
   EXPECT_NE(std::string(error.message()).find("certificate verify failed"), std::string::npos)
       << error.message();
