@@ -799,30 +799,30 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
   if (name == "login-refusal" && exchange.method == "POST") {
     // {"text":T,"status":S,"count":N}: the next N logins (default 1) are answered with status S
     // (default 401) and the refusal text T as body.
-    const json::object spec = json::parse(exchange.body).as_object();
+    const json::object body_json = json::parse(exchange.body).as_object();
     LoginRefusal refusal;
-    const auto* text = spec.if_contains("text");
+    const auto* text = body_json.if_contains("text");
     if (!text || !text->is_string()) return text_answer(400, "login-refusal needs a text");
     refusal.text = std::string(text->as_string());
-    if (const auto* v = spec.if_contains("status")) refusal.status = json::value_to<int>(*v);
+    if (const auto* v = body_json.if_contains("status")) refusal.status = json::value_to<int>(*v);
     int count = 1;
-    if (const auto* v = spec.if_contains("count")) count = json::value_to<int>(*v);
+    if (const auto* v = body_json.if_contains("count")) count = json::value_to<int>(*v);
     for (int i = 0; i < count; ++i) login_refusals_.push_back(refusal);
     return text_answer(200, "queued");
   }
   if (name == "isp-contract" && exchange.method == "POST") {
     // {"name":N,"image":U}: the ISP contract of the next login answers (an empty name: none).
-    const json::object spec = json::parse(exchange.body).as_object();
-    isp_contract_name_ = std::string(spec.at("name").as_string());
-    const json::value* image = spec.if_contains("image");
+    const json::object body_json = json::parse(exchange.body).as_object();
+    isp_contract_name_ = std::string(body_json.at("name").as_string());
+    const json::value* image = body_json.if_contains("image");
     isp_contract_image_ = image && image->is_string() ? std::string(image->as_string()) : "";
     return text_answer(200, "set");
   }
   if (name == "login-challenge" && exchange.method == "POST") {
     // {"kind":"captcha"|"two_factor","on":B}: the login's captcha or two-factor check.
-    const json::object spec = json::parse(exchange.body).as_object();
-    const std::string kind(spec.at("kind").as_string());
-    const json::value* on_value = spec.if_contains("on");
+    const json::object body_json = json::parse(exchange.body).as_object();
+    const std::string kind(body_json.at("kind").as_string());
+    const json::value* on_value = body_json.if_contains("on");
     const bool on = !on_value || on_value->as_bool();
     if (kind == "captcha") {
       captcha_required_ = on;
@@ -843,8 +843,8 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
   if (name == "oauth" && exchange.method == "POST") {
     // {"mode":"grant"|"deny"|"silent"|"wrong_state"|"token_error"}: how the identity provider
     // answers from now on.
-    const json::object spec = json::parse(exchange.body).as_object();
-    const std::string mode(spec.at("mode").as_string());
+    const json::object body_json = json::parse(exchange.body).as_object();
+    const std::string mode(body_json.at("mode").as_string());
     static const std::set<std::string> kModes = {"grant", "deny", "silent", "wrong_state",
                                                  "token_error"};
     if (kModes.count(mode) == 0) return text_answer(400, "unknown mode " + mode);
@@ -858,9 +858,9 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
   }
   if (name == "two-factor" && exchange.method == "POST") {
     // {"cooldown":B,"expired":B}: resends are refused as too soon; the challenge has expired.
-    const json::object spec = json::parse(exchange.body).as_object();
-    if (const auto* v = spec.if_contains("cooldown")) two_factor_cooldown_ = v->as_bool();
-    if (const auto* v = spec.if_contains("expired")) two_factor_expired_ = v->as_bool();
+    const json::object body_json = json::parse(exchange.body).as_object();
+    if (const auto* v = body_json.if_contains("cooldown")) two_factor_cooldown_ = v->as_bool();
+    if (const auto* v = body_json.if_contains("expired")) two_factor_expired_ = v->as_bool();
     return text_answer(200, "set");
   }
   if (name == "faults/clear") {
