@@ -8,7 +8,11 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/write.hpp>
 
+#include <array>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +123,58 @@ TEST_F(ProxyCoreTest, RefusedSetupsAreShownAndResetsAtOnceLeaveTheServerServing)
       << program->notifications().front();
   EXPECT_FALSE(flow.receive_udp(socket, std::chrono::milliseconds(0)));
   flow.close_udp(socket);
+}
+
+
+// How a game's TCP connection ends when nothing comes back on it: "end of stream", "reset",
+// or "open" when it is still open after `limit` (anything the game is sent is kept too).
+std::string tcp_ending(SimFlowDivert& flow, const asio::ip::tcp::endpoint& server,
+                       const std::string& request, std::chrono::seconds limit) {
+  asio::io_context context;
+  asio::ip::tcp::socket socket(context);
+  const auto connect = flow.connect_tcp(kGame, socket, server);
+  if (connect.error) return "not connected: " + connect.error.message();
+  boost::system::error_code error;
+  asio::write(socket, asio::buffer(request), error);
+  if (error) return "not written: " + error.message();
+  std::string received;
+  std::array<char, 4096> buffer;
+  std::string ending = "open";
+  std::function<void()> read = [&] {
+    socket.async_read_some(asio::buffer(buffer), [&](const boost::system::error_code& e,
+                                                      std::size_t n) {
+      received.append(buffer.data(), n);
+      if (e == asio::error::eof) {
+        ending = "end of stream";
+      } else if (e == asio::error::connection_reset) {
+        ending = "reset";
+      } else if (e) {
+        ending = e.message();
+      } else {
+        read();
+      }
+    });
+  };
+  read();
+  context.run_for(limit);
+  flow.close_tcp(connect.id);
+  return received.empty() ? ending : ending + " after \"" + received + "\"";
+}
+
+TEST_F(ProxyCoreTest, AGamesConnectionEndsWhenItsPoolGivesUpOnBridgesThatAllRefuse) {
+  SimFlowDivert& flow = program->flow();
+  ASSERT_EQ(program->enable_game(), "");
+  ASSERT_EQ(program->testbed().bridge_control("refuse", R"({"status":9,"count":-1})").status, 200);
+  // The pool's bridges and every spare it tries refuse the setup: the pool gives up, and the
+  // game's connection ends instead of hanging open with nobody behind it.
+  const std::string ending =
+      program->run([&] { return tcp_ending(flow, kServerTcp, "anyone?", std::chrono::seconds(90)); });
+  EXPECT_TRUE(ending == "end of stream" || ending == "reset") << ending;
+  EXPECT_GT(log.captured.writer->countContaining(LogLevel::Debug, "Close: No alive bridges"), 0u);
+  ASSERT_TRUE(program->settle([&] { return !program->notifications().empty(); }));
+  EXPECT_EQ(program->notifications().front().rfind("Connected rejected | ", 0), 0u)
+      << program->notifications().front();
+  EXPECT_EQ(peers.tcp_accepted(), 0);
 }
 
 }  // namespace
