@@ -23,6 +23,8 @@
 #include <string_view>
 #include <thread>
 
+#include "tests/support/child_process.h"
+
 namespace testns {
 namespace {
 
@@ -236,18 +238,28 @@ std::unique_ptr<Child> Namespace::spawn(const std::vector<std::string>& argv,
   std::vector<char*> arguments;
   for (const std::string& argument : argv) arguments.push_back(const_cast<char*>(argument.c_str()));
   arguments.push_back(nullptr);
-  const pid_t pid = ::fork();
+  // The child dies with this process and keeps only its standard descriptors.
+  const pid_t parent = ::getpid();
+  pid_t pid = -1;
+  int fork_errno = 0;
+  velquor_test::on_lasting_thread([&] {
+    pid = ::fork();
+    if (pid < 0) fork_errno = errno;
+    if (pid == 0) {
+      // Only async-signal-safe calls from here on.
+      if (::setns(fd_, CLONE_NEWNET) != 0) ::_exit(126);
+      ::dup2(input[0], 0);
+      ::dup2(output[1], 1);
+      velquor_test::bind_child_to_parent(parent);
+      ::execv(arguments[0], arguments.data());
+      ::_exit(127);
+    }
+  });
   if (pid < 0) {
+    errno = fork_errno;
     error = system_error("fork");
+    for (const int fd : {input[0], input[1], output[0], output[1]}) ::close(fd);
     return nullptr;
-  }
-  if (pid == 0) {
-    // Only async-signal-safe calls from here on.
-    if (::setns(fd_, CLONE_NEWNET) != 0) ::_exit(126);
-    ::dup2(input[0], 0);
-    ::dup2(output[1], 1);
-    ::execv(arguments[0], arguments.data());
-    ::_exit(127);
   }
   ::close(input[0]);
   ::close(output[1]);

@@ -1,5 +1,6 @@
 #include "tests/libvelquor/webservice/testbed_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+
+#include "tests/support/child_process.h"
 
 namespace velquor_test {
 
@@ -87,20 +90,26 @@ TestbedProcess::TestbedProcess(Options options) : trust_ca_(options.trust_ca) {
   args.insert(args.end(), options.extra_args.begin(), options.extra_args.end());
 
   int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) {
-    dup2(pipe_fds[1], STDOUT_FILENO);
-    close(pipe_fds[0]);
-    close(pipe_fds[1]);
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  // The child dies with this process and keeps only its standard descriptors.
+  const pid_t parent = getpid();
+  on_lasting_thread([&] {
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(pipe_fds[1], STDOUT_FILENO);
+      bind_child_to_parent(parent);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+  });
   close(pipe_fds[1]);
+  if (pid_ < 0) {
+    close(pipe_fds[0]);
+    throw std::runtime_error("fork failed");
+  }
   stdout_fd_ = pipe_fds[0];
 
   // Wait for the ready line; the limit only guards against a testbed that never starts.

@@ -12,7 +12,8 @@ namespace velquor_test {
 
 // Runs velquor-testbed as a child process for the life of the object: starts it with a fresh CA
 // file in a temporary folder, waits for its ready line, points SSL_CERT_FILE of this process at
-// the CA (restored on destruction) and ends the child with SIGTERM at the end.
+// the CA (restored on destruction) and ends the child with SIGTERM at the end. The child keeps no
+// descriptor of this process but its standard ones and gets SIGKILL when this process dies.
 class TestbedProcess {
  public:
   struct Options {
@@ -50,6 +51,8 @@ class TestbedProcess {
   uint16_t ping_tcp_port() const { return ping_tcp_port_; }
   uint16_t ping_udp_port() const { return ping_udp_port_; }
   const std::string& ca_file() const { return ca_file_; }
+  // The child's process id.
+  pid_t pid() const { return pid_; }
 
   using Headers = std::vector<std::pair<std::string, std::string>>;
 
