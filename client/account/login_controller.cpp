@@ -180,6 +180,8 @@ void fill_descriptor(AppDescriptor& d, const std::shared_ptr<libvelquor::App>& a
   }
   d.proxy_rules = qtext_of(app->proxy_rules);
   d.created_at = app->created_at_timestamp;
+  d.icon_url = qtext_of(app->icon_url);
+  d.icon_md5 = qtext_of(app->icon_md5);
   d.measure_quality = app->measure_quality;
   if (d.measure_quality) d.quality_ports = quality_rules_of(*app);
 }

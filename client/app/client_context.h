@@ -8,7 +8,7 @@
 #include <string>
 
 #include "client/app/core_routing.h"
-#include "client/discovery/image_providers.h"
+#include "client/icons/image_providers.h"
 #include "client/overlay/hot_key_dispatcher.h"
 #include "client/platform/platform.h"
 #include "client/ui/connections_model.h"

@@ -38,6 +38,7 @@
 #include "client/http/track_manager.h"
 #include "client/http/track_reasons.h"
 #include "client/http/ws_network_access_manager.h"
+#include "client/icons/icon_cache.h"
 #include "client/log/log.h"
 #include "client/netenv/game_page_network_interfaces_model.h"
 #include "client/netenv/network_interfaces_model.h"
@@ -492,10 +493,18 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
   DiskStorage* storage = &services_.storage;
   std::function<void()> probe = options_.apps_data_probe;
   const auto taskStart = std::chrono::steady_clock::now();
+  iconCache_ = make_shared_icon_cache(
+      new IconCache(*this, services_.storage, [core = QPointer<ClientCore>(this)] {
+        return !core || core->closing_.load();
+      }));
+  set_current_icon_cache(iconCache_);
   networkMapTask_ =
-      QtConcurrent::run([storage, data, probe, env = static_cast<AppEnvironment*>(this)] {
+      QtConcurrent::run([storage, data, probe, env = static_cast<AppEnvironment*>(this),
+                         icons = iconCache_] {
         if (probe) probe();
-        return build_apps_data(*storage, *data, env);
+        auto appsData = build_apps_data(*storage, *data, env);
+        icons->restore_local_paths(*data);
+        return appsData;
       })
           .then(QtFuture::Launch::Sync,
                 [self, data, host, map, run, taskStart](std::shared_ptr<AppsData> appsData) {
@@ -574,6 +583,7 @@ void ClientCore::onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsDat
       connect(app, &App::session_started, this, [this, app] { on_app_session_started(app); });
     }
   }
+  if (iconCache_) iconCache_->update_icons(*data);
   emit appsLoaded();
   checkDeliveryOptimization();
   continueAfterAppsLoaded();
@@ -920,6 +930,12 @@ void ClientCore::logout() {
   emit onLogout();
 
   trafficShaper_.reset();
+  if (iconCache_) {
+    // Unfinished icons are fetched again next session; the downloads go with the cache.
+    if (closing_ && iconCache_->running_count() > 0) iconCache_->cancel_downloads();
+    set_current_icon_cache(nullptr);
+    iconCache_.reset();
+  }
   networkMap_.reset();
   initialData_.reset();
   catalogue_->drop_datacenters();

@@ -64,6 +64,7 @@ class TrafficShaper;
 class WinpkFilterThread;
 class ZombieConnCloser;
 class GamePageNetworkInterfacesModel;
+class IconCache;
 class LastSessionData;
 class NetworkInterfacesModel;
 class PingMonitor;
@@ -223,6 +224,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   }
   // The last app session's statistics; lives as long as the core.
   LastSessionData* lastSessionData() const { return lastSessionData_; }
+  // The icons of the signed-in session's apps; empty outside a session.
+  std::shared_ptr<IconCache> iconCache() const { return iconCache_; }
   // The optional monitor of the connections' pings ("enable-ping-monitoring"); from a login to
   // its logout, null otherwise.
   PingMonitor* pingMonitor() const;
@@ -436,6 +439,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   NetworkInterfacesModel* networkInterfaces_ = nullptr;
   GamePageNetworkInterfacesModel* gamePageNetworkInterfaces_ = nullptr;
   LastSessionData* lastSessionData_ = nullptr;
+  // The session's icon cache (also published for the icon controller and image provider).
+  std::shared_ptr<IconCache> iconCache_;
   QPointer<PingMonitor> pingMonitor_;
   CommunityServersModel* communityServers_ = nullptr;
   QPointer<PingRuleMonitor> pingRuleMonitor_;

@@ -10,6 +10,9 @@
 #include "client/common/command_line_options.h"
 #include "client/discovery/app_scanner.h"
 #include "client/discovery/steam_scanner.h"
+#include "client/http/track_manager.h"
+#include "client/http/track_reasons.h"
+#include "client/icons/cached_image_provider.h"
 #include "client/log/log.h"
 #include "client/quality/event_service.h"
 #include "client/routing/community_servers_model.h"
@@ -24,6 +27,20 @@ CoreUiHost::CoreUiHost(VelquorApp& application, ClientContext& context, ClientCo
       appsModel_(new AppsModel([this] { return appsRegistry(); }, this)) {
   AppsModel::setInstance(appsModel_);
   connect(&application, &VelquorApp::newLogLine, this, &AppControllerHost::newLogLine);
+  // Remote pictures download through the core's access manager; the provider outlives the host.
+  CachedImageProvider::Services images;
+  images.network = [core = QPointer<ClientCore>(core)]() -> QNetworkAccessManager* {
+    return core ? core->networkAccessManager() : nullptr;
+  };
+  images.debug_banners = [debug = has_command_line_option("debug-banners")] { return debug; };
+  images.account_country = [core = QPointer<ClientCore>(core)] {
+    const std::shared_ptr<Account> account = core ? core->account() : nullptr;
+    return account ? account->country_code : QString();
+  };
+  images.track_fetch_error = [](const QVariantMap& properties) {
+    TrackManager::trackEvent(TrackReasons::APP_SYSTEM_BANNER_IMAGE_FETCH_ERROR, properties);
+  };
+  context.image_providers().cache.set_services(std::move(images));
   if (!core) return;
   connect(core, &ClientCore::velquorStatsJsonChanged, this,
           &AppControllerHost::velquorStatsJsonChanged);

@@ -68,6 +68,9 @@ struct AppDescriptor {
   std::vector<RegionDescriptor> regions;
   std::vector<RegionDescriptor> ping_regions;  // their final-server lists stay empty
   int64_t created_at = 0;
+  // The icon's URL and MD5 text as the service sends them (either may be empty).
+  QString icon_url;
+  QString icon_md5;
   bool measure_quality = false;
   std::vector<QualityPortRule> quality_ports;
 };

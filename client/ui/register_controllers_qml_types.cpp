@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractListModel>
 
+#include "client/icons/app_icons_controller.h"
 #include "client/ui/app_connections_model.h"
 #include "client/ui/app_controller.h"
 #include "client/ui/apps_filter_model.h"
@@ -16,6 +17,9 @@ void register_controllers_qml_types() {
   qmlRegisterSingletonType<AppController>(
       "velquor", 1, 0, "AppController",
       [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppController; });
+  qmlRegisterSingletonType<AppIconsController>(
+      "velquor", 1, 0, "AppIconsController",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppIconsController; });
   qRegisterMetaType<AppController::OnboardingState>("AppController::OnboardingState");
   qRegisterMetaType<QAbstractItemModel*>("QAbstractItemModel*");
   qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>("QAbstractItemModel::LayoutChangeHint");

@@ -22,6 +22,7 @@
 #include "tools/testbed/dataset.h"
 #include "tools/testbed/diagnostics_listener.h"
 #include "tools/testbed/https_server.h"
+#include "tools/testbed/pictures.h"
 #include "tools/testbed/ping_targets.h"
 #include "tools/testbed/rsa_key_pair.h"
 #include "tools/testbed/speed_service.h"
@@ -293,10 +294,12 @@ int main(int argc, char** argv) {
     speed.start();
     DiagnosticsListener diagnostics(io_context, 0);
     diagnostics.start();
+    Pictures pictures;
     api.extra_control = [&](const Exchange& exchange, const std::string& name) {
       if (auto answer = ping_targets.control(exchange, name)) return answer;
       if (auto answer = speed.control(exchange, name)) return answer;
       if (auto answer = diagnostics.control(exchange, name)) return answer;
+      if (auto answer = pictures.control(exchange, name)) return answer;
       return bridges.control(exchange, name);
     };
     std::vector<std::unique_ptr<HttpsServer>> servers;

@@ -39,6 +39,8 @@ TestCase {
         compare(AppController.SurveySent, 2)
         verify(BlurInterface !== null)
         compare(typeof BuildInfo.getVelquorVersion(), "string")
+        compare(AppIconsController, AppIconsController)
+        compare(typeof AppIconsController.load, "function")
     }
 
     function test_creatable_per_type_modules() {

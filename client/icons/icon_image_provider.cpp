@@ -1,4 +1,4 @@
-#include "client/discovery/icon_image_provider.h"
+#include "client/icons/icon_image_provider.h"
 
 IconImageProvider::IconImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 

@@ -1,4 +1,4 @@
-#include "client/discovery/process_icon_image_provider.h"
+#include "client/icons/process_icon_image_provider.h"
 
 ProcessIconImageProvider::ProcessIconImageProvider()
     : QQuickImageProvider(QQuickImageProvider::Image) {}

@@ -1,4 +1,4 @@
-#include "client/discovery/image_providers.h"
+#include "client/icons/image_providers.h"
 
 #include <QQmlEngine>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/discovery/app_icon_image_provider.h"
-#include "client/discovery/cached_image_provider.h"
-#include "client/discovery/colored_svg_image_provider.h"
-#include "client/discovery/icon_image_provider.h"
-#include "client/discovery/process_icon_image_provider.h"
+#include "client/icons/app_icon_image_provider.h"
+#include "client/icons/cached_image_provider.h"
+#include "client/icons/colored_svg_image_provider.h"
+#include "client/icons/icon_image_provider.h"
+#include "client/icons/process_icon_image_provider.h"
 
 class QQmlEngine;
 
