@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "client/platform/socket_device.h"
+
 namespace {
 
 constexpr int kHeaderSize = 12;
@@ -104,7 +106,7 @@ uint16_t DnsPinger::newQueryId() const {
 void DnsPinger::ping(const QHostAddress& target, std::chrono::milliseconds timeout) {
   if (!bindAddress.isNull() && !same_address(bindAddress, socket_->localAddress())) {
     socket_->close();
-    socket_->bind(bindAddress, 0);
+    if (socket_->bind(bindAddress, 0)) tieToDevice(socket_->socketDescriptor());
   }
   auto* tracker = new DeleteTracker(this);
   auto* timer = new QTimer(tracker);

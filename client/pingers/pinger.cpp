@@ -1,10 +1,22 @@
 #include "client/pingers/pinger.h"
 
 #include "client/log/log.h"
+#include "client/platform/socket_device.h"
 
 Pinger::Pinger(QObject* parent) : QObject(parent) {}
 
 Pinger::~Pinger() = default;
+
+void Pinger::tieToDevice(qintptr descriptor) {
+  if (bindAddress.isNull()) return;
+  QString error;
+  if (bind_socket_to_address_device(descriptor, bindAddress, &error) || deviceRefusalLogged_) return;
+  deviceRefusalLogged_ = true;
+  if (log_exists()) {
+    log_warning_format(make_log_format("[Pinger] %1% cannot be tied to its device: %2%") %
+                       bindAddress.toString().toStdString() % error.toStdString());
+  }
+}
 
 Pinger::Protocol protocol_from_ip_number(int number) {
   switch (number) {

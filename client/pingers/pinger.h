@@ -26,6 +26,15 @@ class Pinger : public QObject {
   // Local address the probes are sent from; null lets the system choose.
   QHostAddress bindAddress;
 
+ protected:
+  // Ties a socket bound to `bindAddress` to the device that holds the address, so the probe
+  // leaves through that device's routes; where the system refuses, the address alone holds (said
+  // once per pinger in the log).
+  void tieToDevice(qintptr descriptor);
+
+ private:
+  bool deviceRefusalLogged_ = false;
+
  signals:
   void failed(QAbstractSocket::SocketError ec);
   void success(int rtt, int ttl);

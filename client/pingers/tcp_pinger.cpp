@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "client/log/log.h"
+#include "client/platform/socket_device.h"
 
 // One ping: its timer and sockets, how many sockets are still connecting, and the first error.
 class TcpPinger::Attempt : public DeleteTracker {
@@ -57,6 +58,7 @@ void TcpPinger::connectTo(Attempt* attempt, const QHostAddress& target, uint16_t
     onError(attempt, socket->error());
     return;
   }
+  tieToDevice(socket->socketDescriptor());
   connect(socket, &QTcpSocket::connected, attempt,
           [this, attempt, target, port] { onConnected(attempt, target, port); });
   connect(socket, &QTcpSocket::errorOccurred, attempt,

@@ -1,4 +1,5 @@
 #include "client/platform/linux/linux_icmp_echo.h"
+#include "client/platform/socket_device.h"
 
 #include <arpa/inet.h>
 #include <linux/errqueue.h>
@@ -161,6 +162,9 @@ IcmpSendResult LinuxIcmpEchoChannel::send(const IcmpEchoRequest& request, Handle
     result.system_error = errno;
     return result;
   }
+  // The source's device too, so the echo leaves through that device's routes (where the system
+  // refuses, the address alone holds).
+  if (!request.source.isNull()) bind_socket_to_address_device(fd_, request.source);
 
   std::vector<uint8_t> packet(kHeaderSize + static_cast<std::size_t>(request.payload.size()));
   identifier_ = g_next_identifier.fetch_add(1);

@@ -1,0 +1,95 @@
+// Probes of a chosen interface leave through it: a client with two links, each to a peer that
+// holds the same target address, and its default route over the second link. A ping test bound to
+// the first link's address reaches the first peer; one without a bind address follows the default
+// route (root; skipped elsewhere, required in CI).
+#include <unistd.h>
+
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "client/diagnostics/ping_test.h"
+#include "client/platform/linux/linux_icmp_echo.h"
+#include "tests/client/pingers/pinger_test_support.h"
+
+namespace {
+
+// client a0 10.64.1.1 -- 10.64.1.2 peerA (10.64.9.9 on lo, a TCP listener there)
+// client b0 10.64.2.1 -- 10.64.2.2 peerB (10.64.9.9 on lo, nothing listening; no way back to
+// 10.64.1.0/24); the client's default route goes over b0 first, over a0 second.
+class ProbesOfAChosenInterface : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VQ_NEED_NETWORK_NAMESPACES();
+    std::string error;
+    client = namespace_with_datagram_icmp(error);
+    ASSERT_TRUE(client) << error;
+    peerA = testns::Namespace::create(error);
+    ASSERT_TRUE(peerA) << error;
+    peerB = testns::Namespace::create(error);
+    ASSERT_TRUE(peerB) << error;
+    ASSERT_TRUE(testns::add_veth_pair(*client, "a0", *peerA, "a1", error)) << error;
+    ASSERT_TRUE(testns::add_veth_pair(*client, "b0", *peerB, "b1", error)) << error;
+    ASSERT_TRUE(client->add_address("a0", "10.64.1.1/24", error)) << error;
+    ASSERT_TRUE(client->add_address("b0", "10.64.2.1/24", error)) << error;
+    ASSERT_TRUE(peerA->add_address("a1", "10.64.1.2/24", error)) << error;
+    ASSERT_TRUE(peerB->add_address("b1", "10.64.2.2/24", error)) << error;
+    for (auto* peer : {peerA.get(), peerB.get()}) {
+      ASSERT_TRUE(peer->add_address("lo", "10.64.9.9/32", error)) << error;
+    }
+    ASSERT_TRUE(ip(*client, "route add default via 10.64.2.2 dev b0 metric 100"));
+    ASSERT_TRUE(ip(*client, "route add default via 10.64.1.2 dev a0 metric 200"));
+    listener = testns::listen_tcp(*peerA, "10.64.9.9", port);
+    ASSERT_GE(listener, 0);
+  }
+  void TearDown() override {
+    if (listener >= 0) ::close(listener);
+  }
+
+  // Three probes of `protocol` (IP number) to the target from `bind`; the replies received.
+  int replies(int protocol, const QHostAddress& bind) {
+    int received = -1;
+    run_with_event_loop(*client, [&] {
+      LinuxIcmpEcho echo;
+      PingTest test(protocol, QStringLiteral("10.64.9.9"), 3, 300, nullptr, port, &echo);
+      test.setBindAddress(bind);
+      bool ended = false;
+      QObject::connect(&test, &DiagnosticTest::finished, &test, [&](DiagnosticTest::Result* r) {
+        ended = true;
+        if (r) received = r->toJson()["received"].toInt();
+      });
+      test.start();
+      EXPECT_TRUE(wait_for([&] { return ended; }, 30000));
+    });
+    return received;
+  }
+
+  std::unique_ptr<testns::Namespace> client, peerA, peerB;
+  int listener = -1;
+  uint16_t port = 0;
+};
+
+}  // namespace
+
+TEST_F(ProbesOfAChosenInterface, LeaveThroughItsDevice) {
+  struct Case {
+    const char* name;
+    int protocol;
+    const char* bind;  // empty: none
+    bool reachesPeerA;
+  };
+  for (const Case& c : {Case{"TCP from a0", 6, "10.64.1.1", true},
+                        Case{"ICMP from a0", 1, "10.64.1.1", true},
+                        Case{"TCP without a bind address", 6, "", false}}) {
+    SCOPED_TRACE(c.name);
+    const int received = replies(c.protocol, c.bind[0] ? QHostAddress(QString::fromLatin1(c.bind)) : QHostAddress());
+    if (c.reachesPeerA) {
+      EXPECT_GT(received, 0);
+    } else {
+      EXPECT_EQ(received, 0);
+    }
+  }
+}
