@@ -41,6 +41,28 @@ foreach(_vq_lang C CXX)
   set(CMAKE_${_vq_lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 endforeach()
 
+# Debug information of the default RelWithDebInfo build. "lines" (the default) keeps line tables
+# and function names: backtraces, crash reports and failure locations stay exact, and the build
+# takes about a sixth less compiler time than with "full" (variables and types for a debugger;
+# configure with -DVELQUOR_DEBUG_INFO=full before a debugging session). Debug builds always carry
+# full information.
+set(VELQUOR_DEBUG_INFO "lines" CACHE STRING "Debug information in RelWithDebInfo builds: lines or full")
+set_property(CACHE VELQUOR_DEBUG_INFO PROPERTY STRINGS lines full)
+if(VELQUOR_DEBUG_INFO STREQUAL "lines")
+  foreach(_vq_lang C CXX)
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${_vq_lang}_FLAGS_RELWITHDEBINFO
+           "${CMAKE_${_vq_lang}_FLAGS_RELWITHDEBINFO}")
+  endforeach()
+endif()
+
+# The program's area libraries compile in unity batches: a batch of sources is one compiler run,
+# which parses the shared headers and instantiates the common templates once. A source that cannot
+# share a batch (one that includes headers defining macros, such as Xlib's) sets
+# SKIP_UNITY_BUILD_INCLUSION. Names at namespace scope in one library's sources must differ
+# (anonymous namespaces included). VELQUOR_UNITY_BUILD=OFF compiles every source on its own.
+set(VELQUOR_UNITY_BUILD ON CACHE BOOL "Compile the program's area libraries in unity batches")
+set(VELQUOR_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a program area library")
+
 # vq_test_build_settings()
 #   For every target of the calling folder and its subfolders (tests and their helpers): in the
 #   default RelWithDebInfo build, optimise with -O1 and keep only line tables (-g1). Backtraces

@@ -11,11 +11,8 @@
 
 namespace {
 
-std::uint16_t read16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
-}
 std::uint32_t read32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(read16(p)) << 16 | read16(p + 2);
+  return static_cast<std::uint32_t>(read_be16(p)) << 16 | read_be16(p + 2);
 }
 // A checksum field as it lies in memory, read as a number of this machine.
 std::uint16_t raw16(const std::uint8_t* p) {
@@ -63,11 +60,11 @@ std::string tcp_frame_text(const std::string& label, const ParsedPacket& packet)
     }
     options += "}";
   }
-  const unsigned source_port = read16(tcp);
-  const unsigned destination_port = read16(tcp + 2);
+  const unsigned source_port = read_be16(tcp);
+  const unsigned destination_port = read_be16(tcp + 2);
   const std::uint32_t sequence = read32(tcp + 4);
   const std::uint32_t acknowledgement = read32(tcp + 8);
-  const unsigned window = read16(tcp + 14);
+  const unsigned window = read_be16(tcp + 14);
   const unsigned checksum = raw16(tcp + 16);
   const std::string source = address_text(packet, PacketEnd::source);
   const std::string destination = address_text(packet, PacketEnd::destination);
@@ -104,9 +101,9 @@ std::string udp_frame_text(const std::string& label, const ParsedPacket& packet)
     udp = packet.ipv4 + ipv4_header_length(packet.ipv4);
   }
   if (!udp) return without_transport(label, packet);
-  const unsigned source_port = read16(udp);
-  const unsigned destination_port = read16(udp + 2);
-  const int length = read16(udp + 4);
+  const unsigned source_port = read_be16(udp);
+  const unsigned destination_port = read_be16(udp + 2);
+  const int length = read_be16(udp + 4);
   const int payload = length == 0 ? 0 : length - 8;
   const unsigned checksum = raw16(udp + 6);
   const std::string source = address_text(packet, PacketEnd::source);

@@ -4,15 +4,6 @@
 
 #include "client/netbase/packet_headers.h"
 
-namespace {
-
-constexpr std::size_t kIpv4Header = 20;
-constexpr std::size_t kIpv6Header = 40;
-
-std::size_t read16(const std::uint8_t* at) { return static_cast<std::size_t>(at[0]) << 8 | at[1]; }
-
-}  // namespace
-
 PacketSniffer::PacketSniffer(std::shared_ptr<SocketTables> tables, Report report)
     : owner_cache_(tables),
       own_process_id_(tables->current_process_id()),
@@ -35,12 +26,12 @@ void PacketSniffer::handle(bool outbound, std::span<const std::uint8_t> packet,
   parsed.length = packet.size();
   const std::uint8_t* transport = nullptr;
   if (options.family == kFlowFamilyIpv4) {
-    if (packet.size() < kIpv4Header) return;
+    if (packet.size() < kIpv4MinHeaderLength) return;
     parsed.ipv4 = parsed.data;
     parsed.protocol = packet[9];
     transport = packet.data() + static_cast<std::size_t>(packet[0] & 0x0f) * 4;
   } else if (options.family == kFlowFamilyIpv6) {
-    if (packet.size() < kIpv6Header) return;
+    if (packet.size() < kIpv6HeaderLength) return;
     parsed.ipv6 = parsed.data;
     const UpperLayer upper = ipv6_find_upper_layer(packet.data(), packet.size());
     parsed.protocol = upper.protocol;
@@ -59,17 +50,17 @@ void PacketSniffer::handle(bool outbound, std::span<const std::uint8_t> packet,
     std::size_t claimed = 0;
     if (parsed.ipv4) {
       const std::size_t ip_header = static_cast<std::size_t>(transport - packet.data());
-      const std::size_t total = read16(packet.data() + 2);
+      const std::size_t total = read_be16(packet.data() + 2);
       if (total > ip_header + tcp_header) claimed = total - ip_header - tcp_header;
     } else {
-      const std::size_t upper = read16(packet.data() + 4) + kIpv6Header -
+      const std::size_t upper = read_be16(packet.data() + 4) + kIpv6HeaderLength -
                                 static_cast<std::size_t>(transport - packet.data());
       if (upper > tcp_header) claimed = upper - tcp_header;
     }
     payload = std::min(rest - 20, claimed);
   } else if (parsed.protocol == 17 && rest >= 8) {
     parsed.udp = const_cast<std::uint8_t*>(transport);
-    const std::size_t length = read16(transport + 4);
+    const std::size_t length = read_be16(transport + 4);
     payload = std::min(rest - 8, length > 8 ? length - 8 : 0);
   } else {
     return;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kEthernetHeader = 14;
 // The largest UDP datagram an IPv4 packet can carry.
 constexpr std::uint32_t kMaxDatagramBytes = 65535 - 20;
 
@@ -164,7 +163,7 @@ bool UdpReassembly::finished(Datagram& datagram) {
   if (covered != datagram.total_length) return false;
   datagram.bytes.resize(datagram.total_length);
   for (const Fragment& fragment : datagram.fragments) {
-    const std::uint8_t* ip = fragment.frame->data + kEthernetHeader;
+    const std::uint8_t* ip = fragment.frame->data + kEthernetHeaderLength;
     const std::size_t header_length = ipv4_header_length(ip);
     std::memcpy(datagram.bytes.data() + fragment.offset, ip + header_length, fragment.length);
   }

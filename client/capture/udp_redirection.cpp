@@ -15,7 +15,6 @@ namespace {
 
 using frame_rewrite::port_at;
 
-constexpr std::size_t kEthernetHeader = 14;
 // Ports handed out when one game port talks to several ports of one server.
 constexpr std::uint16_t kFirstAliasPort = 1024;
 // Flows of that kind remembered at most.
@@ -229,7 +228,7 @@ void WinpkFilterThread::inject_reassembled(PacketDivert& api, DivertAdapterHandl
   std::vector<ParsedPacket> packets(datagram.fragments.size());
   for (std::size_t i = 0; i < datagram.fragments.size(); ++i) {
     DivertFrame& copy = *datagram.fragments[i].frame;
-    parse_ip_packet(copy.data + kEthernetHeader, copy.length - kEthernetHeader, packets[i]);
+    parse_ip_packet(copy.data + kEthernetHeaderLength, copy.length - kEthernetHeaderLength, packets[i]);
     frame_rewrite::swap_mac_addresses(copy);
     swap_ip_addresses(packets[i]);
   }
@@ -337,7 +336,7 @@ bool WinpkFilterThread::inject_replacement(PacketDivert& api, CapturedFrame& fra
   built.length = static_cast<std::uint32_t>(headers + payload.size());
   std::memcpy(built.data, frame.frame->data, headers);
   std::memcpy(built.data + headers, payload.data(), payload.size());
-  std::uint8_t* ip = built.data + kEthernetHeader;
+  std::uint8_t* ip = built.data + kEthernetHeaderLength;
   std::uint8_t* udp = built.data + (packet.udp - frame.frame->data);
   const std::size_t udp_length = kUdpHeaderLength + payload.size();
   frame_rewrite::set_port(udp + 4, network_order(static_cast<std::uint16_t>(udp_length)));
@@ -349,7 +348,7 @@ bool WinpkFilterThread::inject_replacement(PacketDivert& api, CapturedFrame& fra
     frame_rewrite::set_port(ip + 4, network_order(static_cast<std::uint16_t>(payload_length)));
   }
   ParsedPacket rebuilt;
-  if (!parse_ip_packet(ip, built.length - kEthernetHeader, rebuilt) || !rebuilt.udp) return false;
+  if (!parse_ip_packet(ip, built.length - kEthernetHeaderLength, rebuilt) || !rebuilt.udp) return false;
   frame_rewrite::update_udp_checksums(rebuilt);
   if (!inject_to_stack(api, frame.adapter, built,
                        "[Proxy] Cannot inject new inbound packet to MSTCP")) {

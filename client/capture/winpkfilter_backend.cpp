@@ -10,11 +10,11 @@
 #include "client/capture/winpk_filter.h"
 #include "client/capture/winpkfilter_thread.h"
 #include "client/log/log.h"
+#include "client/netbase/packet_headers.h"
 #include "client/netenv/firewall_detector.h"
 
 namespace {
 
-constexpr std::size_t kEthernetHeader = 14;
 // Where the firewall detector sends its probe; any well-known public host serves.
 constexpr char kFirewallProbeHost[] = "www.example.com";
 
@@ -39,10 +39,10 @@ void process_thread_events() {
 // Finds the IP packet of an Ethernet frame; false for frames that are neither IPv4 nor IPv6.
 bool parse_frame(DivertFrame& frame, ParsedPacket& packet) {
   const std::size_t length = std::min<std::size_t>(frame.length, kDivertMaxFrameLength);
-  if (length < kEthernetHeader) return false;
+  if (length < kEthernetHeaderLength) return false;
   const std::uint16_t type = static_cast<std::uint16_t>(frame.data[12] << 8 | frame.data[13]);
   if (type != 0x0800 && type != 0x86DD) return false;
-  return parse_ip_packet(frame.data + kEthernetHeader, length - kEthernetHeader, packet) &&
+  return parse_ip_packet(frame.data + kEthernetHeaderLength, length - kEthernetHeaderLength, packet) &&
          (type == 0x0800) == (packet.ipv4 != nullptr);
 }
 

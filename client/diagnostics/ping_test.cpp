@@ -14,12 +14,6 @@
 #include "client/pingers/icmp_pinger.h"
 #include "client/pingers/tcp_pinger.h"
 
-namespace {
-
-qint64 now_ms() { return QDateTime::currentMSecsSinceEpoch(); }
-
-}  // namespace
-
 PingTest::PingTest(int ipProtocol, const QString& host, int count, int intervalMs,
                    QObject* parent, int tcpPort, IcmpEcho* icmp)
     : DiagnosticTest(parent),
@@ -122,7 +116,7 @@ void PingTest::onProbeSucceeded(int rtt, int ttl) {
 
 void PingTest::onProbeFailed() {
   if (isStopped() || !pingResult_) return;
-  pingResult_->samples.push_back({-1, -1, now_ms()});
+  pingResult_->samples.push_back({-1, -1, QDateTime::currentMSecsSinceEpoch()});
   if (tcpPinger_) pingResult_->port = tcpPinger_->port();
   emit updated(pingResult_->toJson());
   log_warning(QStringLiteral("[PingTest] Probe failed/timeout after %1 ms for %2 (sent=%3, "
@@ -149,7 +143,7 @@ void PingTest::Result::addSample(int rtt, int ttl) {
   if (lastRtt >= 0) jitter += (std::abs(rtt - lastRtt) - jitter) * 0.0625;
   lastRtt = rtt;
   rttSum += static_cast<uint32_t>(rtt);
-  samples.push_back({rtt, ttl, now_ms()});
+  samples.push_back({rtt, ttl, QDateTime::currentMSecsSinceEpoch()});
 }
 
 QJsonObject PingTest::Result::toJson() const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <span>
 #include <string_view>
 
@@ -26,6 +27,14 @@ inline std::uint16_t read_u16(const std::uint8_t* p) {
 inline void write_u16(std::uint8_t* p, std::uint16_t value) {
   p[0] = static_cast<std::uint8_t>(value >> 8);
   p[1] = static_cast<std::uint8_t>(value);
+}
+
+// Domain names compare without regard to ASCII case; other bytes stand as they are.
+inline std::string ascii_lower_case(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
 }
 
 inline std::uint16_t message_id(const std::uint8_t* message) { return read_u16(message); }

@@ -23,13 +23,6 @@ std::string dotted(const std::uint8_t* bytes) {
   return dotted(value);
 }
 
-std::string lower_case(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 // The header and question of `message` with the counts and response code of a new answer.
 void copy_question(const std::uint8_t* message, const dns::Question& question, std::uint8_t rcode,
                    std::uint16_t answers, std::vector<std::uint8_t>& built) {
@@ -55,7 +48,7 @@ void DnsRedirector::add_redirections(App* app, const std::vector<DnsRedirection>
   if (!app) return;
   for (const DnsRedirection& entry : list) {
     const std::shared_ptr<Redirection> record =
-        root_->register_domain_name(lower_case(entry.domain_name));
+        root_->register_domain_name(dns::ascii_lower_case(entry.domain_name));
     if (!record) continue;
     record->app = app;
     record->address = entry.ipv4;

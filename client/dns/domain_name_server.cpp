@@ -14,13 +14,6 @@
 
 namespace {
 
-std::string lower_case(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 // Releases the shared records a packet-path call collected, keeping the list's storage.
 struct ClearOnExit {
   std::vector<std::shared_ptr<domain_name_server::SniffedRecord>>& list;
@@ -95,7 +88,7 @@ DomainNameServer::SystemClock::time_point DomainNameServer::now() const {
 
 std::shared_ptr<domain_name_server::SniffedRecord> DomainNameServer::add_domain_name(
     const std::string& name) {
-  const std::string lowered = lower_case(name);
+  const std::string lowered = dns::ascii_lower_case(name);
   std::lock_guard lock(tree_mutex_);
   return tree_.register_domain_name(lowered);
 }

@@ -10,12 +10,16 @@
 // A packet is first parsed into a `ParsedPacket`, whose pointers are only ever set to headers
 // that lie wholly inside the packet; the length helpers never count bytes past its end.
 
+inline constexpr std::size_t kEthernetHeaderLength = 14;  // the frame's header before its IP packet
 inline constexpr uint8_t kIpProtocolTcp = 6;
 inline constexpr uint8_t kIpProtocolUdp = 17;
 inline constexpr std::size_t kIpv4MinHeaderLength = 20;
 inline constexpr std::size_t kIpv6HeaderLength = 40;
 inline constexpr std::size_t kTcpMinHeaderLength = 20;
 inline constexpr std::size_t kUdpHeaderLength = 8;
+
+// A 16-bit field of a header, in network order, as a number.
+inline uint16_t read_be16(const uint8_t* p) noexcept { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 
 // One IP packet parsed in place. `data` is the first byte of the IP header and `length` the bytes
 // of the packet: the IP header's own length, which never exceeds what the frame held.

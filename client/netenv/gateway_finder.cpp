@@ -12,10 +12,10 @@
 using netenv_log::line;
 
 namespace {
-std::atomic<int> g_timeLimitMs{15000};
+std::atomic<int> g_gatewayTimeLimitMs{15000};
 }  // namespace
 
-void GatewayFinder::setTimeLimitMs(int ms) { g_timeLimitMs = ms; }
+void GatewayFinder::setTimeLimitMs(int ms) { g_gatewayTimeLimitMs = ms; }
 
 GatewayFinder::GatewayFinder(NetworkTables& tables, QObject* parent)
     : QObject(parent), tables_(tables), limit_(new QTimer(this)) {
@@ -53,7 +53,7 @@ void GatewayFinder::find_default(const QString& hostname, uint16_t port,
   connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
     if (socket == socket_) fail(socket, socket->errorString(), "GatewayFinder socket error: %1%");
   });
-  limit_->start(g_timeLimitMs.load());
+  limit_->start(g_gatewayTimeLimitMs.load());
   socket->connectToHost(hostname, port, QIODevice::ReadWrite,
                         allow_ipv6 == AllowIPv6::Yes ? QAbstractSocket::AnyIPProtocol
                                                      : QAbstractSocket::IPv4Protocol);

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::atomic<std::int64_t> g_timeLimitMs{60000};
+std::atomic<std::int64_t> g_resetTimeLimitMs{60000};
 
 }  // namespace
 
@@ -26,7 +26,7 @@ const std::vector<ResetNetworkConfig::Command>& ResetNetworkConfig::commands() {
 }
 
 void ResetNetworkConfig::setTimeLimit(std::chrono::milliseconds limit) {
-  g_timeLimitMs = limit.count();
+  g_resetTimeLimitMs = limit.count();
 }
 
 ResetNetworkConfig::ResetNetworkConfig(CommandRunner& runner, QObject* parent)
@@ -76,7 +76,7 @@ void ResetNetworkConfig::startNext() {
   CommandRunner* runner = &runner_;
   watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [runner, command] {
     return judge_command_result(runner->run(command.program, command.arguments,
-                             std::chrono::milliseconds(g_timeLimitMs.load())));
+                             std::chrono::milliseconds(g_resetTimeLimitMs.load())));
   }));
 }
 

@@ -44,10 +44,6 @@ std::optional<QByteArray> question_of(const QByteArray& data) {
   return data.mid(kHeaderSize, *end + 4 - kHeaderSize);
 }
 
-bool same_address(const QHostAddress& a, const QHostAddress& b) {
-  return a.isEqual(b, QHostAddress::ConvertV4MappedToIPv4);
-}
-
 }  // namespace
 
 DnsPinger::DnsPinger(QObject* parent) : Pinger(parent), socket_(new QUdpSocket(this)) {
@@ -104,7 +100,7 @@ uint16_t DnsPinger::newQueryId() const {
 }
 
 void DnsPinger::ping(const QHostAddress& target, std::chrono::milliseconds timeout) {
-  if (!bindAddress.isNull() && !same_address(bindAddress, socket_->localAddress())) {
+  if (!bindAddress.isNull() && !same_host(bindAddress, socket_->localAddress())) {
     socket_->close();
     if (socket_->bind(bindAddress, 0)) tieToDevice(socket_->socketDescriptor());
   }
@@ -149,7 +145,7 @@ void DnsPinger::onResponse(const QByteArray& data, const QHostAddress& sender,
   const auto it = outstanding_.find(read_be16(data, 0));
   if (it == outstanding_.end()) return;
   const Query& query = *it;
-  if (sender_port != port || !same_address(sender, query.target)) return;
+  if (sender_port != port || !same_host(sender, query.target)) return;
   const std::optional<QByteArray> question = question_of(data);
   if (!question || question->compare(query.question, Qt::CaseInsensitive) != 0) return;
 

@@ -53,6 +53,11 @@ class DeleteTracker : public QObject {
   bool finished = false;
 };
 
+// Whether a reply came from the probed host: an IPv4 address and its IPv4-mapped IPv6 form are one.
+inline bool same_host(const QHostAddress& a, const QHostAddress& b) {
+  return a.isEqual(b, QHostAddress::ConvertV4MappedToIPv4);
+}
+
 // Whole milliseconds of a steady-clock span, truncated.
 int elapsed_ms(std::chrono::steady_clock::time_point start,
                std::chrono::steady_clock::time_point end);

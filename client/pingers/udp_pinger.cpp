@@ -5,14 +5,6 @@
 
 #include "client/log/log.h"
 
-namespace {
-
-bool same_address(const QHostAddress& a, const QHostAddress& b) {
-  return a.isEqual(b, QHostAddress::ConvertV4MappedToIPv4);
-}
-
-}  // namespace
-
 UdpPinger::UdpPinger(uint16_t port, QObject* parent)
     : Pinger(parent), socket_(new QUdpSocket(this)), port_(port) {
   socket_->bind(QHostAddress::Any, 0);
@@ -22,7 +14,7 @@ UdpPinger::UdpPinger(uint16_t port, QObject* parent)
 UdpPinger::~UdpPinger() = default;
 
 void UdpPinger::rebindIfNeeded() {
-  if (bindAddress.isNull() || same_address(bindAddress, socket_->localAddress())) return;
+  if (bindAddress.isNull() || same_host(bindAddress, socket_->localAddress())) return;
   socket_->close();
   socket_->bind(bindAddress, 0);
 }
@@ -71,7 +63,7 @@ void UdpPinger::onReadyRead() {
     bool from_target = false;
     bool credited = false;
     for (auto it = pending_.begin(); it != pending_.end(); ++it) {
-      if (!same_address(it->target, datagram.senderAddress())) continue;
+      if (!same_host(it->target, datagram.senderAddress())) continue;
       from_target = true;
       if (!answers(*it, datagram)) continue;
       const auto now = std::chrono::steady_clock::now();

@@ -94,9 +94,9 @@ class PacketDivert {
   // Replaces the filter table of every adapter.
   virtual bool set_filter_table(const PacketFilterTable& table) = 0;
 
-  // Fills up to slots.size() frames waiting on the adapter, in arrival order; `returned` tells
+  // Fills up to frame_slots.size() frames waiting on the adapter, in arrival order; `returned` tells
   // how many. Each captured frame is handed over once.
-  virtual bool read_frames(DivertAdapterHandle adapter, std::span<DivertFrame* const> slots,
+  virtual bool read_frames(DivertAdapterHandle adapter, std::span<DivertFrame* const> frame_slots,
                            std::size_t& returned) = 0;
   // Sends the frames out on the adapter, in order. Frames the program sends are never handed
   // back to it.

@@ -51,14 +51,14 @@ QJsonArray parse_array(const QString& text) {
   return QJsonDocument::fromJson(text.toUtf8()).array();
 }
 
-int id_of(const QJsonValue& message) { return message.toObject().value("id").toInt(-1); }
+int message_id_of(const QJsonValue& message) { return message.toObject().value("id").toInt(-1); }
 
 // The array without later entries whose id an earlier entry has (the earlier one is the newer).
 QJsonArray without_repeated_ids(const QJsonArray& messages) {
   QJsonArray unique;
   QSet<int> seen;
   for (const QJsonValue& message : messages) {
-    const int id = id_of(message);
+    const int id = message_id_of(message);
     if (message.isObject() && id >= 0) {
       if (seen.contains(id)) continue;
       seen.insert(id);
@@ -317,7 +317,7 @@ void NotificationsReceiver::purgeInactiveMessages(const QJsonArray& results) {
   }
   QJsonArray kept;
   for (const QJsonValue& message : std::as_const(cache_)) {
-    if (!gone.contains(id_of(message))) kept.append(message);
+    if (!gone.contains(message_id_of(message))) kept.append(message);
   }
   const qsizetype removed = cache_.size() - kept.size();
   cache_ = kept;

@@ -20,8 +20,8 @@ namespace {
 // The host every test query asks for; the answer's content is not looked at.
 const QString kTestHost = QStringLiteral("dnstest.velquor.com");
 
-std::mutex default_mutex;
-DnsOptimizer::Environment& default_environment() {
+std::mutex g_dnsDefaultMutex;
+DnsOptimizer::Environment& dns_default_environment() {
   static DnsOptimizer::Environment environment;
   return environment;
 }
@@ -45,15 +45,15 @@ const std::array<DnsProvider, 10>& dns_providers() {
 }
 
 void DnsOptimizer::setDefaultEnvironment(Environment environment) {
-  std::lock_guard lock(default_mutex);
-  default_environment() = std::move(environment);
+  std::lock_guard lock(g_dnsDefaultMutex);
+  dns_default_environment() = std::move(environment);
 }
 
 DnsOptimizer::DnsOptimizer(QObject* parent)
     : DnsOptimizer(
           [] {
-            std::lock_guard lock(default_mutex);
-            return default_environment();
+            std::lock_guard lock(g_dnsDefaultMutex);
+            return dns_default_environment();
           }(),
           parent) {}
 

@@ -17,8 +17,8 @@
 
 namespace {
 
-std::mutex default_mutex;
-RamOptimizer::Environment& default_environment() {
+std::mutex g_ramDefaultMutex;
+RamOptimizer::Environment& ram_default_environment() {
   static RamOptimizer::Environment environment;
   return environment;
 }
@@ -26,15 +26,15 @@ RamOptimizer::Environment& default_environment() {
 }  // namespace
 
 void RamOptimizer::setDefaultEnvironment(Environment environment) {
-  std::lock_guard lock(default_mutex);
-  default_environment() = std::move(environment);
+  std::lock_guard lock(g_ramDefaultMutex);
+  ram_default_environment() = std::move(environment);
 }
 
 RamOptimizer::RamOptimizer(QObject* parent)
     : RamOptimizer(
           [] {
-            std::lock_guard lock(default_mutex);
-            return default_environment();
+            std::lock_guard lock(g_ramDefaultMutex);
+            return ram_default_environment();
           }(),
           parent) {}
 

@@ -7,12 +7,12 @@
 #include "client/log/log.h"
 
 namespace {
-QPointer<AppsModel> g_instance;
+QPointer<AppsModel> g_appsModel;
 }  // namespace
 
-AppsModel* AppsModel::instance() { return g_instance.data(); }
+AppsModel* AppsModel::instance() { return g_appsModel.data(); }
 
-void AppsModel::setInstance(AppsModel* model) { g_instance = model; }
+void AppsModel::setInstance(AppsModel* model) { g_appsModel = model; }
 
 AppsModel::AppsModel(std::function<AppsRegistry*()> registry, QObject* parent)
     : QAbstractListModel(parent), registry_(std::move(registry)) {

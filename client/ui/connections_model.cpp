@@ -18,7 +18,7 @@
 
 namespace {
 
-QPointer<ConnectionsModel> g_instance;
+QPointer<ConnectionsModel> g_connectionsModel;
 
 // The destination as the list shows it: IPv6 shortened and bracketed.
 QString destinationText(const Connection& connection) {
@@ -48,12 +48,12 @@ ConnectionsModel::ConnectionsModel(QObject* parent) : QAbstractItemModel(parent)
                 {Connections, "connections"},
                 {UsesMultiInternet, "usesMultiInternet"},
                 {NetworkInterfaces, "networkInterfaces"}};
-  g_instance = this;
+  g_connectionsModel = this;
 }
 
 ConnectionsModel::~ConnectionsModel() = default;
 
-ConnectionsModel* ConnectionsModel::instance() { return g_instance.data(); }
+ConnectionsModel* ConnectionsModel::instance() { return g_connectionsModel.data(); }
 
 void ConnectionsModel::attach(AppControllerHost* host) {
   if (!host || host_ == host) return;

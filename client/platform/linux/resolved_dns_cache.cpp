@@ -6,18 +6,18 @@
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.resolve1");
+const QString kResolveService = QStringLiteral("org.freedesktop.resolve1");
 
 }  // namespace
 
 DnsCache::FlushResult ResolvedDnsCache::flush() {
   QDBusConnection bus = QDBusConnection::systemBus();
   if (!bus.isConnected() || !bus.interface()) return {Outcome::not_available, 0, {}};
-  if (!bus.interface()->isServiceRegistered(kService).value()) {
+  if (!bus.interface()->isServiceRegistered(kResolveService).value()) {
     return {Outcome::not_available, 0, {}};
   }
   QDBusMessage call = QDBusMessage::createMethodCall(
-      kService, QStringLiteral("/org/freedesktop/resolve1"),
+      kResolveService, QStringLiteral("/org/freedesktop/resolve1"),
       QStringLiteral("org.freedesktop.resolve1.Manager"), QStringLiteral("FlushCaches"));
   const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
   if (reply.type() == QDBusMessage::ErrorMessage) {

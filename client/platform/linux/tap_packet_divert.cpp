@@ -335,12 +335,12 @@ class TapPacketDivertDevice::Connection : public PacketDivert {
     return true;
   }
 
-  bool read_frames(DivertAdapterHandle adapter, std::span<DivertFrame* const> slots,
+  bool read_frames(DivertAdapterHandle adapter, std::span<DivertFrame* const> frame_slots,
                    std::size_t& returned) override {
     returned = 0;
     return with_port(adapter, [&](State::Port& port) {
-      while (returned < slots.size() && !port.queue.empty()) {
-        copy_frame(*slots[returned], port.queue.front());
+      while (returned < frame_slots.size() && !port.queue.empty()) {
+        copy_frame(*frame_slots[returned], port.queue.front());
         port.queue.pop();
         ++returned;
       }

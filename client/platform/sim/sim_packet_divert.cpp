@@ -115,14 +115,14 @@ class SimPacketDivertDevice::Connection : public PacketDivert {
     return true;
   }
 
-  bool read_frames(DivertAdapterHandle handle, std::span<DivertFrame* const> slots,
+  bool read_frames(DivertAdapterHandle handle, std::span<DivertFrame* const> frame_slots,
                    std::size_t& returned) override {
     std::lock_guard lock(device_->mutex_);
     returned = 0;
     Adapter* adapter = device_->find(handle);
     if (!adapter) return false;
-    while (returned < slots.size() && !adapter->queue.empty()) {
-      copy_frame(*slots[returned], adapter->queue.front());
+    while (returned < frame_slots.size() && !adapter->queue.empty()) {
+      copy_frame(*frame_slots[returned], adapter->queue.front());
       adapter->queue.pop();
       ++returned;
     }
