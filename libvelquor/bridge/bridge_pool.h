@@ -204,6 +204,8 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   // Downstream.
   int receive_data_from_bridge_now_or_later(const std::shared_ptr<BridgePoolSocket>& socket);
   int receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket);
+  // Whether a socket other than `socket` can still carry the pool (open and not failed).
+  bool has_other_working_socket(const BridgePoolSocket& socket) const;
   int receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket);
   int receive_now(const std::shared_ptr<BridgePoolSocket>& socket);
   void on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,

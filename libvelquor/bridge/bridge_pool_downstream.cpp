@@ -62,6 +62,17 @@ void BridgePool::on_receive_delay_elapsed(const std::shared_ptr<BridgePoolSocket
   }
 }
 
+bool BridgePool::has_other_working_socket(const BridgePoolSocket& socket) const {
+  for (std::size_t i = 0; i < sockets.size(); ++i) {
+    const std::shared_ptr<BridgePoolSocket>& other = sockets.at(i);
+    if (other && other.get() != &socket && !other->has_flag(BridgePoolSocket::kClosed) &&
+        !other->has_flag(BridgePoolSocket::kFailed)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 int BridgePool::receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket) {
   if (socket->has_flag(BridgePoolSocket::kClosed)) return VELQUOR_E_CLOSED;
   Buffer& buffer = socket->receive_buffer;
@@ -88,7 +99,10 @@ void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
   const TimePoint time = now();
   if (is_closed()) return;
   if (error) {
-    if (error == boost::asio::error::eof && (flags & kAppSentFin) != 0) {
+    // After the game's FIN a bridge's end of stream ends the pool only when no other socket
+    // can carry what is still unconfirmed; otherwise it is one failed socket like any other.
+    if (error == boost::asio::error::eof && (flags & kAppSentFin) != 0 &&
+        !has_other_working_socket(*socket)) {
       close("Bridge closed connection with TCP FIN and app has sent TCP FIN");
     } else if (log_enabled()) {
       log_error(socket, "Cannot receive packet", error);

@@ -90,6 +90,13 @@ void BridgePoolSocket::activate_sender() {
                   pool_id.value(), static_cast<const void*>(this));
     return;
   }
+  if (has_flag(kFailed)) {
+    // Its stream is broken: what it holds waits for the failure handling, which replaces it and
+    // resends through the replacement what no socket has confirmed.
+    log_debug_fmt("[BridgePool #{}] [Socket {}] Ignore activation, because socket has failed",
+                  pool_id.value(), static_cast<const void*>(this));
+    return;
+  }
   if (has_flag(kSenderRunning)) {
     if (log_debug_enabled()) {
       printf_debug_line("[BridgePoolSocket 0x%p] Sender is running, ignore activation",

@@ -441,5 +441,90 @@ TEST(PoolFailoverIntegration, UpstreamPausedAtHundredUnconfirmedAndResumed) {
   EXPECT_EQ(harness.tcp_echo->received(), std::vector<uint8_t>(100, 'f'));
 }
 
+// A TCP game's pool over two bridge sockets into one session: the bridge drops one socket
+// mid-transfer, and the stream goes on through the other one. Whether the game's FIN is sent
+// before or after the pool has read the dropped socket's end of stream, every byte reaches the
+// destination and comes back in order, and the pool ends only with both FINs.
+TEST(PoolFailoverIntegration, StreamGoesOnThroughTheOtherSocketWhenOneIsDropped) {
+  struct Case {
+    const char* name;
+    std::size_t total;
+    std::size_t chunk;
+    // The game's FIN right behind the rest, before the pool has run again (the dropped socket's
+    // end of stream is read after it), or only once the pool has seen the drop.
+    bool fin_before_the_drop_is_seen;
+  };
+  const std::vector<Case> cases = {
+      {"32 KiB payloads, FIN before the drop is seen", 1024 * 1024, 32 * 1024, true},
+      {"32 KiB payloads, FIN after the drop is seen", 1024 * 1024, 32 * 1024, false},
+      {"4 KiB payloads, FIN before the drop is seen", 256 * 1024, 4096, true},
+      {"4 KiB payloads, FIN after the drop is seen", 256 * 1024, 4096, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    PoolHarness harness(HarnessOptions{.debug_log = false});
+    harness.add_bridge(1, BridgeOptions{.ipv4_ping = 11});
+    harness.add_bridge(2, BridgeOptions{.ipv4_ping = 12, .peer_of = 1});
+    auto pool = harness.start_pool(PoolArgs{.protocol = 2, .tcp = 2}, "");
+    ASSERT_TRUE(harness.wait_accepted(pool, 2));
+
+    const std::vector<uint8_t> data = pattern(test.total);
+    const std::size_t quarter = data.size() / 4;
+    const std::vector<uint8_t> head(data.begin(), data.begin() + quarter);
+    const std::vector<uint8_t> rest(data.begin() + quarter, data.end());
+    PoolHarness::UpstreamFeeder head_feeder(pool, head, test.chunk);
+    ASSERT_TRUE(harness.run_until([&] {
+      head_feeder.step();
+      return harness.tcp_echo->received_size() >= quarter;
+    }));
+    const auto session = harness.session(1, pool);
+    ASSERT_TRUE(session && session->connection_ids.size() == 2);
+    ASSERT_TRUE(harness.peer(1).close_connection(session->connection_ids.front()));
+
+    PoolHarness::UpstreamFeeder rest_feeder(pool, rest, test.chunk);
+    bool fin_sent = false;
+    const auto send_fin_once_all_is_in = [&] {
+      if (!fin_sent && rest_feeder.step()) {
+        pool->send_tcp_fin();
+        fin_sent = true;
+      }
+    };
+    if (test.fin_before_the_drop_is_seen) {
+      // Less than the pool's pause threshold: all of it is taken without running the pool.
+      ASSERT_TRUE(rest_feeder.step());
+      send_fin_once_all_is_in();
+    } else {
+      ASSERT_TRUE(harness.run_until([&] {
+        for (const auto& socket : pool->get_sockets()) {
+          if (socket && socket->has_flag(BridgePoolSocket::kFailed)) return true;
+        }
+        return harness.events.created_for(pool.get()).size() > 2;
+      }));
+    }
+
+    const bool whole = harness.run_until(
+        [&] {
+          send_fin_once_all_is_in();
+          return harness.tcp_echo->received_size() == data.size() &&
+                 harness.events_of(pool).payload.size() == data.size() &&
+                 harness.events_of(pool).fin == 1;
+        },
+        60s);
+    ASSERT_TRUE(whole) << "destination " << harness.tcp_echo->received_size() << ", program "
+                       << harness.events_of(pool).payload.size() << " of " << data.size()
+                       << ", fin sent " << fin_sent << ", pool closed " << pool->is_closed()
+                       << ", unconfirmed " << pool->get_unconfirmed_data_packets();
+    EXPECT_TRUE(harness.tcp_echo->received() == data);
+    const std::string echoed = harness.events_of(pool).payload;
+    EXPECT_TRUE(std::equal(echoed.begin(), echoed.end(), data.begin(), data.end(),
+                           [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
+    EXPECT_TRUE(harness.tcp_echo->eof());
+    EXPECT_EQ(harness.tcp_echo->connection_count(), 1u);
+    ASSERT_TRUE(harness.run_until([&] { return pool->is_closed(); }));
+    EXPECT_EQ(harness.events_of(pool).closed, 1);
+    EXPECT_FALSE(harness.events.logged("Bridge closed connection with TCP FIN"));
+  }
+}
+
 }  // namespace
 }  // namespace libvelquor::pool_testing

@@ -475,6 +475,22 @@ TEST_F(BridgePoolSocketTest, TcpCloseDuringWaitForRoomDoesNothingAfterwards) {
   EXPECT_EQ(count_lines_containing("Ignore activation, because socket is closed"), 1u);
 }
 
+// A failed socket's stream is broken: an activation writes nothing, and the queue waits for the
+// pool's failure handling (which resends through the replacement what is unconfirmed).
+TEST_F(BridgePoolSocketTest, FailedSocketIgnoresActivation) {
+  auto socket = connect_tcp();
+  socket->set_flag(BridgePoolSocket::kFailed);
+  socket->enqueue(make_packet(100, 1));
+  socket->activate_sender();
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+  EXPECT_EQ(socket->get_send_queue_size(), 1u);
+  EXPECT_EQ(count_lines_containing("Ignore activation, because socket has failed"), 1u);
+  start_reading();
+  for (int i = 0; i < 20; ++i) io->poll();
+  EXPECT_TRUE(received.empty());
+  EXPECT_EQ(socket->get_bytes_sent(), 0u);
+}
+
 TEST_F(BridgePoolSocketTest, UdpSendsEveryPacketAsItsOwnDatagram) {
   udp::socket receiver(*io, udp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
   auto socket = std::make_shared<BridgePoolSocket>(io, BridgePoolID(kPoolId), BridgeProtocol::UDP,
