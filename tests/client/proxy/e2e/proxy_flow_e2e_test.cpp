@@ -96,11 +96,9 @@ class ProxyFlowTest : public ::testing::Test {
   App* game = nullptr;
 };
 
-// Off until the routing library's failover carries a TCP stream on: with one of the pool's two
-// bridge sockets closed by its bridge, the upstream packets sent after that are never confirmed
-// through the other socket, the game's end of stream reaches the server early and the echo
-// comes back cut short (about a quarter of it).
-TEST_F(ProxyFlowTest, DISABLED_ATcpStreamStaysWholeWhenABridgeSocketGoesInTheMiddle) {
+// One of the pool's two bridge sockets is closed by its bridge in the middle of the stream: the
+// upstream packets go on through the other socket and the echo comes back whole.
+TEST_F(ProxyFlowTest, ATcpStreamStaysWholeWhenABridgeSocketGoesInTheMiddle) {
   set_enabled(true);
   const auto request = pattern(kMiB, 11);
   const auto answer =
