@@ -86,24 +86,6 @@ std::string masked_email(const QString& email) {
   return email.left(1).toStdString() + "***" + email.mid(at).toStdString();
 }
 
-// Runs `read` on the host's I/O thread and gives its value; none when the host began to stop
-// first. The caller may stop waiting while the read is still queued: the read then writes only
-// into the answer it shares, never into the caller's stack.
-template <typename T, typename Read>
-std::optional<T> ask_host(ClientBase& host, Read read) {
-  struct Answer {
-    T value{};
-    std::atomic<bool> done{false};
-  };
-  auto answer = std::make_shared<Answer>();
-  host.run_and_wait([answer, read = std::move(read)] {
-    answer->value = read();
-    answer->done.store(true, std::memory_order_release);
-  });
-  if (!answer->done.load(std::memory_order_acquire)) return std::nullopt;
-  return answer->value;
-}
-
 // The app's ports whose connections are quality-measured.
 std::vector<QualityPortRule> quality_rules_of(const libvelquor::App& app) {
   std::vector<QualityPortRule> rules;
@@ -214,7 +196,7 @@ struct LoginStart {
     // progress, which would refuse every later login.
     LoginController* controller = initiator.data();
     const uint64_t number = attempt;
-    invoke_on_main_thread(controller, [controller, number] {
+    invoke_on_main_thread(initiator, [controller, number] {
       controller->onClientBaseStartedUi(number, "The client base stopped before the login ended",
                                         nullptr, LoginProperties());
     });
@@ -229,7 +211,7 @@ struct LoginStart {
       LoginStart* start = of(user);
       if (!start || !start->initiator) return;
       LoginController* controller = start->initiator.data();
-      invoke_on_main_thread(controller, [controller, key] { controller->publicKey_ = key; });
+      invoke_on_main_thread(start->initiator, [controller, key] { controller->publicKey_ = key; });
     } catch (const std::exception& e) {
       log_error_text(std::string("Cannot handle public key: ") + e.what());
     }
@@ -243,7 +225,7 @@ struct LoginStart {
       if (!start->initiator) return log_error_text("Initiator of the start does not exist");
       LoginController* controller = start->initiator.data();
       QByteArray bytes(password.bytes.data(), qsizetype(password.bytes.size()));
-      invoke_on_main_thread(controller,
+      invoke_on_main_thread(start->initiator,
                             [controller, bytes] { controller->encryptedPassword_ = bytes; });
     } catch (const std::exception& e) {
       log_error_text(std::string("Cannot handle generate authentication data: ") + e.what());
@@ -403,7 +385,7 @@ struct LoginStart {
         }
         endpoints.emplace_back(endpoint.host, endpoint.port);
       }
-      invoke_on_main_thread(controller, [controller, endpoints] {
+      invoke_on_main_thread(initiator, [controller, endpoints] {
         if (controller->core_.login_logging_out()) return;
         controller->endpointsReceived_ = true;
         controller->core_.login_endpoints(endpoints);
@@ -494,7 +476,7 @@ struct LoginStart {
     if (!start->initiator) return log_error_text("Initiator of the start does not exist");
     log_debug_text("Post start completion to the GUI thread...");
     LoginController* controller = start->initiator.data();
-    invoke_on_main_thread(controller, [controller, start, error = std::move(error)] {
+    invoke_on_main_thread(start->initiator, [controller, start, error = std::move(error)] {
       controller->onClientBaseStartedUi(start->attempt, error, start->data, start->properties);
     });
   }
@@ -603,16 +585,26 @@ LoginController::LoginController(LoginCore& core, LoginServices services, QObjec
   connect(
       twoFactorService_, &Remote2FAService::resendResult, this,
       [this](bool success, Remote2FAService::TwoFAError error) { onResendResult(success, error); });
+  progressPoll_ = new QFutureWatcher<std::optional<ProgressReading>>(this);
+  connect(progressPoll_, &QFutureWatcherBase::finished, this, &LoginController::onProgressRead);
+  continentRead_ = new QFutureWatcher<std::optional<uint8_t>>(this);
+  connect(continentRead_, &QFutureWatcherBase::finished, this, &LoginController::onContinentRead);
   // Every read of the saved login goes to the database.
   services_.storage.user.email.set_cached(false);
   services_.storage.user.auth_token_enc2.set_cached(false);
   services_.storage.user.jwt_token.set_cached(false);
 }
 
-LoginController::~LoginController() {
-  // A poll still running reads the host; it must not outlive the controller's members.
-  progressPoll_.cancel();
-  progressPoll_.waitForFinished();
+LoginController::~LoginController() { endPoolReads(); }
+
+// A pool read holds the host: it ends before the controller goes or the login's host is let go.
+// One not yet started never starts.
+void LoginController::endPoolReads() {
+  for (QFutureWatcherBase* read : {static_cast<QFutureWatcherBase*>(progressPoll_),
+                                   static_cast<QFutureWatcherBase*>(continentRead_)}) {
+    read->cancel();
+    read->waitForFinished();
+  }
 }
 
 void LoginController::setLoginStatus(const QString& text) {
@@ -829,24 +821,26 @@ void LoginController::updateIspContract(const LoginProperties* properties, Accou
 void LoginController::startUserContinentStep() {
   std::shared_ptr<ClientBase> host = core_.login_client_base();
   if (!host) return;
-  std::weak_ptr<Account> account = account_;
-  QtConcurrent::run([host]() -> uint8_t {
-    return ask_host<uint8_t>(*host, [host] { return host->api->get_user_continent(); })
-        .value_or(0);
-  }).then(this, [this, account](QFuture<uint8_t> done) {
-    uint8_t continent = 0;
+  continentAccount_ = account_;
+  continentRead_->setFuture(QtConcurrent::run([host]() -> std::optional<uint8_t> {
     try {
-      if (done.resultCount() == 0) {
-        log_error_text("Failed to get user continent, defaulting to unknown");
-        return;
-      }
-      continent = done.result();
-    } catch (const std::exception&) {
-      return;
+      return host->ask([api = host->api] { return api->get_user_continent(); });
+    } catch (const std::exception& error) {
+      log_error_text("Failed to get user continent, defaulting to unknown");
+      if (log_exists()) log_debug(std::string("User continent: ") + error.what());
+      return std::nullopt;
     }
-    auto held = account.lock();
-    if (held && held == account_) held->continent = continent;
-  });
+  }));
+}
+
+void LoginController::onContinentRead() {
+  const QFuture<std::optional<uint8_t>> done = continentRead_->future();
+  // None after a failure (logged where it happened), a logout or a stopping host.
+  const std::optional<uint8_t> continent =
+      done.isCanceled() || done.resultCount() == 0 ? std::nullopt : done.result();
+  if (!continent) return;
+  auto held = continentAccount_.lock();
+  if (held && held == account_) held->continent = *continent;
 }
 
 // --- progress ----------------------------------------------------------------------------------
@@ -870,36 +864,32 @@ void LoginController::stopProgressUpdater() {
 void LoginController::pollProgress() {
   std::shared_ptr<ClientBase> host = core_.login_client_base();
   if (!host || !progressTimer_) return;
-  struct Reading {
-    int percent = 0;
-    QString text;
-  };
-  auto reading = std::make_shared<std::optional<Reading>>();
-  QPointer<LoginController> self(this);
-  progressPoll_ = QtConcurrent::run([host, reading](QPromise<void>& promise) {
-    if (promise.isCanceled()) return;
-    const std::optional<libvelquor::StartProgress::Snapshot> snapshot =
-        ask_host<libvelquor::StartProgress::Snapshot>(
-            *host, [host] { return host->api->get_start_progress().get(); });
-    if (!snapshot || snapshot->percent >= 100) return;
-    *reading = Reading{std::min<int>(snapshot->percent, 79), qtext_of(snapshot->text)};
-  });
-  // The continuation runs where the poll ends and only hands the reading over.
-  progressPoll_.then(QtFuture::Launch::Sync, [self, reading] {
-    if (!QCoreApplication::instance()) return;
-    invoke_on_main_thread(self.data(), [self, reading] {
-      LoginController* controller = self.data();
-      if (controller->progressTimer_) controller->progressTimer_->start(kProgressInterval);
-      if (!*reading) return;
-      const auto& [percent, text] = **reading;
-      if (text != controller->lastProgressText_) {
-        if (log_exists()) log_debug("Login status: " + text.toStdString());
-        controller->lastProgressText_ = text;
-        controller->setLoginStatus(text);
-      }
-      controller->setLoginProgress(percent);
-    });
-  });
+  progressPoll_->setFuture(QtConcurrent::run([host]() -> std::optional<ProgressReading> {
+    try {
+      const std::optional<libvelquor::StartProgress::Snapshot> snapshot =
+          host->ask([api = host->api] { return api->get_start_progress().get(); });
+      if (!snapshot || snapshot->percent >= 100) return std::nullopt;
+      return ProgressReading{std::min<int>(snapshot->percent, 79), qtext_of(snapshot->text)};
+    } catch (const std::exception& error) {
+      if (log_exists()) log_error(std::string("Cannot read the start progress: ") + error.what());
+      return std::nullopt;
+    }
+  }));
+}
+
+void LoginController::onProgressRead() {
+  if (progressTimer_) progressTimer_->start(kProgressInterval);
+  const QFuture<std::optional<ProgressReading>> done = progressPoll_->future();
+  const std::optional<ProgressReading> reading =
+      done.isCanceled() || done.resultCount() == 0 ? std::nullopt : done.result();
+  if (!reading) return;
+  const auto& [percent, text] = *reading;
+  if (text != lastProgressText_) {
+    if (log_exists()) log_debug("Login status: " + text.toStdString());
+    lastProgressText_ = text;
+    setLoginStatus(text);
+  }
+  setLoginProgress(percent);
 }
 
 void LoginController::onApplicationStatusChanged(int status) {
@@ -928,8 +918,14 @@ void LoginController::logout(bool flush_credentials) {
 void LoginController::mainScreenShown() { emit mainScreenWasShown(); }
 
 void LoginController::onApplicationLogout() {
-  progressPoll_.cancel();
-  progressPoll_.waitForFinished();
+  if (isLoginInProgress()) {
+    // The logout ends the attempt: its outcome, if it still comes, finds no account to fill
+    // and changes nothing.
+    if (log_exists()) log_info("[Login] The logout ends the login in progress");
+    ++attempt_;
+    stopProgressUpdater();
+  }
+  endPoolReads();
   publicKey_.reset();
   account_.reset();
   ssoFlow_->stop();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -203,8 +203,11 @@ class LoginController : public QObject {
   void onLoginFailed(const std::string& error, const LoginProperties& properties);
   void restartProgressUpdater();
   void pollProgress();
+  void onProgressRead();
   void stopProgressUpdater();
   void startUserContinentStep();
+  void onContinentRead();
+  void endPoolReads();
   void updateIspContract(const LoginProperties* properties, Account& info);
   void saveAtSuccess();
   QByteArray readSecret(bool is_token);
@@ -233,7 +236,17 @@ class LoginController : public QObject {
   bool saveCredentials_ = false;
   bool flushCredentials_ = false;
   bool saveToken_ = false;
-  QFuture<void> progressPoll_;
+  // The start's progress as one poll read it on a pool thread; none once the start is over or
+  // the host stops.
+  struct ProgressReading {
+    int percent = 0;
+    QString text;
+  };
+  // The pool reads of the library report through watchers (children): their results arrive on
+  // the GUI thread only while the controller lives, and nothing is chained onto their futures.
+  QFutureWatcher<std::optional<ProgressReading>>* progressPoll_ = nullptr;
+  QFutureWatcher<std::optional<uint8_t>>* continentRead_ = nullptr;
+  std::weak_ptr<Account> continentAccount_;
   QByteArray encryptedPassword_;
   std::shared_ptr<libvelquor::RsaPublicKey> publicKey_;
   QString pendingEmail_;

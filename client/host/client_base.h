@@ -76,6 +76,29 @@ class ClientBase : public std::enable_shared_from_this<ClientBase> {
     run_task_and_wait(erase(std::forward<Task>(task)), typeid(std::decay_t<Task>));
   }
 
+  // Runs `read` (no arguments) on the I/O thread and gives its value; none when the host began
+  // to stop before the read ran. The value lives in state the read shares with this caller, so a
+  // read that runs after the caller stopped waiting writes into nothing that is gone: use this,
+  // never a `run_and_wait` task that writes into the caller's locals. Throws what `read` throws
+  // (unless the host is stopping) and std::logic_error on the I/O thread, as `run_and_wait`.
+  template <typename Read>
+  auto ask(Read&& read)
+      -> std::optional<std::remove_cvref_t<std::invoke_result_t<std::decay_t<Read>&>>> {
+    using Value = std::remove_cvref_t<std::invoke_result_t<std::decay_t<Read>&>>;
+    struct Answer {
+      std::optional<Value> value;
+      std::atomic<bool> done{false};
+    };
+    auto answer = std::make_shared<Answer>();
+    run_task_and_wait(erase([answer, read = std::forward<Read>(read)]() mutable {
+                        answer->value.emplace(read());
+                        answer->done.store(true, std::memory_order_release);
+                      }),
+                      typeid(std::decay_t<Read>));
+    if (!answer->done.load(std::memory_order_acquire)) return std::nullopt;
+    return std::move(answer->value);
+  }
+
   bool is_stopping() const { return stopping_.load(); }
   // True on the host's own I/O thread.
   bool on_io_thread() const;

@@ -16,8 +16,8 @@
 #include "client/pingers/icmp_pinger.h"
 #include "client/proxy/connection.h"
 #include "client/quality/event_service.h"
-#include "client/quality/quality_measurement.h"
 #include "client/quality/quality_environment.h"
+#include "client/quality/quality_measurement.h"
 #include "libvelquor/api/api.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
 #include "libvelquor/network_map/app.h"
@@ -182,7 +182,17 @@ void ConnectionReport::define_routes(std::shared_ptr<ClientBase> host, std::vect
     error("Pointer to the network map is undefined");
   } else {
     try {
-      host->run_and_wait([&] { collect_route_pings(*map, routes, finalServer); });
+      // The read fills a copy that it owns: when the host begins to stop, this thread stops
+      // waiting and the read may still run later on the I/O thread.
+      std::optional<std::vector<Route>> measured = host->ask([map, routes, finalServer]() mutable {
+        collect_route_pings(*map, routes, finalServer);
+        return std::move(routes);
+      });
+      if (measured) {
+        routes = std::move(*measured);
+      } else {
+        warning("[ConnectionReport] The host stopped before the route pings were read");
+      }
     } catch (const std::exception& e) {
       error(std::string("[ConnectionReport] Cannot collect route pings: ") + e.what());
     }
@@ -390,7 +400,8 @@ void ConnectionReport::send() {
     body_.insert(QStringLiteral("orig_avg_rtt"), measurement_.direct->avg_rtt);
   }
   if (measurement_.fs_to_datacenter_latency) {
-    body_.insert(QStringLiteral("fs_to_datacenter_latency"), *measurement_.fs_to_datacenter_latency);
+    body_.insert(QStringLiteral("fs_to_datacenter_latency"),
+                 *measurement_.fs_to_datacenter_latency);
   }
   if (measurement_.improvement_rtt) {
     body_.insert(QStringLiteral("improvement_rtt"), *measurement_.improvement_rtt);

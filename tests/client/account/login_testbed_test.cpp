@@ -281,6 +281,53 @@ TEST_F(LoginTest, ProgressIsPublishedCappedAndTheLoadingStepsFollow) {
   EXPECT_EQ(controller->loginProgress(), 90);
 }
 
+// A login whose start the service holds back while the controller polls its progress on pool
+// threads.
+class HeldLoginTest : public LoginTest {
+ protected:
+  void start_held_login() {
+    testbed().add_fault(R"({"path":"/v2/client/login","kind":"delay","ms":1500,"count":1})");
+    ASSERT_TRUE(
+        controller->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+    ASSERT_TRUE(settle([this] {
+      return log.writer->countContaining(LogLevel::Debug, "Login status: ") > 0;
+    })) << "the progress is being polled";
+  }
+  // The start's end on the host: handed to the controller, or dropped when it is gone.
+  bool start_ended() {
+    return settle([this] {
+      return log.writer->contains(LogLevel::Debug, "Post start completion to the GUI thread...") ||
+             log.writer->contains(LogLevel::Error, "Initiator of the start does not exist");
+    });
+  }
+};
+
+// A logout ends the attempt and its polls; the start's late outcome changes nothing.
+TEST_F(HeldLoginTest, ALogoutEndsTheRunningLogin) {
+  start_held_login();
+  QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+  QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+  controller->onApplicationLogout();
+  EXPECT_FALSE(controller->isLoginInProgress());
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Info, "[Login] The logout ends the login in progress"));
+  ASSERT_TRUE(start_ended());
+  drain_events();
+  EXPECT_EQ(succeeded.count() + failed.count(), 0);
+  EXPECT_TRUE(core.session_id.isEmpty());
+  EXPECT_TRUE(log_in()) << "the next login is not refused";
+  EXPECT_FALSE(core.session_id.isEmpty());
+}
+
+// The controller goes while it polls; the start ends without it and its outcome goes nowhere.
+TEST_F(HeldLoginTest, TheControllerGoingEndsItsPolls) {
+  start_held_login();
+  controller.reset();
+  ASSERT_TRUE(start_ended());
+  drain_events();
+  EXPECT_TRUE(core.session_id.isEmpty());
+}
+
 TEST_F(LoginTest, IspContractIsMarkedUpdatedWhenItsNameChanges) {
   struct Case {
     const char* name;

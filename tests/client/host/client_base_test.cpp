@@ -12,6 +12,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -258,6 +259,68 @@ TEST_F(ClientBaseTest, AWaitingCallerReturnsWhenTheHostStopsAndItsTaskWritesNowh
   busy_until.open();
   stopper.join();
   EXPECT_TRUE(*written) << "queued work still ran before the thread ended";
+}
+
+TEST_F(ClientBaseTest, AskGivesTheReadsValueOrItsException) {
+  auto host = started_host();
+  for (const bool from_worker : {false, true}) {
+    SCOPED_TRACE(from_worker ? "worker" : "GUI thread");
+    std::optional<std::thread::id> read_on;
+    std::optional<std::unique_ptr<int>> moved;
+    auto calls = [&] {
+      read_on = host->ask([] { return std::this_thread::get_id(); });
+      // A value that can only be moved, from a read that can only be moved.
+      moved = host->ask([held = std::make_unique<int>(7)]() mutable { return std::move(held); });
+    };
+    if (from_worker) {
+      std::thread(calls).join();
+    } else {
+      calls();
+    }
+    ASSERT_TRUE(read_on && moved && *moved);
+    EXPECT_NE(*read_on, std::this_thread::get_id());
+    EXPECT_EQ(**moved, 7);
+  }
+  EXPECT_THROW(host->ask([]() -> int { throw std::runtime_error("read failed"); }),
+               std::runtime_error);
+  host->stop();
+  bool ran = false;
+  EXPECT_EQ(host->ask([&ran] { return ran = true; }), std::nullopt)
+      << "a stopped host reads nothing";
+  EXPECT_FALSE(ran);
+}
+
+TEST_F(ClientBaseTest, AnAskerThatStopsWaitingGetsNothingAndTheLateReadKeepsItsAnswer) {
+  auto host = started_host();
+  Gate busy_until;
+  Gate busy;
+  host->post([&] {
+    busy.open();
+    busy_until.wait();
+  });
+  busy.wait();
+
+  // The read's value is a large one written after the asker returned: it must land in state
+  // the read owns, never in the asker's finished frame.
+  auto late_read = std::make_shared<std::atomic<bool>>(false);
+  std::promise<std::optional<std::vector<int>>> answered;
+  std::thread asker([&] {
+    answered.set_value(host->ask([late_read] {
+      *late_read = true;
+      return std::vector<int>(4096, 1);
+    }));
+  });
+  while (log.writer->countContaining(LogLevel::Debug, "[ClientBase] Waiting for `") == 0) {
+    std::this_thread::sleep_for(5ms);
+  }
+  std::thread stopper([&] { host->stop(); });
+  std::future<std::optional<std::vector<int>>> answer = answered.get_future();
+  ASSERT_EQ(answer.wait_for(30s), std::future_status::ready);
+  EXPECT_EQ(answer.get(), std::nullopt) << "the read had not run when the asker stopped waiting";
+  asker.join();
+  busy_until.open();
+  stopper.join();
+  EXPECT_TRUE(*late_read) << "queued work still ran before the thread ended";
 }
 
 TEST_F(ClientBaseTest, ALongTaskIsLoggedOnceASecondWithItsTypeName) {
