@@ -64,6 +64,33 @@ class ClientBaseTest : public ::testing::Test {
     return host;
   }
 
+  // Holds the I/O thread busy, runs `caller` on a thread of its own until it surely waits
+  // (it logs after its first second), stops the host, and tells whether the caller then stopped
+  // waiting; the I/O thread runs what is queued before the stop ends.
+  bool stops_waiting_when_the_host_stops(ClientBase& host, const std::function<void()>& caller) {
+    Gate busy_until;
+    Gate busy;
+    host.post([&] {
+      busy.open();
+      busy_until.wait();
+    });
+    busy.wait();
+    std::promise<void> caller_returned;
+    std::thread waiting([&] {
+      caller();
+      caller_returned.set_value();
+    });
+    while (log.writer->countContaining(LogLevel::Debug, "[ClientBase] Waiting for `") == 0) {
+      std::this_thread::sleep_for(5ms);
+    }
+    std::thread stopper([&] { host.stop(); });
+    const bool returned = caller_returned.get_future().wait_for(30s) == std::future_status::ready;
+    busy_until.open();
+    waiting.join();
+    stopper.join();
+    return returned;
+  }
+
   ScopedCapturedLog log;
   SimStopEvents stop_events;
   SimThreadPriority priority;
@@ -233,31 +260,10 @@ TEST_F(ClientBaseTest, AfterStopNothingRunsAndNothingWaits) {
 
 TEST_F(ClientBaseTest, AWaitingCallerReturnsWhenTheHostStopsAndItsTaskWritesNowhere) {
   auto host = started_host();
-  Gate busy_until;
-  Gate busy;
-  host->post([&] {
-    busy.open();
-    busy_until.wait();
-  });
-  busy.wait();
-
   // The task owns what it writes: the caller may be gone when it finally runs.
   auto written = std::make_shared<std::atomic<bool>>(false);
-  std::promise<void> caller_returned;
-  std::thread caller([&] {
-    host->run_and_wait([written] { *written = true; });
-    caller_returned.set_value();
-  });
-  // Stop only once the caller is surely waiting (it logs after its first second).
-  while (log.writer->countContaining(LogLevel::Debug, "[ClientBase] Waiting for `") == 0) {
-    std::this_thread::sleep_for(5ms);
-  }
-  std::thread stopper([&] { host->stop(); });
-  EXPECT_EQ(caller_returned.get_future().wait_for(30s), std::future_status::ready)
-      << "the caller stops waiting once the host is stopping";
-  caller.join();
-  busy_until.open();
-  stopper.join();
+  EXPECT_TRUE(stops_waiting_when_the_host_stops(
+      *host, [&] { host->run_and_wait([written] { *written = true; }); }));
   EXPECT_TRUE(*written) << "queued work still ran before the thread ended";
 }
 
@@ -292,34 +298,17 @@ TEST_F(ClientBaseTest, AskGivesTheReadsValueOrItsException) {
 
 TEST_F(ClientBaseTest, AnAskerThatStopsWaitingGetsNothingAndTheLateReadKeepsItsAnswer) {
   auto host = started_host();
-  Gate busy_until;
-  Gate busy;
-  host->post([&] {
-    busy.open();
-    busy_until.wait();
-  });
-  busy.wait();
-
   // The read's value is a large one written after the asker returned: it must land in state
   // the read owns, never in the asker's finished frame.
   auto late_read = std::make_shared<std::atomic<bool>>(false);
-  std::promise<std::optional<std::vector<int>>> answered;
-  std::thread asker([&] {
-    answered.set_value(host->ask([late_read] {
+  std::optional<std::vector<int>> answer{std::vector<int>{}};
+  EXPECT_TRUE(stops_waiting_when_the_host_stops(*host, [&] {
+    answer = host->ask([late_read] {
       *late_read = true;
       return std::vector<int>(4096, 1);
-    }));
-  });
-  while (log.writer->countContaining(LogLevel::Debug, "[ClientBase] Waiting for `") == 0) {
-    std::this_thread::sleep_for(5ms);
-  }
-  std::thread stopper([&] { host->stop(); });
-  std::future<std::optional<std::vector<int>>> answer = answered.get_future();
-  ASSERT_EQ(answer.wait_for(30s), std::future_status::ready);
-  EXPECT_EQ(answer.get(), std::nullopt) << "the read had not run when the asker stopped waiting";
-  asker.join();
-  busy_until.open();
-  stopper.join();
+    });
+  }));
+  EXPECT_EQ(answer, std::nullopt) << "the read had not run when the asker stopped waiting";
   EXPECT_TRUE(*late_read) << "queued work still ran before the thread ended";
 }
 
