@@ -107,6 +107,38 @@ TEST(DesktopWindowsTest, WithoutADisplayNothingIsInTheForeground) {
   EXPECT_EQ(windows.foreground_process_id(), 0u);
   EXPECT_EQ(windows.main_window_title(1), QString());
   EXPECT_EQ(windows.shell_process_id(), 0u);
+  EXPECT_EQ(windows.foreground_window(), 0u);
+  EXPECT_EQ(windows.window_rect(1), std::nullopt);
+  EXPECT_FALSE(windows.window_monitor(1).has_value());
+  EXPECT_FALSE(windows.keep_on_top(1));
+  EXPECT_FALSE(windows.is_kept_on_top(1));
+}
+
+TEST(DesktopWindowsTest, TheMonitorShowingMostOfAWindow) {
+  using Rect = DesktopWindows::Rect;
+  const std::vector<DesktopWindows::Monitor> monitors = {
+      {1, "primary", {0, 0, 100, 100}}, {2, "right", {100, 0, 300, 100}}};
+  struct Case {
+    const char* what;
+    Rect window;
+    uint64_t monitor;
+  };
+  const Case cases[] = {
+      {"inside the primary", {10, 10, 50, 50}, 1},
+      {"inside the other", {150, 0, 300, 100}, 2},
+      {"mostly on the other", {60, 0, 200, 100}, 2},
+      {"mostly on the primary", {0, 0, 140, 100}, 1},
+      {"half and half: the first", {50, 0, 150, 100}, 1},
+      {"on none", {500, 500, 600, 600}, 1},
+      {"empty", {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto found = DesktopWindows::monitor_showing(c.window, monitors);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->id, c.monitor);
+  }
+  EXPECT_FALSE(DesktopWindows::monitor_showing({0, 0, 10, 10}, {}).has_value());
 }
 
 // A private X server and a client that lays out windows as programs and a window manager would.
@@ -115,7 +147,7 @@ class XDesktop : public ::testing::Test {
   void SetUp() override {
     const QString server = QStringLiteral("/usr/bin/Xvfb");
     if (!QFileInfo::exists(server)) GTEST_SKIP() << "no X server program on this machine";
-    xvfb.start(server, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
+    xvfb.start(server, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x240x24"});
     ASSERT_TRUE(xvfb.waitForStarted());
     QByteArray number;
     while (!number.contains('\n') && xvfb.waitForReadyRead(30000)) number += xvfb.readAll();
@@ -147,9 +179,10 @@ class XDesktop : public ::testing::Test {
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, property, type, 8,
                         static_cast<uint32_t>(t.size()), t.constData());
   }
-  xcb_window_t window(uint32_t pid, bool mapped) {
+  xcb_window_t window(uint32_t pid, bool mapped, int16_t left = 0, int16_t top = 0,
+                      uint16_t width = 10, uint16_t height = 10) {
     const xcb_window_t id = xcb_generate_id(x);
-    xcb_create_window(x, XCB_COPY_FROM_PARENT, id, root, 0, 0, 10, 10, 0,
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, id, root, left, top, width, height, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
     set_cards(id, "_NET_WM_PID", XCB_ATOM_CARDINAL, {pid});
     if (mapped) xcb_map_window(x, id);
@@ -215,6 +248,49 @@ TEST_F(XDesktop, AServerThatWentGivesNoAnswers) {
   ASSERT_TRUE(xvfb.waitForFinished(10000));
   EXPECT_EQ(windows.foreground_process_id(), 0u);
   EXPECT_EQ(windows.main_window_title(111), QString());
+}
+
+TEST_F(XDesktop, WindowsPlacesMonitorsAndKeepingOnTop) {
+  X11DesktopWindows windows(display);
+  EXPECT_EQ(windows.foreground_window(), 0u);
+  const xcb_window_t game = window(111, true, 320, 0, 320, 240);
+  const xcb_window_t small = window(222, true, 10, 20, 100, 50);
+  const xcb_window_t hud = window(333, true, 0, 0, 320, 240);
+  set_cards(root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW, {game});
+  sync();
+
+  EXPECT_EQ(windows.foreground_window(), game);
+  EXPECT_EQ(windows.window_process_id(game), 111u);
+  EXPECT_EQ(windows.window_process_id(small), 222u);
+  EXPECT_EQ(windows.window_rect(game), (DesktopWindows::Rect{320, 0, 640, 240}));
+  EXPECT_EQ(windows.window_rect(small), (DesktopWindows::Rect{10, 20, 110, 70}));
+  EXPECT_EQ(windows.window_rect(0xfffff0), std::nullopt) << "no such window";
+
+  // The server's own monitor covers the whole screen; every window is on it.
+  for (const xcb_window_t w : {game, small}) {
+    const auto whole = windows.window_monitor(w);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->area, (DesktopWindows::Rect{0, 0, 640, 240}));
+    EXPECT_NE(whole->id, 0u);
+  }
+
+  // Kept on top: raised above the others and marked so, without a window manager.
+  EXPECT_FALSE(windows.is_kept_on_top(hud));
+  EXPECT_TRUE(windows.keep_on_top(hud));
+  EXPECT_TRUE(windows.is_kept_on_top(hud));
+  EXPECT_FALSE(windows.is_kept_on_top(game));
+  const xcb_window_t later = window(555, true);  // created after: on top of the stack
+  sync();
+  (void)later;
+  EXPECT_TRUE(windows.keep_on_top(hud));
+  const auto tree = xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr);
+  ASSERT_NE(tree, nullptr);
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  const int count = xcb_query_tree_children_length(tree);
+  ASSERT_GT(count, 0);
+  EXPECT_EQ(children[count - 1], hud) << "the topmost child";
+  std::free(tree);
+  EXPECT_FALSE(windows.keep_on_top(0xfffff0)) << "no such window";
 }
 
 }  // namespace
