@@ -17,6 +17,12 @@ std::size_t push_shortest(Bytes& out, uint64_t value) {
   return count;
 }
 
+std::size_t shortest_size(uint64_t value) {
+  std::size_t count = 0;
+  for (; value > 0; value >>= 8) ++count;
+  return count;
+}
+
 void push_varint(Bytes& out, uint64_t value) {
   while (value >= 0x80) {
     out.push_back(static_cast<uint8_t>(value | 0x80));
@@ -65,24 +71,48 @@ uint64_t uint_from(ByteSpan value, std::size_t width) {
   return take_le(value, 0, value.size() < width ? value.size() : width);
 }
 
-Bytes encode_field_packet(const std::vector<Field>& fields) {
-  Bytes out = {0x01, 0, 0, 0};
-  for (const Field& field : fields) {
-    if (field.id > kLimit24) throw std::invalid_argument("field ID above 24 bits");
-    if (field.value.size() > kLimit24) throw std::invalid_argument("field value above 24 bits");
-    const std::size_t descriptor_at = out.size();
-    out.push_back(0);
-    const std::size_t id_count = push_shortest(out, field.id);
-    const std::size_t length_count = push_shortest(out, field.value.size());
-    out[descriptor_at] = static_cast<uint8_t>(length_count * 4 + id_count);
-    out.insert(out.end(), field.value.begin(), field.value.end());
-    if (out.size() - 4 > kLimit24) throw std::invalid_argument("field area above 24 bits");
-  }
-  const std::size_t area = out.size() - 4;
-  out[1] = static_cast<uint8_t>(area & 0xFF);
-  out[2] = static_cast<uint8_t>((area >> 8) & 0xFF);
-  out[3] = static_cast<uint8_t>((area >> 16) & 0xFF);
+FieldPacketWriter::FieldPacketWriter(std::size_t reserve) {
+  bytes_.reserve(reserve < 4 ? 4 : reserve);
+  bytes_.assign({0x01, 0, 0, 0});
+}
+
+FieldPacketWriter& FieldPacketWriter::uint(uint32_t id, uint64_t value) {
+  header(id, shortest_size(value));
+  push_shortest(bytes_, value);
+  return *this;
+}
+
+FieldPacketWriter& FieldPacketWriter::bytes(uint32_t id, ByteSpan value) {
+  header(id, value.size());
+  bytes_.insert(bytes_.end(), value.begin(), value.end());
+  return *this;
+}
+
+Bytes FieldPacketWriter::finish() {
+  const std::size_t area = bytes_.size() - 4;
+  if (area > kLimit24) throw std::invalid_argument("field area above 24 bits");
+  bytes_[1] = static_cast<uint8_t>(area & 0xFF);
+  bytes_[2] = static_cast<uint8_t>((area >> 8) & 0xFF);
+  bytes_[3] = static_cast<uint8_t>((area >> 16) & 0xFF);
+  Bytes out = std::move(bytes_);
+  bytes_.assign({0x01, 0, 0, 0});
   return out;
+}
+
+void FieldPacketWriter::header(uint32_t id, std::size_t length) {
+  if (id > kLimit24) throw std::invalid_argument("field ID above 24 bits");
+  if (length > kLimit24) throw std::invalid_argument("field value above 24 bits");
+  bytes_.push_back(static_cast<uint8_t>(shortest_size(length) * 4 + shortest_size(id)));
+  push_shortest(bytes_, id);
+  push_shortest(bytes_, length);
+}
+
+Bytes encode_field_packet(const std::vector<Field>& fields) {
+  std::size_t size = 4;
+  for (const Field& field : fields) size += 7 + field.value.size();
+  FieldPacketWriter writer(size);
+  for (const Field& field : fields) writer.bytes(field.id, field.value);
+  return writer.finish();
 }
 
 Bytes encode_typed_packet(uint16_t type, ByteSpan payload, uint8_t spare) {
@@ -121,6 +151,76 @@ Frame next_frame(ByteSpan stream) {
   return {FrameState::invalid, 0, 0};
 }
 
+namespace {
+
+// Calls `visit(id, value)` for each field of a field area that ends the packet until it returns
+// true; an error text for a field that runs past the field area, else null.
+template <typename Visit>
+const char* walk_fields(ByteSpan packet, Visit visit) {
+  std::size_t at = 4;
+  const std::size_t end = packet.size();
+  while (at != end) {
+    const uint8_t descriptor = packet[at];
+    const std::size_t id_count = descriptor % 4;
+    const std::size_t length_count = (descriptor / 4) % 4;
+    if (end - at < 1 + id_count + length_count) return "field header runs past the field area";
+    const auto id = static_cast<uint32_t>(take_le(packet, at + 1, id_count));
+    const std::size_t length = take_le(packet, at + 1 + id_count, length_count);
+    at += 1 + id_count + length_count;
+    if (end - at < length) return "field value runs past the field area";
+    if (visit(id, packet.subspan(at, length))) return nullptr;
+    at += length;
+  }
+  return nullptr;
+}
+
+// The packet cut at the end of its field area; an error text when it is no field packet.
+const char* field_area(ByteSpan& packet) {
+  if (packet.size() < 4) return "shorter than a header";
+  if (packet[0] != 0x01) return "not a field packet";
+  const std::size_t end = 4 + take_le(packet, 1, 3);
+  if (end > packet.size()) return "field area runs past the packet";
+  packet = packet.first(end);
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<FieldPacketView> FieldPacketView::parse(ByteSpan packet, std::string* error) {
+  const char* wrong = field_area(packet);
+  FieldPacketView view(packet);
+  if (wrong == nullptr) {
+    wrong = walk_fields(packet, [&view](uint32_t id, ByteSpan value) {
+      if (view.count_ < kNoted) view.fields_[view.count_] = {id, value};
+      ++view.count_;
+      return false;
+    });
+  }
+  if (wrong == nullptr) return view;
+  if (error != nullptr) *error = wrong;
+  return std::nullopt;
+}
+
+std::optional<ByteSpan> FieldPacketView::find(uint32_t id) const {
+  const std::size_t noted = count_ < kNoted ? count_ : kNoted;
+  for (std::size_t i = 0; i < noted; ++i) {
+    if (fields_[i].first == id) return fields_[i].second;
+  }
+  if (count_ <= kNoted) return std::nullopt;
+  std::optional<ByteSpan> found;
+  walk_fields(packet_, [&](uint32_t field_id, ByteSpan value) {
+    if (field_id != id) return false;
+    found = value;
+    return true;
+  });
+  return found;
+}
+
+uint64_t FieldPacketView::number(uint32_t id, std::size_t width) const {
+  const auto value = find(id);
+  return value ? uint_from(*value, width) : 0;
+}
+
 const Field* DecodedFieldPacket::find(uint32_t id) const {
   for (const Field& field : fields) {
     if (field.id == id) return &field;
@@ -130,40 +230,14 @@ const Field* DecodedFieldPacket::find(uint32_t id) const {
 
 DecodedFieldPacket decode_field_packet(ByteSpan packet) {
   DecodedFieldPacket result;
-  if (packet.size() < 4) {
-    result.error = "shorter than a header";
-    return result;
+  const char* wrong = field_area(packet);
+  if (wrong == nullptr) {
+    wrong = walk_fields(packet, [&result](uint32_t id, ByteSpan value) {
+      result.fields.push_back(Field{id, Bytes(value.begin(), value.end())});
+      return false;
+    });
   }
-  if (packet[0] != 0x01) {
-    result.error = "not a field packet";
-    return result;
-  }
-  const std::size_t end = 4 + take_le(packet, 1, 3);
-  if (end > packet.size()) {
-    result.error = "field area runs past the packet";
-    return result;
-  }
-  std::size_t at = 4;
-  while (at != end) {
-    const uint8_t descriptor = packet[at];
-    const std::size_t id_count = descriptor % 4;
-    const std::size_t length_count = (descriptor / 4) % 4;
-    if (end - at < 1 + id_count + length_count) {
-      result.error = "field header runs past the field area";
-      return result;
-    }
-    Field field;
-    field.id = static_cast<uint32_t>(take_le(packet, at + 1, id_count));
-    const std::size_t length = take_le(packet, at + 1 + id_count, length_count);
-    at += 1 + id_count + length_count;
-    if (end - at < length) {
-      result.error = "field value runs past the field area";
-      return result;
-    }
-    field.value.assign(packet.begin() + at, packet.begin() + at + length);
-    at += length;
-    result.fields.push_back(std::move(field));
-  }
+  if (wrong != nullptr) result.error = wrong;
   return result;
 }
 

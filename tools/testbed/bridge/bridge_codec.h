@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The testbed's own codec of the bridge protocol, kept apart from the library's so that each side
@@ -41,8 +42,25 @@ Field string_field(uint32_t id, std::string_view text);
 // Little-endian number from at most `width` leading bytes of a value (empty: 0).
 uint64_t uint_from(ByteSpan value, std::size_t width = 8);
 
-// A field packet with the fields in the given order, each in its shortest header form. Throws
-// std::invalid_argument when an ID, a value or the whole field area does not fit in 24 bits.
+// Writes a field packet in place, field by field, each in its shortest header form: the codec's
+// one field packet encoder. Throws std::invalid_argument when an ID or a value does not fit in
+// 24 bits, and at finish() when the whole field area does not.
+class FieldPacketWriter {
+ public:
+  // `reserve`: the expected packet size, so that a packet is written with one allocation.
+  explicit FieldPacketWriter(std::size_t reserve = 64);
+  FieldPacketWriter& uint(uint32_t id, uint64_t value);
+  FieldPacketWriter& bytes(uint32_t id, ByteSpan value);
+  // The packet; the writer is empty afterwards.
+  Bytes finish();
+
+ private:
+  void header(uint32_t id, std::size_t length);
+
+  Bytes bytes_;
+};
+
+// A field packet with the fields in the given order (FieldPacketWriter's rules).
 Bytes encode_field_packet(const std::vector<Field>& fields);
 // A typed packet; `spare` is the byte the library never reads.
 Bytes encode_typed_packet(uint16_t type, ByteSpan payload, uint8_t spare = 0);
@@ -61,8 +79,31 @@ struct Frame {
 // invalid; a typed packet above 1 MiB is invalid outright.
 Frame next_frame(ByteSpan stream);
 
-// Every field of a field packet, strictly: the packet must be complete, start with 0x01 and every
-// field must lie inside the field area. `error` says why not.
+// A well-formed field packet read where it lies, without copies: complete, starting with 0x01,
+// every field inside the field area. The first fields are noted when it is parsed; a packet with
+// more is searched again on lookup. Valid as long as the bytes it was parsed from.
+class FieldPacketView {
+ public:
+  // Nothing for a malformed packet; `error` (when given) then says why.
+  static std::optional<FieldPacketView> parse(ByteSpan packet, std::string* error = nullptr);
+
+  // The packet up to the end of its field area.
+  ByteSpan bytes() const { return packet_; }
+  // The value of the first field with the ID.
+  std::optional<ByteSpan> find(uint32_t id) const;
+  // The number in the first field with the ID (uint_from), 0 without one.
+  uint64_t number(uint32_t id, std::size_t width = 8) const;
+
+ private:
+  explicit FieldPacketView(ByteSpan packet) : packet_(packet) {}
+
+  ByteSpan packet_;
+  static constexpr std::size_t kNoted = 8;
+  std::pair<uint32_t, ByteSpan> fields_[kNoted]{};
+  std::size_t count_ = 0;
+};
+
+// Every field of a field packet, copied, with FieldPacketView's rules. `error` says why not.
 struct DecodedFieldPacket {
   std::vector<Field> fields;
   std::string error;

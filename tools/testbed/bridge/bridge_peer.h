@@ -243,8 +243,10 @@ class BridgePeer {
   void clear_records();                             // setup requests and counters
   void clear_records(std::size_t bridge);           // those of one bridge
 
- private:
+  // The peer's state, defined in bridge_peer_state.h for the peer's own sources.
   struct State;
+
+ private:
   std::shared_ptr<State> state_;
 };
 

@@ -1,0 +1,226 @@
+// The bridge peer's destinations: the game server end of each session on loopback (TCP or UDP),
+// mapped from the address the library asked for, written to in order and read for downstream.
+#include <algorithm>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/write.hpp>
+
+#include "tools/testbed/bridge/bridge_peer_state.h"
+
+namespace velquor_testbed {
+
+namespace asio = boost::asio;
+using boost::system::error_code;
+using bridge_codec::ByteSpan;
+using State = BridgePeer::State;
+using Destination = State::Session::Destination;
+
+namespace {
+
+std::optional<std::pair<asio::ip::address, uint16_t>> parse_endpoint(const std::string& text) {
+  const auto colon = text.find(':');
+  error_code bad;
+  const auto address = asio::ip::make_address_v4(text.substr(0, colon), bad);
+  if (bad) return std::nullopt;
+  uint16_t port = 0;
+  if (colon != std::string::npos) {
+    const std::string digits = text.substr(colon + 1);
+    if (digits.empty() || digits.size() > 5 ||
+        digits.find_first_not_of("0123456789") != std::string::npos || std::stoul(digits) > 65535) {
+      return std::nullopt;
+    }
+    port = static_cast<uint16_t>(std::stoul(digits));
+  }
+  return std::make_pair(asio::ip::address(address), port);
+}
+
+}  // namespace
+
+bool destination_is_loopback(const asio::ip::address& address) {
+  if (address.is_v4()) return address.to_v4().is_loopback();
+  const auto v6 = address.to_v6();
+  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).is_loopback();
+  return v6.is_loopback();
+}
+
+std::optional<DestinationMapEntry> parse_destination_map_entry(const std::string& text) {
+  const auto equals = text.find('=');
+  if (equals == std::string::npos) return std::nullopt;
+  const auto from = parse_endpoint(text.substr(0, equals));
+  const auto to = parse_endpoint(text.substr(equals + 1));
+  if (!from || !to || !destination_is_loopback(to->first)) return std::nullopt;
+  return DestinationMapEntry{from->first, from->second, to->first, to->second};
+}
+
+// A mapped destination becomes its loopback endpoint.
+void State::map_destination(asio::ip::address& address, uint16_t& port) const {
+  const auto plain =
+      address.is_v6() && address.to_v6().is_v4_mapped()
+          ? asio::ip::address(asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()))
+          : address;
+  for (const auto& entry : config.destination_map) {
+    if (entry.from != plain || (entry.from_port != 0 && entry.from_port != port)) continue;
+    address = entry.to;
+    if (entry.to_port != 0) port = entry.to_port;
+    return;
+  }
+}
+
+void State::open_destination(const std::shared_ptr<Session>& session) {
+  if (session->original_udp) {
+    session->destination_udp = std::make_shared<udp::socket>(io);
+    error_code error;
+    session->destination_udp->connect(udp::endpoint(session->address, session->port), error);
+    session->destination = error ? Destination::failed : Destination::open;
+    if (!error) start_reading(session);
+    return;
+  }
+  session->destination_tcp = std::make_shared<tcp::socket>(io);
+  session->destination_tcp->async_connect(
+      tcp::endpoint(session->address, session->port),
+      [self = shared_from_this(), session](error_code error) {
+        std::lock_guard lock(self->mutex);
+        if (session->closed || self->stopped) return;
+        session->destination = error ? Destination::failed : Destination::open;
+        for (const auto& connection : std::vector(session->connections)) {
+          if (!connection->awaiting_answer) continue;
+          if (error) {
+            self->refuse(connection, peer_protocol::kDestinationOffline);
+          } else {
+            self->accept(connection);
+          }
+        }
+        if (error) return self->close_session(session);
+        error_code ignored;
+        session->destination_tcp->set_option(tcp::no_delay(true), ignored);
+        self->write_destination(session);
+        self->start_reading(session);
+      });
+}
+
+void State::deliver_upstream(const std::shared_ptr<Session>& shared_session, ByteSpan payload) {
+  Session& session = *shared_session;
+  if (session.original_udp) {
+    ++session.upstream_packets;
+    session.upstream_bytes += payload.size();
+    if (session.destination != Destination::open) return;
+    error_code ignored;
+    session.destination_udp->send(asio::buffer(payload.data(), payload.size()), 0, ignored);
+    return;
+  }
+  deliver_upstream(shared_session, bridge_codec::Bytes(payload.begin(), payload.end()));
+}
+
+// TCP destination: queued behind what is not written yet.
+void State::deliver_upstream(const std::shared_ptr<Session>& shared_session,
+                             bridge_codec::Bytes payload) {
+  Session& session = *shared_session;
+  ++session.upstream_packets;
+  session.upstream_bytes += payload.size();
+  session.destination_out_bytes += payload.size();
+  held_total += payload.size();
+  session.destination_out.push_back(std::move(payload));
+  write_destination(shared_session);
+}
+
+// What is queued for a TCP destination (up to a limit) goes out in one gather write.
+void State::write_destination(const std::shared_ptr<Session>& session) {
+  if (session->destination_writing || session->destination != Destination::open) return;
+  if (session->destination_out.empty()) return maybe_finish_destination(*session);
+  session->destination_writing = true;
+  session->destination_gather.clear();
+  std::size_t bytes = 0;
+  while (!session->destination_out.empty() &&
+         session->destination_in_flight.size() < kPeerGatherPackets && bytes < kPeerGatherBytes) {
+    bridge_codec::Bytes& payload = session->destination_out.front();
+    bytes += payload.size();
+    session->destination_gather.emplace_back(payload.data(), payload.size());
+    session->destination_in_flight.push_back(std::move(payload));
+    session->destination_out.pop_front();
+  }
+  asio::async_write(*session->destination_tcp, session->destination_gather,
+                    [self = shared_from_this(), session, bytes](error_code error, std::size_t) {
+                      std::lock_guard lock(self->mutex);
+                      session->destination_writing = false;
+                      session->destination_in_flight.clear();
+                      // An RST from the library or the session's close has dropped the queue and
+                      // its count meanwhile.
+                      if (session->closed || self->stopped ||
+                          session->destination != Destination::open) {
+                        return;
+                      }
+                      if (error) return self->destination_reset(session);
+                      session->destination_out_bytes -= bytes;
+                      self->held_total -= bytes;
+                      self->write_destination(session);
+                    });
+}
+
+// The library's FIN reaches the destination behind all payload before it.
+void State::maybe_finish_destination(Session& session) {
+  if (!session.fin_from_library || session.fin_to_destination || session.original_udp ||
+      session.destination != Destination::open || session.destination_writing ||
+      !session.destination_out.empty() || !session.pending_upstream.empty()) {
+    return;
+  }
+  session.fin_to_destination = true;
+  error_code ignored;
+  session.destination_tcp->shutdown(tcp::socket::shutdown_send, ignored);
+}
+
+void State::start_reading(const std::shared_ptr<Session>& session) {
+  if (session->reading || session->closed || session->destination_eof ||
+      session->destination != Destination::open) {
+    return;
+  }
+  if (!session->original_udp && session->unconfirmed.size() >= config.max_unconfirmed_downstream) {
+    return;  // resumed by confirmations
+  }
+  // A TCP destination is read in one go for as many data packets as may still go out
+  // unconfirmed, each carrying at most `downstream_chunk` bytes.
+  const std::size_t chunk =
+      std::clamp<std::size_t>(config.downstream_chunk, 1, kPeerMaxDownstreamChunk);
+  std::size_t room = kPeerMaxDownstreamChunk;  // one datagram of a UDP destination
+  if (!session->original_udp) {
+    const std::size_t packets = config.max_unconfirmed_downstream - session->unconfirmed.size();
+    room = packets > session->buffer.size() / chunk ? session->buffer.size() / chunk * chunk
+                                                    : packets * chunk;
+  }
+  session->reading = true;
+  auto handler = [self = shared_from_this(), session, chunk](error_code error, std::size_t count) {
+    std::lock_guard lock(self->mutex);
+    session->reading = false;
+    if (session->closed || self->stopped || error == asio::error::operation_aborted) return;
+    if (session->original_udp) {
+      if (!error) self->send_downstream(session, ByteSpan(session->buffer.data(), count));
+      return self->start_reading(session);  // ICMP errors of UDP are not the end
+    }
+    if (error == asio::error::eof) {
+      session->destination_eof = true;
+      return self->maybe_send_fin(*session);
+    }
+    if (error) return self->destination_reset(session);
+    for (std::size_t at = 0; at < count && !session->closed; at += chunk) {
+      self->send_downstream(session,
+                            ByteSpan(session->buffer.data() + at, std::min(chunk, count - at)));
+    }
+    self->start_reading(session);
+  };
+  if (session->original_udp) {
+    session->destination_udp->async_receive(asio::buffer(session->buffer.data(), room), handler);
+  } else {
+    session->destination_tcp->async_read_some(asio::buffer(session->buffer.data(), room), handler);
+  }
+}
+
+void State::destination_reset(const std::shared_ptr<Session>& session) {
+  if (session->rst_to_library || session->rst_from_library) return;
+  session->rst_to_library = true;
+  send_to_accepted(*session, session_message(*session, peer_protocol::code::tcp_rst),
+                   peer_protocol::code::tcp_rst);
+  error_code ignored;
+  session->destination_tcp->close(ignored);
+  session->destination = Destination::closed;
+}
+
+}  // namespace velquor_testbed
