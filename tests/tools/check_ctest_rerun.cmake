@@ -1,0 +1,47 @@
+# Runs scripts/ctest-rerun on a small generated test project whose tests fail, crash or time out
+# on their first run only, plus a steady and a broken one, and checks that every test that passed
+# only on its second run is named at the end, and only those.
+# -DRERUN=<scripts/ctest-rerun> -DWORK=<scratch folder>
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/source")
+set(marks "${WORK}/marks")
+file(MAKE_DIRECTORY "${marks}")
+# A test that passes only once its mark exists; the first run leaves the mark and fails its way.
+function(first_run_fails name how)
+  string(APPEND tests "add_test(NAME ${name} COMMAND sh -c \"if [ -f ${marks}/${name} ]; then exit 0; fi; touch ${marks}/${name}; ${how}\")\n")
+  set(tests "${tests}" PARENT_SCOPE)
+endfunction()
+set(tests "")
+first_run_fails(fails_first "exit 1")
+first_run_fails(crashes_first "kill -SEGV \$\$")
+first_run_fails(hangs_first "sleep 30")
+string(APPEND tests "set_tests_properties(hangs_first PROPERTIES TIMEOUT 2)\n")
+string(APPEND tests "add_test(NAME steady COMMAND true)\nadd_test(NAME broken COMMAND false)\n")
+file(WRITE "${WORK}/source/CMakeLists.txt"
+  "cmake_minimum_required(VERSION 3.16)\nproject(rerun_check NONE)\nenable_testing()\n${tests}")
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${WORK}/source" -B "${WORK}/build"
+  RESULT_VARIABLE configured OUTPUT_QUIET)
+if(NOT configured EQUAL 0)
+  message(FATAL_ERROR "the small test project did not configure")
+endif()
+execute_process(COMMAND "${RERUN}" -j 2 WORKING_DIRECTORY "${WORK}/build"
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(status EQUAL 0)
+  message(FATAL_ERROR "a test that fails twice must fail the run:\n${output}")
+endif()
+string(FIND "${output}" "Passed only on the second run" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "no line names the tests that passed only on their second run:\n${output}")
+endif()
+string(SUBSTRING "${output}" ${at} -1 report)
+foreach(name fails_first crashes_first hangs_first)
+  if(NOT report MATCHES "\n  ${name}\n")
+    message(FATAL_ERROR "${name} passed only on its second run but is not named:\n${output}")
+  endif()
+endforeach()
+foreach(name steady broken)
+  if(report MATCHES "\n  ${name}\n")
+    message(FATAL_ERROR "${name} is named though it did not pass only on its second run:\n${output}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}")
