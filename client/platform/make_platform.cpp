@@ -27,6 +27,7 @@
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/posix_file_access.h"
 #include "client/platform/linux/proc_process_memory.h"
+#include "client/platform/linux/proc_performance_counters.h"
 #include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
@@ -75,6 +76,7 @@
 #include "client/platform/sim/sim_system_checks.h"
 #include "client/platform/sim/sim_system_health.h"
 #include "client/platform/sim/sim_system_management.h"
+#include "client/platform/sim/sim_performance_counters.h"
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/platform/sim/sim_system_resolvers.h"
 #include "client/platform/sim/sim_system_restart.h"
@@ -131,6 +133,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.filter_keys = std::make_unique<UnavailableFilterKeys>();
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>();
   p.gpu_libraries = std::make_shared<UnavailableGpuLibraries>();
+  p.performance_counters = std::make_shared<ProcPerformanceCounters>();
   return p;
 }
 
@@ -179,6 +182,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.filter_keys = std::make_unique<SimFilterKeys>();
   p.process_priority_classes = std::make_unique<SimProcessPriorityClasses>();
   p.gpu_libraries = std::make_shared<SimGpuLibraries>();
+  p.performance_counters = std::make_shared<SimPerformanceCounters>();
   return p;
 }
 

@@ -26,6 +26,7 @@
 #include "client/platform/network_information.h"
 #include "client/platform/network_tables.h"
 #include "client/platform/packet_divert.h"
+#include "client/platform/performance_counters.h"
 #include "client/platform/power_plans.h"
 #include "client/platform/process_memory.h"
 #include "client/platform/process_priority.h"
@@ -122,4 +123,7 @@ struct Platform {
   std::unique_ptr<ProcessPriorityClasses> process_priority_classes;
   // The graphics drivers' management libraries (GPU high performance).
   std::shared_ptr<GpuLibraries> gpu_libraries;
+  // The system's performance counters (the system monitor's GPU load); shared with the queries
+  // that read them.
+  std::shared_ptr<PerformanceCounters> performance_counters;
 };
