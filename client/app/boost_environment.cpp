@@ -11,6 +11,7 @@
 #include "client/netenv/network_interfaces_model.h"
 #include "client/platform/platform.h"
 #include "client/system/message_dialog.h"
+#include "client/tweaks/adl_gpu_optimization.h"
 #include "client/tweaks/nvml_gpu_optimization.h"
 #include "client/tweaks/process_tweaker.h"
 
@@ -70,6 +71,7 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
   env.gpu_profiles = [libraries = platform.gpu_libraries] {
     std::vector<std::unique_ptr<GpuProfileBase>> profiles;
     profiles.push_back(std::make_unique<NvmlGpuOptimization>(libraries));
+    profiles.push_back(std::make_unique<AdlGpuOptimization>(libraries));
     return profiles;
   };
   env.attach = [core](ZodAvevaController& controller) {

@@ -10,4 +10,8 @@ class UnavailableGpuLibraries : public GpuLibraries {
     if (error) *error = "not available on this system";
     return nullptr;
   }
+  std::unique_ptr<AdlLibrary> load_adl(std::string* error) override {
+    if (error) *error = "not available on this system";
+    return nullptr;
+  }
 };

@@ -95,7 +95,204 @@ class SimNvmlLibrary : public NvmlLibrary {
   std::shared_ptr<SimNvmlCard> card_;
 };
 
-// Loads the simulated card's library while the card is present.
+// One simulated AMD adapter record and, when it is tuned, its driver settings.
+struct SimAdlAdapter {
+  AdlLibrary::AdapterInfo info;
+  // The answer of the Overdrive capability query.
+  int caps_result = 0;
+  int supported = 1;
+  int enabled = 1;
+  int version = 7;
+  // OverdriveN.
+  AdlLibrary::OdnCapabilities capabilities;
+  AdlLibrary::OdnPowerLimit power_limit{AdlLibrary::kModeDefault, 0};
+  int default_tdp_limit = 0;
+  int levels_mode = AdlLibrary::kModeDefault;
+  std::vector<AdlLibrary::OdnLevel> levels;
+  std::vector<AdlLibrary::OdnLevel> default_levels;
+  // Overdrive8.
+  AdlLibrary::Od8Initial od8_initial;
+  AdlLibrary::Od8Current od8_current{};
+};
+
+// The simulated AMD driver: its adapter records, missing functions and refused calls (by
+// function; 0 where none is set), and what was written. Shared by the library objects the
+// loader hands out.
+struct SimAdlDriver {
+  std::mutex mutex;
+  bool present = false;
+  std::set<AdlLibrary::Function> missing;
+  std::map<AdlLibrary::Function, int> codes;
+  std::vector<SimAdlAdapter> adapters;
+  int creates = 0;
+  int destroys = 0;
+  bool connected_only = false;
+  // Every write: "power <mode> <limit>", "levels <mode> <clock>/<enabled>,...",
+  // "od8 <setting>=<value>[reset] ...".
+  std::vector<std::string> writes;
+
+  SimAdlAdapter* adapter(int index) {
+    for (auto& candidate : adapters) {
+      if (candidate.info.adapter_index == index) return &candidate;
+    }
+    return nullptr;
+  }
+};
+
+class SimAdlLibrary : public AdlLibrary {
+ public:
+  explicit SimAdlLibrary(std::shared_ptr<SimAdlDriver> driver) : driver_(std::move(driver)) {}
+
+  bool has(Function function) const override {
+    std::lock_guard lock(driver_->mutex);
+    return !driver_->missing.count(function);
+  }
+  int main_control_create(bool connected_only) override {
+    return call(kMainControlCreate, [&] {
+      ++driver_->creates;
+      driver_->connected_only = connected_only;
+    });
+  }
+  int main_control_destroy() override {
+    return call(kMainControlDestroy, [&] { ++driver_->destroys; });
+  }
+  int number_of_adapters(int* count) override {
+    return call(kNumberOfAdapters, [&] { *count = static_cast<int>(driver_->adapters.size()); });
+  }
+  int adapter_info(std::vector<AdapterInfo>* records) override {
+    return call(kAdapterInfo, [&] {
+      for (std::size_t i = 0; i < records->size() && i < driver_->adapters.size(); ++i) {
+        (*records)[i] = driver_->adapters[i].info;
+      }
+    });
+  }
+  int overdrive_caps(int adapter, int* supported, int* enabled, int* version) override {
+    return on_adapter(kOverdriveCaps, adapter, [&](SimAdlAdapter& a) {
+      *supported = a.supported;
+      *enabled = a.enabled;
+      *version = a.version;
+      return a.caps_result;
+    });
+  }
+  int odn_capabilities(int adapter, OdnCapabilities* capabilities) override {
+    return on_adapter(kOdnCapabilities, adapter, [&](SimAdlAdapter& a) {
+      *capabilities = a.capabilities;
+      return 0;
+    });
+  }
+  int odn_power_limit(int adapter, OdnPowerLimit* limit) override {
+    return on_adapter(kOdnPowerLimitGet, adapter, [&](SimAdlAdapter& a) {
+      *limit = a.power_limit;
+      return 0;
+    });
+  }
+  int set_odn_power_limit(int adapter, const OdnPowerLimit& limit) override {
+    return on_adapter(kOdnPowerLimitSet, adapter, [&](SimAdlAdapter& a) {
+      a.power_limit = limit;
+      if (limit.mode == kModeDefault) a.power_limit.tdp_limit = a.default_tdp_limit;
+      driver_->writes.push_back("power " + std::to_string(limit.mode) + " " +
+                                std::to_string(a.power_limit.tdp_limit));
+      return 0;
+    });
+  }
+  int odn_system_clocks(int adapter, OdnPerformanceLevels* levels) override {
+    return on_adapter(kOdnSystemClocksGet, adapter, [&](SimAdlAdapter& a) {
+      if (levels->size != 12 + 16 * levels->number_of_levels ||
+          static_cast<int>(levels->levels.size()) != levels->number_of_levels) {
+        return -1;
+      }
+      const std::size_t asked = levels->levels.size();
+      for (std::size_t i = 0; i < asked && i < a.levels.size(); ++i) levels->levels[i] = a.levels[i];
+      levels->mode = a.levels_mode;
+      levels->number_of_levels = static_cast<int>(a.levels.size());
+      return 0;
+    });
+  }
+  int set_odn_system_clocks(int adapter, const OdnPerformanceLevels& levels) override {
+    return on_adapter(kOdnSystemClocksSet, adapter, [&](SimAdlAdapter& a) {
+      a.levels_mode = levels.mode;
+      if (levels.mode == kModeDefault) {
+        a.levels = a.default_levels;
+      } else {
+        for (std::size_t i = 0; i < levels.levels.size() && i < a.levels.size(); ++i) {
+          a.levels[i] = levels.levels[i];
+        }
+      }
+      std::string text = "levels " + std::to_string(levels.mode);
+      for (std::size_t i = 0; i < a.levels.size(); ++i) {
+        text += (i ? "," : " ") + std::to_string(a.levels[i].clock) + "/" +
+                std::to_string(a.levels[i].enabled);
+      }
+      driver_->writes.push_back(text);
+      return 0;
+    });
+  }
+  int od8_initial_settings_list(int adapter, int* capabilities,
+                                std::vector<Od8InitialSetting>* settings) override {
+    return on_adapter(kOd8InitSettingX2, adapter, [&](SimAdlAdapter& a) {
+      *capabilities = a.od8_initial.capabilities;
+      settings->assign(a.od8_initial.settings.begin(), a.od8_initial.settings.end());
+      return 0;
+    });
+  }
+  int od8_current_settings_list(int adapter, std::vector<int>* values) override {
+    return on_adapter(kOd8CurrentSettingX2, adapter, [&](SimAdlAdapter& a) {
+      values->assign(a.od8_current.begin(), a.od8_current.end());
+      return 0;
+    });
+  }
+  int od8_initial_settings(int adapter, Od8Initial* initial) override {
+    return on_adapter(kOd8InitSetting, adapter, [&](SimAdlAdapter& a) {
+      *initial = a.od8_initial;
+      return 0;
+    });
+  }
+  int od8_current_settings(int adapter, Od8Current* current) override {
+    return on_adapter(kOd8CurrentSetting, adapter, [&](SimAdlAdapter& a) {
+      *current = a.od8_current;
+      return 0;
+    });
+  }
+  int set_od8_settings(int adapter, const Od8SetRequest& request, const Od8Current&) override {
+    return on_adapter(kOd8SettingSet, adapter, [&](SimAdlAdapter& a) {
+      std::string text = "od8";
+      for (int i = 0; i < kOd8SettingCount; ++i) {
+        const Od8SetItem& item = request[i];
+        if (!item.requested) continue;
+        a.od8_current[i] = item.reset ? a.od8_initial.settings[i].default_value : item.value;
+        text += " " + std::to_string(i) + "=" + std::to_string(item.value) +
+                (item.reset ? "reset" : "");
+      }
+      driver_->writes.push_back(text);
+      return 0;
+    });
+  }
+
+ private:
+  template <typename Effect>
+  int call(Function function, Effect effect) {
+    std::lock_guard lock(driver_->mutex);
+    const auto found = driver_->codes.find(function);
+    const int code = found == driver_->codes.end() ? 0 : found->second;
+    if (code == 0) effect();
+    return code;
+  }
+  // A call on one adapter: the refusal set for the function, else the effect's own answer
+  // (-1 for an adapter the driver does not have).
+  template <typename Effect>
+  int on_adapter(Function function, int index, Effect effect) {
+    std::lock_guard lock(driver_->mutex);
+    const auto found = driver_->codes.find(function);
+    if (found != driver_->codes.end() && found->second != 0) return found->second;
+    SimAdlAdapter* adapter = driver_->adapter(index);
+    return adapter ? effect(*adapter) : -1;
+  }
+
+  std::shared_ptr<SimAdlDriver> driver_;
+};
+
+// Loads the simulated cards' libraries while they are present (an NVIDIA card by default, no
+// AMD driver).
 class SimGpuLibraries : public GpuLibraries {
  public:
   std::unique_ptr<NvmlLibrary> load_nvml(std::string* error) override {
@@ -105,5 +302,13 @@ class SimGpuLibraries : public GpuLibraries {
     }
     return std::make_unique<SimNvmlLibrary>(card);
   }
+  std::unique_ptr<AdlLibrary> load_adl(std::string* error) override {
+    if (!amd || !amd->present) {
+      if (error) *error = "library not found";
+      return nullptr;
+    }
+    return std::make_unique<SimAdlLibrary>(amd);
+  }
   std::shared_ptr<SimNvmlCard> card = std::make_shared<SimNvmlCard>();
+  std::shared_ptr<SimAdlDriver> amd = std::make_shared<SimAdlDriver>();
 };
