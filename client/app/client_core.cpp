@@ -510,7 +510,7 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
                 [self, data, host, map, run, taskStart](std::shared_ptr<AppsData> appsData) {
                   const auto taskTime = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - taskStart);
-                  invoke_on_main_thread(self.data(),
+                  invoke_on_main_thread(self,
                                         [self, appsData, data, host, map, run, taskTime] {
                                           if (self)
                                             self->onAppsDataReady(run, appsData, data, taskTime);
@@ -518,7 +518,7 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
                 })
           .then(QtFuture::Launch::Sync,
                 [self, run] {
-                  invoke_on_main_thread(self.data(), [self, run] {
+                  invoke_on_main_thread(self, [self, run] {
                     if (self) self->onNetworkMapTaskFinished(run);
                   });
                 })
@@ -531,18 +531,18 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
               reason = QString::fromUtf8(error.what());
             } catch (...) {
             }
-            invoke_on_main_thread(self.data(), [self, run, reason] {
+            invoke_on_main_thread(self, [self, run, reason] {
               if (self) self->onAppsDataFailed(run, reason);
             });
           })
           .onFailed([self, run](const std::exception& error) {
             const QString reason = QString::fromUtf8(error.what());
-            invoke_on_main_thread(self.data(), [self, run, reason] {
+            invoke_on_main_thread(self, [self, run, reason] {
               if (self) self->onAppsDataFailed(run, reason);
             });
           })
           .onFailed([self, run] {
-            invoke_on_main_thread(self.data(), [self, run] {
+            invoke_on_main_thread(self, [self, run] {
               if (self) self->onAppsDataFailed(run, QStringLiteral("unknown exception"));
             });
           });

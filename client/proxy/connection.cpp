@@ -197,21 +197,13 @@ bool Connection::rtt_stats(std::int32_t& min, std::int32_t& max, std::int32_t& m
 QString Connection::geolocation_text(ClientBase& client_base) const {
   const auto address = unmap_ipv4(destination);
   if (!address.is_v4()) return {};
-  // The outcome lives in state shared with the posted call, so a call that runs after this
-  // caller stopped waiting (the host began to stop) writes into nothing that is gone.
-  using Outcome = std::variant<libvelquor::Error, libvelquor::Geolocation>;
-  // Starts as the library's never-assigned error.
-  auto outcome = std::make_shared<Outcome>();
+  // The host hands the answer over only when the call ran: one that runs after this caller
+  // stopped waiting (the host began to stop) writes into nothing of this frame.
   auto api = client_base.api;
   const auto v4 = address.to_v4();
-  client_base.run_and_wait([outcome, api, v4] {
-    auto result = api->get_ip_geolocation(v4);
-    *outcome = std::move(result);
-  });
-  // run_and_wait returned: either the call ran (its write happened before the wake-up) or the
-  // host is stopping and the call may still run; read the outcome only in the first case.
-  if (client_base.is_stopping()) return {};
-  if (const auto* geo = std::get_if<libvelquor::Geolocation>(outcome.get())) {
+  const auto outcome = client_base.ask([api, v4] { return api->get_ip_geolocation(v4); });
+  if (!outcome) return {};
+  if (const auto* geo = std::get_if<libvelquor::Geolocation>(&*outcome)) {
     return QStringLiteral("%1 %2").arg(QString::fromStdString(geo->country_code),
                                        QString::fromStdString(geo->city));
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -102,12 +103,15 @@ void QualityMeasurement::measure_quality_via_bs_in_dc() {
     finish();
     return;
   }
-  auto ran = std::make_shared<std::atomic<bool>>(false);
   const std::vector<std::int32_t> bridges = datacenter_->sorted_bridge_ids;
   const std::vector<std::uint32_t> interfaces = interfaces_;
+  // The read owns what it finds and the host hands it over only when the read ran, so nothing
+  // of this object is touched on the I/O thread (it may be gone when a stopping host runs a
+  // late read).
+  std::optional<BridgePick> pick;
   try {
-    host->run_and_wait([this, map, bridges, interfaces, ran] {
-      BridgePick pick;
+    pick = host->ask([map, bridges, interfaces] {
+      BridgePick best;
       for (const std::int32_t bridge : bridges) {
         for (const std::uint32_t iface : interfaces) {
           const auto answer = map->get_ping_from_client_to_bridge(
@@ -117,22 +121,23 @@ void QualityMeasurement::measure_quality_via_bs_in_dc() {
           if (!dual) continue;
           const std::optional<libvelquor::Ping> value = dual->best();
           if (!value) continue;
-          if (!pick.found || *value < pick.value) pick = {true, *value, bridge};
+          if (!best.found || *value < best.value) best = {true, *value, bridge};
         }
       }
-      ran->store(true);
-      QMetaObject::invokeMethod(
-          this, [this, pick] { on_bs_in_dc_result(pick); }, Qt::QueuedConnection);
+      return best;
     });
   } catch (const std::exception& e) {
     line(LogLevel::Error, "[QualityMeasurement] Cannot read the bridge pings: %1%", e.what());
   }
   // A host that stops before the query ran gives no answer: the measurement ends with what it
   // has instead of staying unfinished.
-  if (!ran->load()) {
+  if (!pick) {
     line(LogLevel::Warning, "[QualityMeasurement] The bridge pings could not be read");
     finish();
+    return;
   }
+  QMetaObject::invokeMethod(
+      this, [this, found = *pick] { on_bs_in_dc_result(found); }, Qt::QueuedConnection);
 }
 
 void QualityMeasurement::on_bs_in_dc_result(BridgePick pick) {

@@ -29,23 +29,23 @@ std::shared_ptr<libvelquor::NetworkMap> library_map(const ClientBase& host) {
   return map;
 }
 
-// Each question is a named task so that the host's waiting line names it. The result lives in
-// state shared with the caller: a caller that gave up on a stopping host leaves it to the task.
+// Each question is a named read so that the host's waiting line names it. It returns its answer
+// to the host's `ask`, which hands it over only when the read ran: a caller that gave up on a
+// stopping host never reads what a late read is still writing.
 struct PingToBridgeQuery {
   std::shared_ptr<ClientBase> host;
   NetworkInterfaceID interface;
   BridgeServerID bridge;
-  std::shared_ptr<DualStackPing> result;
 
-  void operator()() const {
+  DualStackPing operator()() const {
     const auto map = library_map(*host);
-    if (!map) return;
+    if (!map) return {};
     auto answer = map->get_ping_from_client_to_bridge(interface, bridge);
     if (auto* error = std::get_if<libvelquor::Error>(&answer)) {
       log_error(fmt::format("Cannot get ping to bridge: {}", error->view()));
-      return;
+      return {};
     }
-    *result = std::get<DualStackPing>(answer);
+    return std::get<DualStackPing>(answer);
   }
 };
 
@@ -53,18 +53,17 @@ struct PingBridgeToBridgeQuery {
   std::shared_ptr<ClientBase> host;
   BridgeServerID from;
   BridgeServerID to;
-  std::shared_ptr<std::optional<Ping>> result;
 
-  void operator()() const {
+  std::optional<Ping> operator()() const {
     const auto map = library_map(*host);
-    if (!map) return;
+    if (!map) return std::nullopt;
     auto answer = map->get_ping_from_bridge_to_bridge(from, to);
     if (auto* error = std::get_if<libvelquor::Error>(&answer)) {
       log_error(fmt::format("Cannot get ping from BS #{} to BS #{}: {}", from.value(), to.value(),
                             error->view()));
-      return;
+      return std::nullopt;
     }
-    *result = std::get<Ping>(answer);
+    return std::get<Ping>(answer);
   }
 };
 
@@ -72,18 +71,17 @@ struct PingBridgeToFinalQuery {
   std::shared_ptr<ClientBase> host;
   BridgeServerID bridge;
   FinalServerID fs;
-  std::shared_ptr<std::optional<Ping>> result;
 
-  void operator()() const {
+  std::optional<Ping> operator()() const {
     const auto map = library_map(*host);
-    if (!map) return;
+    if (!map) return std::nullopt;
     auto answer = map->get_ping_from_bridge_to_final(bridge, fs);
     if (auto* error = std::get_if<libvelquor::Error>(&answer)) {
       log_error(fmt::format("Cannot get ping from BS #{} to FS #{}: {}", bridge.value(), fs.value(),
                             error->view()));
-      return;
+      return std::nullopt;
     }
-    *result = std::get<Ping>(answer);
+    return std::get<Ping>(answer);
   }
 };
 
@@ -95,18 +93,17 @@ struct BestRoutesQuery {
   libvelquor::GetBestInitialRoutesFlags flags;
   uint64_t limit;
   RouteTarget target;
-  std::shared_ptr<RoutesByInterface> result;
 
-  void operator()() const {
+  RoutesByInterface operator()() const {
     const auto map = library_map(*host);
-    if (!map) return;
+    if (!map) return {};
     libvelquor::BestInitialRoutesMap answer;
     const libvelquor::Error error =
         map->get_best_initial_routes(target, fs, port, flags, static_cast<std::size_t>(limit),
                                      answer);
     if (error) {
       log_error(fmt::format("Cannot get best initial routes: {}", error.view()));
-      return;
+      return {};
     }
     RoutesByInterface routes;
     for (const auto& [interface, best] : answer) {
@@ -132,19 +129,16 @@ struct BestRoutesQuery {
         list.push_back(std::move(route));
       }
     }
-    *result = std::move(routes);
+    return routes;
   }
 };
 
-// Hands the task to the host and returns what it stored; empty without a host or once it stops.
+// Asks the host's I/O thread; empty without a host or once it stops.
 template <typename Result, typename Query>
 Result ask(const std::shared_ptr<ClientBase>& host, Query query) {
-  auto result = std::make_shared<Result>();
-  if (!host) return *result;
+  if (!host) return {};
   query.host = host;
-  query.result = result;
-  host->run_and_wait(std::move(query));
-  return *result;
+  return host->ask(std::move(query)).value_or(Result{});
 }
 
 // The client's ping to a bridge as a route uses it: the lower family, IPv6 on a tie.
@@ -202,17 +196,17 @@ void NetworkMap::for_each_fs(
 
 DualStackPing NetworkMap::find_best_ping_from_us_to_bs(NetworkInterfaceID interface,
                                                        BridgeServerID bridge) const {
-  return ask<DualStackPing>(host_, PingToBridgeQuery{{}, interface, bridge, {}});
+  return ask<DualStackPing>(host_, PingToBridgeQuery{{}, interface, bridge});
 }
 
 std::optional<Ping> NetworkMap::find_ping_from_bs_to_bs(BridgeServerID from,
                                                         BridgeServerID to) const {
-  return ask<std::optional<Ping>>(host_, PingBridgeToBridgeQuery{{}, from, to, {}});
+  return ask<std::optional<Ping>>(host_, PingBridgeToBridgeQuery{{}, from, to});
 }
 
 std::optional<Ping> NetworkMap::find_ping_from_bs_to_fs(BridgeServerID bridge,
                                                         FinalServerID fs) const {
-  return ask<std::optional<Ping>>(host_, PingBridgeToFinalQuery{{}, bridge, fs, {}});
+  return ask<std::optional<Ping>>(host_, PingBridgeToFinalQuery{{}, bridge, fs});
 }
 
 RoutesByInterface NetworkMap::get_best_routes(FinalServerID fs, libvelquor::Port port,
@@ -224,7 +218,7 @@ RoutesByInterface NetworkMap::get_best_routes(FinalServerID fs, libvelquor::Port
   flags.prefer_local_bridges = prefer_local_bridges;
   flags.prefer_ipv6_routes = prefer_ipv6_routes;
   return ask<RoutesByInterface>(
-      host_, BestRoutesQuery{{}, bridges_, fs, port, flags, route_limit, target, {}});
+      host_, BestRoutesQuery{{}, bridges_, fs, port, flags, route_limit, target});
 }
 
 RoutesByInterface NetworkMap::get_best_routes_for_app(const App& app, FinalServerID fs,
