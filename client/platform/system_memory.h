@@ -1,36 +1,61 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
-// The machine's physical memory and the working sets of its processes: the figures the RAM
-// optimizer shows, and the cleanups it asks for. A cleanup the system does not offer answers
-// kNotSupported ("not available on this system").
+// The machine's physical memory, its processes' working sets and the memory cleanups the RAM
+// optimizer asks for: emptying the working sets of processes, and the system-wide cleanups of
+// the file cache's working set, the modified page list and identical pages.
 class SystemMemory {
  public:
   struct Status {
     uint64_t total_physical = 0;
     uint64_t available_physical = 0;
   };
+  // One process of a snapshot: its id and its executable's file name.
+  struct ProcessEntry {
+    uint32_t pid = 0;
+    std::wstring exe_name;
+  };
+  // One process opened to read its image and working set and to empty the working set; closed
+  // with the object.
+  class Process {
+   public:
+    virtual ~Process() = default;
+    // The full path of the executable, as the system reports it; 0 or an error code.
+    virtual uint32_t image_path(std::wstring* path) = 0;
+    // 0 or an error code (kNotSupported where working sets cannot be emptied).
+    virtual uint32_t empty_working_set() = 0;
+    // The bytes in its working set; nothing when they cannot be read.
+    virtual std::optional<uint64_t> working_set_size() = 0;
+  };
+  // What the cleanups need of the system: its cleanup call, the right to change other
+  // processes' quotas, the right to profile the system.
+  enum class CleanupAccess { ready, no_system_call, no_quota_right, no_profiling_right };
 
+  // The error of a cleanup the system does not offer ("not available on this system").
   static constexpr uint32_t kNotSupported = 50;
+  // The status of a system-wide cleanup the system does not offer.
+  static constexpr int32_t kStatusNotSupported = static_cast<int32_t>(0xC00000BB);
 
   virtual ~SystemMemory() = default;
 
   // Nothing, with the system's error code, when the figures cannot be read.
   virtual std::optional<Status> status(uint32_t* error) = 0;
-  // The resident memory of every process that can be read, in bytes.
-  virtual uint64_t total_working_set() = 0;
-  // Trims the working set of every process whose image path is not in `exceptions`, checking
-  // `abort` before each; 0 or an error code.
-  virtual uint32_t trim_process_working_sets(const std::unordered_set<std::wstring>& exceptions,
-                                             const std::atomic<bool>& abort) = 0;
-  // The system-wide cleanups: the system working set (file cache), the modified page list, and
-  // the combining of identical pages; 0 or an error code.
-  virtual uint32_t trim_system_working_set() = 0;
-  virtual uint32_t flush_modified_page_list() = 0;
-  virtual uint32_t combine_pages() = 0;
+  // Finds the cleanup call and enables the two rights (they stay enabled for the process's life).
+  virtual CleanupAccess prepare_cleanups() = 0;
+  // Whether working sets can be emptied here at all.
+  virtual bool can_empty_working_sets() = 0;
+  // Every running process; nothing, with the error code, when the list cannot be taken.
+  virtual std::optional<std::vector<ProcessEntry>> processes(uint32_t* error) = 0;
+  virtual uint32_t current_process_id() = 0;
+  // Null, with the error code, when the process cannot be opened.
+  virtual std::unique_ptr<Process> open_process(uint32_t pid, uint32_t* error) = 0;
+  // The system-wide cleanups; a status, 0 on success.
+  virtual int32_t trim_system_working_set() = 0;
+  virtual int32_t flush_modified_page_list() = 0;
+  virtual int32_t combine_pages() = 0;
 };

@@ -250,7 +250,7 @@ bool RamOptimizer::optimizeRam() {
                     std::lock_guard lock(exceptionMutex_);
                     exceptions = exceptionSet_;
                   }
-                  bool success = cleanup->optimizeProcessesWorkingSet(exceptions, abort_);
+                  bool success = cleanup->optimizeProcessesWorkingSet(exceptions, &abort_);
                   if (!abort_) cleanup->optimizeSystemWorkingSet();
                   if (!abort_) cleanup->flushModifiedPageList();
                   if (!abort_) cleanup->combinePages();

@@ -5,11 +5,16 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 
 #include <cerrno>
 
 namespace {
+
+constexpr uint32_t kAccessDenied = 5;
+constexpr uint32_t kGenericFailure = 31;
+constexpr uint32_t kInvalidParameter = 87;
 
 // A "Name:   123 kB" line of /proc/meminfo in bytes.
 std::optional<uint64_t> meminfo_bytes(const QByteArray& text, const char* name) {
@@ -24,11 +29,40 @@ std::optional<uint64_t> meminfo_bytes(const QByteArray& text, const char* name) 
   return std::nullopt;
 }
 
+// One process of /proc, read through its folder.
+class ProcMemoryProcess : public SystemMemory::Process {
+ public:
+  explicit ProcMemoryProcess(QString folder) : folder_(std::move(folder)) {}
+
+  uint32_t image_path(std::wstring* path) override {
+    const QString target = QFile::symLinkTarget(folder_ + QStringLiteral("/exe"));
+    if (target.isEmpty()) {
+      // Another user's process without the right to look, or a kernel thread without image.
+      return QFileInfo(folder_ + QStringLiteral("/exe")).exists() ? kAccessDenied : kGenericFailure;
+    }
+    *path = target.toStdWString();
+    return 0;
+  }
+  uint32_t empty_working_set() override { return SystemMemory::kNotSupported; }
+  std::optional<uint64_t> working_set_size() override {
+    QFile statm(folder_ + QStringLiteral("/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QList<QByteArray> fields = statm.readAll().simplified().split(' ');
+    bool ok = false;
+    const uint64_t pages = fields.size() > 1 ? fields[1].toULongLong(&ok) : 0;
+    if (!ok) return std::nullopt;
+    return pages * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+  }
+
+ private:
+  QString folder_;
+};
+
 }  // namespace
 
 std::optional<SystemMemory::Status> ProcSystemMemory::status(uint32_t* error) {
   if (error) *error = 0;
-  QFile file(QStringLiteral("/proc/meminfo"));
+  QFile file(QString::fromStdString(root_) + QStringLiteral("/meminfo"));
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = ENOENT;
     return std::nullopt;
@@ -43,19 +77,41 @@ std::optional<SystemMemory::Status> ProcSystemMemory::status(uint32_t* error) {
   return Status{*total, *available};
 }
 
-uint64_t ProcSystemMemory::total_working_set() {
-  const uint64_t page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
-  uint64_t total = 0;
-  const QStringList pids =
-      QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-  for (const QString& pid : pids) {
-    bool numeric = false;
-    pid.toUInt(&numeric);
-    if (!numeric) continue;
-    QFile statm(QStringLiteral("/proc/%1/statm").arg(pid));
-    if (!statm.open(QIODevice::ReadOnly)) continue;
-    const QList<QByteArray> fields = statm.readAll().simplified().split(' ');
-    if (fields.size() > 1) total += fields[1].toULongLong() * page;
+std::optional<std::vector<SystemMemory::ProcessEntry>> ProcSystemMemory::processes(
+    uint32_t* error) {
+  if (error) *error = 0;
+  QDir proc(QString::fromStdString(root_));
+  if (!proc.exists()) {
+    if (error) *error = ENOENT;
+    return std::nullopt;
   }
-  return total;
+  std::vector<ProcessEntry> result;
+  for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool numeric = false;
+    const uint32_t pid = entry.toUInt(&numeric);
+    if (!numeric) continue;
+    // The executable's file name where it can be read, else the name the kernel keeps.
+    QString name =
+        QFileInfo(QFile::symLinkTarget(proc.filePath(entry + QStringLiteral("/exe")))).fileName();
+    if (name.isEmpty()) {
+      QFile comm(proc.filePath(entry + QStringLiteral("/comm")));
+      if (!comm.open(QIODevice::ReadOnly)) continue;  // gone meanwhile
+      name = QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    result.push_back({pid, name.toStdWString()});
+  }
+  return result;
+}
+
+uint32_t ProcSystemMemory::current_process_id() { return static_cast<uint32_t>(getpid()); }
+
+std::unique_ptr<SystemMemory::Process> ProcSystemMemory::open_process(uint32_t pid,
+                                                                      uint32_t* error) {
+  const QString folder = QString::fromStdString(root_) + QLatin1Char('/') + QString::number(pid);
+  if (pid == 0 || !QFileInfo(folder).isDir()) {
+    if (error) *error = kInvalidParameter;  // no such process
+    return nullptr;
+  }
+  if (error) *error = 0;
+  return std::make_unique<ProcMemoryProcess>(folder);
 }

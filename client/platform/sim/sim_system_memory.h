@@ -1,11 +1,29 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <mutex>
 
 #include "client/platform/system_memory.h"
 
-// Memory figures and cleanups in memory, as a test sets them; the cleanups are counted and each
-// one gives back the bytes a test says, or fails with its code.
+// One simulated process: what it reports, how much its working set holds and gives back when
+// emptied, and the errors a test sets for opening it, reading its path and emptying it.
+struct SimMemoryProcess {
+  std::wstring exe_name;
+  std::wstring image_path;
+  uint64_t working_set = 0;
+  uint64_t freed_by_trim = 0;
+  uint32_t open_error = 0;
+  uint32_t path_error = 0;
+  uint32_t empty_error = 0;
+  bool working_set_readable = true;
+  int trims = 0;
+};
+
+// Memory figures, processes and cleanups in memory, as a test sets them. Emptying a process's
+// working set gives its `freed_by_trim` bytes back to the available memory; the system-wide
+// cleanups answer `system_status` and are counted.
 class SimSystemMemory : public SystemMemory {
  public:
   std::optional<Status> status(uint32_t* error) override {
@@ -14,41 +32,98 @@ class SimSystemMemory : public SystemMemory {
     if (status_error != 0) return std::nullopt;
     return Status{total, available};
   }
-  uint64_t total_working_set() override {
+  CleanupAccess prepare_cleanups() override {
     std::lock_guard lock(mutex);
-    ++scans;
-    return working_set;
+    return access;
   }
-  uint32_t trim_process_working_sets(const std::unordered_set<std::wstring>& exceptions,
-                                     const std::atomic<bool>& abort) override {
+  bool can_empty_working_sets() override {
     std::lock_guard lock(mutex);
-    ++process_trims;
-    last_exceptions = exceptions;
-    if (abort.load()) return 0;
-    if (trim_error == 0) available += freed_by_trim;
-    return trim_error;
+    return trimming_offered;
   }
-  uint32_t trim_system_working_set() override { return system_call(); }
-  uint32_t flush_modified_page_list() override { return system_call(); }
-  uint32_t combine_pages() override { return system_call(); }
+  std::optional<std::vector<ProcessEntry>> processes(uint32_t* error) override {
+    std::lock_guard lock(mutex);
+    ++snapshots;
+    if (error) *error = snapshot_error;
+    if (snapshot_error != 0) return std::nullopt;
+    std::vector<ProcessEntry> result;
+    for (const auto& [pid, process] : table) result.push_back({pid, process.exe_name});
+    return result;
+  }
+  uint32_t current_process_id() override { return own_pid; }
+  std::unique_ptr<Process> open_process(uint32_t pid, uint32_t* error) override;
+  int32_t trim_system_working_set() override { return system_call(); }
+  int32_t flush_modified_page_list() override { return system_call(); }
+  int32_t combine_pages() override { return system_call(); }
 
   std::mutex mutex;
   uint64_t total = 16ull << 30;
   uint64_t available = 8ull << 30;
   uint32_t status_error = 0;
-  uint64_t working_set = 0;
-  uint64_t freed_by_trim = 0;
-  uint32_t trim_error = 0;
-  uint32_t system_error = 0;
-  int scans = 0;
-  int process_trims = 0;
+  CleanupAccess access = CleanupAccess::ready;
+  bool trimming_offered = true;
+  uint32_t snapshot_error = 0;
+  int32_t system_status = 0;
+  uint32_t own_pid = 4242;
+  // The running processes by id.
+  std::map<uint32_t, SimMemoryProcess> table;
+  // Called (without the lock) with each process id a cleanup or scan opens.
+  std::function<void(uint32_t)> on_open;
+  std::vector<uint32_t> opened;
+  int snapshots = 0;
   int system_calls = 0;
-  std::unordered_set<std::wstring> last_exceptions;
 
  private:
-  uint32_t system_call() {
+  class OpenedProcess : public Process {
+   public:
+    OpenedProcess(SimSystemMemory& memory, uint32_t pid) : memory_(memory), pid_(pid) {}
+    uint32_t image_path(std::wstring* path) override {
+      std::lock_guard lock(memory_.mutex);
+      SimMemoryProcess& process = memory_.table[pid_];
+      if (process.path_error == 0) *path = process.image_path;
+      return process.path_error;
+    }
+    uint32_t empty_working_set() override {
+      std::lock_guard lock(memory_.mutex);
+      SimMemoryProcess& process = memory_.table[pid_];
+      if (process.empty_error != 0) return process.empty_error;
+      ++process.trims;
+      const uint64_t freed = std::min(process.freed_by_trim, process.working_set);
+      process.working_set -= freed;
+      memory_.available += process.freed_by_trim;
+      return 0;
+    }
+    std::optional<uint64_t> working_set_size() override {
+      std::lock_guard lock(memory_.mutex);
+      const SimMemoryProcess& process = memory_.table[pid_];
+      if (!process.working_set_readable) return std::nullopt;
+      return process.working_set;
+    }
+
+   private:
+    SimSystemMemory& memory_;
+    uint32_t pid_;
+  };
+
+  int32_t system_call() {
     std::lock_guard lock(mutex);
     ++system_calls;
-    return system_error;
+    return system_status;
   }
 };
+
+inline std::unique_ptr<SystemMemory::Process> SimSystemMemory::open_process(uint32_t pid,
+                                                                            uint32_t* error) {
+  std::function<void(uint32_t)> hook;
+  {
+    std::lock_guard lock(mutex);
+    hook = on_open;
+  }
+  if (hook) hook(pid);
+  std::lock_guard lock(mutex);
+  opened.push_back(pid);
+  const auto found = table.find(pid);
+  const uint32_t code = found == table.end() ? 87 : found->second.open_error;
+  if (error) *error = code;
+  if (code != 0) return nullptr;
+  return std::make_unique<OpenedProcess>(*this, pid);
+}

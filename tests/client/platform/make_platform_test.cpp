@@ -127,8 +127,8 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   const auto memory = p.system_memory->status(&error);
   ASSERT_TRUE(memory);
   EXPECT_GT(memory->total_physical, memory->available_physical);
-  EXPECT_GT(p.system_memory->total_working_set(), 0u);
-  EXPECT_EQ(p.system_memory->combine_pages(), SystemMemory::kNotSupported);
+  EXPECT_FALSE(p.system_memory->processes(&error)->empty());
+  EXPECT_EQ(p.system_memory->combine_pages(), SystemMemory::kStatusNotSupported);
   // This system's management service answers its start-up check; nothing is installed here.
   EXPECT_FALSE(p.system_management->connect("ROOT\\CIMV2")
                    ->query("SELECT PartComponent FROM Win32_LogicalDiskRootDirectory")

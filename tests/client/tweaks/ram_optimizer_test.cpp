@@ -20,6 +20,8 @@ namespace {
 
 constexpr uint64_t kMiB = 1ull << 20;
 constexpr uint64_t kTotal = 1000 * kMiB;
+// The process whose working set the scans find.
+constexpr uint32_t kGamePid = 100;
 
 class RamOptimizerTest : public ::testing::Test {
  protected:
@@ -29,7 +31,9 @@ class RamOptimizerTest : public ::testing::Test {
         << error.toStdString();
     memory.total = kTotal;
     memory.available = 600 * kMiB;
+    memory.table[kGamePid] = {L"game.exe", L"C:\\Games\\game.exe"};
   }
+  uint64_t& workingSet() { return memory.table[kGamePid].working_set; }
 
   RamOptimizer::Environment environment() {
     RamOptimizer::Environment env;
@@ -44,9 +48,9 @@ class RamOptimizerTest : public ::testing::Test {
   }
   // A tick, then the scan it started (if any) finished.
   void tick(RamOptimizer& optimizer) {
-    const int scans = memory.scans;
+    const int scans = memory.snapshots;
     optimizer.updateStats();
-    if (memory.scans != scans || scanPending(optimizer)) {
+    if (memory.snapshots != scans || scanPending(optimizer)) {
       ASSERT_TRUE(wait_for([&] { return !scanPending(optimizer); }));
     }
   }
@@ -68,7 +72,7 @@ class RamOptimizerTest : public ::testing::Test {
 
 TEST_F(RamOptimizerTest, StatisticsAndTheWorkingSetEstimate) {
   RamOptimizer optimizer(environment());
-  memory.working_set = 440 * kMiB;
+  workingSet() = 440 * kMiB;
   tick(optimizer);
   EXPECT_EQ(optimizer.ramUsed(), 400);
   EXPECT_EQ(optimizer.ramTotal(), 1000);
@@ -88,7 +92,7 @@ TEST_F(RamOptimizerTest, StatisticsAndTheWorkingSetEstimate) {
   EXPECT_EQ(optimizer.workingSetSize(), 490);
   EXPECT_TRUE(optimizer.ramOptimizationNeeded());
   // One byte more is a large swing; the scan finds 10 MiB.
-  memory.working_set = 10 * kMiB;
+  workingSet() = 10 * kMiB;
   memory.available -= 50 * kMiB + 1;
   tick(optimizer);
   EXPECT_EQ(scansWith("large_swing"), 2);
@@ -104,7 +108,7 @@ TEST_F(RamOptimizerTest, StatisticsAndTheWorkingSetEstimate) {
   tick(optimizer);
   EXPECT_EQ(scansWith("cycle_elapsed"), 1);
   // An estimate above the total shows 100 %.
-  memory.working_set = 2 * kTotal;
+  workingSet() = 2 * kTotal;
   memory.available -= 100 * kMiB;
   tick(optimizer);
   tick(optimizer);
@@ -116,14 +120,14 @@ TEST_F(RamOptimizerTest, TheNeedDetectionRoutineWaitsForItsCycle) {
   storage.ram_optimizer.last_optimization_tstamp.set_value(clock - (12 * 3600 - 60));
   RamOptimizer optimizer(environment());
   EXPECT_EQ(optimizer.routineType(), RamOptimizer::NeedsCleaningDetection);
-  memory.working_set = 500 * kMiB;
+  workingSet() = 500 * kMiB;
   tick(optimizer);
   tick(optimizer);
   ASSERT_TRUE(optimizer.ramOptimizationNeeded());
   EXPECT_FALSE(optimizer.optimizationRunning());  // 11 h 59 min
   clock += 60;
   QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
-  memory.freed_by_trim = 200 * kMiB;
+  memory.table[kGamePid].freed_by_trim = 200 * kMiB;
   tick(optimizer);
   EXPECT_TRUE(optimizer.optimizationRunning());
   ASSERT_TRUE(done.wait(10000));
@@ -137,7 +141,7 @@ TEST_F(RamOptimizerTest, TheNeedDetectionRoutineWaitsForItsCycle) {
 
 TEST_F(RamOptimizerTest, RoutinesThatDoNotCleanSayItOnce) {
   RamOptimizer optimizer(environment());
-  memory.working_set = 500 * kMiB;
+  workingSet() = 500 * kMiB;
   for (int i = 0; i < 4; ++i) tick(optimizer);
   EXPECT_EQ(log.writer->count(LogLevel::Debug,
                               "[RamOptimizer] Optimization needed but "
@@ -164,7 +168,7 @@ TEST_F(RamOptimizerTest, CleanupsThatFailOrAreAborted) {
   QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
   QSignalSpy running(&optimizer, &RamOptimizer::optimizationRunningChanged);
   // Trimming is not offered: the cleanup reports failure; memory grew meanwhile: 0 MB saved.
-  memory.trim_error = SystemMemory::kNotSupported;
+  memory.trimming_offered = false;
   ASSERT_TRUE(optimizer.manualOptimizeRam());
   memory.available -= 10 * kMiB;
   ASSERT_TRUE(done.wait(10000));
@@ -176,7 +180,7 @@ TEST_F(RamOptimizerTest, CleanupsThatFailOrAreAborted) {
 
   // Aborted: no result, but the run still ends and counts as the last one.
   optimizer.abortOptimization();  // idle: nothing
-  memory.trim_error = 0;
+  memory.trimming_offered = true;
   clock += 100;
   ASSERT_TRUE(optimizer.optimizeRam());
   optimizer.abortOptimization();
@@ -207,11 +211,14 @@ TEST_F(RamOptimizerTest, TheExceptionList) {
             QStringLiteral(R"([{"name":"","path":"C:\\Games\\game.exe"},)"
                            R"({"name":"Chat","path":"C:\\Tools\\chat.exe"}])"));
   // The cleanup spares them.
+  memory.table[101] = {L"chat.exe", L"C:\\Tools\\chat.exe"};
+  memory.table[102] = {L"tool.exe", L"C:\\Other\\tool.exe"};
   QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
   ASSERT_TRUE(optimizer.manualOptimizeRam());
   ASSERT_TRUE(done.wait(10000));
-  EXPECT_EQ(memory.last_exceptions,
-            (std::unordered_set<std::wstring>{L"C:\\Games\\game.exe", L"C:\\Tools\\chat.exe"}));
+  EXPECT_EQ(memory.table[kGamePid].trims, 0);
+  EXPECT_EQ(memory.table[101].trims, 0);
+  EXPECT_EQ(memory.table[102].trims, 1);
 
   EXPECT_FALSE(optimizer.removeExceptions({"C:\\Other.exe"}));
   EXPECT_TRUE(optimizer.removeExceptions({"C:\\Games\\game.exe"}));
