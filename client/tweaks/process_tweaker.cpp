@@ -47,8 +47,39 @@ void ProcessTweaker::start() {
   started_ = true;
 }
 
+void ProcessTweaker::restore_background_processes() {
+  std::vector<Classes::Process> processes;
+  int error = 0;
+  if (!classes_->snapshot(&processes, &error)) {
+    log_error_format(make_log_format("Error on restoring priorities of system services: Call "
+                                     "::CreateToolhelp32Snapshot() failed (error %1%)") %
+                     error);
+    return;  // the next pass tries again
+  }
+  for (const Classes::Process& process : processes) {
+    const auto found = lowered_.find(process.pid);
+    // A process id that now names another program, or a class someone else changed since, is
+    // left alone.
+    if (found == lowered_.end() || found->second.name != lower(process.exe_file)) continue;
+    error = 0;
+    if (classes_->priority_class(process.pid, &error) != Classes::kIdle) continue;
+    if (classes_->set_priority_class(process.pid, found->second.found_class, &error)) {
+      log_info_format(make_log_format("Priority of process %1% (%2%) was reverted to original value") %
+                      process.pid % narrow(found->second.name));
+    } else {
+      log_error_format(make_log_format("Failed to change priority of process %1% (%2%): %3%") %
+                       process.pid % narrow(found->second.name) % ("error " + std::to_string(error)));
+    }
+  }
+  lowered_.clear();
+}
+
 void ProcessTweaker::deprioritize_background_processes() {
-  if (!classes_ || !switches_.deprioritize_system || !switches_.deprioritize_system()) return;
+  if (!classes_ || !switches_.deprioritize_system) return;
+  if (!switches_.deprioritize_system()) {
+    if (!lowered_.empty()) restore_background_processes();
+    return;
+  }
   std::vector<Classes::Process> processes;
   int error = 0;
   if (!classes_->snapshot(&processes, &error)) {
@@ -65,6 +96,7 @@ void ProcessTweaker::deprioritize_background_processes() {
     const std::uint32_t current = classes_->priority_class(process.pid, &error);
     if (current == Classes::kIdle) continue;
     if (current != 0 && classes_->set_priority_class(process.pid, Classes::kIdle, &error)) {
+      lowered_[process.pid] = {name, current};
       log_info_format(make_log_format("Priority of process %1% (%2%) has been decreased to IDLE") %
                       process.pid % narrow(name));
       continue;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,9 +14,11 @@ class Connection;
 class ProcessPriorityClasses;
 
 // Process priority classes for games: while "deprioritize_system" is on, a pass every 15 s lowers
-// a fixed list of background programs to the idle class; while "prioritize_games" is on, a game's
-// process is raised to high at its first routed connection and given back the class it had at
-// its last one. The switches are read each time it acts. GUI thread.
+// a fixed list of background programs to the idle class, and the first pass after it was turned
+// off gives the processes it lowered back the class they had (where they still run, under the
+// same name, at the idle class); while "prioritize_games" is on, a game's process is raised to
+// high at its first routed connection and given back the class it had at its last one. The
+// switches are read each time it acts. GUI thread.
 class ProcessTweaker : public QObject {
  public:
   static constexpr int kPassIntervalMs = 15000;
@@ -39,10 +42,18 @@ class ProcessTweaker : public QObject {
 
  private:
   void raise_priority(std::uint32_t pid);
+  void restore_background_processes();
+
+  struct Lowered {
+    std::wstring name;
+    std::uint32_t found_class = 0;
+  };
 
   ProcessPriorityClasses* classes_;
   Switches switches_;
   bool started_ = false;
   std::unordered_set<std::uint32_t> denied_processes_;
   std::unordered_map<std::uint32_t, std::uint32_t> original_priorities_;
+  // The background processes this object lowered, with the class each had before.
+  std::unordered_map<std::uint32_t, Lowered> lowered_;
 };

@@ -308,6 +308,48 @@ TEST_F(ProcessTweakerTest, BackgroundProgramsAreLoweredToIdleOnce) {
   EXPECT_EQ(class_of(14), Classes::kNormal);
 }
 
+TEST_F(ProcessTweakerTest, TurningTheSwitchOffGivesTheLoweredProgramsTheirClassBack) {
+  add(20, "OneDrive.exe", Classes::kBelowNormal);
+  add(21, "TiWorker.exe");
+  add(22, "MsMpEng.exe", Classes::kIdle);  // idle already: not lowered here
+  add(23, "CompatTelRunner.exe", Classes::kAboveNormal);
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(class_of(20), Classes::kIdle);
+  EXPECT_EQ(class_of(23), Classes::kIdle);
+  // Meanwhile process 21 ended and its id names another program; someone raised process 23.
+  processes.table[21] = {QStringLiteral("other.exe"), Classes::kIdle};
+  processes.table[23].priority_class = Classes::kHigh;
+
+  deprioritize = false;
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(class_of(20), Classes::kBelowNormal);
+  EXPECT_EQ(class_of(21), Classes::kIdle);
+  EXPECT_EQ(class_of(22), Classes::kIdle);
+  EXPECT_EQ(class_of(23), Classes::kHigh);
+  EXPECT_EQ(log.writer->count(LogLevel::Info,
+                              "Priority of process 20 (onedrive.exe) was reverted to original value"),
+            1u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "was reverted"), 1u);
+  // Nothing left to give back: later passes with the switch off take no process list.
+  const int snapshots = processes.snapshots;
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(processes.snapshots, snapshots);
+
+  // A process list that cannot be taken keeps what is to be given back for the next pass.
+  deprioritize = true;
+  tweaker.deprioritize_background_processes();
+  ASSERT_EQ(class_of(20), Classes::kIdle);
+  deprioritize = false;
+  processes.snapshot_error = 31;
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error,
+                                        "Error on restoring priorities of system services: "),
+            1u);
+  processes.snapshot_error = 0;
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(class_of(20), Classes::kBelowNormal);
+}
+
 TEST_F(ProcessTweakerTest, AFailedProcessListEndsThePass) {
   processes.snapshot_error = 31;
   tweaker.deprioritize_background_processes();
