@@ -217,6 +217,8 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
                                 const boost::system::error_code& error);
   int process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
                                        const proxy_protocol::PacketFields& fields, TimePoint now);
+  // Hands the TCP packets that waited for the gap now closed to the program, in order.
+  void hand_over_waiting_downstream(TimePoint now);
   // Confirms a received data packet when its sender asked for it and the pool is open.
   int send_confirmation_if_needed(const std::shared_ptr<BridgePoolSocket>& socket,
                                   const proxy_protocol::PacketFields& fields, uint64_t number,

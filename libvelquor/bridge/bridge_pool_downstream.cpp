@@ -231,20 +231,11 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
         case DownstreamOrder::TcpArrival::delivered_before:
           log_debug_fmt("[BridgePool #{}] Received duplicate packet {} from BS via socket {}",
                         id.value(), number, address);
-          return send_confirmation_if_needed(socket, fields, number, time);
+          break;
         case DownstreamOrder::TcpArrival::next:
           log_debug_fmt("[BridgePool #{}] Received new packet {} from BS via socket {} ({} bytes)",
                         id.value(), number, address, payload.size);
           process_payload_from_original_remote_peer(payload.data, payload.size, time);
-          downstream_order.delivered();
-          while (const DownstreamOrder::Payload waiting = downstream_order.take_next_waiting()) {
-            log_debug_fmt(
-                "[BridgePool #{}] Restore pending downstream packet {} (left: {} packets)",
-                id.value(), downstream_order.next(), downstream_order.waiting_count());
-            process_payload_from_original_remote_peer(waiting->data(), waiting->size(), time);
-            downstream_order.delivered();
-            if (is_closed()) break;
-          }
           break;
         case DownstreamOrder::TcpArrival::waiting_already:
           log_debug_fmt(
@@ -254,21 +245,28 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
         case DownstreamOrder::TcpArrival::over_budget:
           fail_socket(socket, "Too much out-of-order data from the bridges");
           return VELQUOR_E_NO_BUFFER_SPACE;
-        case DownstreamOrder::TcpArrival::stored: {
+        case DownstreamOrder::TcpArrival::stored:
           log_debug_fmt(
               "[BridgePool #{}] Store packet {} from socket {} because expected packet {} "
               "(pending: {} packets)",
               id.value(), number, address, expected, downstream_order.waiting_count());
-          const uint64_t last = downstream_order.first_waiting() - 1;
-          if (const int code = send_retransmission_request_if_not_requested_yet(
-                  socket, downstream_order.next(), last, time);
-              code != 0) {
-            return and_log_error("Cannot send send retransmission request", code);
-          }
           break;
+      }
+      // After every arrival, not only after the expected one: a hand-over that failed (the
+      // program's handler threw) may have left the next number waiting.
+      hand_over_waiting_downstream(time);
+      if (arrival == DownstreamOrder::TcpArrival::stored &&
+          downstream_order.first_waiting() > downstream_order.next()) {
+        const uint64_t last = downstream_order.first_waiting() - 1;
+        if (const int code = send_retransmission_request_if_not_requested_yet(
+                socket, downstream_order.next(), last, time);
+            code != 0) {
+          return and_log_error("Cannot send send retransmission request", code);
         }
       }
-      retransmission_requests.arrived(number);
+      if (arrival != DownstreamOrder::TcpArrival::delivered_before) {
+        retransmission_requests.arrived(number);
+      }
     } else if (is_original_conn_udp()) {
       DownstreamOrder::UdpArrival arrival;
       try {
@@ -304,6 +302,16 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
     }
   }
   return send_confirmation_if_needed(socket, fields, number, time);
+}
+
+void BridgePool::hand_over_waiting_downstream(TimePoint time) {
+  while (!is_closed()) {
+    const DownstreamOrder::Payload waiting = downstream_order.take_next_waiting();
+    if (!waiting) return;
+    log_debug_fmt("[BridgePool #{}] Restore pending downstream packet {} (left: {} packets)",
+                  id.value(), downstream_order.next() - 1, downstream_order.waiting_count());
+    process_payload_from_original_remote_peer(waiting->data(), waiting->size(), time);
+  }
 }
 
 int BridgePool::send_confirmation_if_needed(const std::shared_ptr<BridgePoolSocket>& socket,

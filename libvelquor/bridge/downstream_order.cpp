@@ -5,7 +5,10 @@ namespace libvelquor {
 DownstreamOrder::TcpArrival DownstreamOrder::arrive_tcp(uint64_t number, const uint8_t* payload,
                                                         std::size_t size) {
   if (number < next_) return TcpArrival::delivered_before;
-  if (number == next_) return TcpArrival::next;
+  if (number == next_) {
+    ++next_;
+    return TcpArrival::next;
+  }
   if (waiting_.count(number) != 0) return TcpArrival::waiting_already;
   if (waiting_bytes_ + size > limits_.max_waiting_bytes) return TcpArrival::over_budget;
   waiting_.emplace(number, std::make_shared<std::vector<uint8_t>>(payload, payload + size));
@@ -17,6 +20,7 @@ DownstreamOrder::Payload DownstreamOrder::take_next_waiting() {
   if (waiting_.empty() || waiting_.begin()->first != next_) return nullptr;
   auto node = waiting_.extract(waiting_.begin());
   waiting_bytes_ -= node.mapped()->size();
+  ++next_;
   return std::move(node.mapped());
 }
 

@@ -29,7 +29,7 @@ class DownstreamOrder {
   };
 
   enum class TcpArrival {
-    next,              // hand it over, then call delivered()
+    next,              // hand it over: it already counts as handed over
     delivered_before,  // below the next expected number
     waiting_already,   // ahead of the gap and already waiting
     stored,            // ahead of the gap, now waiting
@@ -50,12 +50,13 @@ class DownstreamOrder {
     return number > next_ && number - next_ > limits_.window;
   }
 
-  // TCP. A stored packet keeps a copy of `payload`.
+  // TCP. A stored packet keeps a copy of `payload`. A number counts as handed over from the
+  // moment it is answered `next` (or taken out of the waiting ones), before the hand-over itself:
+  // a copy of it that arrives while or after the hand-over fails, through any socket, is one
+  // delivered before and never reaches the program a second time.
   TcpArrival arrive_tcp(uint64_t number, const uint8_t* payload, std::size_t size);
-  // The packet numbered next() has been handed over.
-  void delivered() noexcept { ++next_; }
-  // The waiting packet numbered next(), taken out of the waiting ones; hand it over, then call
-  // delivered(). Empty when the gap is still open.
+  // The waiting packet numbered next(), taken out of the waiting ones and counted as handed over
+  // (next() moves past it); hand it over. Empty when the gap is still open.
   Payload take_next_waiting();
   std::size_t waiting_count() const noexcept { return waiting_.size(); }
   std::size_t waiting_bytes() const noexcept { return waiting_bytes_; }

@@ -281,6 +281,90 @@ TEST_F(BridgePoolTest, UdpMissingNumbersExpire) {
   EXPECT_EQ(events_.payloads, (std::vector<std::string>{"3", "5", "4"}));
 }
 
+// The far end sends every downstream packet through every socket of the pool: whatever socket a
+// number comes through first, and whatever happens to its hand-over, the program gets it once.
+bool g_fail_next_handover = false;
+
+TEST_F(BridgePoolTest, EachDownstreamNumberReachesTheProgramOnceWhateverItsSocket) {
+  struct Arrival {
+    std::size_t socket;
+    uint64_t number;
+    bool handover_fails = false;  // the program's payload handler throws for this one
+  };
+  struct Case {
+    const char* name;
+    int32_t protocol;
+    std::vector<BridgeProtocol> transports;
+    std::vector<Arrival> arrivals;
+    std::vector<std::string> handed;  // every call of the program's payload handler
+  };
+  const auto tcp = BridgeProtocol::TCP;
+  const auto udp = BridgeProtocol::UDP;
+  const Case cases[] = {
+      {"TCP game, two TCP sockets, each copy in turn",
+       2,
+       {tcp, tcp},
+       {{0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3}},
+       {"1", "2", "3"}},
+      {"TCP game, one socket ahead of the other",
+       2,
+       {tcp, tcp},
+       {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 2}, {1, 3}},
+       {"1", "2", "3"}},
+      {"TCP game, a gap on one socket filled by the other",
+       2,
+       {tcp, tcp},
+       {{0, 2}, {0, 3}, {1, 1}, {1, 2}, {0, 1}, {1, 3}},
+       {"1", "2", "3"}},
+      // The failed hand-over ends the receiving of its socket; the copy through the other one
+      // is not handed over again, and a packet that waited behind it follows later.
+      {"TCP game, the hand-over of a number fails", 2, {tcp, tcp}, {{0, 1, true}, {1, 1}, {1, 2}},
+       {"1", "2"}},
+      {"TCP game, the hand-over of a number with one waiting behind it fails",
+       2,
+       {tcp, tcp},
+       {{1, 2}, {0, 1, true}, {1, 1}, {1, 3}},
+       {"1", "2", "3"}},
+      {"UDP game, two TCP sockets", 4, {tcp, tcp}, {{0, 1}, {0, 3}, {1, 1}, {1, 2}, {1, 3}},
+       {"1", "3", "2"}},
+      {"UDP game, a TCP and a UDP socket",
+       4,
+       {tcp, udp},
+       {{1, 2}, {0, 1}, {0, 2}, {1, 1}, {0, 3}, {1, 3}},
+       {"2", "1", "3"}},
+  };
+  velquor_callback_connection_payload_received = [](BridgePool&, const uint8_t* data,
+                                                    std::size_t size) {
+    g_events->payloads.emplace_back(reinterpret_cast<const char*>(data), size);
+    if (std::exchange(g_fail_next_handover, false)) throw std::runtime_error("handler failed");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_pool();
+    make_pool(c.protocol, c.transports);
+    // Every processed data packet is confirmed through every socket; the last socket never
+    // fails in these cases, so its confirmations count the packets the pool has taken.
+    std::size_t processed = 0;
+    for (const Arrival& arrival : c.arrivals) {
+      SCOPED_TRACE(arrival.number);
+      g_fail_next_handover = arrival.handover_fails;
+      bridge(arrival.socket).send(data_packet(arrival.number, std::to_string(arrival.number)));
+      if (arrival.handover_fails) {
+        ASSERT_TRUE(pump([&] { return !g_fail_next_handover; }));
+        settle();
+        continue;
+      }
+      ++processed;
+      ASSERT_TRUE(pump([&] {
+        return bridge(c.transports.size() - 1).of(pp::message_code::confirmation).size() ==
+               processed;
+      }));
+    }
+    settle();
+    EXPECT_EQ(events_.payloads, c.handed);
+  }
+}
+
 TEST_F(BridgePoolTest, FinRelayAndClose) {
   make_pool(2, {BridgeProtocol::TCP});
   bridge().send(field_packet(pp::message_code::tcp_fin));

@@ -22,10 +22,8 @@ struct TcpStream {
     const TcpArrival arrival = order.arrive_tcp(number, bytes, payload.size());
     if (arrival == TcpArrival::next) {
       handed += payload;
-      order.delivered();
       while (auto waiting = order.take_next_waiting()) {
         handed.append(waiting->begin(), waiting->end());
-        order.delivered();
       }
     }
     return arrival;
@@ -72,6 +70,24 @@ TEST(DownstreamOrder, TcpHandsOverByNumberWithoutGaps) {
     EXPECT_EQ(stream.order.waiting_count(), 0u);
     EXPECT_EQ(stream.order.waiting_bytes(), 0u);
   }
+}
+
+// A number counts as handed over as soon as it is answered `next` or taken out of the waiting
+// ones: a copy from another socket that arrives while the hand-over is under way, or after it
+// failed, is refused.
+TEST(DownstreamOrder, TcpNumberCountsAsHandedOverBeforeTheHandOver) {
+  DownstreamOrder order;
+  const uint8_t byte = 'x';
+  EXPECT_EQ(order.arrive_tcp(1, &byte, 1), TcpArrival::next);
+  EXPECT_EQ(order.next(), 2u);
+  EXPECT_EQ(order.arrive_tcp(1, &byte, 1), TcpArrival::delivered_before);
+  EXPECT_EQ(order.arrive_tcp(3, &byte, 1), TcpArrival::stored);
+  EXPECT_EQ(order.arrive_tcp(2, &byte, 1), TcpArrival::next);
+  ASSERT_TRUE(order.take_next_waiting());
+  EXPECT_EQ(order.next(), 4u);
+  EXPECT_EQ(order.arrive_tcp(3, &byte, 1), TcpArrival::delivered_before);
+  EXPECT_FALSE(order.take_next_waiting());
+  EXPECT_EQ(order.next(), 4u);
 }
 
 TEST(DownstreamOrder, TcpWaitingBytesStayWithinTheBudget) {
