@@ -51,6 +51,8 @@ class ClientContext {
   RoutingEnvironment& routing() { return routing_; }
   // The core whose members game routing control reads; null detaches it.
   void attach_core(ClientCore* core) { routing_.attach(core); }
+  // The in-game overlay the game page asks; null detaches it.
+  void set_overlay(GameOverlay* overlay) { routing_.set_overlay(overlay); }
   NetworkMapController& network_map() { return network_map_; }
   PowerConfig& power_config() { return power_config_; }
   // The presses of the program's global hot keys (overlay toggle, tunnel kick), on the GUI thread.

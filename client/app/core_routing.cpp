@@ -2,6 +2,7 @@
 
 #include "client/app/client_core.h"
 #include "client/netmap/initial_data.h"
+#include "client/overlay/game_overlay.h"
 #include "client/routing/game_page_controller.h"
 #include "client/routing/network_map_controller.h"
 
@@ -56,6 +57,10 @@ bool CoreRoutingEnvironment::is_multi_internet_enabled() const {
 }
 
 bool CoreRoutingEnvironment::is_proxy_running() const { return core_ && core_->proxy(); }
+
+bool CoreRoutingEnvironment::is_overlay_supported(const App* app) const {
+  return overlay_ && overlay_->isSupported(app);
+}
 
 void CoreRoutingEnvironment::show_error_dialog(const QString& title, const QString& message) {
   if (core_) core_->showErrorDialog(title, message);

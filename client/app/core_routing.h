@@ -3,6 +3,7 @@
 #include "client/routing/routing_environment.h"
 
 class ClientCore;
+class GameOverlay;
 class GamePageController;
 class NetworkMapController;
 
@@ -18,6 +19,7 @@ class CoreRoutingEnvironment : public RoutingEnvironment {
   // The core whose members are read; null detaches (before the core goes).
   void attach(ClientCore* core) { core_ = core; }
   ClientCore* core() const { return core_; }
+  void set_overlay(GameOverlay* overlay) { overlay_ = overlay; }
 
   std::shared_ptr<ClientBase> client_base() const override;
   std::shared_ptr<NetworkMap> network_map() const override;
@@ -35,12 +37,14 @@ class CoreRoutingEnvironment : public RoutingEnvironment {
   bool is_proxy_running() const override;
   IcmpEcho* icmp_echo() const override { return icmp_echo_; }
   void show_error_dialog(const QString& title, const QString& message) override;
+  bool is_overlay_supported(const App* app) const override;
 
  private:
   ErrorInterface* errors_;
   IcmpEcho* icmp_echo_;
   DiskStorage* storage_ = nullptr;
   ClientCore* core_ = nullptr;
+  GameOverlay* overlay_ = nullptr;
 };
 
 // The network-map controller's part in the core's sequence: the login's data reaches the core

@@ -27,6 +27,7 @@
 #include "client/shaper/register_qml_types.h"
 #include "client/system/register_qml_types.h"
 #include "client/tweaks/register_qml_types.h"
+#include "client/monitor/register_qml_types.h"
 #include "client/ui/find_main_window.h"
 #include "client/ui/qml_engine.h"
 #include "client/ui/register_controllers_qml_types.h"
@@ -127,6 +128,7 @@ void register_program_qml_types() {
     register_shaper_qml_types();
     register_system_qml_types();
     register_tweaks_qml_types();
+    register_monitor_qml_types();
   });
 }
 

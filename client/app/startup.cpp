@@ -45,9 +45,11 @@
 #include "client/system/general_settings_controller.h"
 #include "client/system/power_config.h"
 #include "client/system/wmi.h"
+#include "client/monitor/sys_mon_controller.h"
 #include "client/tweaks/dns_optimizer.h"
 #include "client/tweaks/ram_optimizer.h"
 #include "client/app/boost_environment.h"
+#include "client/tweaks/registry_tweaks.h"
 #include "client/tweaks/zod_aveva_controller.h"
 #include "client/ui/qml_engine.h"
 #include "client/ui/window_display_filter.h"
@@ -270,6 +272,25 @@ int run_velquor(int argc, char** argv) {
 
     ZodAvevaController::setDefaultEnvironment(
         boost_environment(context, app.core(), context.power_config()));
+
+    // The system monitor QML creates. Its telemetry service runs inside the program here, so
+    // there is no service to start; the token has no ui-access or elevation values to read.
+    SysMonController::Environment monitor;
+    Platform& platform = context.platform();
+    monitor.telemetry = platform.frame_telemetry.get();
+    monitor.adapters = platform.graphics_adapters.get();
+    monitor.memory = platform.system_memory.get();
+    monitor.management = platform.system_management.get();
+    monitor.hive = platform.config_hive.get();
+    monitor.enabled = &context.storage()->sys_monitor.is_enabled;
+    monitor.overlay = app.gameOverlay();
+    monitor.counters_disabled = [hive = platform.config_hive.get()] {
+      return hive && are_performance_counters_disabled(*hive);
+    };
+    monitor.token = [] { return TokenState{true, 0, std::nullopt, std::nullopt}; };
+    monitor.executable_path = QCoreApplication::applicationFilePath();
+    monitor.environment_variable = [](const char* name) { return qEnvironmentVariable(name); };
+    SysMonController::setDefaultEnvironment(std::move(monitor));
   }
   // The traffic-shaper page's view of this run, also past the QML engine.
   ProgramShaperHost shaperHost(app.core(), context.storage());

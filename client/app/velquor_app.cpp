@@ -11,6 +11,7 @@
 #include "client/app/core_routing.h"
 #include "client/app/core_ui_host.h"
 #include "client/app/login_wiring.h"
+#include "client/app/overlay_wiring.h"
 #include "client/log/log.h"
 #include "client/settings/data_folder.h"
 #include "client/ui/blur_interface.h"
@@ -52,6 +53,10 @@ VelquorApp::~VelquorApp() { releaseCore(); }
 
 void VelquorApp::releaseCore() {
   if (context_) context_->attach_core(nullptr);
+  // Its toggle key belongs to the context's hot keys.
+  if (context_) context_->set_overlay(nullptr);
+  delete gameOverlay_;
+  gameOverlay_ = nullptr;
   delete login_;
   login_ = nullptr;
   delete memoryTimer_;
@@ -75,6 +80,11 @@ void VelquorApp::init(DiskStorage* storage) {
                                    has_command_line_option(command_line_option::minimized))
                  .release();
     context_->attach_core(core_);
+    overlayEnvironment_ = std::make_unique<ProgramOverlayEnvironment>(
+        context_->platform(), context_->connections(), hudWindowId);
+    gameOverlay_ = make_game_overlay(*overlayEnvironment_, *context_, *core_,
+                                     has_command_line_option(command_line_option::debug_overlay),
+                                     this);
     connect_network_map_controller(*core_, context_->network_map());
     set_app_controller_host(new CoreUiHost(*this, *context_, core_));
     if (has_command_line_option(command_line_option::print_memory_usage)) {

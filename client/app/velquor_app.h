@@ -10,8 +10,10 @@ class ClientContext;
 class ClientCore;
 class CommandLineInterface;
 class DiskStorage;
+class GameOverlay;
 class LoginController;
 class NotificationsReceiver;
+class ProgramOverlayEnvironment;
 class RemoteConfig;
 
 // The application object: the Qt application, the process-wide entry to the client core and the
@@ -41,6 +43,8 @@ class VelquorApp : public QApplication {
   // The client core; null before `init` and without a context.
   ClientCore* core() const { return core_; }
   LoginController* loginController() const { return login_; }
+  // The in-game overlay; null before `init` and without a context.
+  GameOverlay* gameOverlay() const { return gameOverlay_; }
   bool isCoreStarted() const;
   // Deletes the core and the login before the context they use goes.
   void releaseCore();
@@ -64,6 +68,8 @@ class VelquorApp : public QApplication {
   DiskStorage* storage_ = nullptr;
   ClientCore* core_ = nullptr;
   LoginController* login_ = nullptr;
+  std::unique_ptr<ProgramOverlayEnvironment> overlayEnvironment_;
+  GameOverlay* gameOverlay_ = nullptr;
   QTimer* memoryTimer_ = nullptr;
   bool initialized_ = false;
   bool coreStartedWithoutContext_ = false;

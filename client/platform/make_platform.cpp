@@ -26,6 +26,7 @@
 #include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/posix_file_access.h"
+#include "client/platform/linux/proc_frame_telemetry.h"
 #include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/linux/proc_performance_counters.h"
 #include "client/platform/linux/proc_system_memory.h"
@@ -53,6 +54,7 @@
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_global_hot_keys.h"
+#include "client/platform/sim/sim_frame_telemetry.h"
 #include "client/platform/sim/sim_gpu_libraries.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_input_tweaks.h"
@@ -134,6 +136,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>();
   p.gpu_libraries = std::make_shared<UnavailableGpuLibraries>();
   p.performance_counters = std::make_shared<ProcPerformanceCounters>();
+  p.frame_telemetry = std::make_unique<ProcFrameTelemetry>();
+  p.graphics_adapters = std::make_unique<DrmGraphicsAdapters>();
   return p;
 }
 
@@ -183,6 +187,8 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.process_priority_classes = std::make_unique<SimProcessPriorityClasses>();
   p.gpu_libraries = std::make_shared<SimGpuLibraries>();
   p.performance_counters = std::make_shared<SimPerformanceCounters>();
+  p.frame_telemetry = std::make_unique<SimFrameTelemetry>();
+  p.graphics_adapters = std::make_unique<SimGraphicsAdapters>();
   return p;
 }
 

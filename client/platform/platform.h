@@ -15,6 +15,7 @@
 #include "client/platform/filter_keys.h"
 #include "client/platform/firewall_rules.h"
 #include "client/platform/flow_divert.h"
+#include "client/platform/frame_telemetry.h"
 #include "client/platform/global_hot_keys.h"
 #include "client/platform/gpu_libraries.h"
 #include "client/platform/hardware_info.h"
@@ -126,4 +127,7 @@ struct Platform {
   // The system's performance counters (the system monitor's GPU load); shared with the queries
   // that read them.
   std::shared_ptr<PerformanceCounters> performance_counters;
+  // The frame and hardware telemetry of the system monitor, and the graphics adapters.
+  std::unique_ptr<FrameTelemetry> frame_telemetry;
+  std::unique_ptr<GraphicsAdapters> graphics_adapters;
 };

@@ -4,7 +4,7 @@
 
 bool parse_management_query(const QString& wql, ManagementQuery* query) {
   static const QRegularExpression pattern(
-      QStringLiteral(R"(^\s*SELECT\s+(.*?)\s*FROM\s+(\w+)(?:\s+WHERE\s+(\w+)\s*=\s*(.+?))?\s*$)"),
+      QStringLiteral(R"(^\s*SELECT\s+(.*?)\s*FROM\s+(\w+)(?:\s+WHERE\s+(\w+)(?:\s*=\s*(.+?)|\s+(IS\s+NOT\s+NULL)))?\s*$)"),
       QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch match = pattern.match(wql);
   if (!match.hasMatch()) return false;
@@ -26,6 +26,7 @@ bool parse_management_query(const QString& wql, ManagementQuery* query) {
     value = value.mid(1, value.size() - 2);
   }
   parsed.where_value = value;
+  parsed.where_not_null = !match.captured(5).isEmpty();
   *query = parsed;
   return true;
 }
@@ -34,7 +35,10 @@ std::vector<QVariantMap> select_management_objects(const ManagementQuery& query,
                                                    const std::vector<QVariantMap>& objects) {
   std::vector<QVariantMap> selected;
   for (const QVariantMap& object : objects) {
-    if (!query.where_property.isEmpty()) {
+    if (query.where_not_null) {
+      const QVariant value = object.value(query.where_property);
+      if (!value.isValid() || value.isNull()) continue;
+    } else if (!query.where_property.isEmpty()) {
       const QVariant value = object.value(query.where_property);
       const QString text = value.typeId() == QMetaType::Bool
                                ? (value.toBool() ? QStringLiteral("1") : QStringLiteral("0"))

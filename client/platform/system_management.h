@@ -56,6 +56,8 @@ struct ManagementQuery {
   QString class_name;
   QString where_property;
   QString where_value;  // quotes removed
+  // "WHERE property IS NOT NULL": objects that carry a value for the property.
+  bool where_not_null = false;
 };
 
 // Parses the query; false for anything else (the answer of a malformed query).

@@ -27,6 +27,7 @@
 #include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/proc_process_memory.h"
+#include "client/platform/linux/proc_frame_telemetry.h"
 #include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
@@ -65,6 +66,7 @@
 #include "client/platform/sim/sim_system_checks.h"
 #include "client/platform/sim/sim_system_health.h"
 #include "client/platform/sim/sim_system_management.h"
+#include "client/platform/sim/sim_frame_telemetry.h"
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/platform/sim/sim_thread_priority.h"
@@ -95,6 +97,8 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<LinuxIcmpEcho>(p.icmp_echo));
   EXPECT_TRUE(is<LinuxProcessTable>(p.process_table));
   EXPECT_TRUE(is<X11DesktopWindows>(p.desktop_windows));
+  EXPECT_TRUE(is<ProcFrameTelemetry>(p.frame_telemetry));
+  EXPECT_TRUE(is<DrmGraphicsAdapters>(p.graphics_adapters));
   EXPECT_TRUE(is<SignalTerminationRequests>(p.termination_requests));
   EXPECT_TRUE(is<TapPacketDivertDevice>(p.packet_divert));
   EXPECT_TRUE(is<LinuxSocketTables>(p.socket_tables));
@@ -161,6 +165,8 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimIcmpEcho>(p.icmp_echo));
   EXPECT_TRUE(is<SimProcessTable>(p.process_table));
   EXPECT_TRUE(is<SimDesktopWindows>(p.desktop_windows));
+  EXPECT_TRUE(is<SimFrameTelemetry>(p.frame_telemetry));
+  EXPECT_TRUE(is<SimGraphicsAdapters>(p.graphics_adapters));
   EXPECT_TRUE(is<SimLogonStartup>(p.logon_startup));
   EXPECT_TRUE(is<SimDriverInstaller>(p.driver_installer));
   EXPECT_TRUE(is<SimDriverInventory>(p.driver_inventory));

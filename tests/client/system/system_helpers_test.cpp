@@ -75,6 +75,8 @@ TEST(WmiSessionTest, QueriesTakeTheirConditionAndColumns) {
       {"SELECT a,b FROM C", true},
       {"SELECT * FROM C WHERE PhysicalAdapter=1", true},
       {"select a from C where Name='x'", true},
+      {"SELECT Name FROM C WHERE Mode IS NOT NULL", true},
+      {"SELECT Name FROM C WHERE Mode IS NULL", false},
       {"SELECT a, FROM C", false},
       {"DELETE FROM C", false},
   };
@@ -82,6 +84,13 @@ TEST(WmiSessionTest, QueriesTakeTheirConditionAndColumns) {
     ManagementQuery query;
     EXPECT_EQ(parse_management_query(text, &query), valid) << text.toStdString();
   }
+  // A property that must carry a value.
+  ManagementQuery query;
+  ASSERT_TRUE(parse_management_query("SELECT Name FROM C WHERE Mode IS NOT NULL", &query));
+  const std::vector<QVariantMap> selected = select_management_objects(
+      query, {{{"Name", "a"}, {"Mode", "1920 x 1080"}}, {{"Name", "b"}}, {{"Name", "c"}, {"Mode", QVariant()}}});
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0].value("Name").toString(), "a");
 }
 
 class WmiRepairTest : public ::testing::Test {
