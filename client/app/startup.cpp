@@ -282,6 +282,7 @@ int run_velquor(int argc, char** argv) {
     monitor.memory = platform.system_memory.get();
     monitor.management = platform.system_management.get();
     monitor.hive = platform.config_hive.get();
+    monitor.performance_counters = platform.performance_counters;
     monitor.enabled = &context.storage()->sys_monitor.is_enabled;
     monitor.overlay = app.gameOverlay();
     monitor.counters_disabled = [hive = platform.config_hive.get()] {

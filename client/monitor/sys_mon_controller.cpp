@@ -14,6 +14,7 @@
 #include "client/platform/system_management.h"
 #include "client/platform/system_memory.h"
 #include "client/settings/setting.h"
+#include "client/tweaks/perf_counter_query.h"
 
 namespace {
 
@@ -57,6 +58,32 @@ std::wstring lower(std::wstring text) {
   return text;
 }
 
+// The utilisation of every GPU engine through the monitor's performance-counter query.
+class QueryGpuEngines : public GpuEngineCounters {
+ public:
+  explicit QueryGpuEngines(PerfCounterQuery& query) : query_(query) {}
+  bool add() override {
+    counter_ = query_.add_counter(L"\\GPU Engine(*)\\Utilization Percentage");
+    return counter_ != 0;
+  }
+  std::vector<std::pair<std::wstring, double>> values() override {
+    std::vector<std::pair<std::wstring, double>> out;
+    for (const CounterValue& value :
+         query_.get_formatted_values(counter_, PerfCounterQuery::kDoubleNoCap100)) {
+      out.emplace_back(value.name, value.as_double());
+    }
+    return out;
+  }
+  void remove() override {
+    query_.remove_counter(counter_);
+    counter_ = 0;
+  }
+
+ private:
+  PerfCounterQuery& query_;
+  PerfCounterQuery::Counter counter_ = 0;
+};
+
 }  // namespace
 
 void SysMonController::setDefaultEnvironment(Environment environment) {
@@ -68,6 +95,9 @@ SysMonController::SysMonController(QObject* parent)
 
 SysMonController::SysMonController(Environment environment, QObject* parent)
     : QObject(parent), env_(std::move(environment)) {
+  if (env_.performance_counters) {
+    perfQuery_ = std::make_unique<PerfCounterQuery>(env_.performance_counters);
+  }
   construct();
 }
 
@@ -281,7 +311,11 @@ void SysMonController::resetEnabled() {
 void SysMonController::monitorLoop() {
   updateRamName();
   registerTelemetryQuery();
-  if (env_.gpu_engine_counters) gpuCounters_ = env_.gpu_engine_counters();
+  if (env_.gpu_engine_counters) {
+    gpuCounters_ = env_.gpu_engine_counters();
+  } else if (perfQuery_) {
+    gpuCounters_ = std::make_unique<QueryGpuEngines>(*perfQuery_);
+  }
   gpuCounterAdded_ = gpuCounters_ && gpuCounters_->add();
   if (gpuCounterAdded_ && log_exists()) {
     log_debug("[SystemMonitor] global gpu utilization counter enabled");

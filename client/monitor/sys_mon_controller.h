@@ -19,6 +19,8 @@
 
 class ConfigHive;
 class GameOverlay;
+class PerfCounterQuery;
+class PerformanceCounters;
 class SystemManagement;
 class SystemMemory;
 template <typename T>
@@ -86,7 +88,10 @@ class SysMonController : public QObject {
     GameOverlay* overlay = nullptr;
     // Whether the system's performance counters are switched off.
     std::function<bool()> counters_disabled;
-    // A new set of GPU engine counters; none when the system has no such counters.
+    // The system's performance counters: the monitor's own query reads the GPU engines'
+    // utilisation from them.
+    std::shared_ptr<PerformanceCounters> performance_counters;
+    // In place of that query (tests): a new set of GPU engine counters per run.
     std::function<std::unique_ptr<GpuEngineCounters>()> gpu_engine_counters;
     // Starts the telemetry service when it is installed and stopped.
     std::function<void()> ensure_service_running;
@@ -229,6 +234,7 @@ class SysMonController : public QObject {
   bool fpsDataFailed_ = false;
   bool telemetryFailed_ = false;
   bool ramInfoUnavailable_ = false;
+  std::unique_ptr<PerfCounterQuery> perfQuery_;
   std::unique_ptr<GpuEngineCounters> gpuCounters_;
   bool gpuCounterAdded_ = false;
   std::uint32_t gpuDeviceId_ = 1;

@@ -20,6 +20,7 @@
 #include "client/platform/memory_config_hive.h"
 #include "client/platform/sim/sim_desktop_windows.h"
 #include "client/platform/sim/sim_frame_telemetry.h"
+#include "client/platform/sim/sim_performance_counters.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_system_management.h"
 #include "client/platform/sim/sim_system_memory.h"
@@ -256,6 +257,26 @@ TEST_F(SysMonTest, TheThreadMeasuresTheMachine) {
   const std::vector<std::string> calls = telemetry.calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "free telemetry"), calls.end())
       << "each run frees its telemetry query";
+}
+
+TEST_F(SysMonTest, TheGpuLoadComesFromThePerformanceCounters) {
+  auto counters = std::make_shared<SimPerformanceCounters>();
+  counters->set_counter(L"GPU Engine", L"Utilization Percentage",
+                        {{L"pid_1_luid_0x00000000_0x0000d1a5_phys_0_eng_0_engtype_3D", 12.5},
+                         {L"pid_1_luid_0x00000000_0x00000003_phys_0_eng_0_engtype_3D", 70.0}},
+                        true);
+  adapters.adapters = {{"Sim GPU 9", 0, 0xD1A5, 1 << 30}};
+  storage.sys_monitor.is_enabled.set_value(true);
+  SysMonController::Environment env = environment();
+  env.gpu_engine_counters = nullptr;
+  env.performance_counters = counters;
+  SysMonController monitor(env);
+  monitor.start();
+  ASSERT_TRUE(waitFor([&] { return monitor.systemGpuUsage() != 0; }));
+  EXPECT_EQ(monitor.systemGpuUsage(), 13) << "only the chosen adapter's engines";
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "[SystemMonitor] global gpu utilization counter enabled"));
+  monitor.stop();
 }
 
 TEST_F(SysMonTest, TheAdapterFilterIsDroppedAfterThreeMisses) {
