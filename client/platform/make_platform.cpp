@@ -136,7 +136,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>();
   p.gpu_libraries = std::make_shared<UnavailableGpuLibraries>();
   p.performance_counters = std::make_shared<ProcPerformanceCounters>();
-  p.frame_telemetry = std::make_unique<ProcFrameTelemetry>();
+  p.frame_telemetry =
+      std::make_unique<ProcFrameTelemetry>(p.performance_counters, *p.hardware_info);
   p.graphics_adapters = std::make_unique<DrmGraphicsAdapters>();
   return p;
 }

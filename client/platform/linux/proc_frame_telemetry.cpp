@@ -6,7 +6,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+
+#include "client/platform/hardware_info.h"
 
 namespace {
 
@@ -50,8 +53,19 @@ void lay_out_values(FrameTelemetry::Element* elements, std::uint64_t count) {
 
 }  // namespace
 
-ProcFrameTelemetry::ProcFrameTelemetry(QString proc_root, QString sys_root)
-    : proc_(std::move(proc_root)), sys_(std::move(sys_root)) {}
+ProcFrameTelemetry::ProcFrameTelemetry(std::shared_ptr<PerformanceCounters> counters,
+                                       HardwareInfo& hardware, QString proc_root,
+                                       QString sys_root)
+    : counters_(std::move(counters)),
+      hardware_(hardware),
+      proc_(std::move(proc_root)),
+      sys_(std::move(sys_root)) {}
+
+ProcFrameTelemetry::~ProcFrameTelemetry() {
+  for (const auto& [handle, query] : queries_) {
+    if (query.counters) counters_->close_query(query.counters);
+  }
+}
 
 FrameTelemetry::Status ProcFrameTelemetry::open_session(Session* session) {
   *session = 1;
@@ -93,9 +107,29 @@ FrameTelemetry::Status ProcFrameTelemetry::register_dynamic_query(Session, Query
                                                                   std::uint64_t count, double,
                                                                   double) {
   lay_out_values(elements, count);
+  DynamicQuery added;
+  added.elements.assign(elements, elements + count);
+  if (counters_ && counters_->open_query(&added.counters) == PerformanceCounters::kSuccess) {
+    const auto add = [&](const wchar_t* path, PerformanceCounters::Counter* counter) {
+      if (counters_->add_english_counter(added.counters, path, counter) != 0) *counter = 0;
+    };
+    for (const Element& element : added.elements) {
+      if (element.metric == kCpuUtilization && !added.busy) {
+        add(L"\\Processor(_Total)\\% Processor Time", &added.busy);
+      } else if (element.metric == kCpuFrequency && !added.frequency) {
+        add(L"\\Processor Information(_Total)\\Processor Frequency", &added.frequency);
+      } else if (element.metric == kGpuUtilization && !added.engines) {
+        add(L"\\GPU Engine(*)\\Utilization Percentage", &added.engines);
+      }
+    }
+    // The first sample, so that the first poll has a load since now.
+    counters_->collect_query_data(added.counters);
+  } else {
+    added.counters = 0;
+  }
   std::lock_guard lock(mutex_);
   *query = next_++;
-  queries_[*query].elements.assign(elements, elements + count);
+  queries_[*query] = std::move(added);
   return kSuccess;
 }
 
@@ -105,6 +139,7 @@ FrameTelemetry::Status ProcFrameTelemetry::poll_dynamic_query(Query query, std::
   std::lock_guard lock(mutex_);
   const auto found = queries_.find(query);
   if (found == queries_.end()) return kFailure;
+  if (found->second.counters) counters_->collect_query_data(found->second.counters);
   for (const Element& element : found->second.elements) {
     const double value = value_of(element, found->second);
     std::memcpy(buffer + element.data_offset, &value, sizeof value);
@@ -113,37 +148,35 @@ FrameTelemetry::Status ProcFrameTelemetry::poll_dynamic_query(Query query, std::
   return kSuccess;
 }
 
-double ProcFrameTelemetry::value_of(const Element& element, DynamicQuery& query) {
+double ProcFrameTelemetry::counter_value(PerformanceCounters::Counter counter,
+                                         const std::wstring& instance) {
+  if (!counter) return 0;
+  std::vector<PerformanceCounters::Item> items;
+  constexpr std::uint32_t kFormat =
+      PerformanceCounters::kFormatDouble | PerformanceCounters::kFormatNoCap100;
+  if (counters_->formatted_counter_array(counter, kFormat, &items) != 0) return 0;
+  for (const PerformanceCounters::Item& item : items) {
+    if (item.name.find(instance) == std::wstring::npos) continue;
+    double value = 0;
+    std::memcpy(&value, &item.value, sizeof value);
+    return value;
+  }
+  return 0;
+}
+
+double ProcFrameTelemetry::value_of(const Element& element, const DynamicQuery& query) {
   switch (element.metric) {
-    case kCpuUtilization: {
-      const QList<QByteArray> lines = read_sys_file(proc_ + "/stat").split('\n');
-      if (lines.isEmpty() || !lines.front().startsWith("cpu ")) return 0;
-      const QList<QByteArray> fields = lines.front().simplified().split(' ');
-      CpuTimes now;
-      for (int i = 1; i < fields.size(); ++i) {
-        const std::uint64_t ticks = fields[i].toULongLong();
-        now.total += ticks;
-        if (i != 4 && i != 5) now.busy += ticks;  // idle and iowait are not busy
-      }
-      const std::uint64_t total = now.total - std::min(now.total, query.last.total);
-      const std::uint64_t busy = now.busy - std::min(now.busy, query.last.busy);
-      query.last = now;
-      return total == 0 ? 0 : 100.0 * static_cast<double>(busy) / static_cast<double>(total);
+    case kCpuUtilization:
+      return counter_value(query.busy, L"_Total");
+    case kCpuFrequency:
+      return counter_value(query.frequency, L"_Total");
+    case kGpuUtilization: {
+      if (element.device == 0 || element.device == kCpuDevice) return 0;
+      // The card's engines carry its number as the low part of their adapter id.
+      wchar_t luid[40];
+      std::swprintf(luid, 40, L"luid_0x00000000_0x%08x_", element.device - 1);
+      return counter_value(query.engines, luid);
     }
-    case kCpuFrequency: {
-      double sum = 0;
-      int count = 0;
-      for (const QByteArray& line : read_sys_file(proc_ + "/cpuinfo").split('\n')) {
-        if (!line.startsWith("cpu MHz")) continue;
-        const int colon = line.indexOf(':');
-        if (colon < 0) continue;
-        sum += line.mid(colon + 1).trimmed().toDouble();
-        ++count;
-      }
-      return count == 0 ? 0 : sum / count;
-    }
-    case kGpuUtilization:
-      return read_sys_file(card_folder(element.device) + "/device/gpu_busy_percent").trimmed().toDouble();
     case kGpuFrequency:
       for (const QByteArray& line :
            read_sys_file(card_folder(element.device) + "/device/pp_dpm_sclk").split('\n')) {
@@ -165,19 +198,18 @@ QString ProcFrameTelemetry::card_folder(std::uint32_t device) const {
 
 FrameTelemetry::Status ProcFrameTelemetry::free_dynamic_query(Query query) {
   std::lock_guard lock(mutex_);
-  return queries_.erase(query) ? kSuccess : kFailure;
+  const auto found = queries_.find(query);
+  if (found == queries_.end()) return kFailure;
+  if (found->second.counters) counters_->close_query(found->second.counters);
+  queries_.erase(found);
+  return kSuccess;
 }
 
 FrameTelemetry::Status ProcFrameTelemetry::poll_static_query(Session, const Element& element,
                                                              std::uint32_t, char* buffer) {
   if (element.metric != kCpuName) return kNotAvailable;
-  QByteArray name = "UNKNOWN_CPU";
-  for (const QByteArray& line : read_sys_file(proc_ + "/cpuinfo").split('\n')) {
-    if (!line.startsWith("model name")) continue;
-    const int colon = line.indexOf(':');
-    if (colon >= 0) name = line.mid(colon + 1).trimmed();
-    break;
-  }
+  QByteArray name = hardware_.cpu_name().trimmed().toUtf8();
+  if (name.isEmpty()) name = "UNKNOWN_CPU";
   const std::size_t length = std::min<std::size_t>(name.size(), kStaticTextSize - 1);
   std::memcpy(buffer, name.constData(), length);
   buffer[length] = 0;

@@ -4,23 +4,30 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "client/platform/frame_telemetry.h"
+#include "client/platform/performance_counters.h"
 
-// The telemetry this system offers without a frame-capture service, from /proc and /sys:
-//   processor name      "model name" of /proc/cpuinfo ("UNKNOWN_CPU" without one)
-//   processor load      /proc/stat, busy share since the query's previous poll
-//   processor clock     the mean "cpu MHz" of /proc/cpuinfo
+class HardwareInfo;
+
+// The telemetry this system offers without a frame-capture service:
+//   processor name      the hardware's processor name ("UNKNOWN_CPU" when it has none)
+//   processor load      "\Processor(_Total)\% Processor Time" of the performance counters,
+//                       since the query's previous poll
+//   processor clock     "\Processor Information(_Total)\Processor Frequency"
 //   graphics devices    /sys/class/drm/cardN (ids N + 1), named by driver and PCI ids
-//   graphics load       cardN/device/gpu_busy_percent where the driver reports it
+//   graphics load       the card's "\GPU Engine(*)\Utilization Percentage" instance
 //   graphics clock      the current step ("*") of cardN/device/pp_dpm_sclk where reported
 // Frames are not captured here: a tracked process (one that exists) presents none, so its frame
 // rate is never known. The roots are the test's to move.
 class ProcFrameTelemetry : public FrameTelemetry {
  public:
-  explicit ProcFrameTelemetry(QString proc_root = "/proc", QString sys_root = "/sys");
+  ProcFrameTelemetry(std::shared_ptr<PerformanceCounters> counters, HardwareInfo& hardware,
+                     QString proc_root = "/proc", QString sys_root = "/sys");
+  ~ProcFrameTelemetry() override;
 
   Status open_session(Session* session) override;
   Status close_session(Session session) override;
@@ -44,18 +51,20 @@ class ProcFrameTelemetry : public FrameTelemetry {
   Status devices(Session session, std::vector<Device>* devices) override;
 
  private:
-  struct CpuTimes {
-    std::uint64_t busy = 0;
-    std::uint64_t total = 0;
-  };
   struct DynamicQuery {
     std::vector<Element> elements;
-    CpuTimes last;
+    PerformanceCounters::Query counters = 0;
+    PerformanceCounters::Counter busy = 0;
+    PerformanceCounters::Counter frequency = 0;
+    PerformanceCounters::Counter engines = 0;
   };
 
-  double value_of(const Element& element, DynamicQuery& query);
+  double value_of(const Element& element, const DynamicQuery& query);
+  double counter_value(PerformanceCounters::Counter counter, const std::wstring& instance);
   QString card_folder(std::uint32_t device) const;
 
+  const std::shared_ptr<PerformanceCounters> counters_;
+  HardwareInfo& hardware_;
   const QString proc_;
   const QString sys_;
   std::mutex mutex_;

@@ -1,6 +1,7 @@
-// The telemetry of this system from a proc and a sys tree laid out by the test: the processor's
-// name, load and clock, the graphics cards, their load and clock, tracked processes without
-// frames, and the cards as graphics adapters.
+// The telemetry of this system from a proc and a sys tree laid out by the test (read through the
+// performance counters over the same trees): the processor's name, load and clock, the graphics
+// cards, their load and clock, tracked processes without frames, and the cards as graphics
+// adapters.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "client/platform/linux/proc_frame_telemetry.h"
+#include "client/platform/linux/proc_performance_counters.h"
+#include "client/platform/sim/sim_hardware_info.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ class ProcTelemetryTest : public ::testing::Test {
     ASSERT_TRUE(root.isValid());
     proc = root.filePath("proc");
     sys = root.filePath("sys");
+    hardware.cpu = "Sim Core 9 ";
     ASSERT_TRUE(write_text(proc + "/cpuinfo",
                            "processor\t: 0\nmodel name\t: Sim Core 9 \ncpu MHz\t\t: 3000.0\n\n"
                            "processor\t: 1\nmodel name\t: Sim Core 9 \ncpu MHz\t\t: 4000.5\n"));
@@ -61,13 +65,22 @@ class ProcTelemetryTest : public ::testing::Test {
     return values;
   }
 
+  // The telemetry over the test's trees.
+  std::unique_ptr<ProcFrameTelemetry> telemetry() {
+    return std::make_unique<ProcFrameTelemetry>(
+        std::make_shared<ProcPerformanceCounters>(proc.toStdString(), sys.toStdString()), hardware,
+        proc, sys);
+  }
+
   QTemporaryDir root;
   QString proc;
   QString sys;
+  SimHardwareInfo hardware;
 };
 
 TEST_F(ProcTelemetryTest, TheProcessorAndTheCards) {
-  ProcFrameTelemetry telemetry(proc, sys);
+  const auto owned = telemetry();
+  ProcFrameTelemetry& telemetry = *owned;
   Telemetry::Session session = 0;
   ASSERT_EQ(telemetry.open_session(&session), Telemetry::kSuccess);
 
@@ -101,7 +114,7 @@ TEST_F(ProcTelemetryTest, TheProcessorAndTheCards) {
             Telemetry::kSuccess);
   EXPECT_EQ(elements[4].data_offset, 32u);
   std::vector<double> values = poll(telemetry, query, elements);
-  EXPECT_DOUBLE_EQ(values[0], 20.0) << "busy 200 of 1000 ticks since start";
+  EXPECT_DOUBLE_EQ(values[0], 0.0) << "no time passed since the query began";
   EXPECT_DOUBLE_EQ(values[1], 3500.25);
   EXPECT_DOUBLE_EQ(values[2], 37.0);
   EXPECT_DOUBLE_EQ(values[3], 1800.0);
@@ -118,7 +131,8 @@ TEST_F(ProcTelemetryTest, TheProcessorAndTheCards) {
 }
 
 TEST_F(ProcTelemetryTest, ProcessesAreTrackedButPresentNoFrames) {
-  ProcFrameTelemetry telemetry(proc, sys);
+  const auto owned = telemetry();
+  ProcFrameTelemetry& telemetry = *owned;
   Telemetry::Session session = 0;
   ASSERT_EQ(telemetry.open_session(&session), Telemetry::kSuccess);
   std::vector<Telemetry::Element> elements = {{Telemetry::kPresentMode, 0, 0}};
@@ -136,10 +150,9 @@ TEST_F(ProcTelemetryTest, ProcessesAreTrackedButPresentNoFrames) {
 }
 
 TEST_F(ProcTelemetryTest, WithoutAProcessorNameTheProcessorIsUnknown) {
-  ASSERT_TRUE(write_text(proc + "/cpuinfo", "processor\t: 0\nHardware\t: Sim Board\n"));
-  ProcFrameTelemetry telemetry(proc, sys);
+  hardware.cpu.clear();
   char name[Telemetry::kStaticTextSize];
-  ASSERT_EQ(telemetry.poll_static_query(1, {Telemetry::kCpuName, 0, Telemetry::kCpuDevice}, 0,
+  ASSERT_EQ(telemetry()->poll_static_query(1, {Telemetry::kCpuName, 0, Telemetry::kCpuDevice}, 0,
                                         name),
             Telemetry::kSuccess);
   EXPECT_STREQ(name, "UNKNOWN_CPU");

@@ -84,6 +84,13 @@ class GameOverlayTest : public ::testing::Test {
     overlay.setSupportedApps([this](AppID id) { return find(id); },
                              [allowed](AppID id) { return allowed.count(id.value()) != 0; });
   }
+  // Supports the game 1518 and brings its fullscreen window to the front: the overlay shows.
+  void showOverTheGame(GameOverlay& overlay) {
+    support(overlay, {1518});
+    foreground(kGameWindow, kGamePid, kLeftMonitor);
+    overlay.checkForeground();
+    ASSERT_TRUE(overlay.isVisible());
+  }
   // Brings a window of `pid` at `rect` to the front.
   void foreground(DesktopWindows::WindowId window, uint32_t pid, Rect rect) {
     desktop.sim.setWindow(window, {pid, rect});
@@ -164,10 +171,7 @@ TEST_F(GameOverlayTest, TheOverlayWindowInFrontChangesNothingButThePing) {
   game(1518, true);
   desktop.pings[1518] = 30;
   GameOverlay overlay(desktop, false, nullptr);
-  support(overlay, {1518});
-  foreground(kGameWindow, kGamePid, kLeftMonitor);
-  overlay.checkForeground();
-  ASSERT_TRUE(overlay.isVisible());
+  ASSERT_NO_FATAL_FAILURE(showOverTheGame(overlay));
   QSignalSpy pids(&overlay, &GameOverlay::appPidChanged);
   QSignalSpy hidden(&overlay, &GameOverlay::hide);
   const int lookups = desktop.sim.processLookups();
@@ -192,10 +196,7 @@ TEST_F(GameOverlayTest, TheOverlayWindowInFrontChangesNothingButThePing) {
 TEST_F(GameOverlayTest, AGameLeavingTheForegroundHidesAndTheNewProcessIsTracked) {
   game(1518, true);
   GameOverlay overlay(desktop, false, nullptr);
-  support(overlay, {1518});
-  foreground(kGameWindow, kGamePid, kLeftMonitor);
-  overlay.checkForeground();
-  ASSERT_TRUE(overlay.isVisible());
+  ASSERT_NO_FATAL_FAILURE(showOverTheGame(overlay));
   QSignalSpy pids(&overlay, &GameOverlay::appPidChanged);
   QSignalSpy hidden(&overlay, &GameOverlay::hide);
 
@@ -256,10 +257,7 @@ TEST_F(GameOverlayTest, GamesSharingAnExecutableMatchByConnectionsThenTableOrder
 TEST_F(GameOverlayTest, TheGamesSwitchHidesAndShowsAtOnce) {
   App* tl = game(1518, true);
   GameOverlay overlay(desktop, false, nullptr);
-  support(overlay, {1518});
-  foreground(kGameWindow, kGamePid, kLeftMonitor);
-  overlay.checkForeground();
-  ASSERT_TRUE(overlay.isVisible());
+  ASSERT_NO_FATAL_FAILURE(showOverTheGame(overlay));
   QSignalSpy shown(&overlay, &GameOverlay::show);
   QSignalSpy hidden(&overlay, &GameOverlay::hide);
 
@@ -326,10 +324,7 @@ TEST_F(GameOverlayTest, WithoutSupportedGamesNothingListensOrShows) {
 TEST_F(GameOverlayTest, ClearingForgetsTheGamesAndHides) {
   App* tl = game(1518, true);
   GameOverlay overlay(desktop, false, nullptr);
-  support(overlay, {1518});
-  foreground(kGameWindow, kGamePid, kLeftMonitor);
-  overlay.checkForeground();
-  ASSERT_TRUE(overlay.isVisible());
+  ASSERT_NO_FATAL_FAILURE(showOverTheGame(overlay));
   QSignalSpy hidden(&overlay, &GameOverlay::hide);
 
   overlay.clear();
@@ -391,10 +386,7 @@ TEST_F(GameOverlayTest, MonitorsThatCannotBeReadOrMatchedToAScreen) {
 TEST_F(GameOverlayTest, AProcessWhosePathCannotBeReadMatchesNothing) {
   game(1518, true);
   GameOverlay overlay(desktop, false, nullptr);
-  support(overlay, {1518});
-  foreground(kGameWindow, kGamePid, kLeftMonitor);
-  overlay.checkForeground();
-  ASSERT_TRUE(overlay.isVisible());
+  ASSERT_NO_FATAL_FAILURE(showOverTheGame(overlay));
   desktop.paths.erase(kOtherPid);
   foreground(kOtherWindow, kOtherPid, kLeftMonitor);
   overlay.checkForeground();
