@@ -16,7 +16,7 @@ struct LargeMap {
   LargeMap() {
     std::mt19937 random(42);
     std::uniform_int_distribution<Ping> ping(5, 300);
-    map->api = api;
+    map->owner = api;
     map->remote_pings = std::make_shared<RemotePings>();
     api->get_settings().multibridge_routes = true;
     Velquor_WebService_Protocol_L2::App message;

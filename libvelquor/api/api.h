@@ -25,6 +25,7 @@
 #include "libvelquor/bridge/bridge_pool_environment.h"
 #include "libvelquor/network_map/catalogue_maps.h"
 #include "libvelquor/network_map/local_endpoint_cache.h"
+#include "libvelquor/network_map/network_map_owner.h"
 
 namespace boost::asio {
 class io_context;
@@ -43,25 +44,6 @@ class GeoDictionary;
 class NetworkMap;
 class WebService;
 struct StartupOptions;
-
-// User settings of the routing that the library's layers read.
-struct Settings {
-  static constexpr uint8_t kHighUdpPortsFlag = 0x08;
-
-  std::atomic<bool> background_routes_update{false};
-  std::atomic<bool> multibridge_routes{false};
-  std::atomic<bool> qualitative_socket_qos{false};
-  std::atomic<uint8_t> flags{0};
-
-  bool high_udp_ports() const noexcept { return (flags.load() & kHighUdpPortsFlag) != 0; }
-};
-
-// Which continents the program's games target; the background pinging narrows its bridges to
-// them while `enabled` is set. Counts are raised and lowered by the program from any thread.
-struct BackgroundPingSmartOptimizationFilter {
-  std::atomic<uint8_t> enabled{0};
-  std::array<std::atomic<int64_t>, 6> counts{};  // continent index order
-};
 
 struct Geolocation {
   std::string country_code;
@@ -87,7 +69,9 @@ struct CreateConnectionArgs {
 // map and the web-service client, and the one-second timer that drives the map. Always owned by
 // a shared pointer; everything but the *_threadsafe members and the atomic setters runs on the
 // I/O thread.
-class VELQUOR_API API : public BridgePoolEnvironment, public std::enable_shared_from_this<API> {
+class VELQUOR_API API : public BridgePoolEnvironment,
+                        public NetworkMapOwner,
+                        public std::enable_shared_from_this<API> {
  public:
   // An object without web-service client; `create` adds one. Kept inline so that layers below the
   // web service can build an API in their own tests.
@@ -108,15 +92,15 @@ class VELQUOR_API API : public BridgePoolEnvironment, public std::enable_shared_
 
   std::shared_ptr<boost::asio::io_context> get_io_context() const override { return io_context; }
   Settings& get_settings() { return settings; }
-  const Settings& get_settings() const { return settings; }
+  const Settings& get_settings() const override { return settings; }
   StartProgress& get_start_progress() { return start_progress; }
   const StartProgress& get_start_progress() const { return start_progress; }
-  BorrowedStopFlag get_stop_flag() const { return BorrowedStopFlag(stop_flag); }
+  BorrowedStopFlag get_stop_flag() const override { return BorrowedStopFlag(stop_flag); }
   const std::string& get_user_email() const override { return user_email; }
   const std::string& get_user_hwid() const override { return user_hwid; }
   const std::string& get_user_asn() const override { return user_asn; }
   const std::string& get_authentication_token() const { return authentication_token; }
-  uint8_t get_user_continent() const { return user_continent; }
+  uint8_t get_user_continent() const override { return user_continent; }
 
   // The applications of the last start; replaced as a whole, never changed in place.
   std::shared_ptr<const AppMap> get_nullable_apps() const override {
@@ -128,6 +112,11 @@ class VELQUOR_API API : public BridgePoolEnvironment, public std::enable_shared_
   get_background_ping_smart_optimization_filter__threadsafe() const {
     return std::atomic_load(&background_ping_smart_optimization_filter);
   }
+  std::shared_ptr<BackgroundPingSmartOptimizationFilter> get_background_ping_filter()
+      const override {
+    return get_background_ping_smart_optimization_filter__threadsafe();
+  }
+  GuardedLocalEndpointCache& get_local_endpoints() override { return local_endpoints; }
 
   bool set_multibridge_routes(bool enabled) {
     return settings.multibridge_routes.exchange(enabled);
@@ -214,8 +203,7 @@ class VELQUOR_API API : public BridgePoolEnvironment, public std::enable_shared_
   std::shared_ptr<boost::asio::io_context> io_context;
   std::shared_ptr<WebService> web_service;
   // Cache of the bridge pinger's local UDP endpoints, under its own borrow guard.
-  BorrowCell local_endpoints_cell;
-  LocalEndpointCache local_endpoints;
+  GuardedLocalEndpointCache local_endpoints;
   // Called by the pools' loss detection; nothing in the library sets it.
   std::function<void(const std::shared_ptr<BridgePool>&, const std::shared_ptr<BridgePoolSocket>&,
                      const std::shared_ptr<OutboundPacket>&)>
@@ -233,9 +221,5 @@ class VELQUOR_API API : public BridgePoolEnvironment, public std::enable_shared_
   std::optional<CredentialsIv> bridge_credentials_iv;
   std::shared_ptr<BackgroundPingSmartOptimizationFilter> background_ping_smart_optimization_filter;
 };
-
-// Hooks the layers above the network map (the remote-pings refresh) into its timer; the start
-// calls it once it has built the map.
-void wire_network_map(const std::shared_ptr<NetworkMap>& map);
 
 }  // namespace libvelquor

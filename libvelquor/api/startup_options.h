@@ -5,26 +5,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <variant>
 
 #include "libvelquor/base/ids.h"
 #include "libvelquor/base/types.h"
 #include "libvelquor/network_map/catalogue_maps.h"
-#include "libvelquor/network_map/server_info.h"
+#include "libvelquor/network_map/network_map_options.h"
 #include "libvelquor/webservice/web_service_endpoint.h"
 
 namespace libvelquor {
 
-class RemotePings;
 class RsaPublicKey;
 struct AuthenticationResult;
-
-// How the git-branch tags of servers are applied: `use` keeps only tagged servers of the listed
-// branches, `add` keeps untagged servers as well.
-enum class GitBranchUsageMode : uint32_t { use = 0, add = 1 };
 
 // The login credentials, one kind per alternative of `Credentials`.
 struct PlainPassword {
@@ -91,8 +84,9 @@ struct VELQUOR_DATACENTER {
 namespace libvelquor {
 
 // Options the program fills before `API::start` and `API::login_again`; the object must stay
-// alive and unchanged until the call has ended. Every callback may be empty.
-struct StartupOptions {
+// alive and unchanged until the call has ended. Every callback may be empty; `user_data`, kept
+// with the network map's options, is handed back to each C callback.
+struct StartupOptions : NetworkMapOptions {
   // Login.
   std::string email;  // required with no credentials or a password
   Credentials credentials;
@@ -120,16 +114,6 @@ struct StartupOptions {
   void (*on_app_received)(const std::shared_ptr<App>&, VELQUOR_USER_DATA) = nullptr;
   void (*on_community_server_received)(const std::shared_ptr<CommunityServer>&,
                                        VELQUOR_USER_DATA) = nullptr;
-  // Handed back to every C callback above and below.
-  VELQUOR_USER_DATA user_data = {};
-
-  // Read by the network map when the start builds it.
-  std::set<BridgeServerID> allowed_bridge_ids;  // empty: every bridge
-  std::optional<GitBranchUsageMode> git_branch_usage_mode;
-  std::set<std::string> git_branches;
-  void (*on_bridge_server)(const VELQUOR_BRIDGE_SERVER_INFO*, VELQUOR_USER_DATA) = nullptr;
-  void (*on_final_server)(const VELQUOR_FINAL_SERVER_INFO*, VELQUOR_USER_DATA) = nullptr;
-  std::function<void(std::shared_ptr<RemotePings>)> remote_pings_listener;
 };
 
 }  // namespace libvelquor

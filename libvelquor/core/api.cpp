@@ -15,7 +15,6 @@
 #include "libvelquor/base/steady_clock.h"
 #include "libvelquor/network_map/geo_dictionary.h"
 #include "libvelquor/network_map/network_map.h"
-#include "libvelquor/network_map/remote_pings_refresh.h"
 #include "libvelquor/webservice/web_service.h"
 
 namespace libvelquor {
@@ -64,7 +63,7 @@ Error API::set_background_routes_update(bool enabled) {
       return Error::success();  // retried from the timer
     }
     map->remote_pings_refresh_enabled = true;
-    if (map->remote_pings_refresh) map->remote_pings_refresh(velquor_steady_clock_now(), flag);
+    map->refresh_remote_pings(velquor_steady_clock_now(), flag);
   } else {
     log_debug_line("Bridges will not be pinged in background");
     map->stop_background_update();
@@ -111,15 +110,6 @@ void API::start_timer_events(const BorrowedStopFlag& flag) {
 void API::process_timer_event(int64_t now_ns, const BorrowedStopFlag& flag) {
   if (const std::shared_ptr<NetworkMap> map = network_map)
     map->process_1s_timer_event(now_ns, flag);
-}
-
-// Hooks the layers above the map into its timer; the start calls this once it built the map.
-void wire_network_map(const std::shared_ptr<NetworkMap>& map) {
-  const std::weak_ptr<NetworkMap> weak = map;
-  map->remote_pings_refresh = [weak](int64_t now_ns, const BorrowedStopFlag& flag) {
-    if (const auto locked = weak.lock())
-      async_update_remote_pings_if_obsolete(*locked, now_ns, flag);
-  };
 }
 
 }  // namespace libvelquor

@@ -364,7 +364,6 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
     map_failure = e.what();
   }
   if (!map) co_return Error("Cannot build network map: {}", map_failure);
-  wire_network_map(map);
   network_map = map;
   map->datacenters = std::move(initial_data.datacenters);
   map->ip_groups = std::move(initial_data.ip_groups);

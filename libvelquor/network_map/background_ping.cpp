@@ -3,13 +3,13 @@
 #include <boost/asio/ip/address_v6.hpp>
 #include <stdexcept>
 
-#include "libvelquor/api/api.h"
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/base/steady_clock.h"
 #include "libvelquor/network_map/bridge_pinger.h"
 #include "libvelquor/network_map/continent.h"
 #include "libvelquor/network_map/network_map.h"
+#include "libvelquor/network_map/network_map_owner.h"
 
 namespace libvelquor {
 
@@ -65,9 +65,7 @@ Error NetworkMap::start_background_update(const BorrowedStopFlag& stop_flag) {
     return Error("{} (on ping the first available bridge)", error.view());
   }
   remote_pings_refresh_enabled = true;
-  if (remote_pings_refresh) {
-    remote_pings_refresh(steady_clock ? steady_clock() : velquor_steady_clock_now(), stop_flag);
-  }
+  refresh_remote_pings(steady_clock ? steady_clock() : velquor_steady_clock_now(), stop_flag);
   return Error::success();
 }
 
@@ -78,9 +76,9 @@ Error NetworkMap::run_background_ping_cycle(const BorrowedStopFlag& stop_flag) {
 
 Error NetworkMap::async_ping_next_available_bridge(const BorrowedStopFlag& stop_flag) {
   if (stop_flag.is_stop_requested()) return Error::success();
-  const std::shared_ptr<API> owner = api.lock();
-  if (!owner) return Error::fixed("Pointer to the API is undefined or expired");
-  if (!owner->get_settings().background_routes_update.load()) return Error::success();
+  const std::shared_ptr<NetworkMapOwner> holder = owner.lock();
+  if (!holder) return Error::fixed("Pointer to the API is undefined or expired");
+  if (!holder->get_settings().background_routes_update.load()) return Error::success();
 
   const std::shared_ptr<NetworkMap> self = shared_from_this();
   // Reports the cycle's outcome however it is left.
@@ -98,14 +96,14 @@ Error NetworkMap::async_ping_next_available_bridge(const BorrowedStopFlag& stop_
   } outcome{*this};
 
   Continents wanted = {};
-  const auto filter = owner->get_background_ping_smart_optimization_filter__threadsafe();
+  const auto filter = holder->get_background_ping_filter();
   const bool filtered = filter && filter->enabled.load() != 0;
   if (filtered) {
     for (std::size_t i = 0; i < kContinentCount; ++i) wanted[i] = filter->counts[i].load() != 0;
   }
   if (!background_continents_valid || wanted != background_continents) {
     log_debug_line("Rebuild the collection of bridges to ping in background...");
-    const VELQUOR_CONTINENT user_continent = owner->get_user_continent();
+    const VELQUOR_CONTINENT user_continent = holder->get_user_continent();
     BorrowCell::Mutable guard = background_bridges_cell.borrow_mut();
     background_bridges.clear();
     background_bridges.reserve(bridges.size());
@@ -131,13 +129,13 @@ Error NetworkMap::async_ping_next_available_bridge(const BorrowedStopFlag& stop_
   using StartFunction = decltype(start_pinger);
   StartFunction start = start_pinger;
   if (!start) {
-    start = [](BridgePinger& pinger, const std::shared_ptr<API>& api,
-               const BorrowedStopFlag& flag) { return pinger.start(api, flag); };
+    start = [](BridgePinger& pinger, const std::shared_ptr<NetworkMapOwner>& holder,
+               const BorrowedStopFlag& flag) { return pinger.start(holder, flag); };
   }
-  auto continuation = [owner, stop_flag, start](BridgePinger& finished) {
+  auto continuation = [holder, stop_flag, start](BridgePinger& finished) {
     const std::shared_ptr<BridgePinger> next = finished.m_next;
     if (!next) return;
-    if (Error error = start(*next, owner, stop_flag)) {
+    if (Error error = start(*next, holder, stop_flag)) {
       printf_error_line("Cannot start next background pinger: %s", error.message());
     }
   };
@@ -153,7 +151,7 @@ Error NetworkMap::async_ping_next_available_bridge(const BorrowedStopFlag& stop_
       pinger->m_next = std::move(chain);
       chain = std::move(pinger);
     }
-    if (Error error = start(*chain, owner, stop_flag)) {
+    if (Error error = start(*chain, holder, stop_flag)) {
       outcome.error = error.clone();
       return Error("{} (on the first pinger start)", error.view());
     }

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <limits>
 
-#include "libvelquor/api/api.h"
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/community_server.h"
 #include "libvelquor/network_map/interface_description.h"
 #include "libvelquor/network_map/network_map.h"
+#include "libvelquor/network_map/network_map_owner.h"
 #include "libvelquor/network_map/ping_protocols.h"
 #include "libvelquor/network_map/thread_random.h"
 
@@ -130,9 +130,9 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
     return Error::fixed("ID of app or community server must be defined");
   }
 
-  const std::shared_ptr<API> owner = api.lock();
-  if (!owner) return Error::fixed("Pointer to the API is undefined or expired.");
-  const std::shared_ptr<const AppMap> apps = owner->get_nullable_apps();
+  const std::shared_ptr<NetworkMapOwner> holder = owner.lock();
+  if (!holder) return Error::fixed("Pointer to the API is undefined or expired.");
+  const std::shared_ptr<const AppMap> apps = holder->get_nullable_apps();
   if (!apps) return Error::fixed("Applications have not been loaded");
   const auto app_entry = apps->find(app_id);
   if (app_entry == apps->end() || !app_entry->second) {
@@ -148,7 +148,7 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
   }
 
   int passes = 1;
-  if (owner->get_settings().multibridge_routes.load()) {
+  if (holder->get_settings().multibridge_routes.load()) {
     if (app.is_game) {
       passes = 2;
     } else {

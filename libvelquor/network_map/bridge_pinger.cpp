@@ -17,12 +17,12 @@
 #include <utility>
 #include <variant>
 
-#include "libvelquor/api/api.h"
 #include "libvelquor/base/buffer.h"
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/network_map/icmp_pinger.h"
 #include "libvelquor/network_map/local_endpoint_cache.h"
+#include "libvelquor/network_map/network_map_owner.h"
 #include "libvelquor/network_map/ping_protocols.h"
 #include "libvelquor/wire/packet_buffer.h"
 #include "libvelquor/wire/packet_buffer_writer.h"
@@ -86,13 +86,13 @@ uint32_t next_bridge_ping_packet_number() {
 // One TCP or UDP exchange of a bridge pinger: one socket, one time-out for all its requests.
 class BridgePingerConnection : public std::enable_shared_from_this<BridgePingerConnection> {
  public:
-  BridgePingerConnection(std::shared_ptr<API> api, std::shared_ptr<BridgePinger> pinger,
-                         int protocol, uint8_t ip_version,
+  BridgePingerConnection(std::shared_ptr<NetworkMapOwner> owner,
+                         std::shared_ptr<BridgePinger> pinger, int protocol, uint8_t ip_version,
                          std::shared_ptr<BridgePinger::UserData> user_data)
-      : m_api(std::move(api)),
+      : m_owner(std::move(owner)),
         m_pinger(std::move(pinger)),
         m_user_data(std::move(user_data)),
-        m_io_context(m_api->get_io_context()),
+        m_io_context(m_owner->get_io_context()),
         m_timer(*m_io_context),
         m_protocol(protocol),
         m_ip_version(ip_version) {
@@ -136,7 +136,7 @@ class BridgePingerConnection : public std::enable_shared_from_this<BridgePingerC
   Error save_local_endpoint(NetworkInterfaceID interface_id, udp::socket& socket,
                             LocalEndpointCache& cache);
 
-  std::shared_ptr<API> m_api;
+  std::shared_ptr<NetworkMapOwner> m_owner;
   std::shared_ptr<BridgePinger> m_pinger;
   std::shared_ptr<BridgePinger::UserData> m_user_data;
   std::shared_ptr<asio::io_context> m_io_context;
@@ -497,9 +497,10 @@ void BridgePinger::finish_if_idle() {
   if (m_pending == 0 && m_on_finished) m_on_finished(*this);
 }
 
-Error BridgePinger::start(const std::shared_ptr<API>& api, const BorrowedStopFlag& stop_flag) {
+Error BridgePinger::start(const std::shared_ptr<NetworkMapOwner>& owner,
+                          const BorrowedStopFlag& stop_flag) {
   if (!m_bridge) return Error::fixed("Bridge is undefined");
-  if (!api) return Error::fixed("Pointer to the API is undefined or expired");
+  if (!owner) return Error::fixed("Pointer to the API is undefined or expired");
   const LowerPingProtocols::Code lower = LowerPingProtocols::effective();
   const UpperPingProtocols::Code upper = UpperPingProtocols::effective().code;
 
@@ -521,7 +522,7 @@ Error BridgePinger::start(const std::shared_ptr<API>& api, const BorrowedStopFla
   std::size_t started = 0;
   if (upper == UpperPingProtocols::icmp) {
     for (std::size_t i = 0; i < target_count; ++i) {
-      const int code = ping_using_icmp(api, targets[i]);
+      const int code = ping_using_icmp(owner, targets[i]);
       if (code == VELQUOR_E_SUCCESS) {
         ++started;
       } else if (targets[i].version == 4) {
@@ -533,7 +534,7 @@ Error BridgePinger::start(const std::shared_ptr<API>& api, const BorrowedStopFla
   }
   if (upper == UpperPingProtocols::tcp || upper == UpperPingProtocols::tcp_and_udp) {
     for (std::size_t i = 0; i < target_count; ++i) {
-      const Error error = ping_using_tcp(api, targets[i], stop_flag);
+      const Error error = ping_using_tcp(owner, targets[i], stop_flag);
       if (!error) {
         ++started;
       } else if (targets[i].version == 4) {
@@ -543,7 +544,7 @@ Error BridgePinger::start(const std::shared_ptr<API>& api, const BorrowedStopFla
   }
   if (upper == UpperPingProtocols::udp || upper == UpperPingProtocols::tcp_and_udp) {
     for (std::size_t i = 0; i < target_count; ++i) {
-      const Error error = ping_using_udp(api, targets[i], stop_flag);
+      const Error error = ping_using_udp(owner, targets[i], stop_flag);
       if (!error) {
         ++started;
       } else if (targets[i].version == 4) {
@@ -557,9 +558,9 @@ Error BridgePinger::start(const std::shared_ptr<API>& api, const BorrowedStopFla
   return Error::success();
 }
 
-int BridgePinger::ping_using_icmp(const std::shared_ptr<API>& api,
+int BridgePinger::ping_using_icmp(const std::shared_ptr<NetworkMapOwner>& owner,
                                   const VELQUOR_HOST_ADDRESS& target) {
-  auto icmp = std::make_shared<IcmpPinger>(*api->get_io_context());
+  auto icmp = std::make_shared<IcmpPinger>(*owner->get_io_context());
   std::shared_ptr<BridgePinger> self = shared_from_this();
   const uint8_t ip_version = target.version == 4 ? 4 : 6;
   const int code = icmp->send_echo(
@@ -572,14 +573,14 @@ int BridgePinger::ping_using_icmp(const std::shared_ptr<API>& api,
   return code;
 }
 
-Error BridgePinger::ping_using_tcp(const std::shared_ptr<API>& api,
+Error BridgePinger::ping_using_tcp(const std::shared_ptr<NetworkMapOwner>& owner,
                                    const VELQUOR_HOST_ADDRESS& target,
                                    const BorrowedStopFlag& stop_flag) {
   std::shared_ptr<BridgePinger> self = shared_from_this();
-  auto connection = std::make_shared<BridgePingerConnection>(api, self, kProtocolTcp,
+  auto connection = std::make_shared<BridgePingerConnection>(owner, self, kProtocolTcp,
                                                              target.version, m_user_data);
   connection->arm_timer();
-  tcp::socket& socket = connection->m_socket.emplace<tcp::socket>(*api->get_io_context());
+  tcp::socket& socket = connection->m_socket.emplace<tcp::socket>(*owner->get_io_context());
 
   const asio::ip::address local = interface_address(m_network_interface.get(), target.version);
   boost::system::error_code error;
@@ -604,20 +605,21 @@ Error BridgePinger::ping_using_tcp(const std::shared_ptr<API>& api,
   return Error::success();
 }
 
-Error BridgePinger::ping_using_udp(const std::shared_ptr<API>& api,
+Error BridgePinger::ping_using_udp(const std::shared_ptr<NetworkMapOwner>& owner,
                                    const VELQUOR_HOST_ADDRESS& target,
                                    const BorrowedStopFlag& stop_flag) {
   std::shared_ptr<BridgePinger> self = shared_from_this();
-  auto connection = std::make_shared<BridgePingerConnection>(api, self, kProtocolUdp,
+  auto connection = std::make_shared<BridgePingerConnection>(owner, self, kProtocolUdp,
                                                              target.version, m_user_data);
   connection->arm_timer();
-  const Port port = api->get_settings().high_udp_ports() && m_bridge->high_udp_port.value() != 0
+  const Port port = owner->get_settings().high_udp_ports() && m_bridge->high_udp_port.value() != 0
                         ? m_bridge->high_udp_port
                         : m_bridge->udp_port;
-  udp::socket& socket = connection->m_socket.emplace<udp::socket>(*api->get_io_context());
+  udp::socket& socket = connection->m_socket.emplace<udp::socket>(*owner->get_io_context());
 
-  BorrowCell::Mutable borrow = api->local_endpoints_cell.borrow_mut();
-  LocalEndpointCache& cache = api->local_endpoints;
+  GuardedLocalEndpointCache& endpoints = owner->get_local_endpoints();
+  BorrowCell::Mutable borrow = endpoints.cell.borrow_mut();
+  LocalEndpointCache& cache = endpoints.entries;
   bool from_cache = false;
   if (Error bound =
           connection->bind_udp_socket(cache, m_network_interface.get(), socket, from_cache);

@@ -14,7 +14,7 @@
 
 namespace libvelquor {
 
-class API;
+class NetworkMapOwner;
 class BridgePingerConnection;
 
 // Measures the round-trip time from one local network interface to one bridge with every
@@ -47,7 +47,7 @@ class BridgePinger : public std::enable_shared_from_this<BridgePinger> {
   BridgePinger& operator=(const BridgePinger&) = delete;
 
   // Starts every sub-pinger and returns at once; results arrive later through the handlers.
-  Error start(const std::shared_ptr<API>& api, const BorrowedStopFlag& stop_flag);
+  Error start(const std::shared_ptr<NetworkMapOwner>& owner, const BorrowedStopFlag& stop_flag);
 
   // The default first result handler: an answer below 1000 ms sets `m_reachable`.
   static void mark_reachable(BridgePinger& pinger, int protocol, uint8_t ip_version,
@@ -72,11 +72,12 @@ class BridgePinger : public std::enable_shared_from_this<BridgePinger> {
  private:
   friend class BridgePingerConnection;
 
-  int ping_using_icmp(const std::shared_ptr<API>& api, const VELQUOR_HOST_ADDRESS& target);
-  Error ping_using_tcp(const std::shared_ptr<API>& api, const VELQUOR_HOST_ADDRESS& target,
-                       const BorrowedStopFlag& stop_flag);
-  Error ping_using_udp(const std::shared_ptr<API>& api, const VELQUOR_HOST_ADDRESS& target,
-                       const BorrowedStopFlag& stop_flag);
+  int ping_using_icmp(const std::shared_ptr<NetworkMapOwner>& owner,
+                      const VELQUOR_HOST_ADDRESS& target);
+  Error ping_using_tcp(const std::shared_ptr<NetworkMapOwner>& owner,
+                       const VELQUOR_HOST_ADDRESS& target, const BorrowedStopFlag& stop_flag);
+  Error ping_using_udp(const std::shared_ptr<NetworkMapOwner>& owner,
+                       const VELQUOR_HOST_ADDRESS& target, const BorrowedStopFlag& stop_flag);
 
   void call_result_handlers(int protocol, uint8_t ip_version, Ping round_trip_ms);
   // Ends one completion: `m_on_finished` once nothing is pending any more.

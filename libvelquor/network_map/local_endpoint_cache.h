@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "libvelquor/base/borrow_cell.h"
 #include "libvelquor/base/ids.h"
 
 namespace libvelquor {
@@ -27,5 +28,11 @@ using LocalEndpointsByBridge = std::unordered_map<BridgeServerID, CachedLocalEnd
 using LocalEndpointCache = boost::container::flat_map<
     NetworkInterfaceID, LocalEndpointsByBridge, std::less<NetworkInterfaceID>,
     boost::container::small_vector<std::pair<NetworkInterfaceID, LocalEndpointsByBridge>, 2>>;
+
+// The cache as its owner keeps it: entries used only while `cell` is borrowed mutably.
+struct GuardedLocalEndpointCache {
+  BorrowCell cell;
+  LocalEndpointCache entries;
+};
 
 }  // namespace libvelquor

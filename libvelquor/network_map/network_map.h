@@ -35,11 +35,11 @@ struct VELQUOR_INITIAL_DATA;
 
 namespace libvelquor {
 
-class API;
 class App;
 class BridgePinger;
 struct PingRoutesOptions;
-struct StartupOptions;
+struct NetworkMapOptions;
+class NetworkMapOwner;
 class CommunityServer;
 class WebService;
 
@@ -50,10 +50,10 @@ class VELQUOR_API NetworkMap : public std::enable_shared_from_this<NetworkMap> {
  public:
   // An empty map holding the default interface only; the catalogue is filled in by the start.
   NetworkMap();
-  // Builds the map from the initial data, filtered by the start options, and tells the program
-  // every accepted bridge and final server. Throws std::logic_error "Git branch usage mode is
+  // Builds the map from the initial data, filtered by the options, and tells the program every
+  // accepted bridge and final server. Throws std::logic_error "Git branch usage mode is
   // undefined." and std::runtime_error "Remote pings is not defined.".
-  NetworkMap(const std::shared_ptr<API>& api, const StartupOptions& options,
+  NetworkMap(const std::shared_ptr<NetworkMapOwner>& owner, const NetworkMapOptions& options,
              const VELQUOR_INITIAL_DATA& initial_data, std::shared_ptr<WebService> web_service);
   ~NetworkMap();
 
@@ -114,6 +114,9 @@ class VELQUOR_API NetworkMap : public std::enable_shared_from_this<NetworkMap> {
 
   // Once-a-second driver: a background ping cycle every 2 s, then the remote-pings refresh.
   void process_1s_timer_event(int64_t now_ns, const BorrowedStopFlag& stop_flag);
+  // The remote-pings refresh: `remote_pings_refresh` when set, else a download through the web
+  // service once the current pings are older than the refresh interval (nothing without one).
+  void refresh_remote_pings(int64_t now_ns, const BorrowedStopFlag& stop_flag);
   void stop_background_update();
   // Ends background work and waits for the unpack pool; the map stays usable for queries.
   void stop();
@@ -125,21 +128,21 @@ class VELQUOR_API NetworkMap : public std::enable_shared_from_this<NetworkMap> {
   // One background cycle: `background_ping_cycle` when set, else the map's own.
   Error run_background_ping_cycle(const BorrowedStopFlag& stop_flag);
 
-  // Replacements of the background cycle and of the pinger start, and the clock, for tests and
-  // embedders; empty means the map's own.
+  // Replacements of the background cycle, of the pinger start, of the remote-pings refresh and
+  // of the clock, for tests and embedders; empty means the map's own.
   std::function<Error(const BorrowedStopFlag&)> background_ping_cycle;
-  std::function<Error(BridgePinger&, const std::shared_ptr<API>&, const BorrowedStopFlag&)>
+  std::function<Error(BridgePinger&, const std::shared_ptr<NetworkMapOwner>&,
+                      const BorrowedStopFlag&)>
       start_pinger;
-  std::function<int64_t()> steady_clock;
-  // The remote-pings refresh, wired in by the layer above the map.
   std::function<void(int64_t, const BorrowedStopFlag&)> remote_pings_refresh;
+  std::function<int64_t()> steady_clock;
 
   Error async_ping_next_available_bridge(const BorrowedStopFlag& stop_flag);
 
   // The current remote pings; replaced as a whole when fresh ones arrive.
   std::shared_ptr<RemotePings> get_nullable_remote_pings() const { return remote_pings; }
 
-  std::weak_ptr<API> api;
+  std::weak_ptr<NetworkMapOwner> owner;
   std::shared_ptr<boost::asio::io_context> io_context;
   bool background_ping_enabled = false;
   bool remote_pings_refresh_enabled = false;

@@ -6,11 +6,12 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "libvelquor/api/api.h"
-#include "libvelquor/api/startup_options.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/network_map/initial_data.h"
 #include "libvelquor/network_map/network_map.h"
+#include "libvelquor/network_map/network_map_options.h"
+#include "libvelquor/network_map/network_map_owner.h"
+#include "libvelquor/network_map/remote_pings_refresh.h"
 #include "libvelquor/network_map/server_info.h"
 
 namespace libvelquor {
@@ -20,7 +21,7 @@ namespace {
 constexpr int64_t kBackgroundPingPeriodNs = 2'000'000'000;
 
 // Whether a server tagged with the comma-separated `branches` text is kept.
-bool git_branch_accepted(const std::string& branches, const StartupOptions& options) {
+bool git_branch_accepted(const std::string& branches, const NetworkMapOptions& options) {
   const std::string trimmed = boost::algorithm::trim_copy(branches);
   if (!options.git_branch_usage_mode) {
     if (!options.git_branches.empty()) {
@@ -58,11 +59,11 @@ std::unordered_map<std::string, ID> choose_group_members(const Servers& servers,
 
 }  // namespace
 
-NetworkMap::NetworkMap(const std::shared_ptr<API>& owner, const StartupOptions& options,
-                       const VELQUOR_INITIAL_DATA& initial_data,
+NetworkMap::NetworkMap(const std::shared_ptr<NetworkMapOwner>& owner_,
+                       const NetworkMapOptions& options, const VELQUOR_INITIAL_DATA& initial_data,
                        std::shared_ptr<WebService> web_service_)
-    : api(owner),
-      io_context(owner ? owner->get_io_context() : nullptr),
+    : owner(owner_),
+      io_context(owner_ ? owner_->get_io_context() : nullptr),
       web_service(std::move(web_service_)),
       default_interface(std::make_shared<NetworkInterface>()),
       interfaces{default_interface} {
@@ -166,7 +167,15 @@ void NetworkMap::process_1s_timer_event(int64_t now_ns, const BorrowedStopFlag& 
   if (background_ping_enabled && now_ns - last_background_ping >= kBackgroundPingPeriodNs) {
     (void)run_background_ping_cycle(stop_flag);  // a failed cycle is retried at the next tick
   }
-  if (remote_pings_refresh_enabled && remote_pings_refresh) remote_pings_refresh(now_ns, stop_flag);
+  if (remote_pings_refresh_enabled) refresh_remote_pings(now_ns, stop_flag);
+}
+
+void NetworkMap::refresh_remote_pings(int64_t now_ns, const BorrowedStopFlag& stop_flag) {
+  if (remote_pings_refresh) {
+    remote_pings_refresh(now_ns, stop_flag);
+  } else if (web_service && io_context) {
+    async_update_remote_pings_if_obsolete(*this, now_ns, stop_flag);
+  }
 }
 
 void NetworkMap::stop_background_update() {

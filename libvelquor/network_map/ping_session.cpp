@@ -10,11 +10,11 @@
 #include <string>
 #include <utility>
 
-#include "libvelquor/api/api.h"
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/network_map.h"
+#include "libvelquor/network_map/network_map_owner.h"
 
 namespace libvelquor::ping_routes_ns {
 
@@ -95,13 +95,14 @@ void on_chain_step_finished(BridgePinger& pinger) {
   if (session.stop_flag.is_stop_requested()) return;
   // A pinger that cannot start is passed over so that the rest of its chain still runs.
   for (std::shared_ptr<BridgePinger> next = pinger.m_next; next; next = next->m_next) {
-    const std::shared_ptr<API> api = session.map ? session.map->api.lock() : nullptr;
-    if (!api) {
+    const std::shared_ptr<NetworkMapOwner> owner =
+        session.map ? session.map->owner.lock() : nullptr;
+    if (!owner) {
       printf_error_line("Cannot start next chained pinger: %s",
                         "Pointer to the API is undefined or expired");
       return;
     }
-    const Error error = next->start(api, session.stop_flag);
+    const Error error = next->start(owner, session.stop_flag);
     if (!error) return;
     printf_error_line("Cannot start next chained pinger: %s", error.c_str());
   }
@@ -184,13 +185,13 @@ std::size_t get_number_of_ping_experiments(const PingRoutesOptions& options,
 }
 
 Error ping_routes(const std::shared_ptr<NetworkMap>& map, const PingRoutesOptions& options) {
-  const std::shared_ptr<API> api = map ? map->api.lock() : nullptr;
-  if (!api) return Error::fixed("Pointer to the API is undefined or expired");
+  const std::shared_ptr<NetworkMapOwner> owner = map ? map->owner.lock() : nullptr;
+  if (!owner) return Error::fixed("Pointer to the API is undefined or expired");
 
   const UpperPingProtocols::Effective effective = UpperPingProtocols::effective();
   const std::size_t experiments = get_number_of_ping_experiments(options, effective);
 
-  auto session = std::make_shared<Session>(api->get_stop_flag(), map);
+  auto session = std::make_shared<Session>(owner->get_stop_flag(), map);
   session->options = options;
   if (options.rate_limit_threshold) session->rate_limit_threshold = *options.rate_limit_threshold;
 
@@ -199,7 +200,7 @@ Error ping_routes(const std::shared_ptr<NetworkMap>& map, const PingRoutesOption
   try {
     const bool filter = std::any_of(options.continents.begin(), options.continents.end(),
                                     [](bool wanted) { return wanted; });
-    const VELQUOR_CONTINENT user_continent = api->get_user_continent();
+    const VELQUOR_CONTINENT user_continent = owner->get_user_continent();
     auto collect = [&](const std::shared_ptr<BridgeServer>& bridge) {
       if (filter &&
           !is_bridge_continent_relevant(user_continent, bridge->continent, options.continents)) {
@@ -289,7 +290,7 @@ Error ping_routes(const std::shared_ptr<NetworkMap>& map, const PingRoutesOption
         pinger->m_on_finished = &on_chain_step_finished;
         if (row[position]) {
           row[position]->m_next = pinger;
-        } else if (const Error error = pinger->start(api, stop_flag)) {
+        } else if (const Error error = pinger->start(owner, stop_flag)) {
           printf_error_line("Cannot start first chained pinger: %s", error.c_str());
           continue;
         }

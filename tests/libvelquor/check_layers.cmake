@@ -34,17 +34,6 @@ function(layer_of path out)
   set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
-# Upward includes not cut yet, each named exactly (file, then header); any other fails. The
-# network map still reaches the API object that owns it (settings, stop flag, user continent,
-# the bridge pinger's endpoint cache) and its start options.
-set(pending_upward
-  "network_map/background_ping.cpp>api/api.h"
-  "network_map/best_routes.cpp>api/api.h"
-  "network_map/bridge_pinger.cpp>api/api.h"
-  "network_map/network_map_construction.cpp>api/api.h"
-  "network_map/network_map_construction.cpp>api/startup_options.h"
-  "network_map/ping_session.cpp>api/api.h")
-
 set(os_header_pattern
   "^[ \t]*#[ \t]*include[ \t]*<(sys/|arpa/|netinet/|linux/|net/|unistd\\.h|poll\\.h|fcntl\\.h|netdb\\.h|dlfcn\\.h|windows\\.h|ifaddrs\\.h|pwd\\.h|signal\\.h|spawn\\.h|errno\\.h|termios\\.h|winsock2\\.h|ws2tcpip\\.h)")
 
@@ -66,7 +55,7 @@ foreach(source IN LISTS sources)
       layer_of("${target}" other)
       if(other STREQUAL "")
         list(APPEND offenders "libvelquor/${source}: ${line} (in no layer)")
-      elseif(other GREATER own AND NOT "${source}>${target}" IN_LIST pending_upward)
+      elseif(other GREATER own)
         list(APPEND offenders "libvelquor/${source} (layer ${own}): ${line} (layer ${other})")
       endif()
     elseif(NOT source MATCHES "^platform/")

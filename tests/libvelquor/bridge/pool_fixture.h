@@ -480,7 +480,7 @@ class PoolHarness {
     api->user_hwid = options_.hwid;
     api->user_asn = options_.asn;
     if (options_.iv) api->set_bridge_credentials_iv(*options_.iv);
-    map->api = api;
+    map->owner = api;
     map->io_context = io;
     map->remote_pings = std::make_shared<RemotePings>();
     api->network_map = map;

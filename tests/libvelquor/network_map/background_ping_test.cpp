@@ -19,9 +19,9 @@ class BackgroundPingTest : public ::testing::Test {
   BackgroundPingTest() {
     api->get_settings().background_routes_update = true;
     api->user_continent = VELQUOR_CONTINENT_EUROPE;
-    map->api = api;
+    map->owner = api;
     map->steady_clock = [this] { return now; };
-    map->start_pinger = [this](BridgePinger& pinger, const std::shared_ptr<API>&,
+    map->start_pinger = [this](BridgePinger& pinger, const std::shared_ptr<NetworkMapOwner>&,
                                const BorrowedStopFlag&) {
       if (fail_starts > 0) {
         --fail_starts;

@@ -465,7 +465,7 @@ TEST_F(BridgePingerTest, UdpReusesCachedLocalEndpoint) {
   EXPECT_TRUE(log.has_debug("[BridgePinger] Added to local endpoint cache: bridge #7 -> local " +
                             endpoint));
   const CachedLocalEndpoints& cached =
-      api->local_endpoints.at(NetworkInterfaceID(1)).at(bridge->id);
+      api->local_endpoints.entries.at(NetworkInterfaceID(1)).at(bridge->id);
   EXPECT_EQ(cached.ipv4_port, port);
   EXPECT_EQ(cached.ipv4_address, 0x7F000001u);
   EXPECT_EQ(cached.ipv6_port, 0);
@@ -478,7 +478,7 @@ TEST_F(BridgePingerTest, UdpReusesCachedLocalEndpoint) {
   EXPECT_EQ(peer.udp_source_ports[1], port);
   EXPECT_TRUE(log.has_debug("[BridgePinger] Bound to cached local endpoint: bridge #7 -> local " +
                             endpoint));
-  EXPECT_FALSE(api->local_endpoints_cell.mutable_taken());
+  EXPECT_FALSE(api->local_endpoints.cell.mutable_taken());
 }
 
 TEST_F(BridgePingerTest, CachedPortInUseFallsBackToSystemChoice) {
@@ -496,7 +496,7 @@ TEST_F(BridgePingerTest, CachedPortInUseFallsBackToSystemChoice) {
                     std::to_string(port) + " because endpoint already in use"));
   ASSERT_EQ(peer.udp_source_ports.size(), 2u);
   EXPECT_NE(peer.udp_source_ports[1], port);
-  EXPECT_EQ(api->local_endpoints.at(NetworkInterfaceID(1)).at(bridge->id).ipv4_port, port);
+  EXPECT_EQ(api->local_endpoints.entries.at(NetworkInterfaceID(1)).at(bridge->id).ipv4_port, port);
 }
 
 TEST_F(BridgePingerTest, InterfaceWithoutAddressLeavesSocketsUnbound) {
@@ -509,7 +509,7 @@ TEST_F(BridgePingerTest, InterfaceWithoutAddressLeavesSocketsUnbound) {
   EXPECT_TRUE(log.warnings().empty());
   EXPECT_TRUE(log.has_debug("[BridgePinger] Ping bridge #7 using UDP4 via 0.0.0.0"));
   // The endpoint the system chose is remembered for the default interface.
-  EXPECT_EQ(api->local_endpoints.at(NetworkInterfaceID(0)).at(bridge->id).ipv4_port,
+  EXPECT_EQ(api->local_endpoints.entries.at(NetworkInterfaceID(0)).at(bridge->id).ipv4_port,
             peer.udp_source_ports.at(0));
 }
 
@@ -593,7 +593,7 @@ TEST_F(BridgePingerTest, Ipv6PingAddsItsOwnEntryNextToCachedIpv4Port) {
       "[BridgePinger] Cannot bind socket to endpoint from cache or to interface: Entry was not "
       "found"));
   const CachedLocalEndpoints& cached =
-      api->local_endpoints.at(NetworkInterfaceID(1)).at(bridge->id);
+      api->local_endpoints.entries.at(NetworkInterfaceID(1)).at(bridge->id);
   EXPECT_EQ(cached.ipv4_port, ipv4_port);
   EXPECT_EQ(cached.ipv6_port, peer6.udp_source_ports.at(0));
   EXPECT_EQ(cached.ipv6_address[15], 1);

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "libvelquor/api/api.h"
-#include "libvelquor/api/startup_options.h"
+#include "libvelquor/network_map/network_map_options.h"
 #include "libvelquor/network_map/initial_data.h"
 #include "libvelquor/network_map/network_map.h"
 #include "log_capture.h"
@@ -64,7 +64,7 @@ class NetworkMapConstructionTest : public ::testing::Test {
 
   std::shared_ptr<API> api = std::make_shared<API>(nullptr);
   VELQUOR_INITIAL_DATA data;
-  StartupOptions options;
+  NetworkMapOptions options;
   Seen seen;
   LogCapture log;
 };

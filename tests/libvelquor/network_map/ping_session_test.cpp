@@ -73,7 +73,7 @@ class PingSessionTest : public ::testing::Test {
         api(std::make_shared<API>(io_context)),
         map(std::make_shared<NetworkMap>()),
         script(IcmpEchoScript::create()) {
-    map->api = api;
+    map->owner = api;
     map->io_context = io_context;
     set_icmp_echo_factory(script->factory());
     LowerPingProtocols::m_user_protocols = LowerPingProtocols::ipv4_only;
@@ -339,13 +339,13 @@ TEST_F(PingSessionTest, MapMembersRunTheSession) {
   EXPECT_THROW(NetworkMap::get_number_of_ping_experiments(options, {UpperPingProtocols::not_set}),
                std::logic_error);
 
-  map->api.reset();
+  map->owner.reset();
   EXPECT_EQ(map->ping_routes(options).view(), "Pointer to the API is undefined or expired");
 }
 
 TEST_F(PingSessionTest, NeedsTheApi) {
   add_bridge(1);
-  map->api.reset();
+  map->owner.reset();
   EXPECT_EQ(ping_routes(map, options_for(calls)).view(),
             "Pointer to the API is undefined or expired");
 }

@@ -90,6 +90,17 @@ TEST_F(RemotePingsRefreshTest, DownloadsUnpacksAndSwapsInTheTestbedsPings) {
   EXPECT_EQ(downloads(), 1u);
 }
 
+// With no replacement installed, the map's own timer downloads through its web service.
+TEST_F(RemotePingsRefreshTest, TheMapsTimerRefreshesThroughItsWebService) {
+  map_->process_1s_timer_event(kRemotePingsRefreshIntervalNs, stop_);
+  EXPECT_EQ(map_->last_remote_pings_refresh, 0);  // the refresh is off until enabled
+  map_->remote_pings_refresh_enabled = true;
+  map_->process_1s_timer_event(kRemotePingsRefreshIntervalNs, stop_);
+  EXPECT_EQ(map_->last_remote_pings_refresh, kRemotePingsRefreshIntervalNs);
+  ASSERT_TRUE(run_until(*context_, [&] { return !received_.empty(); }));
+  EXPECT_EQ(downloads(), 1u);
+}
+
 TEST_F(RemotePingsRefreshTest, WaitsForTheIntervalSinceTheLastAttempt) {
   map_->last_remote_pings_refresh = 1'000'000'000'000;
   refresh(map_->last_remote_pings_refresh + kRemotePingsRefreshIntervalNs - 1);

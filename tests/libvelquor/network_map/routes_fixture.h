@@ -31,7 +31,7 @@ class RoutesFixture : public ::testing::Test {
   RoutesFixture() {
     map->remote_pings = std::make_shared<RemotePings>();
     api->set_apps(apps);
-    map->api = api;
+    map->owner = api;
     Velquor_WebService_Protocol_L2::App m;
     m.set_id(7);
     m.set_category("game");
