@@ -274,7 +274,8 @@ int run_velquor(int argc, char** argv) {
         boost_environment(context, app.core(), context.power_config()));
 
     // The system monitor QML creates. Its telemetry service runs inside the program here, so
-    // there is no service to start; the token has no ui-access or elevation values to read.
+    // there is no service to start (no service manager); the token has no ui-access or
+    // elevation values to read.
     SysMonController::Environment monitor;
     Platform& platform = context.platform();
     monitor.telemetry = platform.frame_telemetry.get();

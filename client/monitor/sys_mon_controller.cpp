@@ -11,6 +11,7 @@
 #include "client/log/log.h"
 #include "client/overlay/game_overlay.h"
 #include "client/platform/config_hive.h"
+#include "client/platform/service_manager.h"
 #include "client/platform/system_management.h"
 #include "client/platform/system_memory.h"
 #include "client/settings/setting.h"
@@ -124,7 +125,7 @@ void SysMonController::construct() {
     makeUnavailable();
     return;
   }
-  if (env_.ensure_service_running) env_.ensure_service_running();
+  if (env_.services) ensure_presentmon_service_running(env_.services);
   FrameTelemetry* telemetry = env_.telemetry;
   const FrameTelemetry::Status opened =
       telemetry ? telemetry->open_session(&session_) : FrameTelemetry::kNotAvailable;
@@ -620,6 +621,33 @@ void SysMonController::updateRamName() {
     ramName_ = name;
   }
   emit ramNameChanged(name);
+}
+
+void ensure_presentmon_service_running(ServiceManager* manager) {
+  if (!manager) return;
+  if (const std::uint32_t error = manager->connect(); error != 0) {
+    log_warning_format(
+        make_log_format("[SystemMonitor] Service manager is not available: error=%1%") % error);
+    return;
+  }
+  if (const std::uint32_t error = manager->open_service(QStringLiteral("VelquorPmService"));
+      error != 0) {
+    log_info_format(
+        make_log_format("[SystemMonitor] VelquorPmService is not installed: error=%1%") % error);
+    manager->close();
+    return;
+  }
+  if (const std::optional<std::uint32_t> state = manager->state();
+      state && *state != ServiceManager::kRunning) {
+    log_warning_format(
+        make_log_format("[SystemMonitor] VelquorPmService not running (state=%1%), starting it") %
+        *state);
+    if (const std::uint32_t error = manager->start(); error != 0) {
+      log_error_format(
+          make_log_format("[SystemMonitor] VelquorPmService start failed: error=%1%") % error);
+    }
+  }
+  manager->close();
 }
 
 bool query_ui_access(const std::function<TokenState()>& token) {

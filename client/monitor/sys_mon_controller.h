@@ -21,6 +21,7 @@ class ConfigHive;
 class GameOverlay;
 class PerfCounterQuery;
 class PerformanceCounters;
+class ServiceManager;
 class SystemManagement;
 class SystemMemory;
 template <typename T>
@@ -93,8 +94,9 @@ class SysMonController : public QObject {
     std::shared_ptr<PerformanceCounters> performance_counters;
     // In place of that query (tests): a new set of GPU engine counters per run.
     std::function<std::unique_ptr<GpuEngineCounters>()> gpu_engine_counters;
-    // Starts the telemetry service when it is installed and stopped.
-    std::function<void()> ensure_service_running;
+    // The manager of the telemetry service, which is started when installed and stopped; none
+    // where the service runs inside the program.
+    ServiceManager* services = nullptr;
     std::function<TokenState()> token;
     // The program's executable (empty when unknown) and the environment's variables.
     QString executable_path;
@@ -246,6 +248,9 @@ class SysMonController : public QObject {
 };
 
 // Monitor prerequisites (free functions over the monitor's environment).
+// Starts the telemetry service "VelquorPmService" when it is installed and not running; logs
+// what it found. Does not wait for the service.
+void ensure_presentmon_service_running(ServiceManager* manager);
 // Whether the token carries the ui-access right; logs the token's state.
 bool query_ui_access(const std::function<TokenState()>& token);
 // Logs whether a "run as administrator" compatibility layer is recorded for the executable.

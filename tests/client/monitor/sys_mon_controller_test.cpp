@@ -22,6 +22,7 @@
 #include "client/platform/sim/sim_frame_telemetry.h"
 #include "client/platform/sim/sim_performance_counters.h"
 #include "client/platform/sim/sim_secret_store.h"
+#include "client/platform/sim/sim_service_manager.h"
 #include "client/platform/sim/sim_system_management.h"
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/settings/disk_storage.h"
@@ -448,6 +449,43 @@ TEST(MonitorPrerequisites, TheTokenDecidesFullscreenSupport) {
                   log.writer->countContaining(LogLevel::Warning, c.line),
               1u)
         << c.line;
+  }
+}
+
+TEST(MonitorPrerequisites, TheTelemetryServiceIsStartedWhenStopped) {
+  struct Case {
+    const char* what;
+    std::uint32_t connect_error;
+    std::optional<std::optional<std::uint32_t>> service;  // none: not installed
+    std::uint32_t start_error;
+    bool started;
+    std::vector<std::pair<LogLevel, std::string>> lines;
+  };
+  const std::vector<Case> cases = {
+      {"running", 0, std::optional<std::uint32_t>(ServiceManager::kRunning), 0, false, {}},
+      {"stopped", 0, std::optional<std::uint32_t>(ServiceManager::kStopped), 0, true,
+       {{LogLevel::Warning,
+         "[SystemMonitor] VelquorPmService not running (state=1), starting it"}}},
+      {"refuses to start", 0, std::optional<std::uint32_t>(ServiceManager::kStopped), 1058, true,
+       {{LogLevel::Warning, "[SystemMonitor] VelquorPmService not running (state=1), starting it"},
+        {LogLevel::Error, "[SystemMonitor] VelquorPmService start failed: error=1058"}}},
+      {"state unreadable", 0, std::optional<std::uint32_t>(), 0, false, {}},
+      {"not installed", 0, std::nullopt, 0, false,
+       {{LogLevel::Info, "[SystemMonitor] VelquorPmService is not installed: error=1060"}}},
+      {"no manager", 5, std::nullopt, 0, false,
+       {{LogLevel::Warning, "[SystemMonitor] Service manager is not available: error=5"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedCapturedLog log;
+    SimServiceManager manager;
+    manager.connect_error = c.connect_error;
+    manager.start_error = c.start_error;
+    if (c.service) manager.services["VelquorPmService"] = *c.service;
+    ensure_presentmon_service_running(&manager);
+    EXPECT_EQ(manager.calls.contains("start"), c.started);
+    EXPECT_EQ(log.writer->lines, c.lines);
+    EXPECT_EQ(manager.calls.contains("close"), c.connect_error == 0) << "handles are closed";
   }
 }
 
