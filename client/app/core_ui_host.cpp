@@ -19,6 +19,13 @@
 #include "client/system/conflicting_drivers.h"
 #include "client/ui/apps_model.h"
 
+namespace {
+
+// How long a desktop notification stays.
+constexpr int kNotificationTimeoutMs = 10000;
+
+}  // namespace
+
 CoreUiHost::CoreUiHost(VelquorApp& application, ClientContext& context, ClientCore* core)
     : AppControllerHost(&application),
       application_(application),
@@ -175,9 +182,15 @@ void CoreUiHost::clearNpsClosePending() {
 }
 
 void CoreUiHost::showDesktopNotification(const QString& title, const QString& message) {
+  DesktopNotifications* notifications = context_.platform().desktop_notifications.get();
+  if (notifications && notifications->show(title, message, kNotificationTimeoutMs)) return;
   if (log_exists()) {
-    log_info("Notification: " + title.toStdString() + " - " + message.toStdString());
+    log_warning("Notification not shown (no notification service): " + title.toStdString());
   }
+}
+
+HardwareInfo* CoreUiHost::hardwareInfo() const {
+  return context_.platform().hardware_info.get();
 }
 
 quintptr CoreUiHost::mainWindowHandle() const { return application_.mainWindowId; }

@@ -56,6 +56,7 @@ class CoreUiHost : public AppControllerHost {
   void showDesktopNotification(const QString& title, const QString& message) override;
   quintptr mainWindowHandle() const override;
   std::function<void(const ScanReport&)> installedAppsScan() const override;
+  HardwareInfo* hardwareInfo() const override;
   std::vector<std::shared_ptr<Connection>> liveConnections() const override;
   std::shared_ptr<Connection> connectionById(int id) const override;
   std::vector<std::shared_ptr<Socket>> connectionSockets(int id) const override;

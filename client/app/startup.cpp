@@ -348,7 +348,7 @@ int run_velquor(int argc, char** argv) {
   log_rhi_backend();
   // Once the user interface listens to the error interface.
   show_storage_problems(context.errors(), storageProblems);
-  displayFilter = std::make_unique<WindowDisplayFilter>();
+  displayFilter = std::make_unique<WindowDisplayFilter>(context.platform().power_events.get());
   app.installNativeEventFilter(displayFilter.get());
 
   const int result = app.exec();

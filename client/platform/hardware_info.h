@@ -28,4 +28,7 @@ class HardwareInfo {
   // little-endian order: 64 bytes, with leaf 1's initial APIC id (EBX's top byte) cleared, so
   // that every core gives the same bytes.
   virtual QByteArray cpuid_signature() = 0;
+  // The first display adapter's name, and its own memory in bytes; empty and 0 when unknown.
+  virtual QString gpu_name() { return {}; }
+  virtual std::uint64_t gpu_memory_bytes() { return 0; }
 };

@@ -10,7 +10,9 @@
 #include "client/platform/linux/linux_driver_inventory.h"
 #include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_flow_divert.h"
+#include "client/platform/linux/dbus_desktop_notifications.h"
 #include "client/platform/linux/linux_hardware_info.h"
+#include "client/platform/linux/logind_power_events.h"
 #include "client/platform/linux/linux_icmp_echo.h"
 #include "client/platform/linux/linux_library_info.h"
 #include "client/platform/linux/linux_machine_identity.h"
@@ -56,7 +58,9 @@
 #include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_frame_telemetry.h"
 #include "client/platform/sim/sim_gpu_libraries.h"
+#include "client/platform/sim/sim_desktop_notifications.h"
 #include "client/platform/sim/sim_hardware_info.h"
+#include "client/platform/sim/sim_power_events.h"
 #include "client/platform/sim/sim_input_tweaks.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
@@ -97,6 +101,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_health = std::make_unique<LinuxSystemHealth>();
   p.power_plans = std::make_unique<LinuxPowerPlans>();
   p.hardware_info = std::make_unique<LinuxHardwareInfo>();
+  p.desktop_notifications = std::make_unique<DbusDesktopNotifications>();
+  p.power_events = std::make_unique<LogindPowerEvents>();
   p.library_info = std::make_unique<LinuxLibraryInfo>();
   p.command_runner = std::make_unique<ProcessCommandRunner>();
   p.icmp_echo = std::make_unique<LinuxIcmpEcho>();
@@ -153,6 +159,8 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.system_health = std::make_unique<SimSystemHealth>();
   p.power_plans = std::make_unique<SimPowerPlans>();
   p.hardware_info = std::make_unique<SimHardwareInfo>();
+  p.desktop_notifications = std::make_unique<SimDesktopNotifications>();
+  p.power_events = std::make_unique<SimPowerEvents>();
   p.library_info = std::make_unique<SimLibraryInfo>();
   p.command_runner = std::make_unique<SimCommandRunner>();
   p.icmp_echo = std::make_unique<SimIcmpEcho>();

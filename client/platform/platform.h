@@ -18,6 +18,7 @@
 #include "client/platform/frame_telemetry.h"
 #include "client/platform/global_hot_keys.h"
 #include "client/platform/gpu_libraries.h"
+#include "client/platform/desktop_notifications.h"
 #include "client/platform/hardware_info.h"
 #include "client/platform/icmp_echo.h"
 #include "client/platform/instance_lock.h"
@@ -32,6 +33,7 @@
 #include "client/platform/process_memory.h"
 #include "client/platform/process_priority.h"
 #include "client/platform/process_priority_classes.h"
+#include "client/platform/power_events.h"
 #include "client/platform/process_table.h"
 #include "client/platform/secret_store.h"
 #include "client/platform/socket_tables.h"
@@ -65,6 +67,10 @@ struct Platform {
   std::unique_ptr<SystemHealth> system_health;
   std::unique_ptr<PowerPlans> power_plans;
   std::unique_ptr<HardwareInfo> hardware_info;
+  // Notifications on the user's desktop.
+  std::unique_ptr<DesktopNotifications> desktop_notifications;
+  // Resume from sleep, for the main window's display handling.
+  std::unique_ptr<PowerEvents> power_events;
   std::unique_ptr<LibraryInfo> library_info;
   std::unique_ptr<CommandRunner> command_runner;
   std::unique_ptr<IcmpEcho> icmp_echo;

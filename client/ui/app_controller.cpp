@@ -37,6 +37,7 @@
 #include "client/common/language_codes.h"
 #include "client/http/track_manager.h"
 #include "client/log/log.h"
+#include "client/ui/hardware_report.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/netmap/network_map_view.h"
 #include "client/remote/notifications_receiver.h"
@@ -555,7 +556,21 @@ void AppController::showNotification(QString title, QString msg) const {
   if (host_) host_->showDesktopNotification(title, msg);
 }
 
-void AppController::submitHardwareInfo(QString, QString, QString) {}
+void AppController::submitHardwareInfo(QString windowSizeMode, QString screenResolution,
+                                       QString devicePixelRatio) {
+  TrackManager::trackEvent(TrackReasons::SETTINGS_RESOLUTION_CONFIG,
+                           {{QStringLiteral("window_size_mode"), windowSizeMode},
+                            {QStringLiteral("screen_resolution"), screenResolution},
+                            {QStringLiteral("device_pixel_ratio"), devicePixelRatio}});
+  HardwareInfo* hardware = host_ ? host_->hardwareInfo() : nullptr;
+  if (!hardware) return;
+  // The facts come from /proc, sysfs and the file system: read on a worker, sent from here.
+  QtConcurrent::run([hardware, windowSizeMode, screenResolution, devicePixelRatio] {
+    return hardware_report(*hardware, windowSizeMode, screenResolution, devicePixelRatio);
+  }).then(this, [](const QVariantMap& report) {
+    TrackManager::trackEvent(TrackReasons::APP_HARDWARE_INFO_SUBMIT, report);
+  });
+}
 
 void AppController::setApplicationLanguage(QString val) {
   const QLocale locale(val);

@@ -20,6 +20,7 @@ struct Socket;
 class QAbstractItemModel;
 class AppsRegistry;
 class DiskStorage;
+class HardwareInfo;
 class ErrorInterface;
 class LastSessionData;
 class NetworkInterfacesModel;
@@ -98,6 +99,8 @@ class AppControllerHost : public QObject {
   // growing list of found games and may throw.
   using ScanReport = std::function<void(std::vector<scanner_helper::DiscoveredApp>)>;
   virtual std::function<void(const ScanReport&)> installedAppsScan() const = 0;
+  // The machine's facts for the hardware report; null when unknown. Any thread.
+  virtual HardwareInfo* hardwareInfo() const = 0;
 
  signals:
   void velquorStatsJsonChanged(QString stats);

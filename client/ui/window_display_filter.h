@@ -1,13 +1,57 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QPointer>
 
-// Watches display, DPI and power-resume messages to re-synchronise the main window's DPI.
-// Never consumes a message.
-class WindowDisplayFilter : public QAbstractNativeEventFilter {
+class PowerEvents;
+class QQuickWindow;
+class QScreen;
+class QTimer;
+
+// How long a burst of each kind of event must settle before the re-sync runs.
+struct DisplayResyncDelays {
+  int display_ms = 300;
+  int dpi_ms = 200;
+  int resume_ms = 1500;
+};
+
+// Display handling of the main window ("main"): a change of the display configuration (a screen
+// added or removed, a screen's geometry), a DPI change and a resume from sleep each schedule one
+// re-synchronisation of the main window's screen and device pixel ratio, run once a burst of
+// them has settled. The graphics adapters cannot be compared on this system, so surfaces are
+// never rebuilt. Installed on the application as a native event filter too; it never consumes a
+// message. GUI thread.
+class WindowDisplayFilter : public QObject, public QAbstractNativeEventFilter {
+  Q_OBJECT
+
  public:
-  WindowDisplayFilter();
+  using Delays = DisplayResyncDelays;
+
+  // `power` (may be null) announces resumes; it must outlive the filter.
+  explicit WindowDisplayFilter(PowerEvents* power = nullptr, Delays delays = Delays());
   ~WindowDisplayFilter() override;
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+  // Arms the re-sync timer (a running one restarts); nothing without a main window.
+  void scheduleDisplayResync(const char* reason, int delayMs);
+
+ signals:
+  // After each re-sync step.
+  void resynced();
+
+ private:
+  void watchScreen(QScreen* screen);
+
+  PowerEvents* power_;
+  Delays delays_;
+  QPointer<QTimer> resyncTimer_;
 };
+
+// Whether the window's surfaces must be rebuilt because another adapter drives its monitor;
+// unknown here, so false (with a warning).
+bool isMuxSwitch(QQuickWindow* window);
+// Moves the window to the screen under its centre and has the windowing system re-evaluate its
+// device pixel ratio.
+void resyncWindowDpi(QQuickWindow* window);

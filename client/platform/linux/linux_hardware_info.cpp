@@ -1,5 +1,6 @@
 #include "client/platform/linux/linux_hardware_info.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkInterface>
@@ -68,4 +69,51 @@ QByteArray LinuxHardwareInfo::cpuid_signature() {
     }
   }
   return signature;
+}
+
+namespace {
+
+// The first DRM card with a PCI device behind it (connectors such as "card0-HDMI-A-1" skipped).
+QString first_display_device() {
+  const QDir drm(QStringLiteral("/sys/class/drm"));
+  const QStringList cards = drm.entryList({QStringLiteral("card*")},
+                                          QDir::Dirs | QDir::System | QDir::NoDotAndDotDot,
+                                          QDir::Name);
+  for (const QString& card : cards) {
+    if (card.contains(QLatin1Char('-'))) continue;
+    const QString device = drm.filePath(card + QStringLiteral("/device"));
+    if (QFileInfo::exists(device + QStringLiteral("/vendor"))) return device;
+  }
+  return {};
+}
+
+QString read_sys_text(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.read(4096)).trimmed();
+}
+
+}  // namespace
+
+QString LinuxHardwareInfo::gpu_name() {
+  const QString device = first_display_device();
+  if (device.isEmpty()) return {};
+  QString driver;
+  QString pci;
+  const QStringList lines = read_sys_text(device + QStringLiteral("/uevent")).split(QLatin1Char('\n'));
+  for (const QString& line : lines) {
+    if (line.startsWith(QLatin1String("DRIVER="))) driver = line.mid(7);
+    if (line.startsWith(QLatin1String("PCI_ID="))) pci = line.mid(7).toLower();
+  }
+  if (pci.isEmpty()) return driver;
+  return driver.isEmpty() ? pci : QStringLiteral("%1 (%2)").arg(driver, pci);
+}
+
+std::uint64_t LinuxHardwareInfo::gpu_memory_bytes() {
+  const QString device = first_display_device();
+  if (device.isEmpty()) return 0;
+  bool ok = false;
+  const qulonglong bytes =
+      read_sys_text(device + QStringLiteral("/mem_info_vram_total")).toULongLong(&ok);
+  return ok ? bytes : 0;
 }

@@ -9,4 +9,8 @@ class LinuxHardwareInfo : public HardwareInfo {
   QString cpu_name() override;
   std::uint64_t total_memory_bytes() override;
   QByteArray cpuid_signature() override;
+  // The first DRM card's driver and PCI ids (the kernel names no model), and its video memory
+  // where the driver reports it.
+  QString gpu_name() override;
+  std::uint64_t gpu_memory_bytes() override;
 };

@@ -11,7 +11,10 @@
 #include <stdexcept>
 
 #include "client/common/language_codes.h"
+#include "client/http/track_validator.h"
+#include "client/platform/sim/sim_hardware_info.h"
 #include "client/ui/app_controller.h"
+#include "client/ui/hardware_report.h"
 #include "client/ui/blur_interface.h"
 #include "client/ui/discovered_apps_model.h"
 #include "tests/client/support/event_loop.h"
@@ -385,6 +388,44 @@ TEST_F(AppControllerTest, BoostedPingsAreWrittenToTheDiscoveredApps) {
   EXPECT_EQ(log.writer->count(LogLevel::Debug,
                               "[AppController] Boosted ping for app One: best FS = none, ping = 0"),
             1u);
+}
+
+TEST(HardwareReport, TheMachinesFactsBesideTheWindowSettings) {
+  SimHardwareInfo known;
+  known.cpu = QStringLiteral("  Simulated CPU @ 3.00GHz ");
+  SimHardwareInfo unknown;
+  unknown.cpu.clear();
+  unknown.gpu.clear();
+  unknown.gpu_memory = 0;
+  unknown.memory_bytes = 0;
+  struct Case {
+    SimHardwareInfo* hardware;
+    QString cpu;
+    QString gpu;
+    uint vram_mb;
+    qulonglong ram_mb;
+  };
+  const Case cases[] = {
+      {&known, QStringLiteral("Simulated CPU @ 3.00GHz"), QStringLiteral("Simulated Display Adapter"),
+       2048, 8192},
+      {&unknown, QString(), QString(), 0, 0},
+  };
+  for (const Case& c : cases) {
+    const QVariantMap report =
+        hardware_report(*c.hardware, QStringLiteral("max"), QStringLiteral("1920x1080"),
+                        QStringLiteral("1.25"));
+    EXPECT_EQ(report.value("window_size_mode").toString(), "max");
+    EXPECT_EQ(report.value("screen_resolution").toString(), "1920x1080");
+    EXPECT_EQ(report.value("device_pixel_ratio").toString(), "1.25");
+    EXPECT_EQ(report.value("cpu_model").toString(), c.cpu);
+    EXPECT_EQ(report.value("gpu_model").toString(), c.gpu);
+    EXPECT_EQ(report.value("gpu_vram_mb").toUInt(), c.vram_mb);
+    EXPECT_EQ(report.value("ram_total_mb").toULongLong(), c.ram_mb);
+    EXPECT_EQ(report.value("os_language").toString(), QLocale::system().name());
+    EXPECT_TRUE(report.contains("disk_free_mb"));
+    // The usage event takes the report as it is.
+    EXPECT_TRUE(validateTrackProperties(TrackReasons::APP_HARDWARE_INFO_SUBMIT, report).has_value());
+  }
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ class FakeUiHost : public AppControllerHost {
   }
   quintptr mainWindowHandle() const override { return 0; }
   std::function<void(const ScanReport&)> installedAppsScan() const override { return scan; }
+  HardwareInfo* hardwareInfo() const override { return hardware; }
 
   std::vector<std::shared_ptr<Connection>> liveConnections() const override { return live; }
   std::shared_ptr<Connection> connectionById(int id) const override {
@@ -152,6 +153,7 @@ class FakeUiHost : public AppControllerHost {
 
   RemoteSurveys* surveys = nullptr;
   NetworkInterfacesModel* interfaces = nullptr;
+  HardwareInfo* hardware = nullptr;
   int community_servers = 0;
   QAbstractItemModel* community_model = nullptr;
   bool overlay = false;
