@@ -13,6 +13,19 @@ Answer typed_answer(int status, std::string body, const char* content_type) {
   return answer;
 }
 
+std::string query_value(const std::string& query, const std::string& key) {
+  size_t start = 0;
+  while (start <= query.size()) {
+    size_t end = query.find('&', start);
+    if (end == std::string::npos) end = query.size();
+    const std::string pair = query.substr(start, end - start);
+    const size_t eq = pair.find('=');
+    if (pair.substr(0, eq) == key) return eq == std::string::npos ? "" : pair.substr(eq + 1);
+    start = end + 1;
+  }
+  return {};
+}
+
 std::string serialize_answer(const Answer& answer) {
   std::string out = "HTTP/1.1 " + std::to_string(answer.status) + " ";
   out += std::string(

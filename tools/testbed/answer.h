@@ -55,6 +55,9 @@ struct Answer {
 // An answer with `body` and its Content-Type: text/plain, application/json, or (status 200)
 // application/octet-stream.
 Answer typed_answer(int status, std::string body, const char* content_type);
+// The value of `key` in a query string ("a=1&b=2"), as it stands (not decoded); empty when absent.
+std::string query_value(const std::string& query, const std::string& key);
+
 inline Answer text_answer(int status, std::string body) {
   return typed_answer(status, std::move(body), "text/plain");
 }

@@ -10,18 +10,7 @@ constexpr char kPrefix[] = "picture/";
 
 std::string query_of(const std::string& target, const std::string& key) {
   const size_t question = target.find('?');
-  if (question == std::string::npos) return {};
-  const std::string query = target.substr(question + 1);
-  size_t start = 0;
-  while (start <= query.size()) {
-    size_t end = query.find('&', start);
-    if (end == std::string::npos) end = query.size();
-    const std::string pair = query.substr(start, end - start);
-    const size_t eq = pair.find('=');
-    if (pair.substr(0, eq) == key) return eq == std::string::npos ? "" : pair.substr(eq + 1);
-    start = end + 1;
-  }
-  return {};
+  return question == std::string::npos ? std::string() : query_value(target.substr(question + 1), key);
 }
 
 }  // namespace

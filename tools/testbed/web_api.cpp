@@ -101,19 +101,6 @@ std::string header_value(const Exchange& exchange, const char* name) {
   return {};
 }
 
-std::string query_value(const std::string& query, const std::string& key) {
-  size_t start = 0;
-  while (start <= query.size()) {
-    size_t end = query.find('&', start);
-    if (end == std::string::npos) end = query.size();
-    const std::string pair = query.substr(start, end - start);
-    const size_t eq = pair.find('=');
-    if (pair.substr(0, eq) == key) return eq == std::string::npos ? "" : pair.substr(eq + 1);
-    start = end + 1;
-  }
-  return {};
-}
-
 }  // namespace
 
 WebApi::WebApi(Dataset dataset, const RsaKeyPair& key_pair, std::string record_path)

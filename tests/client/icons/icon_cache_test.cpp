@@ -30,6 +30,15 @@ class IconCacheTest : public ::testing::Test, public icons_test::IconsFixture {
   static size_t starts(RecordingWriter& log, const QString& url) {
     return log.count(LogLevel::Debug, "[IconCache] Download: " + url.toStdString() + "...");
   }
+  // Apps 1..count, each with its own served picture named `prefix`-id, answered with `query`.
+  static InitialData served_apps(const std::string& prefix, int32_t count, const QString& query) {
+    InitialData data;
+    for (int32_t id = 1; id <= count; ++id) {
+      data.apps.push_back(app_with_icon(
+          id, serve_picture(prefix + "-" + std::to_string(id), png(4), query), QStringLiteral("m")));
+    }
+    return data;
+  }
   QString stored_path(int32_t app) {
     auto database = storage.database.lock();
     QSqlQuery query(*database);
@@ -87,13 +96,7 @@ TEST_F(IconCacheTest, IconsAreDownloadedOnceAndReusedWhileUrlAndMd5Match) {
 
 TEST_F(IconCacheTest, TenDownloadsRunAndTheMostRecentlyAskedForStartsNext) {
   ScopedCapturedLog log;
-  const QByteArray bytes = png(8);
-  InitialData data;
-  for (int32_t id = 1; id <= 15; ++id) {
-    data.apps.push_back(app_with_icon(
-        id, serve_picture("slots-" + std::to_string(id), bytes, QStringLiteral("delay=300")),
-        QStringLiteral("m")));
-  }
+  const InitialData data = served_apps("slots", 15, QStringLiteral("delay=300"));
   auto cache = session();
   cache->update_icons(data);
   EXPECT_EQ(cache->running_count(), IconCache::kMaxDownloads);
@@ -188,12 +191,7 @@ TEST_F(IconCacheTest, ACorruptFileIsDeletedAndFetchedOnceMoreInTheSession) {
 
 TEST_F(IconCacheTest, CancelAtCloseDropsTheQueueAndEndsTheRunningDownloads) {
   ScopedCapturedLog log;
-  InitialData data;
-  for (int32_t id = 1; id <= 14; ++id) {
-    data.apps.push_back(app_with_icon(
-        id, serve_picture("cancel-" + std::to_string(id), png(4), QStringLiteral("delay=20000")),
-        QStringLiteral("m")));
-  }
+  const InitialData data = served_apps("cancel", 14, QStringLiteral("delay=20000"));
   auto cache = session();
   cache->update_icons(data);
   ASSERT_EQ(cache->queued_count(), 4);
@@ -210,12 +208,7 @@ TEST_F(IconCacheTest, CancelAtCloseDropsTheQueueAndEndsTheRunningDownloads) {
 }
 
 TEST_F(IconCacheTest, WhileClosingACompletionStartsNoQueuedDownload) {
-  InitialData data;
-  for (int32_t id = 1; id <= 11; ++id) {
-    data.apps.push_back(app_with_icon(
-        id, serve_picture("closing-" + std::to_string(id), png(4), QStringLiteral("delay=200")),
-        QStringLiteral("m")));
-  }
+  const InitialData data = served_apps("closing", 11, QStringLiteral("delay=200"));
   auto cache = session();
   cache->update_icons(data);
   ASSERT_EQ(cache->queued_count(), 1);
