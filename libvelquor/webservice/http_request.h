@@ -1,9 +1,11 @@
 #pragma once
 
 #include <boost/beast/http/field.hpp>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "libvelquor/export.h"
@@ -30,6 +32,8 @@ class VELQUOR_API HttpRequest {
   Method method;
   // Time-out of each network step of the request.
   VELQUOR_SECONDS timeout{10};
+  // When set, the time-out of each network step instead of `timeout` (finer than whole seconds).
+  std::optional<std::chrono::nanoseconds> step_timeout;
   // Absolute path with an optional query; must not be empty.
   std::string target;
   // Empty: no body and no Content-Length.

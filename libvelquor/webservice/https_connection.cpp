@@ -65,6 +65,7 @@ struct HttpsConnection::Impl {
   ssl::context tls_context;
   beast::ssl_stream<beast::tcp_stream> stream;
   uint64_t max_body_size = kDefaultMaxBodySize;
+  RequestStep failed_step = RequestStep::none;
   // The host given to connect: the TLS server name and the Host field.
   std::string server_name;
 
@@ -78,11 +79,18 @@ HttpsConnection::~HttpsConnection() = default;
 
 bool HttpsConnection::connected() const { return impl->connected; }
 bool HttpsConnection::tls_established() const { return impl->tls_established; }
+HttpsConnection::RequestStep HttpsConnection::failed_step() const { return impl->failed_step; }
 uint64_t HttpsConnection::max_body_size() const { return impl->max_body_size; }
 void HttpsConnection::set_max_body_size(uint64_t size) { impl->max_body_size = size; }
 
 asio::awaitable<Error> HttpsConnection::connect(const char* host, unsigned short port,
                                                 VELQUOR_SECONDS timeout,
+                                                const BorrowedStopFlag& stop_flag) {
+  return connect(host, port, to_duration(timeout), stop_flag);
+}
+
+asio::awaitable<Error> HttpsConnection::connect(const char* host, unsigned short port,
+                                                std::chrono::nanoseconds step_timeout,
                                                 const BorrowedStopFlag& stop_flag) {
   Impl& c = *impl;
   log_debug_line("Look up domain name...");
@@ -94,7 +102,7 @@ asio::awaitable<Error> HttpsConnection::connect(const char* host, unsigned short
   if (stop_flag.is_stop_requested()) co_return Error::fixed("Stopped.");
 
   log_debug_line("Establish TCP connection...");
-  c.tcp().expires_after(to_duration(timeout));
+  c.tcp().expires_after(step_timeout);
   auto [connect_error, endpoint] = co_await c.tcp().async_connect(addresses, kUseTuple);
   if (connect_error)
     co_return Error("Cannot connect to {}:{}: {}", host, port, connect_error.message());
@@ -111,7 +119,7 @@ asio::awaitable<Error> HttpsConnection::connect(const char* host, unsigned short
   }
   c.server_name = host;
 
-  c.tcp().expires_after(to_duration(timeout));
+  c.tcp().expires_after(step_timeout);
   auto [handshake_error] = co_await c.stream.async_handshake(ssl::stream_base::client, kUseTuple);
   if (handshake_error) {
     co_return Error("Cannot perform SSL-handshake with {} : {}", host, handshake_error.message());
@@ -125,6 +133,7 @@ asio::awaitable<Error> HttpsConnection::send_request(
     const std::shared_ptr<HttpRequest>& request, VELQUOR_HTTP_CODE& http_code, std::string& body,
     const BorrowedStopFlag& stop_flag, std::map<std::string, std::string>* response_headers) {
   Impl& c = *impl;
+  c.failed_step = RequestStep::none;
   const HttpRequest& r = *request;
   if (r.target.empty()) co_return Error::fixed("HTTP path is not defined");
   log_debug_fmt("Send HTTPS request: {}", r.target);
@@ -141,10 +150,13 @@ asio::awaitable<Error> HttpsConnection::send_request(
   for (const auto& [field, value] : r.headers) message.insert(field, value);
   if (!r.browser_pragma.empty()) message.insert("browser-pragma", r.browser_pragma);
 
-  const auto step_timeout = to_duration(r.timeout);
+  const auto step_timeout = r.step_timeout ? *r.step_timeout : to_duration(r.timeout);
   c.tcp().expires_after(step_timeout);
   auto [write_error, written] = co_await http::async_write(c.stream, message, kUseTuple);
-  if (write_error) co_return Error("Cannot write HTTP-request: {}", write_error.message());
+  if (write_error) {
+    c.failed_step = RequestStep::send;
+    co_return Error("Cannot write HTTP-request: {}", write_error.message());
+  }
 
   beast::flat_buffer buffer;
   http::response_parser<http::buffer_body> parser;
@@ -153,7 +165,10 @@ asio::awaitable<Error> HttpsConnection::send_request(
   c.tcp().expires_after(step_timeout);
   auto [header_error, header_bytes] =
       co_await http::async_read_header(c.stream, buffer, parser, kUseTuple);
-  if (header_error) co_return Error("Cannot receive HTTP header: {}", header_error.message());
+  if (header_error) {
+    c.failed_step = RequestStep::receive;
+    co_return Error("Cannot receive HTTP header: {}", header_error.message());
+  }
 
   const auto& response = parser.get();
   http_code.code = static_cast<int32_t>(response.result_int());
@@ -209,6 +224,7 @@ asio::awaitable<Error> HttpsConnection::send_request(
         } else {
           body.resize(static_cast<size_t>(total) + offered - target.size);
         }
+        c.failed_step = RequestStep::receive;
         co_return Error("{} (on receiving data)", read_error.message());
       }
       const size_t received = offered - target.size;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/asio/awaitable.hpp>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,12 +34,21 @@ class VELQUOR_API HttpsConnection {
   // the system's trusted roots and the certificate against `host`.
   boost::asio::awaitable<Error> connect(const char* host, unsigned short port,
                                         VELQUOR_SECONDS timeout, const BorrowedStopFlag& stop_flag);
+  // The same with a time-out finer than whole seconds for each of the TCP and TLS steps.
+  boost::asio::awaitable<Error> connect(const char* host, unsigned short port,
+                                        std::chrono::nanoseconds step_timeout,
+                                        const BorrowedStopFlag& stop_flag);
 
   // Sends one request and reads the whole response. `response_headers` may be null.
   boost::asio::awaitable<Error> send_request(const std::shared_ptr<HttpRequest>& request,
                                              VELQUOR_HTTP_CODE& http_code, std::string& body,
                                              const BorrowedStopFlag& stop_flag,
                                              std::map<std::string, std::string>* response_headers);
+
+  // Which step of the last send_request failed: sending the request or receiving the response
+  // (none after a success or a failure before the exchange).
+  enum class RequestStep { none, send, receive };
+  RequestStep failed_step() const;
 
   // TLS shutdown (1 s at most, result ignored) and TCP shutdown in both directions.
   boost::asio::awaitable<void> close();

@@ -4,12 +4,7 @@
 #include <algorithm>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
 #include <boost/numeric/conversion/cast.hpp>
 #include <exception>
 #include <limits>
@@ -21,10 +16,6 @@
 namespace libvelquor {
 
 namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = boost::beast::http;
-namespace ssl = boost::asio::ssl;
-using tcp = boost::asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -294,88 +285,48 @@ asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>> WebServic
 
 namespace {
 
-// One endpoint of the synchronous ping, on the caller's private I/O context.
-asio::awaitable<void> ping_endpoint(std::shared_ptr<WebServiceEndpoint> endpoint,
+// One endpoint of the synchronous ping, on the caller's private I/O context: the whole request
+// (resolve, TCP, TLS, HTTP) through a connection of its own, each network step within
+// `step_timeout`; the connection is closed whatever the outcome.
+asio::awaitable<void> ping_endpoint(asio::io_context& context,
+                                    std::shared_ptr<WebServiceEndpoint> endpoint,
                                     std::chrono::nanoseconds step_timeout) {
   const std::string& host = endpoint->host;
   const uint16_t port = endpoint->port;
   const auto start = Clock::now();
-  const auto executor = co_await asio::this_coro::executor;
-
-  tcp::resolver resolver(executor);
-  auto [resolve_error, addresses] =
-      co_await resolver.async_resolve(host, std::to_string(port), kUseTuple);
-  if (resolve_error) {
-    log_error_fmt("Cannot resolve {}:{}: {}", host, port, resolve_error.message());
+  HttpsConnection connection(context);
+  const BorrowedStopFlag never_stopped;
+  Error error = co_await connection.connect(host.c_str(), port, step_timeout, never_stopped);
+  if (error) {
+    log_error_fmt("{}", error);
+    co_await connection.close();
     co_return;
   }
-
-  ssl::context context(ssl::context::tls);
-  context.set_options(ssl::context::default_workarounds | ssl::context::no_compression);
-  context.set_default_verify_paths();
-  context.set_verify_mode(ssl::verify_peer);
-  beast::ssl_stream<beast::tcp_stream> stream(executor, context);
-  auto& tcp_stream = beast::get_lowest_layer(stream);
-
-  tcp_stream.expires_after(step_timeout);
-  auto [connect_error, connected] = co_await tcp_stream.async_connect(addresses, kUseTuple);
-  if (connect_error) {
-    log_error_fmt("Cannot connect to {}:{}: {}", host, port, connect_error.message());
-    co_return;
-  }
-  if (!SSL_set_tlsext_host_name(stream.native_handle(), host.c_str()) ||
-      !SSL_set1_host(stream.native_handle(), host.c_str())) {
-    const unsigned long code = ERR_get_error();
-    char text[256] = "unknown error";
-    if (code != 0) ERR_error_string_n(code, text, sizeof(text));
-    ERR_clear_error();
-    log_error_fmt("Cannot set hostname {} in SSL-context: {}", host, text);
-    co_return;
-  }
-  tcp_stream.expires_after(step_timeout);
-  auto [handshake_error] = co_await stream.async_handshake(ssl::stream_base::client, kUseTuple);
-  if (handshake_error) {
-    log_error_fmt("Cannot perform SSL-handshake with {} : {}", host, handshake_error.message());
-    co_return;
-  }
-
-  co_await [&]() -> asio::awaitable<void> {
-    http::request<http::empty_body> request(http::verb::get, kPingTarget, 11);
-    request.set(http::field::host, host);
-    request.set(http::field::user_agent, "Boost.Beast/356");
-    tcp_stream.expires_after(step_timeout);
-    auto [write_error, written] = co_await http::async_write(stream, request, kUseTuple);
-    if (write_error) {
-      log_error_fmt("Cannot send HTTP-request to {} : {}", host, write_error.message());
-      co_return;
-    }
-    const auto payload_start = Clock::now();
-    beast::flat_buffer buffer;
-    http::response<http::string_body> response;
-    tcp_stream.expires_after(step_timeout);
-    auto [read_error, read] = co_await http::async_read(stream, buffer, response, kUseTuple);
-    if (read_error) {
-      log_error_fmt("Cannot receive HTTP-response from {} : {}", host, read_error.message());
-      co_return;
-    }
-    const auto payload_end = Clock::now();
-    if (response.result_int() != 200) {
-      log_error_fmt("{} replied with code HTTP {}", host, response.result_int());
-      co_return;
-    }
-    if (response.body() != kPongText) {
-      log_error_fmt("Respose from {} is not a pong", host);
-      co_return;
-    }
+  auto request = std::make_shared<HttpRequest>(HttpRequest::GET, kPingTarget);
+  request->step_timeout = step_timeout;
+  VELQUOR_HTTP_CODE code{0};
+  std::string body;
+  const auto payload_start = Clock::now();
+  error = co_await connection.send_request(request, code, body, never_stopped, nullptr);
+  const auto payload_end = Clock::now();
+  if (error && connection.failed_step() == HttpsConnection::RequestStep::send) {
+    log_error_fmt("Cannot send HTTP-request to {} : {}", host, error);
+  } else if (error && connection.failed_step() == HttpsConnection::RequestStep::receive) {
+    log_error_fmt("Cannot receive HTTP-response from {} : {}", host, error);
+  } else if (error) {
+    log_error_fmt("Cannot ping {}: {}", host, error);
+  } else if (code.code != 200) {
+    log_error_fmt("{} replied with code HTTP {}", host, code.code);
+  } else if (body != kPongText) {
+    log_error_fmt("Respose from {} is not a pong", host);
+  } else {
     const int32_t payload_ms = saturated_ms(payload_end - payload_start);
     const int32_t total_ms = saturated_ms(Clock::now() - start);
     endpoint->ping_ms = total_ms;
     log_debug_fmt("Ping to {} is {} (payload) and {} (total, used for selection) ms.", host,
                   payload_ms, total_ms);
-  }();
-
-  tcp_stream.expires_after(std::chrono::seconds(1));
-  co_await stream.async_shutdown(kUseTuple);
+  }
+  co_await connection.close();
 }
 
 }  // namespace
@@ -384,7 +335,7 @@ WebServiceEndpoints WebService::ping_webservices_and_sort_by_ping__threadsafe() 
   WebServiceEndpoints list = get_endpoints__threadsafe();
   asio::io_context context;
   for (const auto& endpoint : list) {
-    asio::co_spawn(context, ping_endpoint(endpoint, sync_ping_step_timeout_),
+    asio::co_spawn(context, ping_endpoint(context, endpoint, sync_ping_step_timeout_),
                    [host = endpoint->host](std::exception_ptr exception) {
                      if (!exception) return;
                      try {

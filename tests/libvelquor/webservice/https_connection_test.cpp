@@ -189,6 +189,7 @@ TEST_F(HttpsConnectionTest, RefusesOversizedAnswers) {
     if (*c.fault) testbed_->add_fault(c.fault);
     Fetched answer = get(c.target);
     ASSERT_TRUE(answer.error);
+    EXPECT_EQ(connection_->failed_step(), HttpsConnection::RequestStep::receive);
     if (*c.prefix) {
       EXPECT_TRUE(starts_with(answer.error.message(), c.prefix)) << answer.error.message();
     } else {
@@ -252,6 +253,25 @@ TEST_F(HttpsConnectionTest, StepOverItsTimeOutFails) {
   EXPECT_TRUE(starts_with(answer.error.message(), "Cannot receive HTTP header: "))
       << answer.error.message();
   EXPECT_NE(std::string(answer.error.message()).find("timeout"), std::string::npos);
+  EXPECT_EQ(connection_->failed_step(), HttpsConnection::RequestStep::receive);
+
+  // A time-out finer than whole seconds holds instead of the seconds one.
+  connection_ = std::make_unique<HttpsConnection>(context_);
+  ASSERT_FALSE(connect());
+  testbed_->add_fault(R"({"kind":"delay","ms":1500})");
+  request->timeout = VELQUOR_SECONDS{30};
+  request->step_timeout = std::chrono::milliseconds(300);
+  Fetched fine = fetch(request);
+  ASSERT_TRUE(fine.error);
+  EXPECT_TRUE(starts_with(fine.error.message(), "Cannot receive HTTP header: "))
+      << fine.error.message();
+
+  // The next request's outcome replaces the failed step.
+  testbed_->clear_faults();
+  connection_ = std::make_unique<HttpsConnection>(context_);
+  ASSERT_FALSE(connect());
+  ASSERT_FALSE(get("/7d3e09b1-c5a2-4f6e-8b13-0e9c72a5d4f6").error);
+  EXPECT_EQ(connection_->failed_step(), HttpsConnection::RequestStep::none);
 }
 
 TEST_F(HttpsConnectionTest, RefusesWrongHostName) {
