@@ -10,6 +10,41 @@ namespace asio = boost::asio;
 using boost::system::error_code;
 using State = BridgePeer::State;
 
+namespace {
+
+void count_fault(PeerCounters& counters, FaultAction action) {
+  switch (action) {
+    case FaultAction::drop:
+      ++counters.dropped;
+      break;
+    case FaultAction::delay:
+      ++counters.delayed;
+      break;
+    case FaultAction::hold:
+      ++counters.reordered;
+      break;
+    case FaultAction::duplicate:
+      ++counters.duplicated;
+      break;
+    case FaultAction::pass:
+      break;
+  }
+}
+
+}  // namespace
+
+// Runs `work` under the lock once `delay` has passed, unless the peer has stopped by then. The
+// state outlives the timer: the handler holds it.
+template <typename Work>
+void State::later(std::chrono::milliseconds delay, Work work) {
+  auto timer = std::make_shared<asio::steady_timer>(io, delay);
+  timer->async_wait([self = shared_from_this(), timer, work = std::move(work)](
+                        error_code error) mutable {
+    std::lock_guard lock(self->mutex);
+    if (!error && !self->stopped) work();
+  });
+}
+
 const BridgeFaults& State::faults_for(const Connection& connection) const {
   static const std::optional<BridgeFaults> none;
   return injection.faults_for(connection.bridge,
@@ -30,26 +65,20 @@ void State::send_faulted(const std::shared_ptr<Connection>& connection, Packet b
     return;
   }
   const BridgeFaults& faults = faults_for(*connection);
-  switch (injection.draw(bridge, faults, FaultDirection::downstream, !connection->held_down)) {
+  const FaultAction action =
+      injection.draw(bridge, faults, FaultDirection::downstream, !connection->held_down);
+  count_fault(counters, action);
+  switch (action) {
     case FaultAction::drop:
-      ++counters.dropped;
       return;
-    case FaultAction::delay: {
-      ++counters.delayed;
-      auto timer = std::make_shared<asio::steady_timer>(io, faults.delay);
-      timer->async_wait([self = shared_from_this(), timer, connection, bytes = std::move(bytes),
-                         message](error_code error) mutable {
-        std::lock_guard lock(self->mutex);
-        if (!error && !self->stopped) self->raw_send(connection, std::move(bytes), message);
+    case FaultAction::delay:
+      return later(faults.delay, [this, connection, bytes = std::move(bytes), message]() mutable {
+        raw_send(connection, std::move(bytes), message);
       });
-      return;
-    }
     case FaultAction::hold:
-      ++counters.reordered;
       connection->held_down = Held{std::move(bytes), message, PeerClock::now()};
       return;
     case FaultAction::duplicate:
-      ++counters.duplicated;
       raw_send(connection, bytes, message);
       break;
     case FaultAction::pass:
@@ -75,27 +104,20 @@ void State::receive_faulted(const std::shared_ptr<Connection>& connection,
     const bridge_codec::ByteSpan bytes = packet.bytes();
     return peer_protocol::share(bridge_codec::Bytes(bytes.begin(), bytes.end()));
   };
-  switch (injection.draw(bridge, faults, FaultDirection::upstream, !connection->held_up)) {
+  const FaultAction action =
+      injection.draw(bridge, faults, FaultDirection::upstream, !connection->held_up);
+  count_fault(counters, action);
+  switch (action) {
     case FaultAction::drop:
-      ++counters.dropped;
       return;
-    case FaultAction::delay: {
-      ++counters.delayed;
-      auto timer = std::make_shared<asio::steady_timer>(io, faults.delay);
-      timer->async_wait(
-          [self = shared_from_this(), timer, connection, bytes = copy()](error_code error) {
-            std::lock_guard lock(self->mutex);
-            if (error || self->stopped || connection->closed) return;
-            self->process_copy(connection, *bytes);
-          });
-      return;
-    }
+    case FaultAction::delay:
+      return later(faults.delay, [this, connection, bytes = copy()] {
+        process_copy(connection, *bytes);
+      });
     case FaultAction::hold:
-      ++counters.reordered;
       connection->held_up = Held{copy(), message, PeerClock::now()};
       return;
     case FaultAction::duplicate:
-      ++counters.duplicated;
       process(connection, packet);
       break;
     case FaultAction::pass:

@@ -211,6 +211,9 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   // A packet that handle_packet has checked, handled later from a copy.
   void process_copy(const std::shared_ptr<Connection>& connection,
                     const bridge_codec::Bytes& bytes);
+  // Runs `work` later under the lock (defined where used).
+  template <typename Work>
+  void later(std::chrono::milliseconds delay, Work work);
   // Held packets whose hold is over go on.
   void release_due(const std::shared_ptr<Connection>& connection, PeerClock::time_point now);
 
