@@ -687,7 +687,7 @@ void BM_TcpReceiveDrain(benchmark::State& state) {
       checksum +=
           pp::PacketBuffer::find_field(
               libvelquor::BufferView(buffer.data() + consumed, packet->size), pp::field_id::payload)
-              .size;
+              .size();
       consumed += packet->size;
       ++packets;
     }

@@ -119,7 +119,7 @@ void BM_ReadDataPackets(benchmark::State& state) {
       if (packet == nullptr) break;
       const BufferView view(receive.data(), packet->size);
       checksum += read_u64(PacketBuffer::find_field(view, field_id::packet_number));
-      checksum += PacketBuffer::find_field(view, field_id::payload).size;
+      checksum += PacketBuffer::find_field(view, field_id::payload).size();
       PacketBuffer::erase_front(receive, packet->size);
       ++packets;
     }
@@ -150,10 +150,10 @@ void BM_ReadDataPacketsInPlace(benchmark::State& state) {
       const auto result = PacketBuffer::extract_packet(rest);
       const auto* packet = std::get_if<PacketBuffer::CompletePacket>(&result);
       if (packet == nullptr) break;
-      const BufferView view(rest.data, packet->size);
+      const BufferView view(rest.data(), packet->size);
       checksum += read_u64(PacketBuffer::find_field(view, field_id::packet_number));
-      checksum += PacketBuffer::find_field(view, field_id::payload).size;
-      rest = rest.subview(packet->size);
+      checksum += PacketBuffer::find_field(view, field_id::payload).size();
+      rest = subview(rest, packet->size);
       ++packets;
     }
   }

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (packet == nullptr) break;
     auto& socket = use_first ? first : second;
     try {
-      pool->process_packet_from_bridge(socket, rest.subview(0, packet->size), *packet, env->clock);
+      pool->process_packet_from_bridge(socket, subview(rest, 0, packet->size), *packet, env->clock);
     } catch (const std::exception&) {
       // The receive paths log these and give the socket up.
     }

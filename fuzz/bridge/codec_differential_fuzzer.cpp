@@ -40,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const tb::Field& field : decoded.fields) {
       const BufferView value = PacketBuffer::find_field(view, field.id);
       const tb::Field* first = decoded.find(field.id);
-      if (!value.present() || value.size != first->value.size() ||
-          (value.size != 0 && std::memcmp(value.data, first->value.data(), value.size) != 0)) {
+      if (!is_present(value) || value.size() != first->value.size() ||
+          (value.size() != 0 &&
+           std::memcmp(value.data(), first->value.data(), value.size()) != 0)) {
         std::abort();
       }
     }

@@ -17,8 +17,9 @@ using namespace libvelquor;
 using namespace libvelquor::proxy_protocol;
 
 void check_inside(BufferView part, BufferView whole) {
-  if (!part.present()) return;
-  if (part.data < whole.data || part.data + part.size > whole.data + whole.size) std::abort();
+  if (!is_present(part)) return;
+  if (part.data() < whole.data() || part.data() + part.size() > whole.data() + whole.size())
+    std::abort();
 }
 
 void read_packet(BufferView packet, const PacketBuffer::CompletePacket& complete) {
@@ -32,7 +33,8 @@ void read_packet(BufferView packet, const PacketBuffer::CompletePacket& complete
       check_inside(value, packet);
       // The one-pass field table must agree with the lookup by id.
       const BufferView same = fields.get(id);
-      if (same.present() != value.present() || same.data != value.data || same.size != value.size) {
+      if (is_present(same) != is_present(value) || same.data() != value.data() ||
+          same.size() != value.size()) {
         std::abort();
       }
       sum += read_u64(value) + read_u32(value) + read_u16(value);
@@ -45,7 +47,7 @@ void read_packet(BufferView packet, const PacketBuffer::CompletePacket& complete
     check_inside(typed.payload, packet);
     if (typed.type == message_code::error) {
       for_each_error_text(typed.payload, [&](std::string_view text) {
-        check_inside(BufferView(text.data(), text.size()), typed.payload);
+        check_inside(byte_view(text.data(), text.size()), typed.payload);
       });
     }
   } catch (const ProtobufFormatError&) {
@@ -67,14 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   Buffer receive(64);
   const std::size_t split = size == 0 ? 0 : data[0] % (size + 1);
   for (const BufferView chunk : {BufferView(data, split), BufferView(data + split, size - split)}) {
-    receive.append(chunk.data, chunk.size);
+    receive.append(chunk.data(), chunk.size());
     for (;;) {
       const BufferView pending(receive.data(), receive.size());
       const auto result = PacketBuffer::extract_packet(pending);
       const auto* complete = std::get_if<PacketBuffer::CompletePacket>(&result);
       if (complete == nullptr) break;
-      if (complete->size == 0 || complete->size > pending.size) std::abort();
-      read_packet(BufferView(pending.data, complete->size), *complete);
+      if (complete->size == 0 || complete->size > pending.size()) std::abort();
+      read_packet(BufferView(pending.data(), complete->size), *complete);
       PacketBuffer::erase_front(receive, complete->size);
     }
     if (std::holds_alternative<PacketBuffer::Invalid>(

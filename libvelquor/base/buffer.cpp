@@ -14,7 +14,7 @@ Buffer Buffer::borrow(uint8_t* data, std::size_t size, std::size_t capacity) noe
   buffer.data_ = data;
   buffer.size_ = size <= capacity ? size : capacity;
   buffer.capacity_ = capacity;
-  buffer.owns_ = false;
+  buffer.memory_ = Memory::borrowed;
   return buffer;
 }
 
@@ -22,21 +22,36 @@ Buffer::Buffer(Buffer&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
       capacity_(std::exchange(other.capacity_, 0)),
-      owns_(std::exchange(other.owns_, true)) {}
+      memory_(std::exchange(other.memory_, Memory::owned)) {}
 
 Buffer& Buffer::operator=(Buffer&& other) noexcept {
   if (this != &other) {
-    if (owns_) std::free(data_);
+    release();
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
     capacity_ = std::exchange(other.capacity_, 0);
-    owns_ = std::exchange(other.owns_, true);
+    memory_ = std::exchange(other.memory_, Memory::owned);
   }
   return *this;
 }
 
-Buffer::~Buffer() {
-  if (owns_) std::free(data_);
+Buffer::~Buffer() { release(); }
+
+void Buffer::release() noexcept {
+  if (memory_ == Memory::owned) std::free(data_);
+}
+
+Buffer Buffer::clone() const {
+  Buffer copy(size_);
+  copy.append(data_, size_);
+  return copy;
+}
+
+void Buffer::use_storage(uint8_t* storage, std::size_t capacity) noexcept {
+  if (data_ != nullptr || size_ != 0) return;
+  data_ = storage;
+  capacity_ = capacity;
+  memory_ = Memory::storage;
 }
 
 void Buffer::reserve(std::size_t capacity) {
@@ -49,10 +64,25 @@ void Buffer::reserve(std::size_t capacity) {
 
 void Buffer::reserve_exact(std::size_t capacity) {
   if (capacity <= capacity_) return;
-  if (!owns_) throw std::logic_error("The buffer does not own data");
-  void* grown = std::realloc(data_, capacity);
-  if (grown == nullptr) throw std::bad_alloc();
-  data_ = static_cast<uint8_t*>(grown);
+  switch (memory_) {
+    case Memory::borrowed:
+      throw std::logic_error("The buffer does not own data");
+    case Memory::storage: {
+      // Leaves the outside storage for memory of its own, bytes and all.
+      auto* grown = static_cast<uint8_t*>(std::malloc(capacity));
+      if (grown == nullptr) throw std::bad_alloc();
+      if (size_ != 0) std::memcpy(grown, data_, size_);
+      data_ = grown;
+      memory_ = Memory::owned;
+      break;
+    }
+    case Memory::owned: {
+      void* grown = std::realloc(data_, capacity);
+      if (grown == nullptr) throw std::bad_alloc();
+      data_ = static_cast<uint8_t*>(grown);
+      break;
+    }
+  }
   capacity_ = capacity;
 }
 

@@ -18,7 +18,6 @@
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/community_server.h"
 #include "libvelquor/network_map/final_server.h"
-#include "libvelquor/wire/packet_vector_writer.h"
 #include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor {
@@ -167,7 +166,7 @@ std::shared_ptr<OutboundPacket> BridgePool::make_shared_outbound_packet(uint32_t
   auto packet = make_outbound_packet(reserve);
   packet->created_at = time;
   // Every byte up to the writer's size is written below; the rest is cut off by the caller.
-  packet->bytes.resize_for_overwrite(reserve);
+  packet->bytes.resize(reserve);
   auto writer = pp::PacketBufferWriter::borrow(packet->bytes.data(), reserve);
   try {
     writer.add_uint_field(pp::field_id::message_id, message_code);
@@ -228,7 +227,7 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
   }
   const pp::PacketFields fields = pp::PacketFields::parse(view);
   const BufferView message_id = fields.get(pp::field_id::message_id);
-  if (!message_id.present()) {
+  if (!is_present(message_id)) {
     log_warning_fmt("[BridgePool #{}] No message ID found in packet from socket {}", id.value(),
                     static_cast<const void*>(socket.get()));
     return;
@@ -360,13 +359,12 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
   auto info =
       make_shared_outbound_packet(pp::message_code::process_information,
                                   name.size() + pp::kReserveProcessInformationOverhead, now());
-  pp::PacketVectorWriter writer(info->bytes);
+  pp::PacketWriter writer(info->bytes);
   writer.add_uint_field(pp::field_id::app_id, app ? static_cast<uint32_t>(app->id.value()) : 0);
   if (community_server) {
     writer.add_uint_field(pp::field_id::community_server_id, community_server->id.value());
   }
-  writer.add_field_header(pp::field_id::process_name, name.size());
-  info->bytes.insert(info->bytes.end(), name.begin(), name.end());
+  writer.add_string_field(pp::field_id::process_name, name);
   writer.add_uint_field(pp::field_id::process_id, process_information->pid);
   socket->enqueue(std::move(info));
   socket->activate_sender();

@@ -15,6 +15,7 @@
 #include <boost/asio/awaitable.hpp>
 
 #include "libvelquor/base/borrow_cell.h"
+#include "libvelquor/base/buffer.h"
 #include "libvelquor/base/error.h"
 #include "libvelquor/base/ids.h"
 #include "libvelquor/base/ping.h"
@@ -27,7 +28,6 @@
 #include "libvelquor/bridge/retransmission_requests.h"
 #include "libvelquor/bridge/socket_slots.h"
 #include "libvelquor/export.h"
-#include "libvelquor/wire/buffer_view.h"
 #include "libvelquor/wire/packet_buffer.h"
 #include "libvelquor/wire/packet_buffer_writer.h"
 

@@ -186,7 +186,7 @@ void BridgePool::on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
     const BufferView view(buffer.data(), buffer.size());
     const auto extracted = pp::PacketBuffer::extract_packet(view);
     if (const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted)) {
-      process_packet_from_bridge(socket, view.subview(0, packet->size), *packet, time);
+      process_packet_from_bridge(socket, subview(view, 0, packet->size), *packet, time);
     } else if (log_enabled()) {
       log_warning_fmt(
           "[BridgePool #{}] Received packet from UDP-socket {} is incomplete or/and corrupted",
@@ -209,7 +209,7 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
   const void* address = socket.get();
   const uint64_t number = pp::read_u64(fields.get(pp::field_id::packet_number));
   const BufferView payload = fields.get(pp::field_id::payload);
-  if (number != 0 && payload.size != 0) {
+  if (number != 0 && payload.size() != 0) {
     const uint64_t expected = downstream_order.next();
     // A number far beyond what can be outstanding is a broken or hostile peer: acting on it would
     // make loops and maps as large as the jump.
@@ -223,7 +223,7 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
     if (is_original_conn_tcp()) {
       DownstreamOrder::TcpArrival arrival;
       try {
-        arrival = downstream_order.arrive_tcp(number, payload.data, payload.size);
+        arrival = downstream_order.arrive_tcp(number, payload.data(), payload.size());
       } catch (const std::exception& exception) {
         return and_log_exception("Cannot save out-of-order TCP-packet", exception);
       }
@@ -234,8 +234,8 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
           break;
         case DownstreamOrder::TcpArrival::next:
           log_debug_fmt("[BridgePool #{}] Received new packet {} from BS via socket {} ({} bytes)",
-                        id.value(), number, address, payload.size);
-          process_payload_from_original_remote_peer(payload.data, payload.size, time);
+                        id.value(), number, address, payload.size());
+          process_payload_from_original_remote_peer(payload.data(), payload.size(), time);
           break;
         case DownstreamOrder::TcpArrival::waiting_already:
           log_debug_fmt(
@@ -278,18 +278,18 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
         case DownstreamOrder::UdpArrival::next:
           log_debug_fmt(
               "[BridgePool #{}] Received expected packet {} from BS via socket {} ({} bytes)",
-              id.value(), number, address, payload.size);
+              id.value(), number, address, payload.size());
           break;
         case DownstreamOrder::UdpArrival::ahead:
           log_debug_fmt(
               "[BridgePool #{}] Received out-of-order packet {} from BS via socket {} ({} bytes)",
-              id.value(), number, address, payload.size);
+              id.value(), number, address, payload.size());
           break;
         case DownstreamOrder::UdpArrival::late:
           log_debug_fmt(
               "[BridgePool #{}] Received missing packet {} from BS via socket {} ({} bytes), left "
               "{} missing packets",
-              id.value(), number, address, payload.size, downstream_order.skipped_count());
+              id.value(), number, address, payload.size(), downstream_order.skipped_count());
           break;
         case DownstreamOrder::UdpArrival::duplicate:
           log_debug_fmt("[BridgePool #{}] Received duplicate packet {} from BS via socket {}",
@@ -297,7 +297,7 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
           break;
       }
       if (arrival != DownstreamOrder::UdpArrival::duplicate) {
-        process_payload_from_original_remote_peer(payload.data, payload.size, time);
+        process_payload_from_original_remote_peer(payload.data(), payload.size(), time);
       }
     }
   }
@@ -318,7 +318,7 @@ int BridgePool::send_confirmation_if_needed(const std::shared_ptr<BridgePoolSock
                                             const pp::PacketFields& fields, uint64_t number,
                                             TimePoint time) {
   const BufferView need_confirmation = fields.get(pp::field_id::need_confirmation);
-  if (need_confirmation.size != 0 && need_confirmation[0] != 0 && !is_closed()) {
+  if (need_confirmation.size() != 0 && need_confirmation[0] != 0 && !is_closed()) {
     if (const int code = send_confirmation(socket, number, time); code != 0) {
       return and_log_error("Cannot send confirmation", code);
     }

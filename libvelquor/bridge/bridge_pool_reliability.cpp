@@ -25,7 +25,7 @@ constexpr std::chrono::seconds kLossAge{1};
 // Writes the fields after the common header of `packet`; the writer's failure text is logged by
 // the caller with its own wording.
 template <typename Write>
-int write_fields(PacketBytes& bytes, std::size_t reserve, std::size_t written, Write&& write) {
+int write_fields(Buffer& bytes, std::size_t reserve, std::size_t written, Write&& write) {
   auto writer = pp::PacketBufferWriter::borrow(bytes.data(), reserve);
   writer.resize(written);
   const int code = write(writer);
@@ -59,7 +59,7 @@ int BridgePool::send_confirmation(const std::shared_ptr<BridgePoolSocket>& socke
 int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
                                      const pp::PacketFields& fields, TimePoint time) {
   const BufferView field = fields.get(pp::field_id::confirmed_number);
-  if (!field.present()) return VELQUOR_E_INVALID_REMOTE_DATA;
+  if (!is_present(field)) return VELQUOR_E_INVALID_REMOTE_DATA;
   const uint64_t number = pp::read_u64(field);
   const bool found = outbound.confirm(
       number, socket.get(), time,
@@ -159,12 +159,12 @@ int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolS
                                                const pp::PacketFields& fields, TimePoint time) {
   if (outbound.unconfirmed() == 0) return 0;
   const BufferView first_field = fields.get(pp::field_id::first_expected_number);
-  if (!first_field.present()) {
+  if (!is_present(first_field)) {
     return and_log_error(socket, "First expected packet number not found",
                          VELQUOR_E_INCOMPLETE_PACKET);
   }
   const BufferView last_field = fields.get(pp::field_id::last_expected_number);
-  if (!last_field.present()) {
+  if (!is_present(last_field)) {
     return and_log_error(socket, "Last expected packet number not found",
                          VELQUOR_E_INCOMPLETE_PACKET);
   }
@@ -274,8 +274,8 @@ void BridgePool::set_need_confirmation_to_false_in_all_outbound_data_packets() {
                   packet->number.value_or(0));
     const BufferView view(packet->bytes.data(), packet->bytes.size());
     const BufferView field = pp::PacketBuffer::find_field(view, pp::field_id::need_confirmation);
-    if (field.size == 0) return;
-    packet->bytes[static_cast<std::size_t>(field.data - packet->bytes.data())] = 0;
+    if (field.size() == 0) return;
+    packet->bytes[static_cast<std::size_t>(field.data() - packet->bytes.data())] = 0;
   });
 }
 

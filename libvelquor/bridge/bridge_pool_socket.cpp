@@ -186,7 +186,7 @@ bool BridgePoolSocket::write_in_flight(boost::asio::ip::tcp::socket& socket,
   };
   advance();
   while (index < in_flight.size()) {
-    const PacketBytes& bytes = in_flight[index]->bytes;
+    const Buffer& bytes = in_flight[index]->bytes;
     in_flight_buffers[index] = boost::asio::const_buffer(bytes.data() + skip, bytes.size() - skip);
     const std::size_t written = socket.write_some(
         std::span<const boost::asio::const_buffer>(in_flight_buffers).subspan(index), error);
@@ -258,7 +258,7 @@ void BridgePoolSocket::take_batch(std::size_t max_packets) {
   release_batch();
   std::size_t bytes = 0;
   while (!send_queue.empty() && in_flight.size() < max_packets) {
-    const PacketBytes& next = send_queue.front()->bytes;
+    const Buffer& next = send_queue.front()->bytes;
     if (!in_flight.empty() && (bytes >= kMaxBatchBytes || next.size() > kMaxBatchBytes - bytes)) {
       break;
     }

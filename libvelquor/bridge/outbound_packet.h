@@ -8,7 +8,7 @@
 
 #include <boost/container/small_vector.hpp>
 
-#include "libvelquor/wire/packet_bytes.h"
+#include "libvelquor/base/buffer.h"
 
 namespace libvelquor {
 
@@ -27,7 +27,7 @@ struct Delivery {
 struct OutboundPacket {
   std::chrono::steady_clock::time_point created_at;
   std::optional<uint64_t> number;  // data packets only
-  PacketBytes bytes;
+  Buffer bytes;
   boost::container::small_vector<Delivery, 4> deliveries;
   bool queued = false;  // in the pool's outbound queue
 

@@ -68,7 +68,7 @@ asio::ip::address interface_address(const NetworkInterface* network_interface, u
 // A field value read as a little-endian number from its first four bytes at most.
 uint32_t read_uint(BufferView value) {
   uint32_t result = 0;
-  const std::size_t count = std::min<std::size_t>(value.size, 4);
+  const std::size_t count = std::min<std::size_t>(value.size(), 4);
   for (std::size_t i = 0; i < count; ++i) result |= static_cast<uint32_t>(value[i]) << (8 * i);
   return result;
 }
@@ -184,13 +184,13 @@ Error BridgePingerConnection::send_request(const BorrowedStopFlag& stop_flag) {
     const uint32_t number = next_bridge_ping_packet_number();
     Buffer buffer = Buffer::borrow(m_buffer.data(), 0, m_buffer.size());
     try {
-      proxy_protocol::PacketBufferWriter::add_uint_field(buffer, kFieldMessageType, kMessagePing);
+      proxy_protocol::PacketWriter(buffer).add_uint_field(kFieldMessageType, kMessagePing);
     } catch (const std::exception&) {
       cancel_timer();
       return Error::fixed("Cannot add message ID");
     }
     try {
-      proxy_protocol::PacketBufferWriter::add_uint_field(buffer, kFieldPacketNumber, number);
+      proxy_protocol::PacketWriter(buffer).add_uint_field(kFieldPacketNumber, number);
     } catch (const std::exception&) {
       cancel_timer();
       return Error::fixed("Cannot add packet number");
@@ -280,14 +280,14 @@ void BridgePingerConnection::on_received(const boost::system::error_code& error,
     if (m_expected_number != 0) {
       const BufferView reply(m_buffer.data(), size);
       const BufferView type = proxy_protocol::find_packet_field(reply, kFieldMessageType);
-      if (!type.present() || type.empty() || read_uint(type) != kMessagePong) {
+      if (!is_present(type) || type.empty() || read_uint(type) != kMessagePong) {
         printf_warning_line(
             ".. [Packet %u/%hhu] Response from bridge #%d using %s is not a pong with optional "
             "number",
             m_sequence, m_pinger->m_attempts, bridge.value(), protocol);
       } else {
         const BufferView number = proxy_protocol::find_packet_field(reply, kFieldPacketNumber);
-        if (!number.present()) {
+        if (!is_present(number)) {
           log_warning_line(
               "[BridgePinger] Response does not contain a number (out-of-dated server?)");
         } else if (read_uint(number) != m_expected_number) {

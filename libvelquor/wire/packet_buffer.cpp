@@ -56,19 +56,19 @@ std::size_t shift_down(uint8_t* data, std::size_t size, std::size_t packet_size)
 }  // namespace
 
 PacketBuffer::Extracted PacketBuffer::extract_packet(BufferView buffer) noexcept {
-  const std::size_t size = buffer.size;
-  if (size == 0 || buffer.data == nullptr) return NeedMoreData{};
-  switch (buffer.data[0]) {
+  const std::size_t size = buffer.size();
+  if (size == 0 || buffer.data() == nullptr) return NeedMoreData{};
+  switch (buffer.data()[0]) {
     case kFieldPacketFormat: {
       if (size < kFieldPacketHeaderSize) return NeedMoreData{};
-      const std::size_t total = kFieldPacketHeaderSize + field_area_length(buffer.data);
+      const std::size_t total = kFieldPacketHeaderSize + field_area_length(buffer.data());
       if (total <= size) return CompletePacket{kFieldPacketFormat, total, size - total};
       if (total <= kMaxPacketSize) return NeedMoreData{};
       return Invalid{};
     }
     case kTypedPacketFormat: {
       if (size < kTypedPacketHeaderSize) return NeedMoreData{};
-      const uint64_t total = kTypedPacketHeaderSize + uint64_t{big_endian_u32(buffer.data + 4)};
+      const uint64_t total = kTypedPacketHeaderSize + uint64_t{big_endian_u32(buffer.data() + 4)};
       // Checked before waiting: a declared size of up to 4 GiB must not be buffered.
       if (total > kMaxPacketSize) return Invalid{};
       if (size < total) return NeedMoreData{};
@@ -87,14 +87,14 @@ namespace {
 // area, at a field running past it, and at once for anything that is not a whole field packet.
 template <typename OnField>
 void walk_fields(BufferView packet, OnField&& on_field) noexcept {
-  if (packet.data == nullptr || packet.size < kFieldPacketHeaderSize ||
-      packet.data[0] != kFieldPacketFormat) {
+  if (packet.data() == nullptr || packet.size() < kFieldPacketHeaderSize ||
+      packet.data()[0] != kFieldPacketFormat) {
     return;
   }
-  const std::size_t area = field_area_length(packet.data);
-  if (area > packet.size - kFieldPacketHeaderSize) return;
+  const std::size_t area = field_area_length(packet.data());
+  if (area > packet.size() - kFieldPacketHeaderSize) return;
 
-  const uint8_t* cursor = packet.data + kFieldPacketHeaderSize;
+  const uint8_t* cursor = packet.data() + kFieldPacketHeaderSize;
   const uint8_t* const end = cursor + area;
   // Every step consumes at least the descriptor byte, so the walk ends within `area` steps.
   while (cursor < end) {
@@ -130,7 +130,7 @@ PacketFields PacketFields::parse(BufferView packet) noexcept {
   walk_fields(packet, [&](uint32_t id, BufferView value) {
     const int slot = slot_of(id);
     // Only the first occurrence counts, as for find_field().
-    if (slot >= 0 && !fields.values_[static_cast<std::size_t>(slot)].present()) {
+    if (slot >= 0 && !is_present(fields.values_[static_cast<std::size_t>(slot)])) {
       fields.values_[static_cast<std::size_t>(slot)] = value;
     }
     return false;
@@ -143,16 +143,16 @@ BufferView PacketFields::find_other(uint32_t field_id) const noexcept {
 }
 
 PacketBuffer::TypedPacket PacketBuffer::read_typed_packet(BufferView packet) {
-  if (packet.data == nullptr || packet.size < kTypedPacketHeaderSize) {
+  if (packet.data() == nullptr || packet.size() < kTypedPacketHeaderSize) {
     throw std::logic_error("Buffer is too short to contain a packet header");
   }
   TypedPacket typed;
-  typed.type = static_cast<uint16_t>(packet.data[2] << 8 | packet.data[3]);
-  const uint32_t payload_length = big_endian_u32(packet.data + 4);
-  if (packet.size - kTypedPacketHeaderSize < payload_length) {
+  typed.type = static_cast<uint16_t>(packet.data()[2] << 8 | packet.data()[3]);
+  const uint32_t payload_length = big_endian_u32(packet.data() + 4);
+  if (packet.size() - kTypedPacketHeaderSize < payload_length) {
     throw std::range_error("Buffer is too short to get specified message boundaries");
   }
-  typed.payload = BufferView(packet.data + kTypedPacketHeaderSize, payload_length);
+  typed.payload = BufferView(packet.data() + kTypedPacketHeaderSize, payload_length);
   return typed;
 }
 

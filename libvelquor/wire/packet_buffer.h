@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "libvelquor/base/buffer.h"
-#include "libvelquor/wire/buffer_view.h"
 #include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor::proxy_protocol {

@@ -89,30 +89,59 @@ void write_uint_field(Sink& sink, uint32_t field_id, uint64_t value) {
   write_field(sink, field_id, count, bytes, count);
 }
 
+// Room is made to exactly the size asked: writers reserve a packet's whole size up front.
 struct BufferSink {
   Buffer& buffer;
   std::size_t size() const noexcept { return buffer.size(); }
   const uint8_t* data() const noexcept { return buffer.data(); }
   uint8_t* make_room(std::size_t total) {
-    buffer.reserve(total);
+    buffer.reserve_exact(total);
     return buffer.data();
   }
+  // Within the room just made: never reallocates.
   void set_size(std::size_t total) { buffer.resize(total); }
 };
 
 }  // namespace
 
-struct WriterAccess {
-  PacketBufferWriter& writer;
-  std::size_t size() const noexcept { return writer.size(); }
-  const uint8_t* data() const noexcept { return writer.data(); }
-  uint8_t* make_room(std::size_t total) {
-    writer.reserve(total);
-    return writer.data();
-  }
-  // Within the room just made: never reallocates.
-  void set_size(std::size_t total) { writer.bytes_.resize(total); }
-};
+void PacketWriter::add_field_header(uint32_t field_id, uint64_t value_length) {
+  BufferSink sink{*bytes_};
+  write_field(sink, field_id, value_length, nullptr, 0);
+}
+
+void PacketWriter::append(const void* bytes, std::size_t count) {
+  if (count == 0) return;
+  const std::size_t old_size = bytes_->size();
+  const std::size_t new_size = checked_add(old_size, count);
+  bytes_->reserve_exact(new_size);
+  std::memcpy(bytes_->data() + old_size, bytes, count);
+  bytes_->resize(new_size);
+}
+
+void PacketWriter::add_uint_field(uint32_t field_id, uint32_t value) {
+  BufferSink sink{*bytes_};
+  write_uint_field(sink, field_id, value);
+}
+
+void PacketWriter::add_u64_field(uint32_t field_id, uint64_t value) {
+  BufferSink sink{*bytes_};
+  write_uint_field(sink, field_id, value);
+}
+
+void PacketWriter::add_u8_field(uint32_t field_id, uint8_t value) {
+  BufferSink sink{*bytes_};
+  write_uint_field(sink, field_id, value);
+}
+
+void PacketWriter::add_bytes_field(uint32_t field_id, const void* bytes, std::size_t length) {
+  BufferSink sink{*bytes_};
+  // A value too long for the field is refused before anything is copied.
+  write_field(sink, field_id, length, bytes, length <= kMaxValueLength ? length : 0);
+}
+
+void PacketWriter::add_string_field(uint32_t field_id, std::string_view text) {
+  add_bytes_field(field_id, text.data(), text.size());
+}
 
 PacketBufferWriter::PacketBufferWriter(std::size_t capacity) { reserve(capacity); }
 
@@ -128,52 +157,6 @@ void PacketBufferWriter::reserve(std::size_t capacity) { bytes_.reserve_exact(ca
 void PacketBufferWriter::resize(std::size_t size) {
   reserve(size);
   bytes_.resize(size);
-}
-
-uint8_t* PacketBufferWriter::grow_by(std::size_t count) {
-  const std::size_t old_size = size();
-  resize(checked_add(old_size, count));
-  return data() + old_size;
-}
-
-void PacketBufferWriter::append(const void* bytes, std::size_t count) {
-  if (count == 0) return;
-  std::memcpy(grow_by(count), bytes, count);
-}
-
-void PacketBufferWriter::add_field_header(uint32_t field_id, uint64_t value_length) {
-  WriterAccess sink{*this};
-  write_field(sink, field_id, value_length, nullptr, 0);
-}
-
-void PacketBufferWriter::add_uint_field(uint32_t field_id, uint32_t value) {
-  WriterAccess sink{*this};
-  write_uint_field(sink, field_id, value);
-}
-
-void PacketBufferWriter::add_u64_field(uint32_t field_id, uint64_t value) {
-  WriterAccess sink{*this};
-  write_uint_field(sink, field_id, value);
-}
-
-void PacketBufferWriter::add_u8_field(uint32_t field_id, uint8_t value) {
-  WriterAccess sink{*this};
-  write_uint_field(sink, field_id, value);
-}
-
-void PacketBufferWriter::add_bytes_field(uint32_t field_id, const void* bytes, std::size_t length) {
-  WriterAccess sink{*this};
-  // A value too long for the field is refused before anything is copied.
-  write_field(sink, field_id, length, bytes, length <= kMaxValueLength ? length : 0);
-}
-
-void PacketBufferWriter::add_string_field(uint32_t field_id, std::string_view text) {
-  add_bytes_field(field_id, text.data(), text.size());
-}
-
-void PacketBufferWriter::add_uint_field(Buffer& buffer, uint32_t field_id, uint32_t value) {
-  BufferSink sink{buffer};
-  write_uint_field(sink, field_id, value);
 }
 
 }  // namespace libvelquor::proxy_protocol

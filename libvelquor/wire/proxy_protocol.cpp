@@ -39,17 +39,17 @@ namespace {
 
 template <typename T>
 T read_little_endian(BufferView value) noexcept {
-  const std::size_t count = value.size < sizeof(T) ? value.size : sizeof(T);
+  const std::size_t count = value.size() < sizeof(T) ? value.size() : sizeof(T);
   T result = 0;
   for (std::size_t i = count; i > 0; --i)
-    result = static_cast<T>((result << 8) | value.data[i - 1]);
+    result = static_cast<T>((result << 8) | value.data()[i - 1]);
   return result;
 }
 
 class ProtobufCursor {
  public:
   explicit ProtobufCursor(BufferView bytes) noexcept
-      : at_(bytes.data), end_(bytes.data + bytes.size) {}
+      : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
   bool at_end() const noexcept { return at_ == end_; }
 
@@ -109,7 +109,7 @@ uint64_t read_u64(BufferView value) noexcept { return read_little_endian<uint64_
 
 void for_each_error_text(BufferView payload, void (*on_text)(void* context, std::string_view text),
                          void* context) {
-  ProtobufCursor cursor(payload.present() ? payload : BufferView());
+  ProtobufCursor cursor(is_present(payload) ? payload : BufferView());
   while (!cursor.at_end()) {
     const uint64_t tag = cursor.varint();
     const uint64_t field_number = tag >> 3;
@@ -126,7 +126,7 @@ void for_each_error_text(BufferView payload, void (*on_text)(void* context, std:
         break;
       case 2: {
         const BufferView value = cursor.take(cursor.varint());
-        if (field_number == 1) on_text(context, value.as_string());
+        if (field_number == 1) on_text(context, as_string(value));
         break;
       }
       case 5:

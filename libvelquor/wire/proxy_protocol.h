@@ -7,7 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "libvelquor/wire/buffer_view.h"
+#include "libvelquor/base/buffer.h"
 
 // Wire format between the library and the bridges. Two packet formats, told apart by byte 0:
 //   field packet (0x01): 0x01, 24-bit little-endian length L, then L bytes of fields;

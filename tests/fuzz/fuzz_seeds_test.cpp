@@ -54,7 +54,7 @@ int whole_packets(const std::string& bytes) {
     const auto* complete = std::get_if<PacketBuffer::CompletePacket>(&extracted);
     if (complete == nullptr) return -1;
     // The testbed's own codec must frame it alike.
-    const codec::Frame frame = codec::next_frame(codec::ByteSpan(rest.data, rest.size));
+    const codec::Frame frame = codec::next_frame(codec::ByteSpan(rest.data(), rest.size()));
     if (frame.state != codec::FrameState::complete || frame.size != complete->size) return -1;
     offset += complete->size;
     ++count;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "libvelquor/base/buffer.h"
@@ -43,6 +44,53 @@ TEST(Buffer, MoveTransfersStorage) {
   EXPECT_EQ(target.size(), 1u);
   EXPECT_EQ(source.data(), nullptr);  // NOLINT(bugprone-use-after-move)
   EXPECT_EQ(source.size(), 0u);
+}
+
+// Views: absent (null) and present-but-empty stay apart through the helpers; a sub-view past
+// the end is empty, never absent and never out of bounds.
+TEST(BufferView, PresenceTextAndSubviews) {
+  const uint8_t bytes[] = {'a', 'b', 'c'};
+  const BufferView whole(bytes, sizeof(bytes));
+  EXPECT_FALSE(is_present(BufferView()));
+  EXPECT_TRUE(is_present(BufferView(bytes, 0)));
+  EXPECT_EQ(as_string(BufferView()), "");
+  EXPECT_EQ(as_string(whole), "abc");
+
+  struct Case {
+    std::size_t offset;
+    std::size_t count;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {0, 3, "abc"}, {1, 1, "b"}, {1, 99, "bc"}, {3, 1, ""}, {7, 1, ""},
+  };
+  for (const Case& c : cases) {
+    const BufferView part = subview(whole, c.offset, c.count);
+    EXPECT_TRUE(is_present(part)) << c.offset;
+    EXPECT_EQ(as_string(part), c.expected) << c.offset << "+" << c.count;
+    EXPECT_LE(part.data() + part.size(), whole.data() + whole.size());
+  }
+  EXPECT_EQ(as_string(subview(whole, 1)), "bc");
+}
+
+// Outside storage is used while it suffices; growth moves the bytes to memory of the buffer's
+// own; a buffer that already has memory ignores the storage.
+TEST(Buffer, OutsideStorageIsLeftWhenOutgrown) {
+  uint8_t storage[4] = {};
+  Buffer buffer;
+  buffer.use_storage(storage, sizeof(storage));
+  buffer.append("abcd", 4);
+  EXPECT_EQ(buffer.data(), storage);
+  EXPECT_FALSE(buffer.owns_data());
+  buffer.push_back('e');
+  EXPECT_NE(buffer.data(), storage);
+  EXPECT_TRUE(buffer.owns_data());
+  EXPECT_EQ(as_string(buffer.view()), "abcde");
+
+  uint8_t other[8] = {};
+  buffer.use_storage(other, sizeof(other));
+  EXPECT_NE(buffer.data(), other);
+  EXPECT_EQ(as_string(buffer.view()), "abcde");
 }
 
 }  // namespace

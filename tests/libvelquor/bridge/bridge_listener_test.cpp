@@ -91,8 +91,8 @@ class BridgeListenerTest : public ::testing::Test {
 Bytes udp_ping(uint32_t number) {
   uint8_t memory[24] = {};
   Buffer buffer = Buffer::borrow(memory, 0, sizeof(memory));
-  PacketBufferWriter::add_uint_field(buffer, field_id::message_id, message_code::ping);
-  PacketBufferWriter::add_uint_field(buffer, field_id::ping_number, number);
+  PacketWriter(buffer).add_uint_field(field_id::message_id, message_code::ping);
+  PacketWriter(buffer).add_uint_field(field_id::ping_number, number);
   return Bytes(buffer.data(), buffer.data() + buffer.size());
 }
 

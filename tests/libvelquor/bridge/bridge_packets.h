@@ -26,7 +26,7 @@ struct Message {
     return pp::read_u64(pp::PacketBuffer::find_field(view(), field));
   }
   std::string text(uint32_t field) const {
-    return std::string(pp::PacketBuffer::find_field(view(), field).as_string());
+    return std::string(as_string(pp::PacketBuffer::find_field(view(), field)));
   }
 };
 

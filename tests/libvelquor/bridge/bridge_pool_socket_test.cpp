@@ -511,7 +511,8 @@ TEST_F(BridgePoolSocketTest, UdpSendsEveryPacketAsItsOwnDatagram) {
   Bytes datagram(1024);
   for (const auto& packet : packets) {
     const std::size_t size = receiver.receive(boost::asio::buffer(datagram));
-    EXPECT_EQ(Bytes(datagram.begin(), datagram.begin() + size), packet->bytes);
+    EXPECT_EQ(Bytes(datagram.begin(), datagram.begin() + size),
+              Bytes(packet->bytes.begin(), packet->bytes.end()));
   }
 }
 

@@ -207,26 +207,26 @@ TEST(PoolStartCredentials, BlockOf32BytesIsSentUnpaddedWithItsLength) {
   const std::vector<uint8_t> packet = *raw.first_packet();
   const BufferView view(packet.data(), packet.size());
   EXPECT_EQ(pp::read_u32(pp::PacketBuffer::find_field(view, pp::field_id::message_id)), 3u);
-  EXPECT_FALSE(pp::PacketBuffer::find_field(view, pp::field_id::fs_marker).present());
+  EXPECT_FALSE(is_present(pp::PacketBuffer::find_field(view, pp::field_id::fs_marker)));
   EXPECT_EQ(pp::read_u64(pp::PacketBuffer::find_field(view, pp::field_id::credentials_length)),
             32u);
   const BufferView cipher = pp::PacketBuffer::find_field(view, pp::field_id::credentials);
-  ASSERT_EQ(cipher.size, 32u);
-  const auto plain = codec::decrypt_credentials(codec::ByteSpan(cipher.data, cipher.size),
+  ASSERT_EQ(cipher.size(), 32u);
+  const auto plain = codec::decrypt_credentials(codec::ByteSpan(cipher.data(), cipher.size()),
                                                 "fs-test-alias", kTestIv);
   ASSERT_TRUE(plain.has_value());
   // The plaintext is itself a field packet: email, separator, hardware ID, and no ASN.
   const BufferView inner(plain->data(), plain->size());
-  EXPECT_EQ(pp::PacketBuffer::find_field(inner, pp::field_id::email).as_string(), "a@b.cd");
-  EXPECT_EQ(pp::PacketBuffer::find_field(inner, pp::field_id::credentials_separator).size, 1u);
-  EXPECT_EQ(pp::PacketBuffer::find_field(inner, pp::field_id::hardware_id).as_string(),
+  EXPECT_EQ(as_string(pp::PacketBuffer::find_field(inner, pp::field_id::email)), "a@b.cd");
+  EXPECT_EQ(pp::PacketBuffer::find_field(inner, pp::field_id::credentials_separator).size(), 1u);
+  EXPECT_EQ(as_string(pp::PacketBuffer::find_field(inner, pp::field_id::hardware_id)),
             "HWID-1234567");
-  EXPECT_FALSE(pp::PacketBuffer::find_field(inner, pp::field_id::asn).present());
+  EXPECT_FALSE(is_present(pp::PacketBuffer::find_field(inner, pp::field_id::asn)));
   // Wrong IV: the same bytes do not read back.
   CredentialsIv other = kTestIv;
   other[0] ^= 1;
-  const auto garbled =
-      codec::decrypt_credentials(codec::ByteSpan(cipher.data, cipher.size), "fs-test-alias", other);
+  const auto garbled = codec::decrypt_credentials(codec::ByteSpan(cipher.data(), cipher.size()),
+                                                  "fs-test-alias", other);
   ASSERT_TRUE(garbled.has_value());
   EXPECT_NE(*garbled, *plain);
 }

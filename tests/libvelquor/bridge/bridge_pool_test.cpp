@@ -77,7 +77,7 @@ TEST_F(BridgePoolTest, ReadySocketSendsProcessInformation) {
   const Message info = bridge().of(pp::message_code::process_information).front();
   EXPECT_EQ(info.text(pp::field_id::process_name), "game.exe");
   EXPECT_EQ(info.u64(pp::field_id::process_id), 1234u);
-  EXPECT_EQ(pp::PacketBuffer::find_field(info.view(), pp::field_id::session_gid).size, 16u);
+  EXPECT_EQ(pp::PacketBuffer::find_field(info.view(), pp::field_id::session_gid).size(), 16u);
 }
 
 TEST_F(BridgePoolTest, SetupResponsesByStatus) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "libvelquor/wire/buffer_view.h"
+#include "libvelquor/base/buffer.h"
 
 namespace bridge_test {
 
@@ -36,7 +36,7 @@ inline std::string to_hex(const uint8_t* data, std::size_t size) {
   return out;
 }
 inline std::string to_hex(const Bytes& bytes) { return to_hex(bytes.data(), bytes.size()); }
-inline std::string to_hex(libvelquor::BufferView view) { return to_hex(view.data, view.size); }
+inline std::string to_hex(libvelquor::BufferView view) { return to_hex(view.data(), view.size()); }
 
 inline libvelquor::BufferView view_of(const Bytes& bytes) {
   return libvelquor::BufferView(bytes.data(), bytes.size());

@@ -141,7 +141,7 @@ TEST(CrossCodec, TestbedEncoderLibraryReader) {
     EXPECT_EQ(std::get<PacketBuffer::CompletePacket>(extracted).size, packet.size());
     for (const tb::Field& field : c.testbed) {
       const BufferView value = PacketBuffer::find_field(view_of(packet), field.id);
-      ASSERT_TRUE(value.present()) << c.name << " field " << field.id;
+      ASSERT_TRUE(is_present(value)) << c.name << " field " << field.id;
       EXPECT_EQ(Bytes(value.begin(), value.end()), field.value) << c.name << " field " << field.id;
     }
   }
@@ -183,8 +183,8 @@ TEST(CrossCodec, UdpPingGetsPongWithNumber) {
   for (const uint32_t number : {1u, 0xFFu, 0x100u, 0x123456u, 0xFFFFFFFFu}) {
     uint8_t memory[24] = {};
     Buffer request = Buffer::borrow(memory, 0, sizeof(memory));
-    PacketBufferWriter::add_uint_field(request, field_id::message_id, message_code::ping);
-    PacketBufferWriter::add_uint_field(request, field_id::ping_number, number);
+    PacketWriter(request).add_uint_field(field_id::message_id, message_code::ping);
+    PacketWriter(request).add_uint_field(field_id::ping_number, number);
     const auto pong = tb::make_pong(tb::ByteSpan(request.data(), request.size()));
     ASSERT_TRUE(pong.has_value()) << number;
     const BufferView view = view_of(*pong);
@@ -239,7 +239,7 @@ TEST(CrossCodec, DifferentialOnMutatedPackets) {
     if (!decoded.ok()) continue;
     for (const tb::Field& field : decoded.fields) {
       const BufferView value = PacketBuffer::find_field(view_of(packet), field.id);
-      ASSERT_TRUE(value.present()) << to_hex(packet);
+      ASSERT_TRUE(is_present(value)) << to_hex(packet);
       EXPECT_EQ(Bytes(value.begin(), value.end()), decoded.find(field.id)->value);
     }
   }

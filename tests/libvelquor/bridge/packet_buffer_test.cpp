@@ -177,15 +177,15 @@ TEST(PacketBufferFindField, FindsFirstMatch) {
   const Bytes packet = sample_packet();
   EXPECT_EQ(to_hex(PacketBuffer::find_field(view_of(packet), 1)), "09");
   EXPECT_EQ(read_u32(find_packet_field(view_of(packet), 30)), 0x0102u);  // first of two
-  EXPECT_EQ(PacketBuffer::find_field(view_of(packet), 35).as_string(), "hi");
+  EXPECT_EQ(as_string(PacketBuffer::find_field(view_of(packet), 35)), "hi");
   const BufferView empty = PacketBuffer::find_field(view_of(packet), 0);
-  EXPECT_TRUE(empty.present());
-  EXPECT_EQ(empty.size, 0u);
-  EXPECT_FALSE(PacketBuffer::find_field(view_of(packet), 2).present());
+  EXPECT_TRUE(is_present(empty));
+  EXPECT_EQ(empty.size(), 0u);
+  EXPECT_FALSE(is_present(PacketBuffer::find_field(view_of(packet), 2)));
   // Trailing bytes behind the packet are not searched.
   Bytes longer = packet;
   longer.insert(longer.end(), {0x05, 0x02, 0x01, 0x02});
-  EXPECT_FALSE(PacketBuffer::find_field(view_of(longer), 2).present());
+  EXPECT_FALSE(is_present(PacketBuffer::find_field(view_of(longer), 2)));
 }
 
 TEST(PacketBufferFindField, ZeroValueIsPresentAndReadsZero) {
@@ -193,11 +193,11 @@ TEST(PacketBufferFindField, ZeroValueIsPresentAndReadsZero) {
   writer.add_uint_field(26, 0);
   EXPECT_EQ(to_hex(writer.data(), writer.size()), "01 02 00 00 01 1A");
   const BufferView status = PacketBuffer::find_field(writer.view(), 26);
-  EXPECT_TRUE(status.present());
+  EXPECT_TRUE(is_present(status));
   EXPECT_EQ(read_u32(status), 0u);
   // An absent status reads 0 as well.
   const Bytes response = hex("01 04 00 00 05 01 01 04");
-  EXPECT_FALSE(PacketBuffer::find_field(view_of(response), 26).present());
+  EXPECT_FALSE(is_present(PacketBuffer::find_field(view_of(response), 26)));
   EXPECT_EQ(read_u32(PacketBuffer::find_field(view_of(response), 26)), 0u);
 }
 
@@ -221,16 +221,16 @@ TEST(PacketBufferFindField, MalformedPacketsAreAbsent) {
   };
   for (const auto& c : cases) {
     const Bytes bytes = hex(c.bytes);
-    EXPECT_EQ(PacketBuffer::find_field(view_of(bytes), c.id).present(), c.present) << c.bytes;
+    EXPECT_EQ(is_present(PacketBuffer::find_field(view_of(bytes), c.id)), c.present) << c.bytes;
   }
 }
 
 TEST(PacketBufferFindField, OverlongFieldHidesItselfAndLaterFields) {
   // Field 1 ok, field 2 claims 9 bytes of 3 left, field 3 behind it.
   const Bytes packet = hex("01 0A 00 00 05 01 01 07 05 02 09 05 03 00");
-  EXPECT_TRUE(PacketBuffer::find_field(view_of(packet), 1).present());
-  EXPECT_FALSE(PacketBuffer::find_field(view_of(packet), 2).present());
-  EXPECT_FALSE(PacketBuffer::find_field(view_of(packet), 3).present());
+  EXPECT_TRUE(is_present(PacketBuffer::find_field(view_of(packet), 1)));
+  EXPECT_FALSE(is_present(PacketBuffer::find_field(view_of(packet), 2)));
+  EXPECT_FALSE(is_present(PacketBuffer::find_field(view_of(packet), 3)));
 }
 
 // The one-pass field table gives what a lookup by id gives, for every id and any bytes: the
@@ -242,8 +242,8 @@ TEST(PacketFields, SameAsLookupById) {
     for (uint32_t id = 0; id < 70; ++id) {
       const BufferView expected = PacketBuffer::find_field(view, id);
       const BufferView got = fields.get(id);
-      if (expected.present() != got.present() || expected.size != got.size ||
-          (expected.present() && expected.data != got.data)) {
+      if (is_present(expected) != is_present(got) || expected.size() != got.size() ||
+          (is_present(expected) && expected.data() != got.data())) {
         return ::testing::AssertionFailure() << "field " << id << " of " << to_hex(view);
       }
     }

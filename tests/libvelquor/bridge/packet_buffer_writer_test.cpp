@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "libvelquor/base/buffer.h"
-#include "libvelquor/wire/packet_vector_writer.h"
 #include "libvelquor/wire/proxy_protocol.h"
 #include "tests/libvelquor/bridge/bridge_test_util.h"
 
@@ -192,54 +191,70 @@ TEST(PacketBufferWriter, MovesOwnership) {
   EXPECT_EQ(written(first), "01 04 00 00 05 01 01 05");
 }
 
-TEST(PacketBufferWriterOnBuffer, PingRequestInBorrowedMemory) {
+TEST(PacketWriterOnBorrowedMemory, PingRequestInBorrowedMemory) {
   std::array<uint8_t, 24> memory{};
   Buffer buffer = Buffer::borrow(memory.data(), 0, memory.size());
-  PacketBufferWriter::add_uint_field(buffer, 1, 1);
-  PacketBufferWriter::add_uint_field(buffer, 30, 1);
+  PacketWriter(buffer).add_uint_field(1, 1);
+  PacketWriter(buffer).add_uint_field(30, 1);
   EXPECT_EQ(to_hex(buffer.data(), buffer.size()), "01 08 00 00 05 01 01 01 05 1E 01 01");
 
   buffer.clear();
-  PacketBufferWriter::add_uint_field(buffer, 1, 1);
-  PacketBufferWriter::add_uint_field(buffer, 30, 0xFFFFFFFF);
+  PacketWriter(buffer).add_uint_field(1, 1);
+  PacketWriter(buffer).add_uint_field(30, 0xFFFFFFFF);
   EXPECT_EQ(buffer.size(), 15u);  // the longest ping still fits 24 bytes
 }
 
-TEST(PacketBufferWriterOnBuffer, SameFailures) {
+TEST(PacketWriterOnBorrowedMemory, SameFailures) {
   std::array<uint8_t, 9> memory{};
   Buffer buffer = Buffer::borrow(memory.data(), 0, memory.size());
-  expect_throw<std::invalid_argument>(
-      [&] { PacketBufferWriter::add_uint_field(buffer, 0x1000000, 1); }, "Bad FieldID");
-  PacketBufferWriter::add_uint_field(buffer, 1, 1);
-  expect_throw<std::logic_error>([&] { PacketBufferWriter::add_uint_field(buffer, 30, 1); },
+  expect_throw<std::invalid_argument>([&] { PacketWriter(buffer).add_uint_field(0x1000000, 1); },
+                                      "Bad FieldID");
+  PacketWriter(buffer).add_uint_field(1, 1);
+  expect_throw<std::logic_error>([&] { PacketWriter(buffer).add_uint_field(30, 1); },
                                  "The buffer does not own data");
   EXPECT_EQ(buffer.size(), 8u);
 }
 
-TEST(PacketVectorWriter, AppendsAfterExistingPacket) {
+TEST(PacketWriter, AppendsAfterAnExistingPacket) {
   PacketBufferWriter head;
   head.add_uint_field(1, 14);
-  std::vector<uint8_t> bytes(head.data(), head.data() + head.size());
-  PacketVectorWriter writer(bytes);
+  Buffer bytes(head.size());
+  bytes.append(head.data(), head.size());
+  PacketWriter writer(bytes);
   writer.add_uint_field(60, 0x1234);
   writer.add_field_header(62, 2);
-  bytes.push_back('g');
-  bytes.push_back('o');
-  EXPECT_EQ(to_hex(bytes), "01 0E 00 00 05 01 01 0E 05 3C 02 34 12 05 3E 02 67 6F");
+  writer.append("go", 2);
+  EXPECT_EQ(to_hex(bytes.data(), bytes.size()),
+            "01 0E 00 00 05 01 01 0E 05 3C 02 34 12 05 3E 02 67 6F");
 }
 
-TEST(PacketVectorWriter, EmptyVectorGetsHeaderAndLimits) {
-  std::vector<uint8_t> bytes;
-  PacketVectorWriter writer(bytes);
-  expect_throw<std::runtime_error>([&] { writer.add_uint_field(0x1000000, 0); },
-                                   "Field ID must fit in 3 bytes");
-  expect_throw<std::runtime_error>([&] { writer.add_field_header(1, 0x1000000); },
-                                   "Payload size must fit in 3 bytes");
+TEST(PacketWriter, EmptyBufferGetsHeaderAndLimits) {
+  Buffer bytes;
+  PacketWriter writer(bytes);
+  expect_throw<std::invalid_argument>([&] { writer.add_uint_field(0x1000000, 0); }, "Bad FieldID");
+  expect_throw<std::length_error>([&] { writer.add_field_header(1, 0x1000000); },
+                                  "Payload is too big");
   expect_throw<std::length_error>([&] { writer.add_field_header(1, 0xFFFFFF); },
                                   "VELQUOR_MESSAGE_TOO_LONG");
   EXPECT_TRUE(bytes.empty());
   writer.add_uint_field(1, 1);
-  EXPECT_EQ(to_hex(bytes), "01 04 00 00 05 01 01 01");
+  EXPECT_EQ(to_hex(bytes.data(), bytes.size()), "01 04 00 00 05 01 01 01");
+}
+
+// A packet over outside storage (an outbound packet's room in its own allocation) stays there
+// while it fits and moves to memory of its own, bytes and all, once it grows past it.
+TEST(PacketWriter, LeavesOutsideStorageWhenItOutgrowsIt) {
+  std::array<uint8_t, 8> room{};
+  Buffer bytes;
+  bytes.use_storage(room.data(), room.size());
+  PacketWriter writer(bytes);
+  writer.add_uint_field(1, 14);
+  EXPECT_EQ(bytes.data(), room.data());
+  EXPECT_FALSE(bytes.owns_data());
+  writer.add_string_field(62, "go");
+  EXPECT_NE(bytes.data(), room.data());
+  EXPECT_TRUE(bytes.owns_data());
+  EXPECT_EQ(to_hex(bytes.data(), bytes.size()), "01 09 00 00 05 01 01 0E 05 3E 02 67 6F");
 }
 
 TEST(ProxyProtocolCredentials, BlockIsPaddedToSixteen) {
