@@ -110,12 +110,16 @@ void GameOverlay::addApp(App* app, const QStringList& executables) {
   connect(app, &App::enabled, this, [this, app] { appChanged(app); });
   connect(app, &App::disabled, this, [this, app] { appChanged(app); });
   connect(app, &App::enable_overlay_changed, this, [this, app](bool) { appChanged(app); });
-  // An app the registry deletes before the overlay is cleared is forgotten.
+  // An app the registry deletes before the overlay is cleared is forgotten; the overlay shown
+  // for it hides.
   connect(app, &QObject::destroyed, this, [this, app] {
     std::erase(supported_, app);
     std::erase_if(patterns_, [app](const auto& entry) { return entry.second == app; });
-    if (active_ == app) active_ = nullptr;
     if (matched_ == app) matched_ = nullptr;
+    if (active_ == app) {
+      active_ = nullptr;
+      hideOverlay();
+    }
   });
   supported_.push_back(app);
   for (const QString& name : executables) {

@@ -349,6 +349,23 @@ TEST_F(GameOverlayTest, ClearingForgetsTheGamesAndHides) {
   EXPECT_FALSE(overlay.isVisible());
 }
 
+TEST_F(GameOverlayTest, AGameTheRegistryDeletesIsForgotten) {
+  game(1518, true);
+  GameOverlay overlay(desktop, false, nullptr);
+  ASSERT_NO_FATAL_FAILURE(showOverTheGame(overlay));
+  QSignalSpy hidden(&overlay, &GameOverlay::hide);
+  apps.erase(1518);  // the registry goes at logout before the overlay is cleared
+  EXPECT_EQ(hidden.count(), 1);
+  EXPECT_FALSE(overlay.isVisible());
+  foreground(kOtherWindow, kOtherPid, kLeftMonitor);
+  overlay.checkForeground();
+  EXPECT_EQ(overlay.appPid(), kOtherPid);
+  foreground(kGameWindow, kGamePid, kRightMonitor);
+  overlay.checkForeground();
+  EXPECT_FALSE(overlay.isVisible()) << "nothing left to match";
+  overlay.clear();
+}
+
 TEST_F(GameOverlayTest, MonitorsThatCannotBeReadOrMatchedToAScreen) {
   game(1518, true);
   GameOverlay overlay(desktop, false, nullptr);
