@@ -38,25 +38,12 @@ std::uint32_t LinuxProcessPriorityClasses::class_of(int nice) {
 }
 
 bool LinuxProcessPriorityClasses::snapshot(std::vector<Process>* processes, int* error) {
-  QDir proc(QStringLiteral("/proc"));
-  if (!proc.exists()) {
-    *error = 2;
-    return false;
-  }
+  std::vector<::ProcessEntry> entries;
+  if (!table_.entries(entries, *error)) return false;
   processes->clear();
-  for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    bool numeric = false;
-    const std::uint32_t pid = entry.toUInt(&numeric);
-    if (!numeric) continue;
-    // The executable's name where it can be read, else the name the kernel keeps for it.
-    QString name = QFileInfo(QFile::symLinkTarget(proc.filePath(entry + QStringLiteral("/exe"))))
-                       .fileName();
-    if (name.isEmpty()) {
-      QFile comm(proc.filePath(entry + QStringLiteral("/comm")));
-      if (!comm.open(QIODevice::ReadOnly)) continue;  // gone meanwhile
-      name = QString::fromUtf8(comm.readAll()).trimmed();
-    }
-    processes->push_back({pid, name});
+  processes->reserve(entries.size());
+  for (::ProcessEntry& entry : entries) {
+    processes->push_back({entry.pid, std::move(entry.exe_name)});
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/platform/linux/linux_process_table.h"
 #include "client/platform/process_priority_classes.h"
 
 // Priority classes as nice values of every thread of a process (idle 19, below normal 10,
@@ -15,4 +16,7 @@ class LinuxProcessPriorityClasses : public ProcessPriorityClasses {
   // The nice value of a class (0 for an unknown class) and the class of a nice value.
   static int nice_of(std::uint32_t priority_class);
   static std::uint32_t class_of(int nice);
+
+ private:
+  LinuxProcessTable table_;
 };

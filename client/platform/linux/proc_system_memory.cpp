@@ -32,10 +32,11 @@ std::optional<uint64_t> meminfo_bytes(const QByteArray& text, const char* name) 
 // One process of /proc, read through its folder.
 class ProcMemoryProcess : public SystemMemory::Process {
  public:
-  explicit ProcMemoryProcess(QString folder) : folder_(std::move(folder)) {}
+  ProcMemoryProcess(ProcessTable& table, uint32_t pid, QString folder)
+      : table_(table), pid_(pid), folder_(std::move(folder)) {}
 
   uint32_t image_path(std::wstring* path) override {
-    const QString target = QFile::symLinkTarget(folder_ + QStringLiteral("/exe"));
+    const QString target = table_.image_path(pid_);
     if (target.isEmpty()) {
       // Another user's process without the right to look, or a kernel thread without image.
       return QFileInfo(folder_ + QStringLiteral("/exe")).exists() ? kAccessDenied : kGenericFailure;
@@ -55,10 +56,15 @@ class ProcMemoryProcess : public SystemMemory::Process {
   }
 
  private:
+  ProcessTable& table_;
+  uint32_t pid_;
   QString folder_;
 };
 
 }  // namespace
+
+ProcSystemMemory::ProcSystemMemory(std::string proc_root)
+    : root_(std::move(proc_root)), table_(QString::fromStdString(root_)) {}
 
 std::optional<SystemMemory::Status> ProcSystemMemory::status(uint32_t* error) {
   if (error) *error = 0;
@@ -79,31 +85,20 @@ std::optional<SystemMemory::Status> ProcSystemMemory::status(uint32_t* error) {
 
 std::optional<std::vector<SystemMemory::ProcessEntry>> ProcSystemMemory::processes(
     uint32_t* error) {
-  if (error) *error = 0;
-  QDir proc(QString::fromStdString(root_));
-  if (!proc.exists()) {
-    if (error) *error = ENOENT;
-    return std::nullopt;
-  }
+  std::vector<::ProcessEntry> entries;
+  int system_error = 0;
+  const bool listed = table_.entries(entries, system_error);
+  if (error) *error = static_cast<uint32_t>(system_error);
+  if (!listed) return std::nullopt;
   std::vector<ProcessEntry> result;
-  for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    bool numeric = false;
-    const uint32_t pid = entry.toUInt(&numeric);
-    if (!numeric) continue;
-    // The executable's file name where it can be read, else the name the kernel keeps.
-    QString name =
-        QFileInfo(QFile::symLinkTarget(proc.filePath(entry + QStringLiteral("/exe")))).fileName();
-    if (name.isEmpty()) {
-      QFile comm(proc.filePath(entry + QStringLiteral("/comm")));
-      if (!comm.open(QIODevice::ReadOnly)) continue;  // gone meanwhile
-      name = QString::fromUtf8(comm.readAll()).trimmed();
-    }
-    result.push_back({pid, name.toStdWString()});
+  result.reserve(entries.size());
+  for (const ::ProcessEntry& entry : entries) {
+    result.push_back({entry.pid, entry.exe_name.toStdWString()});
   }
   return result;
 }
 
-uint32_t ProcSystemMemory::current_process_id() { return static_cast<uint32_t>(getpid()); }
+uint32_t ProcSystemMemory::current_process_id() { return table_.current_process_id(); }
 
 std::unique_ptr<SystemMemory::Process> ProcSystemMemory::open_process(uint32_t pid,
                                                                       uint32_t* error) {
@@ -113,5 +108,5 @@ std::unique_ptr<SystemMemory::Process> ProcSystemMemory::open_process(uint32_t p
     return nullptr;
   }
   if (error) *error = 0;
-  return std::make_unique<ProcMemoryProcess>(folder);
+  return std::make_unique<ProcMemoryProcess>(table_, pid, folder);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/platform/linux/linux_process_table.h"
 #include "client/platform/system_memory.h"
 
 // Memory figures from /proc/meminfo (MemTotal, MemAvailable), the processes of /proc with the
@@ -11,7 +12,7 @@
 // kStatusNotSupported. The root is the test's to move.
 class ProcSystemMemory : public SystemMemory {
  public:
-  explicit ProcSystemMemory(std::string proc_root = "/proc") : root_(std::move(proc_root)) {}
+  explicit ProcSystemMemory(std::string proc_root = "/proc");
 
   std::optional<Status> status(uint32_t* error) override;
   CleanupAccess prepare_cleanups() override { return CleanupAccess::ready; }
@@ -25,4 +26,5 @@ class ProcSystemMemory : public SystemMemory {
 
  private:
   std::string root_;
+  LinuxProcessTable table_;
 };
