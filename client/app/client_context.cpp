@@ -15,7 +15,10 @@ ClientContext::ClientContext(const CommandLineInterface& options, Platform platf
         }
         errors_.showDialog(title, text, kDialogSeverityError, QString(), QString(), false,
                            QString());
-      }) {}
+      }) {
+  image_providers_.icon.set_program_icons(platform_.program_icons.get());
+  image_providers_.processIcon.set_program_icons(platform_.program_icons.get());
+}
 
 ClientContext::~ClientContext() = default;
 

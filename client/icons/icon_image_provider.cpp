@@ -1,11 +1,43 @@
 #include "client/icons/icon_image_provider.h"
 
-IconImageProvider::IconImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+#include <QUrl>
+
+#include <cerrno>
+
+#include "client/icons/program_icon_pixmaps.h"
+#include "client/log/log.h"
+#include "client/platform/program_icons.h"
+
+IconImageProvider::IconImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Pixmap),
+      default_resource_(kDefaultProgramIconResource) {}
 
 IconImageProvider::~IconImageProvider() = default;
 
-// Nothing to serve yet: an empty image makes the QML image show its error state.
-QImage IconImageProvider::requestImage(const QString&, QSize* size, const QSize&) {
-  if (size) *size = QSize();
-  return QImage();
+QPixmap IconImageProvider::requestPixmap(const QString& id, QSize* size,
+                                         const QSize& requestedSize) {
+  const QSize target = program_icon_target_size(requestedSize);
+  const QString path = QUrl::fromPercentEncoding(id.toUtf8());
+  int error = ENOSYS;
+  QPixmap icon;
+  if (icons_) {
+    const QString file = icons_->executable_icon_file(path, target.width(), error);
+    if (!file.isEmpty()) {
+      icon = program_icon_pixmap(file, target);
+      if (icon.isNull()) error = EILSEQ;
+    }
+  }
+  if (!icon.isNull()) {
+    if (size) *size = target;
+    return icon;
+  }
+  if (log_exists()) {
+    log_warning_format(make_log_format("Loading the %1% icon failed: %2%") % path.toStdString() %
+                       error);
+  }
+  return defaultIcon();
+}
+
+QPixmap IconImageProvider::defaultIcon() {
+  return default_program_icon(defaultPixmap, default_resource_, "Could not load default icon");
 }

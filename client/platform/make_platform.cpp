@@ -11,6 +11,7 @@
 #include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_flow_divert.h"
 #include "client/platform/linux/dbus_desktop_notifications.h"
+#include "client/platform/linux/desktop_program_icons.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/logind_power_events.h"
 #include "client/platform/linux/linux_icmp_echo.h"
@@ -61,6 +62,7 @@
 #include "client/platform/sim/sim_desktop_notifications.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_power_events.h"
+#include "client/platform/sim/sim_program_icons.h"
 #include "client/platform/sim/sim_input_tweaks.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
@@ -107,6 +109,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.command_runner = std::make_unique<ProcessCommandRunner>();
   p.icmp_echo = std::make_unique<LinuxIcmpEcho>();
   p.process_table = std::make_unique<LinuxProcessTable>();
+  p.program_icons =
+      std::make_unique<DesktopProgramIcons>(DesktopProgramIcons::Places::of_this_session());
   p.desktop_windows = std::make_unique<X11DesktopWindows>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = TapPacketDivertDevice::create(options.packet_divert_ports);
@@ -165,6 +169,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.command_runner = std::make_unique<SimCommandRunner>();
   p.icmp_echo = std::make_unique<SimIcmpEcho>();
   p.process_table = std::make_unique<SimProcessTable>();
+  p.program_icons = std::make_unique<SimProgramIcons>();
   p.desktop_windows = std::make_unique<SimDesktopWindows>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = SimPacketDivertDevice::create();

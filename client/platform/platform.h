@@ -35,6 +35,7 @@
 #include "client/platform/process_priority_classes.h"
 #include "client/platform/power_events.h"
 #include "client/platform/process_table.h"
+#include "client/platform/program_icons.h"
 #include "client/platform/secret_store.h"
 #include "client/platform/socket_tables.h"
 #include "client/platform/software_updates.h"
@@ -75,6 +76,8 @@ struct Platform {
   std::unique_ptr<CommandRunner> command_runner;
   std::unique_ptr<IcmpEcho> icmp_echo;
   std::unique_ptr<ProcessTable> process_table;
+  // The icons of executables and running processes (the "icon" and "processicon" pictures).
+  std::unique_ptr<ProgramIcons> program_icons;
   // The foreground window, window titles and the desktop shell's process.
   std::unique_ptr<DesktopWindows> desktop_windows;
   // Requests to end come from outside the process on both sides, so the simulated program

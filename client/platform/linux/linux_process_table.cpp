@@ -7,17 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QTextStream>
 
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
-
-constexpr auto kDesktopEntriesLifetime = std::chrono::seconds(60);
 
 std::optional<uint32_t> parse_pid(const char* name) {
   if (*name == '\0') return std::nullopt;
@@ -30,24 +27,10 @@ std::optional<uint32_t> parse_pid(const char* name) {
   return static_cast<uint32_t>(value);
 }
 
-// The program named by the first word of a desktop entry's Exec line.
-QString exec_program(const QString& exec) {
-  const QString line = exec.trimmed();
-  if (line.startsWith(QLatin1Char('"'))) {
-    const qsizetype end = line.indexOf(QLatin1Char('"'), 1);
-    return end < 0 ? QString() : line.mid(1, end - 1);
-  }
-  return line.section(QLatin1Char(' '), 0, 0);
-}
-
 }  // namespace
 
 LinuxProcessTable::LinuxProcessTable(QString proc, QStringList application_dirs)
-    : proc_(std::move(proc)), application_dirs_(std::move(application_dirs)) {
-  if (application_dirs_.isEmpty()) {
-    application_dirs_ = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
-  }
-}
+    : proc_(std::move(proc)), desktop_entries_(std::move(application_dirs)) {}
 
 bool LinuxProcessTable::list(std::vector<uint32_t>& pids, int& system_error) {
   pids.clear();
@@ -111,58 +94,8 @@ QString LinuxProcessTable::process_name(uint32_t pid) {
 }
 
 QString LinuxProcessTable::product_name(const QString& path) {
-  std::lock_guard lock(entries_mutex_);
-  const auto now = std::chrono::steady_clock::now();
-  if (!entries_loaded_ || now - *entries_loaded_ > kDesktopEntriesLifetime) {
-    entries_loaded_ = now;
-    loadDesktopEntries();
+  for (const DesktopEntries::Entry& entry : desktop_entries_.for_executable(path)) {
+    if (!entry.name.isEmpty()) return entry.name;
   }
-  if (const auto it = names_by_path_.constFind(path); it != names_by_path_.constEnd()) return *it;
-  const auto it = names_by_program_.constFind(QFileInfo(path).fileName());
-  if (it == names_by_program_.constEnd()) return {};
-  // A bare program name counts only when the search path finds this very executable.
-  const QString found = QStandardPaths::findExecutable(it.key());
-  return !found.isEmpty() &&
-                 QFileInfo(found).canonicalFilePath() == QFileInfo(path).canonicalFilePath()
-             ? *it
-             : QString();
-}
-
-void LinuxProcessTable::loadDesktopEntries() {
-  names_by_path_.clear();
-  names_by_program_.clear();
-  for (const QString& folder : application_dirs_) {
-    const QDir dir(folder);
-    for (const QFileInfo& file :
-         dir.entryInfoList({QStringLiteral("*.desktop")}, QDir::Files | QDir::Readable)) {
-      QFile entry(file.filePath());
-      if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
-      QString name;
-      QStringList programs;
-      bool in_main_group = false;
-      QTextStream stream(&entry);
-      while (!stream.atEnd()) {
-        const QString line = stream.readLine().trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-          in_main_group = line == QLatin1String("[Desktop Entry]");
-          continue;
-        }
-        if (!in_main_group) continue;
-        if (line.startsWith(QLatin1String("Name="))) {
-          name = line.mid(5).trimmed();
-        } else if (line.startsWith(QLatin1String("Exec="))) {
-          programs << exec_program(line.mid(5));
-        } else if (line.startsWith(QLatin1String("TryExec="))) {
-          programs << line.mid(8).trimmed();
-        }
-      }
-      if (name.isEmpty()) continue;
-      for (const QString& program : programs) {
-        if (program.isEmpty()) continue;
-        QHash<QString, QString>& names =
-            program.startsWith(QLatin1Char('/')) ? names_by_path_ : names_by_program_;
-        if (!names.contains(program)) names.insert(program, name);
-      }
-    }
-  }
+  return {};
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
+#include <QStringList>
 
-#include <chrono>
-#include <mutex>
-#include <optional>
-
+#include "client/platform/linux/desktop_entries.h"
 #include "client/platform/process_table.h"
 
 // Reads the process list from /proc. Product names come from desktop entries: the Name of the
@@ -27,14 +24,7 @@ class LinuxProcessTable : public ProcessTable {
   QString product_name(const QString& path) override;
 
  private:
-  void loadDesktopEntries();
-
   const QString proc_;
-  QStringList application_dirs_;
-  // Executable path (and bare program name) to product name; read once per minute at most.
-  // Guarded: the process picker and the traffic shaper's scans ask from their own threads.
-  std::mutex entries_mutex_;
-  std::optional<std::chrono::steady_clock::time_point> entries_loaded_;
-  QHash<QString, QString> names_by_path_;
-  QHash<QString, QString> names_by_program_;
+  // Product names are the entries' names.
+  DesktopEntries desktop_entries_;
 };

@@ -1,0 +1,213 @@
+#include "client/platform/linux/icon_themes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTextStream>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+const char* const kIconSuffixes[] = {"png", "svg", "xpm"};
+const QString kFallbackTheme = QStringLiteral("hicolor");
+
+// The groups of an index.theme file: group name -> key -> value (later keys overwrite).
+std::map<QString, std::map<QString, QString>> read_theme_index(const QString& path) {
+  std::map<QString, std::map<QString, QString>> groups;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return groups;
+  QTextStream stream(&file);
+  std::map<QString, QString>* group = nullptr;
+  while (!stream.atEnd()) {
+    const QString line = stream.readLine().trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+      group = &groups[line.mid(1, line.size() - 2)];
+      continue;
+    }
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (!group || equals <= 0) continue;
+    (*group)[line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
+  }
+  return groups;
+}
+
+QStringList comma_list(const QString& value) {
+  QStringList items;
+  for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    if (!item.trimmed().isEmpty()) items << item.trimmed();
+  }
+  return items;
+}
+
+}  // namespace
+
+// One theme: the folders where it is installed and its size folders as its index describes them.
+struct IconThemes::Theme {
+  enum class Kind { fixed, scalable, threshold };
+  struct SizeFolder {
+    QString path;  // below the theme's folder
+    int size = 0;
+    int scale = 1;
+    Kind kind = Kind::threshold;
+    int min_size = 0;
+    int max_size = 0;
+    int threshold = 2;
+
+    bool matches(int wanted) const {
+      if (scale != 1) return false;
+      switch (kind) {
+        case Kind::fixed: return size == wanted;
+        case Kind::scalable: return min_size <= wanted && wanted <= max_size;
+        case Kind::threshold: return size - threshold <= wanted && wanted <= size + threshold;
+      }
+      return false;
+    }
+    int distance(int wanted) const {
+      int low = size * scale;
+      int high = size * scale;
+      if (kind == Kind::scalable) {
+        low = min_size * scale;
+        high = max_size * scale;
+      } else if (kind == Kind::threshold) {
+        low = (size - threshold) * scale;
+        high = (size + threshold) * scale;
+      }
+      if (wanted < low) return low - wanted;
+      if (wanted > high) return wanted - high;
+      return 0;
+    }
+  };
+
+  QStringList roots;  // <base>/<theme name> folders that exist
+  QStringList inherits;
+  std::vector<SizeFolder> folders;
+};
+
+IconThemes::IconThemes(QStringList base_dirs, QStringList themes, QStringList pixmap_dirs)
+    : base_dirs_(std::move(base_dirs)),
+      themes_(std::move(themes)),
+      pixmap_dirs_(std::move(pixmap_dirs)) {
+  themes_.removeAll(kFallbackTheme);
+  themes_ << kFallbackTheme;
+}
+
+const IconThemes::Theme* IconThemes::theme(const QString& name) {
+  if (const auto it = loaded_.constFind(name); it != loaded_.constEnd()) return it->get();
+  auto theme = std::make_shared<Theme>();
+  std::map<QString, std::map<QString, QString>> index;
+  for (const QString& base : base_dirs_) {
+    const QString root = base + QLatin1Char('/') + name;
+    if (!QFileInfo(root).isDir()) continue;
+    theme->roots << root;
+    if (index.empty()) index = read_theme_index(root + QStringLiteral("/index.theme"));
+  }
+  const auto main = index.find(QStringLiteral("Icon Theme"));
+  if (theme->roots.isEmpty() || main == index.end()) {
+    loaded_.insert(name, nullptr);
+    return nullptr;
+  }
+  const auto value = [](const std::map<QString, QString>& group, const char* key) {
+    const auto it = group.find(QString::fromLatin1(key));
+    return it == group.end() ? QString() : it->second;
+  };
+  theme->inherits = comma_list(value(main->second, "Inherits"));
+  QStringList folders = comma_list(value(main->second, "Directories"));
+  folders << comma_list(value(main->second, "ScaledDirectories"));
+  folders.removeDuplicates();
+  for (const QString& folder : folders) {
+    const auto group = index.find(folder);
+    if (group == index.end()) continue;
+    bool ok = false;
+    Theme::SizeFolder entry;
+    entry.path = folder;
+    entry.size = value(group->second, "Size").toInt(&ok);
+    if (!ok || entry.size <= 0) continue;
+    const auto number = [&](const char* key, int fallback) {
+      bool read = false;
+      const int n = value(group->second, key).toInt(&read);
+      return read ? n : fallback;
+    };
+    entry.scale = std::max(1, number("Scale", 1));
+    entry.min_size = number("MinSize", entry.size);
+    entry.max_size = number("MaxSize", entry.size);
+    entry.threshold = number("Threshold", 2);
+    const QString type = value(group->second, "Type");
+    if (type == QLatin1String("Fixed")) {
+      entry.kind = Theme::Kind::fixed;
+    } else if (type == QLatin1String("Scalable")) {
+      entry.kind = Theme::Kind::scalable;
+    }
+    theme->folders.push_back(entry);
+  }
+  loaded_.insert(name, theme);
+  return theme.get();
+}
+
+QString IconThemes::find_in(const Theme& theme, const QString& name, int size) const {
+  QString closest;
+  int closest_distance = INT_MAX;
+  for (const Theme::SizeFolder& folder : theme.folders) {
+    const bool matches = folder.matches(size);
+    const int distance = folder.distance(size);
+    if (!matches && distance >= closest_distance) continue;
+    for (const QString& root : theme.roots) {
+      for (const char* suffix : kIconSuffixes) {
+        const QString file = QStringLiteral("%1/%2/%3.%4")
+                                 .arg(root, folder.path, name, QString::fromLatin1(suffix));
+        if (!QFileInfo(file).isFile()) continue;
+        if (matches) return file;
+        if (distance < closest_distance) {
+          closest = file;
+          closest_distance = distance;
+        }
+      }
+    }
+  }
+  return closest;
+}
+
+QString IconThemes::find(const QString& given, int size) {
+  QString name = given;
+  for (const char* suffix : kIconSuffixes) {
+    const QString dotted = QLatin1Char('.') + QString::fromLatin1(suffix);
+    if (name.endsWith(dotted)) name.chop(dotted.size());
+  }
+  // An icon name is one file name: anything that could leave the theme's folders is no icon.
+  if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String("..")) return {};
+  std::lock_guard lock(mutex_);
+  QSet<QString> visited;
+  // Depth first through each theme's parents, the fallback theme last of all.
+  std::function<QString(const QString&)> search = [&](const QString& theme_name) -> QString {
+    if (visited.contains(theme_name)) return {};
+    visited.insert(theme_name);
+    const Theme* found = theme(theme_name);
+    if (!found) return {};
+    QString file = find_in(*found, name, size);
+    if (!file.isEmpty()) return file;
+    for (const QString& parent : found->inherits) {
+      if (parent == kFallbackTheme) continue;
+      file = search(parent);
+      if (!file.isEmpty()) return file;
+    }
+    return {};
+  };
+  for (const QString& theme_name : themes_) {
+    const QString file = search(theme_name);
+    if (!file.isEmpty()) return file;
+  }
+  for (const QString& folder : pixmap_dirs_) {
+    for (const char* suffix : kIconSuffixes) {
+      const QString file = QStringLiteral("%1/%2.%3").arg(folder, name, QString::fromLatin1(suffix));
+      if (QFileInfo(file).isFile()) return file;
+    }
+  }
+  return {};
+}

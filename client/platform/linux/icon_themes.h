@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <mutex>
+
+// Icon files by icon name, looked up the way the desktop's icon themes are: the folders of a
+// theme whose size matches the one asked for first, else the nearest size; then the themes it
+// inherits, then "hicolor" (where programs install their icons), then the loose picture folders.
+class IconThemes {
+ public:
+  // `base_dirs`: folders that hold themes, most important first; `themes`: the themes to search
+  // before "hicolor", the user's first; `pixmap_dirs`: folders of loose pictures.
+  IconThemes(QStringList base_dirs, QStringList themes, QStringList pixmap_dirs);
+
+  // The file of the icon `name` nearest `size` pixels; empty when no theme has it. A name that
+  // ends in a picture suffix is looked up without it.
+  QString find(const QString& name, int size);
+
+ private:
+  struct Theme;
+
+  const Theme* theme(const QString& name);
+  QString find_in(const Theme& theme, const QString& name, int size) const;
+
+  QStringList base_dirs_;
+  QStringList themes_;
+  QStringList pixmap_dirs_;
+  // Themes read so far, by name (a missing theme is kept as null). Guarded: image requests may
+  // come from any thread.
+  std::mutex mutex_;
+  QHash<QString, std::shared_ptr<const Theme>> loaded_;
+};
