@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/discovery/discovered_app.h"
+#include "client/discovery/manifest_readers.h"
 #include "client/discovery/normalized_path.h"
 #include "client/platform/config_hive.h"
 
@@ -17,20 +18,6 @@ namespace scanner_helper {
 class EpicGamesScanner;
 class GenericScanner;
 class SteamScanner;
-
-// One entry of the games mapping: the traces by which an installation of a catalogue game is
-// recognised.
-struct GamesMappingEntry {
-  int32_t app_id = 0;
-  std::optional<std::string> steam_id;
-  std::optional<NormalizedPath> epic_path;
-  std::vector<NormalizedPath> other_paths;
-};
-
-// The mapping's entries in document order; empty (logged) when the text is not a JSON array of
-// objects. Elements without a usable "app_id" are skipped; a repeated app id is logged and the
-// first entry kept.
-std::vector<GamesMappingEntry> parse_games_mapping(const QByteArray& json);
 
 // The program's built-in games mapping.
 const QByteArray& builtin_games_mapping();

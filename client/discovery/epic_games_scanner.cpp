@@ -12,41 +12,7 @@
 
 namespace scanner_helper {
 
-namespace {
-
-// A relative path that stays inside its folder: no root, no drive, no "..".
-bool stays_inside(const NormalizedPath& path) {
-  for (const std::string& element : path.elements()) {
-    if (element == "/" || element == ".." || (element.size() == 2 && element[1] == ':')) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 EpicGamesScanner::EpicGamesScanner(ConfigHive& hive) : hive_(hive) {}
-
-std::optional<QJsonObject> parse_epic_manifest(const QByteArray& bytes) {
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-  if (error.error != QJsonParseError::NoError) {
-    if (log_exists()) {
-      log_debug_format(make_log_format("Failed to parse Epic Games manifest file %1%") %
-                       error.errorString().toStdString());
-    }
-    return std::nullopt;
-  }
-  const QJsonObject object = document.object();
-  for (const char* key : {"DisplayName", "InstallLocation", "LaunchExecutable", "AppName"}) {
-    if (!object.contains(QLatin1String(key))) {
-      if (log_exists()) log_debug("Invalid Epic Games manifest, missing required fields");
-      return std::nullopt;
-    }
-  }
-  return object;
-}
 
 void EpicGamesScanner::scan() {
   if (log_exists()) log_info("[EpicGamesScanner] Scanning for Epic Games installations...");
@@ -78,7 +44,7 @@ void EpicGamesScanner::scan() {
     const std::string install = manifest->value("InstallLocation").toString().toStdString();
     const std::string launch = manifest->value("LaunchExecutable").toString().toStdString();
     const NormalizedPath launch_path{std::string_view(launch)};
-    if (!stays_inside(launch_path)) {
+    if (!launch_path.stays_inside()) {
       if (log_exists()) {
         log_debug_format(make_log_format("Launch executable outside the install folder: %1%") %
                          entry.path().string());

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "client/discovery/manifest_readers.h"
 #include "client/discovery/scanner.h"
 #include "client/platform/config_hive.h"
 
@@ -26,8 +27,5 @@ class EpicGamesScanner : public PathScanner {
  private:
   ConfigHive& hive_;
 };
-
-// The manifest's object when it is JSON with the four keys the scanner needs; nothing otherwise.
-std::optional<QJsonObject> parse_epic_manifest(const QByteArray& bytes);
 
 }  // namespace scanner_helper

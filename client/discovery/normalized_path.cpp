@@ -70,6 +70,15 @@ NormalizedPath::NormalizedPath(const std::filesystem::path& path)
 NormalizedPath::NormalizedPath(std::string_view utf8)
     : real_(slashes(utf8)), text_(lower(slashes(utf8))), elements_(split(text_)) {}
 
+bool NormalizedPath::stays_inside() const {
+  for (const std::string& element : elements_) {
+    if (element == "/" || element == ".." || (element.size() == 2 && element[1] == ':')) {
+      return false;
+    }
+  }
+  return true;
+}
+
 NormalizedPath NormalizedPath::parent() const {
   const std::string real = real_.string();
   const std::size_t root = root_length(real);

@@ -25,6 +25,8 @@ class NormalizedPath {
   const std::string& text() const { return text_; }
   const std::vector<std::string>& elements() const { return elements_; }
   bool empty() const { return text_.empty(); }
+  // Whether the path, joined to a folder, stays inside it: no root, no drive, no "..".
+  bool stays_inside() const;
 
   // The parent: the path without its last element and the separators before it.
   NormalizedPath parent() const;

@@ -21,18 +21,6 @@ bool all_digits(const std::string& text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A relative folder that stays inside its parent: no root, no drive, no "..".
-bool stays_inside(const std::string& folder) {
-  if (folder.empty()) return false;
-  const NormalizedPath path{std::string_view(folder)};
-  for (const std::string& element : path.elements()) {
-    if (element == "/" || element == ".." || (element.size() == 2 && element[1] == ':')) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 SteamScanner::SteamScanner(std::vector<std::filesystem::path> steam_folders)
@@ -119,9 +107,9 @@ void SteamScanner::scan_library(const std::filesystem::path& steamapps) {
     record.uri = "steam://rungameid/" + *app_id;
     record.steam_id = *app_id;
     if (const std::string* folder = manifest->attribute("installdir")) {
-      if (stays_inside(*folder)) {
-        record.path = (steamapps / "common" / NormalizedPath(std::string_view(*folder)).path())
-                          .lexically_normal();
+      const NormalizedPath relative{std::string_view(*folder)};
+      if (!folder->empty() && relative.stays_inside()) {
+        record.path = (steamapps / "common" / relative.path()).lexically_normal();
       } else if (log_exists()) {
         log_error_format(make_log_format("[SteamScanner] Install folder outside the library: %1%") %
                          *folder);

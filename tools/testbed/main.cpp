@@ -23,6 +23,7 @@
 #include "tools/testbed/diagnostics_listener.h"
 #include "tools/testbed/https_server.h"
 #include "tools/testbed/pictures.h"
+#include "tools/testbed/portal.h"
 #include "tools/testbed/ping_targets.h"
 #include "tools/testbed/rsa_key_pair.h"
 #include "tools/testbed/speed_service.h"
@@ -102,6 +103,11 @@ Control resources (on any HTTPS port, never faulted or recorded):
   GET  /testbed/redirect?status=N&to=URL   a redirect to the percent-encoded URL (none: no
                                  Location)
   ANY  /testbed/echo             {"method","target","headers","body_size"} of the request
+  POST /testbed/portal/PATH      the portal's signed-in link for PATH: the answer set last
+                                 (default 200 {"url":"https://portal.example/signed-in"})
+  POST /testbed/portal-answer?status=N&delay=MS  that answer from now on (the body as given);
+                                 forgets the requests seen
+  GET  /testbed/portal-asked     [{"path","authorization"}] of the portal requests seen
   GET  /testbed/bridges          [{"index":I,"id":catalogue id or null,"tcp":P,"udp":P,
                                  "high_udp":P}] in bridge order
   POST /testbed/bridge/COMMAND   a bridge command; optional JSON object body whose members are
@@ -295,11 +301,13 @@ int main(int argc, char** argv) {
     DiagnosticsListener diagnostics(io_context, 0);
     diagnostics.start();
     Pictures pictures;
+    Portal portal;
     api.extra_control = [&](const Exchange& exchange, const std::string& name) {
       if (auto answer = ping_targets.control(exchange, name)) return answer;
       if (auto answer = speed.control(exchange, name)) return answer;
       if (auto answer = diagnostics.control(exchange, name)) return answer;
       if (auto answer = pictures.control(exchange, name)) return answer;
+      if (auto answer = portal.control(exchange, name)) return answer;
       return bridges.control(exchange, name);
     };
     std::vector<std::unique_ptr<HttpsServer>> servers;

@@ -68,6 +68,17 @@ TEST(NormalizedPathTest, KeysIgnoreCaseAndSeparatorKindButKeepTheRealPath) {
   EXPECT_EQ(np("/x.exe").parent().path().string(), "/");
 }
 
+TEST(NormalizedPathTest, APathStaysInsideItsFolderWithoutRootDriveOrParent) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Game/Bin/game.exe", true},     {"game.exe", true},         {"", true},
+      {"./a/b", true},                 {"a..b/c", true},           {"/opt/game", false},
+      {R"(\\server\share)", false},    {R"(C:\Games\x.exe)", false}, {"c:x.exe", false},
+      {"..", false},                   {"a/../../etc", false},     {R"(a\..\b)", false},
+  };
+
+  for (const auto& [text, inside] : cases) EXPECT_EQ(np(text).stays_inside(), inside) << text;
+}
+
 TEST(SiblingFileMatches, AsksTheRealFolder) {
   FixtureTree tree;
   tree.write("games/launcher.exe");

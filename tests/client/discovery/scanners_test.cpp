@@ -106,7 +106,9 @@ TEST_F(SteamTree, InstallFoldersAndIdsThatLeaveTheLibraryAreNotTaken) {
   for (const Case& c : cases) {
     const auto it = found.find(c.appid);
     ASSERT_EQ(it != found.end(), c.recorded) << c.appid;
-    if (c.recorded) EXPECT_EQ(it->second.path.has_value(), c.with_path) << c.appid;
+    if (c.recorded) {
+      EXPECT_EQ(it->second.path.has_value(), c.with_path) << c.appid;
+    }
   }
 }
 

@@ -31,7 +31,8 @@ inline std::shared_ptr<Connection> make_test_connection(std::uint32_t id,
                                                         std::uint16_t port,
                                                         std::int32_t protocol = 4,
                                                         std::uint32_t final_server = 100,
-                                                        App* app = nullptr) {
+                                                        App* app = nullptr,
+                                                        bool is_launcher = false) {
   static const auto environment = std::make_shared<IdlePoolEnvironment>();
   VELQUOR_HOST_ADDRESS pool_destination{};
   pool_destination.version = 4;
@@ -47,8 +48,8 @@ inline std::shared_ptr<Connection> make_test_connection(std::uint32_t id,
   args.final_server = libvelquor::FinalServerID(final_server);
   args.port = port;
   auto connection = std::make_shared<Connection>(args, pool, app,
-                                                 std::make_shared<ProxyConnOwner>(), false, false,
-                                                 std::nullopt);
+                                                 std::make_shared<ProxyConnOwner>(), false,
+                                                 is_launcher, std::nullopt);
   const auto address = boost::asio::ip::make_address(destination);
   connection->set_endpoints(ConnectionInfo(static_cast<std::uint8_t>(protocol), 50000, port,
                                            boost::asio::ip::make_address("127.0.0.1"), address));

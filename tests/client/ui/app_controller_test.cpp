@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -17,6 +20,7 @@
 #include "client/ui/hardware_report.h"
 #include "client/ui/blur_interface.h"
 #include "client/ui/discovered_apps_model.h"
+#include "tests/client/http/http_test_support.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/client/ui/controllers_fixture.h"
@@ -253,6 +257,81 @@ TEST_F(AppControllerTest, AuthenticatedUrlsNeedAPortalPath) {
                                   QStringLiteral("https://fallback.example/"));
   ASSERT_EQ(catcher.opened.size(), 1);
   EXPECT_EQ(catcher.opened.front().host(), "fallback.example");
+}
+
+// The portal's signed-in links, answered by the testbed.
+class PortalLinkTest : public AppControllerTest {
+ protected:
+  PortalLinkTest() {
+    http_test::reset_testbed();
+    host.portal = http_test::testbed_endpoints().front() + QStringLiteral("/testbed/portal");
+    host.token = QStringLiteral("portal-token");
+  }
+  static void portal_answers(const std::string& body, int status = 200, int delay_ms = 0) {
+    const std::string target = "/testbed/portal-answer?status=" + std::to_string(status) +
+                               "&delay=" + std::to_string(delay_ms);
+    ASSERT_EQ(http_test::testbed().request("POST", target, body).status, 200);
+  }
+  static QJsonArray portal_asked() {
+    const auto reply = http_test::testbed().request("GET", "/testbed/portal-asked");
+    return QJsonDocument::fromJson(QByteArray::fromStdString(reply.body)).array();
+  }
+};
+
+TEST_F(PortalLinkTest, TheSignedInLinkOpensAndEveryFailureOpensTheFallback) {
+  struct Case {
+    const char* name;
+    std::string body;
+    int status;
+    QString opened;
+  };
+  const QString fallback = QStringLiteral("https://fallback.example/page");
+  const Case cases[] = {
+      {"link", R"({"url":"https://portal.example/signed-in?one=1"})", 200,
+       QStringLiteral("https://portal.example/signed-in?one=1")},
+      {"answer without a link", R"({"link":"https://portal.example/x"})", 200, fallback},
+      {"link that is no text", R"({"url":7})", 200, fallback},
+      {"not JSON", "<html>", 200, fallback},
+      {"refused", R"({"url":"https://portal.example/never"})", 403, fallback},
+      {"server error", R"({"url":"https://portal.example/never"})", 500, fallback},
+  };
+  AppController controller;
+  UrlCatcher catcher;
+  for (const Case& c : cases) {
+    portal_answers(c.body, c.status);
+    catcher.opened.clear();
+    controller.openAuthenticatedUrl(QStringLiteral("/account/login-link?next=%2Fstore"), fallback);
+    ASSERT_TRUE(wait_for([&] { return !catcher.opened.isEmpty(); }, 30000)) << c.name;
+    EXPECT_EQ(catcher.opened.front().toString(), c.opened) << c.name;
+    const QJsonArray asked = portal_asked();
+    ASSERT_EQ(asked.size(), 1) << c.name;
+    EXPECT_EQ(asked[0].toObject().value("path").toString(),
+              QStringLiteral("/account/login-link?next=%2Fstore"))
+        << c.name;
+    EXPECT_EQ(asked[0].toObject().value("authorization").toString(),
+              QStringLiteral("Bearer portal-token"))
+        << c.name;
+  }
+}
+
+TEST_F(PortalLinkTest, ACancelledRequestOpensNothingAndAForeignPathNeverReachesThePortal) {
+  AppController controller;
+  UrlCatcher catcher;
+  portal_answers(R"({"url":"https://portal.example/late"})", 200, 3000);
+  controller.openAuthenticatedUrl(QStringLiteral("/account/slow"),
+                                  QStringLiteral("https://fallback.example/"));
+  ASSERT_TRUE(wait_for([&] { return portal_asked().size() == 1; }, 30000));
+  controller.cancelAuthenticatedUrl();
+  wait_for([&] { return !catcher.opened.isEmpty(); }, 4000);
+  EXPECT_TRUE(catcher.opened.isEmpty());
+
+  portal_answers(R"({"url":"https://portal.example/x"})");
+  controller.openAuthenticatedUrl(QStringLiteral("@evil.example/steal"),
+                                  QStringLiteral("https://fallback.example/"));
+  ASSERT_EQ(catcher.opened.size(), 1);
+  EXPECT_EQ(catcher.opened.front().host(), "fallback.example");
+  drain_events();
+  EXPECT_TRUE(portal_asked().isEmpty());
 }
 
 TEST_F(AppControllerTest, ExportTextFileWritesLocalPathsAndPlainPaths) {

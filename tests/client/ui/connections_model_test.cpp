@@ -19,27 +19,6 @@ namespace {
 
 using libvelquor::AppID;
 
-// Catches Qt's debug lines (the survey decision writes there).
-class DebugLines {
- public:
-  DebugLines() {
-    lines_ = &lines;
-    previous_ =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-          if (type == QtDebugMsg && lines_) lines_->append(text);
-        });
-  }
-  ~DebugLines() {
-    qInstallMessageHandler(previous_);
-    lines_ = nullptr;
-  }
-  QStringList lines;
-
- private:
-  static inline QStringList* lines_ = nullptr;
-  QtMessageHandler previous_;
-};
-
 class ConnectionsModelTest : public testing::Test {
  protected:
   ConnectionsModelTest() : apps({ui_test_game(1, "One", "Game"), ui_test_game(2, "Two", "Game")}) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMessageLogContext>
 #include <QNetworkAccessManager>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -195,4 +196,25 @@ class ScopedUiHost {
  public:
   explicit ScopedUiHost(AppControllerHost* host) { set_app_controller_host(host); }
   ~ScopedUiHost() { set_app_controller_host(nullptr); }
+};
+
+// Catches Qt's debug lines (the survey decision writes there).
+class DebugLines {
+ public:
+  DebugLines() {
+    lines_ = &lines;
+    previous_ =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+          if (type == QtDebugMsg && lines_) lines_->append(text);
+        });
+  }
+  ~DebugLines() {
+    qInstallMessageHandler(previous_);
+    lines_ = nullptr;
+  }
+  QStringList lines;
+
+ private:
+  static inline QStringList* lines_ = nullptr;
+  QtMessageHandler previous_;
 };

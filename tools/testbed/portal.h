@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/testbed/answer.h"
+
+namespace velquor_testbed {
+
+// The web portal's signed-in links, under the control resources:
+// - "portal/PATH" (POST, as the program asks): answers the last answer set, by default 200 with
+//   {"url": "https://portal.example/signed-in"}; each request is kept (path and Authorization).
+// - "portal-answer" (POST): the body becomes the answer's body; `status=N` its status,
+//   `delay=MS` a wait before it; the kept requests are forgotten.
+// - "portal-asked" (GET): the kept requests as [{"path": ..., "authorization": ...}].
+// Runs on the testbed's I/O thread.
+class Portal {
+ public:
+  std::optional<Answer> control(const Exchange& exchange, const std::string& name);
+
+ private:
+  struct Asked {
+    std::string path;
+    std::string authorization;
+  };
+
+  int status_ = 200;
+  std::string body_ = R"({"url":"https://portal.example/signed-in"})";
+  int delay_ms_ = 0;
+  std::vector<Asked> asked_;
+};
+
+}  // namespace velquor_testbed
