@@ -21,6 +21,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/write.hpp>
 
+#include "tests/tools/testbed/bridge_test_socket.h"
 #include "tools/testbed/bridge/bridge_codec.h"
 #include "tools/testbed/bridge/setup_request.h"
 
@@ -105,123 +106,7 @@ std::string payload_of(const DecodedFieldPacket& packet) {
   return field ? std::string(field->value.begin(), field->value.end()) : std::string();
 }
 
-// A bridge socket as the library would hold it: blocking writes, reads with a time limit.
-class Client {
- public:
-  Client(PeerTransport transport, uint16_t port) : transport_(transport), tcp_(io_), udp_(io_) {
-    const auto loopback = asio::ip::make_address_v4("127.0.0.1");
-    if (transport == PeerTransport::tcp) {
-      tcp_.connect(tcp::endpoint(loopback, port));
-    } else {
-      udp_.open(udp::v4());
-      udp_.bind(udp::endpoint(loopback, 0));
-      udp_.connect(udp::endpoint(loopback, port));
-    }
-  }
-
-  void send(const Bytes& bytes) {
-    if (transport_ == PeerTransport::tcp) {
-      asio::write(tcp_, asio::buffer(bytes));
-    } else {
-      udp_.send(asio::buffer(bytes));
-    }
-  }
-
-  // Like the library after a port change: the datagram socket's default peer moves.
-  void reconnect_udp(uint16_t port) {
-    udp_.connect(udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port));
-  }
-
-  // The next packet, or nullopt when nothing comes in time or the stream ended.
-  std::optional<Bytes> next_packet(std::chrono::milliseconds wait = 5s) {
-    const auto limit = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-      if (transport_ == PeerTransport::tcp) {
-        const codec::Frame frame = codec::next_frame(pending_);
-        if (frame.state == codec::FrameState::complete) {
-          Bytes packet(pending_.begin(),
-                       pending_.begin() + static_cast<std::ptrdiff_t>(frame.size));
-          pending_.erase(pending_.begin(),
-                         pending_.begin() + static_cast<std::ptrdiff_t>(frame.size));
-          return packet;
-        }
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          limit - std::chrono::steady_clock::now());
-      if (left.count() <= 0 || eof_) return std::nullopt;
-      pollfd descriptor{native(), POLLIN, 0};
-      if (::poll(&descriptor, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
-      std::array<uint8_t, 65536> chunk{};
-      boost::system::error_code error;
-      std::size_t count = 0;
-      if (transport_ == PeerTransport::tcp) {
-        count = tcp_.read_some(asio::buffer(chunk), error);
-        if (error) {
-          eof_ = true;
-          continue;
-        }
-        pending_.insert(pending_.end(), chunk.begin(),
-                        chunk.begin() + static_cast<std::ptrdiff_t>(count));
-      } else {
-        count = udp_.receive(asio::buffer(chunk), 0, error);
-        if (!error) return Bytes(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(count));
-      }
-    }
-  }
-
-  // The next field packet of the given message code; others are skipped.
-  std::optional<DecodedFieldPacket> next(uint32_t code, std::chrono::milliseconds wait = 5s) {
-    const auto limit = std::chrono::steady_clock::now() + wait;
-    while (std::chrono::steady_clock::now() < limit) {
-      const auto packet = next_packet(std::chrono::duration_cast<std::chrono::milliseconds>(
-          limit - std::chrono::steady_clock::now()));
-      if (!packet) return std::nullopt;
-      DecodedFieldPacket decoded = codec::decode_field_packet(*packet);
-      if (decoded.ok() && number_of(decoded, 1) == code) return decoded;
-    }
-    return std::nullopt;
-  }
-
-  // Every packet of the code arriving within `wait`, or the first `count` of them.
-  std::vector<DecodedFieldPacket> all(uint32_t code, std::chrono::milliseconds wait,
-                                      std::size_t count = SIZE_MAX) {
-    std::vector<DecodedFieldPacket> out;
-    const auto limit = std::chrono::steady_clock::now() + wait;
-    while (out.size() < count) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          limit - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return out;
-      const auto packet = next_packet(left);
-      if (!packet) return out;
-      DecodedFieldPacket decoded = codec::decode_field_packet(*packet);
-      if (decoded.ok() && number_of(decoded, 1) == code) out.push_back(std::move(decoded));
-    }
-    return out;
-  }
-
-  // True when the peer closed the TCP stream within `wait` (packets before it are discarded).
-  bool closed_by_peer(std::chrono::milliseconds wait = 5s) {
-    const auto limit = std::chrono::steady_clock::now() + wait;
-    while (!eof_ && std::chrono::steady_clock::now() < limit) {
-      pending_.clear();
-      next_packet(std::chrono::duration_cast<std::chrono::milliseconds>(
-          limit - std::chrono::steady_clock::now()));
-    }
-    return eof_;
-  }
-
- private:
-  int native() {
-    return transport_ == PeerTransport::tcp ? tcp_.native_handle() : udp_.native_handle();
-  }
-
-  asio::io_context io_;
-  PeerTransport transport_;
-  tcp::socket tcp_;
-  udp::socket udp_;
-  Bytes pending_;
-  bool eof_ = false;
-};
+using Client = velquor_test::BridgeTestSocket;
 
 // Destinations: a TCP echo (half-closes after the client's FIN), a TCP server that resets each
 // connection after its first bytes, and a UDP echo.

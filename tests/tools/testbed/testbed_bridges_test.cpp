@@ -1,7 +1,6 @@
 // velquor-testbed's bridges: ports in the ready line and the served catalogue, pings, setups with
 // the configured credentials IV, and the bridge control resources.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/wait.h>
 
 #include <boost/asio/io_context.hpp>
@@ -23,6 +22,7 @@
 #include "libvelquor/webservice/rsa_public_key.h"
 #include "tests/libvelquor/webservice/shared_testbed.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
+#include "tests/tools/testbed/bridge_test_socket.h"
 #include "tools/testbed/bridge/bridge_codec.h"
 #include "tools/testbed/bridge/bridge_peer_report.h"
 #include "tools/testbed/bridge/setup_request.h"
@@ -113,75 +113,10 @@ std::vector<BridgeEntry> listed_bridges(const TestbedProcess& testbed) {
   return entries;
 }
 
-// One bridge socket as the library holds it, with reads bounded in time.
-class BridgeSocket {
- public:
-  BridgeSocket(bool tcp_transport, uint16_t port)
-      : tcp_transport_(tcp_transport), tcp_(io_), udp_(io_) {
-    const auto loopback = asio::ip::make_address_v4("127.0.0.1");
-    if (tcp_transport_) {
-      tcp_.connect(tcp::endpoint(loopback, port));
-    } else {
-      udp_.open(udp::v4());
-      udp_.connect(udp::endpoint(loopback, port));
-    }
-  }
-
-  void send(const Bytes& bytes) {
-    if (tcp_transport_) {
-      asio::write(tcp_, asio::buffer(bytes));
-    } else {
-      udp_.send(asio::buffer(bytes));
-    }
-  }
-
-  // The next whole packet, nullopt when none comes within the limit or the stream ends.
-  std::optional<Bytes> next_packet() {
-    const auto limit = std::chrono::steady_clock::now() + 20s;
-    for (;;) {
-      if (tcp_transport_) {
-        const codec::Frame frame = codec::next_frame(pending_);
-        if (frame.state == codec::FrameState::complete) {
-          Bytes packet(pending_.begin(),
-                       pending_.begin() + static_cast<std::ptrdiff_t>(frame.size));
-          pending_.erase(pending_.begin(),
-                         pending_.begin() + static_cast<std::ptrdiff_t>(frame.size));
-          return packet;
-        }
-        if (frame.state == codec::FrameState::invalid) return std::nullopt;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          limit - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return std::nullopt;
-      pollfd fd{tcp_transport_ ? tcp_.native_handle() : udp_.native_handle(), POLLIN, 0};
-      if (poll(&fd, 1, static_cast<int>(left.count())) <= 0) continue;
-      uint8_t chunk[65536];
-      boost::system::error_code error;
-      const std::size_t n = tcp_transport_ ? tcp_.read_some(asio::buffer(chunk), error)
-                                           : udp_.receive(asio::buffer(chunk), 0, error);
-      if (error) return std::nullopt;
-      if (!tcp_transport_) return Bytes(chunk, chunk + n);
-      pending_.insert(pending_.end(), chunk, chunk + n);
-    }
-  }
-
-  // The next field packet with message ID `code`, skipping others.
-  std::optional<codec::DecodedFieldPacket> next_message(uint32_t code) {
-    while (const auto packet = next_packet()) {
-      auto decoded = codec::decode_field_packet(*packet);
-      const codec::Field* id = decoded.ok() ? decoded.find(codec::kMessageIdField) : nullptr;
-      if (id && codec::uint_from(id->value) == code) return decoded;
-    }
-    return std::nullopt;
-  }
-
- private:
-  bool tcp_transport_;
-  asio::io_context io_;
-  tcp::socket tcp_;
-  udp::socket udp_;
-  Bytes pending_;
-};
+using velquor_test::BridgeTestSocket;
+using velquor_testbed::PeerTransport;
+// A bridge's answers may wait behind a busy machine: reads wait up to this long.
+constexpr auto kBridgeAnswerWait = 20s;
 
 // A player's setup request for both kinds of routes to the final server "fra-fs1", whose game
 // server listens on 127.0.0.1:`destination_port`.
@@ -271,13 +206,14 @@ TEST(TestbedBridges, BridgesOptionOpensMoreOrFewerThanTheCatalogue) {
 TEST(TestbedBridges, AnswersPingsOnBothTransports) {
   TestbedProcess testbed;
   // The bridge pinger's TCP ping and a UDP ping with its number.
-  BridgeSocket stream(true, testbed.bridge_tcp_ports().at(0));
+  BridgeTestSocket stream(PeerTransport::tcp, testbed.bridge_tcp_ports().at(0));
   stream.send({0x01, 0x04, 0x00, 0x00, 0x05, 0x01, 0x01, 0x01});
-  EXPECT_EQ(stream.next_packet(), (Bytes{0x01, 0x04, 0x00, 0x00, 0x05, 0x01, 0x01, 0x02}));
+  EXPECT_EQ(stream.next_packet(kBridgeAnswerWait),
+            (Bytes{0x01, 0x04, 0x00, 0x00, 0x05, 0x01, 0x01, 0x02}));
 
-  BridgeSocket datagram(false, testbed.bridge_udp_ports().at(2));
+  BridgeTestSocket datagram(PeerTransport::udp, testbed.bridge_udp_ports().at(2));
   datagram.send(codec::encode_field_packet({codec::uint_field(1, 1), codec::uint_field(30, 9)}));
-  const auto pong = datagram.next_message(codec::kPongMessage);
+  const auto pong = datagram.next(codec::kPongMessage, kBridgeAnswerWait);
   ASSERT_TRUE(pong);
   ASSERT_TRUE(pong->find(codec::kPingNumberField));
   EXPECT_EQ(codec::uint_from(pong->find(codec::kPingNumberField)->value), 9u);
@@ -316,9 +252,9 @@ TEST(TestbedBridges, SetupUsesTheConfiguredIvAndFaultsShowInCounters) {
   const auto iv = velquor_testbed::parse_iv(kTestIv);
   ASSERT_TRUE(iv);
 
-  BridgeSocket socket(true, bridge_port);
+  BridgeTestSocket socket(PeerTransport::tcp, bridge_port);
   socket.send(codec::encode_setup_request(request, *iv));
-  const auto answer = socket.next_message(kSetupResponse);
+  const auto answer = socket.next(kSetupResponse, kBridgeAnswerWait);
   ASSERT_TRUE(answer);
   ASSERT_TRUE(answer->find(26));
   EXPECT_EQ(codec::uint_from(answer->find(26)->value), 2u);  // accepted
@@ -349,9 +285,9 @@ TEST(TestbedBridges, SetupUsesTheConfiguredIvAndFaultsShowInCounters) {
   auto wrong_iv = *iv;
   wrong_iv[0] ^= 0xFF;
   request.session_gid[15] ^= 1;
-  BridgeSocket refused(true, bridge_port);
+  BridgeTestSocket refused(PeerTransport::tcp, bridge_port);
   refused.send(codec::encode_setup_request(request, wrong_iv));
-  const auto refusal = refused.next_message(kSetupResponse);
+  const auto refusal = refused.next(kSetupResponse, kBridgeAnswerWait);
   ASSERT_TRUE(refusal);
   ASSERT_TRUE(refusal->find(26));
   EXPECT_NE(codec::uint_from(refusal->find(26)->value), 2u);
@@ -441,11 +377,11 @@ TEST(TestbedBridges, OneSessionThroughTwoBridgesReachesOneFinalServer) {
   const auto gid = request.session_gid;
   const std::string gid_text = velquor_testbed::gid_text(gid);
 
-  BridgeSocket first(true, testbed.bridge_tcp_ports().at(0));
-  BridgeSocket second(false, testbed.bridge_udp_ports().at(2));
-  for (BridgeSocket* socket : {&first, &second}) {
+  BridgeTestSocket first(PeerTransport::tcp, testbed.bridge_tcp_ports().at(0));
+  BridgeTestSocket second(PeerTransport::udp, testbed.bridge_udp_ports().at(2));
+  for (BridgeTestSocket* socket : {&first, &second}) {
     socket->send(codec::encode_setup_request(request, *iv));
-    const auto answer = socket->next_message(kSetupResponse);
+    const auto answer = socket->next(kSetupResponse, kBridgeAnswerWait);
     ASSERT_TRUE(answer);
     ASSERT_TRUE(answer->find(26));
     EXPECT_EQ(codec::uint_from(answer->find(26)->value), 2u);
