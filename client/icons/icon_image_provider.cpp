@@ -4,13 +4,10 @@
 
 #include <cerrno>
 
-#include "client/icons/program_icon_pixmaps.h"
 #include "client/log/log.h"
 #include "client/platform/program_icons.h"
 
-IconImageProvider::IconImageProvider()
-    : QQuickImageProvider(QQuickImageProvider::Pixmap),
-      default_resource_(kDefaultProgramIconResource) {}
+IconImageProvider::IconImageProvider() : ProgramIconProvider("Could not load default icon") {}
 
 IconImageProvider::~IconImageProvider() = default;
 
@@ -36,8 +33,4 @@ QPixmap IconImageProvider::requestPixmap(const QString& id, QSize* size,
                        error);
   }
   return defaultIcon();
-}
-
-QPixmap IconImageProvider::defaultIcon() {
-  return default_program_icon(defaultPixmap, default_resource_, "Could not load default icon");
 }

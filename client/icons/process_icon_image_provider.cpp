@@ -2,13 +2,11 @@
 
 #include <cerrno>
 
-#include "client/icons/program_icon_pixmaps.h"
 #include "client/log/log.h"
 #include "client/platform/program_icons.h"
 
 ProcessIconImageProvider::ProcessIconImageProvider()
-    : QQuickImageProvider(QQuickImageProvider::Pixmap),
-      default_resource_(kDefaultProgramIconResource) {}
+    : ProgramIconProvider("[ProcessIcon] Could not load default process icon") {}
 
 ProcessIconImageProvider::~ProcessIconImageProvider() = default;
 
@@ -50,9 +48,4 @@ QPixmap ProcessIconImageProvider::requestPixmap(const QString& id, QSize* size,
   if (icon.isNull()) return defaultIcon();
   if (size) *size = target;
   return icon;
-}
-
-QPixmap ProcessIconImageProvider::defaultIcon() {
-  return default_program_icon(defaultPixmap, default_resource_,
-                              "[ProcessIcon] Could not load default process icon");
 }

@@ -18,10 +18,16 @@ QPixmap program_icon_pixmap(const QString& file, const QSize& target) {
   return image.isNull() ? QPixmap() : QPixmap::fromImage(image, Qt::NoFormatConversion);
 }
 
-QPixmap default_program_icon(QPixmap& pixmap, const QString& resource, const char* failure) {
-  if (pixmap.isNull()) {
-    pixmap.load(resource);
-    if (pixmap.isNull() && log_exists()) log_error(failure);
+ProgramIconProvider::ProgramIconProvider(const char* default_icon_failure)
+    : QQuickImageProvider(QQuickImageProvider::Pixmap),
+      default_icon_failure_(default_icon_failure) {}
+
+ProgramIconProvider::~ProgramIconProvider() = default;
+
+QPixmap ProgramIconProvider::defaultIcon() {
+  if (defaultPixmap.isNull()) {
+    defaultPixmap.load(default_resource_);
+    if (defaultPixmap.isNull() && log_exists()) log_error(default_icon_failure_);
   }
-  return pixmap;
+  return defaultPixmap;
 }

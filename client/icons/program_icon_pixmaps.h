@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QPixmap>
+#include <QQuickImageProvider>
 #include <QSize>
 #include <QString>
 
+class ProgramIcons;
+
 // What the executable-icon and process-icon providers share: the size they serve when QML asks
-// for none, how an icon file becomes a pixmap, and their default icon.
+// for none, how an icon file becomes a pixmap, the platform's program icons and the default icon.
 
 // The default icon of both: a picture among the program's compiled-in resources.
 inline const QString kDefaultProgramIconResource =
@@ -18,6 +21,27 @@ QSize program_icon_target_size(const QSize& requested);
 // their own size. Null when the file cannot be read as a picture.
 QPixmap program_icon_pixmap(const QString& file, const QSize& target);
 
-// The default icon, loaded into `pixmap` from `resource` while it is null; each failed load logs
-// `failure` at Error (and is tried again on the next call).
-QPixmap default_program_icon(QPixmap& pixmap, const QString& resource, const char* failure);
+// A pixmap provider of program icons (GUI thread only).
+class ProgramIconProvider : public QQuickImageProvider {
+ public:
+  // The platform's program icons; none: requests get the default icon.
+  void set_program_icons(ProgramIcons* icons) { icons_ = icons; }
+  // Where the default icon is read from (the program's resource unless a test says otherwise).
+  void set_default_icon_resource(const QString& resource) { default_resource_ = resource; }
+
+ protected:
+  // `default_icon_failure` is logged at Error each time the default icon cannot be loaded.
+  explicit ProgramIconProvider(const char* default_icon_failure);
+  ~ProgramIconProvider() override;
+
+  // The default icon, loaded while it is null (each failed load is logged and tried again at
+  // the next call); null when it cannot be loaded.
+  QPixmap defaultIcon();
+
+  ProgramIcons* icons_ = nullptr;
+
+ private:
+  const char* const default_icon_failure_;
+  QString default_resource_ = kDefaultProgramIconResource;
+  QPixmap defaultPixmap;
+};
