@@ -328,7 +328,7 @@ Error BridgePool::process_server_port_changed(const std::shared_ptr<BridgePoolSo
   static constexpr uint8_t kRouting[] = {0x01, 0x04, 0x00, 0x00, 0x05, 0x01, 0x01, 0x05};
   udp->send(boost::asio::buffer(kRouting), 0, error);
   if (error) return Error("Cannot send routing packet: {}", error.message());
-  socket->bytes_sent.fetch_add(sizeof(kRouting));
+  socket->count_sent(sizeof(kRouting));
   return Error::success();
 }
 
@@ -347,10 +347,7 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
   outbound.for_each([&](const std::shared_ptr<OutboundPacket>& packet) {
     if (packet->is_confirmed()) return;
     // Packets queued while the socket was connecting are still waiting there: not twice.
-    if (std::find(socket->send_queue.begin(), socket->send_queue.end(), packet) !=
-        socket->send_queue.end()) {
-      return;
-    }
+    if (socket->is_queued(packet)) return;
     log_debug_fmt("[BridgePool #{}] Send data packets starting from {} via socket {}...",
                   id.value(), packet->number.value_or(0), static_cast<const void*>(socket.get()));
     socket->enqueue(packet);
@@ -368,17 +365,7 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
   writer.add_uint_field(pp::field_id::process_id, process_information->pid);
   socket->enqueue(std::move(info));
   socket->activate_sender();
-  socket->receive_buffer.clear();
-  if (socket->get_protocol() == BridgeProtocol::TCP) {
-    on_tcp_bridge_sent_data(socket, {}, 0, 0);
-  } else if (socket->get_protocol() == BridgeProtocol::UDP) {
-    if (const int code = receive_data_from_bridge_now_or_later(socket); code != 0) {
-      log_error_fmt("[BridgePool #{}] Cannot receive authentication response from socket {}: {}",
-                    id.value(), static_cast<const void*>(socket.get()),
-                    velquor_error_to_string(code));
-      socket->set_flag(BridgePoolSocket::kFailed);
-    }
-  }
+  socket->start_receiving(shared_from_this());
 }
 
 void BridgePool::close(const char* reason) {

@@ -21,6 +21,7 @@
 #include "libvelquor/base/ping.h"
 #include "libvelquor/base/route.h"
 #include "libvelquor/base/types.h"
+#include "libvelquor/bridge/bridge_socket_receiver.h"
 #include "libvelquor/bridge/downstream_order.h"
 #include "libvelquor/bridge/outbound_packet.h"
 #include "libvelquor/bridge/outbound_queue.h"
@@ -65,8 +66,10 @@ struct BridgePoolSocketStartupInfo {
 };
 
 // Carries one original connection of a game over one or more bridge sockets. Confined to the
-// library's I/O thread, except the destructor. Always owned by a shared pointer.
+// library's I/O thread, except the destructor. Always owned by a shared pointer. Its sockets read
+// from the bridges and hand it the packets (BridgeSocketReceiver).
 class VELQUOR_API BridgePool : public BridgePoolLog,
+                               public BridgeSocketReceiver,
                                public std::enable_shared_from_this<BridgePool> {
  public:
   using Clock = std::chrono::steady_clock;
@@ -84,9 +87,6 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   static constexpr std::size_t kUnreliableChunkSize = 444;
   static constexpr uint32_t kPauseThreshold = 100;
   static constexpr int32_t kMaxDownstreamSuspensionMs = 5000;
-  static constexpr std::size_t kTcpReceiveGrowth = 1024;
-  static constexpr std::size_t kMaxTcpReceiveBuffer = 1024 * 1024;
-  static constexpr std::size_t kUdpReceiveBuffer = 16640;
   static constexpr std::chrono::milliseconds kMissingUdpNumberLifetime{5001};
   // Downstream numbers further than this beyond the next expected one are a protocol error of the
   // socket that sent them: every per-number loop and allocation stays bounded by it.
@@ -201,20 +201,15 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   void report_upstream_buffer_state(bool ready);
   int send_control_packet(uint32_t message_code, TimePoint now);
 
-  // Downstream.
-  int receive_data_from_bridge_now_or_later(const std::shared_ptr<BridgePoolSocket>& socket);
-  int receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket);
+  // Downstream: what the sockets read (BridgeSocketReceiver).
+  TimePoint receive_clock() const override { return now(); }
+  bool receives_packets() const override { return !is_closed(); }
+  void take_bridge_packet(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
+                          const proxy_protocol::PacketBuffer::CompletePacket& info,
+                          TimePoint now) override;
+  bool take_bridge_stream_end(const std::shared_ptr<BridgePoolSocket>& socket) override;
   // Whether a socket other than `socket` can still carry the pool (open and not failed).
   bool has_other_working_socket(const BridgePoolSocket& socket) const;
-  int receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket);
-  int receive_now(const std::shared_ptr<BridgePoolSocket>& socket);
-  void on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
-                               const boost::system::error_code& error, std::size_t offset,
-                               std::size_t transferred);
-  void on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
-                               const boost::system::error_code& error, std::size_t size);
-  void on_receive_delay_elapsed(const std::shared_ptr<BridgePoolSocket>& socket,
-                                const boost::system::error_code& error);
   int process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
                                        const proxy_protocol::PacketFields& fields, TimePoint now);
   // Hands the TCP packets that waited for the gap now closed to the program, in order.

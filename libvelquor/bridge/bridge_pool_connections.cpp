@@ -265,7 +265,7 @@ void BridgePool::on_bridge_socket_connected(const std::shared_ptr<BridgePoolSock
           pp::encode_relay_path(boost::numeric_cast<uint32_t>(route.first_bridge.value()),
                                 boost::numeric_cast<uint32_t>(route.second_bridge.value()));
       const std::size_t capacity = request_size + 16 + 8;
-      Buffer& copy = socket->setup_request;
+      Buffer& copy = socket->route_setup_request();
       copy.clear();
       copy.reserve(capacity);
       copy.append(request, request_size);

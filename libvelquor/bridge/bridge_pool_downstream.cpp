@@ -1,9 +1,6 @@
-// Downstream data path of a bridge pool: receiving from the bridge sockets, cutting the bytes
-// into packets and delivering data to the program in order (TCP) or without duplicates (UDP).
+// Downstream data path of a bridge pool: the packets its sockets read, delivered to the program
+// in order (TCP) or without duplicates (UDP).
 #include <stdexcept>
-
-#include <boost/asio/buffer.hpp>
-#include <boost/asio/error.hpp>
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
@@ -16,50 +13,18 @@ namespace libvelquor {
 
 namespace pp = proxy_protocol;
 
-int BridgePool::receive_now(const std::shared_ptr<BridgePoolSocket>& socket) {
-  switch (socket->get_protocol()) {
-    case BridgeProtocol::TCP:
-      return receive_data_from_tcp_bridge(socket);
-    case BridgeProtocol::UDP:
-      return receive_data_from_udp_bridge(socket);
-  }
-  return VELQUOR_E_BAD_PROTOCOL;
+void BridgePool::take_bridge_packet(const std::shared_ptr<BridgePoolSocket>& socket,
+                                    BufferView packet,
+                                    const pp::PacketBuffer::CompletePacket& info, TimePoint time) {
+  process_packet_from_bridge(socket, packet, info, time);
 }
 
-int BridgePool::receive_data_from_bridge_now_or_later(
-    const std::shared_ptr<BridgePoolSocket>& socket) {
-  if (socket->receive_resume_at <= TimePoint{}) return receive_now(socket);
-  const TimePoint resume_at = socket->receive_resume_at;
-  socket->receive_resume_at = TimePoint{};
-  log_debug_fmt("[BridgePool #{}] Schedule receiving data for socket {} later...", id.value(),
-                static_cast<const void*>(socket.get()));
-  if (!socket->receive_delay_timer) {
-    socket->receive_delay_timer = std::make_unique<boost::asio::steady_timer>(*io_context);
-  }
-  socket->receive_delay_timer->cancel();
-  // The pool's clock may be a test clock, so the wait is the remaining duration.
-  socket->receive_delay_timer->expires_after(resume_at - now());
-  socket->receive_delay_timer->async_wait(
-      [self = shared_from_this(), socket](const boost::system::error_code& error) {
-        self->on_receive_delay_elapsed(socket, error);
-      });
-  return 0;
-}
-
-void BridgePool::on_receive_delay_elapsed(const std::shared_ptr<BridgePoolSocket>& socket,
-                                          const boost::system::error_code& error) {
-  if (error) {
-    log_debug_fmt("[BridgePool #{}] Do not continue receiving data for socket {}: {}", id.value(),
-                  static_cast<const void*>(socket.get()), error.message());
-    return;
-  }
-  log_debug_fmt("[BridgePool #{}] Continue receiving data for socket {}...", id.value(),
-                static_cast<const void*>(socket.get()));
-  if (const int code = receive_now(socket); code != 0) {
-    log_error_fmt("[BridgePool #{}] Cannot continue receiving data from socket {}: {}", id.value(),
-                  static_cast<const void*>(socket.get()), velquor_error_to_string(code));
-    socket->set_flag(BridgePoolSocket::kFailed);
-  }
+bool BridgePool::take_bridge_stream_end(const std::shared_ptr<BridgePoolSocket>& socket) {
+  // After the game's FIN a bridge's end of stream ends the pool only when no other socket can
+  // carry what is still unconfirmed; otherwise it is one failed socket like any other.
+  if ((flags & kAppSentFin) == 0 || has_other_working_socket(*socket)) return false;
+  close("Bridge closed connection with TCP FIN and app has sent TCP FIN");
+  return true;
 }
 
 bool BridgePool::has_other_working_socket(const BridgePoolSocket& socket) const {
@@ -71,137 +36,6 @@ bool BridgePool::has_other_working_socket(const BridgePoolSocket& socket) const 
     }
   }
   return false;
-}
-
-int BridgePool::receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket) {
-  if (socket->has_flag(BridgePoolSocket::kClosed)) return VELQUOR_E_CLOSED;
-  Buffer& buffer = socket->receive_buffer;
-  const std::size_t offset = buffer.size();
-  if (offset < buffer.capacity()) {
-    buffer.resize(buffer.capacity());
-  } else {
-    if (offset > kMaxTcpReceiveBuffer) return VELQUOR_E_NO_BUFFER_SPACE;
-    buffer.resize(offset + kTcpReceiveGrowth);
-  }
-  auto* tcp = socket->as_nullable_tcp();
-  if (tcp == nullptr) return VELQUOR_E_CLOSED;
-  tcp->async_read_some(boost::asio::buffer(buffer.data() + offset, buffer.size() - offset),
-                       [self = shared_from_this(), socket, offset](
-                           const boost::system::error_code& error, std::size_t transferred) {
-                         self->on_tcp_bridge_sent_data(socket, error, offset, transferred);
-                       });
-  return 0;
-}
-
-void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
-                                         const boost::system::error_code& error, std::size_t offset,
-                                         std::size_t transferred) {
-  const TimePoint time = now();
-  if (is_closed()) return;
-  if (error) {
-    // After the game's FIN a bridge's end of stream ends the pool only when no other socket
-    // can carry what is still unconfirmed; otherwise it is one failed socket like any other.
-    if (error == boost::asio::error::eof && (flags & kAppSentFin) != 0 &&
-        !has_other_working_socket(*socket)) {
-      close("Bridge closed connection with TCP FIN and app has sent TCP FIN");
-    } else if (log_enabled()) {
-      log_error(socket, "Cannot receive packet", error);
-    }
-    socket->set_flag(BridgePoolSocket::kFailed);
-    return;
-  }
-  try {
-    socket->last_received_at = time;
-    socket->bytes_received.fetch_add(transferred);
-    Buffer& buffer = socket->receive_buffer;
-    buffer.resize(offset + transferred);
-    // Packets are walked by offset and the unread rest moves to the front once per read: one
-    // erase per packet would make draining a large read quadratic.
-    std::size_t consumed = 0;
-    while (!is_closed() && !socket->has_flag(BridgePoolSocket::kClosed)) {
-      const auto extracted = pp::PacketBuffer::extract_packet(
-          BufferView(buffer.data() + consumed, buffer.size() - consumed));
-      if (const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted)) {
-        process_packet_from_bridge(socket, BufferView(buffer.data() + consumed, packet->size),
-                                   *packet, time);
-        // A handler may have closed the socket and dropped its buffer's contents.
-        if (buffer.size() < consumed + packet->size) {
-          consumed = 0;
-          break;
-        }
-        consumed += packet->size;
-        continue;
-      }
-      if (std::holds_alternative<pp::PacketBuffer::Invalid>(extracted)) {
-        log_error_fmt("[BridgePool #{}] Received packet from socket {} is corrupted", id.value(),
-                      static_cast<const void*>(socket.get()));
-        socket->set_flag(BridgePoolSocket::kFailed);
-        socket->close();
-        return;
-      }
-      break;
-    }
-    if (consumed > 0) pp::PacketBuffer::erase_front(buffer, consumed);
-    if (is_closed() || socket->has_flag(BridgePoolSocket::kClosed)) return;
-    if (const int code = receive_data_from_bridge_now_or_later(socket); code != 0) {
-      log_error_fmt("[BridgePool #{}] Cannot receive data from socket {}: {}", id.value(),
-                    static_cast<const void*>(socket.get()), velquor_error_to_string(code));
-      socket->set_flag(BridgePoolSocket::kFailed);
-    }
-  } catch (const std::exception& exception) {
-    log_error(socket, "Cannot process incoming data", exception);
-    socket->set_flag(BridgePoolSocket::kFailed);
-  }
-}
-
-int BridgePool::receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket) {
-  if (socket->has_flag(BridgePoolSocket::kClosed)) return VELQUOR_E_CLOSED;
-  auto* udp = socket->as_nullable_udp();
-  if (udp == nullptr) return VELQUOR_E_CLOSED;
-  Buffer& buffer = socket->receive_buffer;
-  buffer.resize(kUdpReceiveBuffer);
-  udp->async_receive(boost::asio::buffer(buffer.data(), buffer.size()),
-                     [self = shared_from_this(), socket](const boost::system::error_code& error,
-                                                         std::size_t size) {
-                       self->on_udp_bridge_sent_data(socket, error, size);
-                     });
-  return 0;
-}
-
-void BridgePool::on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
-                                         const boost::system::error_code& error, std::size_t size) {
-  const TimePoint time = now();
-  if (is_closed()) return;
-  if (error) {
-    if (error == boost::asio::error::operation_aborted) return;
-    log_error(socket, "Cannot receive packet", error);
-    socket->set_flag(BridgePoolSocket::kFailed);
-    return;
-  }
-  try {
-    socket->last_received_at = time;
-    socket->bytes_received.fetch_add(size);
-    Buffer& buffer = socket->receive_buffer;
-    buffer.resize(size);
-    const BufferView view(buffer.data(), buffer.size());
-    const auto extracted = pp::PacketBuffer::extract_packet(view);
-    if (const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted)) {
-      process_packet_from_bridge(socket, subview(view, 0, packet->size), *packet, time);
-    } else if (log_enabled()) {
-      log_warning_fmt(
-          "[BridgePool #{}] Received packet from UDP-socket {} is incomplete or/and corrupted",
-          id.value(), static_cast<const void*>(socket.get()));
-    }
-    if (is_closed() || socket->has_flag(BridgePoolSocket::kClosed)) return;
-    if (const int code = receive_data_from_bridge_now_or_later(socket); code != 0) {
-      log_error(socket, "Cannot receive packet (initiation)", code);
-      socket->set_flag(BridgePoolSocket::kFailed);
-    }
-  } catch (const std::exception& exception) {
-    log_exception("Cannot receive data from UDP bridge", exception);
-    // A malformed datagram (e.g. a truncated error message) ends this socket's receive chain.
-    socket->set_flag(BridgePoolSocket::kFailed);
-  }
 }
 
 int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,

@@ -1,18 +1,25 @@
 #include "libvelquor/bridge/bridge_pool_socket.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <stdexcept>
+#include <variant>
 
 #include <boost/asio/buffer.hpp>
+#include <boost/asio/error.hpp>
 #include <boost/asio/post.hpp>
 
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
+#include "libvelquor/bridge/bridge_socket_receiver.h"
 #include "libvelquor/bridge/outbound_packet.h"
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/network_interface.h"
+#include "libvelquor/platform/datagram_batch.h"
 #include "libvelquor/platform/socket_wait.h"
+#include "libvelquor/wire/packet_buffer.h"
 
 namespace libvelquor {
 namespace {
@@ -27,6 +34,7 @@ BridgePoolSocket::BridgePoolSocket(std::shared_ptr<boost::asio::io_context> io_c
                                    const Route& route,
                                    std::shared_ptr<NetworkInterface> network_interface)
     : pool_id(pool_id),
+      log(pool_id.value()),
       route(route),
       network_interface(std::move(network_interface)),
       last_received_at(std::chrono::steady_clock::now()),
@@ -84,6 +92,11 @@ void BridgePoolSocket::enqueue(std::shared_ptr<OutboundPacket> packet) {
   send_queue.push_back(std::move(packet));
 }
 
+bool BridgePoolSocket::is_queued(const std::shared_ptr<OutboundPacket>& packet) const {
+  return std::find(send_queue.begin(), send_queue.end(), packet) != send_queue.end() ||
+         std::find(in_flight.begin(), in_flight.end(), packet) != in_flight.end();
+}
+
 void BridgePoolSocket::activate_sender() {
   if (has_flag(kClosed)) {
     log_debug_fmt("[BridgePool #{}] [Socket {}] Ignore activation, because socket is closed",
@@ -121,19 +134,10 @@ void BridgePoolSocket::activate_sender() {
   auto* udp = tcp == nullptr ? as_nullable_udp() : nullptr;
   if (tcp == nullptr && udp == nullptr) throw std::logic_error("Socket is undefined.");
   if (udp != nullptr) {
-    // Each packet must stay one datagram, and a datagram leaves whole or not at all.
-    take_batch(1);
-    try {
-      udp->async_send(in_flight_buffers.front(),
-                      [self = std::move(self)](const boost::system::error_code& error,
-                                               std::size_t transferred) {
-                        self->on_packets_sent(error, transferred);
-                      });
-    } catch (...) {
-      send_queue.push_front(std::move(in_flight.front()));
-      release_batch();
-      throw;
-    }
+    // What else is queued before the current turn of the I/O context ends (the pool's other
+    // packets of this turn: confirmations of a run of received packets, a burst of payload)
+    // leaves with it in one system call.
+    boost::asio::post(udp->get_executor(), [self = std::move(self)] { self->flush_datagrams(); });
     set_flag(kSenderRunning);
     return;
   }
@@ -319,6 +323,75 @@ void BridgePoolSocket::on_packets_sent(const boost::system::error_code& error,
   }
 }
 
+void BridgePoolSocket::flush_datagrams() {
+  if (!has_flag(kSenderRunning) || !in_flight.empty()) return;  // the flush at close took over
+  auto* udp = as_nullable_udp();
+  if (has_flag(kClosed) || udp == nullptr) {
+    flags &= static_cast<uint8_t>(~kSenderRunning);
+    return;
+  }
+  try {
+    std::array<OutgoingDatagram, kMaxDatagramBatch> datagrams;
+    while (!send_queue.empty() && !has_flag(kFailed)) {
+      take_batch(kMaxDatagramBatch);
+      // take_batch bounds a run by bytes too; a datagram is never cut.
+      for (std::size_t i = 0; i < in_flight.size(); ++i) {
+        datagrams[i] = OutgoingDatagram{in_flight[i]->bytes.data(), in_flight[i]->bytes.size()};
+      }
+      boost::system::error_code error;
+      const std::size_t sent = send_datagrams(
+          udp->native_handle(), std::span(datagrams.data(), in_flight.size()), error);
+      if (error == boost::asio::error::would_block || error == boost::asio::error::try_again) {
+        // No room: the run goes back and waits for it (the sender stays running).
+        for (auto it = in_flight.rbegin(); it != in_flight.rend(); ++it) {
+          send_queue.push_front(std::move(*it));
+        }
+        release_batch();
+        udp->async_wait(boost::asio::socket_base::wait_write,
+                        [self = shared_from_this()](const boost::system::error_code& wait_error) {
+                          self->on_udp_writable(wait_error);
+                        });
+        return;
+      }
+      if (error) {
+        // The first datagram failed; it is dropped, the others go back to the queue.
+        on_packets_sent(error, 0);
+        return;
+      }
+      // Datagrams the call did not reach go back in front, in their order.
+      uint64_t written = 0;
+      for (std::size_t i = 0; i < sent; ++i) written += in_flight[i]->bytes.size();
+      for (std::size_t back = in_flight.size(); back > sent; --back) {
+        send_queue.push_front(std::move(in_flight[back - 1]));
+      }
+      bytes_sent.fetch_add(written);
+      release_batch();
+    }
+    flags &= static_cast<uint8_t>(~kSenderRunning);
+  } catch (const std::exception& exception) {
+    flags &= static_cast<uint8_t>(~kSenderRunning);
+    for (auto it = in_flight.rbegin(); it != in_flight.rend(); ++it) {
+      send_queue.push_front(std::move(*it));
+    }
+    release_batch();
+    log_error_fmt("[BridgePool #{}] [Socket {}] Cannot send packet (exception): {}",
+                  pool_id.value(), static_cast<const void*>(this), exception.what());
+    set_flag(kFailed);
+  }
+}
+
+void BridgePoolSocket::on_udp_writable(const boost::system::error_code& error) {
+  if (!has_flag(kSenderRunning) || !in_flight.empty()) return;
+  if (error && !has_flag(kClosed)) {
+    flags &= static_cast<uint8_t>(~kSenderRunning);
+    log_error_fmt("[BridgePool #{}] [Socket {}] Cannot send packet: {}", pool_id.value(),
+                  static_cast<const void*>(this), error.message());
+    set_flag(kFailed);
+    return;
+  }
+  flush_datagrams();
+}
+
 void BridgePoolSocket::wait_writable_until(int fd, std::chrono::steady_clock::time_point deadline,
                                            boost::system::error_code& error) {
   const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -439,6 +512,238 @@ void BridgePoolSocket::close() {
     } catch (...) {
       // A program's handler must not break the close.
     }
+  }
+}
+
+// ---- reading ----------------------------------------------------------------------------------
+
+void BridgePoolSocket::start_receiving(std::shared_ptr<BridgeSocketReceiver> receiver) {
+  receive_buffer.clear();
+  if (protocol == BridgeProtocol::TCP) {
+    // As after a read of nothing: the socket has heard from its bridge now.
+    last_received_at = receiver->receive_clock();
+    if (const int code = receive_now_or_later(receiver); code != 0) {
+      log_error_fmt("[BridgePool #{}] Cannot receive data from socket {}: {}", pool_id.value(),
+                    static_cast<const void*>(this), velquor_error_to_string(code));
+      set_flag(kFailed);
+    }
+    return;
+  }
+  if (const int code = receive_now_or_later(receiver); code != 0) {
+    log_error_fmt("[BridgePool #{}] Cannot receive authentication response from socket {}: {}",
+                  pool_id.value(), static_cast<const void*>(this), velquor_error_to_string(code));
+    set_flag(kFailed);
+  }
+}
+
+int BridgePoolSocket::receive_now(const Receiver& receiver) {
+  switch (protocol) {
+    case BridgeProtocol::TCP:
+      return receive_tcp(receiver);
+    case BridgeProtocol::UDP:
+      return receive_udp(receiver);
+  }
+  return VELQUOR_E_BAD_PROTOCOL;
+}
+
+int BridgePoolSocket::receive_now_or_later(const Receiver& receiver) {
+  if (receive_resume_at <= std::chrono::steady_clock::time_point{}) return receive_now(receiver);
+  const auto resume_at = receive_resume_at;
+  receive_resume_at = {};
+  log_debug_fmt("[BridgePool #{}] Schedule receiving data for socket {} later...", pool_id.value(),
+                static_cast<const void*>(this));
+  if (has_flag(kClosed)) return VELQUOR_E_CLOSED;
+  if (!receive_delay_timer) {
+    if (auto* tcp = as_nullable_tcp()) {
+      receive_delay_timer = std::make_unique<boost::asio::steady_timer>(tcp->get_executor());
+    } else if (auto* udp = as_nullable_udp()) {
+      receive_delay_timer = std::make_unique<boost::asio::steady_timer>(udp->get_executor());
+    } else {
+      return VELQUOR_E_CLOSED;
+    }
+  }
+  receive_delay_timer->cancel();
+  // The receiver's clock may be a test clock, so the wait is the remaining duration.
+  receive_delay_timer->expires_after(resume_at - receiver->receive_clock());
+  receive_delay_timer->async_wait(
+      [self = shared_from_this(), receiver](const boost::system::error_code& error) {
+        self->on_receive_delay_elapsed(receiver, error);
+      });
+  return 0;
+}
+
+void BridgePoolSocket::on_receive_delay_elapsed(const Receiver& receiver,
+                                                const boost::system::error_code& error) {
+  if (error) {
+    log_debug_fmt("[BridgePool #{}] Do not continue receiving data for socket {}: {}",
+                  pool_id.value(), static_cast<const void*>(this), error.message());
+    return;
+  }
+  log_debug_fmt("[BridgePool #{}] Continue receiving data for socket {}...", pool_id.value(),
+                static_cast<const void*>(this));
+  if (const int code = receive_now(receiver); code != 0) {
+    log_error_fmt("[BridgePool #{}] Cannot continue receiving data from socket {}: {}",
+                  pool_id.value(), static_cast<const void*>(this), velquor_error_to_string(code));
+    set_flag(kFailed);
+  }
+}
+
+int BridgePoolSocket::receive_tcp(const Receiver& receiver) {
+  if (has_flag(kClosed)) return VELQUOR_E_CLOSED;
+  const std::size_t offset = receive_buffer.size();
+  if (offset < receive_buffer.capacity()) {
+    receive_buffer.resize(receive_buffer.capacity());
+  } else {
+    if (offset > kMaxTcpReceiveBuffer) return VELQUOR_E_NO_BUFFER_SPACE;
+    receive_buffer.resize(offset + kTcpReceiveGrowth);
+  }
+  auto* tcp = as_nullable_tcp();
+  if (tcp == nullptr) return VELQUOR_E_CLOSED;
+  tcp->async_read_some(
+      boost::asio::buffer(receive_buffer.data() + offset, receive_buffer.size() - offset),
+      [self = shared_from_this(), receiver, offset](const boost::system::error_code& error,
+                                                    std::size_t transferred) {
+        self->on_tcp_received(receiver, error, offset, transferred);
+      });
+  return 0;
+}
+
+void BridgePoolSocket::on_tcp_received(const Receiver& receiver,
+                                       const boost::system::error_code& error, std::size_t offset,
+                                       std::size_t transferred) {
+  namespace pp = proxy_protocol;
+  const auto time = receiver->receive_clock();
+  if (!receiver->receives_packets()) return;
+  std::shared_ptr<BridgePoolSocket> self = shared_from_this();
+  if (error) {
+    if (!(error == boost::asio::error::eof && receiver->take_bridge_stream_end(self)) &&
+        log_enabled()) {
+      log.log_error(self, "Cannot receive packet", error);
+    }
+    set_flag(kFailed);
+    return;
+  }
+  try {
+    last_received_at = time;
+    bytes_received.fetch_add(transferred);
+    Buffer& buffer = receive_buffer;
+    buffer.resize(offset + transferred);
+    // Packets are walked by offset and the unread rest moves to the front once per read: one
+    // erase per packet would make draining a large read quadratic.
+    std::size_t consumed = 0;
+    while (receiver->receives_packets() && !has_flag(kClosed)) {
+      const auto extracted = pp::PacketBuffer::extract_packet(
+          BufferView(buffer.data() + consumed, buffer.size() - consumed));
+      if (const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted)) {
+        receiver->take_bridge_packet(self, BufferView(buffer.data() + consumed, packet->size),
+                                     *packet, time);
+        // A handler may have closed the socket and dropped its buffer's contents.
+        if (buffer.size() < consumed + packet->size) {
+          consumed = 0;
+          break;
+        }
+        consumed += packet->size;
+        continue;
+      }
+      if (std::holds_alternative<pp::PacketBuffer::Invalid>(extracted)) {
+        log_error_fmt("[BridgePool #{}] Received packet from socket {} is corrupted",
+                      pool_id.value(), static_cast<const void*>(this));
+        set_flag(kFailed);
+        close();
+        return;
+      }
+      break;
+    }
+    if (consumed > 0) pp::PacketBuffer::erase_front(buffer, consumed);
+    if (!receiver->receives_packets() || has_flag(kClosed)) return;
+    if (const int code = receive_now_or_later(receiver); code != 0) {
+      log_error_fmt("[BridgePool #{}] Cannot receive data from socket {}: {}", pool_id.value(),
+                    static_cast<const void*>(this), velquor_error_to_string(code));
+      set_flag(kFailed);
+    }
+  } catch (const std::exception& exception) {
+    log.log_error(self, "Cannot process incoming data", exception);
+    set_flag(kFailed);
+  }
+}
+
+int BridgePoolSocket::receive_udp(const Receiver& receiver) {
+  if (has_flag(kClosed)) return VELQUOR_E_CLOSED;
+  auto* udp = as_nullable_udp();
+  if (udp == nullptr) return VELQUOR_E_CLOSED;
+  // A wait, not a receive: the datagrams are taken when the socket has some.
+  udp->async_wait(boost::asio::socket_base::wait_read,
+                  [self = shared_from_this(), receiver](const boost::system::error_code& error) {
+                    self->on_udp_readable(receiver, error);
+                  });
+  return 0;
+}
+
+void BridgePoolSocket::on_udp_readable(const Receiver& receiver,
+                                       const boost::system::error_code& error) {
+  if (!receiver->receives_packets()) return;
+  if (error) {
+    if (error == boost::asio::error::operation_aborted) return;
+    log.log_error(shared_from_this(), "Cannot receive packet", error);
+    set_flag(kFailed);
+    return;
+  }
+  if (!take_datagrams(receiver)) return;
+  if (const int code = receive_now_or_later(receiver); code != 0) {
+    log.log_error(shared_from_this(), "Cannot receive packet (initiation)", code);
+    set_flag(kFailed);
+  }
+}
+
+bool BridgePoolSocket::take_datagrams(const Receiver& receiver) {
+  namespace pp = proxy_protocol;
+  std::shared_ptr<BridgePoolSocket> self = shared_from_this();
+  try {
+    for (;;) {
+      auto* udp = as_nullable_udp();
+      if (udp == nullptr || has_flag(kClosed)) return false;
+      receive_buffer.resize(datagram_slots * kUdpReceiveBuffer);
+      std::array<IncomingDatagram, kMaxDatagramSlots> datagrams;
+      for (std::size_t i = 0; i < datagram_slots; ++i) {
+        datagrams[i] = IncomingDatagram{receive_buffer.data() + i * kUdpReceiveBuffer,
+                                        kUdpReceiveBuffer, 0};
+      }
+      boost::system::error_code error;
+      const std::size_t count = receive_datagrams(
+          udp->native_handle(), std::span(datagrams.data(), datagram_slots), error);
+      if (error == boost::asio::error::would_block || error == boost::asio::error::try_again) {
+        return true;  // the readiness was taken by someone else: wait again
+      }
+      const auto time = receiver->receive_clock();
+      if (!receiver->receives_packets()) return false;
+      if (error) {
+        log.log_error(self, "Cannot receive packet", error);
+        set_flag(kFailed);
+        return false;
+      }
+      for (std::size_t i = 0; i < count; ++i) {
+        last_received_at = time;
+        bytes_received.fetch_add(datagrams[i].size);
+        const BufferView view(datagrams[i].data, datagrams[i].size);
+        const auto extracted = pp::PacketBuffer::extract_packet(view);
+        if (const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted)) {
+          receiver->take_bridge_packet(self, subview(view, 0, packet->size), *packet, time);
+        } else if (log_enabled()) {
+          log_warning_fmt(
+              "[BridgePool #{}] Received packet from UDP-socket {} is incomplete or/and corrupted",
+              pool_id.value(), static_cast<const void*>(this));
+        }
+        if (!receiver->receives_packets() || has_flag(kClosed)) return false;
+      }
+      // Fewer than there was room for: nothing is left queued, so no receive follows now.
+      if (count < datagram_slots) return true;
+      datagram_slots = std::min(datagram_slots * 2, kMaxDatagramSlots);
+    }
+  } catch (const std::exception& exception) {
+    log.log_exception("Cannot receive data from UDP bridge", exception);
+    // A malformed datagram (e.g. a truncated error message) ends this socket's receive chain.
+    set_flag(kFailed);
+    return false;
   }
 }
 

@@ -16,19 +16,27 @@
 #include "libvelquor/base/buffer.h"
 #include "libvelquor/base/ids.h"
 #include "libvelquor/base/route.h"
+#include "libvelquor/bridge/pool_log.h"
 #include "libvelquor/export.h"
 
 namespace libvelquor {
 
-class BridgePool;
+class BridgeSocketReceiver;
 struct BridgeServer;
 struct NetworkInterface;
 struct OutboundPacket;
 
 // One TCP connection or UDP association from the library to one bridge on behalf of one pool. It
-// writes the packets the pool hands it in queue order with at most one write in flight; it never
-// interprets them. Over TCP one write carries a run of queued packets (see kMaxBatchPackets), over
-// UDP every packet is its own datagram.
+// owns both directions of its transport. It writes the packets the pool hands it in queue order
+// with at most one write in flight, and never interprets them. It reads from the bridge once the
+// setup request is out, cuts what it reads into packets and hands each to its receiver (the
+// pool).
+//
+// Over TCP one write carries a run of queued packets (see kMaxBatchPackets). Over UDP every packet
+// is its own datagram; the sender gathers what is queued during one turn of the I/O context and
+// sends it in one system call, and the reader waits for the socket to be readable, then takes
+// every queued datagram in one system call: it never tries a receive that is known to find
+// nothing.
 //
 // A TCP write is driven here rather than by the transport layer: the socket is non-blocking, each
 // attempt writes what the kernel takes at once and a wait for room writes nothing. So the socket
@@ -53,6 +61,14 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   // transport segment, so a write normally leaves in a single system call.
   static constexpr std::size_t kMaxBatchPackets = 64;
   static constexpr std::size_t kMaxBatchBytes = kMaxWriteChunk;
+
+  // Reading.
+  static constexpr std::size_t kTcpReceiveGrowth = 1024;
+  static constexpr std::size_t kMaxTcpReceiveBuffer = 1024 * 1024;
+  static constexpr std::size_t kUdpReceiveBuffer = 16640;  // one datagram
+  // Datagrams one UDP read takes at first, and at most: a read that fills every slot doubles them.
+  static constexpr std::size_t kInitialDatagramSlots = 2;
+  static constexpr std::size_t kMaxDatagramSlots = 16;
 
   struct TcpTransport {
     std::shared_ptr<boost::asio::io_context> io_context;
@@ -86,6 +102,15 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   // Closes the transport once and reports it through the socket-closed callback.
   void close();
 
+  // Starts reading from the bridge (once its setup request is out) and hands every complete
+  // packet to `receiver` until the socket closes, fails or the receiver stops receiving. A start
+  // that fails is logged and marks the socket failed.
+  void start_receiving(std::shared_ptr<BridgeSocketReceiver> receiver);
+  // The next read waits until `resume_at` (replaces an earlier suspension).
+  void suspend_receiving_until(std::chrono::steady_clock::time_point resume_at) noexcept {
+    receive_resume_at = resume_at;
+  }
+
   BridgePoolID get_pool_id() const noexcept { return pool_id; }
   const Route& get_route() const noexcept { return route; }
   BridgeProtocol get_protocol() const noexcept { return protocol; }
@@ -107,11 +132,32 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
     return last_received_at;
   }
   void enqueue(std::shared_ptr<OutboundPacket> packet);
+  bool is_queued(const std::shared_ptr<OutboundPacket>& packet) const;
+  // A copy of the setup request for this socket's route (two-bridge routes), kept with it.
+  Buffer& route_setup_request() noexcept { return setup_request; }
+  // Counts `size` bytes written outside the sender (the setup request, a `routing` packet).
+  void count_sent(std::size_t size) noexcept { bytes_sent.fetch_add(size); }
 
   static int64_t live_count() noexcept;
 
  private:
-  friend class BridgePool;
+  using Receiver = std::shared_ptr<BridgeSocketReceiver>;
+
+  // Reading: the next read now or after the suspension; 0 or a library code.
+  int receive_now_or_later(const Receiver& receiver);
+  int receive_now(const Receiver& receiver);
+  int receive_tcp(const Receiver& receiver);
+  int receive_udp(const Receiver& receiver);
+  void on_receive_delay_elapsed(const Receiver& receiver, const boost::system::error_code& error);
+  void on_tcp_received(const Receiver& receiver, const boost::system::error_code& error,
+                       std::size_t offset, std::size_t transferred);
+  void on_udp_readable(const Receiver& receiver, const boost::system::error_code& error);
+  // Takes every queued datagram and hands it over; false when reading has ended.
+  bool take_datagrams(const Receiver& receiver);
+
+  // UDP sending: every packet queued up to the end of the current turn leaves in one call.
+  void flush_datagrams();
+  void on_udp_writable(const boost::system::error_code& error);
 
   // Completion of the write of `in_flight`; `transferred` counts the bytes of the whole run.
   void on_packets_sent(const boost::system::error_code& error, std::size_t transferred);
@@ -144,6 +190,7 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
                      boost::system::error_code& error);
 
   BridgePoolID pool_id;
+  BridgePoolLog log;
   Route route;
   std::shared_ptr<BridgeServer> bridge;
   std::shared_ptr<NetworkInterface> network_interface;
@@ -166,6 +213,8 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   // carry the number; one that no longer matches belongs to a write the flush has taken over.
   std::size_t in_flight_written = 0;
   uint64_t in_flight_id = 0;
+  // UDP reading: one receive buffer cut into datagram slots (their count grows with bursts).
+  std::size_t datagram_slots = kInitialDatagramSlots;
 };
 
 }  // namespace libvelquor

@@ -140,7 +140,7 @@ void BridgePool::suspend_downstream(int32_t milliseconds) {
   const TimePoint time = now();
   const auto delay = std::chrono::milliseconds(std::min(milliseconds, kMaxDownstreamSuspensionMs));
   for (const auto& socket : sockets) {
-    if (socket) socket->receive_resume_at = time + delay;
+    if (socket) socket->suspend_receiving_until(time + delay);
   }
 }
 

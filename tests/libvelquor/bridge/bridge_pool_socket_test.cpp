@@ -1,7 +1,9 @@
-// The send path of a bridge socket over real loopback transports: queued packets leave TCP sockets
-// in bounded runs of one write each, UDP sockets one datagram per packet, and a failed write
-// leaves the queue as the one-packet-at-a-time path would. The synchronous flush at close finishes
-// a TCP run that is partly on the wire before it writes the queue.
+// Both directions of a bridge socket over real loopback transports. Sending: queued packets leave
+// TCP sockets in bounded runs of one write each, UDP sockets one datagram per packet, all that is
+// queued in one turn in one call; a failed write leaves the queue as the one-packet-at-a-time path
+// would; the synchronous flush at close finishes a TCP run that is partly on the wire before it
+// writes the queue. Reading: the stream or the datagrams cut into packets and handed to the
+// receiver in order, suspension, corrupted input, end of stream.
 #include <gtest/gtest.h>
 #include <poll.h>
 
@@ -20,9 +22,12 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/socket_base.hpp>
+#include <boost/asio/write.hpp>
 
+#include "bridge_packets.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
+#include "libvelquor/bridge/bridge_socket_receiver.h"
 #include "libvelquor/bridge/outbound_packet.h"
 
 namespace libvelquor {
@@ -503,16 +508,220 @@ TEST_F(BridgePoolSocketTest, UdpSendsEveryPacketAsItsOwnDatagram) {
   for (const auto& packet : packets) socket->enqueue(packet);
 
   socket->activate_sender();
-  EXPECT_EQ(socket->get_send_queue_size(), 2u);
-  const uint64_t total = total_size(packets);
-  ASSERT_TRUE(run_until([&] { return socket->get_bytes_sent() == total; }));
-  ASSERT_TRUE(run_until([&] { return !socket->has_flag(BridgePoolSocket::kSenderRunning); }));
+  // The send waits for the end of the turn: a packet queued meanwhile goes with the others.
+  EXPECT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+  EXPECT_EQ(socket->get_bytes_sent(), 0u);
+  const auto late = make_packet(40, 4);
+  socket->enqueue(late);
+  socket->activate_sender();
+  EXPECT_EQ(count_lines_containing("Sender is running, ignore activation"), 1u);
+  std::vector<std::shared_ptr<OutboundPacket>> all = packets;
+  all.push_back(late);
+  // One handler sends them all.
+  io->poll_one();
+  EXPECT_EQ(socket->get_bytes_sent(), total_size(all));
+  EXPECT_EQ(socket->get_send_queue_size(), 0u);
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kSenderRunning));
 
   Bytes datagram(1024);
-  for (const auto& packet : packets) {
+  for (const auto& packet : all) {
     const std::size_t size = receiver.receive(boost::asio::buffer(datagram));
     EXPECT_EQ(Bytes(datagram.begin(), datagram.begin() + size),
               Bytes(packet->bytes.begin(), packet->bytes.end()));
+  }
+}
+
+TEST_F(BridgePoolSocketTest, UdpPacketsQueuedAfterClosingStayUnsent) {
+  udp::socket receiver(*io, udp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+  auto socket = std::make_shared<BridgePoolSocket>(io, BridgePoolID(kPoolId), BridgeProtocol::UDP,
+                                                   Route{}, nullptr);
+  socket->as_udp().open(udp::v4());
+  socket->as_udp().connect(receiver.local_endpoint());
+  socket->set_flag(BridgePoolSocket::kReady);
+  socket->enqueue(make_packet(10, 1));
+  socket->activate_sender();
+  socket->close();
+  for (int i = 0; i < 5; ++i) io->poll();
+  EXPECT_EQ(socket->get_bytes_sent(), 0u);
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kFailed));
+}
+
+// ---- reading ----
+
+// Records what a socket hands over.
+class RecordingReceiver : public BridgeSocketReceiver {
+ public:
+  TimePoint receive_clock() const override { return std::chrono::steady_clock::now(); }
+  bool receives_packets() const override { return open; }
+  void take_bridge_packet(const std::shared_ptr<BridgePoolSocket>&, BufferView packet,
+                          const proxy_protocol::PacketBuffer::CompletePacket&,
+                          TimePoint) override {
+    packets.push_back(bridge_packets::Message{Bytes(packet.begin(), packet.end())});
+    if (close_after != 0 && packets.size() == close_after) open = false;
+  }
+  bool take_bridge_stream_end(const std::shared_ptr<BridgePoolSocket>&) override {
+    ++stream_ends;
+    return stream_end_handled;
+  }
+
+  std::vector<bridge_packets::Message> packets;
+  bool open = true;
+  std::size_t close_after = 0;  // stop receiving after this many packets (0: never)
+  int stream_ends = 0;
+  bool stream_end_handled = false;
+};
+
+std::vector<uint64_t> numbers_of(const std::vector<bridge_packets::Message>& packets) {
+  std::vector<uint64_t> numbers;
+  for (const auto& packet : packets) {
+    numbers.push_back(packet.u64(proxy_protocol::field_id::packet_number));
+  }
+  return numbers;
+}
+
+std::vector<uint64_t> one_to(uint64_t last) {
+  std::vector<uint64_t> numbers;
+  for (uint64_t n = 1; n <= last; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+class BridgeSocketReadingTest : public BridgePoolSocketTest {
+ protected:
+  std::shared_ptr<BridgePoolSocket> connect_udp() {
+    auto socket = std::make_shared<BridgePoolSocket>(io, BridgePoolID(kPoolId),
+                                                     BridgeProtocol::UDP, Route{}, nullptr);
+    socket->as_udp().open(udp::v4());
+    socket->as_udp().connect(bridge_end.local_endpoint());
+    bridge_end.connect(socket->as_udp().local_endpoint());
+    socket->set_flag(BridgePoolSocket::kReady);
+    return socket;
+  }
+
+  udp::socket bridge_end{*io, udp::endpoint(boost::asio::ip::address_v4::loopback(), 0)};
+  std::shared_ptr<RecordingReceiver> receiver = std::make_shared<RecordingReceiver>();
+};
+
+TEST_F(BridgeSocketReadingTest, UdpHandsOverEveryQueuedDatagramInOrder) {
+  auto socket = connect_udp();
+  // More than the most one read takes, queued before reading starts; then one more later.
+  const uint64_t burst = BridgePoolSocket::kMaxDatagramSlots * 2 + 3;
+  for (uint64_t n = 1; n <= burst; ++n) {
+    bridge_end.send(boost::asio::buffer(bridge_packets::data_packet(n, "x")));
+  }
+  socket->start_receiving(receiver);
+  ASSERT_TRUE(run_until([&] { return receiver->packets.size() == burst; }));
+  bridge_end.send(boost::asio::buffer(Bytes{0x01, 0x05}));  // incomplete: logged and skipped
+  bridge_end.send(boost::asio::buffer(bridge_packets::data_packet(burst + 1, "y")));
+  ASSERT_TRUE(run_until([&] { return receiver->packets.size() == burst + 1; }));
+  EXPECT_EQ(numbers_of(receiver->packets), one_to(burst + 1));
+  EXPECT_EQ(count_lines_containing("is incomplete or/and corrupted"), 1u);
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kFailed));
+  EXPECT_GT(socket->get_bytes_received(), 0u);
+  socket->close();
+  for (int i = 0; i < 5; ++i) io->poll();
+}
+
+TEST_F(BridgeSocketReadingTest, UdpReadingStopsWhenTheReceiverCloses) {
+  auto socket = connect_udp();
+  receiver->close_after = 2;
+  for (uint64_t n = 1; n <= 4; ++n) {
+    bridge_end.send(boost::asio::buffer(bridge_packets::data_packet(n, "x")));
+  }
+  socket->start_receiving(receiver);
+  ASSERT_TRUE(run_until([&] { return receiver->packets.size() == 2; }));
+  bridge_end.send(boost::asio::buffer(bridge_packets::data_packet(5, "x")));
+  for (int i = 0; i < 20; ++i) io->poll();
+  EXPECT_EQ(numbers_of(receiver->packets), one_to(2));
+  socket->close();
+  for (int i = 0; i < 5; ++i) io->poll();
+}
+
+TEST_F(BridgeSocketReadingTest, SuspendedReadingWaitsForItsTime) {
+  for (const auto protocol : {BridgeProtocol::TCP, BridgeProtocol::UDP}) {
+    SCOPED_TRACE(protocol == BridgeProtocol::TCP ? "TCP" : "UDP");
+    receiver->packets.clear();
+    auto socket = protocol == BridgeProtocol::TCP ? connect_tcp() : connect_udp();
+    const auto packet = bridge_packets::data_packet(1, "x");
+    if (protocol == BridgeProtocol::TCP) {
+      boost::asio::write(peer, boost::asio::buffer(packet));
+    } else {
+      bridge_end.send(boost::asio::buffer(packet));
+    }
+    socket->suspend_receiving_until(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+    const std::size_t scheduled = count_lines_containing("Schedule receiving data for socket");
+    socket->start_receiving(receiver);
+    EXPECT_EQ(count_lines_containing("Schedule receiving data for socket"), scheduled + 1);
+    for (int i = 0; i < 5; ++i) io->poll();
+    EXPECT_TRUE(receiver->packets.empty());  // the wait cannot be over yet
+    ASSERT_TRUE(run_until([&] { return receiver->packets.size() == 1; }));
+    socket->close();
+    for (int i = 0; i < 5; ++i) io->poll();
+    if (protocol == BridgeProtocol::TCP) peer = tcp::socket(*io);
+  }
+}
+
+TEST_F(BridgeSocketReadingTest, TcpStreamIsCutIntoPacketsWhateverTheReads) {
+  struct Case {
+    const char* name;
+    Bytes stream;
+    std::size_t piece;  // bytes per write of the bridge end
+    bool end_stream;
+    bool end_handled;
+    std::vector<uint64_t> numbers;
+    bool failed;
+    bool closed;
+    const char* line;  // logged once (empty: none of the failure lines)
+  };
+  Bytes three;
+  for (uint64_t n = 1; n <= 3; ++n) {
+    const Bytes packet = bridge_packets::data_packet(n, std::string(n * 700, 'a'));
+    three.insert(three.end(), packet.begin(), packet.end());
+  }
+  Bytes corrupted = bridge_packets::data_packet(1, "x");
+  corrupted.push_back(0x07);
+  const Case cases[] = {
+      {"whole", three, three.size(), false, false, {1, 2, 3}, false, false, ""},
+      {"byte by byte", three, 1, false, false, {1, 2, 3}, false, false, ""},
+      {"odd pieces", three, 333, false, false, {1, 2, 3}, false, false, ""},
+      {"corrupted after a packet", corrupted, corrupted.size(), false, false, {1}, true, true,
+       "is corrupted"},
+      {"end of stream reported", three, three.size(), true, false, {1, 2, 3}, true, false,
+       "Cannot receive packet"},
+      {"end of stream taken by the receiver", three, three.size(), true, true, {1, 2, 3}, true,
+       false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    receiver = std::make_shared<RecordingReceiver>();
+    receiver->stream_end_handled = c.end_handled;
+    {
+      std::lock_guard<std::mutex> lock(g_log_mutex);
+      g_log_lines.clear();
+    }
+    peer = tcp::socket(*io);
+    auto socket = connect_tcp();
+    socket->start_receiving(receiver);
+    for (std::size_t at = 0; at < c.stream.size(); at += c.piece) {
+      boost::asio::write(peer, boost::asio::buffer(c.stream.data() + at,
+                                                   std::min(c.piece, c.stream.size() - at)));
+      io->poll();
+    }
+    if (c.end_stream) peer.shutdown(tcp::socket::shutdown_send);
+    ASSERT_TRUE(run_until([&] {
+      return receiver->packets.size() == c.numbers.size() &&
+             (!c.failed || socket->has_flag(BridgePoolSocket::kFailed));
+    }));
+    for (int i = 0; i < 5; ++i) io->poll();
+    EXPECT_EQ(numbers_of(receiver->packets), c.numbers);
+    EXPECT_EQ(socket->has_flag(BridgePoolSocket::kFailed), c.failed);
+    EXPECT_EQ(socket->has_flag(BridgePoolSocket::kClosed), c.closed);
+    EXPECT_EQ(receiver->stream_ends, c.end_stream ? 1 : 0);
+    for (const char* line : {"is corrupted", "Cannot receive packet"}) {
+      EXPECT_EQ(count_lines_containing(line), std::string(c.line) == line ? 1u : 0u) << line;
+    }
+    socket->close();
+    for (int i = 0; i < 5; ++i) io->poll();
   }
 }
 
