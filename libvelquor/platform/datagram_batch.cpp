@@ -14,6 +14,19 @@ boost::system::error_code last_error() {
   return boost::system::error_code(errno, boost::system::system_category());
 }
 
+// The message headers of one batched call, one buffer each.
+struct MessageBatch {
+  std::array<iovec, kMaxDatagramBatch> vectors{};
+  std::array<mmsghdr, kMaxDatagramBatch> messages{};
+
+  void set(std::size_t index, void* data, std::size_t size) {
+    vectors[index].iov_base = data;
+    vectors[index].iov_len = size;
+    messages[index].msg_hdr.msg_iov = &vectors[index];
+    messages[index].msg_hdr.msg_iovlen = 1;
+  }
+};
+
 }  // namespace
 
 std::size_t send_datagrams(int native_socket, std::span<const OutgoingDatagram> datagrams,
@@ -21,20 +34,16 @@ std::size_t send_datagrams(int native_socket, std::span<const OutgoingDatagram> 
   error.clear();
   const std::size_t count = std::min(datagrams.size(), kMaxDatagramBatch);
   if (count == 0) return 0;
-  std::array<iovec, kMaxDatagramBatch> vectors{};
-  std::array<mmsghdr, kMaxDatagramBatch> messages{};
+  MessageBatch batch;
   for (std::size_t i = 0; i < count; ++i) {
-    vectors[i].iov_base = const_cast<uint8_t*>(datagrams[i].data);
-    vectors[i].iov_len = datagrams[i].size;
-    messages[i].msg_hdr.msg_iov = &vectors[i];
-    messages[i].msg_hdr.msg_iovlen = 1;
+    batch.set(i, const_cast<uint8_t*>(datagrams[i].data), datagrams[i].size);
   }
   for (;;) {
-    const int sent = count == 1 ? (::send(native_socket, vectors[0].iov_base, vectors[0].iov_len,
+    const int sent = count == 1 ? (::send(native_socket, datagrams[0].data, datagrams[0].size,
                                           MSG_DONTWAIT | MSG_NOSIGNAL) < 0
                                        ? -1
                                        : 1)
-                                : ::sendmmsg(native_socket, messages.data(),
+                                : ::sendmmsg(native_socket, batch.messages.data(),
                                              static_cast<unsigned>(count),
                                              MSG_DONTWAIT | MSG_NOSIGNAL);
     if (sent >= 0) return static_cast<std::size_t>(sent);
@@ -49,22 +58,16 @@ std::size_t receive_datagrams(int native_socket, std::span<IncomingDatagram> dat
   error.clear();
   const std::size_t count = std::min(datagrams.size(), kMaxDatagramBatch);
   if (count == 0) return 0;
-  std::array<iovec, kMaxDatagramBatch> vectors{};
-  std::array<mmsghdr, kMaxDatagramBatch> messages{};
-  for (std::size_t i = 0; i < count; ++i) {
-    vectors[i].iov_base = datagrams[i].data;
-    vectors[i].iov_len = datagrams[i].capacity;
-    messages[i].msg_hdr.msg_iov = &vectors[i];
-    messages[i].msg_hdr.msg_iovlen = 1;
-  }
+  MessageBatch batch;
+  for (std::size_t i = 0; i < count; ++i) batch.set(i, datagrams[i].data, datagrams[i].capacity);
   for (;;) {
     const int received =
-        ::recvmmsg(native_socket, messages.data(), static_cast<unsigned>(count), MSG_DONTWAIT,
+        ::recvmmsg(native_socket, batch.messages.data(), static_cast<unsigned>(count), MSG_DONTWAIT,
                    nullptr);
     if (received >= 0) {
       for (int i = 0; i < received; ++i) {
         datagrams[static_cast<std::size_t>(i)].size =
-            std::min<std::size_t>(messages[static_cast<std::size_t>(i)].msg_len,
+            std::min<std::size_t>(batch.messages[static_cast<std::size_t>(i)].msg_len,
                                   datagrams[static_cast<std::size_t>(i)].capacity);
       }
       return static_cast<std::size_t>(received);

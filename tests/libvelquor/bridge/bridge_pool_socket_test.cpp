@@ -121,6 +121,17 @@ class BridgePoolSocketTest : public ::testing::Test {
     return socket;
   }
 
+  // A ready UDP bridge socket and `udp_peer` connected to each other.
+  std::shared_ptr<BridgePoolSocket> connect_udp() {
+    auto socket = std::make_shared<BridgePoolSocket>(io, BridgePoolID(kPoolId),
+                                                     BridgeProtocol::UDP, Route{}, nullptr);
+    socket->as_udp().open(udp::v4());
+    socket->as_udp().connect(udp_peer.local_endpoint());
+    udp_peer.connect(socket->as_udp().local_endpoint());
+    socket->set_flag(BridgePoolSocket::kReady);
+    return socket;
+  }
+
   // Collects everything the peer receives into `received`, until the stream ends or fails.
   void start_reading() {
     peer.async_read_some(boost::asio::buffer(chunk),
@@ -136,6 +147,7 @@ class BridgePoolSocketTest : public ::testing::Test {
 
   std::shared_ptr<boost::asio::io_context> io = std::make_shared<boost::asio::io_context>();
   tcp::socket peer{*io};
+  udp::socket udp_peer{*io, udp::endpoint(boost::asio::ip::address_v4::loopback(), 0)};
   Bytes chunk = Bytes(64 * 1024);
   Bytes received;
   bool read_ended = false;
@@ -497,12 +509,8 @@ TEST_F(BridgePoolSocketTest, FailedSocketIgnoresActivation) {
 }
 
 TEST_F(BridgePoolSocketTest, UdpSendsEveryPacketAsItsOwnDatagram) {
-  udp::socket receiver(*io, udp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
-  auto socket = std::make_shared<BridgePoolSocket>(io, BridgePoolID(kPoolId), BridgeProtocol::UDP,
-                                                   Route{}, nullptr);
-  socket->as_udp().open(udp::v4());
-  socket->as_udp().connect(receiver.local_endpoint());
-  socket->set_flag(BridgePoolSocket::kReady);
+  auto socket = connect_udp();
+  udp::socket& receiver = udp_peer;
   const std::vector<std::shared_ptr<OutboundPacket>> packets = {
       make_packet(10, 1), make_packet(200, 2), make_packet(30, 3)};
   for (const auto& packet : packets) socket->enqueue(packet);
@@ -532,12 +540,7 @@ TEST_F(BridgePoolSocketTest, UdpSendsEveryPacketAsItsOwnDatagram) {
 }
 
 TEST_F(BridgePoolSocketTest, UdpPacketsQueuedAfterClosingStayUnsent) {
-  udp::socket receiver(*io, udp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
-  auto socket = std::make_shared<BridgePoolSocket>(io, BridgePoolID(kPoolId), BridgeProtocol::UDP,
-                                                   Route{}, nullptr);
-  socket->as_udp().open(udp::v4());
-  socket->as_udp().connect(receiver.local_endpoint());
-  socket->set_flag(BridgePoolSocket::kReady);
+  auto socket = connect_udp();
   socket->enqueue(make_packet(10, 1));
   socket->activate_sender();
   socket->close();
@@ -588,17 +591,7 @@ std::vector<uint64_t> one_to(uint64_t last) {
 
 class BridgeSocketReadingTest : public BridgePoolSocketTest {
  protected:
-  std::shared_ptr<BridgePoolSocket> connect_udp() {
-    auto socket = std::make_shared<BridgePoolSocket>(io, BridgePoolID(kPoolId),
-                                                     BridgeProtocol::UDP, Route{}, nullptr);
-    socket->as_udp().open(udp::v4());
-    socket->as_udp().connect(bridge_end.local_endpoint());
-    bridge_end.connect(socket->as_udp().local_endpoint());
-    socket->set_flag(BridgePoolSocket::kReady);
-    return socket;
-  }
-
-  udp::socket bridge_end{*io, udp::endpoint(boost::asio::ip::address_v4::loopback(), 0)};
+  udp::socket& bridge_end = udp_peer;
   std::shared_ptr<RecordingReceiver> receiver = std::make_shared<RecordingReceiver>();
 };
 
