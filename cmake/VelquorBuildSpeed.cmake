@@ -62,6 +62,16 @@ endif()
 # (anonymous namespaces included). VELQUOR_UNITY_BUILD=OFF compiles every source on its own.
 set(VELQUOR_UNITY_BUILD ON CACHE BOOL "Compile the program's area libraries in unity batches")
 set(VELQUOR_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a program area library")
+# The test executables compile in unity batches too (vq_add_gtest): the test sources of one
+# executable include the same GoogleTest, Qt and Asio templates, so a batch instantiates them once
+# and links one object instead of several. File-local names (anonymous namespaces, static
+# functions, fixtures' helpers) in two test sources of one executable must differ. A source that
+# cannot share a batch sets SKIP_UNITY_BUILD_INCLUSION with a line saying why.
+# VELQUOR_TEST_UNITY_BUILD=OFF compiles every test source on its own. Batch size, measured on the
+# client's capture, pingers and diagnostics tests (52 sources, CPU seconds without ccache): each
+# source alone 241, batches of 4: 150, 8: 110, 16: 86, 32 (one batch an executable): 92.
+set(VELQUOR_TEST_UNITY_BUILD ON CACHE BOOL "Compile the test executables in unity batches")
+set(VELQUOR_TEST_UNITY_BATCH 16 CACHE STRING "Sources per unity batch of a test executable")
 
 # vq_test_build_settings()
 #   For every target of the calling folder and its subfolders (tests and their helpers): in the

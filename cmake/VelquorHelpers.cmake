@@ -15,7 +15,8 @@ endfunction()
 # named by their index or name generator, never by the bytes of the value (which hold addresses
 # that change from build to build). It reuses one of the tests' precompiled headers
 # (cmake/VelquorBuildSpeed.cmake): "qt" where it links an area library of the program, else
-# "plain"; PCH chooses another.
+# "plain"; PCH chooses another. Its sources compile in unity batches (VELQUOR_TEST_UNITY_BUILD):
+# file-local names in two of its sources must differ.
 function(vq_add_gtest name)
   cmake_parse_arguments(ARG "" "PCH" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -35,6 +36,8 @@ function(vq_add_gtest name)
     endforeach()
   endif()
   vq_test_use_pch(${name} ${ARG_PCH})
+  set_target_properties(${name} PROPERTIES
+    UNITY_BUILD ${VELQUOR_TEST_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELQUOR_TEST_UNITY_BATCH})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES

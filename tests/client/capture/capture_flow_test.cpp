@@ -17,10 +17,10 @@ namespace asio = boost::asio;
 using namespace std::chrono_literals;
 using H = CaptureHarness;
 
-const asio::ip::udp::endpoint kServerUdp{asio::ip::make_address("93.1.2.3"), 27015};
-const asio::ip::tcp::endpoint kServerTcp{asio::ip::make_address("93.1.2.3"), 443};
+const asio::ip::udp::endpoint kFlowServerUdp{asio::ip::make_address("93.1.2.3"), 27015};
+const asio::ip::tcp::endpoint kFlowServerTcp{asio::ip::make_address("93.1.2.3"), 443};
 
-std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> flow_bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // A relayed connection as the local server would register it.
 class Relay : public ConnectionMarks {
@@ -70,11 +70,11 @@ class CaptureFlowTest : public ::testing::Test {
   // registered for it.
   std::pair<FlowEndpointId, std::shared_ptr<Relay>> relayed_game_socket() {
     const FlowEndpointId socket = harness.flow->open_udp(H::kGamePid);
-    harness.flow->send_udp(socket, kServerUdp, bytes("up"));
+    harness.flow->send_udp(socket, kFlowServerUdp, flow_bytes("up"));
     EXPECT_TRUE(harness.flow->wait_until_idle());
-    auto relay = std::make_shared<Relay>(game, kServerUdp.address(), kServerUdp.port());
+    auto relay = std::make_shared<Relay>(game, kFlowServerUdp.address(), kFlowServerUdp.port());
     std::lock_guard lock(harness.blocks->udp_mutex);
-    UdpControlBlock* block = udp_block(harness.flow->udp_local_port(socket), kServerUdp);
+    UdpControlBlock* block = udp_block(harness.flow->udp_local_port(socket), kFlowServerUdp);
     EXPECT_NE(block, nullptr);
     if (block) block->connection = relay;
     return {socket, relay};
@@ -168,7 +168,7 @@ TEST_F(CaptureFlowTest, TcpConnectsGoWhereTheirVerdictSays) {
   harness.add_app(8, "drop { file: other.exe; }");
   asio::ip::tcp::acceptor local_server(context, {asio::ip::address_v4::loopback(), 0});
   asio::ip::tcp::acceptor server(context, {asio::ip::address_v4::loopback(), 0});
-  harness.flow->map_tcp_destination(kServerTcp, server.local_endpoint());
+  harness.flow->map_tcp_destination(kFlowServerTcp, server.local_endpoint());
   ASSERT_TRUE(start(local_server.local_endpoint().port()));
 
   struct Case {
@@ -185,7 +185,7 @@ TEST_F(CaptureFlowTest, TcpConnectsGoWhereTheirVerdictSays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     asio::ip::tcp::socket socket(context);
-    const auto connect = harness.flow->connect_tcp(c.pid, socket, kServerTcp);
+    const auto connect = harness.flow->connect_tcp(c.pid, socket, kFlowServerTcp);
     if (c.end == Case::refused) {
       EXPECT_EQ(connect.error, asio::error::connection_refused);
       continue;
@@ -201,7 +201,7 @@ TEST_F(CaptureFlowTest, TcpConnectsGoWhereTheirVerdictSays) {
       ASSERT_NE(found, blocks.end());
       EXPECT_EQ(found->second.app, game);
       EXPECT_EQ(found->second.nf_endpoint_id, connect.id);
-      EXPECT_EQ(found->second.conn_info.dst_address, kServerTcp.address());
+      EXPECT_EQ(found->second.conn_info.dst_address, kFlowServerTcp.address());
       EXPECT_EQ(found->second.owner->name, "game.exe");
     }
   }
@@ -213,11 +213,11 @@ TEST_F(CaptureFlowTest, ProxifiedDatagramsAreQueuedForTheLocalServerOnce) {
   std::atomic<int> wakes{0};
   harness.blocks->on_upstream_datagram = [&] { ++wakes; };
   asio::ip::udp::socket server(context, {asio::ip::address_v4::loopback(), 0});
-  harness.flow->map_udp_destination(kServerUdp, server.local_endpoint());
+  harness.flow->map_udp_destination(kFlowServerUdp, server.local_endpoint());
   ASSERT_TRUE(start());
   const FlowEndpointId socket = harness.flow->open_udp(H::kGamePid);
-  harness.flow->send_udp(socket, kServerUdp, bytes("one"));
-  harness.flow->send_udp(socket, kServerUdp, bytes("two"));
+  harness.flow->send_udp(socket, kFlowServerUdp, flow_bytes("one"));
+  harness.flow->send_udp(socket, kFlowServerUdp, flow_bytes("two"));
   ASSERT_TRUE(harness.flow->wait_until_idle());
 
   // Nothing left the host; both wait in order, and the local server was woken once.
@@ -232,7 +232,7 @@ TEST_F(CaptureFlowTest, ProxifiedDatagramsAreQueuedForTheLocalServerOnce) {
     EXPECT_EQ(first.local_port, harness.flow->udp_local_port(socket));
   }
   std::lock_guard lock(harness.blocks->udp_mutex);
-  const UdpControlBlock* block = udp_block(harness.flow->udp_local_port(socket), kServerUdp);
+  const UdpControlBlock* block = udp_block(harness.flow->udp_local_port(socket), kFlowServerUdp);
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block->app, game);
   EXPECT_EQ(block->nf_endpoint_id, socket);
@@ -244,11 +244,11 @@ TEST_F(CaptureFlowTest, ProxifiedDatagramsAreQueuedForTheLocalServerOnce) {
 TEST_F(CaptureFlowTest, PassedDatagramsAreSentAndOffloadedUnlessTheyAreDnsQueries) {
   asio::ip::udp::socket server(context, {asio::ip::address_v4::loopback(), 0});
   const asio::ip::udp::endpoint dns{asio::ip::make_address("93.1.2.9"), 53};
-  harness.flow->map_udp_destination(kServerUdp, server.local_endpoint());
+  harness.flow->map_udp_destination(kFlowServerUdp, server.local_endpoint());
   harness.flow->map_udp_destination(dns, server.local_endpoint());
   ASSERT_TRUE(start());
   const FlowEndpointId socket = harness.flow->open_udp(H::kOtherPid);
-  harness.flow->send_udp(socket, kServerUdp, bytes("plain"));
+  harness.flow->send_udp(socket, kFlowServerUdp, flow_bytes("plain"));
   // A query: id, flags 0 (QR clear), one question, no answers.
   const std::vector<std::uint8_t> query{0x12, 0x34, 0x01, 0x00, 0, 1, 0, 0, 0, 0, 0, 0};
   harness.flow->send_udp(socket, dns, query);
@@ -262,14 +262,15 @@ TEST_F(CaptureFlowTest, PassedDatagramsAreSentAndOffloadedUnlessTheyAreDnsQuerie
 TEST_F(CaptureFlowTest, TheUpstreamQueueKeepsItsBounds) {
   ASSERT_TRUE(start());
   const FlowEndpointId socket = harness.flow->open_udp(H::kGamePid);
-  harness.flow->send_udp(socket, kServerUdp, std::vector<std::uint8_t>(kMaxUpstreamPayload + 1));
-  harness.flow->send_udp(socket, kServerUdp, std::vector<std::uint8_t>(kMaxUpstreamPayload));
+  harness.flow->send_udp(socket, kFlowServerUdp,
+                         std::vector<std::uint8_t>(kMaxUpstreamPayload + 1));
+  harness.flow->send_udp(socket, kFlowServerUdp, std::vector<std::uint8_t>(kMaxUpstreamPayload));
   ASSERT_TRUE(harness.flow->wait_until_idle());
   EXPECT_EQ(queued(), 1u);
   EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "discarding datagram with size 16385"),
             1u);
   for (std::size_t i = 1; i < kMaxUpstreamDatagrams + 3; ++i) {
-    harness.flow->send_udp(socket, kServerUdp, bytes("x"));
+    harness.flow->send_udp(socket, kFlowServerUdp, flow_bytes("x"));
   }
   ASSERT_TRUE(harness.flow->wait_until_idle());
   EXPECT_EQ(queued(), kMaxUpstreamDatagrams);
@@ -281,17 +282,17 @@ TEST_F(CaptureFlowTest, TheUpstreamQueueKeepsItsBounds) {
 TEST_F(CaptureFlowTest, ANewFlowWaitsWhileTheLocalServerBuildsOneForTheSameEndpoints) {
   ASSERT_TRUE(start());
   const FlowEndpointId socket = harness.flow->open_udp(H::kGamePid);
-  harness.flow->send_udp(socket, kServerUdp, bytes("first"));
+  harness.flow->send_udp(socket, kFlowServerUdp, flow_bytes("first"));
   ASSERT_TRUE(harness.flow->wait_until_idle());
   std::shared_ptr<std::mutex> creating;
   {
     std::lock_guard lock(harness.blocks->udp_mutex);
-    creating =
-        udp_block(harness.flow->udp_local_port(socket), kServerUdp)->is_connection_being_created;
+    creating = udp_block(harness.flow->udp_local_port(socket), kFlowServerUdp)
+                   ->is_connection_being_created;
   }
   {
     std::lock_guard building(*creating);
-    harness.flow->send_udp(socket, kServerUdp, bytes("refused"));
+    harness.flow->send_udp(socket, kFlowServerUdp, flow_bytes("refused"));
     ASSERT_TRUE(harness.flow->wait_until_idle());
   }
   EXPECT_EQ(queued(), 1u);
@@ -301,13 +302,13 @@ TEST_F(CaptureFlowTest, ANewFlowWaitsWhileTheLocalServerBuildsOneForTheSameEndpo
 TEST_F(CaptureFlowTest, InboundDatagramsOfARelayedFlowAreDroppedWhileItsConnectionLives) {
   ASSERT_TRUE(start());
   const auto [socket, relay] = relayed_game_socket();
-  harness.flow->deliver_udp(socket, kServerUdp, bytes("direct"));
+  harness.flow->deliver_udp(socket, kFlowServerUdp, flow_bytes("direct"));
   ASSERT_TRUE(harness.flow->wait_until_idle());
   EXPECT_FALSE(harness.flow->receive_udp(socket, 0ms));
 
   relay->closed = true;
-  harness.flow->deliver_udp(socket, kServerUdp, bytes("after"));
-  harness.flow->deliver_udp(socket, kServerUdp, {});
+  harness.flow->deliver_udp(socket, kFlowServerUdp, flow_bytes("after"));
+  harness.flow->deliver_udp(socket, kFlowServerUdp, {});
   ASSERT_TRUE(harness.flow->wait_until_idle());
   const auto got = harness.flow->receive_udp(socket, 0ms);
   ASSERT_TRUE(got);
@@ -317,7 +318,7 @@ TEST_F(CaptureFlowTest, InboundDatagramsOfARelayedFlowAreDroppedWhileItsConnecti
 }
 
 TEST_F(CaptureFlowTest, AClosedSocketsConnectionWaitsForReuseWhereTheConfigurationSaysSo) {
-  harness.reuse_timeouts[{7, kServerUdp.port()}] = 60;
+  harness.reuse_timeouts[{7, kFlowServerUdp.port()}] = 60;
   ASSERT_TRUE(start());
   const auto [first, relay] = relayed_game_socket();
   harness.flow->close_udp(first);
@@ -328,12 +329,12 @@ TEST_F(CaptureFlowTest, AClosedSocketsConnectionWaitsForReuseWhereTheConfigurati
 
   // A new socket of the game to the same server takes it over.
   const FlowEndpointId second = harness.flow->open_udp(H::kGamePid);
-  harness.flow->send_udp(second, kServerUdp, bytes("again"));
+  harness.flow->send_udp(second, kFlowServerUdp, flow_bytes("again"));
   ASSERT_TRUE(harness.flow->wait_until_idle());
   EXPECT_TRUE(relay->reattached.load());
   EXPECT_EQ(relay->taken_over_port, harness.flow->udp_local_port(second));
   std::lock_guard lock(harness.blocks->udp_mutex);
-  const UdpControlBlock* block = udp_block(harness.flow->udp_local_port(second), kServerUdp);
+  const UdpControlBlock* block = udp_block(harness.flow->udp_local_port(second), kFlowServerUdp);
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block->connection.lock(), relay);
   EXPECT_EQ(block->nf_endpoint_id, second);
@@ -341,17 +342,17 @@ TEST_F(CaptureFlowTest, AClosedSocketsConnectionWaitsForReuseWhereTheConfigurati
 
 TEST_F(CaptureFlowTest, AnotherAppsSocketDoesNotTakeADetachedConnectionOver) {
   App* other = harness.add_app(8, "proxify { file: other.exe; }");
-  harness.reuse_timeouts[{7, kServerUdp.port()}] = 60;
-  harness.reuse_timeouts[{8, kServerUdp.port()}] = 60;
+  harness.reuse_timeouts[{7, kFlowServerUdp.port()}] = 60;
+  harness.reuse_timeouts[{8, kFlowServerUdp.port()}] = 60;
   ASSERT_TRUE(start());
   const auto [first, relay] = relayed_game_socket();
   harness.flow->close_udp(first);
   const FlowEndpointId second = harness.flow->open_udp(H::kOtherPid);
-  harness.flow->send_udp(second, kServerUdp, bytes("other"));
+  harness.flow->send_udp(second, kFlowServerUdp, flow_bytes("other"));
   ASSERT_TRUE(harness.flow->wait_until_idle());
   EXPECT_FALSE(relay->reattached.load());
   std::lock_guard lock(harness.blocks->udp_mutex);
-  const UdpControlBlock* block = udp_block(harness.flow->udp_local_port(second), kServerUdp);
+  const UdpControlBlock* block = udp_block(harness.flow->udp_local_port(second), kFlowServerUdp);
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block->app, other);
   EXPECT_TRUE(block->connection.expired());
@@ -361,9 +362,9 @@ TEST_F(CaptureFlowTest, DisablingAnAppClosesItsFlowsAndClassifiesItsSocketsAgain
   asio::ip::tcp::acceptor local_server(context, {asio::ip::address_v4::loopback(), 0});
   ASSERT_TRUE(start(local_server.local_endpoint().port()));
   const FlowEndpointId socket = harness.flow->open_udp(H::kGamePid);
-  harness.flow->send_udp(socket, kServerUdp, bytes("up"));
+  harness.flow->send_udp(socket, kFlowServerUdp, flow_bytes("up"));
   asio::ip::tcp::socket tcp(context);
-  ASSERT_FALSE(harness.flow->connect_tcp(H::kGamePid, tcp, kServerTcp).error);
+  ASSERT_FALSE(harness.flow->connect_tcp(H::kGamePid, tcp, kFlowServerTcp).error);
   local_server.accept();
   ASSERT_TRUE(harness.flow->wait_until_idle());
   const std::uint16_t game_port = tcp.local_endpoint().port();
@@ -381,7 +382,7 @@ TEST_F(CaptureFlowTest, DisablingAnAppClosesItsFlowsAndClassifiesItsSocketsAgain
   EXPECT_TRUE((log.writer->countContaining(LogLevel::Debug, "Reset UDP socket #") > 0));
 
   // The socket's next datagram is classified again: the game is off, so it passes.
-  harness.flow->send_udp(socket, kServerUdp, bytes("later"));
+  harness.flow->send_udp(socket, kFlowServerUdp, flow_bytes("later"));
   ASSERT_TRUE(harness.flow->wait_until_idle());
   EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "-> pass"), 1u);
 }

@@ -45,8 +45,8 @@ struct Peers {
   uint16_t port = 0;
 };
 
-struct Observed {
-  explicit Observed(DnsTest& test) {
+struct DnsTestObserved {
+  explicit DnsTestObserved(DnsTest& test) {
     QObject::connect(&test, &DiagnosticTest::finished, &test, [this](DiagnosticTest::Result* r) {
       ended = true;
       if (r) json = r->toJson();
@@ -76,7 +76,7 @@ TEST(DnsTest, RanksTheSystemResolverAgainstSlowAndSilentPeers) {
   DnsTest test(kDomain, 1500, nullptr, &resolvers);
   test.setBuiltinServers({row("127.0.0.2", "Slow"), row("127.0.0.3", "Silent")});
   test.setDnsPort(peers.port);
-  Observed run(test);
+  DnsTestObserved run(test);
   test.start();
   ASSERT_TRUE(run.wait());
   ASSERT_TRUE(run.hadResult) << (run.errors.empty() ? "" : run.errors[0].toStdString());
@@ -112,7 +112,7 @@ TEST(DnsTest, ASystemResolverFromThePublicListIsRankedAsThatRow) {
   fast.address2 = QHostAddress("127.0.0.4");
   test.setBuiltinServers({row("127.0.0.2", "Slow"), fast});
   test.setDnsPort(peers.port);
-  Observed run(test);
+  DnsTestObserved run(test);
   test.start();
   ASSERT_TRUE(run.wait());
   ASSERT_TRUE(run.hadResult);
@@ -140,7 +140,7 @@ TEST(DnsTest, FailsWithoutSystemServersOrWithoutAnswersFromThem) {
     DnsTest test(kDomain, 1200, nullptr, &resolvers);
     test.setBuiltinServers({row("127.0.0.2", "Slow")});
     test.setDnsPort(peers.port);
-    Observed run(test);
+    DnsTestObserved run(test);
     test.start();
     ASSERT_TRUE(run.wait());
     EXPECT_FALSE(run.hadResult);

@@ -35,8 +35,8 @@ SimIcmpEcho::Script path_of(int targetTtl, std::function<int(int)> rttOf = [](in
   };
 }
 
-struct Observed {
-  explicit Observed(Mtr& test) {
+struct MtrObserved {
+  explicit MtrObserved(Mtr& test) {
     QObject::connect(&test, &DiagnosticTest::updated, &test,
                      [this](const QJsonObject& r) { updates.push_back(r); });
     QObject::connect(&test, &DiagnosticTest::finished, &test, [this](DiagnosticTest::Result* r) {
@@ -59,7 +59,7 @@ TEST(Mtr, ReportsEveryHopUpToTheTarget) {
   SimIcmpEcho echo;
   echo.setScript(path_of(3));
   Mtr mtr(kTarget.toString(), 0, nullptr, echo, 500);
-  Observed run(mtr);
+  MtrObserved run(mtr);
   mtr.start();
   // The first cycle reports nothing: the target had not answered yet.
   EXPECT_TRUE(run.updates.empty());
@@ -108,7 +108,7 @@ TEST(Mtr, ALateEchoFromALowerTtlRefinesTheTarget) {
     return answer;
   });
   Mtr mtr(kTarget.toString(), 0, nullptr, echo, 500);
-  Observed run(mtr);
+  MtrObserved run(mtr);
   mtr.start();
   ASSERT_TRUE(wait_for([&] { return mtr.serverTtl() == 2; }));
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Refined server TTL: 3 to 2"));
@@ -135,7 +135,7 @@ TEST(Mtr, ARouterHeardAgainAtAnotherTtlIsCountedOnItsFirstRow) {
     return answer;
   });
   Mtr mtr(kTarget.toString(), 0, nullptr, echo, 500);
-  Observed run(mtr);
+  MtrObserved run(mtr);
   mtr.start();
   ASSERT_TRUE(wait_for([&] { return !run.updates.empty(); }));
   mtr.stop();
@@ -170,7 +170,7 @@ TEST(Mtr, UnreachableOrSilentTargetsEndWithoutRoute) {
     SimIcmpEcho echo;
     echo.setScript(c.script);
     Mtr mtr(kTarget.toString(), 0, nullptr, echo, 500);
-    Observed run(mtr);
+    MtrObserved run(mtr);
     mtr.start();
     drain_events();
     if (c.unreachableRows) {
@@ -191,7 +191,7 @@ TEST(Mtr, StoppedBeforeTheFirstReportListsNoHops) {
   SimIcmpEcho echo;
   echo.setScript(path_of(2));
   Mtr mtr(kTarget.toString(), 0, nullptr, echo, 5000);
-  Observed run(mtr);
+  MtrObserved run(mtr);
   mtr.start();
   ASSERT_TRUE(wait_for([&] { return mtr.serverTtl() == 2; }));
   mtr.stop();
@@ -210,7 +210,7 @@ TEST(Mtr, AZeroReplyLeavesTheMinimumUnset) {
     return answer;
   });
   Mtr mtr(kTarget.toString(), 0, nullptr, echo, 500);
-  Observed run(mtr);
+  MtrObserved run(mtr);
   mtr.start();
   ASSERT_TRUE(wait_for([&] { return run.updates.size() >= 2; }));
   mtr.stop();
@@ -237,7 +237,7 @@ TEST(Mtr, ANameShowsOnTheTargetRowAndTheDeadlineEndsTheRun) {
   SimIcmpEcho echo;
   echo.setScript(path_of(1));
   Mtr mtr(QStringLiteral("localhost"), 1800, nullptr, echo, 500);
-  Observed run(mtr);
+  MtrObserved run(mtr);
   mtr.start();
   ASSERT_TRUE(wait_for([&] { return run.ended; }, 20000));
   ASSERT_TRUE(run.hadResult);

@@ -17,9 +17,8 @@
 
 namespace {
 
-
-struct Observed {
-  explicit Observed(Speedtest& test) {
+struct SpeedtestObserved {
+  explicit SpeedtestObserved(Speedtest& test) {
     QObject::connect(&test, &Speedtest::stateChanged, &test,
                      [this](Speedtest::State s) { states.push_back(s); });
     QObject::connect(&test, &DiagnosticTest::finished, &test, [this](DiagnosticTest::Result* r) {
@@ -44,7 +43,7 @@ TEST(Speedtest, MeasuresBothDirectionsAgainstALoopbackPeer) {
   ASSERT_EQ(testbed.error(), "");
   Speedtest test(true, true, true, nullptr, testbed.speedEndpoints());
   QSignalSpy best(&test, &Speedtest::bestServerFound);
-  Observed run(test);
+  SpeedtestObserved run(test);
   test.start();
   ASSERT_TRUE(run.wait());
   ASSERT_TRUE(run.hadResult) << (run.errors.empty() ? "" : run.errors[0].toStdString());
@@ -74,7 +73,7 @@ TEST(Speedtest, StoppedDuringTheDownloadKeepsWhatItHas) {
   DiagnosticsTestbed testbed;
   ASSERT_EQ(testbed.error(), "");
   Speedtest test(true, true, false, nullptr, testbed.speedEndpoints());
-  Observed run(test);
+  SpeedtestObserved run(test);
   test.start();
   ASSERT_TRUE(wait_for([&] { return test.state() == Speedtest::DownloadTest; }, 30000));
   test.stop();
@@ -125,7 +124,7 @@ TEST(Speedtest, EachLatencyFigureStandsForItsOwnPhase) {
   Speedtest test(true, true, true, nullptr, testbed.speedEndpoints());
   test.setLatencyPingerFactory(
       [&test](uint16_t, QObject* parent) { return new PhaseLatencyPinger(test, parent); });
-  Observed run(test);
+  SpeedtestObserved run(test);
   test.start();
   ASSERT_TRUE(run.wait());
   ASSERT_TRUE(run.hadResult) << (run.errors.empty() ? "" : run.errors[0].toStdString());
@@ -162,7 +161,7 @@ TEST(Speedtest, FailuresEndTheRunWithTheirText) {
     Speedtest::Endpoints e = testbed.speedEndpoints();
     c.setup(testbed, e);
     Speedtest test(true, true, false, nullptr, e);
-    Observed run(test);
+    SpeedtestObserved run(test);
     test.start();
     ASSERT_TRUE(run.wait());
     EXPECT_FALSE(run.hadResult);

@@ -22,7 +22,7 @@ using H = CaptureHarness;
 
 const asio::ip::udp::endpoint kAsked{asio::ip::make_address("8.8.8.8"), 53};
 const asio::ip::udp::endpoint kOther{asio::ip::make_address("9.9.9.9"), 53};
-const asio::ip::udp::endpoint kOverride{asio::ip::make_address("77.88.8.8"), 53};
+const asio::ip::udp::endpoint kFlowOverride{asio::ip::make_address("77.88.8.8"), 53};
 
 class DnsFlowPathTest : public ::testing::Test {
  protected:
@@ -35,7 +35,7 @@ class DnsFlowPathTest : public ::testing::Test {
     harness.driver = DivertDriver::NetFilterSdk;
     harness.flow->map_udp_destination(kAsked, asked_peer.local_endpoint());
     harness.flow->map_udp_destination(kOther, asked_peer.local_endpoint());
-    harness.flow->map_udp_destination(kOverride, override_peer.local_endpoint());
+    harness.flow->map_udp_destination(kFlowOverride, override_peer.local_endpoint());
   }
 
   bool start_with_override(const QString& server) {
@@ -91,7 +91,7 @@ TEST_F(DnsFlowPathTest, AQueryGoesToTheOverrideServerAndItsAnswerComesFromTheSer
   EXPECT_EQ(harness.flow->udp_remote_address_rules(socket), 0u);
 
   harness.flow->deliver_udp(
-      socket, kOverride,
+      socket, kFlowOverride,
       testdns::build(testdns::response("Game.Example.com", {testdns::a("45.10.20.30")})));
   const auto answer = harness.flow->receive_udp(socket, 30s);
   ASSERT_TRUE(answer);
@@ -110,7 +110,7 @@ TEST_F(DnsFlowPathTest, AnswersOfTwoServersAskedFromOnePortKeepTheirSources) {
   ASSERT_TRUE(harness.flow->wait_until_idle());
   for (const auto& [id, from] : {std::pair{0x2222, kOther}, std::pair{0x1111, kAsked}}) {
     harness.flow->deliver_udp(
-        socket, kOverride,
+        socket, kFlowOverride,
         testdns::build(testdns::response("game.example.com", {testdns::a("45.10.20.30")}, 1,
                                          static_cast<std::uint16_t>(id))));
     const auto answer = harness.flow->receive_udp(socket, 30s);
@@ -131,7 +131,7 @@ TEST_F(DnsFlowPathTest, DatagramsThatAreNotOverriddenGoWhereTheyWereSent) {
   const auto answer =
       testdns::build(testdns::response("game.example.com", {testdns::a("45.10.20.30")}));
   const Case cases[] = {
-      {"a query already to the override server", kOverride, query, true},
+      {"a query already to the override server", kFlowOverride, query, true},
       {"an answer sent to port 53", kAsked, answer, false},
       {"too short for a header", kAsked,
        std::vector<std::uint8_t>(query.begin(), query.begin() + 11), false},
@@ -158,11 +158,11 @@ TEST_F(DnsFlowPathTest, DatagramsThatAreNotOverriddenGoWhereTheyWereSent) {
 
 TEST_F(DnsFlowPathTest, ConnectedSocketsAndTcpConnectionsAreReaddressedWhenTheyConnect) {
   asio::ip::tcp::acceptor override_tcp(context, {asio::ip::address_v4::loopback(), 0});
-  harness.flow->map_tcp_destination({kOverride.address(), 53}, override_tcp.local_endpoint());
+  harness.flow->map_tcp_destination({kFlowOverride.address(), 53}, override_tcp.local_endpoint());
   ASSERT_TRUE(start_with_override(QStringLiteral("77.88.8.8")));
 
   const FlowEndpointId socket = harness.flow->open_udp(H::kOtherPid);
-  EXPECT_EQ(harness.flow->connect_udp(socket, kAsked), kOverride);
+  EXPECT_EQ(harness.flow->connect_udp(socket, kAsked), kFlowOverride);
   // Its datagrams then go to the override server as they are.
   harness.flow->send_udp(socket, kAsked, testdns::build(testdns::query("game.example.com")));
   ASSERT_TRUE(harness.flow->wait_until_idle());

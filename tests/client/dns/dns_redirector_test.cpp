@@ -19,7 +19,7 @@ namespace {
 
 using testdns::Bytes;
 
-std::uint32_t ipv4(const char* text) {
+std::uint32_t redirect_ipv4(const char* text) {
   std::uint32_t value = 0;
   inet_pton(AF_INET, text, &value);
   return value;
@@ -197,8 +197,8 @@ TEST(DnsRedirector, TableOfResponses) {
     App* template_game = games.add(1, true);
     App* exact_game = games.add(2, c.exact_rule_enabled);
     DnsRedirector redirector;
-    redirector.add_redirections(template_game, {{"*.b.c", ipv4("10.0.0.1")}});
-    redirector.add_redirections(exact_game, {{"a.b.c", ipv4("10.0.0.2")}});
+    redirector.add_redirections(template_game, {{"*.b.c", redirect_ipv4("10.0.0.1")}});
+    redirector.add_redirections(exact_game, {{"a.b.c", redirect_ipv4("10.0.0.2")}});
 
     Bytes message = c.message;
     std::vector<std::uint8_t> built;
@@ -215,7 +215,8 @@ TEST(DnsRedirector, DisabledGamesAndRefusedTemplatesChangeNothing) {
   App* off = games.add(1, false);
   DnsRedirector redirector;
   ScopedCapturedLog log;
-  redirector.add_redirections(off, {{"a.b.c", ipv4("10.0.0.1")}, {"a.*.c", ipv4("10.0.0.2")}});
+  redirector.add_redirections(
+      off, {{"a.b.c", redirect_ipv4("10.0.0.1")}, {"a.*.c", redirect_ipv4("10.0.0.2")}});
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Error, "Asterisk (*) in domain name template may be used only for subdomains"));
   Bytes message = testdns::build(testdns::response("a.b.c", {testdns::a("198.51.100.1")}));
@@ -235,8 +236,8 @@ TEST(DnsRedirector, TheGameRegisteredLastOwnsASharedTemplate) {
   App* first = games.add(1, true);
   App* second = games.add(2, true);
   DnsRedirector redirector;
-  redirector.add_redirections(first, {{"*.b.c", ipv4("10.0.0.1")}});
-  redirector.add_redirections(second, {{"*.B.c", ipv4("10.0.0.2")}});
+  redirector.add_redirections(first, {{"*.b.c", redirect_ipv4("10.0.0.1")}});
+  redirector.add_redirections(second, {{"*.B.c", redirect_ipv4("10.0.0.2")}});
   Bytes message = testdns::build(testdns::response("a.b.c", {testdns::a("198.51.100.1")}));
   std::vector<std::uint8_t> built;
   redirector.rewrite_dns_response(message.data(), message.size(), built, nullptr);
@@ -250,7 +251,7 @@ TEST(DnsRedirector, RewritesAreLoggedAtDebug) {
   Games games;
   App* game = games.add(1, true);
   DnsRedirector redirector;
-  redirector.add_redirections(game, {{"a.b.c", ipv4("10.0.0.1")}});
+  redirector.add_redirections(game, {{"a.b.c", redirect_ipv4("10.0.0.1")}});
   ScopedCapturedLog log;
   std::vector<std::uint8_t> built;
   Bytes message = testdns::build(testdns::response("a.b.c", {testdns::a("198.51.100.1")}));
@@ -271,7 +272,7 @@ TEST(DnsRedirectorCopy, TheCallersMessageStaysAndTheCopyDiffersOnlyInAddresses) 
   Games games;
   App* game = games.add(1, true);
   DnsRedirector redirector;
-  redirector.add_redirections(game, {{"*.b.c", ipv4("10.0.0.1")}});
+  redirector.add_redirections(game, {{"*.b.c", redirect_ipv4("10.0.0.1")}});
   std::vector<std::uint8_t> built;
 
   const auto rewrite = [&](const testdns::Message& m, const testdns::Message& expected) {
@@ -307,7 +308,7 @@ TEST(DnsRedirectorCopy, ThreadsRewritingAtOnceKeepTheirOwnCopies) {
   Games games;
   App* game = games.add(1, true);
   DnsRedirector redirector;
-  redirector.add_redirections(game, {{"*.b.c", ipv4("10.0.0.1")}});
+  redirector.add_redirections(game, {{"*.b.c", redirect_ipv4("10.0.0.1")}});
   std::atomic<int> wrong{0};
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {

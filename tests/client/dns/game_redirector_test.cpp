@@ -13,7 +13,7 @@
 
 namespace {
 
-std::uint32_t ipv4(const char* text) {
+std::uint32_t game_ipv4(const char* text) {
   std::uint32_t value = 0;
   inet_pton(AF_INET, text, &value);
   return value;
@@ -47,7 +47,7 @@ class GameRedirectorTest : public ::testing::Test {
   ~GameRedirectorTest() override { tracker->stop(); }
 
   bool redirected(GameRedirector& redirector, const char* address, std::uint32_t& out) {
-    return redirector.get_redirect_address(ipv4(address), out);
+    return redirector.get_redirect_address(game_ipv4(address), out);
   }
   bool eventually_redirected(GameRedirector& redirector, const char* address, std::uint32_t& out) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -76,7 +76,7 @@ TEST_F(GameRedirectorTest, RedirectsSniffedSourceAddressesToTheResolvedTarget) {
   EXPECT_EQ(out, 7u);
   target_resolves = true;
   ASSERT_TRUE(eventually_redirected(redirector, "198.51.100.1", out));
-  EXPECT_EQ(out, ipv4("192.0.2.50"));
+  EXPECT_EQ(out, game_ipv4("192.0.2.50"));
   // Addresses of other names stay.
   EXPECT_FALSE(redirected(redirector, "198.51.100.2", out));
 }
@@ -98,7 +98,7 @@ TEST_F(GameRedirectorTest, StopKeepsTheRecordsAndASecondStartRegistersNothing) {
   std::uint32_t out = 0;
   // An expired resolution still counts; the records outlive the stop.
   EXPECT_TRUE(redirected(redirector, "198.51.100.9", out));
-  EXPECT_EQ(out, ipv4("192.0.2.60"));
+  EXPECT_EQ(out, game_ipv4("192.0.2.60"));
   redirector.start(names);
   EXPECT_EQ(names->resolved.size(), 2u);
 }

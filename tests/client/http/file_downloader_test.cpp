@@ -11,7 +11,7 @@
 
 namespace {
 
-QByteArray pattern(int size) {
+QByteArray download_pattern(int size) {
   QByteArray bytes(size, '\0');
   for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 26);
   return bytes;
@@ -59,7 +59,7 @@ TEST_F(FileDownloaderTest, TheBodyLandsInTheFileAndCompletesOnce) {
   downloader.download(url("/testbed/blob?size=2000000"), path("big.bin"), 0);
   ASSERT_TRUE(done());
   EXPECT_EQ(results, std::vector<QString>{QString()});
-  EXPECT_EQ(contents(path("big.bin")), pattern(2000000));
+  EXPECT_EQ(contents(path("big.bin")), download_pattern(2000000));
   EXPECT_FALSE(downloader.isActive());
 }
 
@@ -120,7 +120,7 @@ TEST_F(FileDownloaderTest, ACompletedHandlerMayStartTheNextDownload) {
   downloader.download(url("/testbed/blob?size=10"), path("first"), 0);
   ASSERT_TRUE(done(2));
   EXPECT_EQ(results, (std::vector<QString>{QString(), QString()}));
-  EXPECT_EQ(contents(path("second")), pattern(20));
+  EXPECT_EQ(contents(path("second")), download_pattern(20));
 }
 
 TEST_F(FileDownloaderTest, CancelEndsTheDownloadAsCanceled) {

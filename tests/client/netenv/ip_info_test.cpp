@@ -24,9 +24,9 @@ velquor_test::TestbedProcess& testbed() {
   return *process;
 }
 
-class ServiceAt : public NetworkEnvironment {
+class IpInfoServiceAt : public NetworkEnvironment {
  public:
-  ServiceAt(QString h, int p) : host(std::move(h)), port(p) {}
+  IpInfoServiceAt(QString h, int p) : host(std::move(h)), port(p) {}
   bool webServiceHostPort(QString& h, int& p) const override {
     h = host;
     p = port;
@@ -58,7 +58,7 @@ class IpInfoTest : public ::testing::Test {
 };
 
 TEST_F(IpInfoTest, TheServiceTellsTheAddressItSaw) {
-  ServiceAt service(QStringLiteral("localhost"), testbed().https_ports().front());
+  IpInfoServiceAt service(QStringLiteral("localhost"), testbed().https_ports().front());
   set_network_environment(&service);
   struct Case {
     const char* bind;
@@ -89,7 +89,7 @@ TEST_F(IpInfoTest, TheServiceTellsTheAddressItSaw) {
 }
 
 TEST_F(IpInfoTest, AnswersThatAreNoAddress) {
-  ServiceAt service(QStringLiteral("localhost"), testbed().https_ports().front());
+  IpInfoServiceAt service(QStringLiteral("localhost"), testbed().https_ports().front());
   set_network_environment(&service);
   struct Case {
     const char* name;
@@ -120,7 +120,7 @@ TEST_F(IpInfoTest, AnswersThatAreNoAddress) {
 }
 
 TEST_F(IpInfoTest, ANumberWhereTextIsExpectedReadsEmpty) {
-  ServiceAt service(QStringLiteral("localhost"), testbed().https_ports().front());
+  IpInfoServiceAt service(QStringLiteral("localhost"), testbed().https_ports().front());
   set_network_environment(&service);
   testbed().add_fault(
       R"({"path":"/public_ip","kind":"wrong_content","value":"{\"ip\":\"2001:db8::9\",\"asn\":64500,\"isp\":\"X\"}"})");
@@ -158,7 +158,7 @@ TEST_F(IpInfoTest, OnlyALookupBoundToIPv6WithAKnownLabelIsRetriedOnce) {
       {"IPv4, primary label", "wsedge1.localhost", "127.0.0.1", 1},
   };
   for (const Case& c : cases) {
-    ServiceAt service(QString::fromLatin1(c.host), refused);
+    IpInfoServiceAt service(QString::fromLatin1(c.host), refused);
     set_network_environment(&service);
     ScopedCapturedLog own;
     bool success = true;

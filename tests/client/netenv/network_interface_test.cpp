@@ -25,7 +25,7 @@ std::vector<InterfaceAddress> addresses_of(std::initializer_list<Addr> list) {
   return out;
 }
 
-class MultiInternetOn : public NetworkEnvironment {
+class InterfaceMultiInternetOn : public NetworkEnvironment {
  public:
   bool isMultiInternetEnabled() const override { return on; }
   bool on = true;
@@ -103,7 +103,7 @@ TEST(NetworkInterface, FirstOnlineAddressesInLibraryForm) {
 }
 
 TEST(NetworkInterface, MultiInternetTestsAndJsonForms) {
-  MultiInternetOn environment;
+  InterfaceMultiInternetOn environment;
   set_network_environment(&environment);
   NetworkInterface entry;
   entry.index = 4;

@@ -22,14 +22,14 @@ using game_request_test::flow;
 using game_request_test::owner;
 using game_request_test::TestHttp;
 
-const QString kGame = QStringLiteral("/games/arena/arena.bin");
+const QString kRequestedGame = QStringLiteral("/games/arena/arena.bin");
 const QString kLauncher = QStringLiteral("/games/arena/launcher");
 
 class GameRequestTest : public ::testing::Test {
  protected:
   GameRequestTest() {
-    table.setProcesses({{21, kGame, QStringLiteral("arena.bin")},
-                        {22, kGame, QStringLiteral("arena.bin")},
+    table.setProcesses({{21, kRequestedGame, QStringLiteral("arena.bin")},
+                        {22, kRequestedGame, QStringLiteral("arena.bin")},
                         {30, kLauncher, QStringLiteral("launcher")}});
   }
 
@@ -82,7 +82,7 @@ TEST_F(GameRequestTest, PacketsCountOnlyWhileMonitoringAndKeepTheirFirstOwner) {
   const ProxyConn game_flow = flow(17, "192.168.1.10", 50000, "203.0.113.7", 27015);
   controller.onOutboundPacket(game_flow, owner(21), 100);  // not monitoring: not counted
   controller.startMonitor();
-  tick(kGame);
+  tick(kRequestedGame);
   controller.onOutboundPacket(game_flow, owner(21), 40);
   controller.onInboundPacket(game_flow, owner(22), 60);  // later owner: still 21's
   controller.onInboundPacket(game_flow, owner(21), 61);
@@ -110,7 +110,7 @@ TEST_F(GameRequestTest, PacketsCountOnlyWhileMonitoringAndKeepTheirFirstOwner) {
 
 TEST_F(GameRequestTest, ReportGroupsByImageAndProcess) {
   controller.startMonitor();
-  tick(kGame);
+  tick(kRequestedGame);
   tick(kLauncher);
   controller.onOutboundPacket(flow(6, "10.0.0.2", 40000, "198.51.100.1", 443), owner(22), 10);
   controller.onOutboundPacket(flow(1, "10.0.0.2", 0, "198.51.100.1", 0), owner(21), 10);
@@ -135,7 +135,7 @@ TEST_F(GameRequestTest, ReportGroupsByImageAndProcess) {
 
 TEST_F(GameRequestTest, StartWhileMonitoringKeepsTheTableAndStartAfterAStopClearsIt) {
   controller.startMonitor();
-  tick(kGame);
+  tick(kRequestedGame);
   controller.onOutboundPacket(flow(17, "10.0.0.2", 1, "198.51.100.1", 2), owner(21), 5);
   controller.startMonitor();
   EXPECT_EQ(controller.buildProcessReport()[0].toObject().value("connections").toArray().size(), 1);

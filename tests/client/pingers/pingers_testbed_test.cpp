@@ -61,7 +61,7 @@ using namespace std::chrono_literals;
 namespace asio = boost::asio;
 using velquor_test::TestbedProcess;
 
-constexpr int kGame = 5000;
+constexpr int kTestbedGame = 5000;
 constexpr char kFeatureDataPath[] = "/v2/ping_for_games_feature_data";
 constexpr char kGameRequestsPath[] = "/v2/game_requests";
 
@@ -259,11 +259,11 @@ std::vector<uint32_t> ids_of(const RegionDescriptor& region) {
 
 TEST_F(PingersTestbed, FeatureDataAddsTheRegionsOfTheLoginsApps) {
   InitialData data = initial_data();
-  ASSERT_NE(app_of(data, kGame), nullptr);
+  ASSERT_NE(app_of(data, kTestbedGame), nullptr);
   ASSERT_EQ(run(fetch_ping_for_games_feature_data(*api_, data)), "");
 
   // The data set also names an app that the login does not know: ignored.
-  const AppDescriptor& game = *app_of(data, kGame);
+  const AppDescriptor& game = *app_of(data, kTestbedGame);
   ASSERT_EQ(game.ping_regions.size(), 2u);
   EXPECT_EQ(game.ping_regions[0].id.value(), 1u);
   EXPECT_EQ(game.ping_regions[0].name, QStringLiteral("Europe West"));
@@ -334,7 +334,7 @@ TEST_F(PingersTestbed, FeatureDataOutcomes) {
       EXPECT_EQ(error, c.error);
     }
     std::vector<QString> names;
-    for (const RegionDescriptor& region : app_of(data, kGame)->ping_regions) {
+    for (const RegionDescriptor& region : app_of(data, kTestbedGame)->ping_regions) {
       names.push_back(region.name);
     }
     EXPECT_EQ(names, c.regions);
@@ -362,7 +362,7 @@ class GamesPingTestbed : public PingersTestbed {
     InitialData data = initial_data();
     ASSERT_EQ(run(fetch_ping_for_games_feature_data(*api_, data)), "");
     catalogue.app =
-        std::make_unique<App>(*app_of(data, kGame), data.datacenters, std::nullopt, env);
+        std::make_unique<App>(*app_of(data, kTestbedGame), data.datacenters, std::nullopt, env);
     catalogue.cities = delivered_.cities;
 
     auto loopback = std::make_shared<NetworkInterface>();
@@ -413,14 +413,14 @@ class GamesPingTestbed : public PingersTestbed {
 
 TEST_F(GamesPingTestbed, ContinentsOfTheTestbedsDatacenters) {
   const std::unique_ptr<GamesPingController> games = controller();
-  const QJsonArray continents = games->getContinents(kGame);
+  const QJsonArray continents = games->getContinents(kTestbedGame);
   ASSERT_EQ(continents.size(), 2);
   EXPECT_EQ(continents[0].toObject(),
             (QJsonObject{{"continent", "NA"}, {"cities", QJsonArray{"Ashburn"}}}));
   EXPECT_EQ(continents[1].toObject(),
             (QJsonObject{{"continent", "EU"}, {"cities", QJsonArray{"Frankfurt"}}}));
-  EXPECT_TRUE(games->hasCustomRegions(kGame));
-  const QJsonArray regions = games->getCustomRegions(kGame);
+  EXPECT_TRUE(games->hasCustomRegions(kTestbedGame));
+  const QJsonArray regions = games->getCustomRegions(kTestbedGame);
   ASSERT_EQ(regions.size(), 2);
   EXPECT_EQ(regions[0].toObject().value("name").toString(), QStringLiteral("Europe West"));
   EXPECT_EQ(regions[1].toObject().value("continent").toString(), QStringLiteral("NA"));
@@ -430,8 +430,8 @@ TEST_F(GamesPingTestbed, EveryTargetIsProbedFivePassesAndTheResultIsStoredAndRel
   const QJsonObject before = ping_targets();
   const std::unique_ptr<GamesPingController> games = controller();
   QSignalSpy progress(games.get(), &GamesPingController::progressChanged);
-  ASSERT_TRUE(games->pingContinents(kGame, {QStringLiteral("EU"), QStringLiteral("NA")}));
-  EXPECT_FALSE(games->pingContinents(kGame, {QStringLiteral("EU")}));
+  ASSERT_TRUE(games->pingContinents(kTestbedGame, {QStringLiteral("EU"), QStringLiteral("NA")}));
+  EXPECT_FALSE(games->pingContinents(kTestbedGame, {QStringLiteral("EU")}));
   const QJsonObject result = finish(*games);
   EXPECT_FALSE(games->isRunning());
 
@@ -439,7 +439,7 @@ TEST_F(GamesPingTestbed, EveryTargetIsProbedFivePassesAndTheResultIsStoredAndRel
   EXPECT_EQ(games->numServers(), 6);
   EXPECT_EQ(games->progress(), 100);
   EXPECT_EQ(progress.last().at(0).toInt(), 100);
-  EXPECT_EQ(result.value("appId").toInt(), kGame);
+  EXPECT_EQ(result.value("appId").toInt(), kTestbedGame);
   EXPECT_EQ(result.value("appName").toString(), QStringLiteral("Demo Arena"));
   EXPECT_EQ(result.value("interfaces").toArray(),
             (QJsonArray{QJsonObject{{"name", "lo"}, {"isp", "Loopback ISP"}}}));
@@ -472,7 +472,7 @@ TEST_F(GamesPingTestbed, ARegionRunWithASilentTargetLeavesItsServerWithoutPings)
             200);
   const QJsonObject before = ping_targets();
   const std::unique_ptr<GamesPingController> games = controller();
-  ASSERT_TRUE(games->pingCustomRegions(kGame, {1}));
+  ASSERT_TRUE(games->pingCustomRegions(kTestbedGame, {1}));
   const QJsonObject result = finish(*games);
 
   // Europe West: 10 over ICMP, 12 over UDP (silent: every probe times out), 14 over TCP.

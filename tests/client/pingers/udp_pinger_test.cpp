@@ -18,14 +18,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QHostAddress kLocal(QStringLiteral("127.0.0.1"));
+const QHostAddress kUdpLocal(QStringLiteral("127.0.0.1"));
 
 // A UDP peer on loopback that records what arrives and answers as its script says.
 class UdpResponder {
  public:
   using Script = std::function<std::optional<QByteArray>(const QByteArray&)>;
 
-  explicit UdpResponder(const QHostAddress& address = kLocal, uint16_t port = 0) {
+  explicit UdpResponder(const QHostAddress& address = kUdpLocal, uint16_t port = 0) {
     bound = socket.bind(address, port);
     QObject::connect(&socket, &QUdpSocket::readyRead, [this] {
       while (socket.hasPendingDatagrams()) {
@@ -71,14 +71,14 @@ TEST(UdpPinger, SendsThePayloadAndTimesTheAnswer) {
   UdpPinger pinger(responder.port());
   pinger.payload = QByteArray("game ping");
   PingerOutcomes outcomes(&pinger);
-  pinger.ping(kLocal, 2000ms);
+  pinger.ping(kUdpLocal, 2000ms);
   ASSERT_TRUE(outcomes.waitFor(1));
   EXPECT_TRUE(outcomes.all[0].ok);
   EXPECT_EQ(outcomes.all[0].ttl, -1);
   EXPECT_EQ(responder.received, std::vector<QByteArray>{QByteArray("game ping")});
 
   pinger.payload.clear();
-  pinger.ping(kLocal, 2000ms);
+  pinger.ping(kUdpLocal, 2000ms);
   ASSERT_TRUE(outcomes.waitFor(2));
   ASSERT_EQ(responder.received.size(), 2u);
   EXPECT_TRUE(responder.received[1].isEmpty());
@@ -98,7 +98,7 @@ TEST(UdpPinger, AnswersFromOtherSendersAreIgnored) {
     other_address.socket.writeDatagram("x", target.last_sender, target.last_sender_port);
     return std::optional<QByteArray>();
   };
-  pinger.ping(kLocal, 150ms);
+  pinger.ping(kUdpLocal, 150ms);
   ASSERT_TRUE(outcomes.waitFor(1));
   EXPECT_EQ(outcomes.all[0].error, QAbstractSocket::SocketTimeoutError);
 }
@@ -110,7 +110,7 @@ TEST(UdpPinger, TimedOutProbeLeavesTheQueueAtItsTimeOut) {
   UdpPinger pinger(responder.port());
   pinger.payload = QByteArray("p");
   PingerOutcomes outcomes(&pinger);
-  pinger.ping(kLocal, 50ms);
+  pinger.ping(kUdpLocal, 50ms);
   ASSERT_TRUE(outcomes.waitFor(1));
   EXPECT_EQ(outcomes.all[0].error, QAbstractSocket::SocketTimeoutError);
   responder.sendToLastSender("late");
@@ -119,7 +119,7 @@ TEST(UdpPinger, TimedOutProbeLeavesTheQueueAtItsTimeOut) {
   EXPECT_EQ(outcomes.all.size(), 1u);
 
   responder.script = echo_back();
-  pinger.ping(kLocal, 2000ms);
+  pinger.ping(kUdpLocal, 2000ms);
   ASSERT_TRUE(outcomes.waitFor(2));
   EXPECT_TRUE(outcomes.all[1].ok);
   drain_events();
@@ -131,7 +131,7 @@ TEST(UdpBridgePinger, ProbeMessagesCarryARollingSequence) {
   UdpBridgePinger pinger(responder.port());
   // In rounds, so that no datagram overflows the responder's socket buffer.
   for (std::size_t i = 1; i <= 257; ++i) {
-    pinger.ping(kLocal, 5000ms);
+    pinger.ping(kUdpLocal, 5000ms);
     if (i % 32 == 0 || i == 257) {
       ASSERT_TRUE(wait_for([&] { return responder.received.size() == i; }));
     }
@@ -149,7 +149,7 @@ TEST(UdpBridgePinger, PongChecks) {
   UdpResponder other_port;
   UdpBridgePinger pinger(responder.port());
   PingerOutcomes outcomes(&pinger);
-  pinger.ping(kLocal, 2000ms);  // sequence 1
+  pinger.ping(kUdpLocal, 2000ms);  // sequence 1
   ASSERT_TRUE(wait_for([&] { return responder.received.size() == 1; }));
 
   other_port.socket.writeDatagram(pong(1), responder.last_sender, responder.last_sender_port);
@@ -183,7 +183,7 @@ TEST(UdpBridgePinger, SequencesWrapAround) {
   UdpBridgePinger pinger(responder.port());
   PingerOutcomes outcomes(&pinger);
   for (std::size_t i = 1; i <= 256; ++i) {
-    pinger.ping(kLocal, 5000ms);
+    pinger.ping(kUdpLocal, 5000ms);
     if (i % 32 == 0) {
       ASSERT_TRUE(outcomes.waitFor(i));
     }
@@ -196,8 +196,8 @@ TEST(UdpBridgePinger, PongIsCreditedToTheProbeItAnswers) {
   UdpResponder responder;
   UdpBridgePinger pinger(responder.port());
   PingerOutcomes outcomes(&pinger);
-  pinger.ping(kLocal, 2000ms);  // 1
-  pinger.ping(kLocal, 2000ms);  // 2
+  pinger.ping(kUdpLocal, 2000ms);  // 1
+  pinger.ping(kUdpLocal, 2000ms);  // 2
   ASSERT_TRUE(wait_for([&] { return responder.received.size() == 2; }));
   responder.sendToLastSender(pong(2));
   ASSERT_TRUE(outcomes.waitFor(1));
@@ -215,7 +215,7 @@ TEST(UdpBridgePinger, TestbedBridgesAnswer) {
   for (uint16_t port : testbed.bridge_udp_ports()) {
     UdpBridgePinger pinger(port);
     PingerOutcomes outcomes(&pinger);
-    for (int i = 0; i < 3; ++i) pinger.ping(kLocal, 3000ms);
+    for (int i = 0; i < 3; ++i) pinger.ping(kUdpLocal, 3000ms);
     ASSERT_TRUE(outcomes.waitFor(3));
     for (const PingerOutcomes::Outcome& outcome : outcomes.all) {
       EXPECT_TRUE(outcome.ok) << "bridge port " << port;
@@ -230,7 +230,7 @@ TEST(UdpBridgePinger, SilentTestbedBridgeTimesOut) {
   ASSERT_EQ(testbed.bridge_control("silent", R"({"bridge":0,"on":true})").status, 200);
   UdpBridgePinger pinger(testbed.bridge_udp_ports()[0]);
   PingerOutcomes outcomes(&pinger);
-  pinger.ping(kLocal, 200ms);
+  pinger.ping(kUdpLocal, 200ms);
   ASSERT_TRUE(outcomes.waitFor(1));
   EXPECT_EQ(outcomes.all[0].error, QAbstractSocket::SocketTimeoutError);
 }

@@ -227,10 +227,10 @@ TEST(PacketFilterTable, FirstMatchingEntryDecides) {
 std::vector<DivertFrame> read_all(PacketDivert& divert, DivertAdapterHandle adapter) {
   std::vector<DivertFrame> frames;
   std::vector<DivertFrame> batch(4);
-  DivertFrame* slots[] = {&batch[0], &batch[1], &batch[2], &batch[3]};
+  DivertFrame* frame_slots[] = {&batch[0], &batch[1], &batch[2], &batch[3]};
   for (;;) {
     std::size_t returned = 99;
-    EXPECT_TRUE(divert.read_frames(adapter, slots, returned));
+    EXPECT_TRUE(divert.read_frames(adapter, frame_slots, returned));
     if (returned == 0) return frames;
     EXPECT_LE(returned, 4u);
     frames.insert(frames.end(), batch.begin(), batch.begin() + static_cast<long>(returned));
@@ -446,9 +446,9 @@ TEST_F(SimPacketDivertTest, IdleMeansEveryInjectedFrameWasTaken) {
       event->reset();
       // Like the capture loop: each batch is sent on before the next read.
       DivertFrame batch[3];
-      DivertFrame* slots[] = {&batch[0], &batch[1], &batch[2]};
+      DivertFrame* frame_slots[] = {&batch[0], &batch[1], &batch[2]};
       std::size_t returned = 0;
-      while (divert->read_frames(first, slots, returned) && returned > 0) {
+      while (divert->read_frames(first, frame_slots, returned) && returned > 0) {
         const DivertFrame* sent[] = {&batch[0], &batch[1], &batch[2]};
         divert->send_to_adapter(first, {sent, returned});
         forwarded += static_cast<int>(returned);

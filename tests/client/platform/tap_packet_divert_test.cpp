@@ -94,23 +94,24 @@ class TapPacketDivertTest : public ::testing::Test {
     ASSERT_TRUE(divert->set_adapter_mode(adapter.handle, mode));
     program = std::thread([this] {
       std::vector<DivertFrame> batch(10);
-      DivertFrame* slots[10];
-      for (int i = 0; i < 10; ++i) slots[i] = &batch[i];
+      DivertFrame* frame_slots[10];
+      for (int i = 0; i < 10; ++i) frame_slots[i] = &batch[i];
       DivertEvent* events[] = {stop.get(), packets.get()};
       while (divert->wait_any(events).index == 1) {
         packets->reset();
         std::size_t returned = 0;
-        while (divert->read_frames(adapter.handle, slots, returned) && returned > 0) {
+        while (divert->read_frames(adapter.handle, frame_slots, returned) && returned > 0) {
           for (std::size_t i = 0; i < returned; ++i) {
             // Recorded before it goes on: once passed, its answer may reach the test, which
             // then reads the record.
             {
               std::lock_guard lock(seen_mutex);
-              seen.push_back({slots[i]->device_flags,
-                              testframes::Frame(slots[i]->data, slots[i]->data + slots[i]->length)});
+              seen.push_back({frame_slots[i]->device_flags,
+                              testframes::Frame(frame_slots[i]->data,
+                                                frame_slots[i]->data + frame_slots[i]->length)});
             }
-            const DivertFrame* one[] = {slots[i]};
-            if (slots[i]->device_flags & kDivertFrameOutbound) {
+            const DivertFrame* one[] = {frame_slots[i]};
+            if (frame_slots[i]->device_flags & kDivertFrameOutbound) {
               divert->send_to_adapter(adapter.handle, one);
             } else {
               divert->send_to_stack(adapter.handle, one);

@@ -27,7 +27,7 @@ constexpr char kPreset[] =
     R"({"section":"ScalabilityGroups","key":"sg.FoliageQuality","value":"0"},)"
     R"({"section":"/Script/Engine.GameUserSettings","key":"bUseVSync","value":"False"}])";
 
-void write(const fs::path& path, const std::string& text) {
+void write_file(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
 }
@@ -47,7 +47,7 @@ class UnrealEngineOptimizationTest : public ::testing::Test {
     fs::create_directories(game() / "ShooterGame" / "Binaries");
     const fs::path config =
         local() / "ShooterGame" / "Saved" / "Config" / "Windows" / "GameUserSettings.ini";
-    write(config, settings);
+    write_file(config, settings);
     auto paths = optimization.resolve_config_path(game(), local());
     EXPECT_TRUE(paths);
     return paths.value_or(EngineConfigPaths{});
@@ -157,7 +157,7 @@ TEST_F(UnrealEngineOptimizationTest, RevertFaults) {
   // The game dropped a key meanwhile: the rest comes back, the key is named.
   std::string changed = read(paths.config_path);
   changed.replace(changed.find("sg.EffectsQuality=1\r\n"), 21, "");
-  write(paths.config_path, changed);
+  write_file(paths.config_path, changed);
   EXPECT_TRUE(optimization.revert(paths));
   EXPECT_EQ(read(paths.config_path),
             written("[ScalabilityGroups]\r\nsg.ResolutionQuality=100\r\nsg.ShadowQuality=3\r\n\r\n"
@@ -171,14 +171,14 @@ TEST_F(UnrealEngineOptimizationTest, RevertFaults) {
   EXPECT_FALSE(fs::exists(paths.backup_path));
 
   // A backup that is not an array is corrupt and stays.
-  write(paths.backup_path, R"({"section":"ScalabilityGroups"})");
+  write_file(paths.backup_path, R"({"section":"ScalabilityGroups"})");
   EXPECT_FALSE(optimization.revert(paths));
   EXPECT_TRUE(fs::exists(paths.backup_path));
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Error,
       "[UnrealEngineOptimization] Backup file is corrupt: " + paths.backup_path.string()));
   // An empty array rewrites the file unchanged and removes the backup.
-  write(paths.backup_path, "[]");
+  write_file(paths.backup_path, "[]");
   EXPECT_TRUE(optimization.revert(paths));
   EXPECT_FALSE(fs::exists(paths.backup_path));
 }
@@ -206,28 +206,30 @@ TEST_F(UnrealEngineOptimizationTest, WhereTheConfigurationIsFound) {
   fs::create_directories(game() / "ShooterGame" / "Binaries");
   EXPECT_EQ(resolved(), "-");  // no Saved folder
   // Inside the engine's folders, and four levels down: never.
-  write(
+  write_file(
       game() / "ShooterGame" / "Content" / "Saved" / "Config" / "Windows" / "GameUserSettings.ini",
       kSettings);
-  write(game() / "ShooterGame" / "Engine" / "Saved" / "Config" / "Windows" / "GameUserSettings.ini",
-        kSettings);
-  write(game() / "ShooterGame" / "a" / "b" / "c" / "Saved" / "Config" / "Windows" /
-            "GameUserSettings.ini",
-        kSettings);
+  write_file(
+      game() / "ShooterGame" / "Engine" / "Saved" / "Config" / "Windows" / "GameUserSettings.ini",
+      kSettings);
+  write_file(game() / "ShooterGame" / "a" / "b" / "c" / "Saved" / "Config" / "Windows" /
+                 "GameUserSettings.ini",
+             kSettings);
   EXPECT_EQ(resolved(), "-");
   // Within reach below the game folder; the local data folder of the project comes first.
-  write(game() / "ShooterGame" / "a" / "Saved_Beta" / "Config" / "WindowsNoEditor" /
-            "GameUserSettings.ini",
-        kSettings);
+  write_file(game() / "ShooterGame" / "a" / "Saved_Beta" / "Config" / "WindowsNoEditor" /
+                 "GameUserSettings.ini",
+             kSettings);
   EXPECT_EQ(resolved(),
             "Games/Shooter/ShooterGame/a/Saved_Beta/Config/WindowsNoEditor/GameUserSettings.ini");
-  write(local() / "ShooterGame" / "Saved" / "Config" / "WindowsClient" / "GameUserSettings.ini",
-        kSettings);
+  write_file(
+      local() / "ShooterGame" / "Saved" / "Config" / "WindowsClient" / "GameUserSettings.ini",
+      kSettings);
   EXPECT_EQ(resolved(), "Local/ShooterGame/Saved/Config/WindowsClient/GameUserSettings.ini");
   // A candidate with a backup wins.
-  write(game() / "ShooterGame" / "a" / "Saved_Beta" / "Config" / "WindowsNoEditor" /
-            "GameUserSettings.ini.velquor-backup.json",
-        "[]");
+  write_file(game() / "ShooterGame" / "a" / "Saved_Beta" / "Config" / "WindowsNoEditor" /
+                 "GameUserSettings.ini.velquor-backup.json",
+             "[]");
   EXPECT_EQ(resolved(),
             "Games/Shooter/ShooterGame/a/Saved_Beta/Config/WindowsNoEditor/GameUserSettings.ini");
 }

@@ -24,7 +24,9 @@ constexpr char kRules[] =
     "forceregion udp { name: us; alias: use; remote_ip: 45.2.0.0/16; } "
     "pass { file: game.exe; }";
 
-std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> voice_bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
 
 // The voice-chat game as the factory makes it, added to the harness's enabled games.
 Overwatch* add_game(H& harness) {
@@ -69,7 +71,7 @@ class VoiceChatPacketFilterTest : public ::testing::TestWithParam<bool> {
   // Whether a datagram of the game to `destination` left for the network unchanged.
   bool sent(const std::string& destination, std::uint16_t port, const std::string& payload) {
     testframes::FrameSpec spec = H::outbound(17, kHost, 27005, destination, port);
-    spec.payload = bytes(payload);
+    spec.payload = voice_bytes(payload);
     const auto frame = testframes::build(spec);
     harness.send(frame);
     const auto out = harness.to_network();
@@ -78,7 +80,7 @@ class VoiceChatPacketFilterTest : public ::testing::TestWithParam<bool> {
   }
   bool received(const std::string& source, std::uint16_t port, const std::string& payload) {
     testframes::FrameSpec spec = H::inbound(17, source, port, kHost, 27005);
-    spec.payload = bytes(payload);
+    spec.payload = voice_bytes(payload);
     const auto frame = testframes::build(spec);
     harness.receive(frame);
     return harness.to_stack() == std::vector<testframes::Frame>{frame};
@@ -143,8 +145,8 @@ TEST(VoiceChatFlowFilter, OtherServersAreBlockedAlsoAfterARestart) {
 
     const FlowEndpointId to_other = harness.flow->open_udp(H::kGamePid);
     const FlowEndpointId to_pinned = harness.flow->open_udp(H::kGamePid);
-    harness.flow->send_udp(to_other, other, bytes("blocked"));
-    harness.flow->send_udp(to_pinned, pinned, bytes("open"));
+    harness.flow->send_udp(to_other, other, voice_bytes("blocked"));
+    harness.flow->send_udp(to_pinned, pinned, voice_bytes("open"));
     ASSERT_TRUE(harness.flow->wait_until_idle());
     std::vector<std::string> arrived;
     while (server.available() > 0) {

@@ -40,8 +40,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kPerflib[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib";
-const char kParking[] =
+const char kZodPerflib[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib";
+const char kZodParking[] =
     "SYSTEM\\CurrentControlSet\\Control\\Power\\PowerSettings\\54533251-82be-4824-96c1-"
     "47b60b740d00\\0cc5b647-c1df-4637-891a-dec35c318583";
 
@@ -320,7 +320,7 @@ TEST_F(ZodAvevaControllerTest, ThePowerPlanSwitchReportsWhatTookEffect) {
 }
 
 TEST_F(ZodAvevaControllerTest, ALivePropertyShowsItsLastStateAndRefreshesItInTheBackground) {
-  put_dword(kPerflib, "Disable Performance Counters", 1);
+  put_dword(kZodPerflib, "Disable Performance Counters", 1);
   auto c = make();
   QSignalSpy spy(c.get(), &ZodAvevaController::disableWinPerfCountersChanged);
   EXPECT_FALSE(c->getVqDisableWinPerfCounters());
@@ -379,7 +379,7 @@ TEST_F(ZodAvevaControllerTest, AFailedReadingEndsItsFetchSoTheNextReadTriesAgain
 }
 
 TEST_F(ZodAvevaControllerTest, FailedWritesFromAWorkerShowTheirDialogOnTheGuiThread) {
-  put_dword(kParking, "ValueMax", 100);
+  put_dword(kZodParking, "ValueMax", 100);
   auto c = make();
   hive.set_read_only(true);
   QSignalSpy parking(c.get(), &ZodAvevaController::disableCoreParkingChanged);

@@ -16,7 +16,7 @@ namespace wsp = Velquor_WebService_Protocol_L2;
 using libvelquor::AuthenticationResult;
 using libvelquor::evaluate_login_answer;
 
-constexpr const char* kBadCredentials = "{34C75CAC-9264-465F-AE51-531B95177E64}";
+constexpr const char* kBadCredentialsAnswer = "{34C75CAC-9264-465F-AE51-531B95177E64}";
 
 // A complete successful answer; tests take fields away or change them.
 wsp::AuthResponse good_answer() {
@@ -120,8 +120,8 @@ TEST(LoginAnswer, HttpRefusalsCarryAMessageId) {
     std::string message_id;
   };
   const Case cases[] = {
-      {401, "Incorrect email or password", kBadCredentials},
-      {400, "username invalid-email", kBadCredentials},
+      {401, "Incorrect email or password", kBadCredentialsAnswer},
+      {400, "username invalid-email", kBadCredentialsAnswer},
       // Compared whole and case-sensitively; otherwise the body itself is the identifier.
       {401, "Incorrect email or password\n", "Incorrect email or password\n"},
       {401, "incorrect email or password", "incorrect email or password"},

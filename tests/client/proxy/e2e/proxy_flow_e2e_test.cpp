@@ -30,16 +30,16 @@ using namespace proxy_test;
 namespace asio = boost::asio;
 using H = CaptureHarness;
 
-const asio::ip::address kServer = asio::ip::make_address("11.0.0.2");
-constexpr std::uint16_t kServerTcp = 7000;
-constexpr std::uint16_t kServerUdp = 7001;
-constexpr std::size_t kMiB = 1 << 20;
+const asio::ip::address kFlowServer = asio::ip::make_address("11.0.0.2");
+constexpr std::uint16_t kFlowServerTcp = 7000;
+constexpr std::uint16_t kFlowServerUdp = 7001;
+constexpr std::size_t kFlowMiB = 1 << 20;
 
 class ProxyFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     library = std::make_unique<RoutingLibrary>(
-        mapped_testbed(peers, kServer.to_string(), kServerTcp, kServerUdp));
+        mapped_testbed(peers, kFlowServer.to_string(), kFlowServerTcp, kFlowServerUdp));
     direct.run();
     ASSERT_TRUE(library->logged_in && library->pinged) << library->failure;
 
@@ -52,8 +52,8 @@ class ProxyFlowTest : public ::testing::Test {
     // Two bridge sockets per pool, so that one can go.
     game->set_routes_for_tcp_connection(2, 0);
     game->set_routes_for_udp_connection(0, 2);
-    harness.flow->map_tcp_destination({kServer, kServerTcp}, direct.tcp());
-    harness.flow->map_udp_destination({kServer, kServerUdp}, direct.udp());
+    harness.flow->map_tcp_destination({kFlowServer, kFlowServerTcp}, direct.tcp());
+    harness.flow->map_udp_destination({kFlowServer, kFlowServerUdp}, direct.udp());
 
     local_server =
         std::make_shared<LocalServer>(DivertDriver::NetFilterSdk, harness.blocks, library->host);
@@ -100,9 +100,9 @@ class ProxyFlowTest : public ::testing::Test {
 // upstream packets go on through the other socket and the echo comes back whole.
 TEST_F(ProxyFlowTest, ATcpStreamStaysWholeWhenABridgeSocketGoesInTheMiddle) {
   set_enabled(true);
-  const auto request = pattern(kMiB, 11);
+  const auto request = pattern(kFlowMiB, 11);
   const auto answer =
-      tcp_exchange(*harness.flow, H::kGamePid, {kServer, kServerTcp}, request, [this] {
+      tcp_exchange(*harness.flow, H::kGamePid, {kFlowServer, kFlowServerTcp}, request, [this] {
         // One of the pool's bridge sockets is closed by its bridge.
         const auto connections = library->testbed.bridge_control("connections");
         // A bridge socket of a session that is open.
@@ -120,10 +120,10 @@ TEST_F(ProxyFlowTest, ATcpStreamStaysWholeWhenABridgeSocketGoesInTheMiddle) {
 }
 
 TEST_F(ProxyFlowTest, ANewSocketOfTheGameTakesOverTheConnectionItsClosedSocketLeft) {
-  harness.reuse_timeouts[{static_cast<int>(kGameId), kServerUdp}] = 60;
+  harness.reuse_timeouts[{static_cast<int>(kGameId), kFlowServerUdp}] = 60;
   set_enabled(true);
   const auto echo = [this](FlowEndpointId socket, const std::string& text) -> std::string {
-    harness.flow->send_udp(socket, {kServer, kServerUdp},
+    harness.flow->send_udp(socket, {kFlowServer, kFlowServerUdp},
                            std::vector<std::uint8_t>(text.begin(), text.end()));
     const auto answer = harness.flow->receive_udp(socket, 30s);
     return answer ? std::string(answer->data.begin(), answer->data.end()) : "no answer";

@@ -29,16 +29,16 @@ namespace {
 using namespace proxy_test;
 namespace asio = boost::asio;
 
-constexpr char kServer[] = "11.0.0.2";
-constexpr std::uint16_t kServerTcp = 7000;
-constexpr std::uint16_t kServerUdp = 7001;
+constexpr char kNetnsServer[] = "11.0.0.2";
+constexpr std::uint16_t kNetnsServerTcp = 7000;
+constexpr std::uint16_t kNetnsServerUdp = 7001;
 
 class ProxyNetnsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     VQ_NEED_NETWORK_NAMESPACES();
-    library =
-        std::make_unique<RoutingLibrary>(mapped_testbed(peers, kServer, kServerTcp, kServerUdp));
+    library = std::make_unique<RoutingLibrary>(
+        mapped_testbed(peers, kNetnsServer, kNetnsServerTcp, kNetnsServerUdp));
     ASSERT_TRUE(library->logged_in && library->pinged) << library->failure;
 
     std::string e;
@@ -53,8 +53,8 @@ class ProxyNetnsTest : public ::testing::Test {
     bool offloads = false;
     server->run([&] {
       offloads = disable_interface_offloads("vqs0", e);
-      direct =
-          std::make_unique<GameServer>(asio::ip::make_address(kServer), kServerTcp, kServerUdp);
+      direct = std::make_unique<GameServer>(asio::ip::make_address(kNetnsServer), kNetnsServerTcp,
+                                            kNetnsServerUdp);
     });
     ASSERT_TRUE(offloads) << e;
     direct->run();
@@ -123,8 +123,8 @@ TEST_F(ProxyNetnsTest, AGamesFlowsGoThroughTheBridgesWhileItIsEnabledAndDirectAf
   std::string e;
   game_process = host->spawn({VQ_CAPTURE_TEST_CLIENT}, e);
   ASSERT_TRUE(game_process) << e;
-  const std::string tcp = std::string(kServer) + " " + std::to_string(kServerTcp);
-  const std::string udp = std::string(kServer) + " " + std::to_string(kServerUdp);
+  const std::string tcp = std::string(kNetnsServer) + " " + std::to_string(kNetnsServerTcp);
+  const std::string udp = std::string(kNetnsServer) + " " + std::to_string(kNetnsServerUdp);
 
   EXPECT_EQ(ask(*game_process, "tcp " + tcp + " before"), "reply direct:before");
 
@@ -137,7 +137,7 @@ TEST_F(ProxyNetnsTest, AGamesFlowsGoThroughTheBridgesWhileItIsEnabledAndDirectAf
   EXPECT_EQ(peers.tcp_accepted(), 1);
   // The bridges were asked for the game's own destination.
   const auto setups = library->testbed.bridge_control("setups");
-  EXPECT_NE(setups.body.find(kServer), std::string::npos) << setups.body;
+  EXPECT_NE(setups.body.find(kNetnsServer), std::string::npos) << setups.body;
 
   game->disable();
   EXPECT_EQ(ask(*game_process, "tcp " + tcp + " after"), "reply direct:after");
