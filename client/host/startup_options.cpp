@@ -114,5 +114,5 @@ void apply_webservice_override(const std::string& ws, const std::shared_ptr<libv
   }
   const char* hosts[] = {host.c_str()};
   const uint16_t ports[] = {port};
-  api->web_service->set_endpoints__threadsafe(hosts, ports, 1);
+  api->web_service->set_endpoints_threadsafe(hosts, ports, 1);
 }

@@ -57,10 +57,10 @@ std::vector<QString> measure_library_endpoints(
   if (override_endpoint) {
     const char* host = override_endpoint->first.c_str();
     const uint16_t port = override_endpoint->second;
-    api->web_service->set_endpoints__threadsafe(&host, &port, 1);
+    api->web_service->set_endpoints_threadsafe(&host, &port, 1);
   }
   std::vector<QString> urls;
-  for (const auto& endpoint : api->web_service->ping_webservices_and_sort_by_ping__threadsafe()) {
+  for (const auto& endpoint : api->web_service->ping_webservices_and_sort_by_ping_threadsafe()) {
     urls.push_back(QStringLiteral("https://%1:%2")
                        .arg(QString::fromStdString(endpoint->host))
                        .arg(endpoint->port));

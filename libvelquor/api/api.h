@@ -108,13 +108,10 @@ class VELQUOR_API API : public BridgePoolEnvironment,
   }
   void set_apps(std::shared_ptr<const AppMap> value) { std::atomic_store(&apps, std::move(value)); }
   std::shared_ptr<NetworkMap> get_nullable_network_map() const override { return network_map; }
-  std::shared_ptr<BackgroundPingSmartOptimizationFilter>
-  get_background_ping_smart_optimization_filter__threadsafe() const {
-    return std::atomic_load(&background_ping_smart_optimization_filter);
-  }
+  // Safe from any thread.
   std::shared_ptr<BackgroundPingSmartOptimizationFilter> get_background_ping_filter()
       const override {
-    return get_background_ping_smart_optimization_filter__threadsafe();
+    return std::atomic_load(&background_ping_smart_optimization_filter);
   }
   GuardedLocalEndpointCache& get_local_endpoints() override { return local_endpoints; }
 
@@ -161,12 +158,12 @@ class VELQUOR_API API : public BridgePoolEnvironment,
       const CreateConnectionArgs& args);
   // Returns a pool's id; safe from any thread. Inline like every virtual of this class, so that
   // layers below vq_core can build an API without linking it.
-  void release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID id) override {
+  void release_bridge_pool_id_to_id_pool_threadsafe(BridgePoolID id) override {
     std::lock_guard<std::mutex> lock(bridge_pool_id_pool.mutex);
     bridge_pool_id_pool.in_use.erase(id.value());
   }
   // The next free pool id, or nullopt after every attempt found its id in use.
-  std::optional<BridgePoolID> take_bridge_pool_id_from_id_pool__threadsafe();
+  std::optional<BridgePoolID> take_bridge_pool_id_from_id_pool_threadsafe();
 
   // The following need the whole library (vq_core).
   Error set_background_routes_update(bool enabled);

@@ -17,22 +17,22 @@ uint32_t saturate(uint64_t value) {
 }  // namespace
 
 void StartProgress::advance_to(Phase phase) noexcept {
-  int32_t current = m_phase.load(std::memory_order_relaxed);
-  while (phase > current && !m_phase.compare_exchange_weak(current, phase)) {
+  int32_t current = phase_.load(std::memory_order_relaxed);
+  while (phase > current && !phase_.compare_exchange_weak(current, phase)) {
   }
 }
 
 void StartProgress::on_content_length(uint64_t length) noexcept {
-  m_loaded.exchange(0);
-  m_total.exchange(saturate(length));
+  loaded_.exchange(0);
+  total_.exchange(saturate(length));
 }
 
 void StartProgress::on_bytes_received(uint64_t count) noexcept {
-  m_loaded.exchange(saturate(count));
+  loaded_.exchange(saturate(count));
 }
 
 StartProgress::Snapshot StartProgress::get() const {
-  const int32_t phase = m_phase.load(std::memory_order_relaxed);
+  const int32_t phase = phase_.load(std::memory_order_relaxed);
   switch (phase) {
     case initialization:
       return {"Initialization", phase};
@@ -53,8 +53,8 @@ StartProgress::Snapshot StartProgress::get() const {
     case completed:
       return {"Completed", phase};
     case loading_initial_data: {
-      const uint32_t loaded = m_loaded.load();
-      const uint32_t total = m_total.load();
+      const uint32_t loaded = loaded_.load();
+      const uint32_t total = total_.load();
       if (total == 0) return {"Loading magic routes", phase};
       // 64-bit product and a cap at 100 %, so a large or overshooting download stays in range.
       const uint64_t ratio = std::min<uint64_t>(uint64_t{loaded} * 100 / total, 100);
@@ -62,7 +62,7 @@ StartProgress::Snapshot StartProgress::get() const {
           fmt::format("Loading magic routes: {} of {}", start_progress_size_text(loaded),
                       start_progress_size_text(total)),
           static_cast<int32_t>(17 + (79 - 17) * ratio / 100)};
-      const int32_t now = m_phase.load(std::memory_order_relaxed);
+      const int32_t now = phase_.load(std::memory_order_relaxed);
       if (now != phase) snapshot.percent = now;
       return snapshot;
     }

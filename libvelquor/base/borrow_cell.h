@@ -14,34 +14,34 @@ class VELQUOR_API BorrowCell {
  public:
   class Immutable {
    public:
-    explicit Immutable(const BorrowCell& cell) : m_cell(&cell) { m_cell->acquire_immutable(); }
-    Immutable(Immutable&& other) noexcept : m_cell(other.m_cell) { other.m_cell = nullptr; }
+    explicit Immutable(const BorrowCell& cell) : cell_(&cell) { cell_->acquire_immutable(); }
+    Immutable(Immutable&& other) noexcept : cell_(other.cell_) { other.cell_ = nullptr; }
     Immutable(const Immutable&) = delete;
     Immutable& operator=(const Immutable&) = delete;
     Immutable& operator=(Immutable&&) = delete;
     ~Immutable() {
-      if (m_cell != nullptr) m_cell->release_immutable();
+      if (cell_ != nullptr) cell_->release_immutable();
     }
 
    private:
-    const BorrowCell* m_cell;
+    const BorrowCell* cell_;
   };
 
   class Mutable {
    public:
-    explicit Mutable(BorrowCell& cell) : m_cell(&cell) { m_cell->acquire_mutable(); }
-    Mutable(Mutable&& other) noexcept : m_cell(other.m_cell) { other.m_cell = nullptr; }
+    explicit Mutable(BorrowCell& cell) : cell_(&cell) { cell_->acquire_mutable(); }
+    Mutable(Mutable&& other) noexcept : cell_(other.cell_) { other.cell_ = nullptr; }
     Mutable(const Mutable&) = delete;
     Mutable& operator=(const Mutable&) = delete;
     Mutable& operator=(Mutable&&) = delete;
     ~Mutable() { release(); }
     void release() noexcept {
-      if (m_cell != nullptr) m_cell->release_mutable();
-      m_cell = nullptr;
+      if (cell_ != nullptr) cell_->release_mutable();
+      cell_ = nullptr;
     }
 
    private:
-    BorrowCell* m_cell;
+    BorrowCell* cell_;
   };
 
   BorrowCell() noexcept = default;
@@ -51,8 +51,8 @@ class VELQUOR_API BorrowCell {
   Immutable borrow() const { return Immutable(*this); }
   Mutable borrow_mut() { return Mutable(*this); }
 
-  int64_t immutable_count() const noexcept { return m_immutable.load(); }
-  bool mutable_taken() const noexcept { return m_mutable.load(); }
+  int64_t immutable_count() const noexcept { return immutable_.load(); }
+  bool mutable_taken() const noexcept { return mutable_.load(); }
 
   static constexpr const char* kMutableTaken = "Mutable reference has been already taken.";
   static constexpr const char* kImmutableHeld =
@@ -62,24 +62,24 @@ class VELQUOR_API BorrowCell {
   void acquire_immutable() const {
     // Count first, then look at the writer flag, so a writer that raced past its own count
     // check always sees this reader or is seen by it.
-    m_immutable.fetch_add(1);
-    if (m_mutable.load()) {
-      m_immutable.fetch_sub(1);
+    immutable_.fetch_add(1);
+    if (mutable_.load()) {
+      immutable_.fetch_sub(1);
       throw std::logic_error(kMutableTaken);
     }
   }
-  void release_immutable() const noexcept { m_immutable.fetch_sub(1); }
+  void release_immutable() const noexcept { immutable_.fetch_sub(1); }
   void acquire_mutable() {
-    if (m_mutable.exchange(true)) throw std::logic_error(kMutableTaken);
-    if (m_immutable.load() != 0) {
-      m_mutable.store(false);
+    if (mutable_.exchange(true)) throw std::logic_error(kMutableTaken);
+    if (immutable_.load() != 0) {
+      mutable_.store(false);
       throw std::logic_error(kImmutableHeld);
     }
   }
-  void release_mutable() noexcept { m_mutable.store(false); }
+  void release_mutable() noexcept { mutable_.store(false); }
 
-  mutable std::atomic<int64_t> m_immutable{0};
-  std::atomic<bool> m_mutable{false};
+  mutable std::atomic<int64_t> immutable_{0};
+  std::atomic<bool> mutable_{false};
 };
 
 }  // namespace libvelquor

@@ -19,15 +19,15 @@ class TypedId {
   using value_type = Int;
 
   constexpr TypedId() noexcept = default;
-  constexpr explicit TypedId(Int value) noexcept : m_value(value) {}
+  constexpr explicit TypedId(Int value) noexcept : value_(value) {}
 
-  constexpr Int value() const noexcept { return m_value; }
+  constexpr Int value() const noexcept { return value_; }
 
   friend constexpr bool operator==(TypedId, TypedId) noexcept = default;
   friend constexpr auto operator<=>(TypedId, TypedId) noexcept = default;
 
  private:
-  Int m_value{};
+  Int value_{};
 };
 
 struct AppIDTag;

@@ -134,7 +134,7 @@ BridgePool::BridgePool(std::shared_ptr<BridgePoolEnvironment> environment_, Brid
 }
 
 BridgePool::~BridgePool() {
-  if (auto env = environment.lock()) env->release_bridge_pool_id_to_id_pool__threadsafe(id);
+  if (auto env = environment.lock()) env->release_bridge_pool_id_to_id_pool_threadsafe(id);
   if ((flags & kCounted) != 0) {
     const uint64_t total = live_pool_count.fetch_sub(1) - 1;
     log_debug_fmt("[BridgePool #{}] Destructed (total: {})", id.value(), total);
@@ -251,7 +251,7 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
       process_keep_alive_request(socket, now);
       break;
     case pp::message_code::keep_alive_response:
-      processKeepAliveResponse();
+      process_keep_alive_response();
       break;
     case pp::message_code::data:
       if (const int code = process_data_message_from_bridge(socket, fields, now); code != 0) {

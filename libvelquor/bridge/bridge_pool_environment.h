@@ -59,7 +59,7 @@ class BridgePoolEnvironment {
                               const std::shared_ptr<OutboundPacket>& /*packet*/) {}
 
   // Called from the pool's destructor, on whichever thread drops the last reference.
-  virtual void release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID /*id*/) {}
+  virtual void release_bridge_pool_id_to_id_pool_threadsafe(BridgePoolID /*id*/) {}
 
  protected:
   static const std::string& empty_text() {

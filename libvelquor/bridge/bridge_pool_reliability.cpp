@@ -216,7 +216,7 @@ void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSock
   }
 }
 
-void BridgePool::processKeepAliveResponse() {
+void BridgePool::process_keep_alive_response() {
   log_debug_fmt("[BridgePool #{}] Received keep-alive response", id.value());
 }
 

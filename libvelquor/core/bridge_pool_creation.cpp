@@ -22,7 +22,7 @@ constexpr uint32_t kMaxIdAttempts = 2147483647u;
 
 }  // namespace
 
-std::optional<BridgePoolID> API::take_bridge_pool_id_from_id_pool__threadsafe() {
+std::optional<BridgePoolID> API::take_bridge_pool_id_from_id_pool_threadsafe() {
   auto& pool = bridge_pool_id_pool;
   for (uint32_t attempt = 0; attempt < kMaxIdAttempts; ++attempt) {
     const uint32_t id = pool.counter.fetch_add(1) + 1;
@@ -72,7 +72,7 @@ std::variant<Error, std::shared_ptr<BridgePool>> API::create_bridge_pool(
                               static_cast<uint8_t>(args.route_flags & 0x01),
                               static_cast<uint8_t>((args.route_flags >> 1) & 0x01)};
 
-  const std::optional<BridgePoolID> id = take_bridge_pool_id_from_id_pool__threadsafe();
+  const std::optional<BridgePoolID> id = take_bridge_pool_id_from_id_pool_threadsafe();
   if (!id) return Error::fixed("Reached maximal number of existing bridge pools.");
   // Every way out below without a pool gives the id back.
   struct IdGuard {
@@ -80,7 +80,7 @@ std::variant<Error, std::shared_ptr<BridgePool>> API::create_bridge_pool(
     BridgePoolID id;
     bool keep = false;
     ~IdGuard() {
-      if (!keep) api->release_bridge_pool_id_to_id_pool__threadsafe(id);
+      if (!keep) api->release_bridge_pool_id_to_id_pool_threadsafe(id);
     }
   } guard{this, *id};
 

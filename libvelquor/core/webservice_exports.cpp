@@ -8,6 +8,6 @@ libvelquor::Error velquor_webservice_mark_alert_as_read(libvelquor::API* api, in
   if (api == nullptr || !api->web_service) {
     return libvelquor::Error::fixed(velquor_error_to_string(VELQUOR_E_NULL_POINTER));
   }
-  api->web_service->mark_alert_as_read__threadsafe(timestamp);
+  api->web_service->mark_alert_as_read_threadsafe(timestamp);
   return libvelquor::Error::success();
 }

@@ -41,9 +41,9 @@ class IcmpPinger {
                 const VELQUOR_HOST_ADDRESS& target, Callback callback);
 
  private:
-  boost::asio::io_context& m_io_context;
+  boost::asio::io_context& io_context_;
   // The system's echo channel; present from the first send_echo on.
-  std::unique_ptr<IcmpEcho> m_icmp_handle;
+  std::unique_ptr<IcmpEcho> icmp_handle_;
 };
 
 }  // namespace libvelquor

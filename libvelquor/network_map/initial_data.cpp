@@ -212,20 +212,20 @@ int build_element(ProtobufStreamReader* reader, uint32_t field, const uint8_t* p
 // Drops what a failed reading left in the record.
 class PartialRecordGuard {
  public:
-  explicit PartialRecordGuard(VELQUOR_INITIAL_DATA& record) : m_record(&record) {}
+  explicit PartialRecordGuard(VELQUOR_INITIAL_DATA& record) : record_(&record) {}
   ~PartialRecordGuard() {
-    if (m_record == nullptr) return;
-    m_record->apps.clear();
-    m_record->bridges.clear();
-    m_record->final_servers.clear();
-    m_record->datacenters.clear();
-    m_record->ip_groups.clear();
-    m_record->cities.clear();
+    if (record_ == nullptr) return;
+    record_->apps.clear();
+    record_->bridges.clear();
+    record_->final_servers.clear();
+    record_->datacenters.clear();
+    record_->ip_groups.clear();
+    record_->cities.clear();
   }
-  void commit() noexcept { m_record = nullptr; }
+  void commit() noexcept { record_ = nullptr; }
 
  private:
-  VELQUOR_INITIAL_DATA* m_record;
+  VELQUOR_INITIAL_DATA* record_;
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace libvelquor {
 
 bool IpRangeCollector::grow(std::size_t count) noexcept {
   try {
-    m_scratch.resize(m_scratch.size() + count, VELQUOR_IP_RANGE{0, 0});
+    scratch_.resize(scratch_.size() + count, VELQUOR_IP_RANGE{0, 0});
   } catch (const std::exception&) {
     return false;
   }
@@ -80,11 +80,11 @@ int IpRangeCollector::add_packed_networks(const uint8_t* payload, uint32_t lengt
   while (cursor < end) {
     uint32_t value = 0;
     if (const int code = read_varint32(&cursor, end, &value)) return code;
-    if (m_network_position == m_scratch.size() &&
+    if (network_position_ == scratch_.size() &&
         !grow(1 + count_varints(cursor, static_cast<uint32_t>(end - cursor)))) {
       return VELQUOR_E_NO_MEMORY;
     }
-    m_scratch[m_network_position++].network = value;
+    scratch_[network_position_++].network = value;
   }
   return VELQUOR_E_SUCCESS;
 }
@@ -96,12 +96,12 @@ int IpRangeCollector::add_packed_prefix_lengths(const uint8_t* payload, uint32_t
     uint32_t value = 0;
     if (const int code = read_varint32(&cursor, end, &value)) return code;
     if (value > 32) return VELQUOR_E_BAD_IP_MASK_LENGTH;
-    if (m_mask_position == m_scratch.size() &&
+    if (mask_position_ == scratch_.size() &&
         !grow(1 + count_varints(cursor, static_cast<uint32_t>(end - cursor)))) {
       return VELQUOR_E_NO_MEMORY;
     }
-    ++m_prefix_counts[value];
-    m_scratch[m_mask_position++].mask = prefix_length_to_mask(value);
+    ++prefix_counts_[value];
+    scratch_[mask_position_++].mask = prefix_length_to_mask(value);
   }
   return VELQUOR_E_SUCCESS;
 }
@@ -158,9 +158,9 @@ void IpRangeCollector::build(uint32_t& lower_bound, uint32_t& upper_bound,
   // networks did not arrive in order. Same buckets as sorting all pairs by mask and network,
   // in linear time for the usual sorted lists.
   const std::size_t pairs = complete_pairs();
-  std::array<uint32_t, 33> counts = m_prefix_counts;
-  for (std::size_t i = pairs; i < m_mask_position; ++i) {
-    --counts[prefix_length_of(m_scratch[i].mask)];
+  std::array<uint32_t, 33> counts = prefix_counts_;
+  for (std::size_t i = pairs; i < mask_position_; ++i) {
+    --counts[prefix_length_of(scratch_[i].mask)];
   }
   std::size_t distinct_masks = 0;
   for (const uint32_t count : counts) distinct_masks += count != 0;
@@ -178,7 +178,7 @@ void IpRangeCollector::build(uint32_t& lower_bound, uint32_t& upper_bound,
   uint64_t unsorted = 0;  // one bit per prefix length
   uint32_t lower = 0xFFFFFFFFu;
   uint32_t upper = 0;
-  const VELQUOR_IP_RANGE* const begin = m_scratch.data();
+  const VELQUOR_IP_RANGE* const begin = scratch_.data();
   for (const VELQUOR_IP_RANGE* it = begin; it != begin + pairs; ++it) {
     const std::size_t prefix = prefix_length_of(it->mask);
     const uint32_t network = it->network & it->mask;

@@ -36,20 +36,20 @@ class IpRangeCollector {
  public:
   // Starts at the first pair of `scratch`. Earlier contents are overwritten pair by pair; only
   // pairs that get both halves are used, so nothing stale is ever read.
-  explicit IpRangeCollector(std::vector<VELQUOR_IP_RANGE>& scratch) noexcept : m_scratch(scratch) {}
+  explicit IpRangeCollector(std::vector<VELQUOR_IP_RANGE>& scratch) noexcept : scratch_(scratch) {}
 
   // 0, or 11 when memory runs out.
   int add_network(uint32_t network) noexcept {
-    if (m_network_position == m_scratch.size() && !grow(1)) return VELQUOR_E_NO_MEMORY;
-    m_scratch[m_network_position++].network = network;
+    if (network_position_ == scratch_.size() && !grow(1)) return VELQUOR_E_NO_MEMORY;
+    scratch_[network_position_++].network = network;
     return VELQUOR_E_SUCCESS;
   }
   // 0; 111 for a prefix length above 32; 11 when memory runs out.
   int add_prefix_length(uint32_t prefix_length) noexcept {
     if (prefix_length > 32) return VELQUOR_E_BAD_IP_MASK_LENGTH;
-    if (m_mask_position == m_scratch.size() && !grow(1)) return VELQUOR_E_NO_MEMORY;
-    ++m_prefix_counts[prefix_length];
-    m_scratch[m_mask_position++].mask = prefix_length_to_mask(prefix_length);
+    if (mask_position_ == scratch_.size() && !grow(1)) return VELQUOR_E_NO_MEMORY;
+    ++prefix_counts_[prefix_length];
+    scratch_[mask_position_++].mask = prefix_length_to_mask(prefix_length);
     return VELQUOR_E_SUCCESS;
   }
 
@@ -62,7 +62,7 @@ class IpRangeCollector {
   // Pairs that got both halves; a network without mask (or a mask without network) is dropped,
   // since filling the missing half with zero would make it cover far more than it should.
   std::size_t complete_pairs() const noexcept {
-    return m_network_position < m_mask_position ? m_network_position : m_mask_position;
+    return network_position_ < mask_position_ ? network_position_ : mask_position_;
   }
 
   // Turns the complete pairs into buckets and bounds, exactly as build_ip_range_set does, without
@@ -73,10 +73,10 @@ class IpRangeCollector {
   // Makes room for `count` more pairs past the end, cleared; false when memory runs out.
   bool grow(std::size_t count) noexcept;
 
-  std::vector<VELQUOR_IP_RANGE>& m_scratch;
-  std::size_t m_network_position = 0;
-  std::size_t m_mask_position = 0;
-  std::array<uint32_t, 33> m_prefix_counts{};  // masks added per prefix length
+  std::vector<VELQUOR_IP_RANGE>& scratch_;
+  std::size_t network_position_ = 0;
+  std::size_t mask_position_ = 0;
+  std::array<uint32_t, 33> prefix_counts_{};  // masks added per prefix length
 };
 
 // Sorts the first `pair_count` pairs of `scratch` by mask, then network, and turns them into

@@ -16,14 +16,14 @@ class VELQUOR_API ThreadRandom {
   explicit ThreadRandom(uint64_t seed) noexcept { reseed(seed); }
 
   void reseed(uint64_t seed) noexcept {
-    m_state = static_cast<uint32_t>(seed % kModulus);
-    if (m_state == 0) m_state = 1;
+    state_ = static_cast<uint32_t>(seed % kModulus);
+    if (state_ == 0) state_ = 1;
   }
 
   // 1 .. 2147483646.
   uint32_t next() noexcept {
-    m_state = static_cast<uint32_t>((static_cast<uint64_t>(m_state) * kMultiplier) % kModulus);
-    return m_state;
+    state_ = static_cast<uint32_t>((static_cast<uint64_t>(state_) * kMultiplier) % kModulus);
+    return state_;
   }
 
   // Uniform in [0, n); values that would bias the result are rejected. n == 0 gives 0.
@@ -33,7 +33,7 @@ class VELQUOR_API ThreadRandom {
   static ThreadRandom& current();
 
  private:
-  uint32_t m_state = 1;
+  uint32_t state_ = 1;
 };
 
 }  // namespace libvelquor

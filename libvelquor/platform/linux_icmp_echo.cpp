@@ -46,8 +46,7 @@ std::atomic<uint16_t> g_next_sequence{1};
 
 }  // namespace
 
-IcmpSocketProvider::IcmpSocketProvider(SocketFunction socket_function)
-    : m_socket(socket_function) {}
+IcmpSocketProvider::IcmpSocketProvider(SocketFunction socket_function) : socket_(socket_function) {}
 
 IcmpSocketProvider& IcmpSocketProvider::system() {
   static IcmpSocketProvider provider(&::socket);
@@ -56,13 +55,13 @@ IcmpSocketProvider& IcmpSocketProvider::system() {
 
 IcmpSocketProvider::Opened IcmpSocketProvider::open(int family) {
   const int protocol = icmp_protocol(family);
-  std::atomic<int>& mode = family == AF_INET ? m_mode_v4 : m_mode_v6;
+  std::atomic<int>& mode = family == AF_INET ? mode_v4_ : mode_v6_;
   constexpr int kFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
   Opened opened;
 
   int current = mode.load();
   if (current == unknown || current == datagram) {
-    const int fd = m_socket(family, SOCK_DGRAM | kFlags, protocol);
+    const int fd = socket_(family, SOCK_DGRAM | kFlags, protocol);
     if (fd >= 0) {
       mode.store(datagram);
       opened.fd = fd;
@@ -76,7 +75,7 @@ IcmpSocketProvider::Opened IcmpSocketProvider::open(int family) {
     current = unknown;
   }
   if (current == unknown || current == raw) {
-    const int fd = m_socket(family, SOCK_RAW | kFlags, protocol);
+    const int fd = socket_(family, SOCK_RAW | kFlags, protocol);
     if (fd >= 0) {
       mode.store(raw);
       opened.fd = fd;
@@ -90,7 +89,7 @@ IcmpSocketProvider::Opened IcmpSocketProvider::open(int family) {
     }
     mode.store(none);
   }
-  if (!m_unavailable_logged.exchange(true)) {
+  if (!unavailable_logged_.exchange(true)) {
     log_error_line(
         "[IcmpPinger] ICMP echo is unavailable: this process may open neither ICMP datagram "
         "sockets (its group is outside net.ipv4.ping_group_range) nor raw sockets (no "
@@ -220,7 +219,7 @@ struct LinuxIcmpEcho::State : std::enable_shared_from_this<LinuxIcmpEcho::State>
 };
 
 LinuxIcmpEcho::LinuxIcmpEcho(asio::io_context& io_context, IcmpSocketProvider& provider)
-    : m_io_context(io_context), m_provider(provider) {}
+    : io_context_(io_context), provider_(provider) {}
 
 // A started echo's state belongs to its pending operations alone, so that destroying the I/O
 // context with the echo outstanding releases the handler (and whatever it holds) uncalled.
@@ -228,9 +227,9 @@ LinuxIcmpEcho::~LinuxIcmpEcho() = default;
 
 int LinuxIcmpEcho::open(uint8_t ip_version) {
   const int family = ip_version == 4 ? AF_INET : AF_INET6;
-  const IcmpSocketProvider::Opened opened = m_provider.open(family);
+  const IcmpSocketProvider::Opened opened = provider_.open(family);
   if (opened.error != 0) return opened.error;
-  auto state = std::make_shared<State>(m_io_context);
+  auto state = std::make_shared<State>(io_context_);
   state->family = family;
   state->raw = opened.raw;
   state->unavailable = opened.unavailable;
@@ -242,17 +241,17 @@ int LinuxIcmpEcho::open(uint8_t ip_version) {
       return error.value();
     }
   }
-  m_state = std::move(state);
+  state_ = std::move(state);
   return 0;
 }
 
 IcmpSendOutcome LinuxIcmpEcho::send(const IcmpEchoRequest& request, Handler handler) {
   IcmpSendOutcome outcome;
-  if (!m_state || m_state->sent) {
+  if (!state_ || state_->sent) {
     outcome.system_error = EBADF;
     return outcome;
   }
-  State& state = *m_state;
+  State& state = *state_;
   const bool v4 = state.family == AF_INET;
   if ((v4 && request.target.version != 4) || (!v4 && request.target.version != 6) ||
       request.payload_size > kMaxPayload) {
@@ -263,7 +262,7 @@ IcmpSendOutcome LinuxIcmpEcho::send(const IcmpEchoRequest& request, Handler hand
   if (state.unavailable) {
     state.sent = true;
     state.handler = std::move(handler);
-    asio::post(m_io_context, [self = std::move(m_state)] {
+    asio::post(io_context_, [self = std::move(state_)] {
       IcmpEchoResult result;
       result.round_trip_ms = 1000;
       self->complete(std::move(result));
@@ -339,14 +338,14 @@ IcmpSendOutcome LinuxIcmpEcho::send(const IcmpEchoRequest& request, Handler hand
   state.handler = std::move(handler);
   state.start_receive();
   state.timer.expires_after(std::chrono::milliseconds(request.timeout_ms));
-  state.timer.async_wait([self = m_state](const boost::system::error_code& error) {
+  state.timer.async_wait([self = state_](const boost::system::error_code& error) {
     if (error == asio::error::operation_aborted || self->done) return;
     IcmpEchoResult result;
     if (error) result.wait_error = error.message();
     result.round_trip_ms = 1000;
     self->complete(std::move(result));
   });
-  m_state.reset();
+  state_.reset();
   outcome.kind = IcmpSendOutcome::started;
   return outcome;
 }

@@ -37,10 +37,10 @@ class IcmpSocketProvider {
  private:
   enum Mode : int { unknown = 0, datagram = 1, raw = 2, none = 3 };
 
-  SocketFunction m_socket;
-  std::atomic<int> m_mode_v4{unknown};
-  std::atomic<int> m_mode_v6{unknown};
-  std::atomic<bool> m_unavailable_logged{false};
+  SocketFunction socket_;
+  std::atomic<int> mode_v4_{unknown};
+  std::atomic<int> mode_v6_{unknown};
+  std::atomic<bool> unavailable_logged_{false};
 };
 
 // The echo a received ICMP message is judged against.
@@ -73,9 +73,9 @@ class LinuxIcmpEcho final : public IcmpEcho {
   struct State;
 
  private:
-  boost::asio::io_context& m_io_context;
-  IcmpSocketProvider& m_provider;
-  std::shared_ptr<State> m_state;
+  boost::asio::io_context& io_context_;
+  IcmpSocketProvider& provider_;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace libvelquor

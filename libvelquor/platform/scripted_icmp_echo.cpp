@@ -9,62 +9,61 @@ namespace libvelquor {
 class ScriptedIcmpEcho final : public IcmpEcho {
  public:
   ScriptedIcmpEcho(boost::asio::io_context& io_context, std::shared_ptr<IcmpEchoScript> script)
-      : m_io_context(io_context), m_script(std::move(script)) {}
+      : io_context_(io_context), script_(std::move(script)) {}
 
   int open(uint8_t ip_version) override {
-    m_step = m_script->next_step();
-    m_index = m_script->m_recorded.size();
+    step_ = script_->next_step();
+    index_ = script_->recorded_.size();
     IcmpEchoScript::Recorded record;
     record.opened_version = ip_version;
-    m_script->m_recorded.push_back(record);
-    return m_step.open_error;
+    script_->recorded_.push_back(record);
+    return step_.open_error;
   }
 
   IcmpSendOutcome send(const IcmpEchoRequest& request, Handler handler) override {
-    IcmpEchoScript::Recorded& record = m_script->m_recorded.at(m_index);
+    IcmpEchoScript::Recorded& record = script_->recorded_.at(index_);
     record.source = request.source;
     record.target = request.target;
     record.payload.assign(static_cast<const char*>(request.payload), request.payload_size);
     record.timeout_ms = request.timeout_ms;
-    if (m_step.outcome.kind != IcmpSendOutcome::started) return m_step.outcome;
+    if (step_.outcome.kind != IcmpSendOutcome::started) return step_.outcome;
     record.sent = true;
-    if (m_step.hold) {
-      m_script->m_held.push_back({&m_io_context, std::move(handler), m_step.result});
+    if (step_.hold) {
+      script_->held_.push_back({&io_context_, std::move(handler), step_.result});
     } else {
-      boost::asio::post(m_io_context, [handler = std::move(handler), result = m_step.result] {
-        handler(result);
-      });
+      boost::asio::post(io_context_,
+                        [handler = std::move(handler), result = step_.result] { handler(result); });
     }
-    return m_step.outcome;
+    return step_.outcome;
   }
 
  private:
-  boost::asio::io_context& m_io_context;
-  std::shared_ptr<IcmpEchoScript> m_script;
-  IcmpEchoScript::Step m_step;
-  std::size_t m_index = 0;
+  boost::asio::io_context& io_context_;
+  std::shared_ptr<IcmpEchoScript> script_;
+  IcmpEchoScript::Step step_;
+  std::size_t index_ = 0;
 };
 
 std::shared_ptr<IcmpEchoScript> IcmpEchoScript::create() {
   return std::shared_ptr<IcmpEchoScript>(new IcmpEchoScript());
 }
 
-void IcmpEchoScript::push(Step step) { m_steps.push_back(std::move(step)); }
+void IcmpEchoScript::push(Step step) { steps_.push_back(std::move(step)); }
 
 IcmpEchoScript::Step IcmpEchoScript::next_step() {
-  if (m_steps.empty()) {
+  if (steps_.empty()) {
     Step step;
     step.result.round_trip_ms = 1000;
     return step;
   }
-  Step step = std::move(m_steps.front());
-  m_steps.pop_front();
+  Step step = std::move(steps_.front());
+  steps_.pop_front();
   return step;
 }
 
 void IcmpEchoScript::release_held() {
-  std::vector<Held> held = std::move(m_held);
-  m_held.clear();
+  std::vector<Held> held = std::move(held_);
+  held_.clear();
   for (Held& entry : held) {
     boost::asio::post(*entry.io_context, [handler = std::move(entry.handler),
                                           result = std::move(entry.result)] { handler(result); });

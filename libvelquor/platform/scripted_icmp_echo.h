@@ -42,8 +42,8 @@ class IcmpEchoScript : public std::enable_shared_from_this<IcmpEchoScript> {
   // A factory for set_icmp_echo_factory().
   IcmpEchoFactory factory();
 
-  const std::vector<Recorded>& recorded() const { return m_recorded; }
-  std::size_t held() const { return m_held.size(); }
+  const std::vector<Recorded>& recorded() const { return recorded_; }
+  std::size_t held() const { return held_.size(); }
 
  private:
   friend class ScriptedIcmpEcho;
@@ -57,9 +57,9 @@ class IcmpEchoScript : public std::enable_shared_from_this<IcmpEchoScript> {
 
   Step next_step();
 
-  std::deque<Step> m_steps;
-  std::vector<Recorded> m_recorded;
-  std::vector<Held> m_held;
+  std::deque<Step> steps_;
+  std::vector<Recorded> recorded_;
+  std::vector<Held> held_;
 };
 
 }  // namespace libvelquor

@@ -51,7 +51,7 @@ void WebService::stop_get_server_events() {
   }
 }
 
-void WebService::mark_alert_as_read__threadsafe(int64_t timestamp) {
+void WebService::mark_alert_as_read_threadsafe(int64_t timestamp) {
   last_alert_timestamp.store(timestamp);
 }
 

@@ -99,13 +99,12 @@ WebService::WebService(const std::shared_ptr<asio::io_context>& io_context)
 
 WebService::~WebService() = default;
 
-WebServiceEndpoints WebService::get_endpoints__threadsafe() const {
+WebServiceEndpoints WebService::get_endpoints_threadsafe() const {
   std::lock_guard lock(endpoints_mutex);
   return endpoints;
 }
 
-void WebService::set_endpoints__threadsafe(const char** hosts, const uint16_t* ports,
-                                           size_t count) {
+void WebService::set_endpoints_threadsafe(const char** hosts, const uint16_t* ports, size_t count) {
   WebServiceEndpoints fresh;
   fresh.reserve(count);
   for (size_t i = 0; i < count; ++i) {
@@ -331,8 +330,8 @@ asio::awaitable<void> ping_endpoint(asio::io_context& context,
 
 }  // namespace
 
-WebServiceEndpoints WebService::ping_webservices_and_sort_by_ping__threadsafe() {
-  WebServiceEndpoints list = get_endpoints__threadsafe();
+WebServiceEndpoints WebService::ping_webservices_and_sort_by_ping_threadsafe() {
+  WebServiceEndpoints list = get_endpoints_threadsafe();
   asio::io_context context;
   for (const auto& endpoint : list) {
     asio::co_spawn(context, ping_endpoint(context, endpoint, sync_ping_step_timeout_),

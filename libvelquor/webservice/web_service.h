@@ -41,9 +41,9 @@ class VELQUOR_API WebService : public std::enable_shared_from_this<WebService> {
   explicit WebService(const std::shared_ptr<boost::asio::io_context>& io_context);
   ~WebService();
 
-  WebServiceEndpoints get_endpoints__threadsafe() const;
+  WebServiceEndpoints get_endpoints_threadsafe() const;
   // Replaces the list by `count` endpoints (hosts[i], ports[i]), in the order given.
-  void set_endpoints__threadsafe(const char** hosts, const uint16_t* ports, size_t count);
+  void set_endpoints_threadsafe(const char** hosts, const uint16_t* ports, size_t count);
 
   // Sends one request over the idle connection or a new one to the fastest endpoint, retrying once
   // on a fresh connection. Success means that an HTTP response arrived, whatever its status.
@@ -54,14 +54,14 @@ class VELQUOR_API WebService : public std::enable_shared_from_this<WebService> {
 
   // Blocking: pings every endpoint on a private I/O context from the calling thread, stores each
   // time in its endpoint and returns the list sorted by it.
-  WebServiceEndpoints ping_webservices_and_sort_by_ping__threadsafe();
+  WebServiceEndpoints ping_webservices_and_sort_by_ping_threadsafe();
 
   // Starts the poll for server events, first request one interval after the start.
   Error start_get_server_events(const std::shared_ptr<ServerEventsSource>& api,
                                 const BorrowedStopFlag& stop_flag);
   void stop_get_server_events();
   // Stores the time of the newest alert handled (seconds since the Unix epoch, 0 for none).
-  void mark_alert_as_read__threadsafe(int64_t timestamp);
+  void mark_alert_as_read_threadsafe(int64_t timestamp);
 
   // Interval of the server-events poll (600 s) and step limit of the synchronous ping (1 s);
   // tests shorten them.

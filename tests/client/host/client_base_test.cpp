@@ -104,7 +104,7 @@ TEST_F(ClientBaseTest, InitInstallsTheNoticesAndTheCommandLineAddressBeforeItRet
   EXPECT_EQ(velquor_webservice_on_alert_received, &alert_hook);
   EXPECT_EQ(velquor_webservice_on_authentication_expired, &authentication_hook);
   EXPECT_EQ(velquor_webservice_on_password_expired, &password_hook);
-  const auto endpoints = host->api->web_service->get_endpoints__threadsafe();
+  const auto endpoints = host->api->web_service->get_endpoints_threadsafe();
   ASSERT_EQ(endpoints.size(), 1u);
   EXPECT_EQ(endpoints[0]->host, "127.0.0.1");
   EXPECT_EQ(endpoints[0]->port, 8443);

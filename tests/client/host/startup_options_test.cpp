@@ -149,7 +149,7 @@ TEST(StartupOptions, WebServiceOverride) {
     ScopedCapturedLog log;
     auto api = libvelquor::API::create(context);
     apply_webservice_override(c.ws, api);
-    const auto endpoints = api->web_service->get_endpoints__threadsafe();
+    const auto endpoints = api->web_service->get_endpoints_threadsafe();
     ASSERT_EQ(endpoints.size(), 1u);
     EXPECT_EQ(endpoints[0]->host, c.host);
     EXPECT_EQ(endpoints[0]->port, c.port);
@@ -159,9 +159,9 @@ TEST(StartupOptions, WebServiceOverride) {
 
   ScopedCapturedLog log;
   auto api = libvelquor::API::create(context);
-  const auto before = api->web_service->get_endpoints__threadsafe();
+  const auto before = api->web_service->get_endpoints_threadsafe();
   apply_webservice_override("", api);
-  const auto after = api->web_service->get_endpoints__threadsafe();
+  const auto after = api->web_service->get_endpoints_threadsafe();
   ASSERT_EQ(after.size(), before.size()) << "no value, no change";
   EXPECT_TRUE(log.writer->lines.empty());
 }

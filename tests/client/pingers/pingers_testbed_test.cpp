@@ -155,7 +155,7 @@ class PingersTestbed : public ::testing::Test {
     api_ = libvelquor::API::create(context_);
     const char* hosts[] = {"localhost"};
     const uint16_t ports[] = {testbed_->https_ports().front()};
-    api_->web_service->set_endpoints__threadsafe(hosts, ports, 1);
+    api_->web_service->set_endpoints_threadsafe(hosts, ports, 1);
     ASSERT_EQ(run(api_->start(login_options())), "");
   }
 

@@ -578,7 +578,7 @@ class PoolHarness {
     if (ping.ipv4_valid || ping.ipv6_valid) server->client_pings[NetworkInterfaceID(0)] = ping;
     map->bridges[server->id] = server;
     if (bridge_options.fs_ping >= 0) {
-      map->remote_pings->m_final_to_bridge.map[fs->id][server->id] = bridge_options.fs_ping;
+      map->remote_pings->final_to_bridge.map[fs->id][server->id] = bridge_options.fs_ping;
     }
     peers_[id] = peer;
     return *peer;
@@ -586,12 +586,12 @@ class PoolHarness {
   velquor_testbed::BridgePeer& peer(int32_t id) { return *peers_.at(id); }
   BridgeServer& bridge(int32_t id) { return *map->bridges.at(BridgeServerID(id)); }
   void bridge_to_bridge(int32_t from, int32_t to, Ping ping) {
-    map->remote_pings->m_bridge_to_bridge.map[BridgeServerID(from)][BridgeServerID(to)] = ping;
+    map->remote_pings->bridge_to_bridge.map[BridgeServerID(from)][BridgeServerID(to)] = ping;
   }
 
   // A pool as the API's create_bridge_pool builds it (not started).
   std::shared_ptr<BridgePool> create_pool(const PoolArgs& args = {}) {
-    const auto pool_id = api->take_bridge_pool_id_from_id_pool__threadsafe();
+    const auto pool_id = api->take_bridge_pool_id_from_id_pool_threadsafe();
     VELQUOR_HOST_ADDRESS destination = args.destination.value_or(ipv4_address(kLoopbackV4));
     const uint16_t port =
         args.port.value_or(args.protocol == 4 ? udp_echo->port() : tcp_echo->port());

@@ -84,7 +84,7 @@ class ManualEnvironment : public BridgePoolEnvironment {
                       const std::shared_ptr<OutboundPacket>& packet) override {
     lost.emplace_back(socket.get(), packet->number.value_or(0));
   }
-  void release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID id) override {
+  void release_bridge_pool_id_to_id_pool_threadsafe(BridgePoolID id) override {
     released.push_back(id.value());
   }
 

@@ -116,7 +116,7 @@ class ApiStartTest : public velquor_test::SharedTestbedTest {
   void point_at(uint16_t port) {
     const char* hosts[] = {"localhost"};
     const uint16_t ports[] = {port};
-    api_->web_service->set_endpoints__threadsafe(hosts, ports, 1);
+    api_->web_service->set_endpoints_threadsafe(hosts, ports, 1);
   }
 
   StartupOptions password_options() {

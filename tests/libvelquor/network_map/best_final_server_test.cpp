@@ -179,7 +179,7 @@ TEST_F(BestFinalServerTest, MissingRemotePingsIsAnAssertion) {
 
 TEST_F(BestFinalServerTest, NoUsableEstimateLeavesTheResultUntouched) {
   // Candidates without final-to-bridge entries, without client pings, or refused by tier.
-  map->remote_pings->m_final_to_bridge.map.erase(FinalServerID(1));
+  map->remote_pings->final_to_bridge.map.erase(FinalServerID(1));
   map->bridges[BridgeServerID(11)]->client_pings.clear();
   app->excluded_tiers.push_back({5, 0});
   EXPECT_EQ(call(v4("203.0.113.1")), VELQUOR_E_NOT_FOUND);

@@ -171,7 +171,7 @@ TEST_F(BestRoutesTest, PreferredLocalAndIpv6Routes) {
       ping.ipv6 = 35;
       ping.ipv6_valid = true;
     }
-    LowerPingProtocols::m_user_protocols = c.protocols;
+    LowerPingProtocols::user_protocols = c.protocols;
     ASSERT_FALSE(call(4, c.flags));
     std::vector<int32_t> firsts;
     for (const Expected& e : found()) firsts.push_back(e.first);

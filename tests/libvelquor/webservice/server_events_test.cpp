@@ -54,7 +54,7 @@ class ServerEventsTest : public velquor_test::SharedTestbedTest {
     velquor_webservice_on_alert_received = on_alert;
     const char* hosts[] = {"localhost"};
     const uint16_t ports[] = {testbed_->https_ports().front()};
-    service_->set_endpoints__threadsafe(hosts, ports, 1);
+    service_->set_endpoints_threadsafe(hosts, ports, 1);
     service_->set_server_events_interval(std::chrono::milliseconds(20));
     source_->token = login();
   }
@@ -158,10 +158,10 @@ TEST_F(ServerEventsTest, FalseFlagsAndIllFormedAlertsCallNothing) {
 }
 
 TEST_F(ServerEventsTest, MarkedAlertTimeIsSentAndZeroSendsNone) {
-  service_->mark_alert_as_read__threadsafe(1234);
+  service_->mark_alert_as_read_threadsafe(1234);
   ASSERT_FALSE(service_->start_get_server_events(source_, stop_));
   ASSERT_TRUE(wait_for_requests(1));
-  service_->mark_alert_as_read__threadsafe(0);
+  service_->mark_alert_as_read_threadsafe(0);
   const size_t seen = event_requests().size();
   ASSERT_TRUE(wait_for_requests(seen + 1));
   const auto requests = event_requests();

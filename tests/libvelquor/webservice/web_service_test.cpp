@@ -61,7 +61,7 @@ class WebServiceTest : public velquor_test::SharedTestbedTest {
 
   void set_endpoints(const std::vector<uint16_t>& ports) {
     std::vector<const char*> hosts(ports.size(), "localhost");
-    service_->set_endpoints__threadsafe(hosts.data(), ports.data(), ports.size());
+    service_->set_endpoints_threadsafe(hosts.data(), ports.data(), ports.size());
   }
 
   struct Sent {
@@ -94,7 +94,7 @@ uint16_t WebServiceTest::down_port_ = 0;
 TEST(WebServiceEndpoints, BuiltInListAndReplacement) {
   auto context = std::make_shared<boost::asio::io_context>();
   WebService service(context);
-  auto built_in = service.get_endpoints__threadsafe();
+  auto built_in = service.get_endpoints_threadsafe();
   ASSERT_EQ(built_in.size(), 4u);
   for (const auto& endpoint : built_in) {
     EXPECT_EQ(endpoint->port, 443);
@@ -104,14 +104,14 @@ TEST(WebServiceEndpoints, BuiltInListAndReplacement) {
 
   const char* hosts[] = {"a.example", "b.example"};
   const uint16_t ports[] = {8443, 443};
-  service.set_endpoints__threadsafe(hosts, ports, 2);
-  auto list = service.get_endpoints__threadsafe();
+  service.set_endpoints_threadsafe(hosts, ports, 2);
+  auto list = service.get_endpoints_threadsafe();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0]->host, "a.example");
   EXPECT_EQ(list[0]->port, 8443);
   EXPECT_EQ(list[1]->host, "b.example");
   // The copy shares the endpoint objects with the list.
-  EXPECT_EQ(service.get_endpoints__threadsafe()[0].get(), list[0].get());
+  EXPECT_EQ(service.get_endpoints_threadsafe()[0].get(), list[0].get());
 }
 
 TEST_F(WebServiceTest, RequestGoesOverTheFastestEndpointsPingConnection) {
@@ -219,7 +219,7 @@ TEST_F(WebServiceTest, StopDuringTheEndpointPingsEndsTheConnectAsStopped) {
 }
 
 TEST_F(WebServiceTest, EmptyEndpointListFailsOnConnect) {
-  service_->set_endpoints__threadsafe(nullptr, nullptr, 0);
+  service_->set_endpoints_threadsafe(nullptr, nullptr, 0);
   EXPECT_STREQ(send(kPublicKey).error.message(), "No servers to ping (on connect)");
 }
 
@@ -284,7 +284,7 @@ TEST_F(WebServiceTest, EndpointSlowerThanTheTimeOutIsIgnored) {
 
 TEST_F(WebServiceTest, SynchronousPingSortsTheEndpoints) {
   service_->set_sync_ping_step_timeout(std::chrono::milliseconds(1000));
-  auto sorted = service_->ping_webservices_and_sort_by_ping__threadsafe();
+  auto sorted = service_->ping_webservices_and_sort_by_ping_threadsafe();
   ASSERT_EQ(sorted.size(), 4u);
   EXPECT_EQ(sorted[0]->port, port(1));
   EXPECT_EQ(sorted[1]->port, port(2));
@@ -297,7 +297,7 @@ TEST_F(WebServiceTest, SynchronousPingSortsTheEndpoints) {
 
   // A failed ping keeps the earlier time; a step over the limit fails that endpoint.
   testbed_->add_fault(R"({"kind":"delay","ms":1500,"port":)" + std::to_string(port(1)) + "}");
-  sorted = service_->ping_webservices_and_sort_by_ping__threadsafe();
+  sorted = service_->ping_webservices_and_sort_by_ping_threadsafe();
   EXPECT_TRUE(log_.contains("E Cannot receive HTTP-response from localhost : "));
   const auto fast =
       std::find_if(sorted.begin(), sorted.end(), [&](const auto& e) { return e->port == port(1); });
@@ -308,8 +308,8 @@ TEST_F(WebServiceTest, SynchronousPingSortsTheEndpoints) {
 TEST(WebServiceSynchronousPing, EmptyListGivesEmptyResult) {
   auto context = std::make_shared<boost::asio::io_context>();
   WebService service(context);
-  service.set_endpoints__threadsafe(nullptr, nullptr, 0);
-  EXPECT_TRUE(service.ping_webservices_and_sort_by_ping__threadsafe().empty());
+  service.set_endpoints_threadsafe(nullptr, nullptr, 0);
+  EXPECT_TRUE(service.ping_webservices_and_sort_by_ping_threadsafe().empty());
 }
 
 }  // namespace
