@@ -154,7 +154,7 @@ class VELQUOR_API API : public BridgePoolEnvironment,
   }
 
   // A pool for one new original flow, or why there is none. Needs the whole library (vq_core).
-  std::variant<Error, std::shared_ptr<BridgePool>> create_bridge_pool(
+  Result<std::shared_ptr<BridgePool>> create_bridge_pool(
       const CreateConnectionArgs& args);
   // Returns a pool's id; safe from any thread. Inline like every virtual of this class, so that
   // layers below vq_core can build an API without linking it.
@@ -173,7 +173,7 @@ class VELQUOR_API API : public BridgePoolEnvironment,
   // Renews the token and session of the running login with its token.
   boost::asio::awaitable<Error> login_again(const StartupOptions& options);
   void stop();
-  std::variant<Error, Geolocation> get_ip_geolocation(const boost::asio::ip::address_v4& address);
+  Result<Geolocation> get_ip_geolocation(const boost::asio::ip::address_v4& address);
   // Starts the one-second loop that drives the network map; `stop` cancels it.
   void start_timer_events(const BorrowedStopFlag& stop_flag);
   // One tick of that loop, also for tests with their own clock.

@@ -87,7 +87,7 @@ void API::stop() {
   log_debug_line("Stopped");
 }
 
-std::variant<Error, Geolocation> API::get_ip_geolocation(const asio::ip::address_v4& address) {
+Result<Geolocation> API::get_ip_geolocation(const asio::ip::address_v4& address) {
   if (!geo_dictionary || !network_map) return Error::fixed("Not started.");
   const auto city = geo_dictionary->find_city(*network_map, address);
   if (!city) return Error::fixed("Not found");

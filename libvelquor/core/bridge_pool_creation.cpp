@@ -33,7 +33,7 @@ std::optional<BridgePoolID> API::take_bridge_pool_id_from_id_pool_threadsafe() {
   return std::nullopt;
 }
 
-std::variant<Error, std::shared_ptr<BridgePool>> API::create_bridge_pool(
+Result<std::shared_ptr<BridgePool>> API::create_bridge_pool(
     const CreateConnectionArgs& args) {
   if (args.protocol != 2 && args.protocol != 4) return Error::fixed("Invalid protocol");
   const std::shared_ptr<NetworkMap> map = get_nullable_network_map();

@@ -6,7 +6,7 @@
 
 libvelquor::Error velquor_webservice_mark_alert_as_read(libvelquor::API* api, int64_t timestamp) {
   if (api == nullptr || !api->web_service) {
-    return libvelquor::Error::fixed(velquor_error_to_string(VELQUOR_E_NULL_POINTER));
+    return libvelquor::Error::from_code(VELQUOR_E_NULL_POINTER);
   }
   api->web_service->mark_alert_as_read_threadsafe(timestamp);
   return libvelquor::Error::success();

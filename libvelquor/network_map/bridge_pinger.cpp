@@ -73,8 +73,6 @@ uint32_t read_uint(BufferView value) {
   return result;
 }
 
-Error fixed_code_text(int code) { return Error::fixed(velquor_error_to_string(code)); }
-
 }  // namespace
 
 uint32_t next_bridge_ping_packet_number() {
@@ -368,7 +366,7 @@ Error BridgePingerConnection::bind_udp_socket(LocalEndpointCache& cache,
                                               const NetworkInterface* network_interface,
                                               udp::socket& socket, bool& from_cache) {
   from_cache = false;
-  if (!pinger_ || !pinger_->bridge) return fixed_code_text(VELQUOR_E_ASSERTION_FAILED);
+  if (!pinger_ || !pinger_->bridge) return Error::from_code(VELQUOR_E_ASSERTION_FAILED);
   const BridgeServerID bridge = pinger_->bridge->id;
   const NetworkInterfaceID interface_id =
       network_interface != nullptr ? network_interface->id : NetworkInterfaceID();
@@ -382,18 +380,18 @@ Error BridgePingerConnection::bind_udp_socket(LocalEndpointCache& cache,
   }
   if (cached != nullptr) {
     if (ip_version_ == 4) {
-      if (cached->ipv4_port == 0) return fixed_code_text(VELQUOR_E_NOT_FOUND);
+      if (cached->ipv4_port == 0) return Error::from_code(VELQUOR_E_NOT_FOUND);
       endpoint = udp::endpoint(asio::ip::address_v4(cached->ipv4_address), cached->ipv4_port);
     } else if (ip_version_ == 6) {
-      if (cached->ipv6_port == 0) return fixed_code_text(VELQUOR_E_NOT_FOUND);
+      if (cached->ipv6_port == 0) return Error::from_code(VELQUOR_E_NOT_FOUND);
       endpoint = udp::endpoint(asio::ip::address_v6(cached->ipv6_address, cached->ipv6_scope_id),
                                cached->ipv6_port);
     } else {
-      return fixed_code_text(VELQUOR_E_BAD_IP_VERSION);
+      return Error::from_code(VELQUOR_E_BAD_IP_VERSION);
     }
     from_cache = true;
   } else {
-    if (ip_version_ != 4 && ip_version_ != 6) return fixed_code_text(VELQUOR_E_BAD_IP_VERSION);
+    if (ip_version_ != 4 && ip_version_ != 6) return Error::from_code(VELQUOR_E_BAD_IP_VERSION);
     const asio::ip::address address = interface_address(network_interface, ip_version_);
     if (address.is_unspecified()) return Error::fixed(kNoCacheNoInterface);
     endpoint = udp::endpoint(address, 0);
@@ -430,7 +428,7 @@ Error BridgePingerConnection::bind_udp_socket(LocalEndpointCache& cache,
 
 Error BridgePingerConnection::save_local_endpoint(NetworkInterfaceID interface_id,
                                                   udp::socket& socket, LocalEndpointCache& cache) {
-  if (!pinger_ || !pinger_->bridge) return fixed_code_text(VELQUOR_E_ASSERTION_FAILED);
+  if (!pinger_ || !pinger_->bridge) return Error::from_code(VELQUOR_E_ASSERTION_FAILED);
   const BridgeServerID bridge = pinger_->bridge->id;
   boost::system::error_code error;
   const udp::endpoint local = socket.local_endpoint(error);

@@ -23,7 +23,7 @@ std::shared_ptr<FinalServer> NetworkMap::find_fs(FinalServerID id) const {
   return found == final_servers.end() ? nullptr : found->second;
 }
 
-std::variant<Error, DualStackPing> NetworkMap::get_ping_from_client_to_bridge(
+Result<DualStackPing> NetworkMap::get_ping_from_client_to_bridge(
     NetworkInterfaceID interface_id, BridgeServerID bridge_id) const {
   const std::shared_ptr<BridgeServer> bridge = find_bs(bridge_id);
   if (!bridge) {
@@ -36,7 +36,7 @@ std::variant<Error, DualStackPing> NetworkMap::get_ping_from_client_to_bridge(
   return found->second;
 }
 
-std::variant<Error, Ping> NetworkMap::get_ping_from_bridge_to_bridge(BridgeServerID first,
+Result<Ping> NetworkMap::get_ping_from_bridge_to_bridge(BridgeServerID first,
                                                                      BridgeServerID second) const {
   const std::shared_ptr<RemotePings> pings = remote_pings;
   if (!pings) {
@@ -47,7 +47,7 @@ std::variant<Error, Ping> NetworkMap::get_ping_from_bridge_to_bridge(BridgeServe
   return Error::fixed("Not found");
 }
 
-std::variant<Error, Ping> NetworkMap::get_ping_from_bridge_to_final(
+Result<Ping> NetworkMap::get_ping_from_bridge_to_final(
     BridgeServerID bridge, FinalServerID final_server) const {
   const std::shared_ptr<RemotePings> pings = remote_pings;
   if (!pings) {
@@ -57,7 +57,7 @@ std::variant<Error, Ping> NetworkMap::get_ping_from_bridge_to_final(
   return Error::fixed("Not found");
 }
 
-std::variant<Error, RouteEstimate> NetworkMap::get_route_estimate(
+Result<RouteEstimate> NetworkMap::get_route_estimate(
     NetworkInterfaceID interface_id, BridgeServerID first_bridge,
     std::optional<BridgeServerID> second_bridge, FinalServerID final_server) const {
   auto client = get_ping_from_client_to_bridge(interface_id, first_bridge);

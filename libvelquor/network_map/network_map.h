@@ -65,18 +65,18 @@ class VELQUOR_API NetworkMap : public std::enable_shared_from_this<NetworkMap> {
   std::shared_ptr<FinalServer> find_fs(FinalServerID id) const;
 
   // The interface's client pings to the bridge, exactly as the bridge stores them.
-  std::variant<Error, DualStackPing> get_ping_from_client_to_bridge(NetworkInterfaceID interface_id,
+  Result<DualStackPing> get_ping_from_client_to_bridge(NetworkInterfaceID interface_id,
                                                                     BridgeServerID bridge) const;
   // Server-measured ping between two bridges, stored in either direction.
-  std::variant<Error, Ping> get_ping_from_bridge_to_bridge(BridgeServerID first,
+  Result<Ping> get_ping_from_bridge_to_bridge(BridgeServerID first,
                                                            BridgeServerID second) const;
   // Server-measured ping between a bridge and a final server.
-  std::variant<Error, Ping> get_ping_from_bridge_to_final(BridgeServerID bridge,
+  Result<Ping> get_ping_from_bridge_to_final(BridgeServerID bridge,
                                                           FinalServerID final_server) const;
 
   // Estimate of a route from the interface through one or two bridges to the final server:
   // the best client ping plus the remote pings, summed without overflow.
-  std::variant<Error, RouteEstimate> get_route_estimate(NetworkInterfaceID interface_id,
+  Result<RouteEstimate> get_route_estimate(NetworkInterfaceID interface_id,
                                                         BridgeServerID first_bridge,
                                                         std::optional<BridgeServerID> second_bridge,
                                                         FinalServerID final_server) const;

@@ -164,7 +164,7 @@ asio::awaitable<Error> WebService::send_http_request(const std::shared_ptr<HttpR
 
 namespace {
 
-asio::awaitable<std::variant<Error, int32_t>> ping_server(
+asio::awaitable<Result<int32_t>> ping_server(
     std::shared_ptr<asio::io_context> /*keeps the context alive*/,
     std::shared_ptr<HttpRequest> request, std::string host, uint16_t port,
     std::shared_ptr<HttpsConnection> connection, std::string* content_version,
@@ -195,9 +195,9 @@ asio::awaitable<std::variant<Error, int32_t>> ping_server(
 
 }  // namespace
 
-asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>> WebService::connect(
+asio::awaitable<Result<std::shared_ptr<HttpsConnection>>> WebService::connect(
     VELQUOR_SECONDS timeout, const BorrowedStopFlag& stop_flag) {
-  using Result = std::variant<Error, std::shared_ptr<HttpsConnection>>;
+  using ConnectResult = Result<std::shared_ptr<HttpsConnection>>;
   log_debug_line("Ping servers over HTTPS...");
   const int64_t timeout_ms = timeout.seconds > std::numeric_limits<int64_t>::max() / 1000
                                  ? std::numeric_limits<int64_t>::max()
@@ -213,7 +213,7 @@ asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>> WebServic
       servers.push_back(std::move(server));
     }
   }
-  if (servers.empty()) co_return Result(Error::fixed("No servers to ping"));
+  if (servers.empty()) co_return ConnectResult(Error::fixed("No servers to ping"));
   if (!ping_request) ping_request = std::make_shared<HttpRequest>(HttpRequest::GET, kPingTarget);
 
   auto timer = std::make_shared<SteadyTimerWithIoContext>(io_context);
@@ -224,7 +224,7 @@ asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>> WebServic
         *io_context,
         ping_server(io_context, ping_request, server->host, server->port, server->connection,
                     &server->content_version, timeout, stop_flag),
-        [server, guard](std::exception_ptr exception, std::variant<Error, int32_t> outcome) {
+        [server, guard](std::exception_ptr exception, Result<int32_t> outcome) {
           if (exception) {
             try {
               std::rethrow_exception(exception);
@@ -247,11 +247,11 @@ asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>> WebServic
   timer->object.expires_at(saturated_deadline(seconds_duration(timeout)));
   auto [wait_error] = co_await timer->object.async_wait(kUseTuple);
   if (wait_error && wait_error != asio::error::operation_aborted) {
-    co_return Result(Error("Cannot do pause: {}", wait_error.message()));
+    co_return ConnectResult(Error("Cannot do pause: {}", wait_error.message()));
   }
   // A stop ends the pings early with "Stopped." each; that is no failure of the endpoints, and
   // a connection won just before the stop must not carry a request after it.
-  if (stop_flag.is_stop_requested()) co_return Result(Error::fixed("Stopped."));
+  if (stop_flag.is_stop_requested()) co_return ConnectResult(Error::fixed("Stopped."));
 
   bool any_answered = false;
   for (const auto& server : servers) {
@@ -265,7 +265,7 @@ asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>> WebServic
       log_debug_fmt("Ping to {} is still in progress, ignore.", server->host);
     }
   }
-  if (!any_answered) co_return Result(Error::fixed("no one server available"));
+  if (!any_answered) co_return ConnectResult(Error::fixed("no one server available"));
 
   std::sort(servers.begin(), servers.end(),
             [](const auto& a, const auto& b) { return a->sort_key_ms < b->sort_key_ms; });
@@ -279,7 +279,7 @@ asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>> WebServic
     }
     on_pinged(report);
   }
-  co_return Result(best->connection);
+  co_return ConnectResult(best->connection);
 }
 
 namespace {

@@ -81,7 +81,7 @@ class VELQUOR_API WebService : public std::enable_shared_from_this<WebService> {
  private:
   struct Server;
 
-  boost::asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>> connect(
+  boost::asio::awaitable<Result<std::shared_ptr<HttpsConnection>>> connect(
       VELQUOR_SECONDS timeout, const BorrowedStopFlag& stop_flag);
   boost::asio::awaitable<Error> get_server_events(ServerEventsSource& api,
                                                   const BorrowedStopFlag& stop_flag);

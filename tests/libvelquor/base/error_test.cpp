@@ -143,12 +143,65 @@ TEST(Error, ErrorWithCodeShowsContextAndCodeText) {
   EXPECT_TRUE(error_with_code("x", 0).is_owned());
 }
 
+TEST(Error, EveryFailureCarriesACodeAndSuccessIsZero) {
+  static const char kStatic[] = "static text";
+  struct Case {
+    const char* name;
+    Error error;
+    int code;
+    const char* text;
+  };
+  Case cases[] = {
+      {"success", Error::success(), VELQUOR_E_SUCCESS, ""},
+      {"unassigned", Error(), VELQUOR_E_UNINITIALIZED_ERROR, Error::kUnassigned},
+      {"fixed text alone", Error::fixed(kStatic), Error::kTextOnlyCode, kStatic},
+      {"fixed with code", Error::fixed(VELQUOR_E_CLOSED, kStatic), VELQUOR_E_CLOSED, kStatic},
+      {"fixed with code 0", Error::fixed(0, kStatic), Error::kTextOnlyCode, kStatic},
+      {"fixed null text", Error::fixed(VELQUOR_E_CLOSED, nullptr), VELQUOR_E_CLOSED,
+       Error::kUnassigned},
+      {"formatted alone", Error("n={}", 3), Error::kTextOnlyCode, "n=3"},
+      {"formatted with code", Error(VELQUOR_E_TIMEOUT, "after {} s", 5), VELQUOR_E_TIMEOUT,
+       "after 5 s"},
+      {"formatted with code 0", Error(0, "zero"), Error::kTextOnlyCode, "zero"},
+      {"from code", Error::from_code(VELQUOR_E_NO_BUFFER_SPACE), VELQUOR_E_NO_BUFFER_SPACE,
+       velquor_error_to_string(VELQUOR_E_NO_BUFFER_SPACE)},
+      {"from code without text", Error::from_code(90), 90,
+       "String description of the error is not defined"},
+      {"from code 0", Error::from_code(0), VELQUOR_E_SUCCESS, ""},
+      {"code with context", error_with_code("Reader: ", VELQUOR_E_UNEXPECTED_END),
+       VELQUOR_E_UNEXPECTED_END, "Reader: : Unexpected end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.error.code(), c.code);
+    EXPECT_EQ(c.error.is_success(), c.code == VELQUOR_E_SUCCESS);
+    EXPECT_EQ(c.error.view(), c.text);
+    EXPECT_EQ(c.error.clone().code(), c.code);
+  }
+  // A code's own text is the static one, not a copy.
+  EXPECT_FALSE(Error::from_code(VELQUOR_E_CLOSED).is_owned());
+  EXPECT_TRUE(Error(VELQUOR_E_CLOSED, "x").is_owned());
+}
+
+TEST(Error, MoveTakesTheCodeAndLeavesSuccess) {
+  Error source(VELQUOR_E_CLOSED, "closed {}", 1);
+  Error target(std::move(source));
+  EXPECT_EQ(source.code(), VELQUOR_E_SUCCESS);  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(target.code(), VELQUOR_E_CLOSED);
+  Error assigned = Error::from_code(VELQUOR_E_TIMEOUT);
+  assigned = std::move(target);
+  EXPECT_EQ(assigned.code(), VELQUOR_E_CLOSED);
+  EXPECT_EQ(target.code(), VELQUOR_E_SUCCESS);  // NOLINT(bugprone-use-after-move)
+}
+
 TEST(Error, ResultHoldsErrorOnlyOnFailure) {
   Result<int> ok = 5;
   Result<int> failed = Error::fixed("bad");
   EXPECT_EQ(std::get<int>(ok), 5);
   ASSERT_TRUE(std::holds_alternative<Error>(failed));
   EXPECT_EQ(std::get<Error>(failed).view(), "bad");
+  EXPECT_FALSE(has_error(ok));
+  EXPECT_TRUE(has_error(failed));
 }
 
 }  // namespace
