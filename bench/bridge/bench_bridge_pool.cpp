@@ -294,6 +294,11 @@ void report_rtts(benchmark::State& state, UdpGame& game) {
   // The plain relay hop: its added p99 is the floor; the pool's target is at most twice it.
   const double relay_added_p99 = game.relay_rtt.percentile_us(99) - direct_p99;
   state.counters["relay_p50_us"] = game.relay_rtt.percentile_us(50);
+  // The same at the median: what the pool adds over the direct path against what the hop adds.
+  const double relay_added_p50 = game.relay_rtt.percentile_us(50) - direct_p50;
+  state.counters["relay_added_p50_us"] = relay_added_p50;
+  state.counters["pool_over_relay_p50"] =
+      relay_added_p50 > 0 ? (pool_p50 - direct_p50) / relay_added_p50 : 0;
   state.counters["relay_added_p99_us"] = relay_added_p99;
   state.counters["pool_over_relay_p99"] =
       relay_added_p99 > 0 ? (pool_p99 - direct_p99) / relay_added_p99 : 0;

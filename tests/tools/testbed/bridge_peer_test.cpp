@@ -508,6 +508,58 @@ TEST_F(BridgePeerTest, UpstreamOfUdpConnectionIsDeliveredOnceInArrivalOrder) {
   ASSERT_TRUE(wait_for([&] { return peer.session(gid)->upstream_duplicates == 1; }));
 }
 
+// A burst reaches the peer's UDP socket faster than it is read: one read takes many datagrams
+// (more than one read holds, too), and what the peer sends for them leaves together.
+TEST_F(BridgePeerTest, UdpBurstsArriveWholeAndInOrder) {
+  for (const std::size_t burst : {std::size_t{1}, std::size_t{16}, std::size_t{40}}) {
+    SCOPED_TRACE(burst);
+    const SessionGid gid = make_gid(static_cast<uint8_t>(90 + burst % 100));
+    auto client = open(PeerTransport::udp, gid, udp_echo_port(), true);
+    const std::size_t before = destinations.udp_texts().size();
+    std::vector<std::string> sent;
+    for (std::size_t number = 1; number <= burst; ++number) {
+      sent.push_back("b" + std::to_string(number));
+      client->send(data(gid, number, sent.back()));
+    }
+    ASSERT_TRUE(wait_for([&] { return destinations.udp_texts().size() == before + burst; }));
+    const auto texts = destinations.udp_texts();
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(before),
+                                       texts.end()),
+              sent);
+    // Each datagram is confirmed, and each echo comes back as its own data packet, in order.
+    std::vector<std::string> echoed;
+    std::size_t confirmations = 0;
+    while (echoed.size() < burst || confirmations < burst) {
+      const auto packet = client->next_packet();
+      ASSERT_TRUE(packet) << echoed.size() << " echoes, " << confirmations << " confirmations";
+      const DecodedFieldPacket decoded = codec::decode_field_packet(*packet);
+      ASSERT_TRUE(decoded.ok());
+      const uint64_t kind = number_of(decoded, 1);
+      if (kind == kConfirmation) ++confirmations;
+      if (kind == kData) echoed.push_back(payload_of(decoded));
+    }
+    EXPECT_EQ(echoed, sent);
+  }
+}
+
+// Datagrams from two library addresses read in one go are answered each to its own sender.
+TEST_F(BridgePeerTest, UdpAnswersOfOneReadGoToEachSender) {
+  Client first(PeerTransport::udp, peer.udp_port());
+  Client second(PeerTransport::udp, peer.udp_port());
+  for (uint64_t token = 1; token <= 12; ++token) {
+    Client& client = token % 2 == 0 ? second : first;
+    client.send(codec::encode_field_packet({codec::uint_field(1, 1), codec::uint_field(30, token)}));
+  }
+  for (Client* client : {&first, &second}) {
+    const auto pongs = client->all(kPong, 5s, 6);
+    ASSERT_EQ(pongs.size(), 6u);
+    for (std::size_t i = 0; i < pongs.size(); ++i) {
+      EXPECT_EQ(number_of(pongs[i], 30), 2 * i + (client == &first ? 1 : 2));
+    }
+  }
+  EXPECT_TRUE(first.all(kPong, 100ms).empty());
+}
+
 TEST_F(BridgePeerTest, NumberZeroOrEmptyPayloadIsConfirmedButNotDelivered) {
   const SessionGid gid = make_gid(42);
   auto client = open(PeerTransport::tcp, gid, echo_port());

@@ -1,11 +1,13 @@
 // The bridge peer's destinations: the game server end of each session on loopback (TCP or UDP),
 // mapped from the address the library asked for, written to in order and read for downstream.
 #include <algorithm>
+#include <array>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/write.hpp>
 
 #include "tools/testbed/bridge/bridge_peer_state.h"
+#include "tools/testbed/bridge/datagram_batch_io.h"
 
 namespace velquor_testbed {
 
@@ -104,8 +106,9 @@ void State::deliver_upstream(const std::shared_ptr<Session>& shared_session, Byt
     ++session.upstream_packets;
     session.upstream_bytes += payload.size();
     if (session.destination != Destination::open) return;
-    error_code ignored;
-    session.destination_udp->send(asio::buffer(payload.data(), payload.size()), 0, ignored);
+    if (session.destination_datagrams.empty()) destinations_to_flush.push_back(shared_session);
+    session.destination_datagrams.emplace_back(payload.begin(), payload.end());
+    schedule_flush();
     return;
   }
   deliver_upstream(shared_session, bridge_codec::Bytes(payload.begin(), payload.end()));
@@ -187,14 +190,24 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
                                                     : packets * chunk;
   }
   session->reading = true;
+  if (session->original_udp) {
+    // Read when datagrams are there, every queued one at once; their copies to the library leave
+    // together at the end of the turn.
+    session->destination_udp->async_wait(
+        udp::socket::wait_read, [self = shared_from_this(), session](error_code error) {
+          std::lock_guard lock(self->mutex);
+          session->reading = false;
+          if (session->closed || self->stopped || error == asio::error::operation_aborted) return;
+          if (!error) self->take_destination_datagrams(session);
+          self->flush_datagrams();
+          self->start_reading(session);
+        });
+    return;
+  }
   auto handler = [self = shared_from_this(), session, chunk](error_code error, std::size_t count) {
     std::lock_guard lock(self->mutex);
     session->reading = false;
     if (session->closed || self->stopped || error == asio::error::operation_aborted) return;
-    if (session->original_udp) {
-      if (!error) self->send_downstream(session, ByteSpan(session->buffer.data(), count));
-      return self->start_reading(session);  // ICMP errors of UDP are not the end
-    }
     if (error == asio::error::eof) {
       session->destination_eof = true;
       return self->maybe_send_fin(*session);
@@ -206,10 +219,29 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
     }
     self->start_reading(session);
   };
-  if (session->original_udp) {
-    session->destination_udp->async_receive(asio::buffer(session->buffer.data(), room), handler);
-  } else {
-    session->destination_tcp->async_read_some(asio::buffer(session->buffer.data(), room), handler);
+  session->destination_tcp->async_read_some(asio::buffer(session->buffer.data(), room), handler);
+}
+
+// Reads until fewer datagrams than slots arrive. An error (an ICMP report of UDP) is not the end.
+void State::take_destination_datagrams(const std::shared_ptr<Session>& session) {
+  if (!session->datagram_slots) {
+    session->datagram_slots.reset(new uint8_t[kPeerDatagramSlots * kPeerMaxDownstreamChunk]);
+  }
+  std::array<datagram_io::Incoming, kPeerDatagramSlots> datagrams;
+  for (std::size_t slot = 0; slot < datagrams.size(); ++slot) {
+    datagrams[slot].data = session->datagram_slots.get() + slot * kPeerMaxDownstreamChunk;
+    datagrams[slot].capacity = kPeerMaxDownstreamChunk;
+  }
+  for (;;) {
+    if (session->closed || stopped || !session->destination_udp->is_open()) return;
+    error_code error;
+    const std::size_t count =
+        datagram_io::receive(session->destination_udp->native_handle(), datagrams, error);
+    if (error) return;
+    for (std::size_t i = 0; i < count && !session->closed; ++i) {
+      send_downstream(session, ByteSpan(datagrams[i].data, datagrams[i].size));
+    }
+    if (count < datagrams.size()) return;
   }
 }
 

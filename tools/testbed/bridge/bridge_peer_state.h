@@ -49,6 +49,9 @@ inline constexpr std::size_t kPeerMaxDownstreamChunk = 16000;
 // Packets and bytes handed to one gather write of a TCP bridge socket or a TCP destination.
 inline constexpr std::size_t kPeerGatherPackets = 64;
 inline constexpr std::size_t kPeerGatherBytes = 256 * 1024;
+// Datagrams one read of a UDP socket takes at most (each slot holds the largest datagram).
+inline constexpr std::size_t kPeerDatagramSlots = 16;
+inline constexpr std::size_t kPeerDatagramRoom = 64 * 1024;
 
 // A loopback address (IPv4, IPv6 or IPv4-mapped): the only destinations the peer opens.
 bool destination_is_loopback(const boost::asio::ip::address& address);
@@ -129,6 +132,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     PeerClock::time_point requested_at;
     uint64_t highest_upstream = 0;  // UDP original
     std::set<uint64_t> missing_upstream;
+    std::vector<bridge_codec::Bytes> destination_datagrams;  // UDP original: sent at the flush
     std::deque<bridge_codec::Bytes> destination_out;
     std::vector<bridge_codec::Bytes> destination_in_flight;  // taken from destination_out
     std::vector<boost::asio::const_buffer> destination_gather;
@@ -145,6 +149,9 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     bool fin_to_library = false;
     bool rst_to_library = false;
     std::array<uint8_t, 64 * 1024> buffer{};
+    // UDP original: kPeerDatagramSlots slots of kPeerMaxDownstreamChunk bytes, made at the first
+    // read.
+    std::unique_ptr<uint8_t[]> datagram_slots;
     // Records.
     uint64_t upstream_packets = 0;
     uint64_t upstream_bytes = 0;
@@ -153,11 +160,17 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     uint64_t confirmations = 0;
   };
 
+  struct OutgoingDatagram {
+    Packet bytes;
+    udp::endpoint to;
+  };
+
   struct UdpPort {
     std::size_t bridge = 0;
     std::shared_ptr<udp::socket> socket;
-    std::array<uint8_t, 65536> buffer{};
-    udp::endpoint from;
+    // kPeerDatagramSlots slots of kPeerDatagramRoom bytes, made at the first read.
+    std::unique_ptr<uint8_t[]> slots;
+    std::vector<OutgoingDatagram> outgoing;  // sent at the flush, in order
   };
 
   // One bridge in front of the shared final server: its listeners and counters (its faults and
@@ -178,12 +191,21 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void accept_next(std::size_t bridge);
   std::shared_ptr<Connection> new_connection(PeerTransport transport, std::size_t bridge);
   void read_tcp(const std::shared_ptr<Connection>& connection);
+  // A UDP socket is read when it has datagrams, every queued one in one call; what the peer sends
+  // over UDP meanwhile waits for the flush at the end of that turn (flush_datagrams).
   void receive_udp(std::size_t index);
-  void handle_datagram(std::size_t index, std::size_t count);
+  void take_datagrams(std::size_t index);
+  void handle_datagram(std::size_t index, const udp::endpoint& from,
+                       bridge_codec::ByteSpan datagram);
   // One complete packet from a bridge socket: pings are answered, the data path goes through the
   // upstream faults, the rest is processed at once. `bytes` is only valid during the call.
   void handle_packet(const std::shared_ptr<Connection>& connection, bridge_codec::ByteSpan bytes);
-  void udp_send(std::size_t index, const udp::endpoint& to, bridge_codec::ByteSpan bytes);
+  // Queues a datagram for the flush (which a post schedules unless a read's turn ends with one).
+  void udp_send(std::size_t index, const udp::endpoint& to, Packet bytes);
+  void schedule_flush();
+  // Sends what is queued for UDP destinations (upstream payload, the latency path), then what is
+  // queued for the library, each socket's datagrams in order in as few calls as they fit.
+  void flush_datagrams();
   void raw_send(const std::shared_ptr<Connection>& connection, Packet bytes, uint32_t message);
   void start_write(const std::shared_ptr<Connection>& connection);
   // Control messages: no faults, but silence holds.
@@ -261,6 +283,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void write_destination(const std::shared_ptr<Session>& session);
   void maybe_finish_destination(Session& session);
   void start_reading(const std::shared_ptr<Session>& session);
+  void take_destination_datagrams(const std::shared_ptr<Session>& session);
   void destination_reset(const std::shared_ptr<Session>& session);
 
   // ---- records (bridge_peer_records.cpp) ----
@@ -278,6 +301,9 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   FaultInjection injection;
   boost::asio::steady_timer tick_timer;
   bool stopped = false;
+  bool flush_posted = false;
+  std::vector<std::size_t> ports_to_flush;                  // indexes into udp_ports
+  std::vector<std::shared_ptr<Session>> destinations_to_flush;
   uint64_t last_connection_id = 0;
   std::size_t held_total = 0;  // upstream payload held by all sessions
   std::map<uint64_t, std::shared_ptr<Connection>> connection_records;

@@ -1,12 +1,16 @@
 // The bridge peer's transport: each bridge's TCP listener and UDP ports, the bridge sockets on
 // them, cutting what arrives into packets, and writing packets out.
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
 #include "tools/testbed/bridge/bridge_peer_state.h"
+#include "tools/testbed/bridge/datagram_batch_io.h"
 
 namespace velquor_testbed {
 
@@ -28,6 +32,23 @@ BridgePorts wanted_ports(const BridgePeerConfig& config, std::size_t index) {
 
 std::size_t bridge_total(const BridgePeerConfig& config) {
   return std::max(config.bridges, config.bridge_ports.size());
+}
+
+// Sends a run of datagrams in order, waiting for room as a blocking send would. A datagram the
+// socket refuses for another reason is dropped (a lone send's error was never more).
+void send_run(State::udp::socket& socket, std::span<const datagram_io::Outgoing> run) {
+  std::size_t done = 0;
+  while (done < run.size()) {
+    error_code error;
+    const std::size_t sent = datagram_io::send(socket.native_handle(), run.subspan(done), error);
+    if (error == asio::error::would_block || error == asio::error::try_again) {
+      error_code wait_error;
+      socket.wait(State::udp::socket::wait_write, wait_error);
+      if (wait_error) return;
+      continue;
+    }
+    done += error ? 1 : sent;
+  }
 }
 
 }  // namespace
@@ -131,24 +152,48 @@ void State::read_tcp(const std::shared_ptr<Connection>& connection) {
 
 void State::receive_udp(std::size_t index) {
   UdpPort& port = *udp_ports[index];
-  port.socket->async_receive_from(
-      asio::buffer(port.buffer), port.from,
-      [self = shared_from_this(), index, socket = port.socket](error_code error,
-                                                               std::size_t count) {
+  port.socket->async_wait(
+      udp::socket::wait_read,
+      [self = shared_from_this(), index, socket = udp_ports[index]->socket](error_code error) {
         std::lock_guard lock(self->mutex);
         if (self->stopped || error == asio::error::operation_aborted || !socket->is_open()) {
           return;
         }
-        if (!error) self->handle_datagram(index, count);
-        self->receive_udp(index);
+        if (!error) self->take_datagrams(index);
+        self->flush_datagrams();
+        if (socket->is_open()) self->receive_udp(index);
       });
 }
 
-void State::handle_datagram(std::size_t index, std::size_t count) {
+// Reads until fewer datagrams than slots arrive: then nothing is left queued.
+void State::take_datagrams(std::size_t index) {
+  if (!udp_ports[index]->slots) {
+    udp_ports[index]->slots.reset(new uint8_t[kPeerDatagramSlots * kPeerDatagramRoom]);
+  }
+  std::array<datagram_io::Incoming, kPeerDatagramSlots> datagrams;
+  for (;;) {
+    // Handling a datagram may add ports; the port itself stays where it is.
+    UdpPort& port = *udp_ports[index];
+    if (stopped || !port.socket->is_open()) return;
+    for (std::size_t slot = 0; slot < datagrams.size(); ++slot) {
+      datagrams[slot].data = port.slots.get() + slot * kPeerDatagramRoom;
+      datagrams[slot].capacity = kPeerDatagramRoom;
+    }
+    error_code error;
+    const std::size_t count = datagram_io::receive(port.socket->native_handle(), datagrams, error);
+    // An error of one datagram (an ICMP report) is not the end of the port.
+    if (error) return;
+    for (std::size_t i = 0; i < count && !stopped; ++i) {
+      handle_datagram(index, datagrams[i].from, ByteSpan(datagrams[i].data, datagrams[i].size));
+    }
+    if (count < datagrams.size()) return;
+  }
+}
+
+void State::handle_datagram(std::size_t index, const udp::endpoint& from, ByteSpan datagram) {
   UdpPort& port = *udp_ports[index];
-  const ByteSpan datagram(port.buffer.data(), count);
   PeerCounters& counters = counters_of(port.bridge);
-  const auto found = udp_associations.find(std::make_pair(port.bridge, port.from));
+  const auto found = udp_associations.find(std::make_pair(port.bridge, from));
   if (found != udp_associations.end()) {
     const auto connection = found->second;
     if (connection->closed) return;  // closed by the peer: ignored from now on
@@ -177,7 +222,7 @@ void State::handle_datagram(std::size_t index, std::size_t count) {
       return;
     }
     count_sent(port.bridge, code::pong);
-    return udp_send(index, port.from, *pong);
+    return udp_send(index, from, peer_protocol::share(std::move(*pong)));
   }
   // Only a setup request opens a bridge socket over UDP.
   if (kind != code::setup_request || udp_associations.size() >= kPeerMaxUdpAssociations) {
@@ -185,9 +230,9 @@ void State::handle_datagram(std::size_t index, std::size_t count) {
     return;
   }
   auto connection = new_connection(PeerTransport::udp, port.bridge);
-  connection->remote = port.from;
+  connection->remote = from;
   connection->udp_index = index;
-  udp_associations[std::make_pair(port.bridge, port.from)] = connection;
+  udp_associations[std::make_pair(port.bridge, from)] = connection;
   handle_packet(connection, datagram.first(frame.size));
 }
 
@@ -213,10 +258,56 @@ void State::handle_packet(const std::shared_ptr<Connection>& connection, ByteSpa
   release_held_up(connection);
 }
 
-void State::udp_send(std::size_t index, const udp::endpoint& to, ByteSpan bytes) {
+void State::udp_send(std::size_t index, const udp::endpoint& to, Packet bytes) {
   if (index >= udp_ports.size() || !udp_ports[index]->socket->is_open()) return;
-  error_code ignored;
-  udp_ports[index]->socket->send_to(asio::buffer(bytes.data(), bytes.size()), to, 0, ignored);
+  UdpPort& port = *udp_ports[index];
+  if (port.outgoing.empty()) ports_to_flush.push_back(index);
+  port.outgoing.push_back(OutgoingDatagram{std::move(bytes), to});
+  schedule_flush();
+}
+
+void State::schedule_flush() {
+  if (flush_posted) return;
+  flush_posted = true;
+  asio::post(io, [self = shared_from_this()] {
+    std::lock_guard lock(self->mutex);
+    self->flush_posted = false;
+    self->flush_datagrams();
+  });
+}
+
+void State::flush_datagrams() {
+  std::array<datagram_io::Outgoing, datagram_io::kMaxBatch> run;
+  for (const auto& session : destinations_to_flush) {
+    const auto& queued = session->destination_datagrams;
+    if (session->destination_udp && session->destination_udp->is_open()) {
+      for (std::size_t at = 0; at < queued.size(); at += run.size()) {
+        const std::size_t count = std::min(run.size(), queued.size() - at);
+        for (std::size_t i = 0; i < count; ++i) {
+          run[i] = datagram_io::Outgoing{queued[at + i].data(), queued[at + i].size(), nullptr};
+        }
+        send_run(*session->destination_udp, std::span(run.data(), count));
+      }
+    }
+    session->destination_datagrams.clear();
+  }
+  destinations_to_flush.clear();
+  for (const std::size_t index : ports_to_flush) {
+    UdpPort& port = *udp_ports[index];
+    if (port.socket->is_open()) {
+      for (std::size_t at = 0; at < port.outgoing.size(); at += run.size()) {
+        const std::size_t count = std::min(run.size(), port.outgoing.size() - at);
+        for (std::size_t i = 0; i < count; ++i) {
+          const OutgoingDatagram& datagram = port.outgoing[at + i];
+          run[i] = datagram_io::Outgoing{datagram.bytes->data(), datagram.bytes->size(),
+                                         &datagram.to};
+        }
+        send_run(*port.socket, std::span(run.data(), count));
+      }
+    }
+    port.outgoing.clear();
+  }
+  ports_to_flush.clear();
 }
 
 void State::raw_send(const std::shared_ptr<Connection>& connection, Packet bytes,
@@ -224,7 +315,7 @@ void State::raw_send(const std::shared_ptr<Connection>& connection, Packet bytes
   if (connection->closed) return;
   count_sent(connection->bridge, message);
   if (connection->transport == PeerTransport::udp) {
-    udp_send(connection->udp_index, connection->remote, *bytes);
+    udp_send(connection->udp_index, connection->remote, std::move(bytes));
     return;
   }
   connection->outgoing.push_back(std::move(bytes));
@@ -351,6 +442,8 @@ void State::send_keep_alive_when_due(const std::shared_ptr<Connection>& connecti
 
 void State::stop_all() {
   if (stopped) return;
+  // What the peer has sent goes out before its sockets close.
+  flush_datagrams();
   stopped = true;
   error_code ignored;
   tick_timer.cancel();

@@ -1,0 +1,85 @@
+#include "tools/testbed/bridge/datagram_batch_io.h"
+
+#include <sys/socket.h>
+#include <sys/uio.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+namespace velquor_testbed::datagram_io {
+namespace {
+
+struct Headers {
+  std::array<iovec, kMaxBatch> vectors{};
+  std::array<mmsghdr, kMaxBatch> messages{};
+
+  void set(std::size_t index, void* data, std::size_t size, void* name, socklen_t name_size) {
+    vectors[index] = iovec{data, size};
+    msghdr& header = messages[index].msg_hdr;
+    header.msg_iov = &vectors[index];
+    header.msg_iovlen = 1;
+    header.msg_name = name;
+    header.msg_namelen = name_size;
+  }
+};
+
+boost::system::error_code last_error() {
+  return boost::system::error_code(errno, boost::system::system_category());
+}
+
+}  // namespace
+
+std::size_t send(int native_socket, std::span<const Outgoing> datagrams,
+                 boost::system::error_code& error) {
+  error.clear();
+  const std::size_t count = std::min(datagrams.size(), kMaxBatch);
+  if (count == 0) return 0;
+  Headers headers;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Outgoing& datagram = datagrams[i];
+    auto* to = datagram.to != nullptr
+                   ? const_cast<sockaddr*>(static_cast<const sockaddr*>(datagram.to->data()))
+                   : nullptr;
+    headers.set(i, const_cast<uint8_t*>(datagram.data), datagram.size, to,
+                datagram.to != nullptr ? static_cast<socklen_t>(datagram.to->size()) : 0);
+  }
+  for (;;) {
+    const int sent = ::sendmmsg(native_socket, headers.messages.data(),
+                                static_cast<unsigned>(count), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (sent >= 0) return static_cast<std::size_t>(sent);
+    if (errno == EINTR) continue;
+    error = last_error();
+    return 0;
+  }
+}
+
+std::size_t receive(int native_socket, std::span<Incoming> datagrams,
+                    boost::system::error_code& error) {
+  error.clear();
+  const std::size_t count = std::min(datagrams.size(), kMaxBatch);
+  if (count == 0) return 0;
+  Headers headers;
+  for (std::size_t i = 0; i < count; ++i) {
+    Incoming& datagram = datagrams[i];
+    headers.set(i, datagram.data, datagram.capacity, datagram.from.data(),
+                static_cast<socklen_t>(datagram.from.capacity()));
+  }
+  for (;;) {
+    const int received = ::recvmmsg(native_socket, headers.messages.data(),
+                                    static_cast<unsigned>(count), MSG_DONTWAIT, nullptr);
+    if (received >= 0) {
+      for (std::size_t i = 0; i < static_cast<std::size_t>(received); ++i) {
+        Incoming& datagram = datagrams[i];
+        datagram.size = std::min<std::size_t>(headers.messages[i].msg_len, datagram.capacity);
+        datagram.from.resize(headers.messages[i].msg_hdr.msg_namelen);
+      }
+      return static_cast<std::size_t>(received);
+    }
+    if (errno == EINTR) continue;
+    error = last_error();
+    return 0;
+  }
+}
+
+}  // namespace velquor_testbed::datagram_io
