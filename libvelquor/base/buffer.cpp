@@ -7,6 +7,12 @@
 
 namespace libvelquor {
 
+namespace {
+
+constexpr const char* kNotOwned = "The buffer does not own data";
+
+}  // namespace
+
 Buffer::Buffer(std::size_t capacity) { reserve(capacity); }
 
 Buffer Buffer::borrow(uint8_t* data, std::size_t size, std::size_t capacity) noexcept {
@@ -63,14 +69,21 @@ void Buffer::reserve(std::size_t capacity) {
 }
 
 void Buffer::reserve_exact(std::size_t capacity) {
-  if (capacity <= capacity_) return;
+  if (const Error error = try_reserve_exact(capacity)) {
+    if (error.code() == VELQUOR_E_NO_MEMORY) throw std::bad_alloc();
+    throw std::logic_error(error.message());
+  }
+}
+
+Error Buffer::try_reserve_exact(std::size_t capacity) noexcept {
+  if (capacity <= capacity_) return Error::success();
   switch (memory_) {
     case Memory::borrowed:
-      throw std::logic_error("The buffer does not own data");
+      return Error::fixed(VELQUOR_E_BUFFER_TOO_SMALL, kNotOwned);
     case Memory::storage: {
       // Leaves the outside storage for memory of its own, bytes and all.
       auto* grown = static_cast<uint8_t*>(std::malloc(capacity));
-      if (grown == nullptr) throw std::bad_alloc();
+      if (grown == nullptr) return Error::from_code(VELQUOR_E_NO_MEMORY);
       if (size_ != 0) std::memcpy(grown, data_, size_);
       data_ = grown;
       memory_ = Memory::owned;
@@ -78,12 +91,13 @@ void Buffer::reserve_exact(std::size_t capacity) {
     }
     case Memory::owned: {
       void* grown = std::realloc(data_, capacity);
-      if (grown == nullptr) throw std::bad_alloc();
+      if (grown == nullptr) return Error::from_code(VELQUOR_E_NO_MEMORY);
       data_ = static_cast<uint8_t*>(grown);
       break;
     }
   }
   capacity_ = capacity;
+  return Error::success();
 }
 
 void Buffer::append(const void* bytes, std::size_t count) {

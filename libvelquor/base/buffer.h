@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "libvelquor/base/error.h"
+
 namespace libvelquor {
 
 // The library's one owning byte buffer. Its memory is one of three kinds:
@@ -57,6 +59,9 @@ class Buffer {
   void reserve(std::size_t capacity);
   // The same, growing to exactly `capacity` bytes: for owners that size their memory up front.
   void reserve_exact(std::size_t capacity);
+  // reserve_exact reporting its failure instead of raising it: VELQUOR_E_BUFFER_TOO_SMALL "The
+  // buffer does not own data" or VELQUOR_E_NO_MEMORY; the buffer is unchanged then.
+  Error try_reserve_exact(std::size_t capacity) noexcept;
   // Appends bytes, growing as reserve() does.
   void append(const void* bytes, std::size_t count);
   void append(std::span<const uint8_t> bytes) { append(bytes.data(), bytes.size()); }

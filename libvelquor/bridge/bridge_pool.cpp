@@ -156,32 +156,25 @@ void BridgePool::set_socket_slot_count(std::size_t count) { sockets.size_once(co
 
 Error BridgePool::add_socket(std::shared_ptr<BridgePoolSocket> socket) {
   if (sockets.add(std::move(socket))) return Error::success();
-  return Error::fixed("Not enough space to allocate new bridge socket");
+  return Error::fixed(VELQUOR_E_NO_BUFFER_SPACE, "Not enough space to allocate new bridge socket");
 }
 
-std::shared_ptr<OutboundPacket> BridgePool::make_shared_outbound_packet(uint32_t message_code,
-                                                                        std::size_t reserve,
-                                                                        TimePoint time,
-                                                                        std::size_t* written) {
+Result<std::shared_ptr<OutboundPacket>> BridgePool::make_shared_outbound_packet(
+    uint32_t message_code, std::size_t reserve, TimePoint time, std::size_t* written) {
   auto packet = make_outbound_packet(reserve);
   packet->created_at = time;
   // Every byte up to the writer's size is written below; the rest is cut off by the caller.
   packet->bytes.resize(reserve);
   auto writer = pp::PacketBufferWriter::borrow(packet->bytes.data(), reserve);
-  try {
-    writer.add_uint_field(pp::field_id::message_id, message_code);
-  } catch (const std::exception&) {
-    throw std::runtime_error("Cannot add Field ID");
+  if (const Error error = writer.add_uint_field(pp::field_id::message_id, message_code)) {
+    return Error::fixed(error.code(), "Cannot add Field ID");
   }
-  try {
-    writer.add_u8_field(pp::field_id::fs_marker, pp::kFsMarker);
-  } catch (const std::exception&) {
-    throw std::runtime_error("Cannot add FS");
+  if (const Error error = writer.add_u8_field(pp::field_id::fs_marker, pp::kFsMarker)) {
+    return Error::fixed(error.code(), "Cannot add FS");
   }
-  try {
-    writer.add_bytes_field(pp::field_id::session_gid, session_gid.data(), session_gid.size());
-  } catch (const std::exception&) {
-    throw std::runtime_error("Cannot add Session GID");
+  if (const Error error = writer.add_bytes_field(pp::field_id::session_gid, session_gid.data(),
+                                                 session_gid.size())) {
+    return Error::fixed(error.code(), "Cannot add Session GID");
   }
   if (written != nullptr) {
     *written = writer.size();
@@ -254,13 +247,13 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
       process_keep_alive_response();
       break;
     case pp::message_code::data:
-      if (const int code = process_data_message_from_bridge(socket, fields, now); code != 0) {
-        log_error(socket, "Cannot process data packet", code);
+      if (const Error error = process_data_message_from_bridge(socket, fields, now)) {
+        log_error(socket, "Cannot process data packet", error);
       }
       break;
     case pp::message_code::confirmation:
-      if (const int code = process_confirmation(socket, fields, now); code != 0) {
-        log_error(socket, "Cannot process confirmation", code);
+      if (const Error error = process_confirmation(socket, fields, now)) {
+        log_error(socket, "Cannot process confirmation", error);
       }
       break;
     case pp::message_code::tcp_fin:
@@ -270,8 +263,8 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
       process_tcp_rst_from_original_remote_peer();
       break;
     case pp::message_code::retransmission_request:
-      if (const int code = process_retransmission_request(socket, fields, now); code != 0) {
-        log_error(socket, "Cannot process retransmission request", code);
+      if (const Error error = process_retransmission_request(socket, fields, now)) {
+        log_error(socket, "Cannot process retransmission request", error);
       }
       break;
     default:
@@ -311,12 +304,12 @@ void BridgePool::process_error_message(const std::shared_ptr<BridgePoolSocket>& 
 
 Error BridgePool::process_server_port_changed(const std::shared_ptr<BridgePoolSocket>& socket,
                                               uint16_t new_port) {
-  if (new_port == 0) return Error::fixed("New port is undefined");
+  if (new_port == 0) return Error::fixed(VELQUOR_E_INVALID_REMOTE_DATA, "New port is undefined");
   if (socket->has_flag(BridgePoolSocket::kClosed)) {
-    return Error::fixed("Cannot change port of closed socket");
+    return Error::fixed(VELQUOR_E_CLOSED, "Cannot change port of closed socket");
   }
   auto* udp = socket->as_nullable_udp();
-  if (udp == nullptr) return Error::fixed("Not an UDP socket");
+  if (udp == nullptr) return Error::fixed(VELQUOR_E_BAD_PROTOCOL, "Not an UDP socket");
   boost::system::error_code error;
   auto endpoint = udp->remote_endpoint(error);
   if (error) return Error("Cannot get current remote IP: {}", error.message());
@@ -353,17 +346,28 @@ void BridgePool::on_connection_setup_request_sent(const std::shared_ptr<BridgePo
     socket->enqueue(packet);
   });
   const std::string& name = process_information->name;
-  auto info =
+  Result<std::shared_ptr<OutboundPacket>> made =
       make_shared_outbound_packet(pp::message_code::process_information,
                                   name.size() + pp::kReserveProcessInformationOverhead, now());
-  pp::PacketWriter writer(info->bytes);
-  writer.add_uint_field(pp::field_id::app_id, app ? static_cast<uint32_t>(app->id.value()) : 0);
-  if (community_server) {
-    writer.add_uint_field(pp::field_id::community_server_id, community_server->id.value());
+  Error info_error;
+  if (Error* failed = std::get_if<Error>(&made)) {
+    info_error = std::move(*failed);
+  } else {
+    std::shared_ptr<OutboundPacket>& info = std::get<std::shared_ptr<OutboundPacket>>(made);
+    pp::PacketWriter writer(info->bytes);
+    info_error = writer.add_uint_field(pp::field_id::app_id,
+                                       app ? static_cast<uint32_t>(app->id.value()) : 0);
+    if (!info_error && community_server) {
+      info_error =
+          writer.add_uint_field(pp::field_id::community_server_id, community_server->id.value());
+    }
+    if (!info_error) info_error = writer.add_string_field(pp::field_id::process_name, name);
+    if (!info_error) {
+      info_error = writer.add_uint_field(pp::field_id::process_id, process_information->pid);
+    }
+    if (!info_error) socket->enqueue(std::move(info));
   }
-  writer.add_string_field(pp::field_id::process_name, name);
-  writer.add_uint_field(pp::field_id::process_id, process_information->pid);
-  socket->enqueue(std::move(info));
+  if (info_error) log_error(socket, "Cannot make process information packet", info_error);
   socket->activate_sender();
   socket->start_receiving(shared_from_this());
 }

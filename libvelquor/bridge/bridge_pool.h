@@ -101,6 +101,9 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   static constexpr std::chrono::seconds kTimerPeriod{1};
   static constexpr std::chrono::seconds kSocketInactivity{6};
   static constexpr std::chrono::seconds kUdpSilence{10};
+  // The failure code (without a text of its own) of a start that could open a socket for none of
+  // its routes, and of a packet that no socket took.
+  static constexpr int kNoBridgeSocket = 90;
 
   BridgePool(std::shared_ptr<BridgePoolEnvironment> environment, BridgePoolID id,
              std::shared_ptr<App> app, std::shared_ptr<CommunityServer> community_server,
@@ -130,7 +133,8 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   static uint64_t get_live_pool_count() noexcept { return live_pool_count.load(); }
 
   // Builds the setup request, opens one bridge socket per initial route, queues the first
-  // payload and starts the one-second timer. Once per pool; a library error code.
+  // payload and starts the one-second timer. Once per pool. The program's entry point: the code
+  // of the failure (start_pool), 0 on success.
   int start(const uint8_t* data, std::size_t size);
   // The pool's one-second housekeeping loop, started by `start`; ends when the pool closes.
   boost::asio::awaitable<void> process_timer_events();
@@ -139,7 +143,8 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   void process_timer_tick(TimePoint now);
   void print_outbound_packets_memory_usage() const;
 
-  // Upstream (from the game to the bridges).
+  // Upstream (from the game to the bridges). The program's entry point: the code of the failure
+  // (queue_payload), 0 on success.
   int send_payload(const uint8_t* data, std::size_t size);
   void send_tcp_fin();
   void send_tcp_rst();
@@ -160,16 +165,21 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
                                   TimePoint now);
 
   // Housekeeping of the pool's one-second timer, each with that tick's clock reading.
-  int erase_obsolete_outbound_packets(TimePoint now);
-  int ensure_data_sequences_integrity(TimePoint now);
+  Error erase_obsolete_outbound_packets(TimePoint now);
+  Error ensure_data_sequences_integrity(TimePoint now);
   void detect_lost_packets(TimePoint now);
   void set_need_confirmation_to_false_in_all_outbound_data_packets();
 
-  std::shared_ptr<OutboundPacket> make_shared_outbound_packet(uint32_t message_code,
-                                                              std::size_t reserve, TimePoint time,
-                                                              std::size_t* written = nullptr);
+  // A packet of `reserve` bytes starting with the common fields (message, final-server marker,
+  // session); `written` receives their size, else the packet is cut to it. The failure of a
+  // field that does not fit carries the writer's code.
+  Result<std::shared_ptr<OutboundPacket>> make_shared_outbound_packet(
+      uint32_t message_code, std::size_t reserve, TimePoint time, std::size_t* written = nullptr);
 
  private:
+  Error start_pool(const uint8_t* data, std::size_t size);
+  Error queue_payload(const uint8_t* data, std::size_t size);
+
   void print_packet_writer_usage(std::size_t written, std::size_t capacity, const char* name) const;
   TimePoint now() const;
 
@@ -183,7 +193,7 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
 
   // Failures and close.
   void process_bridge_failure(uint64_t index, TimePoint now);
-  int disallow_to_use_bridge_as_spare(BridgeServerID bridge);
+  Error disallow_to_use_bridge_as_spare(BridgeServerID bridge);
   void close_if_no_udp_payload(TimePoint now);
   void process_bridges_inactivity();
   void process_connection_setup_response(const std::shared_ptr<BridgePoolSocket>& socket,
@@ -195,11 +205,11 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   void fail_socket(const std::shared_ptr<BridgePoolSocket>& socket, const char* text);
 
   // Upstream.
-  int send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, TimePoint now,
-                      const std::shared_ptr<BridgePoolSocket>& socket);
+  Error send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, TimePoint now,
+                        const std::shared_ptr<BridgePoolSocket>& socket);
   void resume_upstream_if_possible();
   void report_upstream_buffer_state(bool ready);
-  int send_control_packet(uint32_t message_code, TimePoint now);
+  Error send_control_packet(uint32_t message_code, TimePoint now);
 
   // Downstream: what the sockets read (BridgeSocketReceiver).
   TimePoint receive_clock() const override { return now(); }
@@ -210,14 +220,14 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   bool take_bridge_stream_end(const std::shared_ptr<BridgePoolSocket>& socket) override;
   // Whether a socket other than `socket` can still carry the pool (open and not failed).
   bool has_other_working_socket(const BridgePoolSocket& socket) const;
-  int process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
-                                       const proxy_protocol::PacketFields& fields, TimePoint now);
+  Error process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
+                                         const proxy_protocol::PacketFields& fields, TimePoint now);
   // Hands the TCP packets that waited for the gap now closed to the program, in order.
   void hand_over_waiting_downstream(TimePoint now);
   // Confirms a received data packet when its sender asked for it and the pool is open.
-  int send_confirmation_if_needed(const std::shared_ptr<BridgePoolSocket>& socket,
-                                  const proxy_protocol::PacketFields& fields, uint64_t number,
-                                  TimePoint now);
+  Error send_confirmation_if_needed(const std::shared_ptr<BridgePoolSocket>& socket,
+                                    const proxy_protocol::PacketFields& fields, uint64_t number,
+                                    TimePoint now);
   void process_payload_from_original_remote_peer(const uint8_t* data, std::size_t size,
                                                  TimePoint now);
   void process_tcp_fin_from_original_remote_peer();
@@ -227,18 +237,19 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   bool is_tcp_over_unreliable_bridges() const noexcept {
     return (flags & (kOriginalTcp | kUsesTcpBridges)) == kOriginalTcp;
   }
-  int send_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, uint64_t number,
-                        TimePoint now);
-  int process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
-                           const proxy_protocol::PacketFields& fields, TimePoint now);
-  int send_retransmission_request(uint64_t first, uint64_t last, TimePoint now);
-  int send_retransmission_request_if_ranges_defined(const std::shared_ptr<BridgePoolSocket>& socket,
-                                                    uint64_t first, uint64_t last, TimePoint now);
-  int send_retransmission_request_if_not_requested_yet(
+  Error send_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, uint64_t number,
+                          TimePoint now);
+  Error process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
+                             const proxy_protocol::PacketFields& fields, TimePoint now);
+  Error send_retransmission_request(uint64_t first, uint64_t last, TimePoint now);
+  Error send_retransmission_request_if_ranges_defined(
       const std::shared_ptr<BridgePoolSocket>& socket, uint64_t first, uint64_t last,
       TimePoint now);
-  int process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
-                                     const proxy_protocol::PacketFields& fields, TimePoint now);
+  Error send_retransmission_request_if_not_requested_yet(
+      const std::shared_ptr<BridgePoolSocket>& socket, uint64_t first, uint64_t last,
+      TimePoint now);
+  Error process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
+                                       const proxy_protocol::PacketFields& fields, TimePoint now);
   void process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, TimePoint now);
   void process_keep_alive_response();
   void process_measured_rtt(Ping rtt);

@@ -80,7 +80,10 @@ Error BridgePool::initiate_new_bridge_connection(
 
   // 1.
   const std::optional<std::size_t> slot_index = sockets.first_free();
-  if (!slot_index) return Error::fixed("Not enough space to allocate new bridge socket");
+  if (!slot_index) {
+    return Error::fixed(VELQUOR_E_NO_BUFFER_SPACE,
+                        "Not enough space to allocate new bridge socket");
+  }
 
   // 2. From here on, a failure drops the socket with this call.
   auto socket =
@@ -88,7 +91,7 @@ Error BridgePool::initiate_new_bridge_connection(
 
   // 3.
   std::shared_ptr<BridgeServer> bridge = network_map.find_bs(route.first_bridge);
-  if (!bridge) return Error("Bridge #{} not found", route.first_bridge);
+  if (!bridge) return Error(VELQUOR_E_NOT_FOUND, "Bridge #{} not found", route.first_bridge);
   socket->set_bridge(bridge);
 
   // 4. The IP version: forced, by the route, or by the interface's pings to the bridge.
@@ -162,7 +165,7 @@ Error BridgePool::initiate_new_bridge_connection(
       }
       udp->bind(ip::udp::endpoint(local, 0), error);
     } else {
-      return Error::fixed("Cannot bind empty underlying socket.");
+      return Error::fixed(VELQUOR_E_NOT_SOCKET, "Cannot bind empty underlying socket.");
     }
     if (error) return Error("Cannot bind: {}", error.message());
   }
@@ -171,13 +174,15 @@ Error BridgePool::initiate_new_bridge_connection(
   ip::address remote;
   if (ipv6) {
     if (!bridge->has_ipv6()) {
-      return Error("IP-address of requested protocol of socket {} was not found",
+      return Error(VELQUOR_E_BAD_ADDRESS,
+                   "IP-address of requested protocol of socket {} was not found",
                    static_cast<const void*>(socket.get()));
     }
     remote = make_address_v6(bridge->ipv6, 0);
   } else {
     if (!bridge->has_ipv4()) {
-      return Error("IP-address of requested protocol of socket {} was not found",
+      return Error(VELQUOR_E_BAD_ADDRESS,
+                   "IP-address of requested protocol of socket {} was not found",
                    static_cast<const void*>(socket.get()));
     }
     remote = ip::address_v4(bridge->ipv4);
@@ -193,13 +198,15 @@ Error BridgePool::initiate_new_bridge_connection(
                        std::move(on_connected));
   } else if (auto* udp = socket->as_nullable_udp()) {
     const std::shared_ptr<BridgePoolEnvironment> env = environment.lock();
-    if (!env) return Error::fixed("Pointer to the API is undefined or expired.");
+    if (!env) {
+      return Error::fixed(VELQUOR_E_NULL_POINTER, "Pointer to the API is undefined or expired.");
+    }
     const uint16_t port = env->high_udp_ports() && bridge->high_udp_port.value() != 0
                               ? bridge->high_udp_port.value()
                               : bridge->udp_port.value();
     udp->async_connect(ip::udp::endpoint(remote, port), std::move(on_connected));
   } else {
-    return Error::fixed("Cannot connect empty underlying socket.");
+    return Error::fixed(VELQUOR_E_NOT_SOCKET, "Cannot connect empty underlying socket.");
   }
 
   // 11.
@@ -239,7 +246,8 @@ void BridgePool::on_bridge_socket_connected(const std::shared_ptr<BridgePoolSock
       }
       const std::shared_ptr<BridgePoolEnvironment> env = environment.lock();
       if (!env) {
-        log_error("Pointer to the API is undefined or expired.", VELQUOR_E_NULL_POINTER);
+        log_error("Pointer to the API is undefined or expired.",
+                  Error::from_code(VELQUOR_E_NULL_POINTER));
         return;
       }
       if (env->qualitative_socket_qos()) {
@@ -258,7 +266,7 @@ void BridgePool::on_bridge_socket_connected(const std::shared_ptr<BridgePoolSock
       constexpr uint64_t kLimit = std::numeric_limits<uint32_t>::max();
       const uint64_t size = request_size;
       if (size > kLimit || size + 16 + 8 > kLimit) {
-        log_error("Bad dual-bridge request size", VELQUOR_E_NUMERIC_OVERFLOW);
+        log_error("Bad dual-bridge request size", Error::from_code(VELQUOR_E_NUMERIC_OVERFLOW));
         return;
       }
       const auto path =
@@ -271,7 +279,12 @@ void BridgePool::on_bridge_socket_connected(const std::shared_ptr<BridgePoolSock
       copy.append(request, request_size);
       auto writer = pp::PacketBufferWriter::borrow(copy.data(), copy.capacity());
       writer.resize(request_size);
-      writer.add_bytes_field(pp::field_id::relay_path, path.data(), path.size());
+      if (const Error error =
+              writer.add_bytes_field(pp::field_id::relay_path, path.data(), path.size())) {
+        log_error(socket, "Cannot add relay path", error);
+        socket->set_flag(BridgePoolSocket::kFailed);
+        return;
+      }
       copy.resize(writer.size());
       request = copy.data();
       request_size = copy.size();

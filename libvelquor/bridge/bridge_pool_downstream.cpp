@@ -1,6 +1,7 @@
 // Downstream data path of a bridge pool: the packets its sockets read, delivered to the program
 // in order (TCP) or without duplicates (UDP).
 #include <stdexcept>
+#include <utility>
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
@@ -14,8 +15,8 @@ namespace libvelquor {
 namespace pp = proxy_protocol;
 
 void BridgePool::take_bridge_packet(const std::shared_ptr<BridgePoolSocket>& socket,
-                                    BufferView packet,
-                                    const pp::PacketBuffer::CompletePacket& info, TimePoint time) {
+                                    BufferView packet, const pp::PacketBuffer::CompletePacket& info,
+                                    TimePoint time) {
   process_packet_from_bridge(socket, packet, info, time);
 }
 
@@ -38,8 +39,8 @@ bool BridgePool::has_other_working_socket(const BridgePoolSocket& socket) const 
   return false;
 }
 
-int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
-                                                 const pp::PacketFields& fields, TimePoint time) {
+Error BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
+                                                   const pp::PacketFields& fields, TimePoint time) {
   const void* address = socket.get();
   const uint64_t number = pp::read_u64(fields.get(pp::field_id::packet_number));
   const BufferView payload = fields.get(pp::field_id::payload);
@@ -52,7 +53,7 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
           "[BridgePool #{}] Packet {} from socket {} is beyond the receive window (expected {})",
           id.value(), number, address, expected);
       fail_socket(socket, "Protocol error");
-      return VELQUOR_E_CORRUPTED_PACKET;
+      return Error::from_code(VELQUOR_E_CORRUPTED_PACKET);
     }
     if (is_original_conn_tcp()) {
       DownstreamOrder::TcpArrival arrival;
@@ -78,7 +79,7 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
           break;
         case DownstreamOrder::TcpArrival::over_budget:
           fail_socket(socket, "Too much out-of-order data from the bridges");
-          return VELQUOR_E_NO_BUFFER_SPACE;
+          return Error::from_code(VELQUOR_E_NO_BUFFER_SPACE);
         case DownstreamOrder::TcpArrival::stored:
           log_debug_fmt(
               "[BridgePool #{}] Store packet {} from socket {} because expected packet {} "
@@ -92,10 +93,9 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
       if (arrival == DownstreamOrder::TcpArrival::stored &&
           downstream_order.first_waiting() > downstream_order.next()) {
         const uint64_t last = downstream_order.first_waiting() - 1;
-        if (const int code = send_retransmission_request_if_not_requested_yet(
-                socket, downstream_order.next(), last, time);
-            code != 0) {
-          return and_log_error("Cannot send send retransmission request", code);
+        if (Error error = send_retransmission_request_if_not_requested_yet(
+                socket, downstream_order.next(), last, time)) {
+          return and_log_error("Cannot send send retransmission request", std::move(error));
         }
       }
       if (arrival != DownstreamOrder::TcpArrival::delivered_before) {
@@ -148,16 +148,16 @@ void BridgePool::hand_over_waiting_downstream(TimePoint time) {
   }
 }
 
-int BridgePool::send_confirmation_if_needed(const std::shared_ptr<BridgePoolSocket>& socket,
-                                            const pp::PacketFields& fields, uint64_t number,
-                                            TimePoint time) {
+Error BridgePool::send_confirmation_if_needed(const std::shared_ptr<BridgePoolSocket>& socket,
+                                              const pp::PacketFields& fields, uint64_t number,
+                                              TimePoint time) {
   const BufferView need_confirmation = fields.get(pp::field_id::need_confirmation);
   if (need_confirmation.size() != 0 && need_confirmation[0] != 0 && !is_closed()) {
-    if (const int code = send_confirmation(socket, number, time); code != 0) {
-      return and_log_error("Cannot send confirmation", code);
+    if (Error error = send_confirmation(socket, number, time)) {
+      return and_log_error("Cannot send confirmation", std::move(error));
     }
   }
-  return 0;
+  return Error::success();
 }
 
 void BridgePool::process_payload_from_original_remote_peer(const uint8_t* data, std::size_t size,

@@ -61,17 +61,17 @@ boost::system::error_code try_bind(const asio::ip::address& address) {
 
 }  // namespace
 
-int BridgePool::disallow_to_use_bridge_as_spare(BridgeServerID bridge) {
+Error BridgePool::disallow_to_use_bridge_as_spare(BridgeServerID bridge) {
   if (std::find(bridges_disallowed_as_spare.begin(), bridges_disallowed_as_spare.end(), bridge) !=
       bridges_disallowed_as_spare.end()) {
-    return VELQUOR_E_SUCCESS;
+    return Error::success();
   }
   try {
     bridges_disallowed_as_spare.push_back(bridge);
   } catch (const std::exception&) {
-    return VELQUOR_E_NO_MEMORY;
+    return Error::from_code(VELQUOR_E_NO_MEMORY);
   }
-  return VELQUOR_E_SUCCESS;
+  return Error::success();
 }
 
 void BridgePool::process_bridge_failure(uint64_t index, TimePoint now) {
@@ -113,7 +113,8 @@ void BridgePool::process_bridge_failure(uint64_t index, TimePoint now) {
 
   const std::shared_ptr<BridgePoolEnvironment> env = environment.lock();
   if (!env) {
-    log_error("Pointer to the API is undefined or expired.", VELQUOR_E_NULL_POINTER);
+    log_error("Pointer to the API is undefined or expired.",
+              Error::from_code(VELQUOR_E_NULL_POINTER));
     put_back();
     return;
   }
@@ -147,15 +148,15 @@ void BridgePool::process_bridge_failure(uint64_t index, TimePoint now) {
       // The failed socket is out of its slot: only the bridges still in use are added here.
       for (const auto& socket : sockets) {
         if (!socket || !socket->get_bridge()) continue;
-        if (const int code = disallow_to_use_bridge_as_spare(socket->get_bridge()->id); code != 0) {
-          log_error("Cannot disallow to use active bridge as spare", code);
+        if (const Error error = disallow_to_use_bridge_as_spare(socket->get_bridge()->id)) {
+          log_error("Cannot disallow to use active bridge as spare", error);
           put_back();
           return;
         }
       }
     }
-    if (const int code = disallow_to_use_bridge_as_spare(failed_bridge); code != 0) {
-      log_error("Cannot disallow to use broken bridge as spare", code);
+    if (const Error error = disallow_to_use_bridge_as_spare(failed_bridge)) {
+      log_error("Cannot disallow to use broken bridge as spare", error);
       put_back();
       return;
     }
@@ -198,8 +199,8 @@ void BridgePool::process_bridge_failure(uint64_t index, TimePoint now) {
           log_debug_fmt("[BridgePool #{}] Found spare route via bridge #{} ({})", id.value(),
                         spare.first_bridge, bridge ? bridge->address_to_string() : std::string());
         }
-        if (const int code = disallow_to_use_bridge_as_spare(spare.first_bridge); code != 0) {
-          log_error("Cannot disallow to use found bridge as spare", code);
+        if (const Error error = disallow_to_use_bridge_as_spare(spare.first_bridge)) {
+          log_error("Cannot disallow to use found bridge as spare", error);
           put_back();
           return;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
@@ -25,41 +26,40 @@ constexpr std::chrono::seconds kLossAge{1};
 // Writes the fields after the common header of `packet`; the writer's failure text is logged by
 // the caller with its own wording.
 template <typename Write>
-int write_fields(Buffer& bytes, std::size_t reserve, std::size_t written, Write&& write) {
+Error write_fields(Buffer& bytes, std::size_t reserve, std::size_t written, Write&& write) {
   auto writer = pp::PacketBufferWriter::borrow(bytes.data(), reserve);
   writer.resize(written);
-  const int code = write(writer);
+  Error error = write(writer);
   bytes.resize(writer.size());
-  return code;
+  return error;
 }
 
 }  // namespace
 
-int BridgePool::send_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, uint64_t number,
-                                  TimePoint time) {
+Error BridgePool::send_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
+                                    uint64_t number, TimePoint time) {
   std::size_t written = 0;
-  auto packet = make_shared_outbound_packet(pp::message_code::confirmation,
-                                            pp::kReserveConfirmation, time, &written);
-  const int code =
-      write_fields(packet->bytes, pp::kReserveConfirmation, written, [&](auto& writer) {
-        try {
-          writer.add_u64_field(pp::field_id::confirmed_number, number);
-        } catch (const std::exception&) {
-          return and_log_error("Cannot add confirmed packet number", VELQUOR_E_MESSAGE_TOO_LONG);
-        }
-        return 0;
-      });
-  if (code != 0) return code;
+  Result<std::shared_ptr<OutboundPacket>> made = make_shared_outbound_packet(
+      pp::message_code::confirmation, pp::kReserveConfirmation, time, &written);
+  if (Error* error = std::get_if<Error>(&made)) return std::move(*error);
+  const std::shared_ptr<OutboundPacket>& packet = std::get<std::shared_ptr<OutboundPacket>>(made);
+  Error error = write_fields(packet->bytes, pp::kReserveConfirmation, written, [&](auto& writer) {
+    if (writer.add_u64_field(pp::field_id::confirmed_number, number)) {
+      return and_log_error("Cannot add confirmed packet number", VELQUOR_E_MESSAGE_TOO_LONG);
+    }
+    return Error::success();
+  });
+  if (error) return error;
   if (log_enabled()) {
     print_packet_writer_usage(packet->bytes.size(), pp::kReserveConfirmation, "confirmation");
   }
   return send_to_bridges(packet, time, socket);
 }
 
-int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
-                                     const pp::PacketFields& fields, TimePoint time) {
+Error BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
+                                       const pp::PacketFields& fields, TimePoint time) {
   const BufferView field = fields.get(pp::field_id::confirmed_number);
-  if (!is_present(field)) return VELQUOR_E_INVALID_REMOTE_DATA;
+  if (!is_present(field)) return Error::from_code(VELQUOR_E_INVALID_REMOTE_DATA);
   const uint64_t number = pp::read_u64(field);
   const bool found = outbound.confirm(
       number, socket.get(), time,
@@ -89,9 +89,8 @@ int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& so
       [](const std::shared_ptr<BridgePoolSocket>& target) {
         return target && !target->has_flag(BridgePoolSocket::kClosed);
       });
-  if (!found) return 0;
-  resume_upstream_if_possible();
-  return 0;
+  if (found) resume_upstream_if_possible();
+  return Error::success();
 }
 
 void BridgePool::process_measured_rtt(Ping rtt) {
@@ -100,64 +99,61 @@ void BridgePool::process_measured_rtt(Ping rtt) {
   }
 }
 
-int BridgePool::send_retransmission_request(uint64_t first, uint64_t last, TimePoint time) {
+Error BridgePool::send_retransmission_request(uint64_t first, uint64_t last, TimePoint time) {
   std::size_t written = 0;
-  auto packet = make_shared_outbound_packet(pp::message_code::retransmission_request,
-                                            pp::kReserveRetransmissionRequest, time, &written);
-  const int code =
+  Result<std::shared_ptr<OutboundPacket>> made = make_shared_outbound_packet(
+      pp::message_code::retransmission_request, pp::kReserveRetransmissionRequest, time, &written);
+  if (Error* error = std::get_if<Error>(&made)) return std::move(*error);
+  const std::shared_ptr<OutboundPacket>& packet = std::get<std::shared_ptr<OutboundPacket>>(made);
+  Error error =
       write_fields(packet->bytes, pp::kReserveRetransmissionRequest, written, [&](auto& writer) {
-        try {
-          writer.add_u64_field(pp::field_id::first_expected_number, first);
-        } catch (const std::exception&) {
+        if (writer.add_u64_field(pp::field_id::first_expected_number, first)) {
           return and_log_error("Cannot add first expected packet number",
                                VELQUOR_E_MESSAGE_TOO_LONG);
         }
-        try {
-          writer.add_u64_field(pp::field_id::last_expected_number, last);
-        } catch (const std::exception&) {
+        if (writer.add_u64_field(pp::field_id::last_expected_number, last)) {
           return and_log_error("Cannot add last expected packet number",
                                VELQUOR_E_MESSAGE_TOO_LONG);
         }
-        return 0;
+        return Error::success();
       });
-  if (code != 0) return code;
+  if (error) return error;
   log_debug_fmt("[BridgePool #{}] Request to retransmit packets {}..{}", id.value(), first, last);
   return send_to_bridges(packet, time, nullptr);
 }
 
-int BridgePool::send_retransmission_request_if_ranges_defined(
+Error BridgePool::send_retransmission_request_if_ranges_defined(
     const std::shared_ptr<BridgePoolSocket>& socket, uint64_t first, uint64_t last,
     TimePoint time) {
-  if (first == 0 || last == 0) return 0;
-  if (const int code = send_retransmission_request(first, last, time); code != 0) {
-    return and_log_error("Cannot send retransmission request", code);
+  if (first == 0 || last == 0) return Error::success();
+  if (Error error = send_retransmission_request(first, last, time)) {
+    return and_log_error("Cannot send retransmission request", std::move(error));
   }
   try {
     retransmission_requests.add(socket.get(), {first, last});
   } catch (const std::exception& exception) {
     log_error_fmt("[BridgePool #{}] Cannot save retransmitted packet: {}", id.value(),
                   exception.what());
-    return VELQUOR_E_EXCEPTION;
+    return Error::from_code(VELQUOR_E_EXCEPTION);
   }
-  return 0;
+  return Error::success();
 }
 
-int BridgePool::send_retransmission_request_if_not_requested_yet(
+Error BridgePool::send_retransmission_request_if_not_requested_yet(
     const std::shared_ptr<BridgePoolSocket>& socket, uint64_t first, uint64_t last,
     TimePoint time) {
   for (const auto& run : retransmission_requests.unrequested(socket.get(), first, last)) {
-    if (const int code =
-            send_retransmission_request_if_ranges_defined(socket, run.first, run.last, time);
-        code != 0) {
-      return code;
+    if (Error error =
+            send_retransmission_request_if_ranges_defined(socket, run.first, run.last, time)) {
+      return error;
     }
   }
-  return 0;
+  return Error::success();
 }
 
-int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
-                                               const pp::PacketFields& fields, TimePoint time) {
-  if (outbound.unconfirmed() == 0) return 0;
+Error BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
+                                                 const pp::PacketFields& fields, TimePoint time) {
+  if (outbound.unconfirmed() == 0) return Error::success();
   const BufferView first_field = fields.get(pp::field_id::first_expected_number);
   if (!is_present(first_field)) {
     return and_log_error(socket, "First expected packet number not found",
@@ -186,7 +182,7 @@ int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolS
                   packet->number.value());
     send_to_bridges(packet, time, nullptr);
   }
-  return 0;
+  return Error::success();
 }
 
 void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket,
@@ -201,18 +197,16 @@ void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSock
         "unreliable bridges is used for reliable connection...",
         id.value());
     for (const auto& packet : queued) {
-      if (const int code = send_to_bridges(packet, time, nullptr); code != 0) {
-        log_error(socket, "Cannot resend queued packets", code);
+      if (const Error error = send_to_bridges(packet, time, nullptr)) {
+        log_error(socket, "Cannot resend queued packets", error);
         return;
       }
     }
   }
   log_debug_fmt("[BridgePool #{}] Send keep-alive response to socket {}", id.value(),
                 static_cast<const void*>(socket.get()));
-  if (const int code = send_control_packet(pp::message_code::keep_alive_response, time);
-      code != 0) {
-    log_error_fmt("[BridgePool #{}] Cannot send keep-alive response: {}", id.value(),
-                  velquor_error_to_string(code));
+  if (const Error error = send_control_packet(pp::message_code::keep_alive_response, time)) {
+    log_error_fmt("[BridgePool #{}] Cannot send keep-alive response: {}", id.value(), error);
   }
 }
 
@@ -220,7 +214,7 @@ void BridgePool::process_keep_alive_response() {
   log_debug_fmt("[BridgePool #{}] Received keep-alive response", id.value());
 }
 
-int BridgePool::ensure_data_sequences_integrity(TimePoint time) {
+Error BridgePool::ensure_data_sequences_integrity(TimePoint time) {
   if (time - last_received_from_bridges_at >= kBridgesDeadSilence) {
     close("No alive bridges");
   } else if (time - last_received_from_bridges_at >= kKeepAliveSilence &&
@@ -230,21 +224,21 @@ int BridgePool::ensure_data_sequences_integrity(TimePoint time) {
   }
   if (!retransmission_requests.empty() && is_tcp_over_unreliable_bridges()) {
     const uint64_t number = *retransmission_requests.lowest();
-    if (const int code = send_retransmission_request(number, number, time); code != 0) {
-      return and_log_error("Cannot re-request lost TCP packets", code);
+    if (Error error = send_retransmission_request(number, number, time)) {
+      return and_log_error("Cannot re-request lost TCP packets", std::move(error));
     }
   }
-  return 0;
+  return Error::success();
 }
 
-int BridgePool::erase_obsolete_outbound_packets(TimePoint time) {
+Error BridgePool::erase_obsolete_outbound_packets(TimePoint time) {
   outbound.erase_obsolete(time, is_original_conn_tcp(), [&](const OutboundPacket& packet) {
     if (log_enabled()) {
       log_warning_fmt("[BridgePool #{}] Delete obsolete UDP data packet {}", id.value(),
                       packet.number.value_or(0));
     }
   });
-  return 0;
+  return Error::success();
 }
 
 void BridgePool::detect_lost_packets(TimePoint time) {

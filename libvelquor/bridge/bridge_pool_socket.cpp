@@ -339,8 +339,8 @@ void BridgePoolSocket::flush_datagrams() {
         datagrams[i] = OutgoingDatagram{in_flight[i]->bytes.data(), in_flight[i]->bytes.size()};
       }
       boost::system::error_code error;
-      const std::size_t sent = send_datagrams(
-          udp->native_handle(), std::span(datagrams.data(), in_flight.size()), error);
+      const std::size_t sent = send_datagrams(udp->native_handle(),
+                                              std::span(datagrams.data(), in_flight.size()), error);
       if (error == boost::asio::error::would_block || error == boost::asio::error::try_again) {
         // No room: the run goes back and waits for it (the sender stays running).
         for (auto it = in_flight.rbegin(); it != in_flight.rend(); ++it) {
@@ -522,44 +522,44 @@ void BridgePoolSocket::start_receiving(std::shared_ptr<BridgeSocketReceiver> rec
   if (protocol == BridgeProtocol::TCP) {
     // As after a read of nothing: the socket has heard from its bridge now.
     last_received_at = receiver->receive_clock();
-    if (const int code = receive_now_or_later(receiver); code != 0) {
+    if (const Error error = receive_now_or_later(receiver)) {
       log_error_fmt("[BridgePool #{}] Cannot receive data from socket {}: {}", pool_id.value(),
-                    static_cast<const void*>(this), velquor_error_to_string(code));
+                    static_cast<const void*>(this), error);
       set_flag(kFailed);
     }
     return;
   }
-  if (const int code = receive_now_or_later(receiver); code != 0) {
+  if (const Error error = receive_now_or_later(receiver)) {
     log_error_fmt("[BridgePool #{}] Cannot receive authentication response from socket {}: {}",
-                  pool_id.value(), static_cast<const void*>(this), velquor_error_to_string(code));
+                  pool_id.value(), static_cast<const void*>(this), error);
     set_flag(kFailed);
   }
 }
 
-int BridgePoolSocket::receive_now(const Receiver& receiver) {
+Error BridgePoolSocket::receive_now(const Receiver& receiver) {
   switch (protocol) {
     case BridgeProtocol::TCP:
       return receive_tcp(receiver);
     case BridgeProtocol::UDP:
       return receive_udp(receiver);
   }
-  return VELQUOR_E_BAD_PROTOCOL;
+  return Error::from_code(VELQUOR_E_BAD_PROTOCOL);
 }
 
-int BridgePoolSocket::receive_now_or_later(const Receiver& receiver) {
+Error BridgePoolSocket::receive_now_or_later(const Receiver& receiver) {
   if (receive_resume_at <= std::chrono::steady_clock::time_point{}) return receive_now(receiver);
   const auto resume_at = receive_resume_at;
   receive_resume_at = {};
   log_debug_fmt("[BridgePool #{}] Schedule receiving data for socket {} later...", pool_id.value(),
                 static_cast<const void*>(this));
-  if (has_flag(kClosed)) return VELQUOR_E_CLOSED;
+  if (has_flag(kClosed)) return Error::from_code(VELQUOR_E_CLOSED);
   if (!receive_delay_timer) {
     if (auto* tcp = as_nullable_tcp()) {
       receive_delay_timer = std::make_unique<boost::asio::steady_timer>(tcp->get_executor());
     } else if (auto* udp = as_nullable_udp()) {
       receive_delay_timer = std::make_unique<boost::asio::steady_timer>(udp->get_executor());
     } else {
-      return VELQUOR_E_CLOSED;
+      return Error::from_code(VELQUOR_E_CLOSED);
     }
   }
   receive_delay_timer->cancel();
@@ -569,7 +569,7 @@ int BridgePoolSocket::receive_now_or_later(const Receiver& receiver) {
       [self = shared_from_this(), receiver](const boost::system::error_code& error) {
         self->on_receive_delay_elapsed(receiver, error);
       });
-  return 0;
+  return Error::success();
 }
 
 void BridgePoolSocket::on_receive_delay_elapsed(const Receiver& receiver,
@@ -581,31 +581,31 @@ void BridgePoolSocket::on_receive_delay_elapsed(const Receiver& receiver,
   }
   log_debug_fmt("[BridgePool #{}] Continue receiving data for socket {}...", pool_id.value(),
                 static_cast<const void*>(this));
-  if (const int code = receive_now(receiver); code != 0) {
+  if (const Error error = receive_now(receiver)) {
     log_error_fmt("[BridgePool #{}] Cannot continue receiving data from socket {}: {}",
-                  pool_id.value(), static_cast<const void*>(this), velquor_error_to_string(code));
+                  pool_id.value(), static_cast<const void*>(this), error);
     set_flag(kFailed);
   }
 }
 
-int BridgePoolSocket::receive_tcp(const Receiver& receiver) {
-  if (has_flag(kClosed)) return VELQUOR_E_CLOSED;
+Error BridgePoolSocket::receive_tcp(const Receiver& receiver) {
+  if (has_flag(kClosed)) return Error::from_code(VELQUOR_E_CLOSED);
   const std::size_t offset = receive_buffer.size();
   if (offset < receive_buffer.capacity()) {
     receive_buffer.resize(receive_buffer.capacity());
   } else {
-    if (offset > kMaxTcpReceiveBuffer) return VELQUOR_E_NO_BUFFER_SPACE;
+    if (offset > kMaxTcpReceiveBuffer) return Error::from_code(VELQUOR_E_NO_BUFFER_SPACE);
     receive_buffer.resize(offset + kTcpReceiveGrowth);
   }
   auto* tcp = as_nullable_tcp();
-  if (tcp == nullptr) return VELQUOR_E_CLOSED;
+  if (tcp == nullptr) return Error::from_code(VELQUOR_E_CLOSED);
   tcp->async_read_some(
       boost::asio::buffer(receive_buffer.data() + offset, receive_buffer.size() - offset),
       [self = shared_from_this(), receiver, offset](const boost::system::error_code& error,
                                                     std::size_t transferred) {
         self->on_tcp_received(receiver, error, offset, transferred);
       });
-  return 0;
+  return Error::success();
 }
 
 void BridgePoolSocket::on_tcp_received(const Receiver& receiver,
@@ -656,9 +656,9 @@ void BridgePoolSocket::on_tcp_received(const Receiver& receiver,
     }
     if (consumed > 0) pp::PacketBuffer::erase_front(buffer, consumed);
     if (!receiver->receives_packets() || has_flag(kClosed)) return;
-    if (const int code = receive_now_or_later(receiver); code != 0) {
+    if (const Error error = receive_now_or_later(receiver)) {
       log_error_fmt("[BridgePool #{}] Cannot receive data from socket {}: {}", pool_id.value(),
-                    static_cast<const void*>(this), velquor_error_to_string(code));
+                    static_cast<const void*>(this), error);
       set_flag(kFailed);
     }
   } catch (const std::exception& exception) {
@@ -667,16 +667,16 @@ void BridgePoolSocket::on_tcp_received(const Receiver& receiver,
   }
 }
 
-int BridgePoolSocket::receive_udp(const Receiver& receiver) {
-  if (has_flag(kClosed)) return VELQUOR_E_CLOSED;
+Error BridgePoolSocket::receive_udp(const Receiver& receiver) {
+  if (has_flag(kClosed)) return Error::from_code(VELQUOR_E_CLOSED);
   auto* udp = as_nullable_udp();
-  if (udp == nullptr) return VELQUOR_E_CLOSED;
+  if (udp == nullptr) return Error::from_code(VELQUOR_E_CLOSED);
   // A wait, not a receive: the datagrams are taken when the socket has some.
   udp->async_wait(boost::asio::socket_base::wait_read,
                   [self = shared_from_this(), receiver](const boost::system::error_code& error) {
                     self->on_udp_readable(receiver, error);
                   });
-  return 0;
+  return Error::success();
 }
 
 void BridgePoolSocket::on_udp_readable(const Receiver& receiver,
@@ -689,8 +689,8 @@ void BridgePoolSocket::on_udp_readable(const Receiver& receiver,
     return;
   }
   if (!take_datagrams(receiver)) return;
-  if (const int code = receive_now_or_later(receiver); code != 0) {
-    log.log_error(shared_from_this(), "Cannot receive packet (initiation)", code);
+  if (const Error error = receive_now_or_later(receiver)) {
+    log.log_error(shared_from_this(), "Cannot receive packet (initiation)", error);
     set_flag(kFailed);
   }
 }
@@ -705,8 +705,8 @@ bool BridgePoolSocket::take_datagrams(const Receiver& receiver) {
       receive_buffer.resize(datagram_slots * kUdpReceiveBuffer);
       std::array<IncomingDatagram, kMaxDatagramSlots> datagrams;
       for (std::size_t i = 0; i < datagram_slots; ++i) {
-        datagrams[i] = IncomingDatagram{receive_buffer.data() + i * kUdpReceiveBuffer,
-                                        kUdpReceiveBuffer, 0};
+        datagrams[i] =
+            IncomingDatagram{receive_buffer.data() + i * kUdpReceiveBuffer, kUdpReceiveBuffer, 0};
       }
       boost::system::error_code error;
       const std::size_t count = receive_datagrams(

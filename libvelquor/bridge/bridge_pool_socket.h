@@ -144,10 +144,10 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   using Receiver = std::shared_ptr<BridgeSocketReceiver>;
 
   // Reading: the next read now or after the suspension; 0 or a library code.
-  int receive_now_or_later(const Receiver& receiver);
-  int receive_now(const Receiver& receiver);
-  int receive_tcp(const Receiver& receiver);
-  int receive_udp(const Receiver& receiver);
+  Error receive_now_or_later(const Receiver& receiver);
+  Error receive_now(const Receiver& receiver);
+  Error receive_tcp(const Receiver& receiver);
+  Error receive_udp(const Receiver& receiver);
   void on_receive_delay_elapsed(const Receiver& receiver, const boost::system::error_code& error);
   void on_tcp_received(const Receiver& receiver, const boost::system::error_code& error,
                        std::size_t offset, std::size_t transferred);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include <fmt/format.h>
@@ -37,8 +38,6 @@ namespace pp = proxy_protocol;
 
 namespace {
 
-// The start found routes but could open a socket for none of them.
-constexpr int kNoBridgeSocketInitiated = 90;
 constexpr std::size_t kCredentialsKeySize = 32;
 constexpr std::string_view kSdrPingSignature = "sdping";
 
@@ -96,6 +95,10 @@ bool encrypt_credentials_in_place(uint8_t* data, std::size_t size, std::string_v
 }  // namespace
 
 int BridgePool::start(const uint8_t* data, std::size_t size) {
+  return start_pool(data, size).code();
+}
+
+Error BridgePool::start_pool(const uint8_t* data, std::size_t size) {
   const uint32_t pid = id.value();
   if (data == nullptr) size = 0;
 
@@ -110,13 +113,17 @@ int BridgePool::start(const uint8_t* data, std::size_t size) {
     return and_log_error("Reference to the API is undefined or expired", VELQUOR_E_NULL_POINTER);
   }
 
-  // 3. The setup request every socket of the pool sends first.
-  connection_setup_request.clear();
-  connection_setup_request.reserve(pp::kReserveConnectionSetupRequest);
-  connection_setup_request.add_uint_field(pp::field_id::message_id,
-                                          pp::message_code::connection_setup_request);
-  connection_setup_request.add_bytes_field(pp::field_id::session_gid, session_gid.data(),
-                                           session_gid.size());
+  // 3. The setup request every socket of the pool sends first. A field that does not fit stops
+  // the request with the writer's failure.
+  pp::PacketBufferWriter& request = connection_setup_request;
+  request.clear();
+  request.reserve(pp::kReserveConnectionSetupRequest);
+  Error written =
+      request.add_uint_field(pp::field_id::message_id, pp::message_code::connection_setup_request);
+  if (!written) {
+    written =
+        request.add_bytes_field(pp::field_id::session_gid, session_gid.data(), session_gid.size());
+  }
   uint8_t connection_flags = 0;
   if (desired_routes.tcp > 0) {
     connection_flags |= pp::kConnectionFlagTcpRoutes;
@@ -124,20 +131,24 @@ int BridgePool::start(const uint8_t* data, std::size_t size) {
   }
   if (desired_routes.udp > 0) connection_flags |= pp::kConnectionFlagUdpRoutes;
   if (is_original_conn_udp()) connection_flags |= pp::kConnectionFlagUdp;
-  if (connection_flags != 0) {
-    connection_setup_request.add_u8_field(pp::field_id::connection_flags, connection_flags);
+  if (!written && connection_flags != 0) {
+    written = request.add_u8_field(pp::field_id::connection_flags, connection_flags);
   }
   const std::string_view alias = fs ? std::string_view(fs->alias) : std::string_view();
-  connection_setup_request.add_string_field(pp::field_id::fs_alias, alias);
+  if (!written) written = request.add_string_field(pp::field_id::fs_alias, alias);
   if (destination.version == 4) {
-    connection_setup_request.add_uint_field(pp::field_id::destination_ipv4, destination.ipv4);
+    if (!written)
+      written = request.add_uint_field(pp::field_id::destination_ipv4, destination.ipv4);
   } else if (destination.version == 6) {
-    connection_setup_request.add_bytes_field(pp::field_id::destination_ipv6, destination.ipv6,
-                                             sizeof(destination.ipv6));
+    if (!written) {
+      written = request.add_bytes_field(pp::field_id::destination_ipv6, destination.ipv6,
+                                        sizeof(destination.ipv6));
+    }
   } else {
     return and_log_error("Bad destination IP version", VELQUOR_E_BAD_IP_VERSION);
   }
-  connection_setup_request.add_uint_field(pp::field_id::destination_port, destination_port);
+  if (!written) written = request.add_uint_field(pp::field_id::destination_port, destination_port);
+  if (written) return and_log_error("Cannot build connection setup request", std::move(written));
 
   // 4. Credentials, encrypted with the final server's alias as key.
   {
@@ -152,14 +163,20 @@ int BridgePool::start(const uint8_t* data, std::size_t size) {
     if (!iv) {
       return and_log_error("Bridge credentials IV is not configured", VELQUOR_E_NOT_ENOUGH_DATA);
     }
-    const uint64_t length =
+    Result<uint64_t> length =
         pp::write_credentials_block(credentials, email, hwid, env->get_user_asn());
+    if (Error* error = std::get_if<Error>(&length)) {
+      return and_log_error("Cannot write credentials", std::move(*error));
+    }
     if (!encrypt_credentials_in_place(credentials.data(), credentials.size(), alias, *iv)) {
       return and_log_error("Cannot encrypt credentials", VELQUOR_E_UNDERLYING_LIBRARY);
     }
-    connection_setup_request.add_bytes_field(pp::field_id::credentials, credentials.data(),
-                                             credentials.size());
-    connection_setup_request.add_u64_field(pp::field_id::credentials_length, length);
+    written =
+        request.add_bytes_field(pp::field_id::credentials, credentials.data(), credentials.size());
+    if (!written) {
+      written = request.add_u64_field(pp::field_id::credentials_length, std::get<uint64_t>(length));
+    }
+    if (written) return and_log_error("Cannot add credentials", std::move(written));
   }
 
   // 5.
@@ -191,7 +208,7 @@ int BridgePool::start(const uint8_t* data, std::size_t size) {
           target, fs ? fs->id : FinalServerID(), Port(destination_port), route_flags, wanted,
           routes)) {
     log_error("Cannot get initial routes", error);
-    return VELQUOR_E_INITIAL_ROUTES_NOT_FOUND;
+    return Error::from_code(VELQUOR_E_INITIAL_ROUTES_NOT_FOUND);
   }
   if (logging) {
     const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
@@ -229,7 +246,7 @@ int BridgePool::start(const uint8_t* data, std::size_t size) {
   for (const auto& entry : routes) {
     total += std::min(entry.second.count, entry.second.routes.size());
   }
-  if (!sockets.size_once(total)) return VELQUOR_E_ASSERTION_FAILED;
+  if (!sockets.size_once(total)) return Error::from_code(VELQUOR_E_ASSERTION_FAILED);
 
   // 12. Per interface, the first tcp routes go over TCP bridges, the rest over UDP ones.
   bool initiated = false;
@@ -255,13 +272,13 @@ int BridgePool::start(const uint8_t* data, std::size_t size) {
   // 13. The first payload waits in the sockets' queues until they have sent the setup request.
   if (size != 0) {
     log_debug_fmt("[BridgePool #{}] Initial upstream payload: {} bytes", pid, size);
-    if (const int code = send_payload(data, size); code != 0) {
-      return and_log_error("Cannot send initial payload", code);
+    if (Error error = queue_payload(data, size)) {
+      return and_log_error("Cannot send initial payload", std::move(error));
     }
   }
 
   // 14.
-  if (!initiated) return kNoBridgeSocketInitiated;
+  if (!initiated) return Error::from_code(kNoBridgeSocket);
 
   // 15. The timer loop keeps the pool alive until it ends.
   std::shared_ptr<BridgePool> self = shared_from_this();
@@ -281,7 +298,7 @@ int BridgePool::start(const uint8_t* data, std::size_t size) {
       });
 
   // 16.
-  return 0;
+  return Error::success();
 }
 
 }  // namespace libvelquor

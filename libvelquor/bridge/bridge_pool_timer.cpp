@@ -67,14 +67,13 @@ void BridgePool::process_timer_tick(TimePoint now) {
     }
   }
 
-  if (const int code = erase_obsolete_outbound_packets(now); code != 0) {
-    log_error_fmt("[BridgePool #{}] Cannot erase obsolete packets: {}", id.value(),
-                  velquor_error_to_string(code));
+  if (const Error error = erase_obsolete_outbound_packets(now)) {
+    log_error_fmt("[BridgePool #{}] Cannot erase obsolete packets: {}", id.value(), error);
   }
   if (log_enabled()) print_outbound_packets_memory_usage();
 
-  if (const int code = ensure_data_sequences_integrity(now); code != 0) {
-    log_error("Cannot ensure data sequences integrity", code);
+  if (const Error error = ensure_data_sequences_integrity(now)) {
+    log_error("Cannot ensure data sequences integrity", error);
   }
 
   if (is_original_conn_udp()) close_if_no_udp_payload(now);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
@@ -30,6 +31,10 @@ bool run_ahead_exhausted(const OutboundQueue& queue, uint64_t last_number) {
 }  // namespace
 
 int BridgePool::send_payload(const uint8_t* data, std::size_t size) {
+  return queue_payload(data, size).code();
+}
+
+Error BridgePool::queue_payload(const uint8_t* data, std::size_t size) {
   const TimePoint time = now();
   if (is_original_conn_udp()) last_udp_upstream_payload_at = time;
   const std::size_t limit = is_tcp_over_unreliable_bridges()
@@ -39,29 +44,29 @@ int BridgePool::send_payload(const uint8_t* data, std::size_t size) {
   while (offset < size) {
     const std::size_t chunk = std::min(size - offset, limit);
     if (last_upstream_number == std::numeric_limits<uint64_t>::max()) {
-      return VELQUOR_E_LIFETIME_EXCEEDED;
+      return Error::from_code(VELQUOR_E_LIFETIME_EXCEEDED);
     }
     const uint64_t number = ++last_upstream_number;
     const std::size_t reserve = chunk + pp::kReserveDataOverhead;
     std::size_t written = 0;
-    auto packet = make_shared_outbound_packet(pp::message_code::data, reserve, time, &written);
+    Result<std::shared_ptr<OutboundPacket>> made =
+        make_shared_outbound_packet(pp::message_code::data, reserve, time, &written);
+    if (Error* error = std::get_if<Error>(&made)) {
+      return and_log_error("Cannot make data packet", std::move(*error));
+    }
+    const std::shared_ptr<OutboundPacket> packet =
+        std::move(std::get<std::shared_ptr<OutboundPacket>>(made));
     {
       auto writer = pp::PacketBufferWriter::borrow(packet->bytes.data(), reserve);
       writer.resize(written);
-      try {
-        writer.add_u64_field(pp::field_id::packet_number, number);
-      } catch (const std::exception&) {
-        throw std::runtime_error("Cannot add packet number");
+      if (Error error = writer.add_u64_field(pp::field_id::packet_number, number)) {
+        return and_log_error("Cannot add packet number", std::move(error));
       }
-      try {
-        writer.add_bytes_field(pp::field_id::payload, data + offset, chunk);
-      } catch (const std::exception&) {
-        throw std::runtime_error("Cannot add payload");
+      if (Error error = writer.add_bytes_field(pp::field_id::payload, data + offset, chunk)) {
+        return and_log_error("Cannot add payload", std::move(error));
       }
-      try {
-        writer.add_u8_field(pp::field_id::need_confirmation, 1);
-      } catch (const std::exception&) {
-        throw std::runtime_error("Cannot add confirmation flag");
+      if (Error error = writer.add_u8_field(pp::field_id::need_confirmation, 1)) {
+        return and_log_error("Cannot add confirmation flag", std::move(error));
       }
       written = writer.size();
     }
@@ -74,8 +79,8 @@ int BridgePool::send_payload(const uint8_t* data, std::size_t size) {
     log_debug_fmt(
         "[BridgePool #{}] Send new packet {} from original connection to BS ({} bytes of payload)",
         id.value(), number, chunk);
-    if (const int code = send_to_bridges(packet, time, nullptr); code != 0) {
-      return and_log_error("Cannot enqueue data packet", code);
+    if (Error error = send_to_bridges(packet, time, nullptr)) {
+      return and_log_error("Cannot enqueue data packet", std::move(error));
     }
     outbound.count_unconfirmed();
     offset += chunk;
@@ -87,7 +92,7 @@ int BridgePool::send_payload(const uint8_t* data, std::size_t size) {
     log_debug_fmt("[BridgePool #{}] Pause getting data from app", id.value());
     report_upstream_buffer_state(false);
   }
-  return 0;
+  return Error::success();
 }
 
 void BridgePool::report_upstream_buffer_state(bool ready) {
@@ -107,8 +112,8 @@ void BridgePool::resume_upstream_if_possible() {
   report_upstream_buffer_state(true);
 }
 
-int BridgePool::send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, TimePoint time,
-                                const std::shared_ptr<BridgePoolSocket>&) {
+Error BridgePool::send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, TimePoint time,
+                                  const std::shared_ptr<BridgePoolSocket>&) {
   outbound.add(packet);
   std::shared_ptr<BridgePool> self = shared_from_this();
   bool raised = false;
@@ -126,14 +131,16 @@ int BridgePool::send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, T
       raised = true;
     }
   }
-  if (raised && !accepted) return and_log_error("No one socket sent the packet", 90);
+  if (raised && !accepted) return and_log_error("No one socket sent the packet", kNoBridgeSocket);
   last_sent_to_bridges_at = time;
-  return 0;
+  return Error::success();
 }
 
-int BridgePool::send_control_packet(uint32_t message_code, TimePoint time) {
-  auto packet = make_shared_outbound_packet(message_code, pp::kReserveWithoutOwnFields, time);
-  return send_to_bridges(packet, time, nullptr);
+Error BridgePool::send_control_packet(uint32_t message_code, TimePoint time) {
+  Result<std::shared_ptr<OutboundPacket>> made =
+      make_shared_outbound_packet(message_code, pp::kReserveWithoutOwnFields, time);
+  if (Error* error = std::get_if<Error>(&made)) return std::move(*error);
+  return send_to_bridges(std::get<std::shared_ptr<OutboundPacket>>(made), time, nullptr);
 }
 
 void BridgePool::suspend_downstream(int32_t milliseconds) {
@@ -147,18 +154,16 @@ void BridgePool::suspend_downstream(int32_t milliseconds) {
 void BridgePool::send_tcp_fin() {
   flags |= kAppSentFin;
   log_debug_fmt("[BridgePool #{}] Send TCP FIN to DS", id.value());
-  if (const int code = send_control_packet(pp::message_code::tcp_fin, now()); code != 0) {
-    log_error_fmt("[BridgePool #{}] Cannot send TCP FIN packet: {}", id.value(),
-                  velquor_error_to_string(code));
+  if (const Error error = send_control_packet(pp::message_code::tcp_fin, now())) {
+    log_error_fmt("[BridgePool #{}] Cannot send TCP FIN packet: {}", id.value(), error);
   }
   if ((flags & kDsSentFin) != 0) close("DS and app sent TCP FIN");
 }
 
 void BridgePool::send_tcp_rst() {
   log_debug_fmt("[BridgePool #{}] Send TCP RST to DS", id.value());
-  if (const int code = send_control_packet(pp::message_code::tcp_rst, now()); code != 0) {
-    log_error_fmt("[BridgePool #{}] Cannot send TCP RST packet: {}", id.value(),
-                  velquor_error_to_string(code));
+  if (const Error error = send_control_packet(pp::message_code::tcp_rst, now())) {
+    log_error_fmt("[BridgePool #{}] Cannot send TCP RST packet: {}", id.value(), error);
   }
   close("Sent TCP RST to DS");
 }

@@ -13,22 +13,22 @@ const char* safe(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-int BridgePoolLog::and_log_error(const char* text, int code) const {
+Error BridgePoolLog::and_log_error(const char* text, Error error) const {
   log_error_fmt("[BridgePool #{}] {}", pool_id_, safe(text));
-  return code;
+  return error;
 }
 
-int BridgePoolLog::and_log_exception(const char* text, const std::exception& exception) const {
+Error BridgePoolLog::and_log_error(const char* text, int code) const {
+  return and_log_error(text, Error::from_code(code));
+}
+
+Error BridgePoolLog::and_log_exception(const char* text, const std::exception& exception) const {
   log_exception(text, exception);
-  return VELQUOR_E_EXCEPTION;
+  return Error::from_code(VELQUOR_E_EXCEPTION);
 }
 
 void BridgePoolLog::log_error(const char* text, const Error& error) const {
   log_error_fmt("[BridgePool #{}] {}: {}", pool_id_, safe(text), error);
-}
-
-void BridgePoolLog::log_error(const char* text, int code) const {
-  log_error_fmt("[BridgePool #{}] {}: {}", pool_id_, safe(text), velquor_error_to_string(code));
 }
 
 void BridgePoolLog::log_error(const char* text, const boost::system::error_code& code) const {
@@ -45,9 +45,9 @@ void BridgePoolLog::log_exception(const char* text, const std::exception& except
   log_error_fmt("[BridgePool #{}] {}: {}", pool_id_, safe(text), safe(exception.what()));
 }
 
-int BridgePoolLog::socket_and_log_error(const void* socket, const char* text, int code) const {
+Error BridgePoolLog::socket_and_log_error(const void* socket, const char* text, int code) const {
   socket_log_error(socket, text);
-  return code;
+  return Error::from_code(code);
 }
 
 void BridgePoolLog::socket_log_error(const void* socket, const char* text) const {
@@ -64,11 +64,6 @@ void BridgePoolLog::socket_log_error(const void* socket, const char* text,
                                      const std::exception& exception) const {
   log_error_fmt("[BridgePool #{}] [Socket {}] {}: {}", pool_id_, fmt::ptr(socket), safe(text),
                 safe(exception.what()));
-}
-
-void BridgePoolLog::socket_log_error(const void* socket, const char* text, int code) const {
-  log_error_fmt("[BridgePool #{}] [Socket {}] {}: {}", pool_id_, fmt::ptr(socket), safe(text),
-                velquor_error_to_string(code));
 }
 
 void BridgePoolLog::socket_log_error(const void* socket, const char* text,

@@ -22,20 +22,21 @@ class VELQUOR_API BridgePoolLog {
 
   uint32_t log_pool_id() const noexcept { return pool_id_; }
 
-  // "[BridgePool #id] text"; returns `code` (not printed) so a caller can return it directly.
-  int and_log_error(const char* text, int code) const;
-  // "[BridgePool #id] text: what"; returns 1 (a low-level exception).
-  int and_log_exception(const char* text, const std::exception& exception) const;
+  // "[BridgePool #id] text"; returns `error` (not printed), or the failure of `code`, so that a
+  // caller can return it directly.
+  Error and_log_error(const char* text, Error error) const;
+  Error and_log_error(const char* text, int code) const;
+  // "[BridgePool #id] text: what"; returns the low-level failure (VELQUOR_E_EXCEPTION).
+  Error and_log_exception(const char* text, const std::exception& exception) const;
 
   void log_error(const char* text, const Error& error) const;
-  void log_error(const char* text, int code) const;
   void log_error(const char* text, const boost::system::error_code& code) const;
   void log_error(const char* text, const std::error_code& code) const;
   void log_exception(const char* text, const std::exception& exception) const;
 
   // Socket lines: "[BridgePool #id] [Socket 0x...] text[: detail]".
   template <typename Socket>
-  int and_log_error(const std::shared_ptr<Socket>& socket, const char* text, int code) const {
+  Error and_log_error(const std::shared_ptr<Socket>& socket, const char* text, int code) const {
     return socket_and_log_error(socket.get(), text, code);
   }
   template <typename Socket>
@@ -53,22 +54,17 @@ class VELQUOR_API BridgePoolLog {
     socket_log_error(socket.get(), text, exception);
   }
   template <typename Socket>
-  void log_error(const std::shared_ptr<Socket>& socket, const char* text, int code) const {
-    socket_log_error(socket.get(), text, code);
-  }
-  template <typename Socket>
   void log_error(const std::shared_ptr<Socket>& socket, const char* text,
                  const boost::system::error_code& code) const {
     socket_log_error(socket.get(), text, code);
   }
 
  private:
-  int socket_and_log_error(const void* socket, const char* text, int code) const;
+  Error socket_and_log_error(const void* socket, const char* text, int code) const;
   void socket_log_error(const void* socket, const char* text) const;
   void socket_log_error(const void* socket, const char* text, const Error& error) const;
   void socket_log_error(const void* socket, const char* text,
                         const std::exception& exception) const;
-  void socket_log_error(const void* socket, const char* text, int code) const;
   void socket_log_error(const void* socket, const char* text,
                         const boost::system::error_code& code) const;
 

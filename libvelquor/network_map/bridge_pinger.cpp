@@ -180,17 +180,15 @@ Error BridgePingerConnection::send_request(const BorrowedStopFlag& stop_flag) {
   if (std::holds_alternative<udp::socket>(socket_)) {
     const uint32_t number = next_bridge_ping_packet_number();
     Buffer buffer = Buffer::borrow(buffer_.data(), 0, buffer_.size());
-    try {
-      proxy_protocol::PacketWriter(buffer).add_uint_field(kFieldMessageType, kMessagePing);
-    } catch (const std::exception&) {
+    if (const Error error =
+            proxy_protocol::PacketWriter(buffer).add_uint_field(kFieldMessageType, kMessagePing)) {
       cancel_timer();
-      return Error::fixed("Cannot add message ID");
+      return Error::fixed(error.code(), "Cannot add message ID");
     }
-    try {
-      proxy_protocol::PacketWriter(buffer).add_uint_field(kFieldPacketNumber, number);
-    } catch (const std::exception&) {
+    if (const Error error =
+            proxy_protocol::PacketWriter(buffer).add_uint_field(kFieldPacketNumber, number)) {
       cancel_timer();
-      return Error::fixed("Cannot add packet number");
+      return Error::fixed(error.code(), "Cannot add packet number");
     }
     expected_number_ = number;
     size = buffer.size();

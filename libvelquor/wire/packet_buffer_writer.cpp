@@ -19,11 +19,12 @@ constexpr uint8_t minimal_byte_count(uint64_t value) noexcept {
   return static_cast<uint8_t>((std::bit_width(value) + 7) / 8);
 }
 
-std::size_t checked_add(std::size_t a, std::size_t b) {
-  if (b > std::numeric_limits<std::size_t>::max() - a) {
-    throw std::overflow_error("addition result too large");
-  }
-  return a + b;
+bool add_overflows(std::size_t a, std::size_t b) noexcept {
+  return b > std::numeric_limits<std::size_t>::max() - a;
+}
+
+Error overflow() noexcept {
+  return Error::fixed(VELQUOR_E_NUMERIC_OVERFLOW, "addition result too large");
 }
 
 uint8_t* put_little_endian(uint8_t* out, uint64_t value, uint8_t count) noexcept {
@@ -31,19 +32,23 @@ uint8_t* put_little_endian(uint8_t* out, uint64_t value, uint8_t count) noexcept
   return out;
 }
 
-// Appends one field (header and, when given, its value) to `sink`, or throws and leaves it as it
-// was. `Sink` offers size(), data() and make_room(total_size) returning the (possibly moved) data.
+// Appends one field (header and, when given, its value) to `sink`, or returns the failure and
+// leaves it as it was. `Sink` offers size(), data() and make_room(total_size) (an Error).
 template <typename Sink>
-void write_field(Sink& sink, uint32_t field_id, uint64_t value_length, const void* value,
-                 std::size_t value_bytes) {
-  if (field_id > kMaxFieldId) throw std::invalid_argument("Bad FieldID");
-  if (value_length > kMaxValueLength) throw std::length_error("Payload is too big");
+Error write_field(Sink& sink, uint32_t field_id, uint64_t value_length, const void* value,
+                  std::size_t value_bytes) noexcept {
+  if (field_id > kMaxFieldId) return Error::fixed(VELQUOR_E_INVALID_ARGUMENT, "Bad FieldID");
+  if (value_length > kMaxValueLength) {
+    return Error::fixed(VELQUOR_E_MESSAGE_TOO_LONG, "Payload is too big");
+  }
 
   const std::size_t old_size = sink.size();
   uint32_t area_length = 0;
   if (old_size != 0) {
     // Writers only ever hold a whole header followed by fields.
-    if (old_size < kFieldPacketHeaderSize) throw std::logic_error("Packet header is incomplete");
+    if (old_size < kFieldPacketHeaderSize) {
+      return Error::fixed(VELQUOR_E_INCOMPLETE_PACKET, "Packet header is incomplete");
+    }
     const uint8_t* header = sink.data();
     area_length = static_cast<uint32_t>(header[1]) | static_cast<uint32_t>(header[2]) << 8 |
                   static_cast<uint32_t>(header[3]) << 16;
@@ -53,13 +58,18 @@ void write_field(Sink& sink, uint32_t field_id, uint64_t value_length, const voi
   const uint8_t length_bytes = minimal_byte_count(value_length);
   const uint64_t field_size = 1u + id_bytes + length_bytes + value_length;
   if (area_length + field_size > kMaxFieldAreaLength) {
-    throw std::length_error("VELQUOR_MESSAGE_TOO_LONG");
+    return Error::from_code(VELQUOR_E_MESSAGE_TOO_LONG);
   }
 
   const std::size_t prefix = old_size == 0 ? kFieldPacketHeaderSize : 0;
-  const std::size_t new_size =
-      checked_add(checked_add(old_size, prefix + 1u + id_bytes + length_bytes), value_bytes);
-  uint8_t* const data = sink.make_room(new_size);
+  const std::size_t header_bytes = prefix + 1u + id_bytes + length_bytes;
+  if (add_overflows(old_size, header_bytes) ||
+      add_overflows(old_size + header_bytes, value_bytes)) {
+    return overflow();
+  }
+  const std::size_t new_size = old_size + header_bytes + value_bytes;
+  if (Error error = sink.make_room(new_size)) return error;
+  uint8_t* const data = sink.data();
 
   uint8_t* out = data + old_size;
   if (prefix != 0) {
@@ -78,69 +88,70 @@ void write_field(Sink& sink, uint32_t field_id, uint64_t value_length, const voi
   data[2] = static_cast<uint8_t>(area_length >> 8);
   data[3] = static_cast<uint8_t>(area_length >> 16);
   sink.set_size(new_size);
+  return Error::success();
 }
 
 // Unsigned value in uint form: its shortest little-endian bytes, nothing for 0.
 template <typename Sink>
-void write_uint_field(Sink& sink, uint32_t field_id, uint64_t value) {
+Error write_uint_field(Sink& sink, uint32_t field_id, uint64_t value) noexcept {
   uint8_t bytes[8];
   const uint8_t count = minimal_byte_count(value);
   put_little_endian(bytes, value, count);
-  write_field(sink, field_id, count, bytes, count);
+  return write_field(sink, field_id, count, bytes, count);
 }
 
 // Room is made to exactly the size asked: writers reserve a packet's whole size up front.
 struct BufferSink {
   Buffer& buffer;
   std::size_t size() const noexcept { return buffer.size(); }
-  const uint8_t* data() const noexcept { return buffer.data(); }
-  uint8_t* make_room(std::size_t total) {
-    buffer.reserve_exact(total);
-    return buffer.data();
-  }
+  uint8_t* data() noexcept { return buffer.data(); }
+  Error make_room(std::size_t total) noexcept { return buffer.try_reserve_exact(total); }
   // Within the room just made: never reallocates.
   void set_size(std::size_t total) { buffer.resize(total); }
 };
 
 }  // namespace
 
-void PacketWriter::add_field_header(uint32_t field_id, uint64_t value_length) {
+Error PacketWriter::add_field_header(uint32_t field_id, uint64_t value_length) noexcept {
   BufferSink sink{*bytes_};
-  write_field(sink, field_id, value_length, nullptr, 0);
+  return write_field(sink, field_id, value_length, nullptr, 0);
 }
 
-void PacketWriter::append(const void* bytes, std::size_t count) {
-  if (count == 0) return;
+Error PacketWriter::append(const void* bytes, std::size_t count) noexcept {
+  if (count == 0) return Error::success();
   const std::size_t old_size = bytes_->size();
-  const std::size_t new_size = checked_add(old_size, count);
-  bytes_->reserve_exact(new_size);
+  if (add_overflows(old_size, count)) return overflow();
+  const std::size_t new_size = old_size + count;
+  if (Error error = bytes_->try_reserve_exact(new_size)) return error;
   std::memcpy(bytes_->data() + old_size, bytes, count);
   bytes_->resize(new_size);
+  return Error::success();
 }
 
-void PacketWriter::add_uint_field(uint32_t field_id, uint32_t value) {
+Error PacketWriter::add_uint_field(uint32_t field_id, uint32_t value) noexcept {
   BufferSink sink{*bytes_};
-  write_uint_field(sink, field_id, value);
+  return write_uint_field(sink, field_id, value);
 }
 
-void PacketWriter::add_u64_field(uint32_t field_id, uint64_t value) {
+Error PacketWriter::add_u64_field(uint32_t field_id, uint64_t value) noexcept {
   BufferSink sink{*bytes_};
-  write_uint_field(sink, field_id, value);
+  return write_uint_field(sink, field_id, value);
 }
 
-void PacketWriter::add_u8_field(uint32_t field_id, uint8_t value) {
+Error PacketWriter::add_u8_field(uint32_t field_id, uint8_t value) noexcept {
   BufferSink sink{*bytes_};
-  write_uint_field(sink, field_id, value);
+  return write_uint_field(sink, field_id, value);
 }
 
-void PacketWriter::add_bytes_field(uint32_t field_id, const void* bytes, std::size_t length) {
+Error PacketWriter::add_bytes_field(uint32_t field_id, const void* bytes,
+                                    std::size_t length) noexcept {
   BufferSink sink{*bytes_};
   // A value too long for the field is refused before anything is copied.
-  write_field(sink, field_id, length, bytes, length <= kMaxValueLength ? length : 0);
+  return write_field(sink, field_id, length, bytes, length <= kMaxValueLength ? length : 0);
 }
 
-void PacketWriter::add_string_field(uint32_t field_id, std::string_view text) {
-  add_bytes_field(field_id, text.data(), text.size());
+Error PacketWriter::add_string_field(uint32_t field_id, std::string_view text) noexcept {
+  return add_bytes_field(field_id, text.data(), text.size());
 }
 
 PacketBufferWriter::PacketBufferWriter(std::size_t capacity) { reserve(capacity); }

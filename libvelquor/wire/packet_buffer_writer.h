@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "libvelquor/base/buffer.h"
+#include "libvelquor/base/error.h"
 
 namespace libvelquor::proxy_protocol {
 
@@ -13,35 +14,38 @@ namespace libvelquor::proxy_protocol {
 // appends one field, writing the packet header 01 00 00 00 first when the buffer is empty, and
 // adds the field's size to the header's 24-bit length. The buffer grows to exactly the size
 // needed (callers reserve a packet's expected size first, so a packet costs one allocation).
-// Failures throw and leave the buffer unchanged; they are listed at PacketBufferWriter.
+// Every add_* returns its failure and then leaves the buffer unchanged; the failures are listed
+// at PacketBufferWriter.
 class PacketWriter {
  public:
   explicit PacketWriter(Buffer& bytes) noexcept : bytes_(&bytes) {}
 
   // Appends the header of a field whose `value_length` bytes the caller appends next with append().
-  void add_field_header(uint32_t field_id, uint64_t value_length);
+  Error add_field_header(uint32_t field_id, uint64_t value_length) noexcept;
   // Raw bytes (a value announced by add_field_header).
-  void append(const void* bytes, std::size_t count);
+  Error append(const void* bytes, std::size_t count) noexcept;
 
-  void add_uint_field(uint32_t field_id, uint32_t value);
-  void add_u64_field(uint32_t field_id, uint64_t value);
-  void add_u8_field(uint32_t field_id, uint8_t value);
-  void add_bytes_field(uint32_t field_id, const void* bytes, std::size_t length);
-  void add_string_field(uint32_t field_id, std::string_view text);
+  Error add_uint_field(uint32_t field_id, uint32_t value) noexcept;
+  Error add_u64_field(uint32_t field_id, uint64_t value) noexcept;
+  Error add_u8_field(uint32_t field_id, uint8_t value) noexcept;
+  Error add_bytes_field(uint32_t field_id, const void* bytes, std::size_t length) noexcept;
+  Error add_string_field(uint32_t field_id, std::string_view text) noexcept;
 
  private:
   Buffer* bytes_;
 };
 
 // Builds one field packet in a buffer of its own (or in memory sized in advance by its owner,
-// which cannot grow), with PacketWriter's encoding. Failures of both throw and leave the packet
+// which cannot grow), with PacketWriter's encoding. The fields' failures of both leave the packet
 // unchanged:
-//   field ID above 0xFFFFFF            std::invalid_argument "Bad FieldID"
-//   value length above 0xFFFFFF        std::length_error "Payload is too big"
-//   packet length above 0xFFFFFF       std::length_error "VELQUOR_MESSAGE_TOO_LONG"
-//   borrowed memory out of room        std::logic_error "The buffer does not own data"
-//   size overflow                      std::overflow_error "addition result too large"
-//   allocation failure                 std::bad_alloc
+//   field ID above 0xFFFFFF            VELQUOR_E_INVALID_ARGUMENT "Bad FieldID"
+//   value length above 0xFFFFFF        VELQUOR_E_MESSAGE_TOO_LONG "Payload is too big"
+//   packet length above 0xFFFFFF       VELQUOR_E_MESSAGE_TOO_LONG (the code's text)
+//   borrowed memory out of room        VELQUOR_E_BUFFER_TOO_SMALL "The buffer does not own data"
+//   a buffer holding a partial header  VELQUOR_E_INCOMPLETE_PACKET "Packet header is incomplete"
+//   size overflow                      VELQUOR_E_NUMERIC_OVERFLOW "addition result too large"
+//   allocation failure                 VELQUOR_E_NO_MEMORY
+// reserve and resize are the Buffer's (they raise as it does).
 class PacketBufferWriter {
  public:
   // An owning, empty writer.
@@ -66,26 +70,28 @@ class PacketBufferWriter {
   void clear() noexcept { bytes_.clear(); }
 
   // Appends the header of a field whose `value_length` bytes the caller appends next with append().
-  void add_field_header(uint32_t field_id, uint64_t value_length) {
-    PacketWriter(bytes_).add_field_header(field_id, value_length);
+  Error add_field_header(uint32_t field_id, uint64_t value_length) noexcept {
+    return PacketWriter(bytes_).add_field_header(field_id, value_length);
   }
   // Raw bytes (a value announced by add_field_header).
-  void append(const void* bytes, std::size_t count) { PacketWriter(bytes_).append(bytes, count); }
+  Error append(const void* bytes, std::size_t count) noexcept {
+    return PacketWriter(bytes_).append(bytes, count);
+  }
 
-  void add_uint_field(uint32_t field_id, uint32_t value) {
-    PacketWriter(bytes_).add_uint_field(field_id, value);
+  Error add_uint_field(uint32_t field_id, uint32_t value) noexcept {
+    return PacketWriter(bytes_).add_uint_field(field_id, value);
   }
-  void add_u64_field(uint32_t field_id, uint64_t value) {
-    PacketWriter(bytes_).add_u64_field(field_id, value);
+  Error add_u64_field(uint32_t field_id, uint64_t value) noexcept {
+    return PacketWriter(bytes_).add_u64_field(field_id, value);
   }
-  void add_u8_field(uint32_t field_id, uint8_t value) {
-    PacketWriter(bytes_).add_u8_field(field_id, value);
+  Error add_u8_field(uint32_t field_id, uint8_t value) noexcept {
+    return PacketWriter(bytes_).add_u8_field(field_id, value);
   }
-  void add_bytes_field(uint32_t field_id, const void* bytes, std::size_t length) {
-    PacketWriter(bytes_).add_bytes_field(field_id, bytes, length);
+  Error add_bytes_field(uint32_t field_id, const void* bytes, std::size_t length) noexcept {
+    return PacketWriter(bytes_).add_bytes_field(field_id, bytes, length);
   }
-  void add_string_field(uint32_t field_id, std::string_view text) {
-    PacketWriter(bytes_).add_string_field(field_id, text);
+  Error add_string_field(uint32_t field_id, std::string_view text) noexcept {
+    return PacketWriter(bytes_).add_string_field(field_id, text);
   }
 
  private:

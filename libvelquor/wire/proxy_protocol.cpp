@@ -88,19 +88,24 @@ std::array<uint8_t, 8> encode_relay_path(uint32_t first_bridge, uint32_t second_
   return path;
 }
 
-uint64_t write_credentials_block(PacketBufferWriter& writer, std::string_view email,
-                                 std::string_view hardware_id, std::string_view asn) {
-  writer.add_string_field(field_id::email, email);
-  writer.add_bytes_field(field_id::credentials_separator, &kCredentialsSeparator, 1);
-  writer.add_string_field(field_id::hardware_id, hardware_id);
-  if (!asn.empty()) writer.add_string_field(field_id::asn, asn);
+Result<uint64_t> write_credentials_block(PacketBufferWriter& writer, std::string_view email,
+                                         std::string_view hardware_id, std::string_view asn) {
+  if (Error error = writer.add_string_field(field_id::email, email)) return error;
+  if (Error error =
+          writer.add_bytes_field(field_id::credentials_separator, &kCredentialsSeparator, 1)) {
+    return error;
+  }
+  if (Error error = writer.add_string_field(field_id::hardware_id, hardware_id)) return error;
+  if (!asn.empty()) {
+    if (Error error = writer.add_string_field(field_id::asn, asn)) return error;
+  }
   const std::size_t length = writer.size();
   const std::size_t padded = (length + 15) / 16 * 16;
   if (padded != length) {
     writer.resize(padded);
     std::fill(writer.data() + length, writer.data() + padded, uint8_t{0});
   }
-  return length;
+  return uint64_t{length};
 }
 
 uint16_t read_u16(BufferView value) noexcept { return read_little_endian<uint16_t>(value); }

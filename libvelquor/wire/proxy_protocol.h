@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "libvelquor/base/buffer.h"
+#include "libvelquor/base/error.h"
 
 // Wire format between the library and the bridges. Two packet formats, told apart by byte 0:
 //   field packet (0x01): 0x01, 24-bit little-endian length L, then L bytes of fields;
@@ -125,10 +126,10 @@ std::array<uint8_t, 8> encode_relay_path(uint32_t first_bridge, uint32_t second_
 
 // Writes the plaintext of field `credentials` into an empty `writer`: a field packet of `email`,
 // `credentials_separator`, `hardware_id` and, when not empty, `asn`, then zero bytes up to the
-// next multiple of 16. Returns the length before padding (field `credentials_length`). Throws as
-// the writer does.
-uint64_t write_credentials_block(PacketBufferWriter& writer, std::string_view email,
-                                 std::string_view hardware_id, std::string_view asn);
+// next multiple of 16. Returns the length before padding (field `credentials_length`), or the
+// writer's failure.
+Result<uint64_t> write_credentials_block(PacketBufferWriter& writer, std::string_view email,
+                                         std::string_view hardware_id, std::string_view asn);
 
 // A uint value read little-endian from at most its first 2, 4 or 8 bytes; empty or absent is 0.
 uint16_t read_u16(BufferView value) noexcept;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "libvelquor/base/buffer.h"
+#include "libvelquor/base/error_codes.h"
 
 namespace libvelquor {
 namespace {
@@ -33,6 +34,25 @@ TEST(Buffer, BorrowedBufferRefusesToGrow) {
     EXPECT_STREQ(error.what(), "The buffer does not own data");
   }
   EXPECT_EQ(buffer.size(), 4u);
+}
+
+TEST(Buffer, TryReserveReportsWhatReserveRaises) {
+  uint8_t storage[4] = {};
+  Buffer borrowed = Buffer::borrow(storage, 0, sizeof(storage));
+  EXPECT_TRUE(borrowed.try_reserve_exact(4).is_success());
+  const Error refused = borrowed.try_reserve_exact(5);
+  EXPECT_EQ(refused.code(), VELQUOR_E_BUFFER_TOO_SMALL);
+  EXPECT_EQ(refused.view(), "The buffer does not own data");
+  EXPECT_EQ(borrowed.capacity(), 4u);
+
+  // Outside storage is left, bytes and all, and owned memory grows to exactly the size asked.
+  Buffer outside;
+  outside.use_storage(storage, sizeof(storage));
+  outside.append("ab", 2);
+  EXPECT_TRUE(outside.try_reserve_exact(9).is_success());
+  EXPECT_TRUE(outside.owns_data());
+  EXPECT_EQ(outside.capacity(), 9u);
+  EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(outside.data()), outside.size()), "ab");
 }
 
 TEST(Buffer, MoveTransfersStorage) {

@@ -62,13 +62,19 @@ TEST_F(BridgePoolTest, ConstructionRejectsBadArguments) {
 
 TEST_F(BridgePoolTest, FactoryBuildsCommonHeader) {
   make_pool(2, {});
-  auto packet =
+  auto made =
       pool_->make_shared_outbound_packet(pp::message_code::keep_alive_request, 40, env_->clock);
+  ASSERT_FALSE(has_error(made));
+  const auto& packet = std::get<std::shared_ptr<OutboundPacket>>(made);
   ASSERT_EQ(packet->bytes.size(), 31u);
   EXPECT_EQ(packet->bytes[0], 0x01);
   EXPECT_EQ(packet->bytes[1], 0x1B);
   EXPECT_FALSE(packet->number.has_value());
-  EXPECT_THROW(pool_->make_shared_outbound_packet(7, 20, env_->clock), std::runtime_error);
+  // 20 bytes hold the message and marker fields but not the session: that field's failure.
+  const auto refused = pool_->make_shared_outbound_packet(7, 20, env_->clock);
+  ASSERT_TRUE(has_error(refused));
+  EXPECT_EQ(std::get<Error>(refused).view(), "Cannot add Session GID");
+  EXPECT_EQ(std::get<Error>(refused).code(), VELQUOR_E_BUFFER_TOO_SMALL);
 }
 
 TEST_F(BridgePoolTest, ReadySocketSendsProcessInformation) {
@@ -103,16 +109,15 @@ TEST_F(BridgePoolTest, SetupResponsesByStatus) {
 
 TEST_F(BridgePoolTest, PoolWhoseBridgesOnlyRefuseEndsAsWithoutLiveBridges) {
   make_pool(2, {BridgeProtocol::TCP});
-  const auto refusal = field_packet(pp::message_code::connection_setup_response,
-                                    [](pp::PacketBufferWriter& w) {
-                                      w.add_uint_field(pp::field_id::status, 7);
-                                    });
+  const auto refusal =
+      field_packet(pp::message_code::connection_setup_response,
+                   [](pp::PacketBufferWriter& w) { w.add_uint_field(pp::field_id::status, 7); });
   // A refusal every second, as the replacements of a refusing bridge bring them.
   for (std::size_t refused = 1; refused <= 10; ++refused) {
     env_->clock += 1s;
     bridge().send(refusal);
     ASSERT_TRUE(pump([&] { return events_.rejections.size() == refused; }));
-    EXPECT_EQ(pool_->ensure_data_sequences_integrity(env_->clock), 0);
+    EXPECT_EQ(pool_->ensure_data_sequences_integrity(env_->clock).code(), 0);
     EXPECT_EQ(pool_->is_closed(), refused == 10);
   }
   EXPECT_TRUE(events_.logged("Close: No alive bridges"));
@@ -206,9 +211,9 @@ TEST_F(BridgePoolTest, QueueExpiry) {
   make_pool(4, {BridgeProtocol::UDP});
   const uint8_t byte = 'a';
   ASSERT_EQ(pool_->send_payload(&byte, 1), 0);
-  EXPECT_EQ(pool_->erase_obsolete_outbound_packets(env_->clock + 4999ms), 0);
+  EXPECT_EQ(pool_->erase_obsolete_outbound_packets(env_->clock + 4999ms).code(), 0);
   EXPECT_EQ(pool_->get_outbound_packet_count(), 1u);
-  EXPECT_EQ(pool_->erase_obsolete_outbound_packets(env_->clock + 5s), 0);
+  EXPECT_EQ(pool_->erase_obsolete_outbound_packets(env_->clock + 5s).code(), 0);
   EXPECT_EQ(pool_->get_outbound_packet_count(), 0u);
   EXPECT_EQ(pool_->get_unconfirmed_data_packets(), 0u);
 }
@@ -249,7 +254,7 @@ TEST_F(BridgePoolTest, OutstandingGapIsReRequestedEachTickOverUnreliableBridges)
   ASSERT_TRUE(
       pump([&] { return bridge().of(pp::message_code::retransmission_request).size() == 1; }));
   env_->clock += 100ms;
-  EXPECT_EQ(pool_->ensure_data_sequences_integrity(env_->clock), 0);
+  EXPECT_EQ(pool_->ensure_data_sequences_integrity(env_->clock).code(), 0);
   ASSERT_TRUE(
       pump([&] { return bridge().of(pp::message_code::retransmission_request).size() == 2; }));
   // One number of the outstanding gap 1..2, as a single-number range.
@@ -318,14 +323,20 @@ TEST_F(BridgePoolTest, EachDownstreamNumberReachesTheProgramOnceWhateverItsSocke
        {"1", "2", "3"}},
       // The failed hand-over ends the receiving of its socket; the copy through the other one
       // is not handed over again, and a packet that waited behind it follows later.
-      {"TCP game, the hand-over of a number fails", 2, {tcp, tcp}, {{0, 1, true}, {1, 1}, {1, 2}},
+      {"TCP game, the hand-over of a number fails",
+       2,
+       {tcp, tcp},
+       {{0, 1, true}, {1, 1}, {1, 2}},
        {"1", "2"}},
       {"TCP game, the hand-over of a number with one waiting behind it fails",
        2,
        {tcp, tcp},
        {{1, 2}, {0, 1, true}, {1, 1}, {1, 3}},
        {"1", "2", "3"}},
-      {"UDP game, two TCP sockets", 4, {tcp, tcp}, {{0, 1}, {0, 3}, {1, 1}, {1, 2}, {1, 3}},
+      {"UDP game, two TCP sockets",
+       4,
+       {tcp, tcp},
+       {{0, 1}, {0, 3}, {1, 1}, {1, 2}, {1, 3}},
        {"1", "3", "2"}},
       {"UDP game, a TCP and a UDP socket",
        4,

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "libvelquor/base/buffer.h"
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/wire/proxy_protocol.h"
 #include "tests/libvelquor/bridge/bridge_test_util.h"
 
@@ -24,17 +26,10 @@ std::string written(const PacketBufferWriter& writer) {
   return to_hex(writer.data(), writer.size());
 }
 
-// Expects `action` to throw exactly `Exception` with `text`.
-template <typename Exception>
-void expect_throw(const std::function<void()>& action, const std::string& text) {
-  try {
-    action();
-    ADD_FAILURE() << "no exception, expected \"" << text << "\"";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.what(), text);
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "wrong exception type: " << e.what();
-  }
+// Expects the writer's failure `code` with `text`.
+void expect_refused(const Error& error, int code, const std::string& text) {
+  EXPECT_EQ(error.code(), code) << error.view();
+  EXPECT_EQ(error.view(), text);
 }
 
 TEST(PacketBufferWriter, FieldOneValueOneInEmptyBuffer) {
@@ -133,12 +128,12 @@ TEST(PacketBufferWriter, OwningWriterGrowsToExactSize) {
 
 TEST(PacketBufferWriter, FieldLimits) {
   PacketBufferWriter writer;
-  expect_throw<std::invalid_argument>([&] { writer.add_uint_field(0x1000000, 1); }, "Bad FieldID");
-  expect_throw<std::length_error>([&] { writer.add_field_header(1, 0x1000000); },
-                                  "Payload is too big");
+  expect_refused(writer.add_uint_field(0x1000000, 1), VELQUOR_E_INVALID_ARGUMENT, "Bad FieldID");
+  expect_refused(writer.add_field_header(1, 0x1000000), VELQUOR_E_MESSAGE_TOO_LONG,
+                 "Payload is too big");
   // A value of 0xFFFFFF bytes is a valid field but no longer fits the packet's 24-bit length.
-  expect_throw<std::length_error>([&] { writer.add_field_header(1, 0xFFFFFF); },
-                                  "VELQUOR_MESSAGE_TOO_LONG");
+  expect_refused(writer.add_field_header(1, 0xFFFFFF), VELQUOR_E_MESSAGE_TOO_LONG,
+                 "Message is too long");
   // Refused fields leave nothing behind, not even the packet header.
   EXPECT_EQ(writer.size(), 0u);
 
@@ -151,12 +146,12 @@ TEST(PacketBufferWriter, PacketLengthLimitIsExact) {
   writer.add_uint_field(1, 9);  // 4 bytes of field area
   // descriptor + 1 ID byte + 3 length bytes = 5; 4 + 5 + value must stay <= 0xFFFFFF.
   const uint64_t fits = 0xFFFFFF - 4 - 5;
-  expect_throw<std::length_error>([&] { writer.add_field_header(2, fits + 1); },
-                                  "VELQUOR_MESSAGE_TOO_LONG");
+  expect_refused(writer.add_field_header(2, fits + 1), VELQUOR_E_MESSAGE_TOO_LONG,
+                 "Message is too long");
   EXPECT_EQ(written(writer), "01 04 00 00 05 01 01 09");
   writer.add_field_header(2, fits);
   EXPECT_EQ(to_hex(writer.data(), 4), "01 FF FF FF");
-  expect_throw<std::length_error>([&] { writer.add_uint_field(0, 0); }, "VELQUOR_MESSAGE_TOO_LONG");
+  expect_refused(writer.add_uint_field(0, 0), VELQUOR_E_MESSAGE_TOO_LONG, "Message is too long");
 }
 
 TEST(PacketBufferWriter, BorrowedWriterCannotGrow) {
@@ -165,20 +160,20 @@ TEST(PacketBufferWriter, BorrowedWriterCannotGrow) {
   EXPECT_FALSE(writer.owns_data());
   writer.add_uint_field(1, 1);
   EXPECT_EQ(writer.data(), memory.data());
-  expect_throw<std::logic_error>([&] { writer.add_uint_field(30, 1); },
-                                 "The buffer does not own data");
+  expect_refused(writer.add_uint_field(30, 1), VELQUOR_E_BUFFER_TOO_SMALL,
+                 "The buffer does not own data");
   EXPECT_EQ(writer.size(), 8u);
   writer.add_uint_field(0, 0);
   writer.add_uint_field(0, 0);
   EXPECT_EQ(to_hex(memory.data(), 10), "01 06 00 00 05 01 01 01 00 00");
-  expect_throw<std::logic_error>([&] { writer.append("x", 1); }, "The buffer does not own data");
+  expect_refused(writer.append("x", 1), VELQUOR_E_BUFFER_TOO_SMALL, "The buffer does not own data");
 }
 
 TEST(PacketBufferWriter, BytesFieldTooLongIsRefusedBeforeCopy) {
   PacketBufferWriter writer;
   // The pointer is never read: the length check comes first.
-  expect_throw<std::length_error>([&] { writer.add_bytes_field(35, nullptr, 0x1000000); },
-                                  "Payload is too big");
+  expect_refused(writer.add_bytes_field(35, nullptr, 0x1000000), VELQUOR_E_MESSAGE_TOO_LONG,
+                 "Payload is too big");
 }
 
 TEST(PacketBufferWriter, MovesOwnership) {
@@ -207,11 +202,11 @@ TEST(PacketWriterOnBorrowedMemory, PingRequestInBorrowedMemory) {
 TEST(PacketWriterOnBorrowedMemory, SameFailures) {
   std::array<uint8_t, 9> memory{};
   Buffer buffer = Buffer::borrow(memory.data(), 0, memory.size());
-  expect_throw<std::invalid_argument>([&] { PacketWriter(buffer).add_uint_field(0x1000000, 1); },
-                                      "Bad FieldID");
+  expect_refused(PacketWriter(buffer).add_uint_field(0x1000000, 1), VELQUOR_E_INVALID_ARGUMENT,
+                 "Bad FieldID");
   PacketWriter(buffer).add_uint_field(1, 1);
-  expect_throw<std::logic_error>([&] { PacketWriter(buffer).add_uint_field(30, 1); },
-                                 "The buffer does not own data");
+  expect_refused(PacketWriter(buffer).add_uint_field(30, 1), VELQUOR_E_BUFFER_TOO_SMALL,
+                 "The buffer does not own data");
   EXPECT_EQ(buffer.size(), 8u);
 }
 
@@ -231,11 +226,11 @@ TEST(PacketWriter, AppendsAfterAnExistingPacket) {
 TEST(PacketWriter, EmptyBufferGetsHeaderAndLimits) {
   Buffer bytes;
   PacketWriter writer(bytes);
-  expect_throw<std::invalid_argument>([&] { writer.add_uint_field(0x1000000, 0); }, "Bad FieldID");
-  expect_throw<std::length_error>([&] { writer.add_field_header(1, 0x1000000); },
-                                  "Payload is too big");
-  expect_throw<std::length_error>([&] { writer.add_field_header(1, 0xFFFFFF); },
-                                  "VELQUOR_MESSAGE_TOO_LONG");
+  expect_refused(writer.add_uint_field(0x1000000, 0), VELQUOR_E_INVALID_ARGUMENT, "Bad FieldID");
+  expect_refused(writer.add_field_header(1, 0x1000000), VELQUOR_E_MESSAGE_TOO_LONG,
+                 "Payload is too big");
+  expect_refused(writer.add_field_header(1, 0xFFFFFF), VELQUOR_E_MESSAGE_TOO_LONG,
+                 "Message is too long");
   EXPECT_TRUE(bytes.empty());
   writer.add_uint_field(1, 1);
   EXPECT_EQ(to_hex(bytes.data(), bytes.size()), "01 04 00 00 05 01 01 01");
@@ -259,20 +254,42 @@ TEST(PacketWriter, LeavesOutsideStorageWhenItOutgrowsIt) {
 
 TEST(ProxyProtocolCredentials, BlockIsPaddedToSixteen) {
   PacketBufferWriter writer(256);
-  const uint64_t length = write_credentials_block(writer, "a@b", "HW", "");
-  EXPECT_EQ(length, 19u);
+  const Result<uint64_t> length = write_credentials_block(writer, "a@b", "HW", "");
+  ASSERT_FALSE(has_error(length));
+  EXPECT_EQ(std::get<uint64_t>(length), 19u);
   ASSERT_EQ(writer.size(), 32u);
   EXPECT_EQ(to_hex(writer.data(), 19), "01 0F 00 00 05 13 03 61 40 62 05 12 01 2E 05 14 02 48 57");
   for (std::size_t i = 19; i < 32; ++i) EXPECT_EQ(writer.data()[i], 0) << i;
 
   // 32 bytes exactly: no padding; a non-empty ASN is field 23 at the end.
   PacketBufferWriter exact(256);
-  EXPECT_EQ(write_credentials_block(exact, "0123456789", "abcdefgh", ""), 32u);
+  EXPECT_EQ(std::get<uint64_t>(write_credentials_block(exact, "0123456789", "abcdefgh", "")), 32u);
   EXPECT_EQ(exact.size(), 32u);
   PacketBufferWriter with_asn(256);
-  EXPECT_EQ(write_credentials_block(with_asn, "a@b", "HW", "AS1"), 25u);
+  EXPECT_EQ(std::get<uint64_t>(write_credentials_block(with_asn, "a@b", "HW", "AS1")), 25u);
   EXPECT_EQ(to_hex(with_asn.data() + 19, 6), "05 17 03 41 53 31");
   EXPECT_EQ(with_asn.size(), 32u);
+
+  // Memory too small for the block: the writer's failure, not a length.
+  std::array<uint8_t, 12> small{};
+  PacketBufferWriter cramped = PacketBufferWriter::borrow(small.data(), small.size());
+  const Result<uint64_t> refused = write_credentials_block(cramped, "a@b", "HW", "");
+  ASSERT_TRUE(has_error(refused));
+  EXPECT_EQ(std::get<Error>(refused).code(), VELQUOR_E_BUFFER_TOO_SMALL);
+}
+
+TEST(PacketWriter, AcceptedFieldIsSuccessAndAPartialHeaderIsRefused) {
+  Buffer bytes;
+  EXPECT_EQ(PacketWriter(bytes).add_uint_field(1, 1).code(), VELQUOR_E_SUCCESS);
+  EXPECT_EQ(PacketWriter(bytes).append("ab", 2).code(), VELQUOR_E_SUCCESS);
+  EXPECT_EQ(PacketWriter(bytes).append(nullptr, 0).code(), VELQUOR_E_SUCCESS);
+
+  // Only ever a whole header followed by fields: two bytes of a header are refused untouched.
+  Buffer partial;
+  partial.append("\x01\x00", 2);
+  expect_refused(PacketWriter(partial).add_uint_field(1, 1), VELQUOR_E_INCOMPLETE_PACKET,
+                 "Packet header is incomplete");
+  EXPECT_EQ(partial.size(), 2u);
 }
 
 TEST(ProxyProtocolRelayPath, BigEndianFirstHopFirst) {

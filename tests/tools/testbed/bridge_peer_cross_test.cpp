@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 
 #include "libvelquor/wire/packet_buffer_writer.h"
 #include "libvelquor/wire/proxy_protocol.h"
@@ -35,8 +36,8 @@ TEST(BridgePeerCross, LibrarySetupRequestReadsBack) {
   for (const Case& item : cases) {
     SCOPED_TRACE(item.name);
     PacketBufferWriter credentials(kReserveCredentialsBlock);
-    const uint64_t length =
-        write_credentials_block(credentials, item.email, item.hardware_id, item.asn);
+    const uint64_t length = std::get<uint64_t>(
+        write_credentials_block(credentials, item.email, item.hardware_id, item.asn));
     ASSERT_EQ(credentials.size() % 16, 0u);
     const auto cipher = tb::encrypt_credentials(
         tb::ByteSpan(credentials.data(), credentials.size()), item.alias, kIv);
