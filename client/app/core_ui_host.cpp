@@ -26,14 +26,17 @@ constexpr int kNotificationTimeoutMs = 10000;
 
 }  // namespace
 
-CoreUiHost::CoreUiHost(VelquorApp& application, ClientContext& context, ClientCore* core)
-    : AppControllerHost(&application),
+CoreUiHost::CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core,
+                       VelquorApp* application)
+    : AppControllerHost(parent),
       application_(application),
       context_(context),
       core_(core),
       appsModel_(new AppsModel([this] { return appsRegistry(); }, this)) {
   AppsModel::setInstance(appsModel_);
-  connect(&application, &VelquorApp::newLogLine, this, &AppControllerHost::newLogLine);
+  if (application) {
+    connect(application, &VelquorApp::newLogLine, this, &AppControllerHost::newLogLine);
+  }
   // Remote pictures download through the core's access manager; the provider outlives the host.
   CachedImageProvider::Services images;
   images.network = [core = QPointer<ClientCore>(core)]() -> QNetworkAccessManager* {
@@ -85,7 +88,7 @@ CoreUiHost::~CoreUiHost() {
   if (AppsModel::instance() == appsModel_) AppsModel::setInstance(nullptr);
 }
 
-DiskStorage* CoreUiHost::storage() const { return application_.storage(); }
+DiskStorage* CoreUiHost::storage() const { return context_.storage(); }
 
 AppsRegistry* CoreUiHost::appsRegistry() const { return core_ ? core_->appsRegistry() : nullptr; }
 
@@ -112,7 +115,7 @@ RemoteSurveys* CoreUiHost::remoteSurveys() const {
   return core_ ? core_->remoteSurveys() : nullptr;
 }
 NotificationsReceiver* CoreUiHost::notificationsReceiver() const {
-  return application_.notificationsReceiver;
+  return application_ ? application_->notificationsReceiver : nullptr;
 }
 bool CoreUiHost::isStaging() const { return core_ && core_->isStaging(); }
 bool CoreUiHost::isClosing() const { return core_ && core_->isClosing(); }
@@ -189,11 +192,11 @@ void CoreUiHost::showDesktopNotification(const QString& title, const QString& me
   }
 }
 
-HardwareInfo* CoreUiHost::hardwareInfo() const {
-  return context_.platform().hardware_info.get();
-}
+HardwareInfo* CoreUiHost::hardwareInfo() const { return context_.platform().hardware_info.get(); }
 
-quintptr CoreUiHost::mainWindowHandle() const { return application_.mainWindowId; }
+quintptr CoreUiHost::mainWindowHandle() const {
+  return application_ ? application_->mainWindowId : 0;
+}
 
 std::function<void(const AppControllerHost::ScanReport&)> CoreUiHost::installedAppsScan() const {
   scanner_helper::AppScanner::Options options;

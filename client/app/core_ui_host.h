@@ -8,14 +8,15 @@ class ClientContext;
 class ClientCore;
 class VelquorApp;
 
-// The application controller's view of this run: the application object, its context and the
-// client core (which may be absent), with the core's signals relayed. Owns the program's apps
-// model and keeps it in step with the core's apps. GUI thread.
+// The application controller's view of this run: the program's context, the client core (which
+// may be absent) and the application object (absent in a headless run of the core), with the
+// core's signals relayed. Owns the program's apps model and keeps it in step with the core's
+// apps, and attaches the context's connections model. GUI thread.
 class CoreUiHost : public AppControllerHost {
   Q_OBJECT
 
  public:
-  CoreUiHost(VelquorApp& application, ClientContext& context, ClientCore* core);
+  CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core, VelquorApp* application);
   ~CoreUiHost() override;
 
   DiskStorage* storage() const override;
@@ -65,7 +66,7 @@ class CoreUiHost : public AppControllerHost {
   ErrorInterface* errorInterface() const override;
 
  private:
-  VelquorApp& application_;
+  QPointer<VelquorApp> application_;
   ClientContext& context_;
   QPointer<ClientCore> core_;
   AppsModel* appsModel_;

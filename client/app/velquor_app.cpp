@@ -86,7 +86,7 @@ void VelquorApp::init(DiskStorage* storage) {
                                      has_command_line_option(command_line_option::debug_overlay),
                                      this);
     connect_network_map_controller(*core_, context_->network_map());
-    set_app_controller_host(new CoreUiHost(*this, *context_, core_));
+    set_app_controller_host(new CoreUiHost(this, *context_, core_, this));
     if (has_command_line_option(command_line_option::print_memory_usage)) {
       memoryTimer_ = new QTimer(this);
       memoryTimer_->setTimerType(Qt::PreciseTimer);

@@ -5,8 +5,11 @@
 #include <QObject>
 #include <QSharedPointer>
 
+#include <stdexcept>
+
 #include "client/account/login_controller.h"
-#include "client/app/core_routing.h"
+#include "client/app/client_context.h"
+#include "client/app/command_line.h"
 #include "client/app/login_wiring.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
@@ -18,6 +21,8 @@
 #include "client/proxy/local_server.h"
 #include "client/quality/event_service.h"
 #include "client/routing/network_map_controller.h"
+#include "client/settings/disk_storage.h"
+#include "client/ui/error_interface.h"
 #include "tests/client/proxy/routing_library_fixture.h"
 
 namespace proxy_test {
@@ -35,22 +40,28 @@ velquor_test::TestbedProcess::Options with_core_data(velquor_test::TestbedProces
 }  // namespace
 
 ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
-    : testbed_(with_core_data(std::move(testbed))),
-      platform_(make_platform(PlatformKind::sim, {})) {
+    : testbed_(with_core_data(std::move(testbed))) {
+  static const char* const program_arguments[] = {"velquor"};
+  command_line_ = std::make_unique<CommandLineInterface>(1, program_arguments);
+  context_ = std::make_unique<ClientContext>(*command_line_, make_platform(PlatformKind::sim, {}));
+  Platform& platform = context_->platform();
   // Qt's connections (statistics, events) trust the testbed's CA too.
   trust_ssl_cert_file_from_environment();
   forget_divert_driver_detection_for_testing();
-  auto& probes = static_cast<SimDivertDriverProbes&>(*platform_.divert_driver_probes);
+  auto& probes = static_cast<SimDivertDriverProbes&>(*platform.divert_driver_probes);
   probes.flow_filter_installed = true;
   probes.flow_filter_running = true;
   flow().set_process(kGamePid, std::string("C:\\Games\\Relay Arena\\") + kGameExecutable);
 
   QString error;
-  storage_.open(QDir(folder_.path()), error, platform_.secret_store);
-  storage_.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+  if (!context_->open_storage(QDir(folder_.path()), error)) {
+    throw std::runtime_error("the settings did not open: " + error.toStdString());
+  }
+  DiskStorage& storage = *context_->storage();
+  storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
   // Loopback answers no ICMP here: the bridges are measured over TCP and UDP.
-  storage_.routes.upper_ping_protocols.set_value(QStringLiteral("tcp_udp"));
-  storage_.routes.lower_ping_protocols.set_value(QStringLiteral("ipv4"));
+  storage.routes.upper_ping_protocols.set_value(QStringLiteral("tcp_udp"));
+  storage.routes.lower_ping_protocols.set_value(QStringLiteral("ipv4"));
 
   const QString web = QStringLiteral("localhost:%1").arg(testbed_.https_ports().front());
   options_.library.ws = web.toStdString();
@@ -62,20 +73,17 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
   // within a case.
   options_.zombie_pass_interval = std::chrono::hours(1);
 
-  const CoreServices services{storage_, platform_, errors_, nullptr};
+  const CoreServices services{storage, platform, context_->errors(), nullptr};
   core_ = std::make_unique<ClientCore>(options_, services);
   login_ = make_login_controller(*core_, options_, services);
-  routing_ = std::make_unique<CoreRoutingEnvironment>(&errors_, platform_.icmp_echo.get());
-  routing_->set_storage(&storage_);
-  routing_->attach(core_.get());
-  network_map_ = std::make_unique<NetworkMapController>(*routing_);
-  connect_network_map_controller(*core_, *network_map_);
+  context_->attach_core(core_.get());
+  connect_network_map_controller(*core_, context_->network_map());
 
   QObject::connect(core_.get(), &ClientCore::local_server_is_about_to_start, core_.get(),
                    [this](std::shared_ptr<LocalServer> server) { local_server_ = server; });
   QObject::connect(core_.get(), &ClientCore::connection_created, core_.get(),
                    [this] { ++created_; });
-  QObject::connect(&errors_, &ErrorInterface::displayNotification, core_.get(),
+  QObject::connect(&context_->errors(), &ErrorInterface::displayNotification, core_.get(),
                    [this](const QString& title, const QString& message, const QString&) {
                      notifications_.push_back((title + " | " + message).toStdString());
                    });
@@ -85,14 +93,14 @@ ProgramCore::~ProgramCore() {
   // As at the program's quit: the proxy stops (waited for), then the logout.
   if (core_) core_->onAboutToQuit();
   login_.reset();
-  routing_->attach(nullptr);
-  network_map_.reset();
+  if (context_) context_->attach_core(nullptr);
   core_.reset();
   local_server_.reset();
   for (int i = 0; i < 3; ++i) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  context_.reset();
   forget_divert_driver_detection_for_testing();
   EventService::setDefaultBaseAddress(QString());
 }
@@ -126,7 +134,9 @@ App* ProgramCore::game() const {
   return registry ? registry->find_app(libvelquor::AppID(kGameId)) : nullptr;
 }
 
-SimFlowDivert& ProgramCore::flow() { return static_cast<SimFlowDivert&>(*platform_.flow_divert); }
+SimFlowDivert& ProgramCore::flow() {
+  return static_cast<SimFlowDivert&>(*context_->platform().flow_divert);
+}
 
 std::string ProgramCore::enable_game() {
   App* app = game();
@@ -137,11 +147,11 @@ std::string ProgramCore::enable_game() {
   bool completed = false;
   bool success = false;
   const auto connection = QObject::connect(
-      network_map_.get(), &NetworkMapController::networkMapCompleted, [&](bool ok) {
+      &context_->network_map(), &NetworkMapController::networkMapCompleted, [&](bool ok) {
         completed = true;
         success = ok;
       });
-  network_map_->schedule_ping_for_app(RoutesOptimizationReason::GameSettingsChanged, app);
+  context_->network_map().schedule_ping_for_app(RoutesOptimizationReason::GameSettingsChanged, app);
   const bool done = settle([&] { return completed; });
   QObject::disconnect(connection);
   if (!done) return "the routes were not measured";

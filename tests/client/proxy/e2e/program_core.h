@@ -1,11 +1,12 @@
 #pragma once
 
-// The program's core, headless (no QML), wired as the application object wires it: the client
-// core over the simulated platform, its login controller and the network-map controller, with
-// the flow-filter driver chosen. It logs in to a velquor-testbed of its own with the demo
-// account; the data set is the core's, whose game "Relay Arena" (kGameId) proxies the flows of
-// the executable its rules name (kGameExecutable). The test plays that game's process on the
-// simulated flow driver; the core, its proxy, capture and local server do the rest.
+// The program's core, headless (no QML), wired as the application object wires it: the
+// program's context (the simulated platform, the settings, the error interface, game routing
+// control's environment and the network-map controller), the client core over it and its login
+// controller, with the flow-filter driver chosen. It logs in to a velquor-testbed of its own with
+// the demo account; the data set is the core's, whose game "Relay Arena" (kGameId) proxies the
+// flows of the executable its rules name (kGameExecutable). The test plays that game's process on
+// the simulated flow driver; the core, its proxy, capture and local server do the rest.
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -18,16 +19,13 @@
 #include <vector>
 
 #include "client/app/client_core.h"
-#include "client/platform/platform.h"
-#include "client/settings/disk_storage.h"
-#include "client/ui/error_interface.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 
 class App;
-class CoreRoutingEnvironment;
+class ClientContext;
+class CommandLineInterface;
 class LocalServer;
 class LoginController;
-class NetworkMapController;
 class SimFlowDivert;
 
 namespace proxy_test {
@@ -69,6 +67,8 @@ class ProgramCore {
   bool settle(const std::function<bool()>& done);
 
   ClientCore& core() { return *core_; }
+  // The program's services the core runs over (what the program's QML objects read too).
+  ClientContext& context() { return *context_; }
   App* game() const;
   SimFlowDivert& flow();
   velquor_test::TestbedProcess& testbed() { return testbed_; }
@@ -81,14 +81,11 @@ class ProgramCore {
  private:
   velquor_test::TestbedProcess testbed_;
   QTemporaryDir folder_;
-  Platform platform_;
-  DiskStorage storage_;
-  ErrorInterface errors_;
+  std::unique_ptr<CommandLineInterface> command_line_;
+  std::unique_ptr<ClientContext> context_;
   CoreOptions options_;
   std::unique_ptr<ClientCore> core_;
   std::unique_ptr<LoginController> login_;
-  std::unique_ptr<CoreRoutingEnvironment> routing_;
-  std::unique_ptr<NetworkMapController> network_map_;
   std::shared_ptr<LocalServer> local_server_;
   int created_ = 0;
   std::vector<std::string> notifications_;
