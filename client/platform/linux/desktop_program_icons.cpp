@@ -13,8 +13,7 @@
 
 DesktopProgramIcons::Places DesktopProgramIcons::Places::of_this_session() {
   Places places;
-  places.application_dirs =
-      QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+  places.application_dirs = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
   places.icon_dirs << QDir::homePath() + QStringLiteral("/.icons");
   for (const QString& data :
        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
@@ -24,6 +23,10 @@ DesktopProgramIcons::Places DesktopProgramIcons::Places::of_this_session() {
   if (!places.pixmap_dirs.contains(QStringLiteral("/usr/share/pixmaps"))) {
     places.pixmap_dirs << QStringLiteral("/usr/share/pixmaps");
   }
+  const QString theme = IconThemes::configured_theme(
+      QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation),
+      qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+  if (!theme.isEmpty()) places.themes << theme;
   return places;
 }
 
@@ -39,7 +42,8 @@ QString DesktopProgramIcons::executable_icon_file(const QString& path, int size,
     system_error = ENOENT;
     return {};
   }
-  for (const DesktopEntries::Entry& entry : entries_.for_executable(executable.absoluteFilePath())) {
+  for (const DesktopEntries::Entry& entry :
+       entries_.for_executable(executable.absoluteFilePath())) {
     if (entry.icon.isEmpty()) continue;
     if (entry.icon.startsWith(QLatin1Char('/'))) {
       if (QFileInfo(entry.icon).isFile()) return entry.icon;
@@ -61,7 +65,7 @@ QString DesktopProgramIcons::executable_icon_file(const QString& path, int size,
 }
 
 ProgramIcons::ProcessLookup DesktopProgramIcons::process_executable(uint32_t pid, QString& path,
-                                                                   int& system_error) {
+                                                                    int& system_error) {
   const QByteArray folder = QFile::encodeName(proc_) + '/' + QByteArray::number(pid);
   struct stat info {};
   if (pid == 0 || ::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {

@@ -26,8 +26,9 @@ class DesktopProgramIcons : public ProgramIcons {
     QString proc = QStringLiteral("/proc");
 
     // This session's: the XDG data folders' "applications", "icons" (after ~/.icons) and
-    // "pixmaps", then /usr/share/pixmaps; no theme but "hicolor" (the user's theme belongs to
-    // the desktop's settings, which the program does not read).
+    // "pixmaps", then /usr/share/pixmaps; the icon theme the user chose in the desktop's
+    // settings (IconThemes::configured_theme over the XDG configuration folders), searched with
+    // what it inherits before "hicolor".
     static Places of_this_session();
   };
 

@@ -18,7 +18,8 @@ namespace {
 const char* const kIconSuffixes[] = {"png", "svg", "xpm"};
 const QString kFallbackTheme = QStringLiteral("hicolor");
 
-// The groups of an index.theme file: group name -> key -> value (later keys overwrite).
+// The groups of an index.theme file, or of a settings file of the same form: group name -> key
+// -> value (later keys overwrite).
 std::map<QString, std::map<QString, QString>> read_theme_index(const QString& path) {
   std::map<QString, std::map<QString, QString>> groups;
   QFile file(path);
@@ -47,6 +48,28 @@ QStringList comma_list(const QString& value) {
   return items;
 }
 
+// A theme is one folder below each base folder: a name that could lead elsewhere is none.
+bool is_theme_name(const QString& name) {
+  return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+         name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+// The value of `key` in `group` of the settings file `path`, without the quotes a hand-written
+// file may put around it; empty when absent.
+QString setting(const QString& path, const QString& group, const QString& key) {
+  const auto groups = read_theme_index(path);
+  const auto found = groups.find(group);
+  if (found == groups.end()) return {};
+  const auto value = found->second.find(key);
+  if (value == found->second.end()) return {};
+  QString text = value->second;
+  if (text.size() >= 2 && text.front() == text.back() &&
+      (text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\''))) {
+    text = text.mid(1, text.size() - 2).trimmed();
+  }
+  return text;
+}
+
 }  // namespace
 
 // One theme: the folders where it is installed and its size folders as its index describes them.
@@ -64,9 +87,12 @@ struct IconThemes::Theme {
     bool matches(int wanted) const {
       if (scale != 1) return false;
       switch (kind) {
-        case Kind::fixed: return size == wanted;
-        case Kind::scalable: return min_size <= wanted && wanted <= max_size;
-        case Kind::threshold: return size - threshold <= wanted && wanted <= size + threshold;
+        case Kind::fixed:
+          return size == wanted;
+        case Kind::scalable:
+          return min_size <= wanted && wanted <= max_size;
+        case Kind::threshold:
+          return size - threshold <= wanted && wanted <= size + threshold;
       }
       return false;
     }
@@ -101,6 +127,10 @@ IconThemes::IconThemes(QStringList base_dirs, QStringList themes, QStringList pi
 
 const IconThemes::Theme* IconThemes::theme(const QString& name) {
   if (const auto it = loaded_.constFind(name); it != loaded_.constEnd()) return it->get();
+  if (!is_theme_name(name)) {
+    loaded_.insert(name, nullptr);
+    return nullptr;
+  }
   auto theme = std::make_shared<Theme>();
   std::map<QString, std::map<QString, QString>> index;
   for (const QString& base : base_dirs_) {
@@ -160,8 +190,8 @@ QString IconThemes::find_in(const Theme& theme, const QString& name, int size) c
     if (!matches && distance >= closest_distance) continue;
     for (const QString& root : theme.roots) {
       for (const char* suffix : kIconSuffixes) {
-        const QString file = QStringLiteral("%1/%2/%3.%4")
-                                 .arg(root, folder.path, name, QString::fromLatin1(suffix));
+        const QString file =
+            QStringLiteral("%1/%2/%3.%4").arg(root, folder.path, name, QString::fromLatin1(suffix));
         if (!QFileInfo(file).isFile()) continue;
         if (matches) return file;
         if (distance < closest_distance) {
@@ -205,8 +235,37 @@ QString IconThemes::find(const QString& given, int size) {
   }
   for (const QString& folder : pixmap_dirs_) {
     for (const char* suffix : kIconSuffixes) {
-      const QString file = QStringLiteral("%1/%2.%3").arg(folder, name, QString::fromLatin1(suffix));
+      const QString file =
+          QStringLiteral("%1/%2.%3").arg(folder, name, QString::fromLatin1(suffix));
       if (QFileInfo(file).isFile()) return file;
+    }
+  }
+  return {};
+}
+
+QString IconThemes::configured_theme(const QStringList& config_dirs, const QString& desktop) {
+  struct Source {
+    QString file;
+    QString group;
+    QString key;
+  };
+  const Source kde{QStringLiteral("kdeglobals"), QStringLiteral("Icons"), QStringLiteral("Theme")};
+  const QString gtk_key = QStringLiteral("gtk-icon-theme-name");
+  const Source gtk4{QStringLiteral("gtk-4.0/settings.ini"), QStringLiteral("Settings"), gtk_key};
+  const Source gtk3{QStringLiteral("gtk-3.0/settings.ini"), QStringLiteral("Settings"), gtk_key};
+  bool on_kde = false;
+  for (const QString& name : desktop.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    if (name.trimmed().compare(QLatin1String("KDE"), Qt::CaseInsensitive) == 0) on_kde = true;
+  }
+  const std::vector<Source> sources =
+      on_kde ? std::vector<Source>{kde, gtk4, gtk3} : std::vector<Source>{gtk4, gtk3, kde};
+  for (const Source& source : sources) {
+    for (const QString& folder : config_dirs) {
+      const QString name =
+          setting(folder + QLatin1Char('/') + source.file, source.group, source.key);
+      if (name.isEmpty()) continue;
+      if (is_theme_name(name)) return name;
+      // A value that is no theme's name does not hide the next folder's.
     }
   }
   return {};

@@ -20,6 +20,14 @@ class IconThemes {
   // ends in a picture suffix is looked up without it.
   QString find(const QString& name, int size);
 
+  // The icon theme the user chose in the desktop's settings, read from the configuration folders
+  // `config_dirs` (the user's first; the first folder that names a theme holds): KDE's
+  // "kdeglobals" ([Icons] Theme) and GTK's "gtk-4.0/settings.ini", then "gtk-3.0/settings.ini"
+  // ([Settings] gtk-icon-theme-name), KDE's first when `desktop` (XDG_CURRENT_DESKTOP, a
+  // colon-separated list) names KDE, GTK's first otherwise. Empty when none names a theme that
+  // can be a theme folder's name.
+  static QString configured_theme(const QStringList& config_dirs, const QString& desktop);
+
  private:
   struct Theme;
 

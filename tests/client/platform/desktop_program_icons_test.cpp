@@ -8,9 +8,12 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/platform/linux/desktop_entries.h"
 #include "client/platform/linux/desktop_program_icons.h"
+#include "client/platform/linux/icon_themes.h"
 #include "client/platform/linux/linux_process_table.h"
 
 namespace {
@@ -27,11 +30,13 @@ class DesktopProgramIconsTest : public ::testing::Test {
     // Application entries: the first folder's hides the second's of the same id.
     put("a/applications/game.desktop",
         "[Desktop Entry]\nType=Application\nName=Game\nIcon=game-icon\n"
-        "Exec=\"" + root + "/bin/Run Game\" --fullscreen %U\n"
-        "[Desktop Action Other]\nIcon=wrong\n");
-    put("a/applications/vendor/tool.desktop",
-        "[Desktop Entry]\nName=Tool\nExec=env LANG=C A_B=1 " + root + "/bin/tool -x\nIcon=" +
-            root + "/pictures/tool.png\nIcon[de]=wrong\n");
+        "Exec=\"" +
+            root +
+            "/bin/Run Game\" --fullscreen %U\n"
+            "[Desktop Action Other]\nIcon=wrong\n");
+    put("a/applications/vendor/tool.desktop", "[Desktop Entry]\nName=Tool\nExec=env LANG=C A_B=1 " +
+                                                  root + "/bin/tool -x\nIcon=" + root +
+                                                  "/pictures/tool.png\nIcon[de]=wrong\n");
     put("a/applications/tried.desktop",
         "[Desktop Entry]\nName=Tried\nExec=launcher --run tried\nTryExec=" + root +
             "/bin/tried\nIcon=plain\n");
@@ -74,7 +79,9 @@ class DesktopProgramIconsTest : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text.toUtf8());
   }
-  void put(const std::string& relative, const char* text) { put(relative, QString::fromUtf8(text)); }
+  void put(const std::string& relative, const char* text) {
+    put(relative, QString::fromUtf8(text));
+  }
   void touch(const std::string& relative) { put(relative, QString()); }
   QString at(const QString& relative) const {
     return relative.isEmpty() ? QString() : dir.filePath(relative);
@@ -124,18 +131,92 @@ TEST_F(DesktopProgramIconsTest, TheEntrysIconThenTheProgramsOwnNameInTheThemes) 
 }
 
 TEST_F(DesktopProgramIconsTest, IconNamesNeverLeaveTheThemes) {
-  put("a/applications/escape.desktop",
-      "[Desktop Entry]\nName=Escape\nExec=" + dir.path() + "/bin/iconless\nIcon=../../pictures/tool\n");
+  put("a/applications/escape.desktop", "[Desktop Entry]\nName=Escape\nExec=" + dir.path() +
+                                           "/bin/iconless\nIcon=../../pictures/tool\n");
   DesktopProgramIcons icons(places);
   int error = 0;
   EXPECT_EQ(icons.executable_icon_file(dir.filePath(QStringLiteral("bin/iconless")), 48, error),
             QString());
 }
 
+// The desktop's settings name the user's theme; it is searched, with what it inherits, before
+// "hicolor".
+TEST_F(DesktopProgramIconsTest, TheUsersThemeFromTheDesktopsSettings) {
+  const QStringList config = {dir.filePath(QStringLiteral("home-config")),
+                              dir.filePath(QStringLiteral("etc-xdg"))};
+  struct Case {
+    const char* desktop;
+    std::vector<std::pair<const char*, const char*>> files;  // relative path, content
+    const char* theme;
+  };
+  const Case cases[] = {
+      {"GNOME", {}, ""},
+      {"GNOME",
+       {{"etc-xdg/gtk-3.0/settings.ini", "[Settings]\ngtk-icon-theme-name=custom\n"}},
+       "custom"},
+      // The user's folder first; GTK 4's file before GTK 3's.
+      {"GNOME",
+       {{"home-config/gtk-3.0/settings.ini", "[Settings]\ngtk-icon-theme-name = Mine\n"},
+        {"etc-xdg/gtk-3.0/settings.ini", "[Settings]\ngtk-icon-theme-name=System\n"}},
+       "Mine"},
+      {"GNOME",
+       {{"etc-xdg/gtk-4.0/settings.ini", "[Settings]\ngtk-icon-theme-name=\"Four\"\n"},
+        {"home-config/gtk-3.0/settings.ini", "[Settings]\ngtk-icon-theme-name=Three\n"}},
+       "Four"},
+      // KDE's own setting on KDE, GTK's elsewhere.
+      {"ubuntu:KDE",
+       {{"home-config/kdeglobals", "[General]\nTheme=wrong\n[Icons]\nTheme=breeze\n"},
+        {"home-config/gtk-3.0/settings.ini", "[Settings]\ngtk-icon-theme-name=Adwaita\n"}},
+       "breeze"},
+      {"XFCE",
+       {{"home-config/kdeglobals", "[Icons]\nTheme=breeze\n"},
+        {"home-config/gtk-3.0/settings.ini", "[Settings]\ngtk-icon-theme-name=Adwaita\n"}},
+       "Adwaita"},
+      {"", {{"home-config/kdeglobals", "[Icons]\nTheme=breeze\n"}}, "breeze"},
+      // A value that could lead out of the theme folders names no theme.
+      {"GNOME",
+       {{"home-config/gtk-3.0/settings.ini", "[Settings]\ngtk-icon-theme-name=../../pictures\n"},
+        {"etc-xdg/gtk-3.0/settings.ini", "[Settings]\ngtk-icon-theme-name=custom\n"}},
+       "custom"},
+      {"GNOME", {{"home-config/gtk-3.0/settings.ini", "[Settings]\ngtk-icon-theme-name=..\n"}}, ""},
+      {"GNOME", {{"home-config/gtk-3.0/settings.ini", "gtk-icon-theme-name=custom\n"}}, ""},
+  };
+  for (const Case& c : cases) {
+    for (const QString& folder : config) QDir(folder).removeRecursively();
+    for (const auto& [path, text] : c.files) put(path, text);
+    EXPECT_EQ(IconThemes::configured_theme(config, QString::fromUtf8(c.desktop)),
+              QString::fromUtf8(c.theme))
+        << c.desktop << " " << (c.files.empty() ? "" : c.files.front().second);
+  }
+
+  // The theme it names (with its parent) comes before "hicolor": the program's own icon is the
+  // user's theme's.
+  for (const QString& folder : config) QDir(folder).removeRecursively();
+  put("home-config/gtk-4.0/settings.ini", "[Settings]\ngtk-icon-theme-name=custom\n");
+  put("icons/custom/32x32/apps/plain.png", "");
+  places.themes = {IconThemes::configured_theme(config, QStringLiteral("GNOME"))};
+  ASSERT_EQ(places.themes, QStringList{QStringLiteral("custom")});
+  DesktopProgramIcons icons(places);
+  int error = 0;
+  EXPECT_EQ(icons.executable_icon_file(dir.filePath(QStringLiteral("bin/Plain")), 48, error),
+            at(QStringLiteral("icons/custom/32x32/apps/plain.png")));
+  EXPECT_EQ(icons.executable_icon_file(dir.filePath(QStringLiteral("bin/vector")), 48, error),
+            at(QStringLiteral("icons/base/scalable/apps/vector.svg")));
+  // A theme named by a path is never read, also when it is given.
+  places.themes = {QStringLiteral("../pictures")};
+  put("pictures/index.theme", "[Icon Theme]\nName=Out\nDirectories=.\n[.]\nSize=48\n");
+  DesktopProgramIcons outside(places);
+  EXPECT_EQ(outside.executable_icon_file(dir.filePath(QStringLiteral("bin/tool")), 48, error),
+            at(QStringLiteral("pictures/tool.png")));
+  EXPECT_EQ(IconThemes(places.icon_dirs, {QStringLiteral("../pictures")}, {})
+                .find(QStringLiteral("tool"), 48),
+            QString());
+}
+
 TEST_F(DesktopProgramIconsTest, ProcessesExecutablesComeFromTheirLinks) {
   const QString proc = dir.filePath(QStringLiteral("proc"));
-  const QString long_path = QStringLiteral("/") + QString(3000, QLatin1Char('d')) +
-                            QStringLiteral("/game");
+  const QString long_path =
+      QStringLiteral("/") + QString(3000, QLatin1Char('d')) + QStringLiteral("/game");
   struct Link {
     const char* pid;
     QString target;
@@ -177,7 +258,7 @@ TEST_F(DesktopProgramIconsTest, ProcessesExecutablesComeFromTheirLinks) {
 TEST_F(DesktopProgramIconsTest, ProductNamesAreTheNamesOfTheSameEntries) {
   LinuxProcessTable table(places.proc, places.application_dirs);
   const std::pair<const char*, const char*> cases[] = {
-      {"bin/Run Game", "Game"}, {"bin/tool", "Tool"},   {"bin/tried", "Tried"},
+      {"bin/Run Game", "Game"}, {"bin/tool", "Tool"}, {"bin/tried", "Tried"},
       {"bin/shadowed", ""},     {"bin/iconless", ""},
   };
   for (const auto& [executable, name] : cases) {
