@@ -86,6 +86,11 @@ std::optional<int> download_code(std::string_view name) {
 }  // namespace
 
 struct SpeedService::State {
+  // Sockets whose download may still have bytes the client has not acknowledged (this thread).
+  // Declared before the I/O context: its destruction ends the connections still waiting, and
+  // each of them takes its socket out of this set as it ends.
+  std::set<int> streaming;
+
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
   asio::steady_timer sampler{io};
@@ -104,8 +109,6 @@ struct SpeedService::State {
 
   std::mutex mutex;  // the series
   std::vector<std::array<int64_t, 3>> series;
-  // Sockets whose download may still have bytes the client has not acknowledged (this thread).
-  std::set<int> streaming;
 
   // Download bytes the clients acknowledged: those written less what the sockets still hold.
   int64_t acknowledged_downloads() const {

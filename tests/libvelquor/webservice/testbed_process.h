@@ -53,6 +53,9 @@ class TestbedProcess {
   const std::string& ca_file() const { return ca_file_; }
   // The child's process id.
   pid_t pid() const { return pid_; }
+  // Ends the child now as the destructor would (SIGTERM) and answers its wait status as waitpid
+  // gives it; -1 when it was ended already.
+  int stop();
 
   using Headers = std::vector<std::pair<std::string, std::string>>;
 

@@ -1,14 +1,18 @@
-// velquor-testbed itself: command line, login, catalogue, remote pings and faults.
+// velquor-testbed itself: command line, login, catalogue, remote pings, faults and its stop.
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -389,6 +393,64 @@ TEST_F(TestbedTest, GameRequestsAreRecordedAsTheyCame) {
   EXPECT_EQ(requests[1].at("status").as_int64(), 400);
   EXPECT_EQ(requests[2].at("body").as_string(), body);
   EXPECT_EQ(requests[2].at("status").as_int64(), 429);
+}
+
+
+// A stop while clients hold connections open, in each state a client can leave one in, ends the
+// testbed as normally as an idle one: a test's testbed ends that way after every test program.
+TEST(TestbedShutdown, EndsNormallyWhileClientsHoldConnectionsOpen) {
+  constexpr std::size_t kToTheEnd = SIZE_MAX;
+  struct Case {
+    const char* name;
+    const char* service;  // "http", or the control resource that names the port
+    std::string request;
+    std::size_t read;  // bytes read before the stop; kToTheEnd: up to the server's end of stream
+  };
+  const Case cases[] = {
+      {"speed-test download in the middle of its body", "speed",
+       "GET /speedtest/random4000x4000.jpg HTTP/1.1\r\nHost: t\r\n\r\n", 4096},
+      {"speed-test download sent whole, the client not closed yet", "speed",
+       "GET /speedtest/random10x10.jpg HTTP/1.1\r\nHost: t\r\n\r\n", kToTheEnd},
+      {"speed-test upload in the middle of its body", "speed",
+       "POST /speedtest/upload HTTP/1.1\r\nHost: t\r\nContent-Length: 1000000\r\n\r\n" +
+           std::string(1000, 'u'),
+       0},
+      {"speed-test request head not complete", "speed", "GET /speedtest/conf", 0},
+      {"web API request body not complete", "http",
+       "POST /v2/game_requests HTTP/1.1\r\nHost: t\r\nContent-Length: 100\r\n\r\n{", 0},
+      {"diagnostics record without its line end", "diagnostics", "{\"mode\":", 0},
+  };
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.name);
+    TestbedProcess::Options options;
+    options.trust_ca = false;
+    TestbedProcess testbed(options);
+    const uint16_t port =
+        std::string(item.service) == "http"
+            ? testbed.http_ports().at(0)
+            : static_cast<uint16_t>(
+                  json::parse(testbed.request("GET", std::string("/testbed/") + item.service).body)
+                      .at("port")
+                      .to_number<int64_t>());
+    ASSERT_NE(port, 0);
+    asio::io_context context;
+    asio::ip::tcp::socket client(context);
+    client.connect({asio::ip::make_address_v4("127.0.0.1"), port});
+    asio::write(client, asio::buffer(item.request));
+    std::array<char, 4096> chunk{};
+    std::size_t got = 0;
+    boost::system::error_code error;
+    while (got < item.read && !error) got += client.read_some(asio::buffer(chunk), error);
+    if (item.read == kToTheEnd) {
+      ASSERT_EQ(error, asio::error::eof);
+    } else {
+      ASSERT_FALSE(error) << error.message();
+    }
+
+    const int status = testbed.stop();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
 }
 
 }  // namespace
