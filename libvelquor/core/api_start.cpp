@@ -136,8 +136,12 @@ void report_datacenters(const StartupOptions& options, const VELQUOR_INITIAL_DAT
     for (const auto& [id, datacenter] : initial_data.datacenters) {
       if (!datacenter) continue;
       pairs.clear();
-      for (const IpRangeBucket& bucket : datacenter->buckets) {
-        for (const uint32_t network : bucket.networks) pairs.push_back({bucket.mask, network});
+      const IpRangeSet& ranges = datacenter->ranges;
+      pairs.reserve(ranges.size());
+      for (std::size_t bucket = 0; bucket < ranges.bucket_count(); ++bucket) {
+        for (const uint32_t network : ranges.networks(bucket)) {
+          pairs.push_back({ranges.mask(bucket), network});
+        }
       }
       VELQUOR_DATACENTER record{};
       record.id = datacenter->id.value();

@@ -119,7 +119,7 @@ Datacenter::Datacenter(const Velquor_WebService_Protocol_L2::DataCenter& message
   if (id.value() == 0 || city_id == 0) {
     throw std::runtime_error("Datacenter ID or City ID is not defined");
   }
-  context.collector.build(lower_bound, upper_bound, buckets);
+  context.collector.build(lower_bound, upper_bound, ranges);
 
   const auto& bridge_ids = message.sorted_bridge_ids();
   sorted_bridge_ids.assign(bridge_ids.begin(), bridge_ids.end());

@@ -31,14 +31,14 @@ class VELQUOR_API Datacenter {
              std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch);
 
   bool owns_ipv4(uint32_t address) const noexcept {
-    return ip_range_set_owns(lower_bound, upper_bound, buckets, address);
+    return address >= lower_bound && address <= upper_bound && ranges.owns(address);
   }
 
   uint32_t lower_bound = 0xFFFFFFFFu;
   uint32_t upper_bound = 0;
   DatacenterID id;
   int32_t city_id = 0;
-  std::vector<IpRangeBucket> buckets;
+  IpRangeSet ranges;
   std::unique_ptr<DatacenterGamePing> game_ping;  // absent unless the message has one of its fields
   std::vector<int32_t> sorted_bridge_ids;         // non-decreasing
   std::string alias;

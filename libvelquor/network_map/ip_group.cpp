@@ -65,7 +65,7 @@ IpGroup::IpGroup(const Velquor_WebService_Protocol_L2::IpGroup&, const void* byt
   if (id.value() == 0) {
     throw std::runtime_error("IpGroup ID is not defined");
   }
-  context.collector.build(lower_bound, upper_bound, buckets);
+  context.collector.build(lower_bound, upper_bound, ranges);
 }
 
 }  // namespace libvelquor

@@ -26,13 +26,13 @@ class VELQUOR_API IpGroup {
 
   // True when the host-order IPv4 address lies in one of the ranges. No lock, no allocation.
   bool owns_ipv4(uint32_t address) const noexcept {
-    return ip_range_set_owns(lower_bound, upper_bound, buckets, address);
+    return address >= lower_bound && address <= upper_bound && ranges.owns(address);
   }
 
   uint32_t lower_bound = 0xFFFFFFFFu;
   uint32_t upper_bound = 0;
   IpGroupID id;
-  std::vector<IpRangeBucket> buckets;
+  IpRangeSet ranges;
 };
 
 }  // namespace libvelquor

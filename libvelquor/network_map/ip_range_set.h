@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "libvelquor/base/error_codes.h"
@@ -17,18 +18,43 @@ struct VELQUOR_IP_RANGE {
 
 namespace libvelquor {
 
-// Networks that share one mask, ascending.
-struct VELQUOR_API IpRangeBucket {
-  uint32_t mask = 0;
-  std::vector<uint32_t> networks;
-
-  friend bool operator==(const IpRangeBucket&, const IpRangeBucket&) = default;
-};
-
 // Mask with the `prefix_length` highest bits set (0 to 32).
 constexpr uint32_t prefix_length_to_mask(uint32_t prefix_length) noexcept {
   return prefix_length == 0 ? 0u : ~uint32_t{0} << (32 - prefix_length);
 }
+
+// IPv4 networks (host order, masked) grouped by mask, all in one flat array: one bucket per
+// mask, masks ascending, networks ascending within a bucket (repeats kept). The layout is
+// [bucket count][masks][end of each bucket's networks][networks]: one allocation per set,
+// however many ranges it holds. Copyable; any thread may read.
+class VELQUOR_API IpRangeSet {
+ public:
+  IpRangeSet() = default;
+
+  // True when `address` lies in one of the ranges: a binary search per bucket. No lock, no
+  // allocation.
+  bool owns(uint32_t address) const noexcept;
+
+  std::size_t bucket_count() const noexcept { return words_.empty() ? 0 : words_[0]; }
+  uint32_t mask(std::size_t bucket) const noexcept { return words_[1 + bucket]; }
+  std::span<const uint32_t> networks(std::size_t bucket) const noexcept {
+    const std::size_t buckets = bucket_count();
+    const uint32_t* all = words_.data() + 1 + 2 * buckets;
+    const uint32_t begin = bucket == 0 ? 0 : words_[1 + buckets + bucket - 1];
+    return {all + begin, all + words_[1 + buckets + bucket]};
+  }
+  // Networks over all buckets.
+  std::size_t size() const noexcept {
+    return words_.empty() ? 0 : words_.size() - 1 - 2 * bucket_count();
+  }
+  bool empty() const noexcept { return words_.empty(); }
+
+  friend bool operator==(const IpRangeSet&, const IpRangeSet&) = default;
+
+ private:
+  friend class IpRangeSetWriter;
+  std::vector<uint32_t> words_;
+};
 
 // Pairs the n-th network with the n-th prefix length as the two packed lists arrive. Called once
 // per list element, so the calls are inline.
@@ -65,9 +91,10 @@ class IpRangeCollector {
     return network_position_ < mask_position_ ? network_position_ : mask_position_;
   }
 
-  // Turns the complete pairs into buckets and bounds, exactly as build_ip_range_set does, without
+  // Turns the complete pairs into `ranges` and its bounds (lowest network, highest address
+  // covered; 0xFFFFFFFF and 0 when there is none), exactly as build_ip_range_set does, without
   // sorting lists that arrived in order. Throws std::bad_alloc when memory runs out.
-  void build(uint32_t& lower_bound, uint32_t& upper_bound, std::vector<IpRangeBucket>& buckets);
+  void build(uint32_t& lower_bound, uint32_t& upper_bound, IpRangeSet& ranges);
 
  private:
   // Makes room for `count` more pairs past the end, cleared; false when memory runs out.
@@ -80,15 +107,8 @@ class IpRangeCollector {
 };
 
 // Sorts the first `pair_count` pairs of `scratch` by mask, then network, and turns them into
-// buckets (one per mask, ascending, networks masked) and bounds. Any masks are accepted. Throws
-// std::bad_alloc when memory runs out.
+// `ranges` and its bounds. Any masks are accepted. Throws std::bad_alloc when memory runs out.
 void build_ip_range_set(std::vector<VELQUOR_IP_RANGE>& scratch, std::size_t pair_count,
-                        uint32_t& lower_bound, uint32_t& upper_bound,
-                        std::vector<IpRangeBucket>& buckets);
-
-// True when the host-order `address` lies in one of the ranges. No allocation, no lock.
-VELQUOR_API bool ip_range_set_owns(uint32_t lower_bound, uint32_t upper_bound,
-                                   const std::vector<IpRangeBucket>& buckets,
-                                   uint32_t address) noexcept;
+                        uint32_t& lower_bound, uint32_t& upper_bound, IpRangeSet& ranges);
 
 }  // namespace libvelquor

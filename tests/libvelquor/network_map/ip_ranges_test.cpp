@@ -2,9 +2,11 @@
 
 #include <boost/asio/ip/address_v4.hpp>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,11 @@ IpGroup build_group(const pb::IpGroup& m) {
   std::vector<VELQUOR_IP_RANGE> scratch;
   const std::string bytes = m.SerializeAsString();
   return IpGroup(m, bytes.data(), bytes.size(), scratch);
+}
+
+std::vector<uint32_t> networks_of(const IpRangeSet& set, std::size_t bucket) {
+  const std::span<const uint32_t> networks = set.networks(bucket);
+  return {networks.begin(), networks.end()};
 }
 
 std::string group_failure(const pb::IpGroup& m) {
@@ -69,13 +76,15 @@ TEST(IpGroup, BucketsAreOnePerMaskAscendingWithMaskedNetworks) {
   // Networks are stored AND mask, so host bits in the message do not matter.
   const IpGroup group = build_group(group_message(
       1, {{"192.168.1.77", 24}, {"10.9.9.9", 8}, {"172.16.0.0", 24}, {"1.2.3.4", 32}}));
-  ASSERT_EQ(group.buckets.size(), 3u);
-  EXPECT_EQ(group.buckets[0].mask, 0xFF000000u);
-  EXPECT_EQ(group.buckets[0].networks, std::vector<uint32_t>{ip("10.0.0.0")});
-  EXPECT_EQ(group.buckets[1].mask, 0xFFFFFF00u);
-  EXPECT_EQ(group.buckets[1].networks,
+  ASSERT_EQ(group.ranges.bucket_count(), 3u);
+  EXPECT_EQ(group.ranges.size(), 4u);
+  EXPECT_EQ(group.ranges.mask(0), 0xFF000000u);
+  EXPECT_EQ(networks_of(group.ranges, 0), std::vector<uint32_t>{ip("10.0.0.0")});
+  EXPECT_EQ(group.ranges.mask(1), 0xFFFFFF00u);
+  EXPECT_EQ(networks_of(group.ranges, 1),
             (std::vector<uint32_t>{ip("172.16.0.0"), ip("192.168.1.0")}));
-  EXPECT_EQ(group.buckets[2].mask, 0xFFFFFFFFu);
+  EXPECT_EQ(group.ranges.mask(2), 0xFFFFFFFFu);
+  EXPECT_EQ(networks_of(group.ranges, 2), std::vector<uint32_t>{ip("1.2.3.4")});
   EXPECT_TRUE(group.owns_ipv4(ip("192.168.1.1")));
   EXPECT_TRUE(group.owns_ipv4(ip("1.2.3.4")));
   EXPECT_FALSE(group.owns_ipv4(ip("1.2.3.5")));
@@ -213,14 +222,14 @@ TEST(IpRangeSet, CollectorBuildMatchesSortingBuild) {
                 0);
     }
     uint32_t lower = 0, upper = 0;
-    std::vector<IpRangeBucket> buckets;
-    collector.build(lower, upper, buckets);
+    IpRangeSet set;
+    collector.build(lower, upper, set);
 
     std::vector<VELQUOR_IP_RANGE> copy = scratch;
     uint32_t expected_lower = 0, expected_upper = 0;
-    std::vector<IpRangeBucket> expected;
+    IpRangeSet expected;
     build_ip_range_set(copy, collector.complete_pairs(), expected_lower, expected_upper, expected);
-    EXPECT_EQ(buckets, expected) << "round " << round;
+    EXPECT_TRUE(set == expected) << "round " << round;
     EXPECT_EQ(lower, expected_lower);
     EXPECT_EQ(upper, expected_upper);
   }
@@ -229,14 +238,146 @@ TEST(IpRangeSet, CollectorBuildMatchesSortingBuild) {
 TEST(IpRangeSet, SortingBuildAcceptsAnyMask) {
   std::vector<VELQUOR_IP_RANGE> scratch = {{0xFF00FF00u, 0x12345678u}, {0xFF000000u, 0x0A0B0C0Du}};
   uint32_t lower = 0, upper = 0;
-  std::vector<IpRangeBucket> buckets;
-  build_ip_range_set(scratch, 2, lower, upper, buckets);
-  ASSERT_EQ(buckets.size(), 2u);
-  EXPECT_EQ(buckets[0].mask, 0xFF000000u);
-  EXPECT_EQ(buckets[0].networks, std::vector<uint32_t>{0x0A000000u});
-  EXPECT_EQ(buckets[1].networks, std::vector<uint32_t>{0x12005600u});
+  IpRangeSet set;
+  build_ip_range_set(scratch, 2, lower, upper, set);
+  ASSERT_EQ(set.bucket_count(), 2u);
+  EXPECT_EQ(set.mask(0), 0xFF000000u);
+  EXPECT_EQ(networks_of(set, 0), std::vector<uint32_t>{0x0A000000u});
+  EXPECT_EQ(networks_of(set, 1), std::vector<uint32_t>{0x12005600u});
   EXPECT_EQ(lower, 0x0A000000u);
   EXPECT_EQ(upper, 0x12FF56FFu);
+}
+
+// Whatever pairs arrive, in order or not, touching, nested or repeated, the built set owns
+// exactly the addresses that one of the pairs covers, and its intervals are sorted, disjoint and
+// never adjacent.
+TEST(IpRangeSet, CollectorBuildOwnsWhatThePairsCover) {
+  std::mt19937 random(99);
+  std::vector<VELQUOR_IP_RANGE> scratch;
+  for (int round = 0; round < 300; ++round) {
+    IpRangeCollector collector(scratch);
+    const int networks = static_cast<int>(random() % 40);
+    const int prefixes = networks + static_cast<int>(random() % 3) - 1;  // sometimes unequal
+    std::vector<uint32_t> added_networks;
+    std::vector<uint32_t> added_prefixes;
+    for (int i = 0; i < networks; ++i) {
+      const uint32_t network = round % 2 ? static_cast<uint32_t>(random())
+                                         : 0x0A000000u + static_cast<uint32_t>(random() % 64) * 256;
+      added_networks.push_back(network);
+      ASSERT_EQ(collector.add_network(network), 0);
+    }
+    for (int i = 0; i < prefixes; ++i) {
+      const uint32_t prefix =
+          random() % 4 == 0 ? static_cast<uint32_t>(random() % 33) : 23 + random() % 3;
+      added_prefixes.push_back(prefix);
+      ASSERT_EQ(collector.add_prefix_length(prefix), 0);
+    }
+    uint32_t lower = 0, upper = 0;
+    IpRangeSet set;
+    collector.build(lower, upper, set);
+
+    struct Covered {
+      uint32_t first, last;
+    };
+    std::vector<Covered> covered;
+    for (std::size_t i = 0; i < std::min(added_networks.size(), added_prefixes.size()); ++i) {
+      const uint32_t mask = prefix_length_to_mask(added_prefixes[i]);
+      covered.push_back({added_networks[i] & mask, (added_networks[i] & mask) | ~mask});
+    }
+    const auto covers = [&](uint32_t address) {
+      for (const Covered& c : covered) {
+        if (address >= c.first && address <= c.last) return true;
+      }
+      return false;
+    };
+    std::vector<uint32_t> probes = {0u, 0xFFFFFFFFu, static_cast<uint32_t>(random())};
+    for (const Covered& c : covered) {
+      for (const uint32_t p : {c.first, c.last, c.first - 1, c.last + 1, c.first + 1}) {
+        probes.push_back(p);
+      }
+    }
+    for (const uint32_t p : probes) {
+      EXPECT_EQ(set.owns(p), covers(p)) << "round " << round << " address " << p;
+    }
+    uint32_t covered_lower = 0xFFFFFFFFu, covered_upper = 0;
+    for (const Covered& c : covered) {
+      covered_lower = std::min(covered_lower, c.first);
+      covered_upper = std::max(covered_upper, c.last);
+    }
+    EXPECT_EQ(lower, covered_lower) << "round " << round;
+    EXPECT_EQ(upper, covered_upper) << "round " << round;
+    EXPECT_EQ(set.size(), covered.size()) << "round " << round;
+    for (std::size_t b = 0; b < set.bucket_count(); ++b) {
+      if (b > 0) {
+        EXPECT_LT(set.mask(b - 1), set.mask(b)) << "round " << round;
+      }
+      EXPECT_TRUE(std::is_sorted(set.networks(b).begin(), set.networks(b).end()))
+          << "round " << round;
+    }
+  }
+}
+
+TEST(IpRangeSet, OwnershipAtTheEdges) {
+  struct Pair {
+    const char* network;
+    uint32_t prefix;
+  };
+  struct Probe {
+    const char* address;
+    bool owned;
+  };
+  const struct {
+    const char* what;
+    std::vector<Pair> pairs;
+    std::vector<Probe> probes;
+  } cases[] = {
+      {"nothing", {}, {{"0.0.0.0", false}, {"255.255.255.255", false}}},
+      {"whole space",
+       {{"1.2.3.4", 0}},
+       {{"0.0.0.0", true}, {"128.0.0.0", true}, {"255.255.255.255", true}}},
+      {"first address", {{"0.0.0.0", 32}}, {{"0.0.0.0", true}, {"0.0.0.1", false}}},
+      {"last address",
+       {{"255.255.255.255", 32}},
+       {{"255.255.255.255", true}, {"255.255.255.254", false}, {"0.0.0.0", false}}},
+      {"touching at the top, out of order",
+       {{"255.255.255.255", 32}, {"255.255.255.254", 32}},
+       {{"255.255.255.254", true}, {"255.255.255.255", true}, {"255.255.255.253", false}}},
+      {"touching, out of order",
+       {{"10.0.1.0", 24}, {"10.0.0.0", 24}},
+       {{"9.255.255.255", false},
+        {"10.0.0.0", true},
+        {"10.0.0.255", true},
+        {"10.0.1.0", true},
+        {"10.0.1.255", true},
+        {"10.0.2.0", false}}},
+      {"one address apart",
+       {{"10.0.0.0", 24}, {"10.0.1.1", 32}},
+       {{"10.0.0.255", true}, {"10.0.1.0", false}, {"10.0.1.1", true}, {"10.0.1.2", false}}},
+      {"nested",
+       {{"10.0.0.0", 8}, {"10.1.0.0", 16}, {"10.255.255.255", 32}},
+       {{"10.1.255.255", true}, {"10.2.0.0", true}, {"10.255.255.255", true}, {"11.0.0.0", false}}},
+      {"repeated",
+       {{"10.1.0.0", 16}, {"10.1.0.0", 16}},
+       {{"10.0.255.255", false}, {"10.1.0.0", true}, {"10.1.255.255", true}, {"10.2.0.0", false}}},
+      {"host bits set",
+       {{"10.1.2.3", 16}},
+       {{"10.1.0.0", true}, {"10.1.255.255", true}, {"10.2.0.0", false}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<VELQUOR_IP_RANGE> scratch;
+    IpRangeCollector collector(scratch);
+    for (const Pair& pair : c.pairs) {
+      ASSERT_EQ(collector.add_network(ip(pair.network)), 0);
+      ASSERT_EQ(collector.add_prefix_length(pair.prefix), 0);
+    }
+    uint32_t lower = 0, upper = 0;
+    IpRangeSet set;
+    collector.build(lower, upper, set);
+    EXPECT_EQ(set.size(), c.pairs.size()) << c.what;
+    for (const Probe& probe : c.probes) {
+      EXPECT_EQ(set.owns(ip(probe.address)), probe.owned) << c.what << " " << probe.address;
+    }
+  }
 }
 
 std::string varint(uint64_t value) {
