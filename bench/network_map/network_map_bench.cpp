@@ -2,7 +2,9 @@
 // datacenters, and remote-ping lookups on a table of 1,000,000 pairs.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -297,13 +299,89 @@ void reset_peak_rss() {
   }
 }
 
+// CPU time of the calling thread in milliseconds: time on other processes' turns does not count.
+double thread_cpu_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double median_of(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The generated parse and the streaming pass, alternating `rounds` times in one process, each
+// timed on the thread's CPU clock; prints the median and the fastest of each and their ratio.
+int run_side_by_side(int rounds) {
+  const std::string& bytes = catalogue_bytes();
+  VELQUOR_INITIAL_DATA record;
+  record.raw_bytes = bytes;
+  if (!record.message.ParseFromString(bytes)) return 1;
+  std::vector<double> parse;
+  std::vector<double> streaming;
+  std::vector<double> full;
+  for (int round = 0; round < rounds; ++round) {
+    {
+      Velquor_WebService_Protocol_L2::InitialData2 message;
+      const double start = thread_cpu_ms();
+      if (!message.ParseFromString(bytes)) return 1;
+      parse.push_back(thread_cpu_ms() - start);
+    }
+    {
+      const double start = thread_cpu_ms();
+      if (read_initial_data_records(record, kUser) != 0) return 1;
+      streaming.push_back(thread_cpu_ms() - start);
+      record.apps.clear();
+      record.bridges.clear();
+      record.final_servers.clear();
+      record.datacenters.clear();
+      record.ip_groups.clear();
+      record.cities.clear();
+    }
+    {
+      VELQUOR_INITIAL_DATA whole;
+      whole.raw_bytes = bytes;
+      const double start = thread_cpu_ms();
+      if (deserialize_initial_data(whole, kUser) != 0) return 1;
+      full.push_back(thread_cpu_ms() - start);
+    }
+  }
+  double load[3] = {};
+  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = -1;
+    std::fclose(f);
+  }
+  std::printf("catalogue %.1f MB, %d rounds, load average %.1f %.1f %.1f\n",
+              static_cast<double>(bytes.size()) / 1e6, rounds, load[0], load[1], load[2]);
+  const auto line = [](const char* what, const std::vector<double>& ms) {
+    std::printf("%-34s median %7.1f ms  fastest %7.1f ms\n", what, median_of(ms),
+                *std::min_element(ms.begin(), ms.end()));
+  };
+  line("generated ParseFromString", parse);
+  line("streaming pass", streaming);
+  line("whole read (parse + streaming)", full);
+  std::printf("ParseFromString / streaming pass: median %.2fx, fastest %.2fx\n",
+              median_of(parse) / median_of(streaming),
+              *std::min_element(parse.begin(), parse.end()) /
+                  *std::min_element(streaming.begin(), streaming.end()));
+  return 0;
+}
+
 }  // namespace
 }  // namespace libvelquor::bench
 
+// `--side-by-side[=N]` alternates the generated parse and the streaming pass N times (15 by
+// default) and prints their medians, instead of running the benchmarks.
 // `--peak-rss` reads the catalogue once in a fresh process and prints the peak resident size
 // before and after, instead of running the benchmarks.
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--side-by-side", 14) == 0) {
+      const int rounds = argv[i][14] == '=' ? std::atoi(argv[i] + 15) : 15;
+      return libvelquor::bench::run_side_by_side(rounds > 0 ? rounds : 15);
+    }
     if (std::strcmp(argv[i], "--peak-rss") == 0) {
       using namespace libvelquor::bench;
       const std::string& bytes = catalogue_bytes();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -157,11 +158,31 @@ void read_bridge(BuildContext& context) {
   }
 }
 
+// Brings the datacenters an application names into the cache before its record links to them.
+// Each link changes the datacenter's reference count with an atomic instruction, which waits
+// for every load before it, so linking to cold datacenters pays one cache miss after another;
+// the lookups here have nothing between them to wait for, and their misses overlap.
+void warm_datacenters(const pb::App& message, const DatacenterMap& datacenters) {
+  const auto warm = [&datacenters](uint32_t raw_id) {
+    const auto found = datacenters.find(DatacenterID(raw_id));
+    if (found == datacenters.end() || !found->second) return;
+    // The reference count sits in front of the datacenter (one allocation by make_shared).
+    const auto address = reinterpret_cast<std::uintptr_t>(found->second.get());
+    __builtin_prefetch(reinterpret_cast<const void*>(address - 16), 1);
+    __builtin_prefetch(reinterpret_cast<const void*>(address), 1);
+  };
+  for (const uint32_t raw_id : message.datacenter_ids()) warm(raw_id);
+  for (const pb::App_Region& region : message.regions()) {
+    for (const uint32_t raw_id : region.datacenter_ids()) warm(raw_id);
+  }
+}
+
 void read_app(BuildContext& context) {
   const pb::App* message = element_at(context.record->message.sorted_apps(), context.next_app);
   const AppID id(message ? message->id() : 0);
   try {
     if (message == nullptr) throw std::runtime_error("Cannot parse protobuf message");
+    warm_datacenters(*message, context.datacenters);
     auto app = std::make_shared<App>(message, context.final_servers, context.datacenters);
     context.apps.insert_or_assign(id, std::move(app));
   } catch (const std::exception& e) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -74,7 +73,7 @@ class IpRangeCollector {
   int add_prefix_length(uint32_t prefix_length) noexcept {
     if (prefix_length > 32) return VELQUOR_E_BAD_IP_MASK_LENGTH;
     if (mask_position_ == scratch_.size() && !grow(1)) return VELQUOR_E_NO_MEMORY;
-    ++prefix_counts_[prefix_length];
+    prefixes_present_ |= uint64_t{1} << prefix_length;
     scratch_[mask_position_++].mask = prefix_length_to_mask(prefix_length);
     return VELQUOR_E_SUCCESS;
   }
@@ -103,7 +102,7 @@ class IpRangeCollector {
   std::vector<VELQUOR_IP_RANGE>& scratch_;
   std::size_t network_position_ = 0;
   std::size_t mask_position_ = 0;
-  std::array<uint32_t, 33> prefix_counts_{};  // masks added per prefix length
+  uint64_t prefixes_present_ = 0;  // one bit per prefix length added
 };
 
 // Sorts the first `pair_count` pairs of `scratch` by mask, then network, and turns them into
