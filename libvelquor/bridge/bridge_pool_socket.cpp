@@ -133,27 +133,49 @@ void BridgePoolSocket::activate_sender() {
   auto* tcp = as_nullable_tcp();
   auto* udp = tcp == nullptr ? as_nullable_udp() : nullptr;
   if (tcp == nullptr && udp == nullptr) throw std::logic_error("Socket is undefined.");
+  // What else is queued before the current turn of the I/O context ends (the pool's other packets
+  // of this turn: confirmations of a run of received packets, a burst of payload) leaves with it:
+  // over UDP in one system call, over TCP in one gathered write.
   if (udp != nullptr) {
-    // What else is queued before the current turn of the I/O context ends (the pool's other
-    // packets of this turn: confirmations of a run of received packets, a burst of payload)
-    // leaves with it in one system call.
     boost::asio::post(udp->get_executor(), [self = std::move(self)] { self->flush_datagrams(); });
-    set_flag(kSenderRunning);
+  } else {
+    boost::asio::post(tcp->get_executor(), [self = std::move(self)] { self->flush_stream(); });
+  }
+  set_flag(kSenderRunning);
+}
+
+void BridgePoolSocket::flush_stream() {
+  if (!has_flag(kSenderRunning) || !in_flight.empty()) return;  // the flush at close took over
+  auto* tcp = as_nullable_tcp();
+  if (has_flag(kClosed) || has_flag(kFailed) || tcp == nullptr || send_queue.empty()) {
+    // Closed, failed (its queue waits for the failure handling) or written by the flush at close.
+    flags &= static_cast<uint8_t>(~kSenderRunning);
     return;
   }
-  // Over TCP a run of packets goes out as one buffer sequence (the stream keeps them in order).
+  try {
+    start_stream_write(*tcp);
+  } catch (const std::exception& exception) {
+    log_error_fmt("[BridgePool #{}] [Socket {}] Cannot send packet (exception): {}",
+                  pool_id.value(), static_cast<const void*>(this), exception.what());
+    set_flag(kFailed);
+  }
+}
+
+void BridgePoolSocket::start_stream_write(boost::asio::ip::tcp::socket& tcp) {
+  std::shared_ptr<BridgePoolSocket> self = shared_from_this();
+  // A run of packets goes out as one buffer sequence (the stream keeps them in order).
   take_batch(kMaxBatchPackets);
   in_flight_written = 0;
   const uint64_t write_id = ++in_flight_id;
   set_flag(kSenderRunning);
   try {
     boost::system::error_code error;
-    if (write_in_flight(*tcp, error) || error) {
-      boost::asio::post(tcp->get_executor(), [self = std::move(self), write_id, error] {
+    if (write_in_flight(tcp, error) || error) {
+      boost::asio::post(tcp.get_executor(), [self = std::move(self), write_id, error] {
         self->on_tcp_write_finished(write_id, error);
       });
     } else {
-      wait_until_writable(*tcp);
+      wait_until_writable(tcp);
     }
   } catch (...) {
     flags &= static_cast<uint8_t>(~kSenderRunning);

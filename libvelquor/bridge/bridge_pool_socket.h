@@ -91,8 +91,10 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   boost::asio::ip::tcp::socket* as_nullable_tcp() noexcept;
   boost::asio::ip::udp::socket* as_nullable_udp() noexcept;
 
-  // Starts writing the oldest queued packets (over TCP a bounded run of them in one write) unless a
-  // write is in flight or the socket is not ready.
+  // Unless a write is in flight or due, or the socket is not ready: at the end of the current turn
+  // of the I/O context, starts writing the oldest queued packets (over TCP a bounded run of them
+  // in one write, over UDP all of them in as few calls as they fit), so that every packet queued
+  // during the turn leaves together.
   void activate_sender();
   // Writes the rest of a TCP write in flight, then what is left in the queue, giving up at
   // `deadline` (kSynchronousFlushBudget from now without one). A wait or completion of the write it
@@ -158,6 +160,10 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   // UDP sending: every packet queued up to the end of the current turn leaves in one call.
   void flush_datagrams();
   void on_udp_writable(const boost::system::error_code& error);
+
+  // TCP sending: the end-of-turn flush starts the write of a run of queued packets.
+  void flush_stream();
+  void start_stream_write(boost::asio::ip::tcp::socket& tcp);
 
   // Completion of the write of `in_flight`; `transferred` counts the bytes of the whole run.
   void on_packets_sent(const boost::system::error_code& error, std::size_t transferred);

@@ -1,6 +1,6 @@
-// Both directions of a bridge socket over real loopback transports. Sending: queued packets leave
-// TCP sockets in bounded runs of one write each, UDP sockets one datagram per packet, all that is
-// queued in one turn in one call; a failed write leaves the queue as the one-packet-at-a-time path
+// Both directions of a bridge socket over real loopback transports. Sending: what one turn of the
+// I/O context queues leaves at its end, from TCP sockets in bounded runs of one write each, from
+// UDP sockets one datagram per packet, all of the turn's in one call; a failed write leaves the queue as the one-packet-at-a-time path
 // would; the synchronous flush at close finishes a TCP run that is partly on the wire before it
 // writes the queue. Reading: the stream or the datagrams cut into packets and handed to the
 // receiver in order, suspension, corrupted input, end of stream.
@@ -132,6 +132,13 @@ class BridgePoolSocketTest : public ::testing::Test {
     return socket;
   }
 
+  // Ends the current turn of the context: runs handlers one at a time up to the sender's
+  // end-of-turn flush, which takes what the turn queued into a write (and nothing after it).
+  void end_turn(const BridgePoolSocket& socket) {
+    const std::size_t queued = socket.get_send_queue_size();
+    ASSERT_TRUE(run_until([&] { return socket.get_send_queue_size() < queued; }));
+  }
+
   // Collects everything the peer receives into `received`, until the stream ends or fails.
   void start_reading() {
     peer.async_read_some(boost::asio::buffer(chunk),
@@ -158,14 +165,18 @@ TEST_F(BridgePoolSocketTest, TcpQueuedPacketsLeaveInOneWriteInQueueOrder) {
   std::vector<std::shared_ptr<OutboundPacket>> packets = {make_packet(31, 1), make_packet(1200, 2),
                                                           make_packet(7, 3), make_packet(5000, 4),
                                                           make_packet(64, 5)};
-  for (const auto& packet : packets) socket->enqueue(packet);
-
+  for (std::size_t i = 0; i < 2; ++i) socket->enqueue(packets[i]);
   socket->activate_sender();
-  // The whole run is in the one write in flight; a second activation starts nothing.
-  EXPECT_EQ(socket->get_send_queue_size(), 0u);
+  // Nothing is written before the turn ends: what the turn queues after the activation (a second
+  // activation starts nothing) joins the same write.
   EXPECT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+  for (std::size_t i = 2; i < packets.size(); ++i) socket->enqueue(packets[i]);
   socket->activate_sender();
   EXPECT_EQ(count_lines_containing("Sender is running, ignore activation"), 1u);
+  EXPECT_EQ(socket->get_send_queue_size(), packets.size());
+  end_turn(*socket);
+  // The whole run is in the one write in flight.
+  EXPECT_EQ(socket->get_send_queue_size(), 0u);
 
   start_reading();
   const uint64_t total = total_size(packets);
@@ -215,6 +226,7 @@ TEST_F(BridgePoolSocketTest, TcpWriteRunsAreBoundedByPacketsAndBytes) {
       socket->enqueue(packets.back());
     }
     socket->activate_sender();
+    end_turn(*socket);
     EXPECT_EQ(socket->get_send_queue_size(), test.sizes.size() - test.first_run);
 
     start_reading();
@@ -268,6 +280,7 @@ TEST_F(BridgePoolSocketTest, TcpWriteErrorInsideRunFailsSocketAndKeepsUnwrittenP
       io->poll();
     }
     socket->activate_sender();
+    end_turn(*socket);
     ASSERT_EQ(socket->get_send_queue_size(), 0u);
     if (!test.reset_before_write) {
       io->restart();
@@ -361,6 +374,7 @@ TEST_F(BridgePoolSocketTest, TcpFlushFinishesWriteInFlightBeforeQueue) {
       socket->enqueue(packets.back());
     }
     socket->activate_sender();
+    end_turn(*socket);
     ASSERT_EQ(socket->get_send_queue_size(), 0u);
     ASSERT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
     EXPECT_EQ(socket->get_bytes_sent(), 0u);
@@ -402,6 +416,40 @@ TEST_F(BridgePoolSocketTest, TcpFlushFinishesWriteInFlightBeforeQueue) {
     EXPECT_EQ(count_lines_containing("No more outbound packets to send"), 0u);
     peer.close();
   }
+}
+
+// The pool closes within the turn that queued packets: the synchronous flush writes them, and the
+// end-of-turn flush that was due writes nothing more and leaves the sender idle.
+TEST_F(BridgePoolSocketTest, TcpFlushWithinTheTurnWritesEachPacketOnce) {
+  auto socket = connect_tcp();
+  std::vector<std::shared_ptr<OutboundPacket>> packets = {make_packet(10, 1), make_packet(2000, 2),
+                                                          make_packet(300, 3)};
+  for (const auto& packet : packets) socket->enqueue(packet);
+  socket->activate_sender();
+  ASSERT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
+  const uint64_t total = total_size(packets);
+  socket->send_all_packets_synchronously(std::chrono::steady_clock::now() +
+                                         std::chrono::seconds(20));
+  EXPECT_EQ(socket->get_bytes_sent(), total);
+
+  start_reading();
+  ASSERT_TRUE(run_until([&] {
+    return received.size() >= total && !socket->has_flag(BridgePoolSocket::kSenderRunning);
+  }));
+  // Anything written twice would be in the stream by now: it is written behind the first copy.
+  io->restart();
+  io->run_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(received, concatenate(packets));
+  EXPECT_EQ(socket->get_bytes_sent(), total);
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kFailed));
+
+  // The sender starts again for what comes later.
+  auto later = make_packet(40, 9);
+  socket->enqueue(later);
+  packets.push_back(later);
+  socket->activate_sender();
+  ASSERT_TRUE(run_until([&] { return received.size() >= total + 40; }));
+  EXPECT_EQ(received, concatenate(packets));
 }
 
 constexpr std::size_t kRun = 64;     // packets of one write
