@@ -612,13 +612,14 @@ void BridgePoolSocket::on_receive_delay_elapsed(const Receiver& receiver,
 
 Error BridgePoolSocket::receive_tcp(const Receiver& receiver) {
   if (has_flag(kClosed)) return Error::from_code(VELQUOR_E_CLOSED);
+  // Every read is offered kTcpReadRoom bytes or more: a stream of small packets is taken many
+  // packets a read, not a piece of one packet a read.
   const std::size_t offset = receive_buffer.size();
-  if (offset < receive_buffer.capacity()) {
-    receive_buffer.resize(receive_buffer.capacity());
-  } else {
+  if (receive_buffer.capacity() - offset < kTcpReadRoom) {
     if (offset > kMaxTcpReceiveBuffer) return Error::from_code(VELQUOR_E_NO_BUFFER_SPACE);
-    receive_buffer.resize(offset + kTcpReceiveGrowth);
+    receive_buffer.reserve(offset + kTcpReadRoom);
   }
+  receive_buffer.resize(receive_buffer.capacity());
   auto* tcp = as_nullable_tcp();
   if (tcp == nullptr) return Error::from_code(VELQUOR_E_CLOSED);
   tcp->async_read_some(

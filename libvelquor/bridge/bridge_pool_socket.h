@@ -63,7 +63,7 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   static constexpr std::size_t kMaxBatchBytes = kMaxWriteChunk;
 
   // Reading.
-  static constexpr std::size_t kTcpReceiveGrowth = 1024;
+  static constexpr std::size_t kTcpReadRoom = 64 * 1024;  // free room offered to each TCP read
   static constexpr std::size_t kMaxTcpReceiveBuffer = 1024 * 1024;
   static constexpr std::size_t kUdpReceiveBuffer = 16640;  // one datagram
   // Datagrams one UDP read takes at first, and at most: a read that fills every slot doubles them.
