@@ -26,9 +26,10 @@ struct DatacenterGamePing {
 class VELQUOR_API Datacenter {
  public:
   // Reads the datacenter from the element's raw bytes; `message` is the same element parsed by
-  // the generated class. Throws std::runtime_error with the reason.
+  // the generated class. The ranges' array comes from `arena` when one is given. Throws std::runtime_error with the reason.
   Datacenter(const Velquor_WebService_Protocol_L2::DataCenter& message, const void* bytes,
-             std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch);
+             std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch,
+             IpRangeArena* arena = nullptr);
 
   bool owns_ipv4(uint32_t address) const noexcept {
     return address >= lower_bound && address <= upper_bound && ranges.owns(address);

@@ -93,6 +93,9 @@ struct BuildContext {
   IpGroupMap ip_groups;
   AppMap apps;
   std::vector<VELQUOR_IP_RANGE> scratch;
+  IpRangeArena arena;  // the range arrays of every datacenter and IP group
+  // Datacenters read since the map was last brought up to date; see read_app.
+  std::vector<std::shared_ptr<Datacenter>> pending_datacenters;
   // Position of the next element of each repeated field. The whole message has already been
   // parsed by the generated classes, so the n-th element in the buffer is the n-th element of
   // the parsed list and need not be parsed again.
@@ -128,9 +131,8 @@ void read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t len
       element_at(context.record->message.sorted_datacenters(), context.next_datacenter);
   try {
     if (message == nullptr) throw std::runtime_error("Cannot deserialize datacenter.");
-    auto datacenter = std::make_shared<Datacenter>(*message, payload, length, context.scratch);
-    const DatacenterID id = datacenter->id;
-    context.datacenters.insert_or_assign(id, std::move(datacenter));
+    context.pending_datacenters.push_back(std::make_shared<Datacenter>(
+        *message, payload, length, context.scratch, &context.arena));
   } catch (const std::exception& e) {
     const DatacenterID id(message ? static_cast<uint32_t>(message->id()) : 0u);
     throw std::runtime_error(fmt::format("Cannot create datacenter #{}: {}", id, e.what()));
@@ -177,7 +179,19 @@ void warm_datacenters(const pb::App& message, const DatacenterMap& datacenters) 
   }
 }
 
+// Enters the datacenters read so far into the map, in their order (a later one with the same id
+// replaces the earlier). Done in one go before an application needs the map and at the end, so
+// that the map's nodes lie next to each other for the applications' many lookups.
+void enter_pending_datacenters(BuildContext& context) {
+  for (std::shared_ptr<Datacenter>& datacenter : context.pending_datacenters) {
+    const DatacenterID id = datacenter->id;
+    context.datacenters.insert_or_assign(id, std::move(datacenter));
+  }
+  context.pending_datacenters.clear();
+}
+
 void read_app(BuildContext& context) {
+  if (!context.pending_datacenters.empty()) enter_pending_datacenters(context);
   const pb::App* message = element_at(context.record->message.sorted_apps(), context.next_app);
   const AppID id(message ? message->id() : 0);
   try {
@@ -195,7 +209,8 @@ void read_ip_group(BuildContext& context, const uint8_t* payload, uint32_t lengt
       element_at(context.record->message.sorted_ip_groups(), context.next_ip_group);
   try {
     if (message == nullptr) throw std::runtime_error("Cannot deserialize ip_group.");
-    auto group = std::make_shared<IpGroup>(*message, payload, length, context.scratch);
+    auto group =
+        std::make_shared<IpGroup>(*message, payload, length, context.scratch, &context.arena);
     const IpGroupID id = group->id;
     context.ip_groups.insert_or_assign(id, std::move(group));
   } catch (const std::exception& e) {
@@ -268,8 +283,10 @@ int read_initial_data_records(VELQUOR_INITIAL_DATA& record,
   const auto* bytes = reinterpret_cast<const uint8_t*>(record.raw_bytes.data());
   const std::size_t size = record.raw_bytes.size();
 
-  BuildContext context{&record, user_country_code, {}, {}, {}, {}, {}};
+  BuildContext context{&record, user_country_code, {}, {}, {}, {}, {}, {}, {}};
   try {
+    context.pending_datacenters.reserve(
+        static_cast<std::size_t>(record.message.sorted_datacenters_size()));
     context.final_servers.reserve(static_cast<std::size_t>(record.message.sorted_finals_size()));
     context.datacenters.reserve(static_cast<std::size_t>(record.message.sorted_datacenters_size()));
     context.ip_groups.reserve(static_cast<std::size_t>(record.message.sorted_ip_groups_size()));
@@ -305,6 +322,11 @@ int read_initial_data_records(VELQUOR_INITIAL_DATA& record,
     return code;
   }
 
+  try {
+    enter_pending_datacenters(context);
+  } catch (const std::exception&) {
+    return VELQUOR_E_NO_MEMORY;
+  }
   record.final_servers = std::move(context.final_servers);
   record.datacenters = std::move(context.datacenters);
   record.ip_groups = std::move(context.ip_groups);

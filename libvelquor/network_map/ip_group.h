@@ -15,10 +15,12 @@ namespace libvelquor {
 class VELQUOR_API IpGroup {
  public:
   IpGroup() = default;
-  // Reads the group from the element's raw bytes; `scratch` is lent space reused across groups.
+  // Reads the group from the element's raw bytes; `scratch` is lent space reused across groups,
+  // the ranges' array comes from `arena` when one is given.
   // Throws std::runtime_error ("Cannot parse ip_group: ...", "IpGroup ID is not defined").
   IpGroup(const Velquor_WebService_Protocol_L2::IpGroup& message, const void* bytes,
-          std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch);
+          std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch,
+          IpRangeArena* arena = nullptr);
   IpGroup(const IpGroup&) = default;
   IpGroup(IpGroup&&) noexcept = default;
   IpGroup& operator=(const IpGroup&) = default;

@@ -12,7 +12,7 @@ namespace libvelquor {
 
 bool IpRangeSet::owns(uint32_t address) const noexcept {
   const std::size_t buckets = bucket_count();
-  const uint32_t* const masks = words_.data() + 1;
+  const uint32_t* const masks = words_.get() + 1;
   const uint32_t* const ends = masks + buckets;
   const uint32_t* const all = ends + buckets;
   uint32_t begin = 0;
@@ -35,26 +35,52 @@ bool IpRangeSet::owns(uint32_t address) const noexcept {
   return false;
 }
 
+bool operator==(const IpRangeSet& a, const IpRangeSet& b) noexcept {
+  return a.length_ == b.length_ &&
+         std::equal(a.words_.get(), a.words_.get() + a.length_, b.words_.get());
+}
+
+std::shared_ptr<uint32_t[]> IpRangeArena::allocate(std::size_t words) {
+  constexpr std::size_t kBlockWords = std::size_t{1} << 16;  // 256 KiB
+  if (words > kBlockWords / 4) return std::make_shared_for_overwrite<uint32_t[]>(words);
+  if (size_ - used_ < words) {
+    block_ = std::make_shared_for_overwrite<uint32_t[]>(kBlockWords);
+    used_ = 0;
+    size_ = kBlockWords;
+  }
+  std::shared_ptr<uint32_t[]> room(block_, block_.get() + used_);
+  used_ += words;
+  return room;
+}
+
 // Lays out a set's one array; the builders below fill it.
 class IpRangeSetWriter {
  public:
-  // Sizes `set` for `buckets` buckets holding `networks` networks in all and returns where the
-  // networks go. Throws std::bad_alloc when memory runs out.
-  static uint32_t* allocate(IpRangeSet& set, std::size_t buckets, std::size_t networks) {
-    std::vector<uint32_t>& words = set.words_;
-    words.clear();
-    if (buckets == 0) {
-      words.shrink_to_fit();
-      return nullptr;
-    }
-    words.resize(1 + 2 * buckets + networks);
+  // Sizes `set` for `buckets` buckets holding `networks` networks in all, from `arena` when one
+  // is given, and returns its words for the builder to fill (null for an empty set). Throws
+  // std::bad_alloc when memory runs out.
+  static uint32_t* allocate(IpRangeSet& set, std::size_t buckets, std::size_t networks,
+                            IpRangeArena* arena) {
+    set.words_.reset();
+    set.length_ = 0;
+    if (buckets == 0) return nullptr;
+    const std::size_t length = 1 + 2 * buckets + networks;
+    std::shared_ptr<uint32_t[]> words = arena != nullptr
+                                            ? arena->allocate(length)
+                                            : std::make_shared_for_overwrite<uint32_t[]>(length);
     words[0] = static_cast<uint32_t>(buckets);
-    return words.data() + 1 + 2 * buckets;
+    uint32_t* const raw = words.get();
+    set.words_ = std::move(words);
+    set.length_ = length;
+    return raw;
+  }
+  static uint32_t* networks_of(uint32_t* words) noexcept {
+    return words == nullptr ? nullptr : words + 1 + 2 * words[0];
   }
   // Bucket `bucket` has `mask` and its networks end at index `end` of the networks.
-  static void set_bucket(IpRangeSet& set, std::size_t bucket, uint32_t mask, uint32_t end) {
-    set.words_[1 + bucket] = mask;
-    set.words_[1 + set.words_[0] + bucket] = end;
+  static void set_bucket(uint32_t* words, std::size_t bucket, uint32_t mask, uint32_t end) noexcept {
+    words[1 + bucket] = mask;
+    words[1 + words[0] + bucket] = end;
   }
 };
 
@@ -244,11 +270,12 @@ void build_ip_range_set(std::vector<VELQUOR_IP_RANGE>& scratch, std::size_t pair
     }
     ++counts.back();
   }
-  uint32_t* out = IpRangeSetWriter::allocate(ranges, masks.size(), pair_count);
+  uint32_t* const words = IpRangeSetWriter::allocate(ranges, masks.size(), pair_count, nullptr);
+  uint32_t* out = IpRangeSetWriter::networks_of(words);
   uint32_t end = 0;
   for (std::size_t b = 0; b < masks.size(); ++b) {
     end += counts[b];
-    IpRangeSetWriter::set_bucket(ranges, b, masks[b], end);
+    IpRangeSetWriter::set_bucket(words, b, masks[b], end);
   }
   uint32_t lower = 0xFFFFFFFFu;
   uint32_t upper = 0;
@@ -287,7 +314,8 @@ void IpRangeCollector::build(uint32_t& lower_bound, uint32_t& upper_bound, IpRan
       masks[buckets++] = prefix_length_to_mask(prefix);
     }
   }
-  uint32_t* const networks = IpRangeSetWriter::allocate(ranges, buckets, pairs);
+  uint32_t* const words = IpRangeSetWriter::allocate(ranges, buckets, pairs, arena_);
+  uint32_t* const networks = IpRangeSetWriter::networks_of(words);
   if (buckets == 1) {
     for (std::size_t i = 0; i < pairs; ++i) networks[i] = begin[i].network & masks[0];
     ends[0] = static_cast<uint32_t>(pairs);
@@ -327,7 +355,7 @@ void IpRangeCollector::build(uint32_t& lower_bound, uint32_t& upper_bound, IpRan
     if (!std::is_sorted(first, last)) std::sort(first, last);
     lower = std::min(lower, *first);
     upper = std::max(upper, *(last - 1) | ~masks[b]);
-    IpRangeSetWriter::set_bucket(ranges, b, masks[b], ends[b]);
+    IpRangeSetWriter::set_bucket(words, b, masks[b], ends[b]);
     start = ends[b];
   }
   lower_bound = lower;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -24,8 +25,9 @@ constexpr uint32_t prefix_length_to_mask(uint32_t prefix_length) noexcept {
 
 // IPv4 networks (host order, masked) grouped by mask, all in one flat array: one bucket per
 // mask, masks ascending, networks ascending within a bucket (repeats kept). The layout is
-// [bucket count][masks][end of each bucket's networks][networks]: one allocation per set,
-// however many ranges it holds. Copyable; any thread may read.
+// [bucket count][masks][end of each bucket's networks][networks]. The array is immutable once
+// built and shared by copies; the sets of one catalogue share blocks (IpRangeArena). Any thread
+// may read.
 class VELQUOR_API IpRangeSet {
  public:
   IpRangeSet() = default;
@@ -34,25 +36,38 @@ class VELQUOR_API IpRangeSet {
   // allocation.
   bool owns(uint32_t address) const noexcept;
 
-  std::size_t bucket_count() const noexcept { return words_.empty() ? 0 : words_[0]; }
+  std::size_t bucket_count() const noexcept { return length_ == 0 ? 0 : words_[0]; }
   uint32_t mask(std::size_t bucket) const noexcept { return words_[1 + bucket]; }
   std::span<const uint32_t> networks(std::size_t bucket) const noexcept {
     const std::size_t buckets = bucket_count();
-    const uint32_t* all = words_.data() + 1 + 2 * buckets;
+    const uint32_t* all = words_.get() + 1 + 2 * buckets;
     const uint32_t begin = bucket == 0 ? 0 : words_[1 + buckets + bucket - 1];
     return {all + begin, all + words_[1 + buckets + bucket]};
   }
   // Networks over all buckets.
-  std::size_t size() const noexcept {
-    return words_.empty() ? 0 : words_.size() - 1 - 2 * bucket_count();
-  }
-  bool empty() const noexcept { return words_.empty(); }
+  std::size_t size() const noexcept { return length_ == 0 ? 0 : length_ - 1 - 2 * bucket_count(); }
+  bool empty() const noexcept { return length_ == 0; }
 
-  friend bool operator==(const IpRangeSet&, const IpRangeSet&) = default;
+  friend bool operator==(const IpRangeSet& a, const IpRangeSet& b) noexcept;
 
  private:
   friend class IpRangeSetWriter;
-  std::vector<uint32_t> words_;
+  std::shared_ptr<const uint32_t[]> words_;  // points into its own block or an arena's
+  std::size_t length_ = 0;                   // words
+};
+
+// Hands out the arrays of many range sets from shared blocks, so that the sets of one catalogue
+// take one allocation per block instead of one each and lie close together. A block lives as
+// long as any set in it. One thread at a time.
+class VELQUOR_API IpRangeArena {
+ public:
+  // Room for `words` words, in the current block when it fits. Throws std::bad_alloc.
+  std::shared_ptr<uint32_t[]> allocate(std::size_t words);
+
+ private:
+  std::shared_ptr<uint32_t[]> block_;
+  std::size_t used_ = 0;
+  std::size_t size_ = 0;
 };
 
 // Pairs the n-th network with the n-th prefix length as the two packed lists arrive. Called once
@@ -61,7 +76,11 @@ class IpRangeCollector {
  public:
   // Starts at the first pair of `scratch`. Earlier contents are overwritten pair by pair; only
   // pairs that get both halves are used, so nothing stale is ever read.
-  explicit IpRangeCollector(std::vector<VELQUOR_IP_RANGE>& scratch) noexcept : scratch_(scratch) {}
+  // The built set's array comes from `arena` when one is given, else from an allocation of its
+  // own.
+  explicit IpRangeCollector(std::vector<VELQUOR_IP_RANGE>& scratch,
+                            IpRangeArena* arena = nullptr) noexcept
+      : scratch_(scratch), arena_(arena) {}
 
   // 0, or 11 when memory runs out.
   int add_network(uint32_t network) noexcept {
@@ -100,6 +119,7 @@ class IpRangeCollector {
   bool grow(std::size_t count) noexcept;
 
   std::vector<VELQUOR_IP_RANGE>& scratch_;
+  IpRangeArena* arena_;
   std::size_t network_position_ = 0;
   std::size_t mask_position_ = 0;
   uint64_t prefixes_present_ = 0;  // one bit per prefix length added

@@ -380,6 +380,49 @@ TEST(IpRangeSet, OwnershipAtTheEdges) {
   }
 }
 
+// Sets built from one arena fill several of its blocks (and a set too large for a block gets an
+// array of its own); each keeps exactly its own ranges, also after the arena and the other sets
+// are gone, and a copy shares the array.
+TEST(IpRangeSet, SetsFromOneArenaStayApartAndOutliveIt) {
+  std::vector<VELQUOR_IP_RANGE> scratch;
+  std::vector<IpRangeSet> sets;
+  std::vector<uint32_t> counts;
+  {
+    IpRangeArena arena;
+    for (uint32_t s = 0; s < 400; ++s) {
+      IpRangeCollector collector(scratch, &arena);
+      const uint32_t count = s == 7 ? 40000 : 1 + s % 600;  // set 7 is larger than a quarter block
+      for (uint32_t i = 0; i < count; ++i) {
+        ASSERT_EQ(collector.add_network((s << 20) + (i << 4)), 0);
+        ASSERT_EQ(collector.add_prefix_length(i % 3 == 0 ? 28 : 30), 0);
+      }
+      uint32_t lower = 0, upper = 0;
+      IpRangeSet set;
+      collector.build(lower, upper, set);
+      sets.push_back(set);
+      counts.push_back(count);
+    }
+  }
+  const IpRangeSet copy = sets[3];
+  sets.erase(sets.begin(), sets.begin() + 3);
+  counts.erase(counts.begin(), counts.begin() + 3);
+  EXPECT_TRUE(copy.owns((3u << 20) + 1));
+  for (std::size_t k = 0; k < sets.size(); ++k) {
+    const uint32_t s = static_cast<uint32_t>(k + 3);
+    ASSERT_EQ(sets[k].size(), counts[k]) << s;
+    EXPECT_TRUE(sets[k].owns(s << 20)) << s;
+    EXPECT_TRUE(sets[k].owns((s << 20) + ((counts[k] - 1) << 4))) << s;
+    EXPECT_FALSE(sets[k].owns((s << 20) + (counts[k] << 4))) << s;
+    EXPECT_FALSE(sets[k].owns(((s + 1) << 20))) << s;
+    if (counts[k] > 1) {
+      EXPECT_TRUE(sets[k].owns((s << 20) + (1 << 4) + 3)) << s;   // the /30 covers +0 to +3
+      EXPECT_FALSE(sets[k].owns((s << 20) + (1 << 4) + 4)) << s;  // but not +4
+    }
+  }
+  EXPECT_TRUE(copy == sets[0]);
+  EXPECT_FALSE(copy == sets[1]);
+}
+
 std::string varint(uint64_t value) {
   std::string out;
   while (value >= 0x80) {
