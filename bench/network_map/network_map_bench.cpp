@@ -72,6 +72,16 @@ void BM_ReadCatalogue_GeneratedParseFromString(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCatalogue_GeneratedParseFromString)->Unit(benchmark::kMillisecond);
 
+// Drops what the streaming pass built, keeping the bytes and the parsed message.
+void clear_records(VELQUOR_INITIAL_DATA& record) {
+  record.apps.clear();
+  record.bridges.clear();
+  record.final_servers.clear();
+  record.datacenters.clear();
+  record.ip_groups.clear();
+  record.cities.clear();
+}
+
 void BM_ReadCatalogue_StreamingPass(benchmark::State& state) {
   const std::string& bytes = catalogue_bytes();
   VELQUOR_INITIAL_DATA record;
@@ -81,12 +91,7 @@ void BM_ReadCatalogue_StreamingPass(benchmark::State& state) {
     if (read_initial_data_records(record, kUser) != 0) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(record.datacenters.size());
     state.PauseTiming();
-    record.apps.clear();
-    record.bridges.clear();
-    record.final_servers.clear();
-    record.datacenters.clear();
-    record.ip_groups.clear();
-    record.cities.clear();
+    clear_records(record);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
@@ -111,6 +116,58 @@ void BM_ReadCatalogue_ReaderWalkOnly(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ReadCatalogue_ReaderWalkOnly)->Unit(benchmark::kMillisecond);
+
+// Only the datacenters' address ranges of the catalogue: each datacenter's packed lists decoded
+// (and, with `build`, turned into its range set), nothing else read or kept. The floor under the
+// streaming pass's datacenter part.
+std::size_t read_datacenter_ranges(const std::string& bytes, bool build) {
+  struct Walk {
+    std::vector<VELQUOR_IP_RANGE> scratch;
+    IpRangeArena arena;
+    std::size_t networks = 0;
+    bool build = false;
+  } walk;
+  walk.build = build;
+  ProtobufStreamReader top;
+  top.user_data = &walk;
+  top.on_length_delimited = [](ProtobufStreamReader* r, uint32_t field, const uint8_t* payload,
+                               uint32_t length) {
+    if (field != 2) return VELQUOR_E_SKIP_FIELD;
+    Walk& w = *r->user<Walk>();
+    IpRangeCollector collector(w.scratch, &w.arena);
+    ProtobufStreamReader element;
+    element.user_data = &collector;
+    element.on_length_delimited = [](ProtobufStreamReader* e, uint32_t f, const uint8_t* p,
+                                     uint32_t n) {
+      auto* c = e->user<IpRangeCollector>();
+      if (f == 4) return c->add_packed_networks(p, n);
+      if (f == 5) return c->add_packed_prefix_lengths(p, n);
+      return VELQUOR_E_SKIP_FIELD;
+    };
+    if (const int code = element.parse(payload, length)) return code;
+    if (w.build) {
+      uint32_t lower = 0, upper = 0;
+      IpRangeSet set;
+      collector.build(lower, upper, set);
+      w.networks += set.size();
+    } else {
+      w.networks += collector.complete_pairs();
+    }
+    return VELQUOR_E_SUCCESS;
+  };
+  return top.parse(bytes.data(), bytes.size()) == 0 ? walk.networks : 0;
+}
+
+void BM_ReadCatalogue_DatacenterRangesOnly(benchmark::State& state) {
+  const std::string& bytes = catalogue_bytes();
+  for (auto _ : state) benchmark::DoNotOptimize(read_datacenter_ranges(bytes, state.range(0) != 0));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadCatalogue_DatacenterRangesOnly)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("build")
+    ->Unit(benchmark::kMillisecond);
 
 // The catalogue read once and shared by the lookup benchmarks.
 struct Catalogue {
@@ -322,7 +379,19 @@ int run_side_by_side(int rounds) {
   std::vector<double> parse;
   std::vector<double> streaming;
   std::vector<double> full;
+  std::vector<double> ranges_decoded;
+  std::vector<double> ranges_built;
   for (int round = 0; round < rounds; ++round) {
+    {
+      const double start = thread_cpu_ms();
+      if (read_datacenter_ranges(bytes, false) == 0) return 1;
+      ranges_decoded.push_back(thread_cpu_ms() - start);
+    }
+    {
+      const double start = thread_cpu_ms();
+      if (read_datacenter_ranges(bytes, true) == 0) return 1;
+      ranges_built.push_back(thread_cpu_ms() - start);
+    }
     {
       Velquor_WebService_Protocol_L2::InitialData2 message;
       const double start = thread_cpu_ms();
@@ -333,12 +402,7 @@ int run_side_by_side(int rounds) {
       const double start = thread_cpu_ms();
       if (read_initial_data_records(record, kUser) != 0) return 1;
       streaming.push_back(thread_cpu_ms() - start);
-      record.apps.clear();
-      record.bridges.clear();
-      record.final_servers.clear();
-      record.datacenters.clear();
-      record.ip_groups.clear();
-      record.cities.clear();
+      clear_records(record);
     }
     {
       VELQUOR_INITIAL_DATA whole;
@@ -362,6 +426,8 @@ int run_side_by_side(int rounds) {
   line("generated ParseFromString", parse);
   line("streaming pass", streaming);
   line("whole read (parse + streaming)", full);
+  line("datacenter ranges decoded only", ranges_decoded);
+  line("datacenter ranges decoded + built", ranges_built);
   std::printf("ParseFromString / streaming pass: median %.2fx, fastest %.2fx\n",
               median_of(parse) / median_of(streaming),
               *std::min_element(parse.begin(), parse.end()) /

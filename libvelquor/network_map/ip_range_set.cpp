@@ -1,9 +1,14 @@
 #include "libvelquor/network_map/ip_range_set.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
@@ -106,6 +111,12 @@ uint64_t load_word(const uint8_t* p) noexcept {
 
 // Number of varints in a packed payload: the bytes without the continuation bit, counted eight
 // bytes at a time.
+constexpr std::array<uint32_t, 33> kPrefixMasks = [] {
+  std::array<uint32_t, 33> masks{};
+  for (uint32_t prefix = 0; prefix <= 32; ++prefix) masks[prefix] = prefix_length_to_mask(prefix);
+  return masks;
+}();
+
 // The high bit of each of the eight bytes of `word`, gathered into one byte (byte i to bit i).
 inline uint64_t high_bits_of(uint64_t word) noexcept {
   return ((word & kHighBits) * 0x0002040810204081ull) >> 56;
@@ -153,7 +164,14 @@ inline int read_varint32_unrolled(const uint8_t** cursor, const uint8_t* end,
 // at a varint longer than five bytes. Returns the first byte not decoded; `out` is advanced.
 inline const uint8_t* decode_block(const uint8_t* block, VELQUOR_IP_RANGE*& out) noexcept {
   uint64_t stops = 0;
+#if defined(__SSE2__)
+  for (unsigned i = 0; i < 4; ++i) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * i));
+    stops |= static_cast<uint64_t>(static_cast<uint16_t>(~_mm_movemask_epi8(bytes))) << (16 * i);
+  }
+#else
   for (unsigned i = 0; i < 8; ++i) stops |= high_bits_of(~load_word(block + 8 * i)) << (8 * i);
+#endif
   const uint8_t* start = block;
   while (stops != 0) {
     const uint8_t* const last = block + std::countr_zero(stops);
@@ -220,7 +238,7 @@ int IpRangeCollector::add_packed_prefix_lengths(const uint8_t* payload, uint32_t
         for (unsigned i = 0; i < 8; ++i) {
           const uint32_t prefix = static_cast<uint32_t>(word >> (8 * i)) & 0xFF;
           present |= uint64_t{1} << prefix;
-          (out++)->mask = prefix_length_to_mask(prefix);
+          (out++)->mask = kPrefixMasks[prefix];
         }
         cursor += 8;
         continue;

@@ -249,29 +249,27 @@ TEST(IpRangeSet, SortingBuildAcceptsAnyMask) {
 }
 
 // Whatever pairs arrive, in order or not, touching, nested or repeated, the built set owns
-// exactly the addresses that one of the pairs covers, and its intervals are sorted, disjoint and
-// never adjacent.
+// exactly the addresses that one of the pairs covers; its buckets are in mask order and each
+// bucket's networks in order.
 TEST(IpRangeSet, CollectorBuildOwnsWhatThePairsCover) {
   std::mt19937 random(99);
   std::vector<VELQUOR_IP_RANGE> scratch;
   for (int round = 0; round < 300; ++round) {
+    // Half the rounds anywhere, half close together in 10.0.0.0/18; the lists sometimes differ
+    // in length by one.
+    std::vector<uint32_t> added_networks(random() % 40);
+    std::vector<uint32_t> added_prefixes(added_networks.size() + random() % 3);
+    if (!added_prefixes.empty()) added_prefixes.pop_back();
+    for (uint32_t& network : added_networks) {
+      network = round % 2 ? static_cast<uint32_t>(random())
+                          : 0x0A000000u + static_cast<uint32_t>(random() % 64) * 256;
+    }
+    for (uint32_t& prefix : added_prefixes) {
+      prefix = random() % 4 == 0 ? static_cast<uint32_t>(random() % 33) : 23 + random() % 3;
+    }
     IpRangeCollector collector(scratch);
-    const int networks = static_cast<int>(random() % 40);
-    const int prefixes = networks + static_cast<int>(random() % 3) - 1;  // sometimes unequal
-    std::vector<uint32_t> added_networks;
-    std::vector<uint32_t> added_prefixes;
-    for (int i = 0; i < networks; ++i) {
-      const uint32_t network = round % 2 ? static_cast<uint32_t>(random())
-                                         : 0x0A000000u + static_cast<uint32_t>(random() % 64) * 256;
-      added_networks.push_back(network);
-      ASSERT_EQ(collector.add_network(network), 0);
-    }
-    for (int i = 0; i < prefixes; ++i) {
-      const uint32_t prefix =
-          random() % 4 == 0 ? static_cast<uint32_t>(random() % 33) : 23 + random() % 3;
-      added_prefixes.push_back(prefix);
-      ASSERT_EQ(collector.add_prefix_length(prefix), 0);
-    }
+    for (const uint32_t network : added_networks) ASSERT_EQ(collector.add_network(network), 0);
+    for (const uint32_t prefix : added_prefixes) ASSERT_EQ(collector.add_prefix_length(prefix), 0);
     uint32_t lower = 0, upper = 0;
     IpRangeSet set;
     collector.build(lower, upper, set);
