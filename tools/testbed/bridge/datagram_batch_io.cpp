@@ -24,8 +24,17 @@ struct Headers {
   }
 };
 
-boost::system::error_code last_error() {
-  return boost::system::error_code(errno, boost::system::system_category());
+// Makes the call again when a signal interrupted it; a failure sets `error` and counts 0.
+template <typename Call>
+std::size_t uninterrupted(Call call, boost::system::error_code& error) {
+  for (;;) {
+    const int done = call();
+    if (done >= 0) return static_cast<std::size_t>(done);
+    if (errno != EINTR) {
+      error = boost::system::error_code(errno, boost::system::system_category());
+      return 0;
+    }
+  }
 }
 
 }  // namespace
@@ -44,14 +53,12 @@ std::size_t send(int native_socket, std::span<const Outgoing> datagrams,
     headers.set(i, const_cast<uint8_t*>(datagram.data), datagram.size, to,
                 datagram.to != nullptr ? static_cast<socklen_t>(datagram.to->size()) : 0);
   }
-  for (;;) {
-    const int sent = ::sendmmsg(native_socket, headers.messages.data(),
-                                static_cast<unsigned>(count), MSG_DONTWAIT | MSG_NOSIGNAL);
-    if (sent >= 0) return static_cast<std::size_t>(sent);
-    if (errno == EINTR) continue;
-    error = last_error();
-    return 0;
-  }
+  return uninterrupted(
+      [&] {
+        return ::sendmmsg(native_socket, headers.messages.data(), static_cast<unsigned>(count),
+                          MSG_DONTWAIT | MSG_NOSIGNAL);
+      },
+      error);
 }
 
 std::size_t receive(int native_socket, std::span<Incoming> datagrams,
@@ -65,21 +72,18 @@ std::size_t receive(int native_socket, std::span<Incoming> datagrams,
     headers.set(i, datagram.data, datagram.capacity, datagram.from.data(),
                 static_cast<socklen_t>(datagram.from.capacity()));
   }
-  for (;;) {
-    const int received = ::recvmmsg(native_socket, headers.messages.data(),
-                                    static_cast<unsigned>(count), MSG_DONTWAIT, nullptr);
-    if (received >= 0) {
-      for (std::size_t i = 0; i < static_cast<std::size_t>(received); ++i) {
-        Incoming& datagram = datagrams[i];
-        datagram.size = std::min<std::size_t>(headers.messages[i].msg_len, datagram.capacity);
-        datagram.from.resize(headers.messages[i].msg_hdr.msg_namelen);
-      }
-      return static_cast<std::size_t>(received);
-    }
-    if (errno == EINTR) continue;
-    error = last_error();
-    return 0;
+  const std::size_t received = uninterrupted(
+      [&] {
+        return ::recvmmsg(native_socket, headers.messages.data(), static_cast<unsigned>(count),
+                          MSG_DONTWAIT, nullptr);
+      },
+      error);
+  for (std::size_t i = 0; i < received; ++i) {
+    Incoming& datagram = datagrams[i];
+    datagram.size = std::min<std::size_t>(headers.messages[i].msg_len, datagram.capacity);
+    datagram.from.resize(headers.messages[i].msg_hdr.msg_namelen);
   }
+  return received;
 }
 
 }  // namespace velquor_testbed::datagram_io
