@@ -113,9 +113,11 @@ TestbedProcess::TestbedProcess(Options options) : trust_ca_(options.trust_ca) {
   }
   stdout_fd_ = pipe_fds[0];
 
-  // Wait for the ready line; the limit only guards against a testbed that never starts.
+  // Wait for the ready line; the limit only guards against a testbed that never starts. Its start
+  // (a fresh RSA key and CA) takes up to a second or two of CPU, which on a machine loaded many
+  // times over took more than 30 s.
   std::string line;
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (line.find('\n') == std::string::npos) {
     pollfd fd{stdout_fd_, POLLIN, 0};
     if (std::chrono::steady_clock::now() > give_up || poll(&fd, 1, 200) < 0) break;
