@@ -189,11 +189,11 @@ void BridgePool::process_bridge_failure(uint64_t index, TimePoint now) {
     for (;;) {
       log_debug_fmt("[BridgePool #{}] Search for spare bridge to replace socket of bridge #{}...",
                     id.value(), failed_bridge);
-      Route spare;
-      const int result = network_map->get_best_spare_route(
+      const Result<Route> result = network_map->get_best_spare_route(
           current_app.get(), final_server, bridges_disallowed_as_spare.data(),
-          bridges_disallowed_as_spare.size(), expensive_allowed, network_interface, &spare);
-      if (result == VELQUOR_E_SUCCESS) {
+          bridges_disallowed_as_spare.size(), expensive_allowed, network_interface);
+      if (const Route* found_route = std::get_if<Route>(&result)) {
+        const Route& spare = *found_route;
         if (log_debug_enabled()) {
           const std::shared_ptr<BridgeServer> bridge = network_map->find_bs(spare.first_bridge);
           log_debug_fmt("[BridgePool #{}] Found spare route via bridge #{} ({})", id.value(),
@@ -208,7 +208,7 @@ void BridgePool::process_bridge_failure(uint64_t index, TimePoint now) {
         found = true;
         break;
       }
-      if (result != VELQUOR_E_NOT_FOUND) break;
+      if (std::get<Error>(result).code() != VELQUOR_E_NOT_FOUND) break;
       log_warning_fmt("[BridgePool #{}] Clear ignored bridges to try again...", id.value());
       if (bridges_disallowed_as_spare.empty()) break;
       bridges_disallowed_as_spare.clear();

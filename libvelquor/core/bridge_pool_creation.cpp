@@ -33,8 +33,7 @@ std::optional<BridgePoolID> API::take_bridge_pool_id_from_id_pool_threadsafe() {
   return std::nullopt;
 }
 
-Result<std::shared_ptr<BridgePool>> API::create_bridge_pool(
-    const CreateConnectionArgs& args) {
+Result<std::shared_ptr<BridgePool>> API::create_bridge_pool(const CreateConnectionArgs& args) {
   if (args.protocol != 2 && args.protocol != 4) return Error::fixed("Invalid protocol");
   const std::shared_ptr<NetworkMap> map = get_nullable_network_map();
   if (!map) return Error::fixed("Not started");
@@ -93,11 +92,10 @@ Result<std::shared_ptr<BridgePool>> API::create_bridge_pool(
     const RegionID* region = std::get_if<RegionID>(&args.final_server);
     const uint8_t* continent = std::get_if<uint8_t>(&args.final_server);
     bool route_registered = false;
-    const int code =
-        map->get_best_fs(*app, community_server.get(), region, continent, args.destination,
-                         Port(args.port), id->value(), &fs_id, &route_registered);
-    if (code != 0) {
-      return Error("{}: {}", "Cannot find FS automatically", velquor_error_to_string(code));
+    if (const Error error =
+            map->get_best_fs(*app, community_server.get(), region, continent, args.destination,
+                             Port(args.port), id->value(), &fs_id, &route_registered)) {
+      return Error(error.code(), "Cannot find FS automatically: {}", error);
     }
     if (!route_registered && log_enabled()) {
       log_warning_fmt("No registered route for app #{} and {}", app->id.value(),

@@ -18,6 +18,9 @@ namespace libvelquor {
 
 namespace {
 
+// A region the application does not list: a code without a text of its own.
+constexpr int kRegionNotAllowed = 31;
+
 struct Candidate {
   FinalServerID final_server;
   Ping destination_ping = 0;
@@ -71,11 +74,11 @@ void collect_registered(const Records& records, const Table& table,
 
 }  // namespace
 
-int NetworkMap::get_best_fs(const App& app, const CommunityServer* community_server,
-                            const RegionID* region, const uint8_t* continents,
-                            const VELQUOR_HOST_ADDRESS& destination, Port port,
-                            std::size_t connection_number, FinalServerID* final_server,
-                            bool* route_registered) const {
+Error NetworkMap::get_best_fs(const App& app, const CommunityServer* community_server,
+                              const RegionID* region, const uint8_t* continents,
+                              const VELQUOR_HOST_ADDRESS& destination, Port port,
+                              std::size_t connection_number, FinalServerID* final_server,
+                              bool* route_registered) const {
   // Step 1: the records to search.
   Records records;
   bool own_targets = false;
@@ -88,7 +91,7 @@ int NetworkMap::get_best_fs(const App& app, const CommunityServer* community_ser
           "[Connection #%zu] Specified target region, but application #%u does not have any "
           "regions",
           connection_number, static_cast<unsigned>(app.id.value()));
-      return VELQUOR_E_APP_HAS_NO_REGIONS;
+      return Error::from_code(VELQUOR_E_APP_HAS_NO_REGIONS);
     }
     records.push_back(&app.targets);
     own_targets = true;
@@ -109,21 +112,21 @@ int NetworkMap::get_best_fs(const App& app, const CommunityServer* community_ser
       printf_error_line("[Connection #%zu] Region %u is not allowed for application #%u",
                         connection_number, static_cast<unsigned>(region->value()),
                         static_cast<unsigned>(app.id.value()));
-      return 31;  // no text of its own
+      return Error::from_code(kRegionNotAllowed);
     }
   } else {
     for (const AppRegion& app_region : app.regions) records.push_back(&app_region.targets);
   }
   if (records.empty()) {
     log_error_line("Region to discover is undefined");
-    return VELQUOR_E_ASSERTION_FAILED;
+    return Error::from_code(VELQUOR_E_ASSERTION_FAILED);
   }
 
   // Step 2: keep our own reference, so a refresh cannot change the tables under us.
   const std::shared_ptr<RemotePings> pings = remote_pings;
   if (!pings) {
     log_error_line("Remote pings is undefined");
-    return VELQUOR_E_ASSERTION_FAILED;
+    return Error::from_code(VELQUOR_E_ASSERTION_FAILED);
   }
 
   // Steps 3 and 4: candidates of a registered route.
@@ -146,7 +149,7 @@ int NetworkMap::get_best_fs(const App& app, const CommunityServer* community_ser
       if (final_server != nullptr) *final_server = candidates.front().final_server;
       log_debug_fmt("[Connection #%{}] Available only one FS: #{}", connection_number,
                     candidates.front().final_server);
-      return VELQUOR_E_SUCCESS;
+      return Error::success();
     }
   } else {
     printf_warning_line("[Connection #%zu] Route is not registered", connection_number);
@@ -175,11 +178,11 @@ int NetworkMap::get_best_fs(const App& app, const CommunityServer* community_ser
           "[Connection #%zu] This connection must be intercepted but there is no a IPv6 FS that "
           "can provide it",
           connection_number);
-      return VELQUOR_E_NOT_FOUND;
+      return Error::from_code(VELQUOR_E_NOT_FOUND);
     }
     if (candidates.size() == 1) {
       if (final_server != nullptr) *final_server = candidates.front().final_server;
-      return VELQUOR_E_SUCCESS;
+      return Error::success();
     }
   }
 
@@ -249,9 +252,9 @@ int NetworkMap::get_best_fs(const App& app, const CommunityServer* community_ser
       }
     }
   }
-  if (best >= kNone) return VELQUOR_E_NOT_FOUND;
+  if (best >= kNone) return Error::from_code(VELQUOR_E_NOT_FOUND);
   if (final_server != nullptr) *final_server = chosen;
-  return VELQUOR_E_SUCCESS;
+  return Error::success();
 }
 
 }  // namespace libvelquor

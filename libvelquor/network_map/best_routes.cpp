@@ -344,18 +344,17 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
   return Error::success();
 }
 
-int NetworkMap::get_best_spare_route(const App* app, FinalServerID final_server,
-                                     const BridgeServerID* excluded_bridges,
-                                     std::size_t excluded_count, bool expensive_allowed,
-                                     const std::shared_ptr<NetworkInterface>& interface,
-                                     Route* route) {
+Result<Route> NetworkMap::get_best_spare_route(const App* app, FinalServerID final_server,
+                                               const BridgeServerID* excluded_bridges,
+                                               std::size_t excluded_count, bool expensive_allowed,
+                                               const std::shared_ptr<NetworkInterface>& interface) {
   const std::shared_ptr<RemotePings> pings = remote_pings;
-  if (!pings || route == nullptr || !interface) return VELQUOR_E_NOT_FOUND;
+  if (!pings || !interface) return Error::from_code(VELQUOR_E_NOT_FOUND);
   const BorrowCell::Immutable final_borrow = pings->final_to_bridge.cell.borrow();
   const auto final_entry = pings->final_to_bridge.map.find(final_server);
-  if (final_entry == pings->final_to_bridge.map.end()) return VELQUOR_E_NOT_FOUND;
+  if (final_entry == pings->final_to_bridge.map.end()) return Error::from_code(VELQUOR_E_NOT_FOUND);
 
-  route->first_bridge = BridgeServerID();
+  Route route;
   ShuffledBridges order;
   shuffle_bridges(bridges, order);
   RouteEstimate best = std::numeric_limits<Ping>::max();
@@ -377,12 +376,11 @@ int NetworkMap::get_best_spare_route(const App* app, FinalServerID final_server,
     const RouteEstimate estimate = route_estimate(*client_ping, std::nullopt, *to_final);
     if (estimate < best) {
       best = estimate;
-      route->first_bridge = id;
-      route->second_bridge = BridgeServerID();
-      route->flags = 0;
+      route.first_bridge = id;
     }
   }
-  return route->first_bridge.value() != 0 ? VELQUOR_E_SUCCESS : VELQUOR_E_NOT_FOUND;
+  if (route.first_bridge.value() == 0) return Error::from_code(VELQUOR_E_NOT_FOUND);
+  return route;
 }
 
 void NetworkMap::set_multi_internet_interfaces(

@@ -517,13 +517,13 @@ Error BridgePinger::start(const std::shared_ptr<NetworkMapOwner>& owner,
   std::size_t started = 0;
   if (upper == UpperPingProtocols::icmp) {
     for (std::size_t i = 0; i < target_count; ++i) {
-      const int code = ping_using_icmp(owner, targets[i]);
-      if (code == VELQUOR_E_SUCCESS) {
+      const Error error = ping_using_icmp(owner, targets[i]);
+      if (!error) {
         ++started;
       } else if (targets[i].version == 4) {
-        printf_error_line("Cannot start ICMP/IPv4 pinger: %s", velquor_error_to_string(code));
-      } else if (code != VELQUOR_E_NETWORK_UNREACHABLE) {
-        printf_error_line("Cannot start ICMP/IPv6 pinger: %s", velquor_error_to_string(code));
+        printf_error_line("Cannot start ICMP/IPv4 pinger: %s", error.c_str());
+      } else if (error.code() != VELQUOR_E_NETWORK_UNREACHABLE) {
+        printf_error_line("Cannot start ICMP/IPv6 pinger: %s", error.c_str());
       }
     }
   }
@@ -553,19 +553,19 @@ Error BridgePinger::start(const std::shared_ptr<NetworkMapOwner>& owner,
   return Error::success();
 }
 
-int BridgePinger::ping_using_icmp(const std::shared_ptr<NetworkMapOwner>& owner,
-                                  const VELQUOR_HOST_ADDRESS& target) {
+Error BridgePinger::ping_using_icmp(const std::shared_ptr<NetworkMapOwner>& owner,
+                                    const VELQUOR_HOST_ADDRESS& target) {
   auto icmp = std::make_shared<IcmpPinger>(*owner->get_io_context());
   std::shared_ptr<BridgePinger> self = shared_from_this();
   const uint8_t ip_version = target.version == 4 ? 4 : 6;
-  const int code =
-      icmp->send_echo(icmp, network_interface, target, [self, ip_version](int, Ping round_trip_ms) {
+  Error error = icmp->send_echo(
+      icmp, network_interface, target, [self, ip_version](const Error&, Ping round_trip_ms) {
         --self->pending;
         self->call_result_handlers(kProtocolIcmp, ip_version, round_trip_ms);
         self->finish_if_idle();
       });
-  if (code == VELQUOR_E_SUCCESS) ++pending;
-  return code;
+  if (!error) ++pending;
+  return error;
 }
 
 Error BridgePinger::ping_using_tcp(const std::shared_ptr<NetworkMapOwner>& owner,

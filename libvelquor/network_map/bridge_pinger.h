@@ -72,8 +72,8 @@ class BridgePinger : public std::enable_shared_from_this<BridgePinger> {
  private:
   friend class BridgePingerConnection;
 
-  int ping_using_icmp(const std::shared_ptr<NetworkMapOwner>& owner,
-                      const VELQUOR_HOST_ADDRESS& target);
+  Error ping_using_icmp(const std::shared_ptr<NetworkMapOwner>& owner,
+                        const VELQUOR_HOST_ADDRESS& target);
   Error ping_using_tcp(const std::shared_ptr<NetworkMapOwner>& owner,
                        const VELQUOR_HOST_ADDRESS& target, const BorrowedStopFlag& stop_flag);
   Error ping_using_udp(const std::shared_ptr<NetworkMapOwner>& owner,

@@ -14,19 +14,19 @@ namespace libvelquor {
 
 namespace {
 
-int code_of_status(IcmpReplyStatus status) {
+Error outcome_of_status(IcmpReplyStatus status) {
   switch (status) {
     case IcmpReplyStatus::success:
-      return VELQUOR_E_SUCCESS;
+      return Error::success();
     case IcmpReplyStatus::destination_network_unreachable:
-      return VELQUOR_E_NETWORK_UNREACHABLE;
+      return Error::from_code(VELQUOR_E_NETWORK_UNREACHABLE);
     case IcmpReplyStatus::timed_out:
     case IcmpReplyStatus::ttl_expired:
-      return VELQUOR_E_TIMEOUT;
+      return Error::from_code(VELQUOR_E_TIMEOUT);
     case IcmpReplyStatus::other:
       break;
   }
-  return VELQUOR_E_UNDERLYING_LIBRARY;
+  return Error::from_code(VELQUOR_E_UNDERLYING_LIBRARY);
 }
 
 Ping ping_of(uint32_t milliseconds) {
@@ -39,18 +39,18 @@ IcmpPinger::IcmpPinger(boost::asio::io_context& io_context) : io_context_(io_con
 
 IcmpPinger::~IcmpPinger() = default;
 
-int IcmpPinger::send_echo(std::shared_ptr<IcmpPinger> self,
-                          std::shared_ptr<NetworkInterface> source,
-                          const VELQUOR_HOST_ADDRESS& target, Callback callback) {
+Error IcmpPinger::send_echo(std::shared_ptr<IcmpPinger> self,
+                            std::shared_ptr<NetworkInterface> source,
+                            const VELQUOR_HOST_ADDRESS& target, Callback callback) {
   if (icmp_handle_) {
     log_error_line("ICMP-pinger has been already started");
-    return VELQUOR_E_ALREADY_IN_PROGRESS;
+    return Error::from_code(VELQUOR_E_ALREADY_IN_PROGRESS);
   }
   const bool ipv4 = target.version == 4;
   icmp_handle_ = make_icmp_echo(io_context_);
   if (const int error = icmp_handle_->open(ipv4 ? 4 : 6); error != 0) {
     printf_error_line("Cannot create ICMP-ping: error %u", static_cast<unsigned>(error));
-    return VELQUOR_E_UNDERLYING_LIBRARY;
+    return Error::from_code(VELQUOR_E_UNDERLYING_LIBRARY);
   }
 
   IcmpEchoRequest request;
@@ -78,29 +78,29 @@ int IcmpPinger::send_echo(std::shared_ptr<IcmpPinger> self,
 
   const IcmpSendOutcome outcome = icmp_handle_->send(
       request, [self = std::move(self), callback = std::move(callback)](IcmpEchoResult result) {
-        int code = VELQUOR_E_SUCCESS;
+        Error outcome = Error::success();
         Ping round_trip = kNoAnswerPing;
         if (!result.wait_error.empty()) {
           log_error_fmt("Cannot wait for ICMP-event: {}", result.wait_error);
-          code = VELQUOR_E_UNDERLYING_LIBRARY;
+          outcome = Error::from_code(VELQUOR_E_UNDERLYING_LIBRARY);
         } else if (!result.has_reply) {
-          code = VELQUOR_E_TIMEOUT;
+          outcome = Error::from_code(VELQUOR_E_TIMEOUT);
         } else {
-          code = code_of_status(result.status);
+          outcome = outcome_of_status(result.status);
           round_trip = ping_of(result.round_trip_ms);
         }
-        callback(code, round_trip);
+        callback(outcome, round_trip);
       });
   switch (outcome.kind) {
     case IcmpSendOutcome::started:
-      return VELQUOR_E_SUCCESS;
+      return Error::success();
     case IcmpSendOutcome::network_unreachable:
-      return VELQUOR_E_NETWORK_UNREACHABLE;
+      return Error::from_code(VELQUOR_E_NETWORK_UNREACHABLE);
     case IcmpSendOutcome::failed:
       break;
   }
   log_error_fmt("Cannot send ICMP-echo: error {}", static_cast<unsigned>(outcome.system_error));
-  return VELQUOR_E_UNDERLYING_LIBRARY;
+  return Error::from_code(VELQUOR_E_UNDERLYING_LIBRARY);
 }
 
 }  // namespace libvelquor

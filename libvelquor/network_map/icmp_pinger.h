@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "libvelquor/base/error.h"
 #include "libvelquor/base/ping.h"
 #include "libvelquor/base/types.h"
 #include "libvelquor/network_map/network_interface.h"
@@ -17,12 +18,12 @@ namespace libvelquor {
 
 class IcmpEcho;
 
-// Sends one ICMP echo from a local interface to one target and reports a library error code and
-// the round-trip time on the I/O thread. One pinger serves one echo; always created with
-// std::make_shared.
+// Sends one ICMP echo from a local interface to one target and reports its outcome (success, or
+// the failure with its library code) and the round-trip time on the I/O thread. One pinger serves
+// one echo; always created with std::make_shared.
 class IcmpPinger {
  public:
-  using Callback = std::function<void(int code, Ping round_trip_ms)>;
+  using Callback = std::function<void(const Error& outcome, Ping round_trip_ms)>;
 
   // The echo's payload: 32 bytes.
   static constexpr char kPayload[] = "abcdefghijklmnopqrstuvwabcdefghi";
@@ -35,10 +36,10 @@ class IcmpPinger {
   IcmpPinger& operator=(const IcmpPinger&) = delete;
 
   // Starts the echo; `self` owns this pinger and is kept by the pending echo. Version 4 of
-  // `target` sends an IPv4 echo, any other an IPv6 one. Returns 0 when `callback` will run exactly
-  // once; otherwise (9, 35 or 49) `callback` is destroyed uncalled.
-  int send_echo(std::shared_ptr<IcmpPinger> self, std::shared_ptr<NetworkInterface> source,
-                const VELQUOR_HOST_ADDRESS& target, Callback callback);
+  // `target` sends an IPv4 echo, any other an IPv6 one. Returns success when `callback` will run
+  // exactly once; otherwise (codes 9, 35 or 49) `callback` is destroyed uncalled.
+  Error send_echo(std::shared_ptr<IcmpPinger> self, std::shared_ptr<NetworkInterface> source,
+                  const VELQUOR_HOST_ADDRESS& target, Callback callback);
 
  private:
   boost::asio::io_context& io_context_;

@@ -66,28 +66,28 @@ class VELQUOR_API NetworkMap : public std::enable_shared_from_this<NetworkMap> {
 
   // The interface's client pings to the bridge, exactly as the bridge stores them.
   Result<DualStackPing> get_ping_from_client_to_bridge(NetworkInterfaceID interface_id,
-                                                                    BridgeServerID bridge) const;
+                                                       BridgeServerID bridge) const;
   // Server-measured ping between two bridges, stored in either direction.
-  Result<Ping> get_ping_from_bridge_to_bridge(BridgeServerID first,
-                                                           BridgeServerID second) const;
+  Result<Ping> get_ping_from_bridge_to_bridge(BridgeServerID first, BridgeServerID second) const;
   // Server-measured ping between a bridge and a final server.
   Result<Ping> get_ping_from_bridge_to_final(BridgeServerID bridge,
-                                                          FinalServerID final_server) const;
+                                             FinalServerID final_server) const;
 
   // Estimate of a route from the interface through one or two bridges to the final server:
   // the best client ping plus the remote pings, summed without overflow.
   Result<RouteEstimate> get_route_estimate(NetworkInterfaceID interface_id,
-                                                        BridgeServerID first_bridge,
-                                                        std::optional<BridgeServerID> second_bridge,
-                                                        FinalServerID final_server) const;
+                                           BridgeServerID first_bridge,
+                                           std::optional<BridgeServerID> second_bridge,
+                                           FinalServerID final_server) const;
 
-  // The final server that should carry a new connection to `destination`: a library error code
-  // (0 on success). `final_server` is written only on success; `route_registered` once the
-  // candidate search has run.
-  int get_best_fs(const App& app, const CommunityServer* community_server, const RegionID* region,
-                  const uint8_t* continents, const VELQUOR_HOST_ADDRESS& destination, Port port,
-                  std::size_t connection_number, FinalServerID* final_server,
-                  bool* route_registered) const;
+  // The final server that should carry a new connection to `destination`, or the failure (its
+  // code: APP_HAS_NO_REGIONS, 31 for a region the app does not list, ASSERTION_FAILED, NOT_FOUND).
+  // `final_server` is written only on success; `route_registered` once the candidate search has
+  // run.
+  Error get_best_fs(const App& app, const CommunityServer* community_server, const RegionID* region,
+                    const uint8_t* continents, const VELQUOR_HOST_ADDRESS& destination, Port port,
+                    std::size_t connection_number, FinalServerID* final_server,
+                    bool* route_registered) const;
 
   // Up to min(count, 4) ranked routes to `final_server` for every network interface.
   Error get_best_initial_routes(const std::variant<AppID, CommunityServerID>& target,
@@ -95,11 +95,11 @@ class VELQUOR_API NetworkMap : public std::enable_shared_from_this<NetworkMap> {
                                 GetBestInitialRoutesFlags flags, std::size_t count,
                                 BestInitialRoutesMap& routes) const;
 
-  // One replacement single-bridge route after a bridge failure: 0, or 16 when none is left.
-  int get_best_spare_route(const App* app, FinalServerID final_server,
-                           const BridgeServerID* excluded_bridges, std::size_t excluded_count,
-                           bool expensive_allowed,
-                           const std::shared_ptr<NetworkInterface>& interface, Route* route);
+  // One replacement single-bridge route after a bridge failure, or NOT_FOUND when none is left.
+  Result<Route> get_best_spare_route(const App* app, FinalServerID final_server,
+                                     const BridgeServerID* excluded_bridges,
+                                     std::size_t excluded_count, bool expensive_allowed,
+                                     const std::shared_ptr<NetworkInterface>& interface);
 
   // Schedules a ping session over every interface and returns at once; the results arrive
   // through the options' callbacks and in the bridges.

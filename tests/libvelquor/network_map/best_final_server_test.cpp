@@ -53,11 +53,14 @@ class BestFinalServerTest : public RoutesFixture {
     final_to_bridge(3, 12, 1);
   }
 
+  // The failure's code, 0 on success.
   int call(const VELQUOR_HOST_ADDRESS& destination, const uint8_t* continents = nullptr,
            uint16_t port = 443, const RegionID* region = nullptr,
            const CommunityServer* community = nullptr) {
-    return map->get_best_fs(*app, community, region, continents, destination, Port(port), 9,
-                            &chosen, &registered);
+    const Error error = map->get_best_fs(*app, community, region, continents, destination,
+                                         Port(port), 9, &chosen, &registered);
+    if (error) EXPECT_NE(error.message(), nullptr);
+    return error.code();
   }
 
   FinalServerID chosen{-1};

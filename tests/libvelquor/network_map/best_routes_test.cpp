@@ -192,11 +192,10 @@ TEST_F(BestRoutesTest, UnansweredClientPingsAreNotInitialRoutesButCanBeSpares) {
   bridge(11, {{0, 1000}});
   final_to_bridge(1, 11, 1);
   EXPECT_STREQ(call().message(), "Not found");
-  Route spare;
-  EXPECT_EQ(map->get_best_spare_route(app.get(), FinalServerID(1), nullptr, 0, false,
-                                      map->interfaces.front(), &spare),
-            0);
-  EXPECT_EQ(spare.first_bridge, BridgeServerID(11));
+  const Result<Route> spare = map->get_best_spare_route(app.get(), FinalServerID(1), nullptr, 0,
+                                                        false, map->interfaces.front());
+  ASSERT_FALSE(has_error(spare));
+  EXPECT_EQ(std::get<Route>(spare).first_bridge, BridgeServerID(11));
 }
 
 TEST_F(BestRoutesTest, SeveralInterfacesAndAFailureOnALaterOne) {
@@ -255,22 +254,27 @@ TEST_F(BestRoutesTest, SpareRoutes) {
     SCOPED_TRACE(c.name);
     std::vector<BridgeServerID> excluded;
     for (const int32_t id : c.excluded) excluded.emplace_back(id);
-    Route route{BridgeServerID(99), BridgeServerID(98), 5, 0xFF};
-    EXPECT_EQ(map->get_best_spare_route(app.get(), FinalServerID(1), excluded.data(),
-                                        excluded.size(), c.expensive_allowed, interface, &route),
-              c.code);
-    EXPECT_EQ(route.first_bridge, BridgeServerID(c.first));
-    if (c.code == 0) {
-      EXPECT_EQ(route.second_bridge, BridgeServerID());
-      EXPECT_EQ(route.flags, 0);
-      EXPECT_EQ(route.expected_ping, 5u);
+    const Result<Route> found =
+        map->get_best_spare_route(app.get(), FinalServerID(1), excluded.data(), excluded.size(),
+                                  c.expensive_allowed, interface);
+    if (c.code != 0) {
+      ASSERT_TRUE(has_error(found));
+      EXPECT_EQ(std::get<Error>(found).code(), c.code);
+      continue;
     }
+    ASSERT_FALSE(has_error(found));
+    const Route& route = std::get<Route>(found);
+    EXPECT_EQ(route.first_bridge, BridgeServerID(c.first));
+    EXPECT_EQ(route.second_bridge, BridgeServerID());
+    EXPECT_EQ(route.flags, 0);
+    EXPECT_EQ(route.expected_ping, 0u);
   }
-  Route untouched{BridgeServerID(99), {}, 0, 0};
-  EXPECT_EQ(map->get_best_spare_route(app.get(), FinalServerID(2), nullptr, 0, true, interface,
-                                      &untouched),
-            VELQUOR_E_NOT_FOUND);
-  EXPECT_EQ(untouched.first_bridge, BridgeServerID(99));
+  // A final server without remote pings has no spare route at all.
+  const Result<Route> none =
+      map->get_best_spare_route(app.get(), FinalServerID(2), nullptr, 0, true, interface);
+  ASSERT_TRUE(has_error(none));
+  EXPECT_EQ(std::get<Error>(none).code(), VELQUOR_E_NOT_FOUND);
+  EXPECT_EQ(std::get<Error>(none).view(), "Entry was not found");
 }
 
 TEST_F(BestRoutesTest, InterfaceListChanges) {

@@ -48,9 +48,12 @@ class IcmpPingerTest : public ::testing::Test {
     std::vector<Outcome> outcomes;
     auto pinger = std::make_shared<IcmpPinger>(io_context);
     if (!source) source = std::make_shared<NetworkInterface>();
-    started = pinger->send_echo(pinger, source, target, [&](int code, Ping round_trip) {
-      outcomes.push_back({code, round_trip});
-    });
+    started = pinger
+                  ->send_echo(pinger, source, target,
+                              [&](const Error& outcome, Ping round_trip) {
+                                outcomes.push_back({outcome.code(), round_trip});
+                              })
+                  .code();
     pinger.reset();
     io_context.run();
     io_context.restart();
@@ -140,9 +143,11 @@ TEST_F(IcmpPingerTest, SecondEchoOnOnePingerIsRefusedAndFirstStillCompletes) {
   auto pinger = std::make_shared<IcmpPinger>(io_context);
   auto source = std::make_shared<NetworkInterface>();
   std::vector<Outcome> outcomes;
-  auto record = [&](int code, Ping round_trip) { outcomes.push_back({code, round_trip}); };
-  EXPECT_EQ(pinger->send_echo(pinger, source, ipv4_target(0x7F000001), record), 0);
-  EXPECT_EQ(pinger->send_echo(pinger, source, ipv4_target(0x7F000001), record), 35);
+  auto record = [&](const Error& outcome, Ping round_trip) {
+    outcomes.push_back({outcome.code(), round_trip});
+  };
+  EXPECT_EQ(pinger->send_echo(pinger, source, ipv4_target(0x7F000001), record).code(), 0);
+  EXPECT_EQ(pinger->send_echo(pinger, source, ipv4_target(0x7F000001), record).code(), 35);
   EXPECT_EQ(log.errors(), std::vector<std::string>{"ICMP-pinger has been already started"});
   std::weak_ptr<IcmpPinger> weak = pinger;
   pinger.reset();
@@ -193,10 +198,12 @@ TEST(IcmpPingerLoopbackTest, KernelAnswersLoopbackEcho) {
   boost::asio::io_context io_context;
   auto pinger = std::make_shared<IcmpPinger>(io_context);
   std::vector<Outcome> outcomes;
-  ASSERT_EQ(pinger->send_echo(pinger, std::make_shared<NetworkInterface>(), ipv4_target(0x7F000001),
-                              [&](int code, Ping round_trip) {
-                                outcomes.push_back({code, round_trip});
-                              }),
+  ASSERT_EQ(pinger
+                ->send_echo(pinger, std::make_shared<NetworkInterface>(), ipv4_target(0x7F000001),
+                            [&](const Error& outcome, Ping round_trip) {
+                              outcomes.push_back({outcome.code(), round_trip});
+                            })
+                .code(),
             0);
   pinger.reset();
   io_context.run();
