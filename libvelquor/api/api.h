@@ -154,8 +154,7 @@ class VELQUOR_API API : public BridgePoolEnvironment,
   }
 
   // A pool for one new original flow, or why there is none. Needs the whole library (vq_core).
-  Result<std::shared_ptr<BridgePool>> create_bridge_pool(
-      const CreateConnectionArgs& args);
+  Result<std::shared_ptr<BridgePool>> create_bridge_pool(const CreateConnectionArgs& args);
   // Returns a pool's id; safe from any thread. Inline like every virtual of this class, so that
   // layers below vq_core can build an API without linking it.
   void release_bridge_pool_id_to_id_pool_threadsafe(BridgePoolID id) override {

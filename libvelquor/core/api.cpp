@@ -12,6 +12,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/steady_clock.h"
 #include "libvelquor/network_map/geo_dictionary.h"
 #include "libvelquor/network_map/network_map.h"
@@ -88,9 +89,9 @@ void API::stop() {
 }
 
 Result<Geolocation> API::get_ip_geolocation(const asio::ip::address_v4& address) {
-  if (!geo_dictionary || !network_map) return Error::fixed("Not started.");
+  if (!geo_dictionary || !network_map) return Error::fixed(VELQUOR_E_NOT_STARTED, "Not started.");
   const auto city = geo_dictionary->find_city(*network_map, address);
-  if (!city) return Error::fixed("Not found");
+  if (!city) return Error::fixed(VELQUOR_E_NOT_FOUND, "Not found");
   return Geolocation{std::string(city->country_code.data(), city->country_code.size()), city->name};
 }
 

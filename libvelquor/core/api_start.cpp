@@ -246,14 +246,11 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
       co_return Error("Received HTTP {} instead of public key.", http_code.code);
     }
     log_debug_line("[Authenticator] Data received");
-    std::shared_ptr<RsaPublicKey> key;
-    std::string key_failure;
-    try {
-      key = std::make_shared<RsaPublicKey>(body.data(), body.size());
-    } catch (const std::runtime_error& e) {
-      key_failure = e.what();
+    Result<RsaPublicKey> read = RsaPublicKey::from_pem(body.data(), body.size());
+    if (const Error* failed = std::get_if<Error>(&read)) {
+      co_return Error(failed->code(), "Cannot read public key: {}", *failed);
     }
-    if (!key) co_return Error("Cannot read public key: {}", key_failure);
+    const auto key = std::make_shared<RsaPublicKey>(std::move(std::get<RsaPublicKey>(read)));
     if (options.on_public_key_received != nullptr) {
       options.on_public_key_received(key, options.user_data);
     }

@@ -34,9 +34,10 @@ std::optional<BridgePoolID> API::take_bridge_pool_id_from_id_pool_threadsafe() {
 }
 
 Result<std::shared_ptr<BridgePool>> API::create_bridge_pool(const CreateConnectionArgs& args) {
-  if (args.protocol != 2 && args.protocol != 4) return Error::fixed("Invalid protocol");
+  if (args.protocol != 2 && args.protocol != 4)
+    return Error::fixed(VELQUOR_E_BAD_PROTOCOL, "Invalid protocol");
   const std::shared_ptr<NetworkMap> map = get_nullable_network_map();
-  if (!map) return Error::fixed("Not started");
+  if (!map) return Error::fixed(VELQUOR_E_NOT_STARTED, "Not started");
 
   std::shared_ptr<CommunityServer> community_server;
   AppID app_id;
@@ -45,34 +46,38 @@ Result<std::shared_ptr<BridgePool>> API::create_bridge_pool(const CreateConnecti
   } else if (const auto* server_id = std::get_if<CommunityServerID>(&args.target)) {
     const auto found = map->community_servers.find(*server_id);
     if (found == map->community_servers.end() || !found->second) {
-      return Error("CommunityServer #{} not found", server_id->value());
+      return Error(VELQUOR_E_NOT_FOUND, "CommunityServer #{} not found", server_id->value());
     }
     community_server = found->second;
     app_id = community_server->original_app_id;
   } else {
-    return Error::fixed("Must be specified ID of application or community server");
+    return Error::fixed(VELQUOR_E_INVALID_INPUT,
+                        "Must be specified ID of application or community server");
   }
 
   const std::shared_ptr<const AppMap> app_map = get_nullable_apps();
-  if (!app_map) return Error::fixed("Not started");
+  if (!app_map) return Error::fixed(VELQUOR_E_NOT_STARTED, "Not started");
   const auto app_entry = app_map->find(app_id);
   if (app_entry == app_map->end() || !app_entry->second) {
-    return Error("App #{} not found", app_id.value());
+    return Error(VELQUOR_E_NOT_FOUND, "App #{} not found", app_id.value());
   }
   const std::shared_ptr<App>& app = app_entry->second;
 
   if (args.tcp_routes > kMaxRoutes || args.udp_routes > kMaxRoutes) {
-    return Error::fixed("Invalid number of routes to use (negative or greater than allowed)");
+    return Error::fixed(VELQUOR_E_INVALID_INPUT,
+                        "Invalid number of routes to use (negative or greater than allowed)");
   }
   if (args.tcp_routes + args.udp_routes > kMaxRoutes) {
-    return Error::fixed("Exceeded total allowed number of routes to use");
+    return Error::fixed(VELQUOR_E_INVALID_INPUT, "Exceeded total allowed number of routes to use");
   }
   const DesiredRoutes desired{args.tcp_routes, args.udp_routes,
                               static_cast<uint8_t>(args.route_flags & 0x01),
                               static_cast<uint8_t>((args.route_flags >> 1) & 0x01)};
 
   const std::optional<BridgePoolID> id = take_bridge_pool_id_from_id_pool_threadsafe();
-  if (!id) return Error::fixed("Reached maximal number of existing bridge pools.");
+  if (!id)
+    return Error::fixed(VELQUOR_E_TOO_MANY_BRIDGE_POOLS,
+                        "Reached maximal number of existing bridge pools.");
   // Every way out below without a pool gives the id back.
   struct IdGuard {
     API* api;
@@ -104,7 +109,7 @@ Result<std::shared_ptr<BridgePool>> API::create_bridge_pool(const CreateConnecti
   }
 
   std::shared_ptr<FinalServer> fs = map->find_fs(fs_id);
-  if (!fs) return Error("FS {} not found", fs_id.value());
+  if (!fs) return Error(VELQUOR_E_NOT_FOUND, "FS {} not found", fs_id.value());
 
   try {
     std::shared_ptr<API> self = shared_from_this();

@@ -62,7 +62,7 @@ void on_background_ping(BridgePinger& pinger, int protocol, uint8_t ip_version, 
 Error NetworkMap::start_background_update(const BorrowedStopFlag& stop_flag) {
   background_ping_enabled = true;
   if (Error error = run_background_ping_cycle(stop_flag)) {
-    return Error("{} (on ping the first available bridge)", error.view());
+    return Error(error.code(), "{} (on ping the first available bridge)", error.view());
   }
   remote_pings_refresh_enabled = true;
   refresh_remote_pings(steady_clock ? steady_clock() : velquor_steady_clock_now(), stop_flag);
@@ -77,7 +77,8 @@ Error NetworkMap::run_background_ping_cycle(const BorrowedStopFlag& stop_flag) {
 Error NetworkMap::async_ping_next_available_bridge(const BorrowedStopFlag& stop_flag) {
   if (stop_flag.is_stop_requested()) return Error::success();
   const std::shared_ptr<NetworkMapOwner> holder = owner.lock();
-  if (!holder) return Error::fixed("Pointer to the API is undefined or expired");
+  if (!holder)
+    return Error::fixed(VELQUOR_E_NULL_POINTER, "Pointer to the API is undefined or expired");
   if (!holder->get_settings().background_routes_update.load()) return Error::success();
 
   const std::shared_ptr<NetworkMap> self = shared_from_this();
@@ -153,7 +154,7 @@ Error NetworkMap::async_ping_next_available_bridge(const BorrowedStopFlag& stop_
     }
     if (Error error = start(*chain, holder, stop_flag)) {
       outcome.error = error.clone();
-      return Error("{} (on the first pinger start)", error.view());
+      return Error(error.code(), "{} (on the first pinger start)", error.view());
     }
   }
   outcome.error = Error::success();

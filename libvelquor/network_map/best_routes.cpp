@@ -120,23 +120,24 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
   if (const auto* community_id = std::get_if<CommunityServerID>(&target)) {
     const auto found = community_servers.find(*community_id);
     if (found == community_servers.end() || !found->second) {
-      return Error("Community server #{} not found", *community_id);
+      return Error(VELQUOR_E_NOT_FOUND, "Community server #{} not found", *community_id);
     }
     app_id = found->second->original_app_id;
     log_debug_fmt("Community server #{} points to application #{}", *community_id, app_id);
   } else if (const auto* id = std::get_if<AppID>(&target)) {
     app_id = *id;
   } else {
-    return Error::fixed("ID of app or community server must be defined");
+    return Error::fixed(VELQUOR_E_INVALID_INPUT, "ID of app or community server must be defined");
   }
 
   const std::shared_ptr<NetworkMapOwner> holder = owner.lock();
-  if (!holder) return Error::fixed("Pointer to the API is undefined or expired.");
+  if (!holder)
+    return Error::fixed(VELQUOR_E_NULL_POINTER, "Pointer to the API is undefined or expired.");
   const std::shared_ptr<const AppMap> apps = holder->get_nullable_apps();
-  if (!apps) return Error::fixed("Applications have not been loaded");
+  if (!apps) return Error::fixed(VELQUOR_E_NOT_INITIALIZED, "Applications have not been loaded");
   const auto app_entry = apps->find(app_id);
   if (app_entry == apps->end() || !app_entry->second) {
-    return Error("Application #{} not found", app_id);
+    return Error(VELQUOR_E_NOT_FOUND, "Application #{} not found", app_id);
   }
   const App& app = *app_entry->second;
   log_debug_fmt("Find the best routes for application #{} and FS #{}", app_id, final_server);
@@ -157,11 +158,11 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
   }
 
   const std::shared_ptr<RemotePings> pings = remote_pings;
-  if (!pings) return Error::fixed("Remote pings does not exist");
+  if (!pings) return Error::fixed(VELQUOR_E_NOT_INITIALIZED, "Remote pings does not exist");
   const BorrowCell::Immutable final_borrow = pings->final_to_bridge.cell.borrow();
   const auto final_entry = pings->final_to_bridge.map.find(final_server);
   if (final_entry == pings->final_to_bridge.map.end()) {
-    return Error("There are no pings from FS #{}", final_server);
+    return Error(VELQUOR_E_NOT_FOUND, "There are no pings from FS #{}", final_server);
   }
   const auto& final_list = final_entry->second;
 
@@ -251,7 +252,7 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
       }
 
       if (pass == 1) {
-        if (regular.size == 0) return Error::fixed("Not found");
+        if (regular.size == 0) return Error::fixed(VELQUOR_E_NOT_FOUND, "Not found");
         regular.sort();
         best = regular.items[0].expected_ping;
         for (std::size_t i = 1; i < regular.size; ++i) {

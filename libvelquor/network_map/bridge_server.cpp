@@ -5,9 +5,9 @@
 
 #include <climits>
 #include <cstdio>
-#include <stdexcept>
 #include <string_view>
 
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 
 namespace libvelquor {
@@ -45,45 +45,61 @@ std::string BridgeServer::address_to_string() const {
   return std::string(v4[0] != '\0' ? v4 : v6);
 }
 
-BridgeServer bridge_server_from_message(const Velquor_WebService_Protocol_L2::BridgeServer& message,
-                                        VELQUOR_COUNTRY_CODE user_country_code) {
+Result<BridgeServer> bridge_server_from_message(
+    const Velquor_WebService_Protocol_L2::BridgeServer& message,
+    VELQUOR_COUNTRY_CODE user_country_code) {
   if (!message.has_id() || !message.has_tcp_port() || !message.has_udp_port()) {
-    throw std::runtime_error("Bridge ID, TCP port, or/and UDP port is not specified");
+    return Error::fixed(VELQUOR_E_REQUIRED_FIELD_MISSING,
+                        "Bridge ID, TCP port, or/and UDP port is not specified");
   }
   BridgeServer bridge;
   bridge.id = BridgeServerID(message.id());
 
-  if (message.tcp_port() > kMaxPort) throw std::runtime_error("TCP port is out of range");
-  if (message.udp_port() > kMaxPort) throw std::runtime_error("UDP port is out of range");
+  if (message.tcp_port() > kMaxPort) {
+    return Error::fixed(VELQUOR_E_OUT_OF_RANGE, "TCP port is out of range");
+  }
+  if (message.udp_port() > kMaxPort) {
+    return Error::fixed(VELQUOR_E_OUT_OF_RANGE, "UDP port is out of range");
+  }
   if (message.has_high_udp_port() && message.high_udp_port() > kMaxPort) {
-    throw std::runtime_error("High UDP port is out of range");
+    return Error::fixed(VELQUOR_E_OUT_OF_RANGE, "High UDP port is out of range");
   }
   bridge.tcp_port = Port(static_cast<uint16_t>(message.tcp_port()));
   bridge.udp_port = Port(static_cast<uint16_t>(message.udp_port()));
   bridge.high_udp_port = Port(static_cast<uint16_t>(message.high_udp_port()));
 
-  // The address parsers throw boost::system::system_error, a std::runtime_error.
+  boost::system::error_code parse_error;
   if (message.has_ipv4()) {
-    bridge.ipv4 = boost::asio::ip::make_address_v4(message.ipv4()).to_uint();
+    const auto address = boost::asio::ip::make_address_v4(message.ipv4(), parse_error);
+    if (parse_error) {
+      return Error(VELQUOR_E_BAD_ADDRESS, "Bad IPv4 address \"{}\": {}", message.ipv4(),
+                   parse_error.message());
+    }
+    bridge.ipv4 = address.to_uint();
   }
   if (message.has_ipv6()) {
-    bridge.ipv6 = boost::asio::ip::make_address_v6(message.ipv6()).to_bytes();
+    const auto address = boost::asio::ip::make_address_v6(message.ipv6(), parse_error);
+    if (parse_error) {
+      return Error(VELQUOR_E_BAD_ADDRESS, "Bad IPv6 address \"{}\": {}", message.ipv6(),
+                   parse_error.message());
+    }
+    bridge.ipv6 = address.to_bytes();
   }
   if (!bridge.has_ipv4() && !bridge.has_ipv6()) {
-    throw std::runtime_error("No valid IP address assigned");
+    return Error::fixed(VELQUOR_E_BAD_ADDRESS, "No valid IP address assigned");
   }
 
   const std::string& country = message.country_code();
   if (country.size() == 2) {
     bridge.country_code = {country[0], country[1]};
   } else if (!country.empty()) {
-    throw std::runtime_error("Bad bridge country code");
+    return Error::fixed(VELQUOR_E_BAD_FORMAT, "Bad bridge country code");
   }
   bridge.same_country_as_user = bridge.country_code[0] == user_country_code.first() &&
                                 bridge.country_code[1] == user_country_code.second();
   bridge.continent = continent_from_country_code(country);
   if (bridge.continent == VELQUOR_CONTINENT_NONE) {
-    throw std::runtime_error("Cannot detect continent by country code");
+    return Error::fixed(VELQUOR_E_INVALID_REMOTE_DATA, "Cannot detect continent by country code");
   }
 
   bridge.tier_id = message.tier_id();
@@ -93,12 +109,12 @@ BridgeServer bridge_server_from_message(const Velquor_WebService_Protocol_L2::Br
   return bridge;
 }
 
-BridgeServer deserialize_bridge_server(const void* data, std::size_t size,
-                                       VELQUOR_COUNTRY_CODE user_country_code) {
+Result<BridgeServer> deserialize_bridge_server(const void* data, std::size_t size,
+                                               VELQUOR_COUNTRY_CODE user_country_code) {
   Velquor_WebService_Protocol_L2::BridgeServer message;
   if (size > static_cast<std::size_t>(INT_MAX) ||
       !message.ParseFromArray(data, static_cast<int>(size))) {
-    throw std::runtime_error("Cannot deserialize bridge.");
+    return Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot deserialize bridge.");
   }
   return bridge_server_from_message(message, user_country_code);
 }

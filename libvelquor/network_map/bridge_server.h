@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "libvelquor/base/error.h"
 #include "libvelquor/base/ids.h"
 #include "libvelquor/export.h"
 #include "libvelquor/network_map/continent.h"
@@ -48,14 +49,17 @@ struct VELQUOR_API BridgeServer {
   std::string address_to_string() const;
 };
 
-// Builds a bridge from one serialized BridgeServer message; throws std::runtime_error with the
-// reason. `user_country_code` decides `same_country_as_user`.
-VELQUOR_API BridgeServer deserialize_bridge_server(const void* data, std::size_t size,
-                                                   VELQUOR_COUNTRY_CODE user_country_code);
+// Builds a bridge from one serialized BridgeServer message, or the reason it cannot:
+// SERIALIZATION "Cannot deserialize bridge.", REQUIRED_FIELD_MISSING, OUT_OF_RANGE (ports),
+// BAD_ADDRESS (an address text the parser refuses, or none valid), BAD_FORMAT (country code),
+// INVALID_REMOTE_DATA (no continent for the country). `user_country_code` decides
+// `same_country_as_user`.
+VELQUOR_API Result<BridgeServer> deserialize_bridge_server(const void* data, std::size_t size,
+                                                           VELQUOR_COUNTRY_CODE user_country_code);
 
 // The same from an already parsed message.
-VELQUOR_API BridgeServer
-bridge_server_from_message(const Velquor_WebService_Protocol_L2::BridgeServer& message,
-                           VELQUOR_COUNTRY_CODE user_country_code);
+VELQUOR_API Result<BridgeServer> bridge_server_from_message(
+    const Velquor_WebService_Protocol_L2::BridgeServer& message,
+    VELQUOR_COUNTRY_CODE user_country_code);
 
 }  // namespace libvelquor

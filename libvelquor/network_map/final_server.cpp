@@ -1,13 +1,14 @@
 #include "libvelquor/network_map/final_server.h"
 
 #include <climits>
-#include <stdexcept>
 
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 
 namespace libvelquor {
 
-FinalServer final_server_from_message(const Velquor_WebService_Protocol_L2::FinalServer& message) {
+Result<FinalServer> final_server_from_message(
+    const Velquor_WebService_Protocol_L2::FinalServer& message) {
   FinalServer server;
   server.id = FinalServerID(message.id());
   server.alias = message.alias();
@@ -18,16 +19,16 @@ FinalServer final_server_from_message(const Velquor_WebService_Protocol_L2::Fina
   server.git_branch = message.git_branch();
   server.continent = continent_from_country_code(server.country_code);
   if (server.continent == VELQUOR_CONTINENT_NONE) {
-    throw std::runtime_error("Bad continent");
+    return Error::fixed(VELQUOR_E_INVALID_REMOTE_DATA, "Bad continent");
   }
   return server;
 }
 
-FinalServer deserialize_final_server(const void* data, std::size_t size) {
+Result<FinalServer> deserialize_final_server(const void* data, std::size_t size) {
   Velquor_WebService_Protocol_L2::FinalServer message;
   if (size > static_cast<std::size_t>(INT_MAX) ||
       !message.ParseFromArray(data, static_cast<int>(size))) {
-    throw std::runtime_error("Cannot deserialize final server");
+    return Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot deserialize final server");
   }
   return final_server_from_message(message);
 }

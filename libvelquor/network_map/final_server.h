@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "libvelquor/base/error.h"
 #include "libvelquor/base/ids.h"
 #include "libvelquor/export.h"
 #include "libvelquor/network_map/continent.h"
@@ -22,11 +23,13 @@ struct VELQUOR_API FinalServer {
   std::string git_branch;
 };
 
-// Builds a final server from one serialized FinalServer message; throws std::runtime_error.
-VELQUOR_API FinalServer deserialize_final_server(const void* data, std::size_t size);
+// Builds a final server from one serialized FinalServer message, or the reason it cannot:
+// SERIALIZATION "Cannot deserialize final server", INVALID_REMOTE_DATA "Bad continent" (no
+// continent for the country code).
+VELQUOR_API Result<FinalServer> deserialize_final_server(const void* data, std::size_t size);
 
 // The same from an already parsed message.
-VELQUOR_API FinalServer
-final_server_from_message(const Velquor_WebService_Protocol_L2::FinalServer& message);
+VELQUOR_API Result<FinalServer> final_server_from_message(
+    const Velquor_WebService_Protocol_L2::FinalServer& message);
 
 }  // namespace libvelquor

@@ -143,7 +143,9 @@ void read_final_server(BuildContext& context) {
   const pb::FinalServer* message =
       element_at(context.record->message.sorted_finals(), context.next_final);
   if (message == nullptr) throw std::runtime_error("Cannot deserialize final server");
-  auto server = std::make_shared<FinalServer>(final_server_from_message(*message));
+  Result<FinalServer> read = final_server_from_message(*message);
+  if (const Error* error = std::get_if<Error>(&read)) throw std::runtime_error(error->c_str());
+  auto server = std::make_shared<FinalServer>(std::move(std::get<FinalServer>(read)));
   const FinalServerID id = server->id;
   context.final_servers.insert_or_assign(id, std::move(server));
 }
@@ -153,8 +155,10 @@ void read_bridge(BuildContext& context) {
       element_at(context.record->message.sorted_bridges(), context.next_bridge);
   try {
     if (message == nullptr) throw std::runtime_error("Cannot deserialize bridge.");
-    context.record->bridges.push_back(std::make_shared<BridgeServer>(
-        bridge_server_from_message(*message, context.user_country_code)));
+    Result<BridgeServer> read = bridge_server_from_message(*message, context.user_country_code);
+    if (const Error* error = std::get_if<Error>(&read)) throw std::runtime_error(error->c_str());
+    context.record->bridges.push_back(
+        std::make_shared<BridgeServer>(std::move(std::get<BridgeServer>(read))));
   } catch (const std::exception& e) {
     log_error_fmt("Cannot construct bridge: {}", e.what());
   }

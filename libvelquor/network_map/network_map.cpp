@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "libvelquor/base/error_codes.h"
+
 namespace libvelquor {
 
 namespace {
@@ -23,48 +25,49 @@ std::shared_ptr<FinalServer> NetworkMap::find_fs(FinalServerID id) const {
   return found == final_servers.end() ? nullptr : found->second;
 }
 
-Result<DualStackPing> NetworkMap::get_ping_from_client_to_bridge(
-    NetworkInterfaceID interface_id, BridgeServerID bridge_id) const {
+Result<DualStackPing> NetworkMap::get_ping_from_client_to_bridge(NetworkInterfaceID interface_id,
+                                                                 BridgeServerID bridge_id) const {
   const std::shared_ptr<BridgeServer> bridge = find_bs(bridge_id);
   if (!bridge) {
-    return Error::fixed("Bridge not found");
+    return Error::fixed(VELQUOR_E_NOT_FOUND, "Bridge not found");
   }
   const auto found = bridge->client_pings.lower_bound(interface_id);
   if (found == bridge->client_pings.end() || found->first != interface_id) {
-    return Error("No ping for specified network interface");
+    return Error(VELQUOR_E_NOT_FOUND, "No ping for specified network interface");
   }
   return found->second;
 }
 
 Result<Ping> NetworkMap::get_ping_from_bridge_to_bridge(BridgeServerID first,
-                                                                     BridgeServerID second) const {
+                                                        BridgeServerID second) const {
   const std::shared_ptr<RemotePings> pings = remote_pings;
   if (!pings) {
-    return Error::fixed(kNoRemotePings);
+    return Error::fixed(VELQUOR_E_NOT_INITIALIZED, kNoRemotePings);
   }
   if (const auto ping = pings->find_bridge_to_bridge(first, second)) return *ping;
   if (const auto ping = pings->find_bridge_to_bridge(second, first)) return *ping;
-  return Error::fixed("Not found");
+  return Error::fixed(VELQUOR_E_NOT_FOUND, "Not found");
 }
 
-Result<Ping> NetworkMap::get_ping_from_bridge_to_final(
-    BridgeServerID bridge, FinalServerID final_server) const {
+Result<Ping> NetworkMap::get_ping_from_bridge_to_final(BridgeServerID bridge,
+                                                       FinalServerID final_server) const {
   const std::shared_ptr<RemotePings> pings = remote_pings;
   if (!pings) {
-    return Error::fixed(kNoRemotePings);
+    return Error::fixed(VELQUOR_E_NOT_INITIALIZED, kNoRemotePings);
   }
   if (const auto ping = pings->find_final_to_bridge(final_server, bridge)) return *ping;
-  return Error::fixed("Not found");
+  return Error::fixed(VELQUOR_E_NOT_FOUND, "Not found");
 }
 
-Result<RouteEstimate> NetworkMap::get_route_estimate(
-    NetworkInterfaceID interface_id, BridgeServerID first_bridge,
-    std::optional<BridgeServerID> second_bridge, FinalServerID final_server) const {
+Result<RouteEstimate> NetworkMap::get_route_estimate(NetworkInterfaceID interface_id,
+                                                     BridgeServerID first_bridge,
+                                                     std::optional<BridgeServerID> second_bridge,
+                                                     FinalServerID final_server) const {
   auto client = get_ping_from_client_to_bridge(interface_id, first_bridge);
   if (auto* error = std::get_if<Error>(&client)) return std::move(*error);
   const std::optional<Ping> best = std::get<DualStackPing>(client).best();
   if (!best) {
-    return Error("No ping for specified network interface");
+    return Error(VELQUOR_E_NOT_FOUND, "No ping for specified network interface");
   }
   std::optional<Ping> between;
   if (second_bridge) {

@@ -186,7 +186,8 @@ std::size_t get_number_of_ping_experiments(const PingRoutesOptions& options,
 
 Error ping_routes(const std::shared_ptr<NetworkMap>& map, const PingRoutesOptions& options) {
   const std::shared_ptr<NetworkMapOwner> owner = map ? map->owner.lock() : nullptr;
-  if (!owner) return Error::fixed("Pointer to the API is undefined or expired");
+  if (!owner)
+    return Error::fixed(VELQUOR_E_NULL_POINTER, "Pointer to the API is undefined or expired");
 
   const UpperPingProtocols::Effective effective = UpperPingProtocols::effective();
   const std::size_t experiments = get_number_of_ping_experiments(options, effective);
@@ -226,7 +227,7 @@ Error ping_routes(const std::shared_ptr<NetworkMap>& map, const PingRoutesOption
       }
     }
   } catch (const std::exception&) {
-    return Error::fixed("Cannot create the collection of bridges to ping");
+    return Error::fixed(VELQUOR_E_NO_MEMORY, "Cannot create the collection of bridges to ping");
   }
   if (options.on_continents_defined) options.on_continents_defined(continents, options.user_data);
 
@@ -258,7 +259,8 @@ Error ping_routes(const std::shared_ptr<NetworkMap>& map, const PingRoutesOption
     options.on_ranges_defined(collected.size(), interfaces.size() * experiments, chains,
                               options.user_data);
   }
-  if (options.pings_per_connection >= 256) return Error::fixed("Too many pings per connection");
+  if (options.pings_per_connection >= 256)
+    return Error::fixed(VELQUOR_E_INVALID_INPUT, "Too many pings per connection");
   log_debug_fmt("Ping experiments: {} for each of {} network interfaces", experiments,
                 interfaces.size());
 

@@ -5,39 +5,50 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
-#include <boost/numeric/conversion/cast.hpp>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
+#include "libvelquor/base/error_codes.h"
+
 namespace libvelquor {
 
+Result<RsaPublicKey> RsaPublicKey::from_pem(const void* pem, size_t size) {
+  RsaPublicKey key;
+  if (Error error = key.load(pem, size)) return error;
+  return key;
+}
+
 RsaPublicKey::RsaPublicKey(const void* pem, size_t size) {
-  const int length = boost::numeric_cast<int32_t>(size);
-  try {
-    bio = BIO_new_mem_buf(pem, length);
-    if (bio == nullptr) throw std::runtime_error("Cannot allocate BIO memory buffer.");
-    key = PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr);
-    if (key == nullptr) throw std::runtime_error("Bad public key.");
-    encrypt_context = EVP_PKEY_CTX_new(key, nullptr);
-    if (encrypt_context == nullptr) throw std::runtime_error("Cannot create encryption context.");
-    const int init = EVP_PKEY_encrypt_init(encrypt_context);
-    if (init == -2) {
-      throw std::runtime_error("The operation is not supported by the public key algorithm.");
-    }
-    if (init <= 0) {
-      throw std::runtime_error("Cannot initialize encryption context due to unknown error.");
-    }
-    if (EVP_PKEY_CTX_set_rsa_padding(encrypt_context, RSA_PKCS1_OAEP_PADDING) <= 0) {
-      throw std::runtime_error("Cannot set padding");
-    }
-    if (EVP_PKEY_CTX_set_rsa_oaep_md(encrypt_context, EVP_sha256()) <= 0) {
-      throw std::runtime_error("Cannot set digest algorithm.");
-    }
-  } catch (...) {
-    release();
-    throw;
+  if (const Error error = load(pem, size)) throw std::runtime_error(error.c_str());
+}
+
+Error RsaPublicKey::load(const void* pem, size_t size) noexcept {
+  if (size > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    return Error::fixed(VELQUOR_E_OUT_OF_RANGE, "Public key is too long.");
   }
+  Error error = Error::success();
+  bio = BIO_new_mem_buf(pem, static_cast<int>(size));
+  if (bio == nullptr) {
+    error = Error::fixed(VELQUOR_E_NO_MEMORY, "Cannot allocate BIO memory buffer.");
+  } else if ((key = PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr)) == nullptr) {
+    error = Error::fixed(VELQUOR_E_BAD_PUBLIC_KEY, "Bad public key.");
+  } else if ((encrypt_context = EVP_PKEY_CTX_new(key, nullptr)) == nullptr) {
+    error = Error::fixed(VELQUOR_E_UNDERLYING_LIBRARY, "Cannot create encryption context.");
+  } else if (const int init = EVP_PKEY_encrypt_init(encrypt_context); init == -2) {
+    error = Error::fixed(VELQUOR_E_NOT_SUPPORTED,
+                         "The operation is not supported by the public key algorithm.");
+  } else if (init <= 0) {
+    error = Error::fixed(VELQUOR_E_UNDERLYING_LIBRARY,
+                         "Cannot initialize encryption context due to unknown error.");
+  } else if (EVP_PKEY_CTX_set_rsa_padding(encrypt_context, RSA_PKCS1_OAEP_PADDING) <= 0) {
+    error = Error::fixed(VELQUOR_E_UNDERLYING_LIBRARY, "Cannot set padding");
+  } else if (EVP_PKEY_CTX_set_rsa_oaep_md(encrypt_context, EVP_sha256()) <= 0) {
+    error = Error::fixed(VELQUOR_E_UNDERLYING_LIBRARY, "Cannot set digest algorithm.");
+  }
+  if (error) release();
+  return error;
 }
 
 RsaPublicKey::RsaPublicKey(RsaPublicKey&& other) noexcept

@@ -16,7 +16,10 @@ namespace libvelquor {
 // label). Movable, not copyable. One object must not encrypt on two threads at once.
 class VELQUOR_API RsaPublicKey {
  public:
-  // Reads a SubjectPublicKeyInfo PEM of `size` bytes. Throws std::runtime_error on failure.
+  // Reads a SubjectPublicKeyInfo PEM of `size` bytes, or gives the reason it cannot (codes
+  // BAD_PUBLIC_KEY, NOT_SUPPORTED, NO_MEMORY, OUT_OF_RANGE, UNDERLYING_LIBRARY).
+  static Result<RsaPublicKey> from_pem(const void* pem, size_t size);
+  // The same for callers that construct: throws std::runtime_error with the reason.
   RsaPublicKey(const void* pem, size_t size);
   RsaPublicKey(RsaPublicKey&& other) noexcept;
   RsaPublicKey& operator=(RsaPublicKey&& other) noexcept;
@@ -28,6 +31,8 @@ class VELQUOR_API RsaPublicKey {
   Error encrypt(const std::string& plain, std::string& encrypted) const;
 
  private:
+  RsaPublicKey() noexcept = default;
+  Error load(const void* pem, size_t size) noexcept;
   void release() noexcept;
 
   BIO* bio = nullptr;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
+#include <utility>
+#include <variant>
 
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/final_server.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
@@ -27,18 +30,33 @@ pb::BridgeServer valid_bridge() {
   return m;
 }
 
-BridgeServer read_bridge(const pb::BridgeServer& m, VELQUOR_COUNTRY_CODE user = kUserBR) {
+Result<BridgeServer> try_read_bridge(const pb::BridgeServer& m,
+                                     VELQUOR_COUNTRY_CODE user = kUserBR) {
   const std::string bytes = m.SerializeAsString();
   return deserialize_bridge_server(bytes.data(), bytes.size(), user);
 }
 
-std::string bridge_failure(const pb::BridgeServer& m) {
-  try {
-    read_bridge(m);
-  } catch (const std::runtime_error& e) {
-    return e.what();
+BridgeServer read_bridge(const pb::BridgeServer& m, VELQUOR_COUNTRY_CODE user = kUserBR) {
+  Result<BridgeServer> read = try_read_bridge(m, user);
+  if (const Error* error = std::get_if<Error>(&read)) {
+    ADD_FAILURE() << error->view();
+    return {};
   }
-  return "no failure";
+  return std::move(std::get<BridgeServer>(read));
+}
+
+// The failure's code; its text in `reason`.
+int bridge_failure_code(const pb::BridgeServer& m, std::string* reason = nullptr) {
+  const Result<BridgeServer> read = try_read_bridge(m);
+  if (!has_error(read)) return VELQUOR_E_SUCCESS;
+  if (reason != nullptr) *reason = std::get<Error>(read).view();
+  return std::get<Error>(read).code();
+}
+
+std::string bridge_failure(const pb::BridgeServer& m) {
+  std::string reason = "no failure";
+  bridge_failure_code(m, &reason);
+  return reason;
 }
 
 TEST(BridgeServer, ReadsAllKeptFields) {
@@ -124,12 +142,39 @@ TEST(BridgeServer, BadAddressTextsFailWithTheParserError) {
   for (const char* text : {"10.0.0", "10.0.0.256", "example.org", "1.2.3.4.5", " 10.0.0.1"}) {
     pb::BridgeServer m = valid_bridge();
     m.set_ipv4(text);
-    EXPECT_THROW(read_bridge(m), std::runtime_error) << text;
+    std::string reason;
+    EXPECT_EQ(bridge_failure_code(m, &reason), VELQUOR_E_BAD_ADDRESS) << text;
+    EXPECT_EQ(reason.rfind(std::string("Bad IPv4 address \"") + text + "\": ", 0), 0u) << reason;
   }
   for (const char* text : {"2001:db8::1::2", "2001:db8:::1", "gggg::1", "10.0.0.1"}) {
     pb::BridgeServer m = valid_bridge();
     m.set_ipv6(text);
-    EXPECT_THROW(read_bridge(m), std::runtime_error) << text;
+    std::string reason;
+    EXPECT_EQ(bridge_failure_code(m, &reason), VELQUOR_E_BAD_ADDRESS) << text;
+    EXPECT_EQ(reason.rfind(std::string("Bad IPv6 address \"") + text + "\": ", 0), 0u) << reason;
+  }
+}
+
+TEST(BridgeServer, FailuresCarryTheirCodes) {
+  const struct {
+    const char* what;
+    void (*damage)(pb::BridgeServer&);
+    int code;
+  } cases[] = {
+      {"missing field", [](pb::BridgeServer& m) { m.clear_id(); },
+       VELQUOR_E_REQUIRED_FIELD_MISSING},
+      {"port", [](pb::BridgeServer& m) { m.set_udp_port(65536); }, VELQUOR_E_OUT_OF_RANGE},
+      {"no address", [](pb::BridgeServer& m) { m.clear_ipv4(); }, VELQUOR_E_BAD_ADDRESS},
+      {"country code", [](pb::BridgeServer& m) { m.set_country_code("USA"); },
+       VELQUOR_E_BAD_FORMAT},
+      {"continent", [](pb::BridgeServer& m) { m.set_country_code("AQ"); },
+       VELQUOR_E_INVALID_REMOTE_DATA},
+      {"none", [](pb::BridgeServer&) {}, VELQUOR_E_SUCCESS},
+  };
+  for (const auto& c : cases) {
+    pb::BridgeServer m = valid_bridge();
+    c.damage(m);
+    EXPECT_EQ(bridge_failure_code(m), c.code) << c.what;
   }
 }
 
@@ -164,21 +209,25 @@ TEST(BridgeServer, Ipv6WithScopeAndAddressText) {
 
 TEST(BridgeServer, BytesThatAreNotAMessage) {
   const std::string garbage = "\xff\xff\xff";
-  EXPECT_THROW(
-      {
-        try {
-          deserialize_bridge_server(garbage.data(), garbage.size(), kUserBR);
-        } catch (const std::runtime_error& e) {
-          EXPECT_STREQ(e.what(), "Cannot deserialize bridge.");
-          throw;
-        }
-      },
-      std::runtime_error);
+  const Result<BridgeServer> read =
+      deserialize_bridge_server(garbage.data(), garbage.size(), kUserBR);
+  ASSERT_TRUE(has_error(read));
+  EXPECT_EQ(std::get<Error>(read).view(), "Cannot deserialize bridge.");
+  EXPECT_EQ(std::get<Error>(read).code(), VELQUOR_E_SERIALIZATION);
+}
+
+Result<FinalServer> try_read_final(const pb::FinalServer& m) {
+  const std::string bytes = m.SerializeAsString();
+  return deserialize_final_server(bytes.data(), bytes.size());
 }
 
 FinalServer read_final(const pb::FinalServer& m) {
-  const std::string bytes = m.SerializeAsString();
-  return deserialize_final_server(bytes.data(), bytes.size());
+  Result<FinalServer> read = try_read_final(m);
+  if (const Error* error = std::get_if<Error>(&read)) {
+    ADD_FAILURE() << error->view();
+    return {};
+  }
+  return std::move(std::get<FinalServer>(read));
 }
 
 TEST(FinalServer, ReadsFieldsAndContinent) {
@@ -216,21 +265,17 @@ TEST(FinalServer, ContinentFromCountryCode) {
     if (c.ok) {
       EXPECT_EQ(read_final(m).continent, c.continent) << c.code;
     } else {
-      try {
-        read_final(m);
-        ADD_FAILURE() << c.code;
-      } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Bad continent") << c.code;
-      }
+      const Result<FinalServer> read = try_read_final(m);
+      ASSERT_TRUE(has_error(read)) << c.code;
+      EXPECT_EQ(std::get<Error>(read).view(), "Bad continent") << c.code;
+      EXPECT_EQ(std::get<Error>(read).code(), VELQUOR_E_INVALID_REMOTE_DATA) << c.code;
     }
   }
   const std::string garbage = "\x0a\x05";
-  try {
-    deserialize_final_server(garbage.data(), garbage.size());
-    ADD_FAILURE();
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Cannot deserialize final server");
-  }
+  const Result<FinalServer> read = deserialize_final_server(garbage.data(), garbage.size());
+  ASSERT_TRUE(has_error(read));
+  EXPECT_EQ(std::get<Error>(read).view(), "Cannot deserialize final server");
+  EXPECT_EQ(std::get<Error>(read).code(), VELQUOR_E_SERIALIZATION);
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <variant>
+
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/error_codes.h"
 
 #include "tests/libvelquor/webservice/testbed_process.h"
 
@@ -79,6 +84,43 @@ TEST_F(RsaPublicKeyTest, RefusesKeysThatAreNotRsaPem) {
   EXPECT_EQ(error_text(public_pem(ec)),
             "The operation is not supported by the public key algorithm.");
   EVP_PKEY_free(ec);
+}
+
+TEST_F(RsaPublicKeyTest, ReadingGivesTheKeyOrTheReasonWithItsCode) {
+  EVP_PKEY* ec = EVP_EC_gen("P-256");
+  const std::string ec_pem = public_pem(ec);
+  EVP_PKEY_free(ec);
+  const struct {
+    const char* name;
+    std::string pem;
+    int code;
+    const char* text;
+  } cases[] = {
+      {"rsa", *rsa_pem_, VELQUOR_E_SUCCESS, ""},
+      {"not pem", "not a PEM text at all", VELQUOR_E_BAD_PUBLIC_KEY, "Bad public key."},
+      {"empty", "", VELQUOR_E_BAD_PUBLIC_KEY, "Bad public key."},
+      {"not rsa", ec_pem, VELQUOR_E_NOT_SUPPORTED,
+       "The operation is not supported by the public key algorithm."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    libvelquor::Result<RsaPublicKey> read = RsaPublicKey::from_pem(c.pem.data(), c.pem.size());
+    if (c.code == VELQUOR_E_SUCCESS) {
+      ASSERT_FALSE(libvelquor::has_error(read));
+      std::string out;
+      EXPECT_FALSE(std::get<RsaPublicKey>(read).encrypt("abc", out));
+      EXPECT_EQ(out.size(), 256u);
+      continue;
+    }
+    ASSERT_TRUE(libvelquor::has_error(read));
+    EXPECT_EQ(std::get<libvelquor::Error>(read).code(), c.code);
+    EXPECT_EQ(std::get<libvelquor::Error>(read).view(), c.text);
+  }
+  // A length the key reader cannot take is refused before it is read.
+  const libvelquor::Result<RsaPublicKey> too_long =
+      RsaPublicKey::from_pem(rsa_pem_->data(), std::size_t{1} << 31);
+  ASSERT_TRUE(libvelquor::has_error(too_long));
+  EXPECT_EQ(std::get<libvelquor::Error>(too_long).code(), VELQUOR_E_OUT_OF_RANGE);
 }
 
 TEST_F(RsaPublicKeyTest, MovedFromKeyHoldsNothing) {
