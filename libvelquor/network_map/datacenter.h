@@ -26,7 +26,8 @@ struct DatacenterGamePing {
 class VELQUOR_API Datacenter {
  public:
   // Reads the datacenter from the element's raw bytes; `message` is the same element parsed by
-  // the generated class. The ranges' array comes from `arena` when one is given. Throws std::runtime_error with the reason.
+  // the generated class. The ranges' array comes from `arena` when one is given. Throws
+  // std::runtime_error with the reason.
   Datacenter(const Velquor_WebService_Protocol_L2::DataCenter& message, const void* bytes,
              std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch,
              IpRangeArena* arena = nullptr);

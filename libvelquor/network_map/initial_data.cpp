@@ -131,8 +131,8 @@ void read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t len
       element_at(context.record->message.sorted_datacenters(), context.next_datacenter);
   try {
     if (message == nullptr) throw std::runtime_error("Cannot deserialize datacenter.");
-    context.pending_datacenters.push_back(std::make_shared<Datacenter>(
-        *message, payload, length, context.scratch, &context.arena));
+    context.pending_datacenters.push_back(
+        std::make_shared<Datacenter>(*message, payload, length, context.scratch, &context.arena));
   } catch (const std::exception& e) {
     const DatacenterID id(message ? static_cast<uint32_t>(message->id()) : 0u);
     throw std::runtime_error(fmt::format("Cannot create datacenter #{}: {}", id, e.what()));

@@ -51,8 +51,7 @@ int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint
 }  // namespace
 
 IpGroup::IpGroup(const Velquor_WebService_Protocol_L2::IpGroup&, const void* bytes,
-                 std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch,
-                 IpRangeArena* arena) {
+                 std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch, IpRangeArena* arena) {
   IpGroupReadContext context{this, IpRangeCollector(scratch, arena)};
   ProtobufStreamReader reader;
   reader.user_data = &context;

@@ -83,7 +83,8 @@ class IpRangeSetWriter {
     return words == nullptr ? nullptr : words + 1 + 2 * words[0];
   }
   // Bucket `bucket` has `mask` and its networks end at index `end` of the networks.
-  static void set_bucket(uint32_t* words, std::size_t bucket, uint32_t mask, uint32_t end) noexcept {
+  static void set_bucket(uint32_t* words, std::size_t bucket, uint32_t mask,
+                         uint32_t end) noexcept {
     words[1 + bucket] = mask;
     words[1 + words[0] + bucket] = end;
   }
@@ -128,8 +129,8 @@ std::size_t count_varints(const uint8_t* payload, uint32_t length) noexcept {
   for (; i + 8 <= length; i += 8) {
     // One bit per byte at bit 0 of each byte, then the sum of the eight bytes in the top byte
     // (no population-count instruction is assumed).
-    continuation += (((load_word(payload + i) >> 7) & 0x0101010101010101ull) *
-                     0x0101010101010101ull) >> 56;
+    continuation +=
+        (((load_word(payload + i) >> 7) & 0x0101010101010101ull) * 0x0101010101010101ull) >> 56;
   }
   for (; i < length; ++i) continuation += payload[i] >> 7;
   return length - continuation;
@@ -159,9 +160,10 @@ inline int read_varint32_unrolled(const uint8_t** cursor, const uint8_t* end,
 }
 
 // Decodes the varints that end in the 64 bytes at `block` (the payload has at least 72 bytes
-// from there on), starting at `block`, into the networks of `out`. Where each varint ends comes from one bitmap
-// of the 64 bytes, so one varint's decoding does not wait for the one before it. Stops early
-// at a varint longer than five bytes. Returns the first byte not decoded; `out` is advanced.
+// from there on), starting at `block`, into the networks of `out`. Where each varint ends comes
+// from one bitmap of the 64 bytes, so one varint's decoding does not wait for the one before it.
+// Stops early at a varint longer than five bytes. Returns the first byte not decoded; `out` is
+// advanced.
 inline const uint8_t* decode_block(const uint8_t* block, VELQUOR_IP_RANGE*& out) noexcept {
   uint64_t stops = 0;
 #if defined(__SSE2__)
@@ -172,6 +174,17 @@ inline const uint8_t* decode_block(const uint8_t* block, VELQUOR_IP_RANGE*& out)
 #else
   for (unsigned i = 0; i < 8; ++i) stops |= high_bits_of(~load_word(block + 8 * i)) << (8 * i);
 #endif
+  // Twelve five-byte varints in a row (addresses from 16.0.0.0 up, most of a catalogue) are cut
+  // out at fixed places without walking the bitmap.
+  constexpr uint64_t kTwelveOfFive = [] {
+    uint64_t pattern = 0;
+    for (unsigned k = 0; k < 12; ++k) pattern |= uint64_t{1} << (5 * k + 4);
+    return pattern;
+  }();
+  if ((stops & ((uint64_t{1} << 60) - 1)) == kTwelveOfFive) {
+    for (unsigned k = 0; k < 12; ++k) (out++)->network = join_varint(load_word(block + 5 * k), 5);
+    return block + 60;
+  }
   const uint8_t* start = block;
   while (stops != 0) {
     const uint8_t* const last = block + std::countr_zero(stops);

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <string>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -465,6 +465,52 @@ TEST(IpRangeSet, PackedListsKeepTheLow32BitsAndFailOnCutElements) {
     const std::string bad = varint(8) + varint(33);
     EXPECT_EQ(collector.add_packed_prefix_lengths(u8(bad), static_cast<uint32_t>(bad.size())),
               VELQUOR_E_BAD_IP_MASK_LENGTH);
+  }
+}
+
+// Long packed lists take the block decoder; every element must come out as the one-by-one
+// reading gives it, whatever the mix of lengths and wherever the list ends.
+TEST(IpRangeSet, PackedNetworksOfEveryLengthAsReadOneByOne) {
+  const auto u8 = [](const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); };
+  std::mt19937_64 random(5);
+  const struct {
+    const char* what;
+    uint64_t (*value)(std::mt19937_64&, std::size_t);
+  } kinds[] = {
+      {"five bytes each",
+       [](std::mt19937_64& r, std::size_t) -> uint64_t { return 0x10000000 + r() % 0xEFFFFFFF; }},
+      {"four bytes each",
+       [](std::mt19937_64& r, std::size_t) -> uint64_t { return 0x200000 + r() % 0xFDFFFFF; }},
+      {"mixed lengths",
+       [](std::mt19937_64& r, std::size_t) -> uint64_t { return r() >> (r() % 64); }},
+      {"a ten-byte element now and then",
+       [](std::mt19937_64& r, std::size_t i) -> uint64_t {
+         return i % 17 == 5 ? 0xFFFFFFFF00000000ull | (r() & 0xFFFFFFFF)
+                            : 0x10000000 + r() % 0xEFFFFFFF;
+       }},
+  };
+  std::vector<VELQUOR_IP_RANGE> scratch;
+  for (const auto& kind : kinds) {
+    for (const std::size_t count : {1u, 11u, 12u, 13u, 14u, 15u, 24u, 25u, 100u, 301u}) {
+      std::vector<uint64_t> values;
+      std::string packed;
+      for (std::size_t i = 0; i < count; ++i) {
+        values.push_back(kind.value(random, i));
+        packed += varint(values.back());
+      }
+      IpRangeCollector collector(scratch);
+      ASSERT_EQ(collector.add_packed_networks(u8(packed), static_cast<uint32_t>(packed.size())), 0)
+          << kind.what << " " << count;
+      std::string prefixes(count, '\x18');
+      ASSERT_EQ(
+          collector.add_packed_prefix_lengths(u8(prefixes), static_cast<uint32_t>(prefixes.size())),
+          0);
+      ASSERT_EQ(collector.complete_pairs(), count) << kind.what << " " << count;
+      for (std::size_t i = 0; i < count; ++i) {
+        ASSERT_EQ(scratch[i].network, static_cast<uint32_t>(values[i]))
+            << kind.what << " " << count << " element " << i;
+      }
+    }
   }
 }
 
