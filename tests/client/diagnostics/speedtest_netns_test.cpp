@@ -93,12 +93,6 @@ TEST_F(SpeedtestAcrossALink, SpeedsFollowTheRateAndOnlyAShapedLinkBloats) {
 
   const double shapedDown = shaped.json["downloadSpeed"].toDouble();
   const double shapedUp = shaped.json["uploadSpeed"].toDouble();
-  EXPECT_GT(shapedDown, 5.0);
-  EXPECT_LT(shapedDown, 12.0);
-  EXPECT_GT(shapedUp, 5.0);
-  EXPECT_LT(shapedUp, 12.0);
-  EXPECT_GT(free.json["downloadSpeed"].toDouble(), 3 * shapedDown);
-  EXPECT_GT(free.json["uploadSpeed"].toDouble(), 3 * shapedUp);
 
   const QJsonObject freeBloat = free.json["bufferbloat"].toObject();
   const QJsonObject shapedBloat = shaped.json["bufferbloat"].toObject();
@@ -107,21 +101,35 @@ TEST_F(SpeedtestAcrossALink, SpeedsFollowTheRateAndOnlyAShapedLinkBloats) {
   const int shapedIncrease =
       std::max(shapedBloat["downloadRtt"].toInt(), shapedBloat["uploadRtt"].toInt()) -
       shapedBloat["noloadRtt"].toInt();
-  RecordProperty("rtts", QStringLiteral("free %1/%2/%3 shaped %4/%5/%6")
-                             .arg(freeBloat["noloadRtt"].toInt()).arg(freeBloat["downloadRtt"].toInt())
-                             .arg(freeBloat["uploadRtt"].toInt()).arg(shapedBloat["noloadRtt"].toInt())
-                             .arg(shapedBloat["downloadRtt"].toInt()).arg(shapedBloat["uploadRtt"].toInt())
-                             .toStdString());
-  RecordProperty("figures", QStringLiteral("free %1/%2 Mbit/s +%3 ms %4; shaped %5/%6 Mbit/s +%7 ms %8")
-                                .arg(free.json["downloadSpeed"].toDouble(), 0, 'f', 1)
-                                .arg(free.json["uploadSpeed"].toDouble(), 0, 'f', 1)
-                                .arg(freeIncrease)
-                                .arg(freeBloat["grade"].toString())
-                                .arg(shapedDown, 0, 'f', 1)
-                                .arg(shapedUp, 0, 'f', 1)
-                                .arg(shapedIncrease)
-                                .arg(shapedBloat["grade"].toString())
-                                .toStdString());
+  const std::string rtts =
+      QStringLiteral("free %1/%2/%3 shaped %4/%5/%6")
+          .arg(freeBloat["noloadRtt"].toInt()).arg(freeBloat["downloadRtt"].toInt())
+          .arg(freeBloat["uploadRtt"].toInt()).arg(shapedBloat["noloadRtt"].toInt())
+          .arg(shapedBloat["downloadRtt"].toInt()).arg(shapedBloat["uploadRtt"].toInt())
+          .toStdString();
+  const std::string figures =
+      QStringLiteral("free %1/%2 Mbit/s +%3 ms %4; shaped %5/%6 Mbit/s +%7 ms %8")
+          .arg(free.json["downloadSpeed"].toDouble(), 0, 'f', 1)
+          .arg(free.json["uploadSpeed"].toDouble(), 0, 'f', 1)
+          .arg(freeIncrease)
+          .arg(freeBloat["grade"].toString())
+          .arg(shapedDown, 0, 'f', 1)
+          .arg(shapedUp, 0, 'f', 1)
+          .arg(shapedIncrease)
+          .arg(shapedBloat["grade"].toString())
+          .toStdString();
+  RecordProperty("rtts", rtts);
+  RecordProperty("figures", figures);
+  // A failure names every figure of both runs (rtts: no load / download / upload in ms).
+  SCOPED_TRACE("rtts " + rtts + "; " + figures);
+
+  EXPECT_GT(shapedDown, 5.0);
+  EXPECT_LT(shapedDown, 12.0);
+  EXPECT_GT(shapedUp, 5.0);
+  EXPECT_LT(shapedUp, 12.0);
+  EXPECT_GT(free.json["downloadSpeed"].toDouble(), 3 * shapedDown);
+  EXPECT_GT(free.json["uploadSpeed"].toDouble(), 3 * shapedUp);
+
   // Loaded latency grows through the shaped queue only (a busy machine adds some noise to every
   // figure, so the margins are wide).
   EXPECT_GE(shapedBloat["downloadRtt"].toInt(), shapedBloat["noloadRtt"].toInt() + 20);
