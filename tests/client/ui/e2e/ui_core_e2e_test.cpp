@@ -107,8 +107,12 @@ class UiCoreTest : public ::testing::Test {
     set_app_controller_host(host.get());
     controller = std::make_unique<AppController>();
     ASSERT_EQ(program->start(), "");
-    ASSERT_TRUE(program->settle([&] { return host->appsModel()->rowCount() > 0; }))
-        << "the apps model was not filled";
+    // The login's catalogue reaches the apps model, the community servers model and the
+    // controller's count in separate steps: wait for all of them.
+    ASSERT_TRUE(program->settle([&] {
+      return host->appsModel()->rowCount() > 0 && host->communityServersModel()->rowCount() > 0 &&
+             controller->numCommunityServers() > 0 && controller->proxyRunning();
+    })) << "the login's catalogue did not reach the models";
   }
 
   void TearDown() override {
