@@ -613,7 +613,7 @@ void BridgePoolSocket::on_receive_delay_elapsed(const Receiver& receiver,
 Error BridgePoolSocket::receive_tcp(const Receiver& receiver) {
   if (has_flag(kClosed)) return Error::from_code(VELQUOR_E_CLOSED);
   // Every read is offered kTcpReadRoom bytes or more: a stream of small packets is taken many
-  // packets a read, not a piece of one packet a read.
+  // packets a read, not a fragment of one packet a read.
   const std::size_t offset = receive_buffer.size();
   if (receive_buffer.capacity() - offset < kTcpReadRoom) {
     if (offset > kMaxTcpReceiveBuffer) return Error::from_code(VELQUOR_E_NO_BUFFER_SPACE);

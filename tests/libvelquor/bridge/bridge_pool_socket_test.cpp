@@ -706,7 +706,7 @@ TEST_F(BridgeSocketReadingTest, TcpStreamIsCutIntoPacketsWhateverTheReads) {
   struct Case {
     const char* name;
     Bytes stream;
-    std::size_t piece;  // bytes per write of the bridge end
+    std::size_t chunk;  // bytes per write of the bridge end
     bool end_stream;
     bool end_handled;
     std::vector<uint64_t> numbers;
@@ -724,7 +724,7 @@ TEST_F(BridgeSocketReadingTest, TcpStreamIsCutIntoPacketsWhateverTheReads) {
   const Case cases[] = {
       {"whole", three, three.size(), false, false, {1, 2, 3}, false, false, ""},
       {"byte by byte", three, 1, false, false, {1, 2, 3}, false, false, ""},
-      {"odd pieces", three, 333, false, false, {1, 2, 3}, false, false, ""},
+      {"odd chunks", three, 333, false, false, {1, 2, 3}, false, false, ""},
       {"corrupted after a packet", corrupted, corrupted.size(), false, false, {1}, true, true,
        "is corrupted"},
       {"end of stream reported", three, three.size(), true, false, {1, 2, 3}, true, false,
@@ -743,9 +743,9 @@ TEST_F(BridgeSocketReadingTest, TcpStreamIsCutIntoPacketsWhateverTheReads) {
     peer = tcp::socket(*io);
     auto socket = connect_tcp();
     socket->start_receiving(receiver);
-    for (std::size_t at = 0; at < c.stream.size(); at += c.piece) {
+    for (std::size_t at = 0; at < c.stream.size(); at += c.chunk) {
       boost::asio::write(peer, boost::asio::buffer(c.stream.data() + at,
-                                                   std::min(c.piece, c.stream.size() - at)));
+                                                   std::min(c.chunk, c.stream.size() - at)));
       io->poll();
     }
     if (c.end_stream) peer.shutdown(tcp::socket::shutdown_send);
