@@ -696,7 +696,10 @@ void BM_TcpReceiveDrain(benchmark::State& state) {
       consumed += packet->size;
       ++packets;
     }
-    if (consumed > 0) pp::PacketBuffer::erase_front(buffer, consumed);
+    if (consumed > 0 && pp::PacketBuffer::erase_front(buffer, consumed)) {
+      state.SkipWithError("erase_front refused a consumed run");
+      break;
+    }
   }
   benchmark::DoNotOptimize(checksum);
   state.SetItemsProcessed(static_cast<int64_t>(packets));

@@ -120,7 +120,10 @@ void BM_ReadDataPackets(benchmark::State& state) {
       const BufferView view(receive.data(), packet->size);
       checksum += read_u64(PacketBuffer::find_field(view, field_id::packet_number));
       checksum += PacketBuffer::find_field(view, field_id::payload).size();
-      PacketBuffer::erase_front(receive, packet->size);
+      if (PacketBuffer::erase_front(receive, packet->size)) {
+        state.SkipWithError("erase_front refused a whole packet");
+        return;
+      }
       ++packets;
     }
   }

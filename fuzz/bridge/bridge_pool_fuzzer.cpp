@@ -68,11 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const auto* packet = std::get_if<PacketBuffer::CompletePacket>(&extracted);
     if (packet == nullptr) break;
     auto& socket = use_first ? first : second;
-    try {
-      pool->process_packet_from_bridge(socket, subview(rest, 0, packet->size), *packet, env->clock);
-    } catch (const std::exception&) {
-      // The receive paths log these and give the socket up.
-    }
+    // An unreadable packet is returned; the receive paths log it and give the socket up.
+    (void)pool->process_packet_from_bridge(socket, subview(rest, 0, packet->size), *packet,
+                                           env->clock);
     env->clock += std::chrono::milliseconds(300);
     pool->erase_obsolete_outbound_packets(env->clock);
     pool->ensure_data_sequences_integrity(env->clock);

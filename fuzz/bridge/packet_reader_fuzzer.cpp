@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "libvelquor/base/buffer.h"
+#include "libvelquor/base/error.h"
 #include "libvelquor/wire/packet_buffer.h"
 #include "libvelquor/wire/proxy_protocol.h"
 
@@ -42,15 +43,16 @@ void read_packet(BufferView packet, const PacketBuffer::CompletePacket& complete
     if (sum == 0x5A5A5A5A5A5A5A5Aull) std::abort();  // keeps the reads alive
     return;
   }
-  try {
-    const auto typed = PacketBuffer::read_typed_packet(packet);
-    check_inside(typed.payload, packet);
-    if (typed.type == message_code::error) {
-      for_each_error_text(typed.payload, [&](std::string_view text) {
-        check_inside(byte_view(text.data(), text.size()), typed.payload);
-      });
-    }
-  } catch (const ProtobufFormatError&) {
+  // A complete typed packet always has a readable header; its payload may be malformed.
+  const auto read = PacketBuffer::read_typed_packet(packet);
+  if (has_error(read)) std::abort();
+  const auto& typed = std::get<PacketBuffer::TypedPacket>(read);
+  check_inside(typed.payload, packet);
+  if (typed.type == message_code::error) {
+    const Error error = for_each_error_text(typed.payload, [&](std::string_view text) {
+      check_inside(byte_view(text.data(), text.size()), typed.payload);
+    });
+    if (error && error.code() == Error::kTextOnlyCode) std::abort();  // every fault has its code
   }
 }
 
@@ -77,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       if (complete == nullptr) break;
       if (complete->size == 0 || complete->size > pending.size()) std::abort();
       read_packet(BufferView(pending.data(), complete->size), *complete);
-      PacketBuffer::erase_front(receive, complete->size);
+      if (PacketBuffer::erase_front(receive, complete->size)) std::abort();
     }
     if (std::holds_alternative<PacketBuffer::Invalid>(
             PacketBuffer::extract_packet(BufferView(receive.data(), receive.size())))) {

@@ -62,10 +62,10 @@ const char* rejection_reason(int32_t status) {
 
 }  // namespace
 
-std::string host_address_to_string(const VELQUOR_HOST_ADDRESS& address) {
+Result<std::string> host_address_to_string(const VELQUOR_HOST_ADDRESS& address) {
   switch (address.version) {
     case 0:
-      return "0.0.0.0";
+      return std::string("0.0.0.0");
     case 4:
       return boost::asio::ip::address_v4(address.ipv4).to_string();
     case 6: {
@@ -74,8 +74,34 @@ std::string host_address_to_string(const VELQUOR_HOST_ADDRESS& address) {
       return boost::asio::ip::address_v6(bytes).to_string();
     }
     default:
-      throw std::runtime_error("Bad IP-address version");
+      return Error::fixed(VELQUOR_E_BAD_IP_VERSION, "Bad IP-address version");
   }
+}
+
+Error BridgePool::check_arguments(int32_t protocol, const ProcessInformation* process_information,
+                                  const VELQUOR_HOST_ADDRESS& destination) {
+  if (protocol != 2 && protocol != 4) {
+    return Error(VELQUOR_E_BAD_PROTOCOL, "Invalid connection protocol: {}", protocol);
+  }
+  if (process_information == nullptr) {
+    return Error::fixed(VELQUOR_E_NULL_POINTER, "Null pointer to process information");
+  }
+  if (log_enabled() && destination.version != 0 && destination.version != 4 &&
+      destination.version != 6) {
+    return Error::fixed(VELQUOR_E_BAD_IP_VERSION, "Bad IP-address version");
+  }
+  return Error::success();
+}
+
+Result<std::shared_ptr<BridgePool>> BridgePool::create(
+    std::shared_ptr<BridgePoolEnvironment> environment, BridgePoolID id, std::shared_ptr<App> app,
+    std::shared_ptr<CommunityServer> community_server, int32_t protocol,
+    DesiredRoutes desired_routes, std::shared_ptr<FinalServer> fs, VELQUOR_HOST_ADDRESS destination,
+    uint16_t destination_port, std::shared_ptr<ProcessInformation> process_information) {
+  if (Error error = check_arguments(protocol, process_information.get(), destination)) return error;
+  return std::make_shared<BridgePool>(
+      std::move(environment), id, std::move(app), std::move(community_server), protocol,
+      desired_routes, std::move(fs), destination, destination_port, std::move(process_information));
 }
 
 BridgePool::BridgePool(std::shared_ptr<BridgePoolEnvironment> environment_, BridgePoolID id_,
@@ -96,19 +122,19 @@ BridgePool::BridgePool(std::shared_ptr<BridgePoolEnvironment> environment_, Brid
       process_information(std::move(process_information_)),
       session_gid(make_session_gid()),
       desired_routes(desired_routes_) {
+  if (const Error error = check_arguments(protocol, process_information.get(), destination)) {
+    throw std::logic_error(error.c_str());
+  }
   created_at = environment_ ? environment_->now() : Clock::now();
   last_sent_to_bridges_at = created_at;
   last_received_from_bridges_at = created_at;
   if (protocol == 2) {
     flags |= kOriginalTcp;
-  } else if (protocol == 4) {
+  } else {
     flags |= kOriginalUdp;
     last_udp_upstream_payload_at = created_at;
     last_udp_downstream_payload_at = created_at;
-  } else {
-    throw std::runtime_error(fmt::format("Invalid connection protocol: {}", protocol));
   }
-  if (!process_information) throw std::logic_error("Null pointer to process information");
   // Derived from the desired routes alone; the start sets it again when it builds the request.
   if (desired_routes.tcp > 0) flags |= kUsesTcpBridges;
   if (!log_enabled()) return;
@@ -122,9 +148,13 @@ BridgePool::BridgePool(std::shared_ptr<BridgePoolEnvironment> environment_, Brid
                   community_server->name);
   }
   if (fs) log_debug_fmt("[BridgePool #{}] FinalServer: #{} ({})", pid, fs->id.value(), fs->name);
-  const std::string address = host_address_to_string(destination);
-  log_debug_fmt("[BridgePool #{}] Destination: [{}]:{}/{}", pid, address, destination_port,
-                is_original_conn_tcp() ? "TCP" : "UDP");
+  // check_arguments() refused a version without a text while logging; logging switched on since
+  // then shows the reason in its place.
+  const Result<std::string> address = host_address_to_string(destination);
+  const std::string* address_text = std::get_if<std::string>(&address);
+  log_debug_fmt("[BridgePool #{}] Destination: [{}]:{}/{}", pid,
+                address_text ? std::string_view(*address_text) : std::get<Error>(address).view(),
+                destination_port, is_original_conn_tcp() ? "TCP" : "UDP");
   log_debug_fmt("[BridgePool #{}] Routes     : tcp={} udp={} local={} ipv6={}", pid,
                 desired_routes.tcp, desired_routes.udp, desired_routes.local != 0,
                 desired_routes.ipv6 != 0);
@@ -200,10 +230,10 @@ void BridgePool::fail_socket(const std::shared_ptr<BridgePoolSocket>& socket, co
   socket->close();
 }
 
-void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
-                                            BufferView view,
-                                            const pp::PacketBuffer::CompletePacket& packet,
-                                            TimePoint now) {
+Error BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
+                                             BufferView view,
+                                             const pp::PacketBuffer::CompletePacket& packet,
+                                             TimePoint now) {
   // Every packet is a sign of a live bridge but a refused setup: a pool whose bridges all refuse
   // ends with "No alive bridges" instead of starting replacements for as long as it is open.
   const TimePoint heard_before = last_received_from_bridges_at;
@@ -211,19 +241,21 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
   if (socket->has_flag(BridgePoolSocket::kClosed)) {
     log_error_fmt("[BridgePool #{}] Prevented attempt to process message from closed socket {}",
                   id.value(), static_cast<const void*>(socket.get()));
-    return;
+    return Error::success();
   }
   if (packet.format == pp::kTypedPacketFormat) {
-    const auto typed = pp::PacketBuffer::read_typed_packet(view);
-    if (typed.type == pp::message_code::error) process_error_message(socket, typed.payload);
-    return;
+    Result<pp::PacketBuffer::TypedPacket> read = pp::PacketBuffer::read_typed_packet(view);
+    if (Error* error = std::get_if<Error>(&read)) return std::move(*error);
+    const auto& typed = std::get<pp::PacketBuffer::TypedPacket>(read);
+    if (typed.type == pp::message_code::error) return process_error_message(socket, typed.payload);
+    return Error::success();
   }
   const pp::PacketFields fields = pp::PacketFields::parse(view);
   const BufferView message_id = fields.get(pp::field_id::message_id);
   if (!is_present(message_id)) {
     log_warning_fmt("[BridgePool #{}] No message ID found in packet from socket {}", id.value(),
                     static_cast<const void*>(socket.get()));
-    return;
+    return Error::success();
   }
   const uint32_t code = pp::read_u32(message_id);
   const auto field = [&](uint32_t field_id) { return fields.get(field_id); };
@@ -270,6 +302,7 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
     default:
       break;
   }
+  return Error::success();
 }
 
 void BridgePool::process_connection_setup_response(const std::shared_ptr<BridgePoolSocket>& socket,
@@ -294,10 +327,10 @@ void BridgePool::process_connection_setup_response(const std::shared_ptr<BridgeP
   socket->set_flag(BridgePoolSocket::kFailed);
 }
 
-void BridgePool::process_error_message(const std::shared_ptr<BridgePoolSocket>& socket,
-                                       BufferView payload) {
+Error BridgePool::process_error_message(const std::shared_ptr<BridgePoolSocket>& socket,
+                                        BufferView payload) {
   const void* address = socket.get();
-  pp::for_each_error_text(payload, [&](std::string_view text) {
+  return pp::for_each_error_text(payload, [&](std::string_view text) {
     log_error_fmt("[BridgePool #{}] Socket {} sent error: {}", id.value(), address, text);
   });
 }

@@ -51,9 +51,9 @@ class ProcessInformation;
 struct FinalServer;
 struct NetworkInterface;
 
-// The address in text form: dotted IPv4, IPv6 text, "0.0.0.0" for version 0. Throws
-// std::runtime_error "Bad IP-address version" for any other version.
-VELQUOR_API std::string host_address_to_string(const VELQUOR_HOST_ADDRESS& address);
+// The address in text form: dotted IPv4, IPv6 text, "0.0.0.0" for version 0; BAD_IP_VERSION "Bad
+// IP-address version" for any other version.
+VELQUOR_API Result<std::string> host_address_to_string(const VELQUOR_HOST_ADDRESS& address);
 
 // What the program learns of every bridge socket a pool creates, before it binds or connects.
 struct BridgePoolSocketStartupInfo {
@@ -105,6 +105,23 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   // its routes, and of a packet that no socket took.
   static constexpr int kNoBridgeSocket = 90;
 
+  // A pool for an original connection of `protocol` (2 TCP, 4 UDP), or why it cannot be made
+  // (check_arguments).
+  static Result<std::shared_ptr<BridgePool>> create(
+      std::shared_ptr<BridgePoolEnvironment> environment, BridgePoolID id, std::shared_ptr<App> app,
+      std::shared_ptr<CommunityServer> community_server, int32_t protocol,
+      DesiredRoutes desired_routes, std::shared_ptr<FinalServer> fs,
+      VELQUOR_HOST_ADDRESS destination, uint16_t destination_port,
+      std::shared_ptr<ProcessInformation> process_information);
+  // The arguments a pool cannot be made from: BAD_PROTOCOL "Invalid connection protocol: {}" for
+  // a protocol other than 2 and 4, NULL_POINTER "Null pointer to process information", and, while
+  // logging is on (the construction logs the destination), BAD_IP_VERSION "Bad IP-address
+  // version" for a destination version other than 0, 4 and 6.
+  static Error check_arguments(int32_t protocol, const ProcessInformation* process_information,
+                               const VELQUOR_HOST_ADDRESS& destination);
+
+  // Arguments that check_arguments() refuses are a fault of the caller: std::logic_error with the
+  // same text. Outside input goes through create().
   BridgePool(std::shared_ptr<BridgePoolEnvironment> environment, BridgePoolID id,
              std::shared_ptr<App> app, std::shared_ptr<CommunityServer> community_server,
              int32_t protocol, DesiredRoutes desired_routes, std::shared_ptr<FinalServer> fs,
@@ -159,10 +176,12 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
                                         const boost::system::error_code& error,
                                         std::size_t bytes_transferred);
 
-  // Routes one received packet to its handler. Throws for malformed typed packets.
-  void process_packet_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket, BufferView view,
-                                  const proxy_protocol::PacketBuffer::CompletePacket& packet,
-                                  TimePoint now);
+  // Routes one received packet to its handler. A failure is a typed packet that cannot be read
+  // (read_typed_packet, for_each_error_text): its socket gives up. The handlers' own failures are
+  // logged here and leave the socket in use.
+  Error process_packet_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket, BufferView view,
+                                   const proxy_protocol::PacketBuffer::CompletePacket& packet,
+                                   TimePoint now);
 
   // Housekeeping of the pool's one-second timer, each with that tick's clock reading.
   Error erase_obsolete_outbound_packets(TimePoint now);
@@ -198,7 +217,7 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   void process_bridges_inactivity();
   void process_connection_setup_response(const std::shared_ptr<BridgePoolSocket>& socket,
                                          int32_t status);
-  void process_error_message(const std::shared_ptr<BridgePoolSocket>& socket, BufferView payload);
+  Error process_error_message(const std::shared_ptr<BridgePoolSocket>& socket, BufferView payload);
   Error process_server_port_changed(const std::shared_ptr<BridgePoolSocket>& socket,
                                     uint16_t new_port);
   // Logs a peer's protocol violation, marks the socket failed and closes it.
@@ -214,9 +233,9 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   // Downstream: what the sockets read (BridgeSocketReceiver).
   TimePoint receive_clock() const override { return now(); }
   bool receives_packets() const override { return !is_closed(); }
-  void take_bridge_packet(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
-                          const proxy_protocol::PacketBuffer::CompletePacket& info,
-                          TimePoint now) override;
+  Error take_bridge_packet(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
+                           const proxy_protocol::PacketBuffer::CompletePacket& info,
+                           TimePoint now) override;
   bool take_bridge_stream_end(const std::shared_ptr<BridgePoolSocket>& socket) override;
   // Whether a socket other than `socket` can still carry the pool (open and not failed).
   bool has_other_working_socket(const BridgePoolSocket& socket) const;

@@ -14,10 +14,10 @@ namespace libvelquor {
 
 namespace pp = proxy_protocol;
 
-void BridgePool::take_bridge_packet(const std::shared_ptr<BridgePoolSocket>& socket,
-                                    BufferView packet, const pp::PacketBuffer::CompletePacket& info,
-                                    TimePoint time) {
-  process_packet_from_bridge(socket, packet, info, time);
+Error BridgePool::take_bridge_packet(const std::shared_ptr<BridgePoolSocket>& socket,
+                                     BufferView packet,
+                                     const pp::PacketBuffer::CompletePacket& info, TimePoint time) {
+  return process_packet_from_bridge(socket, packet, info, time);
 }
 
 bool BridgePool::take_bridge_stream_end(const std::shared_ptr<BridgePoolSocket>& socket) {

@@ -27,6 +27,9 @@ namespace {
 // Destructors run on any thread, so the count is atomic.
 std::atomic<int64_t> g_live_sockets{0};
 
+// The line of a UDP socket that gives up on what it read.
+constexpr const char* kCannotReceiveFromUdpBridge = "Cannot receive data from UDP bridge";
+
 }  // namespace
 
 BridgePoolSocket::BridgePoolSocket(std::shared_ptr<boost::asio::io_context> io_context,
@@ -646,6 +649,13 @@ void BridgePoolSocket::on_tcp_received(const Receiver& receiver,
     set_flag(kFailed);
     return;
   }
+  // What was read cannot be taken: the socket reads no more.
+  const auto give_up = [&](const auto& reason) {
+    log.log_error(self, "Cannot process incoming data", reason);
+    set_flag(kFailed);
+  };
+  // The catch guards the program's handlers that the receiver calls (payload, FIN, RST, rejection,
+  // close): one that throws gives this socket up instead of unwinding the I/O thread.
   try {
     last_received_at = time;
     bytes_received.fetch_add(transferred);
@@ -658,8 +668,11 @@ void BridgePoolSocket::on_tcp_received(const Receiver& receiver,
       const auto extracted = pp::PacketBuffer::extract_packet(
           BufferView(buffer.data() + consumed, buffer.size() - consumed));
       if (const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted)) {
-        receiver->take_bridge_packet(self, BufferView(buffer.data() + consumed, packet->size),
-                                     *packet, time);
+        if (const Error error = receiver->take_bridge_packet(
+                self, BufferView(buffer.data() + consumed, packet->size), *packet, time)) {
+          give_up(error);
+          return;
+        }
         // A handler may have closed the socket and dropped its buffer's contents.
         if (buffer.size() < consumed + packet->size) {
           consumed = 0;
@@ -677,7 +690,12 @@ void BridgePoolSocket::on_tcp_received(const Receiver& receiver,
       }
       break;
     }
-    if (consumed > 0) pp::PacketBuffer::erase_front(buffer, consumed);
+    if (consumed > 0) {
+      if (const Error error = pp::PacketBuffer::erase_front(buffer, consumed)) {
+        give_up(error);
+        return;
+      }
+    }
     if (!receiver->receives_packets() || has_flag(kClosed)) return;
     if (const Error error = receive_now_or_later(receiver)) {
       log_error_fmt("[BridgePool #{}] Cannot receive data from socket {}: {}", pool_id.value(),
@@ -685,8 +703,7 @@ void BridgePoolSocket::on_tcp_received(const Receiver& receiver,
       set_flag(kFailed);
     }
   } catch (const std::exception& exception) {
-    log.log_error(self, "Cannot process incoming data", exception);
-    set_flag(kFailed);
+    give_up(exception);
   }
 }
 
@@ -721,6 +738,7 @@ void BridgePoolSocket::on_udp_readable(const Receiver& receiver,
 bool BridgePoolSocket::take_datagrams(const Receiver& receiver) {
   namespace pp = proxy_protocol;
   std::shared_ptr<BridgePoolSocket> self = shared_from_this();
+  // The catch guards the program's handlers that the receiver calls, as for TCP.
   try {
     for (;;) {
       auto* udp = as_nullable_udp();
@@ -750,7 +768,14 @@ bool BridgePoolSocket::take_datagrams(const Receiver& receiver) {
         const BufferView view(datagrams[i].data, datagrams[i].size);
         const auto extracted = pp::PacketBuffer::extract_packet(view);
         if (const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted)) {
-          receiver->take_bridge_packet(self, subview(view, 0, packet->size), *packet, time);
+          // A datagram that cannot be read (e.g. a truncated error message) ends this socket's
+          // receive chain.
+          if (const Error error = receiver->take_bridge_packet(self, subview(view, 0, packet->size),
+                                                               *packet, time)) {
+            log.log_error(kCannotReceiveFromUdpBridge, error);
+            set_flag(kFailed);
+            return false;
+          }
         } else if (log_enabled()) {
           log_warning_fmt(
               "[BridgePool #{}] Received packet from UDP-socket {} is incomplete or/and corrupted",
@@ -763,8 +788,7 @@ bool BridgePoolSocket::take_datagrams(const Receiver& receiver) {
       datagram_slots = std::min(datagram_slots * 2, kMaxDatagramSlots);
     }
   } catch (const std::exception& exception) {
-    log.log_exception("Cannot receive data from UDP bridge", exception);
-    // A malformed datagram (e.g. a truncated error message) ends this socket's receive chain.
+    log.log_exception(kCannotReceiveFromUdpBridge, exception);
     set_flag(kFailed);
     return false;
   }

@@ -374,13 +374,12 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
   erase_unknown_final_servers(*unpacked_apps, *map);
 
   for (const wsp::CommunityServer& message : initial_data.message.sorted_community_servers()) {
-    std::shared_ptr<CommunityServer> server;
-    try {
-      server = std::make_shared<CommunityServer>(&message, map.get());
-    } catch (const std::exception& e) {
-      log_error_fmt("[CommunityServer #{}] Cannot construct: {}", message.id(), e.what());
+    Result<CommunityServer> read = community_server_from_message(message, *map);
+    if (const Error* error = std::get_if<Error>(&read)) {
+      log_error_fmt("[CommunityServer #{}] Cannot construct: {}", message.id(), *error);
       continue;
     }
+    auto server = std::make_shared<CommunityServer>(std::move(std::get<CommunityServer>(read)));
     if (options.on_community_server_received != nullptr) {
       options.on_community_server_received(server, options.user_data);
     }

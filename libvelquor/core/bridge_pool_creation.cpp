@@ -1,7 +1,6 @@
 // Creation of bridge pools and the pool-id pool of the API object.
 #include <exception>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "libvelquor/api/api.h"
@@ -103,23 +102,27 @@ Result<std::shared_ptr<BridgePool>> API::create_bridge_pool(const CreateConnecti
       return Error(error.code(), "Cannot find FS automatically: {}", error);
     }
     if (!route_registered && log_enabled()) {
+      Result<std::string> address = host_address_to_string(args.destination);
+      if (Error* error = std::get_if<Error>(&address)) return std::move(*error);
       log_warning_fmt("No registered route for app #{} and {}", app->id.value(),
-                      host_address_to_string(args.destination));
+                      std::get<std::string>(address));
     }
   }
 
   std::shared_ptr<FinalServer> fs = map->find_fs(fs_id);
   if (!fs) return Error(VELQUOR_E_NOT_FOUND, "FS {} not found", fs_id.value());
 
+  // An API that is not owned by a shared pointer (std::bad_weak_ptr) and a failed allocation end
+  // the call as a low-level failure.
   try {
     std::shared_ptr<API> self = shared_from_this();
-    auto pool = std::make_shared<BridgePool>(std::move(self), *id, app, community_server,
-                                             args.protocol, desired, std::move(fs),
-                                             args.destination, args.port, args.process);
-    guard.keep = true;
+    Result<std::shared_ptr<BridgePool>> pool =
+        BridgePool::create(std::move(self), *id, app, community_server, args.protocol, desired,
+                           std::move(fs), args.destination, args.port, args.process);
+    if (!has_error(pool)) guard.keep = true;
     return pool;
   } catch (const std::exception& e) {
-    return Error("{}", e.what());
+    return Error(VELQUOR_E_EXCEPTION, "{}", e.what());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "libvelquor/base/error.h"
 #include "libvelquor/base/ids.h"
 #include "libvelquor/export.h"
 #include "libvelquor/network_map/proto_forward.h"
@@ -25,12 +26,6 @@ class VELQUOR_API CommunityServer {
 
   enum Status : uint32_t { online = 1, offline = 2 };
 
-  // Resolves the target lists against the network map. Throws std::logic_error without a
-  // message or map, std::runtime_error for a missing id, original app id or a bad port, and the
-  // numeric-conversion error for a negative id.
-  CommunityServer(const Velquor_WebService_Protocol_L2::CommunityServer* message,
-                  const NetworkMap* network_map);
-
   CommunityServerID id;
   AppID original_app_id;
   RegionToDiscover targets;
@@ -49,5 +44,14 @@ class VELQUOR_API CommunityServer {
   Port port;
   uint32_t protocol = 1;  // 1 ICMP, 2 TCP, 3 UDP
 };
+
+// Builds a community server from its message, with the target lists resolved against the network
+// map (unknown entries shorten them; missing datacenters and IP groups are logged), or gives the
+// first fault: REQUIRED_FIELD_MISSING "ID is not specified" (also when the original app id is
+// missing too), "Original app ID is not specified"; BAD_NARROWING "bad numeric conversion: negative
+// overflow" for a negative id; OUT_OF_RANGE "Invalid port: bad numeric conversion: positive
+// overflow", found after the target lists were resolved.
+VELQUOR_API Result<CommunityServer> community_server_from_message(
+    const Velquor_WebService_Protocol_L2::CommunityServer& message, const NetworkMap& network_map);
 
 }  // namespace libvelquor

@@ -1,10 +1,8 @@
 #include "libvelquor/wire/packet_buffer.h"
 
 #include <cstring>
-#include <stdexcept>
 
-#include <fmt/format.h>
-
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/wire/packet_buffer_writer.h"
 #include "libvelquor/wire/proxy_protocol.h"
 
@@ -37,20 +35,18 @@ uint32_t small_uint(const uint8_t* bytes, unsigned count) noexcept {
   }
 }
 
-// Moves the bytes behind a consumed packet to the front; returns the new size.
-std::size_t shift_down(uint8_t* data, std::size_t size, std::size_t packet_size) {
-  if (packet_size > size) {
-    throw std::out_of_range(
-        "Cannot detect size of the packet tail to copy due to out-of-range error.");
+// Moves the bytes behind a consumed packet to the front. Shrinking never reallocates, so the resize
+// cannot fail.
+template <typename Bytes>
+Error erase_packet_from_front(Bytes& buffer, std::size_t packet_size) noexcept {
+  if (packet_size > buffer.size()) {
+    return Error::fixed(VELQUOR_E_OUT_OF_RANGE,
+                        "Cannot detect size of the packet tail to copy due to out-of-range error.");
   }
-  const std::size_t tail = size - packet_size;
-  if (tail == 0) return 0;
-  if (packet_size >= size) {
-    throw std::out_of_range(fmt::format(
-        "Buffer contains only {} bytes, but requested byte {} (index from 0)", size, packet_size));
-  }
-  std::memmove(data, data + packet_size, tail);
-  return tail;
+  const std::size_t tail = buffer.size() - packet_size;
+  if (tail != 0) std::memmove(buffer.data(), buffer.data() + packet_size, tail);
+  buffer.resize(tail);
+  return Error::success();
 }
 
 }  // namespace
@@ -142,26 +138,28 @@ BufferView PacketFields::find_other(uint32_t field_id) const noexcept {
   return PacketBuffer::find_field(packet_, field_id);
 }
 
-PacketBuffer::TypedPacket PacketBuffer::read_typed_packet(BufferView packet) {
+Result<PacketBuffer::TypedPacket> PacketBuffer::read_typed_packet(BufferView packet) noexcept {
   if (packet.data() == nullptr || packet.size() < kTypedPacketHeaderSize) {
-    throw std::logic_error("Buffer is too short to contain a packet header");
+    return Error::fixed(VELQUOR_E_INCOMPLETE_PACKET,
+                        "Buffer is too short to contain a packet header");
   }
   TypedPacket typed;
   typed.type = static_cast<uint16_t>(packet.data()[2] << 8 | packet.data()[3]);
   const uint32_t payload_length = big_endian_u32(packet.data() + 4);
   if (packet.size() - kTypedPacketHeaderSize < payload_length) {
-    throw std::range_error("Buffer is too short to get specified message boundaries");
+    return Error::fixed(VELQUOR_E_INCOMPLETE_PACKET,
+                        "Buffer is too short to get specified message boundaries");
   }
   typed.payload = BufferView(packet.data() + kTypedPacketHeaderSize, payload_length);
   return typed;
 }
 
-void PacketBuffer::erase_front(Buffer& buffer, std::size_t packet_size) {
-  buffer.resize(shift_down(buffer.data(), buffer.size(), packet_size));
+Error PacketBuffer::erase_front(Buffer& buffer, std::size_t packet_size) noexcept {
+  return erase_packet_from_front(buffer, packet_size);
 }
 
-void PacketBuffer::erase_front(PacketBufferWriter& buffer, std::size_t packet_size) {
-  buffer.resize(shift_down(buffer.data(), buffer.size(), packet_size));
+Error PacketBuffer::erase_front(PacketBufferWriter& buffer, std::size_t packet_size) noexcept {
+  return erase_packet_from_front(buffer, packet_size);
 }
 
 }  // namespace libvelquor::proxy_protocol

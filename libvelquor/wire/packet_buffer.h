@@ -6,14 +6,15 @@
 #include <variant>
 
 #include "libvelquor/base/buffer.h"
+#include "libvelquor/base/error.h"
 #include "libvelquor/wire/proxy_protocol.h"
 
 namespace libvelquor::proxy_protocol {
 
 class PacketBufferWriter;
 
-// Cuts received bytes into bridge packets and finds fields in them. Pure and allocation-free:
-// malformed input never throws from extract_packet() or find_field().
+// Cuts received bytes into bridge packets and finds fields in them. Pure and allocation-free, and
+// malformed input never throws: the readers that can fail return the reason.
 class PacketBuffer {
  public:
   // One packet at the start of an examined buffer.
@@ -43,15 +44,16 @@ class PacketBuffer {
   // such field. A field running past the packet's field area ends the walk.
   static BufferView find_field(BufferView packet, uint32_t field_id) noexcept;
 
-  // Type and payload of a typed packet. Throws std::logic_error "Buffer is too short to contain a
-  // packet header" below 8 bytes and std::range_error "Buffer is too short to get specified
-  // message boundaries" below 8 + P bytes.
-  static TypedPacket read_typed_packet(BufferView packet);
+  // Type and payload of a typed packet, or INCOMPLETE_PACKET: "Buffer is too short to contain a
+  // packet header" below 8 bytes, "Buffer is too short to get specified message boundaries"
+  // below 8 + P bytes.
+  static Result<TypedPacket> read_typed_packet(BufferView packet) noexcept;
 
   // Removes a consumed packet of `packet_size` bytes from the front of `buffer`, moving the bytes
-  // behind it down. Throws std::out_of_range when `packet_size` exceeds the buffer's size.
-  static void erase_front(Buffer& buffer, std::size_t packet_size);
-  static void erase_front(PacketBufferWriter& buffer, std::size_t packet_size);
+  // behind it down. OUT_OF_RANGE, with the buffer unchanged, when `packet_size` exceeds the
+  // buffer's size.
+  static Error erase_front(Buffer& buffer, std::size_t packet_size) noexcept;
+  static Error erase_front(PacketBufferWriter& buffer, std::size_t packet_size) noexcept;
 };
 
 // The fields of one received field packet that the pool acts on, located in a single walk of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/wire/packet_buffer_writer.h"
 
 namespace libvelquor::proxy_protocol {
@@ -46,6 +47,8 @@ T read_little_endian(BufferView value) noexcept {
   return result;
 }
 
+constexpr const char* kEndOfBuffer = "end of buffer exception";
+
 class ProtobufCursor {
  public:
   explicit ProtobufCursor(BufferView bytes) noexcept
@@ -53,23 +56,23 @@ class ProtobufCursor {
 
   bool at_end() const noexcept { return at_ == end_; }
 
-  uint64_t varint() {
-    uint64_t value = 0;
+  Error varint(uint64_t& value) noexcept {
+    value = 0;
     for (int shift = 0; shift < 70; shift += 7) {
-      if (at_ == end_) throw ProtobufFormatError("end of buffer exception");
+      if (at_ == end_) return Error::fixed(VELQUOR_E_UNEXPECTED_END, kEndOfBuffer);
       const uint8_t byte = *at_++;
       value |= static_cast<uint64_t>(byte & 0x7F) << shift;
-      if ((byte & 0x80) == 0) return value;
+      if ((byte & 0x80) == 0) return Error::success();
     }
-    throw ProtobufFormatError("varint too long exception");
+    return Error::fixed(VELQUOR_E_NUMERIC_OVERFLOW, "varint too long exception");
   }
 
-  BufferView take(uint64_t count) {
-    if (count > static_cast<uint64_t>(end_ - at_))
-      throw ProtobufFormatError("end of buffer exception");
-    const BufferView taken(at_, static_cast<std::size_t>(count));
+  // The next `count` bytes; `code` names the fault when fewer are left.
+  Error take(uint64_t count, int code, BufferView& taken) noexcept {
+    if (count > static_cast<uint64_t>(end_ - at_)) return Error::fixed(code, kEndOfBuffer);
+    taken = BufferView(at_, static_cast<std::size_t>(count));
     at_ += count;
-    return taken;
+    return Error::success();
   }
 
  private:
@@ -112,35 +115,41 @@ uint16_t read_u16(BufferView value) noexcept { return read_little_endian<uint16_
 uint32_t read_u32(BufferView value) noexcept { return read_little_endian<uint32_t>(value); }
 uint64_t read_u64(BufferView value) noexcept { return read_little_endian<uint64_t>(value); }
 
-void for_each_error_text(BufferView payload, void (*on_text)(void* context, std::string_view text),
-                         void* context) {
+Error for_each_error_text(BufferView payload, void (*on_text)(void* context, std::string_view text),
+                          void* context) {
   ProtobufCursor cursor(is_present(payload) ? payload : BufferView());
   while (!cursor.at_end()) {
-    const uint64_t tag = cursor.varint();
+    uint64_t tag = 0;
+    if (Error error = cursor.varint(tag)) return error;
     const uint64_t field_number = tag >> 3;
     if (field_number == 0 || field_number > 0x1FFFFFFF ||
         (field_number >= 19000 && field_number <= 19999)) {
-      throw ProtobufFormatError("invalid tag exception");
+      return Error::fixed(VELQUOR_E_BAD_FORMAT, "invalid tag exception");
     }
+    uint64_t length = 0;
+    BufferView value;
+    Error error = Error::success();
     switch (tag & 7) {
       case 0:
-        cursor.varint();
+        error = cursor.varint(length);
         break;
       case 1:
-        cursor.take(8);
+        error = cursor.take(8, VELQUOR_E_UNEXPECTED_END, value);
         break;
-      case 2: {
-        const BufferView value = cursor.take(cursor.varint());
-        if (field_number == 1) on_text(context, as_string(value));
+      case 2:
+        error = cursor.varint(length);
+        if (!error) error = cursor.take(length, VELQUOR_E_BAD_ARRAY_LENGTH, value);
+        if (!error && field_number == 1) on_text(context, as_string(value));
         break;
-      }
       case 5:
-        cursor.take(4);
+        error = cursor.take(4, VELQUOR_E_UNEXPECTED_END, value);
         break;
       default:
-        throw ProtobufFormatError("unknown pbf field type exception");
+        return Error::fixed(VELQUOR_E_BAD_WIRE_TYPE, "unknown pbf field type exception");
     }
+    if (error) return error;
   }
+  return Error::success();
 }
 
 }  // namespace libvelquor::proxy_protocol

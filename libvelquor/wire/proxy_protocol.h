@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 
@@ -136,24 +135,23 @@ uint16_t read_u16(BufferView value) noexcept;
 uint32_t read_u32(BufferView value) noexcept;
 uint64_t read_u64(BufferView value) noexcept;
 
-// Raised while walking the Protocol Buffers payload of a bridge's error message.
-class ProtobufFormatError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // Walks the payload of an `error` message and calls `on_text` for every field 1 (the error
-// text, possibly several), skipping other fields by their wire type. Throws ProtobufFormatError
-// for a field number 0, above 2^29 - 1 or in 19000-19999, a wire type other than 0, 1, 2 and 5,
-// a value running past the end and a varint longer than 10 bytes; texts already passed to
-// `on_text` stay reported.
-void for_each_error_text(BufferView payload, void (*on_text)(void* context, std::string_view text),
-                         void* context);
+// text, possibly several), skipping other fields by their wire type. Stops at the first fault and
+// returns it; texts already passed to `on_text` stay reported:
+//   field number 0, above 2^29 - 1 or in 19000-19999   BAD_FORMAT "invalid tag exception"
+//   wire type other than 0, 1, 2 and 5                  BAD_WIRE_TYPE "unknown pbf field type
+//                                                       exception"
+//   a varint or fixed value running past the end       UNEXPECTED_END "end of buffer exception"
+//   a length running past the end                       BAD_ARRAY_LENGTH "end of buffer exception"
+//   a varint longer than 10 bytes                       NUMERIC_OVERFLOW "varint too long
+//                                                       exception"
+Error for_each_error_text(BufferView payload, void (*on_text)(void* context, std::string_view text),
+                          void* context);
 
 template <typename Function>
-void for_each_error_text(BufferView payload, Function&& on_text) {
+Error for_each_error_text(BufferView payload, Function&& on_text) {
   using Callable = std::remove_reference_t<Function>;
-  for_each_error_text(
+  return for_each_error_text(
       payload,
       [](void* context, std::string_view text) { (*static_cast<Callable*>(context))(text); },
       const_cast<void*>(static_cast<const void*>(&on_text)));

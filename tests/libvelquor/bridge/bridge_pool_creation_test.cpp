@@ -10,6 +10,7 @@
 #include "../network_map/log_capture.h"
 #include "../network_map/routes_fixture.h"
 #include "libvelquor/api/api.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/process_information.h"
 #include "libvelquor/network_map/community_server.h"
@@ -38,7 +39,8 @@ class BridgePoolCreationTest : public RoutesFixture {
     message.set_id(50);
     message.set_original_app_id(7);
     message.add_allowed_fs_ids(1);
-    community = std::make_shared<CommunityServer>(&message, map.get());
+    community = std::make_shared<CommunityServer>(
+        std::get<CommunityServer>(community_server_from_message(message, *map)));
     map->community_servers[community->id] = community;
   }
 
@@ -70,6 +72,17 @@ class BridgePoolCreationTest : public RoutesFixture {
     return std::get<Error>(result).c_str();
   }
 
+  // The library code of the failure (0 when a pool was created).
+  int failure_code(const CreateConnectionArgs& a) {
+    auto result = api->create_bridge_pool(a);
+    return has_error(result) ? std::get<Error>(result).code() : 0;
+  }
+
+  std::size_t ids_in_use() {
+    std::lock_guard<std::mutex> lock(api->bridge_pool_id_pool.mutex);
+    return api->bridge_pool_id_pool.in_use.size();
+  }
+
   std::shared_ptr<CommunityServer> community;
 };
 
@@ -77,45 +90,70 @@ TEST_F(BridgePoolCreationTest, RefusesBadArgumentsWithTheirTexts) {
   struct Case {
     const char* name;
     void (*change)(CreateConnectionArgs&);
+    int code;
     const char* text;
   };
   const Case cases[] = {
       {"protocol neither TCP nor UDP", [](CreateConnectionArgs& a) { a.protocol = 17; },
-       "Invalid protocol"},
-      {"unknown community server", [](CreateConnectionArgs& a) { a.target = CommunityServerID(51); },
+       VELQUOR_E_BAD_PROTOCOL, "Invalid protocol"},
+      {"unknown community server",
+       [](CreateConnectionArgs& a) { a.target = CommunityServerID(51); }, VELQUOR_E_NOT_FOUND,
        "CommunityServer #51 not found"},
       {"unknown application", [](CreateConnectionArgs& a) { a.target = AppID(8); },
-       "App #8 not found"},
+       VELQUOR_E_NOT_FOUND, "App #8 not found"},
       {"tcp above four",
        [](CreateConnectionArgs& a) {
          a.tcp_routes = 5;
          a.udp_routes = 0;
        },
+       VELQUOR_E_INVALID_INPUT,
        "Invalid number of routes to use (negative or greater than allowed)"},
       {"a count of 0xFF", [](CreateConnectionArgs& a) { a.udp_routes = 0xFF; },
+       VELQUOR_E_INVALID_INPUT,
        "Invalid number of routes to use (negative or greater than allowed)"},
       {"three plus two",
        [](CreateConnectionArgs& a) {
          a.tcp_routes = 3;
          a.udp_routes = 2;
        },
-       "Exceeded total allowed number of routes to use"},
-      {"static final server unknown", [](CreateConnectionArgs& a) { a.final_server = FinalServerID(9); },
+       VELQUOR_E_INVALID_INPUT, "Exceeded total allowed number of routes to use"},
+      {"static final server unknown",
+       [](CreateConnectionArgs& a) { a.final_server = FinalServerID(9); }, VELQUOR_E_NOT_FOUND,
        "FS 9 not found"},
       {"no process information", [](CreateConnectionArgs& a) { a.process.reset(); },
-       "Null pointer to process information"},
+       VELQUOR_E_NULL_POINTER, "Null pointer to process information"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CreateConnectionArgs a = args();
     c.change(a);
     EXPECT_EQ(failure(a), c.text);
+    EXPECT_EQ(failure_code(a), c.code);
   }
   // None of the failures kept an id: the next pool gets the first one after those spent.
   auto pool = create(args());
   ASSERT_TRUE(pool);
   std::lock_guard<std::mutex> lock(api->bridge_pool_id_pool.mutex);
   EXPECT_EQ(api->bridge_pool_id_pool.in_use.size(), 1u);
+}
+
+// A destination version other than 0, 4 and 6 has no text: refused where a log line reads it,
+// with the id given back.
+TEST_F(BridgePoolCreationTest, DestinationWithoutTextIsRefusedWhereALogLineReadsIt) {
+  LogCapture log;
+  CreateConnectionArgs a = args();
+  a.destination.version = 9;
+  // The construction's "Destination" line.
+  EXPECT_EQ(failure(a), "Bad IP-address version");
+  EXPECT_EQ(failure_code(a), VELQUOR_E_BAD_IP_VERSION);
+  // The automatic choice's warning for a destination without a registered route.
+  a.final_server = uint8_t{VELQUOR_CONTINENT_NORTH_AMERICA};
+  EXPECT_EQ(failure(a), "Bad IP-address version");
+  EXPECT_EQ(failure_code(a), VELQUOR_E_BAD_IP_VERSION);
+  for (const std::string& line : log.warnings()) {
+    EXPECT_EQ(line.find("No registered route"), std::string::npos) << line;
+  }
+  EXPECT_EQ(ids_in_use(), 0u);
 }
 
 TEST_F(BridgePoolCreationTest, NeedsAStartedLibrary) {

@@ -25,6 +25,8 @@
 #include <boost/asio/write.hpp>
 
 #include "bridge_packets.h"
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
 #include "libvelquor/bridge/bridge_socket_receiver.h"
@@ -605,11 +607,15 @@ class RecordingReceiver : public BridgeSocketReceiver {
  public:
   TimePoint receive_clock() const override { return std::chrono::steady_clock::now(); }
   bool receives_packets() const override { return open; }
-  void take_bridge_packet(const std::shared_ptr<BridgePoolSocket>&, BufferView packet,
-                          const proxy_protocol::PacketBuffer::CompletePacket&,
-                          TimePoint) override {
+  Error take_bridge_packet(const std::shared_ptr<BridgePoolSocket>&, BufferView packet,
+                           const proxy_protocol::PacketBuffer::CompletePacket&,
+                           TimePoint) override {
     packets.push_back(bridge_packets::Message{Bytes(packet.begin(), packet.end())});
     if (close_after != 0 && packets.size() == close_after) open = false;
+    if (refuse_at != 0 && packets.size() == refuse_at) {
+      return Error::fixed(VELQUOR_E_CORRUPTED_PACKET, "unreadable packet");
+    }
+    return Error::success();
   }
   bool take_bridge_stream_end(const std::shared_ptr<BridgePoolSocket>&) override {
     ++stream_ends;
@@ -619,6 +625,7 @@ class RecordingReceiver : public BridgeSocketReceiver {
   std::vector<bridge_packets::Message> packets;
   bool open = true;
   std::size_t close_after = 0;  // stop receiving after this many packets (0: never)
+  std::size_t refuse_at = 0;    // this packet cannot be read (0: none)
   int stream_ends = 0;
   bool stream_end_handled = false;
 };
@@ -674,6 +681,48 @@ TEST_F(BridgeSocketReadingTest, UdpReadingStopsWhenTheReceiverCloses) {
   bridge_end.send(boost::asio::buffer(bridge_packets::data_packet(5, "x")));
   for (int i = 0; i < 20; ++i) io->poll();
   EXPECT_EQ(numbers_of(receiver->packets), one_to(2));
+  socket->close();
+  for (int i = 0; i < 5; ++i) io->poll();
+}
+
+TEST_F(BridgeSocketReadingTest, UdpUnreadablePacketEndsTheReading) {
+  auto socket = connect_udp();
+  receiver->refuse_at = 2;
+  for (uint64_t n = 1; n <= 3; ++n) {
+    bridge_end.send(boost::asio::buffer(bridge_packets::data_packet(n, "x")));
+  }
+  socket->start_receiving(receiver);
+  ASSERT_TRUE(run_until([&] { return socket->has_flag(BridgePoolSocket::kFailed); }));
+  bridge_end.send(boost::asio::buffer(bridge_packets::data_packet(4, "x")));
+  for (int i = 0; i < 20; ++i) io->poll();
+  EXPECT_EQ(numbers_of(receiver->packets), one_to(2));
+  EXPECT_EQ(
+      count_lines_containing(fmt::format(
+          "[BridgePool #{}] Cannot receive data from UDP bridge: unreadable packet", kPoolId)),
+      1u);
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kClosed));
+  socket->close();
+  for (int i = 0; i < 5; ++i) io->poll();
+}
+
+// The packets behind an unreadable one in the same read are not handed over, and nothing more is
+// read.
+TEST_F(BridgeSocketReadingTest, TcpUnreadablePacketEndsTheReading) {
+  auto socket = connect_tcp();
+  receiver->refuse_at = 2;
+  Bytes stream;
+  for (uint64_t n = 1; n <= 3; ++n) {
+    const Bytes packet = bridge_packets::data_packet(n, "x");
+    stream.insert(stream.end(), packet.begin(), packet.end());
+  }
+  boost::asio::write(peer, boost::asio::buffer(stream));
+  socket->start_receiving(receiver);
+  ASSERT_TRUE(run_until([&] { return socket->has_flag(BridgePoolSocket::kFailed); }));
+  boost::asio::write(peer, boost::asio::buffer(bridge_packets::data_packet(4, "x")));
+  for (int i = 0; i < 20; ++i) io->poll();
+  EXPECT_EQ(numbers_of(receiver->packets), one_to(2));
+  EXPECT_EQ(count_lines_containing("] Cannot process incoming data: unreadable packet"), 1u);
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kClosed));
   socket->close();
   for (int i = 0; i < 5; ++i) io->poll();
 }

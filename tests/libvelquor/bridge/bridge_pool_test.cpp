@@ -28,23 +28,56 @@ class BridgePoolTest : public PoolTickTest {
   }
 };
 
-TEST_F(BridgePoolTest, ConstructionRejectsBadArguments) {
+TEST_F(BridgePoolTest, CreationRefusesBadArguments) {
+  const auto process = std::make_shared<ProcessInformation>("game.exe", 1);
+  VELQUOR_HOST_ADDRESS v4{};
+  v4.version = 4;
+  VELQUOR_HOST_ADDRESS bad_version{};
+  bad_version.version = 5;
+  const struct {
+    const char* name;
+    int32_t protocol;
+    std::shared_ptr<ProcessInformation> process;
+    VELQUOR_HOST_ADDRESS destination;
+    int code;
+    const char* text;
+  } cases[] = {
+      {"protocol 3", 3, process, v4, VELQUOR_E_BAD_PROTOCOL, "Invalid connection protocol: 3"},
+      {"protocol 0", 0, process, v4, VELQUOR_E_BAD_PROTOCOL, "Invalid connection protocol: 0"},
+      {"no process", 2, nullptr, v4, VELQUOR_E_NULL_POINTER, "Null pointer to process information"},
+      // Read for the construction's log line (logging is on here).
+      {"destination version 5", 4, process, bad_version, VELQUOR_E_BAD_IP_VERSION,
+       "Bad IP-address version"},
+  };
+  const uint64_t live = BridgePool::get_live_pool_count();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto made = BridgePool::create(env_, BridgePoolID(1), nullptr, nullptr, c.protocol, {},
+                                         nullptr, c.destination, 1, c.process);
+    ASSERT_TRUE(has_error(made));
+    EXPECT_EQ(std::get<Error>(made).code(), c.code);
+    EXPECT_EQ(std::get<Error>(made).view(), c.text);
+    // Arguments the check refuses are a caller's fault when they reach the constructor.
+    try {
+      BridgePool pool(env_, BridgePoolID(1), nullptr, nullptr, c.protocol, {}, nullptr,
+                      c.destination, 1, c.process);
+      ADD_FAILURE();
+    } catch (const std::logic_error& error) {
+      EXPECT_STREQ(error.what(), c.text);
+    }
+  }
+  EXPECT_EQ(BridgePool::get_live_pool_count(), live);
+  EXPECT_TRUE(env_->released.empty());
+  const auto made =
+      BridgePool::create(env_, BridgePoolID(3), nullptr, nullptr, 4, {}, nullptr, v4, 1, process);
+  ASSERT_FALSE(has_error(made));
+  EXPECT_TRUE(std::get<std::shared_ptr<BridgePool>>(made)->is_original_conn_udp());
+  EXPECT_TRUE(events_.logged("[BridgePool #3] Destination: [0.0.0.0]:1/UDP"));
+}
+
+TEST_F(BridgePoolTest, ConstructionCountsLivePools) {
   VELQUOR_HOST_ADDRESS destination{};
   auto process = std::make_shared<ProcessInformation>("game.exe", 1);
-  try {
-    BridgePool pool(env_, BridgePoolID(1), nullptr, nullptr, 3, {}, nullptr, destination, 1,
-                    process);
-    FAIL();
-  } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "Invalid connection protocol: 3");
-  }
-  try {
-    BridgePool pool(env_, BridgePoolID(1), nullptr, nullptr, 2, {}, nullptr, destination, 1,
-                    nullptr);
-    FAIL();
-  } catch (const std::logic_error& error) {
-    EXPECT_STREQ(error.what(), "Null pointer to process information");
-  }
   const uint64_t before = BridgePool::get_live_pool_count();
   {
     BridgePool a(env_, BridgePoolID(5), nullptr, nullptr, 4, {}, nullptr, destination, 1, process);
@@ -551,6 +584,34 @@ TEST_F(BridgePoolTest, MalformedInputOverTcp) {
       }
       EXPECT_FALSE(sockets_[0]->has_flag(BridgePoolSocket::kFailed));
     }
+    EXPECT_FALSE(pool_->is_closed());
+  }
+}
+
+TEST_F(BridgePoolTest, UnreadableErrorMessageOverUdpEndsTheSocketsReading) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* line;
+  } cases[] = {
+      {"truncated text",
+       {0x02, 0, 0, 15, 0, 0, 0, 2, 0x0A, 0x05},
+       "[BridgePool #42] Cannot receive data from UDP bridge: end of buffer exception"},
+      {"group wire type",
+       {0x02, 0, 0, 15, 0, 0, 0, 3, 0x0A, 0x00, 0x0B},
+       "[BridgePool #42] Cannot receive data from UDP bridge: unknown pbf field type exception"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    reset_pool();
+    make_pool(4, {BridgeProtocol::UDP});
+    bridge().send(test.bytes);
+    bridge().send(data_packet(1, "after"));
+    ASSERT_TRUE(pump([&] { return events_.logged(test.line); }));
+    settle();
+    EXPECT_TRUE(sockets_[0]->has_flag(BridgePoolSocket::kFailed));
+    EXPECT_FALSE(sockets_[0]->has_flag(BridgePoolSocket::kClosed));
+    EXPECT_TRUE(events_.payloads.empty());
     EXPECT_FALSE(pool_->is_closed());
   }
 }

@@ -158,10 +158,13 @@ TEST(CrossCodec, ErrorMessageFromTestbed) {
   const auto extracted = PacketBuffer::extract_packet(view_of(packet));
   ASSERT_TRUE(std::holds_alternative<PacketBuffer::CompletePacket>(extracted));
   EXPECT_EQ(std::get<PacketBuffer::CompletePacket>(extracted).format, kTypedPacketFormat);
-  const auto typed = PacketBuffer::read_typed_packet(view_of(packet));
+  const auto read = PacketBuffer::read_typed_packet(view_of(packet));
+  ASSERT_FALSE(has_error(read));
+  const auto& typed = std::get<PacketBuffer::TypedPacket>(read);
   EXPECT_EQ(typed.type, message_code::error);
   std::vector<std::string> texts;
-  for_each_error_text(typed.payload, [&](std::string_view text) { texts.emplace_back(text); });
+  EXPECT_FALSE(
+      for_each_error_text(typed.payload, [&](std::string_view text) { texts.emplace_back(text); }));
   EXPECT_EQ(texts, (std::vector<std::string>{"Session expired", "", "second line"}));
   // And the testbed reads its own packet the same way.
   const auto decoded = tb::decode_typed_packet(packet);

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "libvelquor/base/buffer.h"
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/wire/packet_buffer_writer.h"
 #include "libvelquor/wire/proxy_protocol.h"
 #include "tests/libvelquor/bridge/bridge_test_util.h"
@@ -114,7 +115,7 @@ TEST(PacketBufferExtract, StreamCutAtEveryPosition) {
         const auto& packet = std::get<PacketBuffer::CompletePacket>(result);
         EXPECT_EQ(packet.remaining, receive.size() - packet.size);
         seen.emplace_back(receive.data(), receive.data() + packet.size);
-        PacketBuffer::erase_front(receive, packet.size);
+        ASSERT_FALSE(PacketBuffer::erase_front(receive, packet.size)) << "cut " << cut;
       }
     };
     receive.append(stream.data(), cut);
@@ -142,23 +143,25 @@ TEST(PacketBufferEraseFront, MovesTailAndChecksSize) {
   Buffer buffer(8);
   const Bytes bytes = hex("01 02 03 04 05");
   buffer.append(bytes.data(), bytes.size());
-  PacketBuffer::erase_front(buffer, 2);
+  EXPECT_FALSE(PacketBuffer::erase_front(buffer, 2));
   EXPECT_EQ(to_hex(buffer.data(), buffer.size()), "03 04 05");
-  try {
-    PacketBuffer::erase_front(buffer, 4);
-    ADD_FAILURE();
-  } catch (const std::out_of_range& e) {
-    EXPECT_STREQ(e.what(),
-                 "Cannot detect size of the packet tail to copy due to out-of-range error.");
-  }
-  EXPECT_EQ(buffer.size(), 3u);
-  PacketBuffer::erase_front(buffer, 3);
+  // A packet larger than the buffer: refused, nothing moved.
+  const Error refused = PacketBuffer::erase_front(buffer, 4);
+  EXPECT_EQ(refused.code(), VELQUOR_E_OUT_OF_RANGE);
+  EXPECT_EQ(refused.view(),
+            "Cannot detect size of the packet tail to copy due to out-of-range error.");
+  EXPECT_EQ(to_hex(buffer.data(), buffer.size()), "03 04 05");
+  EXPECT_FALSE(PacketBuffer::erase_front(buffer, 3));
   EXPECT_EQ(buffer.size(), 0u);
+  EXPECT_FALSE(PacketBuffer::erase_front(buffer, 0));
+  EXPECT_EQ(PacketBuffer::erase_front(buffer, 1).code(), VELQUOR_E_OUT_OF_RANGE);
 
   PacketBufferWriter writer;
   writer.add_uint_field(1, 1);
   writer.add_uint_field(2, 2);
-  PacketBuffer::erase_front(writer, 8);
+  EXPECT_FALSE(PacketBuffer::erase_front(writer, 8));
+  EXPECT_EQ(to_hex(writer.data(), writer.size()), "05 02 01 02");
+  EXPECT_EQ(PacketBuffer::erase_front(writer, 5).code(), VELQUOR_E_OUT_OF_RANGE);
   EXPECT_EQ(to_hex(writer.data(), writer.size()), "05 02 01 02");
 }
 
@@ -287,26 +290,48 @@ TEST(ProxyProtocolUint, ReadsAtMostWidth) {
 
 TEST(PacketBufferTyped, HeaderAndBoundaries) {
   const Bytes packet = hex("02 99 00 0F 00 00 00 02 0A 00 EE");
-  const auto typed = PacketBuffer::read_typed_packet(view_of(packet));
+  const auto read = PacketBuffer::read_typed_packet(view_of(packet));
+  ASSERT_FALSE(has_error(read)) << std::get<Error>(read).view();
+  const auto& typed = std::get<PacketBuffer::TypedPacket>(read);
   EXPECT_EQ(typed.type, 15);
   EXPECT_EQ(to_hex(typed.payload), "0A 00");
-  try {
-    PacketBuffer::read_typed_packet(view_of(hex("02 00 00 0F 00 00 00")));
-    ADD_FAILURE();
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "Buffer is too short to contain a packet header");
-  }
-  try {
-    PacketBuffer::read_typed_packet(view_of(hex("02 00 00 0F 00 00 00 03 0A 00")));
-    ADD_FAILURE();
-  } catch (const std::range_error& e) {
-    EXPECT_STREQ(e.what(), "Buffer is too short to get specified message boundaries");
+  // An empty payload is a whole packet too.
+  const auto empty = PacketBuffer::read_typed_packet(view_of(hex("02 00 01 02 00 00 00 00")));
+  ASSERT_FALSE(has_error(empty));
+  EXPECT_EQ(std::get<PacketBuffer::TypedPacket>(empty).type, 0x0102);
+  EXPECT_EQ(std::get<PacketBuffer::TypedPacket>(empty).payload.size(), 0u);
+}
+
+TEST(PacketBufferTyped, MalformedPacketsAreRefused) {
+  const struct {
+    const char* name;
+    const char* bytes;  // null: an absent view
+    const char* text;
+  } cases[] = {
+      {"absent", nullptr, "Buffer is too short to contain a packet header"},
+      {"empty", "", "Buffer is too short to contain a packet header"},
+      {"short header", "02 00 00 0F 00 00 00", "Buffer is too short to contain a packet header"},
+      {"payload past the end", "02 00 00 0F 00 00 00 03 0A 00",
+       "Buffer is too short to get specified message boundaries"},
+      {"length of 4 GiB", "02 00 00 0F FF FF FF FF 0A",
+       "Buffer is too short to get specified message boundaries"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes bytes = c.bytes ? hex(c.bytes) : Bytes();
+    const auto read = PacketBuffer::read_typed_packet(
+        c.bytes ? BufferView(bytes.data(), bytes.size()) : BufferView());
+    ASSERT_TRUE(has_error(read));
+    EXPECT_EQ(std::get<Error>(read).code(), VELQUOR_E_INCOMPLETE_PACKET);
+    EXPECT_EQ(std::get<Error>(read).view(), c.text);
   }
 }
 
 std::vector<std::string> error_texts(const Bytes& payload) {
   std::vector<std::string> texts;
-  for_each_error_text(view_of(payload), [&](std::string_view text) { texts.emplace_back(text); });
+  const Error error = for_each_error_text(view_of(payload),
+                                          [&](std::string_view text) { texts.emplace_back(text); });
+  EXPECT_FALSE(error) << error.view();
   return texts;
 }
 
@@ -318,33 +343,41 @@ TEST(ErrorMessagePayload, TextsAndSkippedFields) {
   EXPECT_TRUE(error_texts({}).empty());
 }
 
-TEST(ErrorMessagePayload, MalformedPayloadsThrow) {
+TEST(ErrorMessagePayload, MalformedPayloadsAreRefused) {
   const struct {
     const char* bytes;
+    int code;
     const char* text;
   } cases[] = {
-      {"0A 05 61", "end of buffer exception"},
-      {"0A", "end of buffer exception"},
-      {"19 01 02", "end of buffer exception"},
-      {"10 FF FF FF FF FF FF FF FF FF FF 01", "varint too long exception"},
-      {"02 00", "invalid tag exception"},          // field number 0
-      {"C2 A4 09 00", "invalid tag exception"},    // field 19016
-      {"0B", "unknown pbf field type exception"},  // group start
-      {"0E", "unknown pbf field type exception"},  // wire type 6
+      {"0A 05 61", VELQUOR_E_BAD_ARRAY_LENGTH, "end of buffer exception"},   // text past the end
+      {"0A", VELQUOR_E_UNEXPECTED_END, "end of buffer exception"},           // length missing
+      {"0A 80", VELQUOR_E_UNEXPECTED_END, "end of buffer exception"},        // length cut off
+      {"10", VELQUOR_E_UNEXPECTED_END, "end of buffer exception"},           // varint missing
+      {"80", VELQUOR_E_UNEXPECTED_END, "end of buffer exception"},           // tag cut off
+      {"19 01 02", VELQUOR_E_UNEXPECTED_END, "end of buffer exception"},     // fixed64 cut off
+      {"25 01 02 03", VELQUOR_E_UNEXPECTED_END, "end of buffer exception"},  // fixed32 cut off
+      {"10 FF FF FF FF FF FF FF FF FF FF 01", VELQUOR_E_NUMERIC_OVERFLOW,
+       "varint too long exception"},
+      {"02 00", VELQUOR_E_BAD_FORMAT, "invalid tag exception"},              // field number 0
+      {"C2 A4 09 00", VELQUOR_E_BAD_FORMAT, "invalid tag exception"},        // field 19016
+      {"80 80 80 80 10 00", VELQUOR_E_BAD_FORMAT, "invalid tag exception"},  // field 2^29
+      {"0B", VELQUOR_E_BAD_WIRE_TYPE, "unknown pbf field type exception"},   // group start
+      {"0C", VELQUOR_E_BAD_WIRE_TYPE, "unknown pbf field type exception"},   // group end
+      {"0E", VELQUOR_E_BAD_WIRE_TYPE, "unknown pbf field type exception"},   // wire type 6
+      {"0F", VELQUOR_E_BAD_WIRE_TYPE, "unknown pbf field type exception"},   // wire type 7
   };
   for (const auto& c : cases) {
-    try {
-      error_texts(hex(c.bytes));
-      ADD_FAILURE() << c.bytes;
-    } catch (const ProtobufFormatError& e) {
-      EXPECT_STREQ(e.what(), c.text) << c.bytes;
-    }
+    SCOPED_TRACE(c.bytes);
+    const Error error = for_each_error_text(
+        view_of(hex(c.bytes)), [](std::string_view text) { ADD_FAILURE() << "reported " << text; });
+    EXPECT_EQ(error.code(), c.code);
+    EXPECT_EQ(error.view(), c.text);
   }
   // Texts before the fault were already reported.
   std::vector<std::string> texts;
-  EXPECT_THROW(for_each_error_text(view_of(hex("0A 01 61 0B")),
-                                   [&](std::string_view text) { texts.emplace_back(text); }),
-               ProtobufFormatError);
+  const Error error = for_each_error_text(view_of(hex("0A 01 61 0B")),
+                                          [&](std::string_view text) { texts.emplace_back(text); });
+  EXPECT_EQ(error.code(), VELQUOR_E_BAD_WIRE_TYPE);
   EXPECT_EQ(texts, std::vector<std::string>{"a"});
 }
 

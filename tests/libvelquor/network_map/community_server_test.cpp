@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "libvelquor/base/error.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/network_map/community_server.h"
 #include "libvelquor/network_map/datacenter.h"
 #include "libvelquor/network_map/ip_group.h"
@@ -50,13 +52,14 @@ class CommunityServerTest : public ::testing::Test {
     return m;
   }
 
-  std::string failure(const pb::CommunityServer& m) {
-    try {
-      CommunityServer server(&m, map.get());
-    } catch (const std::exception& e) {
-      return e.what();
+  // The record, or a test failure with the reason.
+  CommunityServer read(const pb::CommunityServer& m) {
+    Result<CommunityServer> result = community_server_from_message(m, *map);
+    if (const auto* error = std::get_if<Error>(&result)) {
+      ADD_FAILURE() << error->view();
+      return CommunityServer();
     }
-    return "no failure";
+    return std::move(std::get<CommunityServer>(result));
   }
 
   testing::LogCapture log;
@@ -79,7 +82,7 @@ TEST_F(CommunityServerTest, ResolvesTargetsAndCopiesFields) {
   m.add_genre_names("a");
   m.add_genre_names("b");
   m.set_status(pb::CommunityServer_Status_COMMUNITY_SERVER_STATUS_OFFLINE);
-  const CommunityServer server(&m, map.get());
+  const CommunityServer server = read(m);
   EXPECT_EQ(server.id, CommunityServerID(31));
   EXPECT_EQ(server.original_app_id, AppID(77));
   ASSERT_EQ(server.targets.final_servers.size(), 1u);
@@ -107,7 +110,7 @@ TEST_F(CommunityServerTest, DefaultsForAbsentFields) {
   pb::CommunityServer m;
   m.set_id(1);
   m.set_original_app_id(2);
-  const CommunityServer server(&m, map.get());
+  const CommunityServer server = read(m);
   EXPECT_EQ(server.status, CommunityServer::online);
   EXPECT_EQ(server.protocol, 1u);
   EXPECT_FALSE(server.created_at_timestamp.has_value());
@@ -116,43 +119,53 @@ TEST_F(CommunityServerTest, DefaultsForAbsentFields) {
 }
 
 TEST_F(CommunityServerTest, Failures) {
-  pb::CommunityServer m = message();
-  m.clear_original_app_id();
-  EXPECT_EQ(failure(m), "Original app ID is not specified");
-  m.clear_id();
-  EXPECT_EQ(failure(m), "ID is not specified");
-  m = message();
-  m.set_id(-3);
-  EXPECT_EQ(failure(m), "bad numeric conversion: negative overflow");
-
-  log.clear();
-  m = message();
-  m.set_port(70000);
-  EXPECT_EQ(failure(m), "Invalid port: bad numeric conversion: positive overflow");
-  // The target lists were resolved (and logged) before the port was read.
-  EXPECT_EQ(log.errors().size(), 2u);
-
-  try {
-    CommunityServer server(nullptr, map.get());
-    ADD_FAILURE();
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "Envronment to construct community server is not defined");
+  const struct {
+    const char* name;
+    void (*change)(pb::CommunityServer&);
+    int code;
+    const char* text;
+    std::size_t error_lines;  // the target lists' lines written before the fault
+  } cases[] = {
+      {"no original app id", [](pb::CommunityServer& m) { m.clear_original_app_id(); },
+       VELQUOR_E_REQUIRED_FIELD_MISSING, "Original app ID is not specified", 0},
+      {"no id and no original app id",
+       [](pb::CommunityServer& m) {
+         m.clear_original_app_id();
+         m.clear_id();
+       },
+       VELQUOR_E_REQUIRED_FIELD_MISSING, "ID is not specified", 0},
+      {"negative id", [](pb::CommunityServer& m) { m.set_id(-3); }, VELQUOR_E_BAD_NARROWING,
+       "bad numeric conversion: negative overflow", 0},
+      {"port above 65535", [](pb::CommunityServer& m) { m.set_port(70000); },
+       VELQUOR_E_OUT_OF_RANGE, "Invalid port: bad numeric conversion: positive overflow", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    pb::CommunityServer m = message();
+    c.change(m);
+    const Result<CommunityServer> result = community_server_from_message(m, *map);
+    ASSERT_TRUE(has_error(result));
+    EXPECT_EQ(std::get<Error>(result).code(), c.code);
+    EXPECT_EQ(std::get<Error>(result).view(), c.text);
+    EXPECT_EQ(log.errors().size(), c.error_lines);
   }
-  const pb::CommunityServer valid = message();
-  EXPECT_THROW(CommunityServer(&valid, nullptr), std::logic_error);
+  pb::CommunityServer m = message();
+  m.set_port(65535);
+  EXPECT_EQ(read(m).port, Port(65535));
 }
 
 TEST_F(CommunityServerTest, WarningOnlyForOnlineServersWithoutFinalServers) {
   pb::CommunityServer m = message();
   m.clear_allowed_fs_ids();
   m.add_allowed_fs_ids(99);
-  const CommunityServer online(&m, map.get());
+  const CommunityServer online = read(m);
   EXPECT_TRUE(online.targets.final_servers.empty());
   EXPECT_EQ(log.warnings(),
             std::vector<std::string>{"[CommunityServer #31] There are no allowed final servers"});
   log.clear();
   m.set_status(pb::CommunityServer_Status_COMMUNITY_SERVER_STATUS_OFFLINE);
-  const CommunityServer offline(&m, map.get());
+  const CommunityServer offline = read(m);
   EXPECT_TRUE(log.warnings().empty());
 }
 
