@@ -10,6 +10,7 @@
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
+#include "libvelquor/base/system_error_code.h"
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
@@ -345,15 +346,17 @@ Error BridgePool::process_server_port_changed(const std::shared_ptr<BridgePoolSo
   if (udp == nullptr) return Error::fixed(VELQUOR_E_BAD_PROTOCOL, "Not an UDP socket");
   boost::system::error_code error;
   auto endpoint = udp->remote_endpoint(error);
-  if (error) return Error("Cannot get current remote IP: {}", error.message());
+  if (error)
+    return Error(library_code_of(error), "Cannot get current remote IP: {}", error.message());
   endpoint.port(new_port);
   udp->connect(endpoint, error);
-  if (error) return Error("Cannot reconnect: {}", error.message());
+  if (error) return Error(library_code_of(error), "Cannot reconnect: {}", error.message());
   log_debug_fmt("[BridgePool #{}] Remote port of bridge socket {} has been changed to {}",
                 id.value(), static_cast<const void*>(socket.get()), new_port);
   static constexpr uint8_t kRouting[] = {0x01, 0x04, 0x00, 0x00, 0x05, 0x01, 0x01, 0x05};
   udp->send(boost::asio::buffer(kRouting), 0, error);
-  if (error) return Error("Cannot send routing packet: {}", error.message());
+  if (error)
+    return Error(library_code_of(error), "Cannot send routing packet: {}", error.message());
   socket->count_sent(sizeof(kRouting));
   return Error::success();
 }

@@ -20,6 +20,7 @@
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
+#include "libvelquor/base/system_error_code.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"
@@ -156,18 +157,18 @@ Error BridgePool::initiate_new_bridge_connection(
     boost::system::error_code error;
     if (auto* tcp = socket->as_nullable_tcp()) {
       if ((error = open_for(*tcp, ipv6 ? ip::tcp::v6() : ip::tcp::v4()))) {
-        return Error("Cannot open socket (TCP): {}", error.message());
+        return Error(VELQUOR_E_SOCKET_CREATION, "Cannot open socket (TCP): {}", error.message());
       }
       tcp->bind(ip::tcp::endpoint(local, 0), error);
     } else if (auto* udp = socket->as_nullable_udp()) {
       if ((error = open_for(*udp, ipv6 ? ip::udp::v6() : ip::udp::v4()))) {
-        return Error("Cannot open socket (UDP): {}", error.message());
+        return Error(VELQUOR_E_SOCKET_CREATION, "Cannot open socket (UDP): {}", error.message());
       }
       udp->bind(ip::udp::endpoint(local, 0), error);
     } else {
       return Error::fixed(VELQUOR_E_NOT_SOCKET, "Cannot bind empty underlying socket.");
     }
-    if (error) return Error("Cannot bind: {}", error.message());
+    if (error) return Error(library_code_of(error), "Cannot bind: {}", error.message());
   }
 
   // 9.

@@ -218,7 +218,8 @@ asio::awaitable<Error> API::start(const StartupOptions& options) {
 asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
                                                BorrowedStopFlag flag) {
   const std::shared_ptr<API> self = shared_from_this();
-  if (options.hwid.empty()) co_return Error::fixed("HardwareID is not specified.");
+  if (options.hwid.empty())
+    co_return Error::fixed(VELQUOR_E_USER_UNDEFINED, "HardwareID is not specified.");
   user_hwid = options.hwid;
 
   wsp::AuthRequest request = build_common_request(options);
@@ -228,7 +229,8 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
   ping_rule_request->set_is_mobile_isp(options.is_mobile_isp);
 
   if (needs_email(options.credentials)) {
-    if (options.email.empty()) co_return Error::fixed("E-mail is not specified.");
+    if (options.email.empty())
+      co_return Error::fixed(VELQUOR_E_USER_UNDEFINED, "E-mail is not specified.");
     user_email = options.email;
   }
 
@@ -241,9 +243,10 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
     std::string body;
     Error sent = co_await web_service->send_http_request(key_request, http_code, body, flag,
                                                          /*send_content_version=*/false);
-    if (sent) co_return Error("Cannot request public key: {}", sent);
+    if (sent) co_return Error(sent.code(), "Cannot request public key: {}", sent);
     if (http_code.code != 200) {
-      co_return Error("Received HTTP {} instead of public key.", http_code.code);
+      co_return Error(VELQUOR_E_BAD_HTTP_RESPONSE, "Received HTTP {} instead of public key.",
+                      http_code.code);
     }
     log_debug_line("[Authenticator] Data received");
     Result<RsaPublicKey> read = RsaPublicKey::from_pem(body.data(), body.size());
@@ -256,7 +259,8 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
     }
     const auto* plain = std::get_if<PlainPassword>(&options.credentials);
     if (plain == nullptr)
-      co_return Error::fixed("Plain password is not defined, nothing to encrypt.");
+      co_return Error::fixed(VELQUOR_E_USER_UNDEFINED,
+                             "Plain password is not defined, nothing to encrypt.");
     EncryptedPassword encrypted;
     if (Error failed = key->encrypt(plain->password, encrypted.bytes)) co_return failed;
     if (options.on_encrypted_password_generated != nullptr) {
@@ -289,7 +293,7 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
   log_debug_line("[WebService] Download initial data...");
   start_progress.advance_to(StartProgress::loading_initial_data);
   if (!is_usable_link(result.initial_data_relative_link)) {
-    co_return Error::fixed("Link to initial data is not a path");
+    co_return Error::fixed(VELQUOR_E_PATH_UNDEFINED, "Link to initial data is not a path");
   }
   auto data_request =
       std::make_shared<HttpRequest>(HttpRequest::GET, result.initial_data_relative_link);
@@ -304,9 +308,10 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
                                                            flag, /*send_content_version=*/false);
   data_request->on_content_length = nullptr;
   data_request->on_progress = nullptr;
-  if (download) co_return Error("Cannot download initial data: {}", download);
+  if (download) co_return Error(download.code(), "Cannot download initial data: {}", download);
   if (data_code.code != 200) {
-    co_return Error("Initial data response is HTTP {}: {}", data_code.code, compressed);
+    co_return Error(VELQUOR_E_BAD_HTTP_RESPONSE, "Initial data response is HTTP {}: {}",
+                    data_code.code, compressed);
   }
 
   log_debug_line("[WebService] Initial data received");
@@ -397,16 +402,17 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
 
   if (Error events = web_service->start_get_server_events(
           std::make_shared<ApiServerEventsSource>(self), flag)) {
-    co_return Error("Cannot start getting server events: {}", events);
+    co_return Error(events.code(), "Cannot start getting server events: {}", events);
   }
   co_return Error::success();
 }
 
 asio::awaitable<Error> API::login_again(const StartupOptions& options) {
   const std::shared_ptr<API> self = shared_from_this();
-  if (authentication_token.empty()) co_return Error::fixed("Auth token empty. Did login happen?");
+  if (authentication_token.empty())
+    co_return Error::fixed(VELQUOR_E_USER_UNDEFINED, "Auth token empty. Did login happen?");
   if (options.email != user_email) {
-    co_return Error("Email differs: {} - {}", options.email, user_email);
+    co_return Error(VELQUOR_E_INVALID_INPUT, "Email differs: {} - {}", options.email, user_email);
   }
   stop_flag = std::make_shared<std::atomic<bool>>(false);
   const BorrowedStopFlag flag(stop_flag);

@@ -166,7 +166,8 @@ Error evaluate_login_answer(int32_t http_code, const std::string& body,
       result.message_id = body;
     }
     answer_arrived = true;
-    return Error("Authentication server returned bad HTTP code: {}", http_code);
+    return Error(VELQUOR_E_BAD_HTTP_RESPONSE, "Authentication server returned bad HTTP code: {}",
+                 http_code);
   }
 
   AuthResponseFields fields;
@@ -179,7 +180,9 @@ Error evaluate_login_answer(int32_t http_code, const std::string& body,
       static_cast<int32_t>(fields.whmcs_http_response_status_code.value_or(0));
   result.whmcs_http_response_body = std::move(fields.whmcs_http_response_body);
 
-  if (!fields.status) return Error::fixed("Response does not contain authentication status code");
+  if (!fields.status)
+    return Error::fixed(VELQUOR_E_REQUIRED_FIELD_MISSING,
+                        "Response does not contain authentication status code");
   const int32_t status = *fields.status;
   if (status == wsp::AuthResponse::SUCCESS) {
     log_debug_line("Authenticated");
@@ -187,11 +190,12 @@ Error evaluate_login_answer(int32_t http_code, const std::string& body,
     // 2 is neither a success nor a refusal of its own: the answer is judged by what it carries.
     result.message_id = message_id_of_status(status);
     answer_arrived = true;
-    return Error("Received bad authentication status: code {}", status);
+    return Error(VELQUOR_E_REJECTED, "Received bad authentication status: code {}", status);
   }
 
   if (fields.authentication_token.empty()) {
-    return Error::fixed("Authentication response does not contain an authentication token");
+    return Error::fixed(VELQUOR_E_REQUIRED_FIELD_MISSING,
+                        "Authentication response does not contain an authentication token");
   }
   result.authentication_token = std::move(fields.authentication_token);
 
@@ -210,7 +214,7 @@ Error evaluate_login_answer(int32_t http_code, const std::string& body,
   // The e-mail is taken from the answer parsed whole.
   wsp::AuthResponse whole;
   if (!whole.ParseFromArray(body.data(), boost::numeric_cast<int>(body.size()))) {
-    return Error::fixed("Cannot parse the authentication response.");
+    return Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot parse the authentication response.");
   }
   if (!whole.user().email().empty()) {
     log_debug_fmt("Received e-mail: {}", whole.user().email());
@@ -219,7 +223,7 @@ Error evaluate_login_answer(int32_t http_code, const std::string& body,
 
   const std::string& country_code = fields.user.country_code;
   if (!country_code.empty() && country_code.size() != 2) {
-    return Error::fixed("Bad user country code");
+    return Error::fixed(VELQUOR_E_BAD_FORMAT, "Bad user country code");
   }
   if (country_code.empty()) {
     log_warning_line("Authentication response does not contain user country code");
@@ -237,7 +241,8 @@ Error evaluate_login_answer(int32_t http_code, const std::string& body,
   }
 
   if (fields.initial_data_relative_link.empty()) {
-    return Error::fixed("Authentication response does not contain link to initial data");
+    return Error::fixed(VELQUOR_E_REQUIRED_FIELD_MISSING,
+                        "Authentication response does not contain link to initial data");
   }
   result.initial_data_relative_link = std::move(fields.initial_data_relative_link);
   result.vip = fields.user.vip.value_or(0);
@@ -264,13 +269,13 @@ boost::asio::awaitable<Error> login_exchange(std::shared_ptr<WebService> web_ser
   }
   http_request->body = request.SerializeAsString();
   if (http_request->body.empty())
-    co_return Error::fixed("Cannot serialize authentication request.");
+    co_return Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot serialize authentication request.");
 
   VELQUOR_HTTP_CODE http_code{0};
   std::string body;
   Error error = co_await web_service->send_http_request(http_request, http_code, body, stop_flag,
                                                         /*send_content_version=*/true);
-  if (error) co_return Error("{} (on sending authentication request)", error);
+  if (error) co_return Error(error.code(), "{} (on sending authentication request)", error);
   co_return evaluate_login_answer(http_code.code, body, result, answer_arrived);
 }
 

@@ -20,6 +20,7 @@
 #include "libvelquor/base/buffer.h"
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
+#include "libvelquor/base/system_error_code.h"
 #include "libvelquor/network_map/icmp_pinger.h"
 #include "libvelquor/network_map/local_endpoint_cache.h"
 #include "libvelquor/network_map/network_map_owner.h"
@@ -171,10 +172,12 @@ class BridgePingerConnection : public std::enable_shared_from_this<BridgePingerC
 
 Error BridgePingerConnection::send_request(const BorrowedStopFlag& stop_flag) {
   std::shared_ptr<BridgePingerConnection> self = weak_from_this().lock();
-  if (!self) return Error::fixed("Pinger connection is not constructed as a shared object");
+  if (!self)
+    return Error::fixed(VELQUOR_E_NULL_POINTER,
+                        "Pinger connection is not constructed as a shared object");
   if (stop_flag.is_stop_requested()) {
     cancel_timer();
-    return Error::fixed("Stopped.");
+    return Error::fixed(VELQUOR_E_OPERATION_ABORTED, "Stopped.");
   }
   std::size_t size = kTcpPing.size();
   if (std::holds_alternative<udp::socket>(socket_)) {
@@ -208,7 +211,7 @@ Error BridgePingerConnection::send_request(const BorrowedStopFlag& stop_flag) {
                       });
   } else {
     cancel_timer();
-    return Error::fixed("Protocol is not supported");
+    return Error::fixed(VELQUOR_E_BAD_PROTOCOL, "Protocol is not supported");
   }
   ++pinger_->pending;
   return Error::success();
@@ -391,14 +394,15 @@ Error BridgePingerConnection::bind_udp_socket(LocalEndpointCache& cache,
   } else {
     if (ip_version_ != 4 && ip_version_ != 6) return Error::from_code(VELQUOR_E_BAD_IP_VERSION);
     const asio::ip::address address = interface_address(network_interface, ip_version_);
-    if (address.is_unspecified()) return Error::fixed(kNoCacheNoInterface);
+    if (address.is_unspecified()) return Error::fixed(VELQUOR_E_NOT_FOUND, kNoCacheNoInterface);
     endpoint = udp::endpoint(address, 0);
   }
 
   boost::system::error_code error;
   if (!socket.is_open()) {
     socket.open(endpoint.protocol(), error);
-    if (error) return Error("Cannot open UDP socket: {}", error.message());
+    if (error)
+      return Error(VELQUOR_E_SOCKET_CREATION, "Cannot open UDP socket: {}", error.message());
   }
   socket.bind(endpoint, error);
   if (error) {
@@ -413,7 +417,7 @@ Error BridgePingerConnection::bind_udp_socket(LocalEndpointCache& cache,
                       endpoint.address().to_string(), endpoint.port(), error.message());
       }
     }
-    return Error("Cannot bind socket: {}", error.message());
+    return Error(library_code_of(error), "Cannot bind socket: {}", error.message());
   }
   if (log_enabled()) {
     boost::system::error_code ignored;
@@ -430,7 +434,8 @@ Error BridgePingerConnection::save_local_endpoint(NetworkInterfaceID interface_i
   const BridgeServerID bridge = pinger_->bridge->id;
   boost::system::error_code error;
   const udp::endpoint local = socket.local_endpoint(error);
-  if (error) return Error("Cannot get socket local endpoint: {}", error.message());
+  if (error)
+    return Error(library_code_of(error), "Cannot get socket local endpoint: {}", error.message());
 
   CachedLocalEndpoints& entry = cache[interface_id][bridge];
   const asio::ip::address address = local.address();
@@ -494,8 +499,9 @@ void BridgePinger::finish_if_idle() {
 
 Error BridgePinger::start(const std::shared_ptr<NetworkMapOwner>& owner,
                           const BorrowedStopFlag& stop_flag) {
-  if (!bridge) return Error::fixed("Bridge is undefined");
-  if (!owner) return Error::fixed("Pointer to the API is undefined or expired");
+  if (!bridge) return Error::fixed(VELQUOR_E_NULL_POINTER, "Bridge is undefined");
+  if (!owner)
+    return Error::fixed(VELQUOR_E_NULL_POINTER, "Pointer to the API is undefined or expired");
   const LowerPingProtocols::Code lower = LowerPingProtocols::effective();
   const UpperPingProtocols::Code upper = UpperPingProtocols::effective().code;
 
@@ -512,7 +518,7 @@ Error BridgePinger::start(const std::shared_ptr<NetworkMapOwner>& owner,
     target.version = 6;
     std::memcpy(target.ipv6, bridge->ipv6.data(), 16);
   }
-  if (target_count == 0) return Error::fixed("Bridge has no an IP address");
+  if (target_count == 0) return Error::fixed(VELQUOR_E_BAD_ADDRESS, "Bridge has no an IP address");
 
   std::size_t started = 0;
   if (upper == UpperPingProtocols::icmp) {
@@ -544,12 +550,12 @@ Error BridgePinger::start(const std::shared_ptr<NetworkMapOwner>& owner,
         ++started;
       } else if (targets[i].version == 4) {
         printf_error_line("Cannot start UDP/IPv4 pinger: %s", error.c_str());
-      } else if (error.view() != "Network unreachable") {
+      } else if (error.code() != VELQUOR_E_NETWORK_UNREACHABLE) {
         printf_error_line("Cannot start UDP/IPv6 pinger: %s", error.c_str());
       }
     }
   }
-  if (started == 0) return Error::fixed("No one sub-pinger started");
+  if (started == 0) return Error::fixed(VELQUOR_E_NOT_STARTED, "No one sub-pinger started");
   return Error::success();
 }
 
@@ -583,13 +589,15 @@ Error BridgePinger::ping_using_tcp(const std::shared_ptr<NetworkMapOwner>& owner
     socket.open(target.version == 4 ? tcp::v4() : tcp::v6(), error);
     if (error) {
       connection->cancel_timer();
-      if (target.version == 4) return Error("Cannot open TCP/IPv4 socket: {}", error.message());
-      return Error("Cannot open TCP/IPv6 socket: {}", error.message());
+      if (target.version == 4)
+        return Error(VELQUOR_E_SOCKET_CREATION, "Cannot open TCP/IPv4 socket: {}", error.message());
+      return Error(VELQUOR_E_SOCKET_CREATION, "Cannot open TCP/IPv6 socket: {}", error.message());
     }
     socket.bind(tcp::endpoint(local, 0), error);
     if (error) {
       connection->cancel_timer();
-      return Error("Cannot bind TCP socket to {}: {}", local.to_string(), error.message());
+      return Error(library_code_of(error), "Cannot bind TCP socket to {}: {}", local.to_string(),
+                   error.message());
     }
   }
   const tcp::endpoint remote(address_of(target), bridge->tcp_port.value());
@@ -629,8 +637,9 @@ Error BridgePinger::ping_using_udp(const std::shared_ptr<NetworkMapOwner>& owner
   if (error) {
     borrow.release();
     connection->cancel_timer();
-    if (error == asio::error::network_unreachable) return Error::fixed("Network unreachable");
-    return Error("Cannot connect UDP-socket: {}", error.message());
+    if (error == asio::error::network_unreachable)
+      return Error::fixed(VELQUOR_E_NETWORK_UNREACHABLE, "Network unreachable");
+    return Error(library_code_of(error), "Cannot connect UDP-socket: {}", error.message());
   }
   if (!from_cache) {
     const NetworkInterfaceID interface_id =

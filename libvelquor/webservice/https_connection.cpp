@@ -14,7 +14,9 @@
 #include <chrono>
 #include <limits>
 
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
+#include "libvelquor/base/system_error_code.h"
 
 namespace libvelquor {
 
@@ -34,6 +36,16 @@ std::chrono::nanoseconds to_duration(VELQUOR_SECONDS timeout) {
   constexpr int64_t kMaxSeconds = std::numeric_limits<int64_t>::max() / 1000000000;
   const int64_t seconds = std::clamp<int64_t>(timeout.seconds, 0, kMaxSeconds);
   return std::chrono::nanoseconds(seconds * 1000000000);
+}
+
+// The library code of a failed step: a timeout, a response that is not HTTP, or the socket's own
+// failure.
+int request_error_code(const boost::system::error_code& error) {
+  if (error == beast::error::timeout) return VELQUOR_E_TIMEOUT;
+  if (error.category() == http::make_error_code(http::error::end_of_stream).category()) {
+    return VELQUOR_E_BAD_HTTP_RESPONSE;
+  }
+  return library_code_of(error);
 }
 
 std::string first_tls_error_text() {
@@ -98,34 +110,42 @@ asio::awaitable<Error> HttpsConnection::connect(const char* host, unsigned short
   auto [resolve_error, addresses] =
       co_await resolver.async_resolve(host, std::to_string(port), kUseTuple);
   if (resolve_error)
-    co_return Error("Cannot resolve {}:{}: {}", host, port, resolve_error.message());
-  if (stop_flag.is_stop_requested()) co_return Error::fixed("Stopped.");
+    co_return Error(request_error_code(resolve_error), "Cannot resolve {}:{}: {}", host, port,
+                    resolve_error.message());
+  if (stop_flag.is_stop_requested())
+    co_return Error::fixed(VELQUOR_E_OPERATION_ABORTED, "Stopped.");
 
   log_debug_line("Establish TCP connection...");
   c.tcp().expires_after(step_timeout);
   auto [connect_error, endpoint] = co_await c.tcp().async_connect(addresses, kUseTuple);
   if (connect_error)
-    co_return Error("Cannot connect to {}:{}: {}", host, port, connect_error.message());
+    co_return Error(request_error_code(connect_error), "Cannot connect to {}:{}: {}", host, port,
+                    connect_error.message());
   c.connected = true;
-  if (stop_flag.is_stop_requested()) co_return Error::fixed("Stopped.");
+  if (stop_flag.is_stop_requested())
+    co_return Error::fixed(VELQUOR_E_OPERATION_ABORTED, "Stopped.");
 
   log_debug_line("Establish SSL connection...");
   if (!SSL_set_tlsext_host_name(c.stream.native_handle(), host)) {
-    co_return Error("Cannot set hostname {} in SSL-context: {}", host, first_tls_error_text());
+    co_return Error(VELQUOR_E_SSL_STARTUP, "Cannot set hostname {} in SSL-context: {}", host,
+                    first_tls_error_text());
   }
   // The certificate must name the host we asked for.
   if (!SSL_set1_host(c.stream.native_handle(), host)) {
-    co_return Error("Cannot set hostname {} in SSL-context: {}", host, first_tls_error_text());
+    co_return Error(VELQUOR_E_SSL_STARTUP, "Cannot set hostname {} in SSL-context: {}", host,
+                    first_tls_error_text());
   }
   c.server_name = host;
 
   c.tcp().expires_after(step_timeout);
   auto [handshake_error] = co_await c.stream.async_handshake(ssl::stream_base::client, kUseTuple);
   if (handshake_error) {
-    co_return Error("Cannot perform SSL-handshake with {} : {}", host, handshake_error.message());
+    co_return Error(VELQUOR_E_SSL_HANDSHAKE, "Cannot perform SSL-handshake with {} : {}", host,
+                    handshake_error.message());
   }
   c.tls_established = true;
-  if (stop_flag.is_stop_requested()) co_return Error::fixed("Stopped.");
+  if (stop_flag.is_stop_requested())
+    co_return Error::fixed(VELQUOR_E_OPERATION_ABORTED, "Stopped.");
   co_return Error::success();
 }
 
@@ -135,9 +155,11 @@ asio::awaitable<Error> HttpsConnection::send_request(
   Impl& c = *impl;
   c.failed_step = RequestStep::none;
   const HttpRequest& r = *request;
-  if (r.target.empty()) co_return Error::fixed("HTTP path is not defined");
+  if (r.target.empty())
+    co_return Error::fixed(VELQUOR_E_PATH_UNDEFINED, "HTTP path is not defined");
   log_debug_fmt("Send HTTPS request: {}", r.target);
-  if (c.server_name.empty()) co_return Error::fixed("SSL server name is not assigned.");
+  if (c.server_name.empty())
+    co_return Error::fixed(VELQUOR_E_NOT_CONNECTED, "SSL server name is not assigned.");
 
   http::request<http::string_body> message(
       r.method == HttpRequest::POST ? http::verb::post : http::verb::get, r.target, 11);
@@ -155,7 +177,8 @@ asio::awaitable<Error> HttpsConnection::send_request(
   auto [write_error, written] = co_await http::async_write(c.stream, message, kUseTuple);
   if (write_error) {
     c.failed_step = RequestStep::send;
-    co_return Error("Cannot write HTTP-request: {}", write_error.message());
+    co_return Error(request_error_code(write_error), "Cannot write HTTP-request: {}",
+                    write_error.message());
   }
 
   beast::flat_buffer buffer;
@@ -167,7 +190,8 @@ asio::awaitable<Error> HttpsConnection::send_request(
       co_await http::async_read_header(c.stream, buffer, parser, kUseTuple);
   if (header_error) {
     c.failed_step = RequestStep::receive;
-    co_return Error("Cannot receive HTTP header: {}", header_error.message());
+    co_return Error(request_error_code(header_error), "Cannot receive HTTP header: {}",
+                    header_error.message());
   }
 
   const auto& response = parser.get();
@@ -202,7 +226,7 @@ asio::awaitable<Error> HttpsConnection::send_request(
     while (!parser.is_done()) {
       if (stop_flag.is_stop_requested()) {
         if (content_length) body.resize(static_cast<size_t>(total));
-        co_return Error::fixed("Stopped.");
+        co_return Error::fixed(VELQUOR_E_OPERATION_ABORTED, "Stopped.");
       }
       auto& target = parser.get().body();
       size_t offered;
@@ -225,7 +249,8 @@ asio::awaitable<Error> HttpsConnection::send_request(
           body.resize(static_cast<size_t>(total) + offered - target.size);
         }
         c.failed_step = RequestStep::receive;
-        co_return Error("{} (on receiving data)", read_error.message());
+        co_return Error(request_error_code(read_error), "{} (on receiving data)",
+                        read_error.message());
       }
       const size_t received = offered - target.size;
       if (chunked) body.append(scratch, received);

@@ -78,11 +78,13 @@ Error RsaPublicKey::encrypt(const std::string& plain, std::string& encrypted) co
   const auto* in = reinterpret_cast<const unsigned char*>(plain.data());
   size_t out_size = 0;
   int rc = EVP_PKEY_encrypt(encrypt_context, nullptr, &out_size, in, plain.size());
-  if (rc <= 0) return Error("Cannot compute size of encrypted data: error {}", std::to_string(rc));
+  if (rc <= 0)
+    return Error(VELQUOR_E_UNDERLYING_LIBRARY, "Cannot compute size of encrypted data: error {}",
+                 rc);
   encrypted.resize(out_size);
   rc = EVP_PKEY_encrypt(encrypt_context, reinterpret_cast<unsigned char*>(encrypted.data()),
                         &out_size, in, plain.size());
-  if (rc <= 0) return Error("Cannot encrypt: error {}", std::to_string(rc));
+  if (rc <= 0) return Error(VELQUOR_E_UNDERLYING_LIBRARY, "Cannot encrypt: error {}", rc);
   encrypted.resize(out_size);
   return Error::success();
 }

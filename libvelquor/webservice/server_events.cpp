@@ -26,9 +26,10 @@ using Clock = std::chrono::steady_clock;
 
 Error WebService::start_get_server_events(const std::shared_ptr<ServerEventsSource>& api,
                                           const BorrowedStopFlag& stop_flag) {
-  if (stop_flag.is_stop_requested()) return Error::fixed("Stopped.");
+  if (stop_flag.is_stop_requested()) return Error::fixed(VELQUOR_E_OPERATION_ABORTED, "Stopped.");
   auto timer = std::make_shared<SteadyTimerWithIoContext>(io_context);
-  if (server_events_timer.lock()) return Error::fixed("Attempt to overwrite existing timer.");
+  if (server_events_timer.lock())
+    return Error::fixed(VELQUOR_E_ALREADY_INITIALIZED, "Attempt to overwrite existing timer.");
   server_events_timer = timer;
   asio::co_spawn(*io_context, server_events_loop(api, stop_flag, shared_from_this(), timer),
                  [](std::exception_ptr exception) {
@@ -78,7 +79,8 @@ asio::awaitable<void> WebService::server_events_loop(
 
 asio::awaitable<Error> WebService::get_server_events(ServerEventsSource& api,
                                                      const BorrowedStopFlag& stop_flag) {
-  if (stop_flag.is_stop_requested()) co_return Error::fixed("Stopped.");
+  if (stop_flag.is_stop_requested())
+    co_return Error::fixed(VELQUOR_E_OPERATION_ABORTED, "Stopped.");
   ServerEventRequestFields fields;
   fields.authentication_token = api.get_authentication_token();
   if (const int64_t timestamp = last_alert_timestamp.load(); timestamp != 0) {
@@ -86,7 +88,7 @@ asio::awaitable<Error> WebService::get_server_events(ServerEventsSource& api,
   }
   std::string serialized;
   if (const int code = serialize_server_event_request(&fields, serialized)) {
-    co_return Error("Cannot serialize request: {}",
+    co_return Error(code, "Cannot serialize request: {}",
                     std::string_view(velquor_error_to_string(code)));
   }
   log_debug_line("[WebService] Get server events...");
@@ -96,14 +98,15 @@ asio::awaitable<Error> WebService::get_server_events(ServerEventsSource& api,
   VELQUOR_HTTP_CODE http_code{0};
   std::string body;
   Error error = co_await send_http_request(request, http_code, body, stop_flag, false);
-  if (error) co_return Error("Cannot send HTTP-request: {}", error);
+  if (error) co_return Error(error.code(), "Cannot send HTTP-request: {}", error);
   if (http_code.code != 200)
-    co_return Error("Received response HTTP {}", std::to_string(http_code.code));
+    co_return Error(VELQUOR_E_BAD_HTTP_RESPONSE, "Received response HTTP {}", http_code.code);
 
   ServerEventResponseFields response;
   if (const int code = read_server_event_response(reinterpret_cast<const uint8_t*>(body.data()),
                                                   body.size(), &response)) {
-    co_return Error("Cannot parse response: {}", std::string_view(velquor_error_to_string(code)));
+    co_return Error(code, "Cannot parse response: {}",
+                    std::string_view(velquor_error_to_string(code)));
   }
 
   if (response.authentication_expired.value_or(false)) {

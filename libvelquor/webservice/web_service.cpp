@@ -10,7 +10,9 @@
 #include <limits>
 #include <utility>
 
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
+#include "libvelquor/base/system_error_code.h"
 #include "libvelquor/webservice/web_service_constants.h"
 
 namespace libvelquor {
@@ -136,18 +138,20 @@ asio::awaitable<Error> WebService::send_http_request(const std::shared_ptr<HttpR
   std::shared_ptr<HttpsConnection> slot = std::move(connection);
   connection.reset();
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    if (stop_flag.is_stop_requested()) co_return Error::fixed("Stopped.");
+    if (stop_flag.is_stop_requested())
+      co_return Error::fixed(VELQUOR_E_OPERATION_ABORTED, "Stopped.");
     if (!slot || attempt == 2) {
       log_debug_line("[WebService] Establish new connection...");
       auto connected = co_await connect(request->timeout, stop_flag);
       if (auto* error = std::get_if<Error>(&connected)) {
-        co_return Error("{} (on connect)", *error);
+        co_return Error(error->code(), "{} (on connect)", *error);
       }
       slot = std::move(std::get<std::shared_ptr<HttpsConnection>>(connected));
     } else {
       log_debug_line("[WebService] Use existing connection");
     }
-    if (!slot) co_return Error("Connection is undefined (attempt {})", std::to_string(attempt));
+    if (!slot)
+      co_return Error(VELQUOR_E_NOT_CONNECTED, "Connection is undefined (attempt {})", attempt);
     if (send_content_version) request->browser_pragma = content_version;
 
     Error error = co_await slot->send_request(request, http_code, body, stop_flag, nullptr);
@@ -159,7 +163,7 @@ asio::awaitable<Error> WebService::send_http_request(const std::shared_ptr<HttpR
     log_debug_fmt("[WebService] Cannot send request in existing connection ({}), try again...",
                   error);
   }
-  co_return Error::fixed("Connection is undefined (attempt 2)");
+  co_return Error::fixed(VELQUOR_E_NOT_CONNECTED, "Connection is undefined (attempt 2)");
 }
 
 namespace {
@@ -181,8 +185,10 @@ asio::awaitable<Result<int32_t>> ping_server(
   error = co_await connection->send_request(request, code, body, stop_flag, &headers);
   if (error) co_return std::move(error);
   const auto payload_end = Clock::now();
-  if (code.code != 200) co_return Error("Bad pong: HTTP {}", std::to_string(code.code));
-  if (body != kPongText) co_return Error::fixed("Response is not a pong");
+  if (code.code != 200)
+    co_return Error(VELQUOR_E_BAD_HTTP_RESPONSE, "Bad pong: HTTP {}", code.code);
+  if (body != kPongText)
+    co_return Error::fixed(VELQUOR_E_BAD_HTTP_RESPONSE, "Response is not a pong");
   if (const auto* version = find_header(headers, kContentVersionHeader)) {
     *content_version = *version;
   }
@@ -213,7 +219,8 @@ asio::awaitable<Result<std::shared_ptr<HttpsConnection>>> WebService::connect(
       servers.push_back(std::move(server));
     }
   }
-  if (servers.empty()) co_return ConnectResult(Error::fixed("No servers to ping"));
+  if (servers.empty())
+    co_return ConnectResult(Error::fixed(VELQUOR_E_NOT_AVAILABLE, "No servers to ping"));
   if (!ping_request) ping_request = std::make_shared<HttpRequest>(HttpRequest::GET, kPingTarget);
 
   auto timer = std::make_shared<SteadyTimerWithIoContext>(io_context);
@@ -229,9 +236,10 @@ asio::awaitable<Result<std::shared_ptr<HttpsConnection>>> WebService::connect(
             try {
               std::rethrow_exception(exception);
             } catch (const std::exception& e) {
-              server->result = Error("Unhandled exception: {}", std::string_view(e.what()));
+              server->result =
+                  Error(VELQUOR_E_EXCEPTION, "Unhandled exception: {}", std::string_view(e.what()));
             } catch (...) {
-              server->result = Error::fixed("Unhandled exception: unknown");
+              server->result = Error::fixed(VELQUOR_E_EXCEPTION, "Unhandled exception: unknown");
             }
             return;
           }
@@ -247,11 +255,13 @@ asio::awaitable<Result<std::shared_ptr<HttpsConnection>>> WebService::connect(
   timer->object.expires_at(saturated_deadline(seconds_duration(timeout)));
   auto [wait_error] = co_await timer->object.async_wait(kUseTuple);
   if (wait_error && wait_error != asio::error::operation_aborted) {
-    co_return ConnectResult(Error("Cannot do pause: {}", wait_error.message()));
+    co_return ConnectResult(
+        Error(library_code_of(wait_error), "Cannot do pause: {}", wait_error.message()));
   }
   // A stop ends the pings early with "Stopped." each; that is no failure of the endpoints, and
   // a connection won just before the stop must not carry a request after it.
-  if (stop_flag.is_stop_requested()) co_return ConnectResult(Error::fixed("Stopped."));
+  if (stop_flag.is_stop_requested())
+    co_return ConnectResult(Error::fixed(VELQUOR_E_OPERATION_ABORTED, "Stopped."));
 
   bool any_answered = false;
   for (const auto& server : servers) {
@@ -265,7 +275,8 @@ asio::awaitable<Result<std::shared_ptr<HttpsConnection>>> WebService::connect(
       log_debug_fmt("Ping to {} is still in progress, ignore.", server->host);
     }
   }
-  if (!any_answered) co_return ConnectResult(Error::fixed("no one server available"));
+  if (!any_answered)
+    co_return ConnectResult(Error::fixed(VELQUOR_E_NOT_AVAILABLE, "no one server available"));
 
   std::sort(servers.begin(), servers.end(),
             [](const auto& a, const auto& b) { return a->sort_key_ms < b->sort_key_ms; });

@@ -2,7 +2,12 @@
 
 #include <climits>
 
+#include <boost/asio/error.hpp>
+#include <boost/asio/ssl/error.hpp>
+#include <boost/system/errc.hpp>
+
 #include "libvelquor/base/error_codes.h"
+#include "libvelquor/base/system_error_code.h"
 
 namespace {
 
@@ -155,6 +160,41 @@ TEST(ErrorCodes, NamedConstantsMatchTheirNumbers) {
   EXPECT_EQ(VELQUOR_E_PACKED_UINT32, 95);
   EXPECT_EQ(VELQUOR_E_PACKED_INT32, 96);
   EXPECT_EQ(VELQUOR_E_INITIAL_ROUTES_NOT_FOUND, 116);
+}
+
+// A socket or resolver failure carries the code that names it; anything else is the underlying
+// library's failure.
+TEST(SystemErrorCode, NamesSocketFailures) {
+  namespace e = boost::asio::error;
+  const struct {
+    boost::system::error_code error;
+    int code;
+  } cases[] = {
+      {{}, VELQUOR_E_SUCCESS},
+      {e::connection_refused, VELQUOR_E_CONNECTION_REFUSED},
+      {e::connection_reset, VELQUOR_E_CONNECTION_RESET},
+      {e::address_in_use, VELQUOR_E_ADDRESS_IN_USE},
+      {e::network_unreachable, VELQUOR_E_NETWORK_UNREACHABLE},
+      {e::operation_aborted, VELQUOR_E_OPERATION_ABORTED},
+      {e::would_block, VELQUOR_E_WOULD_BLOCK},
+      {e::timed_out, VELQUOR_E_TIMEOUT},
+      {e::access_denied, VELQUOR_E_NOT_PERMITTED},
+      {e::host_not_found, VELQUOR_E_HOST_NOT_FOUND},
+      {e::host_not_found_try_again, VELQUOR_E_HOST_NOT_FOUND},
+      {e::service_not_found, VELQUOR_E_SERVICE_NOT_FOUND},
+      {e::eof, VELQUOR_E_END_OF_FILE},
+      {e::already_open, VELQUOR_E_ALREADY_OPEN},
+      {boost::asio::ssl::error::stream_truncated, VELQUOR_E_UNDERLYING_LIBRARY},
+      {boost::system::errc::make_error_code(boost::system::errc::io_error),
+       VELQUOR_E_UNDERLYING_LIBRARY},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(libvelquor::library_code_of(c.error), c.code) << c.error.message();
+    if (c.code != VELQUOR_E_SUCCESS && c.code != VELQUOR_E_UNDERLYING_LIBRARY) {
+      EXPECT_STRNE(velquor_error_to_string(c.code),
+                   "String description of the error is not defined");
+    }
+  }
 }
 
 }  // namespace

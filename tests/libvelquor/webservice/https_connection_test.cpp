@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "libvelquor/base/error_codes.h"
 #include "tests/libvelquor/webservice/shared_testbed.h"
 #include "tests/libvelquor/webservice/test_support.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
@@ -231,6 +232,7 @@ TEST_F(HttpsConnectionTest, StopFlagEndsABodyRead) {
   };
   Fetched answer = fetch(request);
   EXPECT_STREQ(answer.error.message(), "Stopped.");
+  EXPECT_EQ(answer.error.code(), VELQUOR_E_OPERATION_ABORTED);
   EXPECT_EQ(answer.code.code, 200);
   EXPECT_EQ(answer.body.size(), last);
   EXPECT_LT(last, 200000u);
@@ -238,7 +240,9 @@ TEST_F(HttpsConnectionTest, StopFlagEndsABodyRead) {
 
 TEST_F(HttpsConnectionTest, StopFlagEndsConnectBeforeTheHandshake) {
   stop_flag_->store(true);
-  EXPECT_STREQ(connect().message(), "Stopped.");
+  const Error stopped = connect();
+  EXPECT_STREQ(stopped.message(), "Stopped.");
+  EXPECT_EQ(stopped.code(), VELQUOR_E_OPERATION_ABORTED);
   EXPECT_FALSE(connection_->tls_established());
 }
 
@@ -253,6 +257,7 @@ TEST_F(HttpsConnectionTest, StepOverItsTimeOutFails) {
   EXPECT_TRUE(starts_with(answer.error.message(), "Cannot receive HTTP header: "))
       << answer.error.message();
   EXPECT_NE(std::string(answer.error.message()).find("timeout"), std::string::npos);
+  EXPECT_EQ(answer.error.code(), VELQUOR_E_TIMEOUT);
   EXPECT_EQ(connection_->failed_step(), HttpsConnection::RequestStep::receive);
 
   // A time-out finer than whole seconds holds instead of the seconds one.
@@ -283,6 +288,7 @@ TEST_F(HttpsConnectionTest, RefusesWrongHostName) {
       << error.message();
   EXPECT_NE(std::string(error.message()).find("certificate verify failed"), std::string::npos)
       << error.message();
+  EXPECT_EQ(error.code(), VELQUOR_E_SSL_HANDSHAKE);
   EXPECT_FALSE(connection_->tls_established());
 }
 
@@ -310,6 +316,7 @@ TEST_F(HttpsConnectionTest, ReportsRefusedConnection) {
   EXPECT_TRUE(starts_with(error.message(),
                           "Cannot connect to localhost:" + std::to_string(closed_port) + ": "))
       << error.message();
+  EXPECT_EQ(error.code(), VELQUOR_E_CONNECTION_REFUSED) << error.message();
 }
 
 }  // namespace
