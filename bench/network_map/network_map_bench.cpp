@@ -53,7 +53,7 @@ void BM_ReadCatalogue_Full(benchmark::State& state) {
   for (auto _ : state) {
     VELQUOR_INITIAL_DATA record;
     record.raw_bytes = bytes;
-    if (deserialize_initial_data(record, kUser) != 0) state.SkipWithError("read failed");
+    if (deserialize_initial_data(record, kUser)) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(record.datacenters.size());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
@@ -88,7 +88,7 @@ void BM_ReadCatalogue_StreamingPass(benchmark::State& state) {
   record.raw_bytes = bytes;
   record.message.ParseFromString(bytes);
   for (auto _ : state) {
-    if (read_initial_data_records(record, kUser) != 0) state.SkipWithError("read failed");
+    if (read_initial_data_records(record, kUser)) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(record.datacenters.size());
     state.PauseTiming();
     clear_records(record);
@@ -177,7 +177,7 @@ struct Catalogue {
 
   Catalogue() {
     record.raw_bytes = catalogue_bytes();
-    if (deserialize_initial_data(record, kUser) != 0) std::abort();
+    if (deserialize_initial_data(record, kUser)) std::abort();
     geo = std::make_unique<GeoDictionary>(record);
     map->datacenters = record.datacenters;
   }
@@ -400,7 +400,7 @@ int run_side_by_side(int rounds) {
     }
     {
       const double start = thread_cpu_ms();
-      if (read_initial_data_records(record, kUser) != 0) return 1;
+      if (read_initial_data_records(record, kUser)) return 1;
       streaming.push_back(thread_cpu_ms() - start);
       clear_records(record);
     }
@@ -408,7 +408,7 @@ int run_side_by_side(int rounds) {
       VELQUOR_INITIAL_DATA whole;
       whole.raw_bytes = bytes;
       const double start = thread_cpu_ms();
-      if (deserialize_initial_data(whole, kUser) != 0) return 1;
+      if (deserialize_initial_data(whole, kUser)) return 1;
       full.push_back(thread_cpu_ms() - start);
     }
   }
@@ -457,7 +457,7 @@ int main(int argc, char** argv) {
       {
         VELQUOR_INITIAL_DATA record;
         record.raw_bytes = bytes;
-        const int code = libvelquor::deserialize_initial_data(record, kUser);
+        const int code = libvelquor::deserialize_initial_data(record, kUser).code();
         std::printf("catalogue %.1f MB, code %d, datacenters %zu, bridges %zu, apps %zu\n",
                     static_cast<double>(bytes.size()) / 1e6, code, record.datacenters.size(),
                     record.bridges.size(), record.apps.size());

@@ -11,13 +11,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VELQUOR_INITIAL_DATA record;
   record.raw_bytes.assign(reinterpret_cast<const char*>(data), size);
-  int code = -1;
+  bool failed = true;
   try {
-    code = libvelquor::deserialize_initial_data(record, VELQUOR_COUNTRY_CODE::from_text("DE"));
-  } catch (const std::exception&) {
-    code = -1;
+    failed = static_cast<bool>(
+        libvelquor::deserialize_initial_data(record, VELQUOR_COUNTRY_CODE::from_text("DE")));
+  } catch (const std::exception&) {  // memory running out under the fuzzer's limit
+    failed = true;
   }
-  if (code != 0) {
+  if (failed) {
     if (!record.apps.empty() || !record.bridges.empty() || !record.final_servers.empty() ||
         !record.datacenters.empty() || !record.ip_groups.empty() || !record.cities.empty()) {
       std::abort();

@@ -333,18 +333,11 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
   start_progress.advance_to(StartProgress::deserialize_initial_data);
   const VELQUOR_COUNTRY_CODE country_code =
       VELQUOR_COUNTRY_CODE::from_text(std::string_view(user_country_code.data(), 2));
-  int deserialized = VELQUOR_E_SUCCESS;
-  std::string deserialize_failure;
-  try {
-    deserialized = deserialize_initial_data(initial_data, country_code);
-  } catch (const std::runtime_error& e) {
-    deserialize_failure = e.what();
-  }
-  if (!deserialize_failure.empty()) {
-    co_return Error("Cannot deserialize initial data: {}", deserialize_failure);
-  }
-  if (deserialized != VELQUOR_E_SUCCESS) {
-    co_return error_with_code("Cannot deserialize initial data: ", deserialized);
+  if (Error failure = deserialize_initial_data(initial_data, country_code)) {
+    if (is_record_failure(failure)) {
+      co_return Error(failure.code(), "Cannot deserialize initial data: {}", failure);
+    }
+    co_return error_with_code("Cannot deserialize initial data: ", failure.code());
   }
 
   auto unpacked_apps = std::make_shared<AppMap>(std::move(initial_data.apps));
@@ -360,16 +353,12 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
   }
 
   start_progress.advance_to(StartProgress::unpack_available_servers);
-  std::shared_ptr<NetworkMap> map;
-  std::string map_failure;
-  try {
-    map = std::make_shared<NetworkMap>(self, options, initial_data, web_service);
-  } catch (const std::logic_error& e) {
-    map_failure = e.what();
-  } catch (const std::runtime_error& e) {
-    map_failure = e.what();
+  Result<std::shared_ptr<NetworkMap>> built =
+      NetworkMap::build(self, options, initial_data, web_service);
+  if (const Error* failure = std::get_if<Error>(&built)) {
+    co_return Error(failure->code(), "Cannot build network map: {}", *failure);
   }
-  if (!map) co_return Error("Cannot build network map: {}", map_failure);
+  const std::shared_ptr<NetworkMap> map = std::move(std::get<std::shared_ptr<NetworkMap>>(built));
   network_map = map;
   map->datacenters = std::move(initial_data.datacenters);
   map->ip_groups = std::move(initial_data.ip_groups);

@@ -1,10 +1,11 @@
 #include "libvelquor/network_map/app.h"
 
-#include <boost/numeric/conversion/cast.hpp>
-
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "libvelquor/base/error.h"
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
@@ -14,7 +15,52 @@ namespace pb = Velquor_WebService_Protocol_L2;
 
 namespace {
 
-Port to_port(uint32_t value) { return Port(boost::numeric_cast<uint16_t>(value)); }
+// A port number from its 32-bit field; above 65535 it fails with the text of a checked numeric
+// conversion.
+Result<Port> to_port(uint32_t value) {
+  if (value > std::numeric_limits<uint16_t>::max()) {
+    return Error::fixed(VELQUOR_E_BAD_NARROWING, "bad numeric conversion: positive overflow");
+  }
+  return Port(static_cast<uint16_t>(value));
+}
+
+// Resolves the ids of `kind` ("FS", "Datacenter") in `records` into `linked`, in order; an
+// unknown id is logged with its owner ("App", "Region") and left out.
+template <typename Map, typename OwnerID, typename Ids>
+void link_records(const char* owner, OwnerID owner_id, const char* kind, const Ids& ids,
+                  const Map& records, std::vector<typename Map::mapped_type>& linked) {
+  linked.reserve(static_cast<std::size_t>(ids.size()));
+  for (const auto raw_id : ids) {
+    const typename Map::key_type id(raw_id);
+    if (const auto found = records.find(id); found != records.end()) {
+      linked.push_back(found->second);
+    } else {
+      log_error_fmt("[{} #{}] {} #{} not found", owner, owner_id, kind, id);
+    }
+  }
+}
+
+// One region of an application, or why it cannot be used: BAD_ENUM_VALUE "Bad continent: " and
+// that code's text for a continent outside 1 to 6.
+Result<AppRegion> read_region(const pb::App_Region& message, const FinalServerMap& final_servers,
+                              const DatacenterMap& datacenters) {
+  Result<AppRegion> result(std::in_place_type<AppRegion>);
+  AppRegion& region = std::get<AppRegion>(result);
+  region.id = RegionID(message.id());
+  region.name = message.name();
+  const int continent_value = static_cast<int>(message.continent());
+  region.continent = continent_from_message_value(continent_value);
+  if (region.continent == VELQUOR_CONTINENT_NONE) {
+    printf_error_line("Unknown continent: %d", continent_value);
+    return Error(VELQUOR_E_BAD_ENUM_VALUE, "Bad continent: {}",
+                 velquor_error_to_string(VELQUOR_E_BAD_ENUM_VALUE));
+  }
+  link_records("Region", region.id, "FS", message.allowed_fs_ids(), final_servers,
+               region.targets.final_servers);
+  link_records("Region", region.id, "Datacenter", message.datacenter_ids(), datacenters,
+               region.targets.datacenters);
+  return result;
+}
 
 }  // namespace
 
@@ -51,24 +97,8 @@ App::App(const pb::App* message, const FinalServerMap& final_servers,
   }
   send_direct_rtt = m.send_direct_rtt();
 
-  targets.final_servers.reserve(static_cast<std::size_t>(m.allowed_fs_ids_size()));
-  for (const int32_t raw_id : m.allowed_fs_ids()) {
-    const FinalServerID fs_id(raw_id);
-    if (const auto found = final_servers.find(fs_id); found != final_servers.end()) {
-      targets.final_servers.push_back(found->second);
-    } else {
-      log_error_fmt("[App #{}] FS #{} not found", id, fs_id);
-    }
-  }
-  targets.datacenters.reserve(static_cast<std::size_t>(m.datacenter_ids_size()));
-  for (const uint32_t raw_id : m.datacenter_ids()) {
-    const DatacenterID dc_id(raw_id);
-    if (const auto found = datacenters.find(dc_id); found != datacenters.end()) {
-      targets.datacenters.push_back(found->second);
-    } else {
-      log_error_fmt("[App #{}] Datacenter #{} not found", id, dc_id);
-    }
-  }
+  link_records("App", id, "FS", m.allowed_fs_ids(), final_servers, targets.final_servers);
+  link_records("App", id, "Datacenter", m.datacenter_ids(), datacenters, targets.datacenters);
 
   created_at_timestamp = m.created_at_timestamp();
   use_datacenter_ip_to_measure_ping = m.use_datacenter_ip_to_measure_ping();
@@ -83,42 +113,13 @@ App::App(const pb::App* message, const FinalServerMap& final_servers,
 
   regions.reserve(static_cast<std::size_t>(m.regions_size()));
   for (const pb::App_Region& region_message : m.regions()) {
-    const RegionID region_id(region_message.id());
-    try {
-      AppRegion region;
-      region.id = region_id;
-      region.name = region_message.name();
-      const int continent_value = static_cast<int>(region_message.continent());
-      region.continent = continent_from_message_value(continent_value);
-      if (region.continent == VELQUOR_CONTINENT_NONE) {
-        printf_error_line("Unknown continent: %d", continent_value);
-        throw std::runtime_error(std::string("Bad continent: ") +
-                                 velquor_error_to_string(VELQUOR_E_BAD_ENUM_VALUE));
-      }
-      region.targets.final_servers.reserve(
-          static_cast<std::size_t>(region_message.allowed_fs_ids_size()));
-      for (const int32_t raw_id : region_message.allowed_fs_ids()) {
-        const FinalServerID fs_id(raw_id);
-        if (const auto found = final_servers.find(fs_id); found != final_servers.end()) {
-          region.targets.final_servers.push_back(found->second);
-        } else {
-          log_error_fmt("[Region #{}] FS #{} not found", region_id, fs_id);
-        }
-      }
-      region.targets.datacenters.reserve(
-          static_cast<std::size_t>(region_message.datacenter_ids_size()));
-      for (const uint32_t raw_id : region_message.datacenter_ids()) {
-        const DatacenterID dc_id(raw_id);
-        if (const auto found = datacenters.find(dc_id); found != datacenters.end()) {
-          region.targets.datacenters.push_back(found->second);
-        } else {
-          log_error_fmt("[Region #{}] Datacenter #{} not found", region_id, dc_id);
-        }
-      }
-      regions.push_back(std::move(region));
-    } catch (const std::exception& e) {
-      log_error_fmt("[App #{}] Cannot parse region #{}: {}", id, region_id, e.what());
+    Result<AppRegion> region = read_region(region_message, final_servers, datacenters);
+    if (const Error* error = std::get_if<Error>(&region)) {
+      log_error_fmt("[App #{}] Cannot parse region #{}: {}", id, RegionID(region_message.id()),
+                    *error);
+      continue;
     }
+    regions.push_back(std::move(std::get<AppRegion>(region)));
   }
 
   const int tier_ids = m.excluded_bridge_tiers__id_size();
@@ -143,23 +144,26 @@ App::App(const pb::App* message, const FinalServerMap& final_servers,
   is_game = is_game_category(category);
 
   for (const auto& range : m.port_ranges_disallowed_for_expensive_bridges()) {
-    try {
-      const Port first = to_port(range.first());
-      const Port last = to_port(range.last());
-      expensive_port_ranges.push_back(PortRange{first, last});
-    } catch (const std::exception& e) {
-      log_error_fmt("[App #{}] Cannot parse expensive port range: {}", id, e.what());
+    const Result<Port> first = to_port(range.first());
+    const Result<Port> last = to_port(range.last());
+    const Error* error = std::get_if<Error>(&first);
+    if (error == nullptr) error = std::get_if<Error>(&last);
+    if (error != nullptr) {
+      log_error_fmt("[App #{}] Cannot parse expensive port range: {}", id, *error);
+      continue;
     }
+    expensive_port_ranges.push_back(PortRange{std::get<Port>(first), std::get<Port>(last)});
   }
 
   expensive_ports.reserve(
       static_cast<std::size_t>(m.ports_disallowed_for_expensive_bridges_size()));
   for (const uint32_t value : m.ports_disallowed_for_expensive_bridges()) {
-    try {
-      expensive_ports.insert(to_port(value));
-    } catch (const std::exception& e) {
-      log_error_fmt("[App #{}] Cannot parse expensive port: {}", id, e.what());
+    const Result<Port> port = to_port(value);
+    if (const Error* error = std::get_if<Error>(&port)) {
+      log_error_fmt("[App #{}] Cannot parse expensive port: {}", id, *error);
+      continue;
     }
+    expensive_ports.insert(std::get<Port>(port));
   }
 
   measure_quality = m.measure_quality();

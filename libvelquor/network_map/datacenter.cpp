@@ -1,8 +1,9 @@
 #include "libvelquor/network_map/datacenter.h"
 
+#include <algorithm>
 #include <new>
-#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
@@ -104,31 +105,32 @@ int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint
 
 }  // namespace
 
-Datacenter::Datacenter(const Velquor_WebService_Protocol_L2::DataCenter& message, const void* bytes,
-                       std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch,
-                       IpRangeArena* arena) {
-  DatacenterReadContext context{this, IpRangeCollector(scratch, arena)};
+Result<Datacenter> Datacenter::read(const Velquor_WebService_Protocol_L2::DataCenter& message,
+                                    const void* bytes, std::size_t length,
+                                    std::vector<VELQUOR_IP_RANGE>& scratch, IpRangeArena* arena) {
+  Result<Datacenter> result(std::in_place_type<Datacenter>);
+  Datacenter& dc = std::get<Datacenter>(result);
+  DatacenterReadContext context{&dc, IpRangeCollector(scratch, arena)};
   ProtobufStreamReader reader;
   reader.user_data = &context;
   reader.on_varint = on_varint;
   reader.on_length_delimited = on_length_delimited;
   const int code = reader.parse(static_cast<const uint8_t*>(bytes), length);
   if (code != VELQUOR_E_SUCCESS) {
-    throw std::runtime_error(std::string("Cannot parse datacenter: ") +
-                             velquor_error_to_string(code));
+    return Error(code, "Cannot parse datacenter: {}", velquor_error_to_string(code));
   }
-  if (id.value() == 0 || city_id == 0) {
-    throw std::runtime_error("Datacenter ID or City ID is not defined");
+  if (dc.id.value() == 0 || dc.city_id == 0) {
+    return Error::fixed(VELQUOR_E_REQUIRED_FIELD_MISSING,
+                        "Datacenter ID or City ID is not defined");
   }
-  context.collector.build(lower_bound, upper_bound, ranges);
+  context.collector.build(dc.lower_bound, dc.upper_bound, dc.ranges);
 
   const auto& bridge_ids = message.sorted_bridge_ids();
-  sorted_bridge_ids.assign(bridge_ids.begin(), bridge_ids.end());
-  for (std::size_t i = 1; i < sorted_bridge_ids.size(); ++i) {
-    if (sorted_bridge_ids[i] < sorted_bridge_ids[i - 1]) {
-      throw std::runtime_error("Bridge IDs are not sorted.");
-    }
+  if (!std::is_sorted(bridge_ids.begin(), bridge_ids.end())) {
+    return Error::fixed(VELQUOR_E_NOT_SORTED, "Bridge IDs are not sorted.");
   }
+  dc.sorted_bridge_ids.assign(bridge_ids.begin(), bridge_ids.end());
+  return result;
 }
 
 }  // namespace libvelquor

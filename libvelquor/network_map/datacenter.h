@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "libvelquor/base/error.h"
 #include "libvelquor/base/ids.h"
 #include "libvelquor/export.h"
 #include "libvelquor/network_map/ip_range_set.h"
@@ -25,12 +26,16 @@ struct DatacenterGamePing {
 // same form as an IpGroup's, and membership is tested the same way.
 class VELQUOR_API Datacenter {
  public:
-  // Reads the datacenter from the element's raw bytes; `message` is the same element parsed by
-  // the generated class. The ranges' array comes from `arena` when one is given. Throws
-  // std::runtime_error with the reason.
-  Datacenter(const Velquor_WebService_Protocol_L2::DataCenter& message, const void* bytes,
-             std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch,
-             IpRangeArena* arena = nullptr);
+  // Reads a datacenter from the element's raw bytes; `message` is the same element parsed by
+  // the generated class. The ranges' array comes from `arena` when one is given. The reasons it
+  // cannot: "Cannot parse datacenter: " and the text of the element reader's code (that code:
+  // 27 negative id, 87 game ping protocol, 111 prefix length, 112 game ping port, 92 ...),
+  // REQUIRED_FIELD_MISSING "Datacenter ID or City ID is not defined", NOT_SORTED "Bridge IDs
+  // are not sorted.". Raises std::bad_alloc when memory runs out.
+  static Result<Datacenter> read(const Velquor_WebService_Protocol_L2::DataCenter& message,
+                                 const void* bytes, std::size_t length,
+                                 std::vector<VELQUOR_IP_RANGE>& scratch,
+                                 IpRangeArena* arena = nullptr);
 
   bool owns_ipv4(uint32_t address) const noexcept {
     return address >= lower_bound && address <= upper_bound && ranges.owns(address);

@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <new>
-#include <stdexcept>
+#include <utility>
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
@@ -86,6 +87,9 @@ int city_length_delimited(ProtobufStreamReader* reader, uint32_t field, const ui
 }
 
 struct BuildContext {
+  BuildContext(VELQUOR_INITIAL_DATA& record_, VELQUOR_COUNTRY_CODE user_country_code_)
+      : record(&record_), user_country_code(user_country_code_) {}
+
   VELQUOR_INITIAL_DATA* record;
   VELQUOR_COUNTRY_CODE user_country_code;
   FinalServerMap final_servers;
@@ -104,6 +108,8 @@ struct BuildContext {
   int next_bridge = 0;
   int next_app = 0;
   int next_ip_group = 0;
+  // Why a record ended the reading; the walk stops with its code.
+  Error failure = Error::success();
 };
 
 template <typename List>
@@ -126,42 +132,68 @@ int read_city(BuildContext& context, const uint8_t* payload, uint32_t length) {
   return reader.parse(payload, length);
 }
 
-void read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t length) {
-  const pb::DataCenter* message =
-      element_at(context.record->message.sorted_datacenters(), context.next_datacenter);
-  try {
-    if (message == nullptr) throw std::runtime_error("Cannot deserialize datacenter.");
-    context.pending_datacenters.push_back(
-        std::make_shared<Datacenter>(*message, payload, length, context.scratch, &context.arena));
-  } catch (const std::exception& e) {
-    const DatacenterID id(message ? static_cast<uint32_t>(message->id()) : 0u);
-    throw std::runtime_error(fmt::format("Cannot create datacenter #{}: {}", id, e.what()));
-  }
+// A datacenter or IP group that cannot be built ends the reading with "Cannot create <what>
+// #<id>: <reason>" and the reason's code.
+int fail_record(BuildContext& context, const char* what, uint32_t id, const Error& reason) {
+  context.failure = Error(reason.code(), "Cannot create {} #{}: {}", what, id, reason);
+  return context.failure.code();
 }
 
-void read_final_server(BuildContext& context) {
+int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t length) {
+  const pb::DataCenter* message =
+      element_at(context.record->message.sorted_datacenters(), context.next_datacenter);
+  if (message == nullptr) {
+    return fail_record(context, "datacenter", 0,
+                       Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot deserialize datacenter."));
+  }
+  const uint32_t id = static_cast<uint32_t>(message->id());
+  try {
+    Result<Datacenter> read =
+        Datacenter::read(*message, payload, length, context.scratch, &context.arena);
+    if (const Error* error = std::get_if<Error>(&read)) {
+      return fail_record(context, "datacenter", id, *error);
+    }
+    context.pending_datacenters.push_back(
+        std::make_shared<Datacenter>(std::move(std::get<Datacenter>(read))));
+  } catch (const std::bad_alloc& e) {
+    return fail_record(context, "datacenter", id, Error(VELQUOR_E_NO_MEMORY, "{}", e.what()));
+  }
+  return VELQUOR_E_SUCCESS;
+}
+
+int read_final_server(BuildContext& context) {
   const pb::FinalServer* message =
       element_at(context.record->message.sorted_finals(), context.next_final);
-  if (message == nullptr) throw std::runtime_error("Cannot deserialize final server");
+  if (message == nullptr) {
+    context.failure = Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot deserialize final server");
+    return context.failure.code();
+  }
   Result<FinalServer> read = final_server_from_message(*message);
-  if (const Error* error = std::get_if<Error>(&read)) throw std::runtime_error(error->c_str());
+  if (Error* error = std::get_if<Error>(&read)) {
+    context.failure = std::move(*error);
+    return context.failure.code();
+  }
   auto server = std::make_shared<FinalServer>(std::move(std::get<FinalServer>(read)));
   const FinalServerID id = server->id;
   context.final_servers.insert_or_assign(id, std::move(server));
+  return VELQUOR_E_SUCCESS;
 }
 
+// A bridge that cannot be built is logged and left out.
 void read_bridge(BuildContext& context) {
   const pb::BridgeServer* message =
       element_at(context.record->message.sorted_bridges(), context.next_bridge);
-  try {
-    if (message == nullptr) throw std::runtime_error("Cannot deserialize bridge.");
-    Result<BridgeServer> read = bridge_server_from_message(*message, context.user_country_code);
-    if (const Error* error = std::get_if<Error>(&read)) throw std::runtime_error(error->c_str());
-    context.record->bridges.push_back(
-        std::make_shared<BridgeServer>(std::move(std::get<BridgeServer>(read))));
-  } catch (const std::exception& e) {
-    log_error_fmt("Cannot construct bridge: {}", e.what());
+  if (message == nullptr) {
+    log_error_line("Cannot construct bridge: Cannot deserialize bridge.");
+    return;
   }
+  Result<BridgeServer> read = bridge_server_from_message(*message, context.user_country_code);
+  if (const Error* error = std::get_if<Error>(&read)) {
+    log_error_fmt("Cannot construct bridge: {}", *error);
+    return;
+  }
+  context.record->bridges.push_back(
+      std::make_shared<BridgeServer>(std::move(std::get<BridgeServer>(read))));
 }
 
 // Brings the datacenters an application names into the cache before its record links to them.
@@ -194,12 +226,16 @@ void enter_pending_datacenters(BuildContext& context) {
   context.pending_datacenters.clear();
 }
 
+// An application that cannot be built is logged and left out.
 void read_app(BuildContext& context) {
   if (!context.pending_datacenters.empty()) enter_pending_datacenters(context);
   const pb::App* message = element_at(context.record->message.sorted_apps(), context.next_app);
-  const AppID id(message ? message->id() : 0);
+  if (message == nullptr) {
+    log_error_fmt("[App #{}] Cannot create: Cannot parse protobuf message", AppID(0));
+    return;
+  }
+  const AppID id(message->id());
   try {
-    if (message == nullptr) throw std::runtime_error("Cannot parse protobuf message");
     warm_datacenters(*message, context.datacenters);
     auto app = std::make_shared<App>(message, context.final_servers, context.datacenters);
     context.apps.insert_or_assign(id, std::move(app));
@@ -208,19 +244,27 @@ void read_app(BuildContext& context) {
   }
 }
 
-void read_ip_group(BuildContext& context, const uint8_t* payload, uint32_t length) {
+int read_ip_group(BuildContext& context, const uint8_t* payload, uint32_t length) {
   const pb::IpGroup* message =
       element_at(context.record->message.sorted_ip_groups(), context.next_ip_group);
+  if (message == nullptr) {
+    return fail_record(context, "ip_group", 0,
+                       Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot deserialize ip_group."));
+  }
   try {
-    if (message == nullptr) throw std::runtime_error("Cannot deserialize ip_group.");
-    auto group =
-        std::make_shared<IpGroup>(*message, payload, length, context.scratch, &context.arena);
+    Result<IpGroup> read =
+        IpGroup::read(*message, payload, length, context.scratch, &context.arena);
+    if (const Error* error = std::get_if<Error>(&read)) {
+      return fail_record(context, "ip_group", message->id(), *error);
+    }
+    auto group = std::make_shared<IpGroup>(std::move(std::get<IpGroup>(read)));
     const IpGroupID id = group->id;
     context.ip_groups.insert_or_assign(id, std::move(group));
-  } catch (const std::exception& e) {
-    throw std::runtime_error(
-        fmt::format("Cannot create ip_group #{}: {}", message ? message->id() : 0u, e.what()));
+  } catch (const std::bad_alloc& e) {
+    return fail_record(context, "ip_group", message->id(),
+                       Error(VELQUOR_E_NO_MEMORY, "{}", e.what()));
   }
+  return VELQUOR_E_SUCCESS;
 }
 
 int build_element(ProtobufStreamReader* reader, uint32_t field, const uint8_t* payload,
@@ -230,11 +274,9 @@ int build_element(ProtobufStreamReader* reader, uint32_t field, const uint8_t* p
     case kCitiesField:
       return read_city(context, payload, length);
     case kDatacentersField:
-      read_datacenter(context, payload, length);
-      return VELQUOR_E_SUCCESS;
+      return read_datacenter(context, payload, length);
     case kFinalsField:
-      read_final_server(context);
-      return VELQUOR_E_SUCCESS;
+      return read_final_server(context);
     case kBridgesField:
       read_bridge(context);
       return VELQUOR_E_SUCCESS;
@@ -242,8 +284,7 @@ int build_element(ProtobufStreamReader* reader, uint32_t field, const uint8_t* p
       read_app(context);
       return VELQUOR_E_SUCCESS;
     case kIpGroupsField:
-      read_ip_group(context, payload, length);
-      return VELQUOR_E_SUCCESS;
+      return read_ip_group(context, payload, length);
     default:
       return VELQUOR_E_SKIP_FIELD;
   }
@@ -270,24 +311,29 @@ class PartialRecordGuard {
 
 }  // namespace
 
-int deserialize_initial_data(VELQUOR_INITIAL_DATA& record, VELQUOR_COUNTRY_CODE user_country_code) {
+Error deserialize_initial_data(VELQUOR_INITIAL_DATA& record,
+                               VELQUOR_COUNTRY_CODE user_country_code) {
   PartialRecordGuard guard(record);
   if (!record.message.ParseFromString(record.raw_bytes)) {
     log_error_line("Cannot deserialize initial data (protobuf parser)");
-    return VELQUOR_E_INVALID_REMOTE_DATA;
+    return Error::from_code(VELQUOR_E_INVALID_REMOTE_DATA);
   }
-  const int code = read_initial_data_records(record, user_country_code);
-  if (code == VELQUOR_E_SUCCESS) guard.commit();
-  return code;
+  Error failure = read_initial_data_records(record, user_country_code);
+  if (!failure) guard.commit();
+  return failure;
 }
 
-int read_initial_data_records(VELQUOR_INITIAL_DATA& record,
-                              VELQUOR_COUNTRY_CODE user_country_code) {
+bool is_record_failure(const Error& failure) noexcept {
+  return failure && failure.view() != velquor_error_to_string(failure.code());
+}
+
+Error read_initial_data_records(VELQUOR_INITIAL_DATA& record,
+                                VELQUOR_COUNTRY_CODE user_country_code) {
   PartialRecordGuard guard(record);
   const auto* bytes = reinterpret_cast<const uint8_t*>(record.raw_bytes.data());
   const std::size_t size = record.raw_bytes.size();
 
-  BuildContext context{&record, user_country_code, {}, {}, {}, {}, {}, {}, {}};
+  BuildContext context(record, user_country_code);
   try {
     context.pending_datacenters.reserve(
         static_cast<std::size_t>(record.message.sorted_datacenters_size()));
@@ -296,7 +342,7 @@ int read_initial_data_records(VELQUOR_INITIAL_DATA& record,
     context.ip_groups.reserve(static_cast<std::size_t>(record.message.sorted_ip_groups_size()));
     context.apps.reserve(static_cast<std::size_t>(record.message.sorted_apps_size()));
   } catch (const std::exception&) {
-    return VELQUOR_E_NO_MEMORY;
+    return Error::from_code(VELQUOR_E_NO_MEMORY);
   }
 
   Counters counters;
@@ -306,7 +352,7 @@ int read_initial_data_records(VELQUOR_INITIAL_DATA& record,
     reader.on_length_delimited = count_elements;
     if (const int code = reader.parse(bytes, size); code != VELQUOR_E_SUCCESS) {
       log_error_line("Cannot parse initial data");
-      return code;
+      return Error::from_code(code);
     }
   }
   try {
@@ -315,28 +361,29 @@ int read_initial_data_records(VELQUOR_INITIAL_DATA& record,
     record.cities.reserve(counters.cities);
     record.bridges.reserve(counters.bridges);
   } catch (const std::exception&) {
-    return VELQUOR_E_NO_MEMORY;
+    return Error::from_code(VELQUOR_E_NO_MEMORY);
   }
 
   ProtobufStreamReader reader;
   reader.user_data = &context;
   reader.on_length_delimited = build_element;
   if (const int code = reader.parse(bytes, size); code != VELQUOR_E_SUCCESS) {
+    if (context.failure) return std::move(context.failure);
     log_error_line("Cannot parse initial data");
-    return code;
+    return Error::from_code(code);
   }
 
   try {
     enter_pending_datacenters(context);
   } catch (const std::exception&) {
-    return VELQUOR_E_NO_MEMORY;
+    return Error::from_code(VELQUOR_E_NO_MEMORY);
   }
   record.final_servers = std::move(context.final_servers);
   record.datacenters = std::move(context.datacenters);
   record.ip_groups = std::move(context.ip_groups);
   record.apps = std::move(context.apps);
   guard.commit();
-  return VELQUOR_E_SUCCESS;
+  return Error::success();
 }
 
 }  // namespace libvelquor

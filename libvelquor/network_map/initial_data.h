@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "libvelquor/base/error.h"
 #include "libvelquor/export.h"
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/bridge_server.h"
@@ -41,16 +42,25 @@ struct VELQUOR_INITIAL_DATA {
 
 namespace libvelquor {
 
-// Reads `record.raw_bytes` and fills the rest of the record. Returns 0 on success, or a library
-// error code (5, 11, 27, 45, 92, ...). A datacenter, IP group or final server that cannot be
-// built raises std::runtime_error. On any failure the records built so far are dropped, so the
-// record never holds half a catalogue.
-VELQUOR_API int deserialize_initial_data(VELQUOR_INITIAL_DATA& record,
-                                         VELQUOR_COUNTRY_CODE user_country_code);
+// Reads `record.raw_bytes` and fills the rest of the record. On failure the records built so far
+// are dropped, so the record never holds half a catalogue. The failures:
+// - a catalogue that cannot be walked has its code with the code's own text (Error::from_code):
+//   5 (refused by the generated parser, or a bad city country code), 11, 27, 45, 92 and the
+//   element reader's other codes;
+// - a datacenter or IP group that cannot be built ends the reading with "Cannot create
+//   datacenter #<id>: <reason>" or "Cannot create ip_group #<id>: <reason>" and the reason's
+//   code, a final server with its own failure (final_server_from_message).
+// A bridge or application that cannot be built is logged and left out.
+VELQUOR_API Error deserialize_initial_data(VELQUOR_INITIAL_DATA& record,
+                                           VELQUOR_COUNTRY_CODE user_country_code);
+
+// Whether a failure of deserialize_initial_data is a record that could not be built (a reason of
+// its own) rather than a catalogue that could not be walked (its code's own text).
+VELQUOR_API bool is_record_failure(const Error& failure) noexcept;
 
 // The streaming passes of deserialize_initial_data alone: counts, then builds the records from
 // `record.raw_bytes`, whose whole parse must already be in `record.message`.
-VELQUOR_API int read_initial_data_records(VELQUOR_INITIAL_DATA& record,
-                                          VELQUOR_COUNTRY_CODE user_country_code);
+VELQUOR_API Error read_initial_data_records(VELQUOR_INITIAL_DATA& record,
+                                            VELQUOR_COUNTRY_CODE user_country_code);
 
 }  // namespace libvelquor

@@ -1,7 +1,6 @@
 #include "libvelquor/network_map/ip_group.h"
 
-#include <stdexcept>
-#include <string>
+#include <utility>
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
@@ -50,22 +49,25 @@ int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint
 
 }  // namespace
 
-IpGroup::IpGroup(const Velquor_WebService_Protocol_L2::IpGroup&, const void* bytes,
-                 std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch, IpRangeArena* arena) {
-  IpGroupReadContext context{this, IpRangeCollector(scratch, arena)};
+Result<IpGroup> IpGroup::read(const Velquor_WebService_Protocol_L2::IpGroup&, const void* bytes,
+                              std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch,
+                              IpRangeArena* arena) {
+  Result<IpGroup> result(std::in_place_type<IpGroup>);
+  IpGroup& group = std::get<IpGroup>(result);
+  IpGroupReadContext context{&group, IpRangeCollector(scratch, arena)};
   ProtobufStreamReader reader;
   reader.user_data = &context;
   reader.on_varint = on_varint;
   reader.on_length_delimited = on_length_delimited;
   const int code = reader.parse(static_cast<const uint8_t*>(bytes), length);
   if (code != VELQUOR_E_SUCCESS) {
-    throw std::runtime_error(std::string("Cannot parse ip_group: ") +
-                             velquor_error_to_string(code));
+    return Error(code, "Cannot parse ip_group: {}", velquor_error_to_string(code));
   }
-  if (id.value() == 0) {
-    throw std::runtime_error("IpGroup ID is not defined");
+  if (group.id.value() == 0) {
+    return Error::fixed(VELQUOR_E_REQUIRED_FIELD_MISSING, "IpGroup ID is not defined");
   }
-  context.collector.build(lower_bound, upper_bound, ranges);
+  context.collector.build(group.lower_bound, group.upper_bound, group.ranges);
+  return result;
 }
 
 }  // namespace libvelquor

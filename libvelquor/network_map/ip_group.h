@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "libvelquor/base/error.h"
 #include "libvelquor/base/ids.h"
 #include "libvelquor/export.h"
 #include "libvelquor/network_map/ip_range_set.h"
@@ -15,12 +16,14 @@ namespace libvelquor {
 class VELQUOR_API IpGroup {
  public:
   IpGroup() = default;
-  // Reads the group from the element's raw bytes; `scratch` is lent space reused across groups,
-  // the ranges' array comes from `arena` when one is given.
-  // Throws std::runtime_error ("Cannot parse ip_group: ...", "IpGroup ID is not defined").
-  IpGroup(const Velquor_WebService_Protocol_L2::IpGroup& message, const void* bytes,
-          std::size_t length, std::vector<VELQUOR_IP_RANGE>& scratch,
-          IpRangeArena* arena = nullptr);
+  // Reads a group from the element's raw bytes; `scratch` is lent space reused across groups,
+  // the ranges' array comes from `arena` when one is given. The reasons it cannot: "Cannot parse
+  // ip_group: " and the text of the element reader's code (that code), REQUIRED_FIELD_MISSING
+  // "IpGroup ID is not defined". Raises std::bad_alloc when memory runs out.
+  static Result<IpGroup> read(const Velquor_WebService_Protocol_L2::IpGroup& message,
+                              const void* bytes, std::size_t length,
+                              std::vector<VELQUOR_IP_RANGE>& scratch,
+                              IpRangeArena* arena = nullptr);
   IpGroup(const IpGroup&) = default;
   IpGroup(IpGroup&&) noexcept = default;
   IpGroup& operator=(const IpGroup&) = default;

@@ -51,10 +51,13 @@ class VELQUOR_API NetworkMap : public std::enable_shared_from_this<NetworkMap> {
   // An empty map holding the default interface only; the catalogue is filled in by the start.
   NetworkMap();
   // Builds the map from the initial data, filtered by the options, and tells the program every
-  // accepted bridge and final server. Throws std::logic_error "Git branch usage mode is
-  // undefined." and std::runtime_error "Remote pings is not defined.".
-  NetworkMap(const std::shared_ptr<NetworkMapOwner>& owner, const NetworkMapOptions& options,
-             const VELQUOR_INITIAL_DATA& initial_data, std::shared_ptr<WebService> web_service);
+  // accepted bridge and final server; or the reason it cannot: INVALID_INPUT "Git branch usage
+  // mode is undefined." (branches without a usage mode, and servers to filter),
+  // REQUIRED_FIELD_MISSING "Remote pings is not defined." (after the callbacks).
+  static Result<std::shared_ptr<NetworkMap>> build(const std::shared_ptr<NetworkMapOwner>& owner,
+                                                   const NetworkMapOptions& options,
+                                                   const VELQUOR_INITIAL_DATA& initial_data,
+                                                   std::shared_ptr<WebService> web_service);
   ~NetworkMap();
 
   NetworkMap(const NetworkMap&) = delete;

@@ -2,10 +2,11 @@
 #include <boost/algorithm/string/trim.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <chrono>
-#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/network_map/initial_data.h"
 #include "libvelquor/network_map/network_map.h"
@@ -20,15 +21,11 @@ namespace {
 
 constexpr int64_t kBackgroundPingPeriodNs = 2'000'000'000;
 
-// Whether a server tagged with the comma-separated `branches` text is kept.
+// Whether a server tagged with the comma-separated `branches` text is kept. Without a usage
+// mode the options hold no branches (checked before).
 bool git_branch_accepted(const std::string& branches, const NetworkMapOptions& options) {
   const std::string trimmed = boost::algorithm::trim_copy(branches);
-  if (!options.git_branch_usage_mode) {
-    if (!options.git_branches.empty()) {
-      throw std::logic_error("Git branch usage mode is undefined.");
-    }
-    return trimmed.empty();
-  }
+  if (!options.git_branch_usage_mode) return trimmed.empty();
   if (trimmed.empty() && *options.git_branch_usage_mode == GitBranchUsageMode::add) return true;
   std::string_view rest(trimmed);
   while (!rest.empty()) {
@@ -37,6 +34,19 @@ bool git_branch_accepted(const std::string& branches, const NetworkMapOptions& o
     if (options.git_branches.contains(item)) return true;
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+// Branches without a usage mode cannot be applied; they matter once there is a server to filter.
+bool git_branch_filter_undefined(const NetworkMapOptions& options,
+                                 const VELQUOR_INITIAL_DATA& initial_data) {
+  if (options.git_branch_usage_mode || options.git_branches.empty()) return false;
+  for (const auto& bridge : initial_data.bridges) {
+    if (bridge) return true;
+  }
+  for (const auto& [id, server] : initial_data.final_servers) {
+    if (server) return true;
   }
   return false;
 }
@@ -59,14 +69,19 @@ std::unordered_map<std::string, ID> choose_group_members(const Servers& servers,
 
 }  // namespace
 
-NetworkMap::NetworkMap(const std::shared_ptr<NetworkMapOwner>& owner_,
-                       const NetworkMapOptions& options, const VELQUOR_INITIAL_DATA& initial_data,
-                       std::shared_ptr<WebService> web_service_)
-    : owner(owner_),
-      io_context(owner_ ? owner_->get_io_context() : nullptr),
-      web_service(std::move(web_service_)),
-      default_interface(std::make_shared<NetworkInterface>()),
-      interfaces{default_interface} {
+Result<std::shared_ptr<NetworkMap>> NetworkMap::build(
+    const std::shared_ptr<NetworkMapOwner>& owner_, const NetworkMapOptions& options,
+    const VELQUOR_INITIAL_DATA& initial_data, std::shared_ptr<WebService> web_service_) {
+  if (git_branch_filter_undefined(options, initial_data)) {
+    return Error::fixed(VELQUOR_E_INVALID_INPUT, "Git branch usage mode is undefined.");
+  }
+  auto map = std::make_shared<NetworkMap>();
+  map->owner = owner_;
+  map->io_context = owner_ ? owner_->get_io_context() : nullptr;
+  map->web_service = std::move(web_service_);
+  auto& final_servers = map->final_servers;
+  auto& bridges = map->bridges;
+
   // Git-branch filter over copies of the shared records' pointers.
   std::vector<std::shared_ptr<BridgeServer>> candidate_bridges;
   for (const auto& bridge : initial_data.bridges) {
@@ -154,12 +169,13 @@ NetworkMap::NetworkMap(const std::shared_ptr<NetworkMapOwner>& owner_,
   }
 
   if (!initial_data.message.has_remote_pings3()) {
-    throw std::runtime_error("Remote pings is not defined.");
+    return Error::fixed(VELQUOR_E_REQUIRED_FIELD_MISSING, "Remote pings is not defined.");
   }
-  remote_pings = std::make_shared<RemotePings>(initial_data.message.remote_pings3());
-  print_remote_pings("Initial remote pings");
-  remote_pings_listener = options.remote_pings_listener;
-  if (remote_pings_listener) remote_pings_listener(remote_pings);
+  map->remote_pings = std::make_shared<RemotePings>(initial_data.message.remote_pings3());
+  map->print_remote_pings("Initial remote pings");
+  map->remote_pings_listener = options.remote_pings_listener;
+  if (map->remote_pings_listener) map->remote_pings_listener(map->remote_pings);
+  return map;
 }
 
 void NetworkMap::process_1s_timer_event(int64_t now_ns, const BorrowedStopFlag& stop_flag) {

@@ -126,9 +126,9 @@ const std::map<std::string, Check>& checks() {
        [](const std::string& seed) {
          VELQUOR_INITIAL_DATA record;
          record.raw_bytes = seed;
-         ASSERT_EQ(
-             libvelquor::deserialize_initial_data(record, VELQUOR_COUNTRY_CODE::from_text("DE")),
-             0);
+         const libvelquor::Error failure =
+             libvelquor::deserialize_initial_data(record, VELQUOR_COUNTRY_CODE::from_text("DE"));
+         ASSERT_FALSE(failure) << failure.view();
          EXPECT_FALSE(record.bridges.empty());
          EXPECT_FALSE(record.final_servers.empty());
          EXPECT_FALSE(record.datacenters.empty());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_fixture.h"
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/datacenter.h"
 #include "libvelquor/network_map/final_server.h"
@@ -27,9 +28,7 @@ class AppTest : public ::testing::Test {
       pb::DataCenter m;
       m.set_id(static_cast<int32_t>(id));
       m.set_city_id(1);
-      const std::string bytes = m.SerializeAsString();
-      datacenters[DatacenterID(id)] =
-          std::make_shared<Datacenter>(m, bytes.data(), bytes.size(), scratch);
+      datacenters[DatacenterID(id)] = testing::shared_datacenter(m);
     }
   }
 
@@ -49,7 +48,6 @@ class AppTest : public ::testing::Test {
   testing::LogCapture log;
   FinalServerMap final_servers;
   DatacenterMap datacenters;
-  std::vector<VELQUOR_IP_RANGE> scratch;
 };
 
 TEST_F(AppTest, NullMessageThrows) {

@@ -2,10 +2,19 @@
 
 #include <boost/asio/ip/address_v4.hpp>
 
-#include <cstdint>
-#include <string>
+#include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "libvelquor/base/error.h"
 #include "libvelquor/base/types.h"
+#include "libvelquor/network_map/datacenter.h"
+#include "libvelquor/network_map/ip_group.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 
 namespace libvelquor::testing {
@@ -65,6 +74,31 @@ inline fixture_pb::IpGroup fixture_ip_group(uint32_t id, const char* network, ui
   m.add_ranges__subnet(ipv4_number(network));
   m.add_ranges__mask(prefix);
   return m;
+}
+
+// The value of a read that the test expects to succeed; a failure fails the test and gives an
+// empty record.
+template <typename T>
+T value_of(Result<T> read) {
+  if (const Error* error = std::get_if<Error>(&read)) {
+    ADD_FAILURE() << error->view();
+    return T();
+  }
+  return std::move(std::get<T>(read));
+}
+
+// A datacenter or IP group read from its message's bytes, as the catalogue reader shares them.
+inline std::shared_ptr<Datacenter> shared_datacenter(const fixture_pb::DataCenter& m) {
+  std::vector<VELQUOR_IP_RANGE> scratch;
+  const std::string bytes = m.SerializeAsString();
+  return std::make_shared<Datacenter>(
+      value_of(Datacenter::read(m, bytes.data(), bytes.size(), scratch)));
+}
+
+inline std::shared_ptr<IpGroup> shared_ip_group(const fixture_pb::IpGroup& m) {
+  std::vector<VELQUOR_IP_RANGE> scratch;
+  const std::string bytes = m.SerializeAsString();
+  return std::make_shared<IpGroup>(value_of(IpGroup::read(m, bytes.data(), bytes.size(), scratch)));
 }
 
 // A few of each kind of record, with one bridge that cannot be built (lower-case country) and one

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "catalogue_fixture.h"
 #include "libvelquor/base/error.h"
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/network_map/community_server.h"
@@ -24,18 +25,13 @@ class CommunityServerTest : public ::testing::Test {
     auto fs = std::make_shared<FinalServer>();
     fs->id = FinalServerID(5);
     map->final_servers[fs->id] = fs;
-    std::vector<VELQUOR_IP_RANGE> scratch;
     pb::DataCenter dc;
     dc.set_id(20);
     dc.set_city_id(1);
-    const std::string dc_bytes = dc.SerializeAsString();
-    map->datacenters[DatacenterID(20)] =
-        std::make_shared<Datacenter>(dc, dc_bytes.data(), dc_bytes.size(), scratch);
+    map->datacenters[DatacenterID(20)] = testing::shared_datacenter(dc);
     pb::IpGroup group;
     group.set_id(8);
-    const std::string group_bytes = group.SerializeAsString();
-    map->ip_groups[IpGroupID(8)] =
-        std::make_shared<IpGroup>(group, group_bytes.data(), group_bytes.size(), scratch);
+    map->ip_groups[IpGroupID(8)] = testing::shared_ip_group(group);
   }
 
   static pb::CommunityServer message() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_fixture.h"
 #include "libvelquor/network_map/geo_dictionary.h"
 #include "libvelquor/network_map/initial_data.h"
 #include "libvelquor/network_map/network_map.h"
@@ -36,15 +37,12 @@ class GeoDictionaryTest : public ::testing::Test {
     m.set_city_id(city);
     m.add_ranges__subnet(make_address_v4(network).to_uint());
     m.add_ranges__mask(prefix);
-    const std::string bytes = m.SerializeAsString();
-    map->datacenters[DatacenterID(id)] =
-        std::make_shared<Datacenter>(m, bytes.data(), bytes.size(), scratch);
+    map->datacenters[DatacenterID(id)] = testing::shared_datacenter(m);
   }
 
   testing::LogCapture log;
   VELQUOR_INITIAL_DATA data;
   std::shared_ptr<NetworkMap> map;
-  std::vector<VELQUOR_IP_RANGE> scratch;
 };
 
 TEST_F(GeoDictionaryTest, ConstructionSkipsBadCitiesAndKeepsTheLaterDuplicate) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,21 +22,22 @@ bool nothing_built(const VELQUOR_INITIAL_DATA& record) {
          record.datacenters.empty() && record.ip_groups.empty() && record.cities.empty();
 }
 
-// Outcome of one reading: the code, or the raised error's text.
+// Outcome of one reading: the code, and the reason of a record that ended it.
 struct Outcome {
   int code = -1;
   std::string raised;
 };
 
+Outcome outcome_of(const Error& failure) {
+  Outcome outcome;
+  outcome.code = failure.code();
+  if (is_record_failure(failure)) outcome.raised = failure.view();
+  return outcome;
+}
+
 Outcome read(VELQUOR_INITIAL_DATA& record, const std::string& bytes) {
   record.raw_bytes = bytes;
-  Outcome outcome;
-  try {
-    outcome.code = deserialize_initial_data(record, kUserDE);
-  } catch (const std::runtime_error& e) {
-    outcome.raised = e.what();
-  }
-  return outcome;
+  return outcome_of(deserialize_initial_data(record, kUserDE));
 }
 
 class InitialDataTest : public ::testing::Test {
@@ -172,22 +172,37 @@ TEST_F(InitialDataTest, MissingFieldsOfRecordsThatEndTheReading) {
     const char* what;
     void (*damage)(pb::InitialData2&);
     const char* raised;
+    int code;
   } cases[] = {
       {"datacenter without city",
        [](pb::InitialData2& m) { m.mutable_sorted_datacenters(1)->clear_city_id(); },
-       "Cannot create datacenter #11: Datacenter ID or City ID is not defined"},
+       "Cannot create datacenter #11: Datacenter ID or City ID is not defined",
+       VELQUOR_E_REQUIRED_FIELD_MISSING},
       {"datacenter with a prefix of 33",
        [](pb::InitialData2& m) { m.mutable_sorted_datacenters(0)->set_ranges__mask(0, 33); },
-       "Cannot create datacenter #10: Cannot parse datacenter: Bad IP mask length"},
+       "Cannot create datacenter #10: Cannot parse datacenter: Bad IP mask length",
+       VELQUOR_E_BAD_IP_MASK_LENGTH},
       {"unsorted bridge ids",
        [](pb::InitialData2& m) { m.mutable_sorted_datacenters(0)->add_sorted_bridge_ids(0); },
-       "Cannot create datacenter #10: Bridge IDs are not sorted."},
+       "Cannot create datacenter #10: Bridge IDs are not sorted.", VELQUOR_E_NOT_SORTED},
       {"ip group without id",
        [](pb::InitialData2& m) { m.mutable_sorted_ip_groups(1)->clear_id(); },
-       "Cannot create ip_group #0: IpGroup ID is not defined"},
+       "Cannot create ip_group #0: IpGroup ID is not defined", VELQUOR_E_REQUIRED_FIELD_MISSING},
       {"final server without country",
        [](pb::InitialData2& m) { m.mutable_sorted_finals(2)->clear_country_code(); },
-       "Bad continent"},
+       "Bad continent", VELQUOR_E_INVALID_REMOTE_DATA},
+      {"datacenter with a negative id",
+       [](pb::InitialData2& m) { m.mutable_sorted_datacenters(1)->set_id(-2); },
+       "Cannot create datacenter #4294967294: Cannot parse datacenter: Numeric overflow",
+       VELQUOR_E_NUMERIC_OVERFLOW},
+      {"datacenter with a game ping port of 65536",
+       [](pb::InitialData2& m) { m.mutable_sorted_datacenters(0)->set_port(65536); },
+       "Cannot create datacenter #10: Cannot parse datacenter: Bad narrowing conversion",
+       VELQUOR_E_BAD_NARROWING},
+      {"ip group with a prefix of 40",
+       [](pb::InitialData2& m) { m.mutable_sorted_ip_groups(0)->set_ranges__mask(0, 40); },
+       "Cannot create ip_group #7: Cannot parse ip_group: Bad IP mask length",
+       VELQUOR_E_BAD_IP_MASK_LENGTH},
   };
   for (const auto& c : cases) {
     pb::InitialData2 m = testing::small_catalogue();
@@ -195,7 +210,49 @@ TEST_F(InitialDataTest, MissingFieldsOfRecordsThatEndTheReading) {
     VELQUOR_INITIAL_DATA damaged;
     const Outcome outcome = read(damaged, m.SerializeAsString());
     EXPECT_EQ(outcome.raised, c.raised) << c.what;
+    EXPECT_EQ(outcome.code, c.code) << c.what;
     EXPECT_TRUE(nothing_built(damaged)) << c.what;
+  }
+}
+
+// The streaming pass takes each record's parsed message by its position; bytes that hold more
+// elements than the parsed message end the reading at the first one without its message.
+TEST_F(InitialDataTest, ElementsWithoutTheirParsedMessage) {
+  const struct {
+    const char* what;
+    void (*drop)(pb::InitialData2&);
+    const char* raised;
+    int code;
+    const char* logged;
+  } cases[] = {
+      {"datacenter", [](pb::InitialData2& m) { m.mutable_sorted_datacenters()->RemoveLast(); },
+       "Cannot create datacenter #0: Cannot deserialize datacenter.", VELQUOR_E_SERIALIZATION,
+       nullptr},
+      {"ip group", [](pb::InitialData2& m) { m.mutable_sorted_ip_groups()->RemoveLast(); },
+       "Cannot create ip_group #0: Cannot deserialize ip_group.", VELQUOR_E_SERIALIZATION, nullptr},
+      {"final server", [](pb::InitialData2& m) { m.mutable_sorted_finals()->RemoveLast(); },
+       "Cannot deserialize final server", VELQUOR_E_SERIALIZATION, nullptr},
+      {"bridge, left out", [](pb::InitialData2& m) { m.mutable_sorted_bridges()->RemoveLast(); },
+       "", VELQUOR_E_SUCCESS, "Cannot construct bridge: Cannot deserialize bridge."},
+      {"application, left out", [](pb::InitialData2& m) { m.mutable_sorted_apps()->RemoveLast(); },
+       "", VELQUOR_E_SUCCESS, "[App #0] Cannot create: Cannot parse protobuf message"},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    VELQUOR_INITIAL_DATA data;
+    data.raw_bytes = testing::small_catalogue().SerializeAsString();
+    data.message = testing::small_catalogue();
+    c.drop(data.message);
+    const Outcome outcome = outcome_of(read_initial_data_records(data, kUserDE));
+    EXPECT_EQ(outcome.raised, c.raised) << c.what;
+    EXPECT_EQ(outcome.code, c.code) << c.what;
+    if (c.code != VELQUOR_E_SUCCESS) {
+      EXPECT_TRUE(nothing_built(data)) << c.what;
+      EXPECT_FALSE(log.has_error("Cannot parse initial data")) << c.what;
+    }
+    if (c.logged) {
+      EXPECT_TRUE(log.has_error(c.logged)) << c.what;
+    }
   }
 }
 

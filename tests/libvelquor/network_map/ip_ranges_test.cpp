@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <random>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "catalogue_fixture.h"
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/network_map/datacenter.h"
 #include "libvelquor/network_map/ip_group.h"
@@ -19,6 +19,7 @@
 namespace libvelquor {
 namespace {
 namespace pb = Velquor_WebService_Protocol_L2;
+using testing::value_of;
 
 uint32_t ip(const char* text) { return boost::asio::ip::make_address_v4(text).to_uint(); }
 
@@ -32,10 +33,19 @@ pb::IpGroup group_message(uint32_t id, std::vector<std::pair<const char*, uint32
   return m;
 }
 
+// The reason of a read expected to fail, with its code after " / ".
+template <typename T>
+std::string failure_of(const Result<T>& read) {
+  if (const Error* error = std::get_if<Error>(&read)) {
+    return std::string(error->view()) + " / " + std::to_string(error->code());
+  }
+  return "no failure";
+}
+
 IpGroup build_group(const pb::IpGroup& m) {
   std::vector<VELQUOR_IP_RANGE> scratch;
   const std::string bytes = m.SerializeAsString();
-  return IpGroup(m, bytes.data(), bytes.size(), scratch);
+  return value_of(IpGroup::read(m, bytes.data(), bytes.size(), scratch));
 }
 
 std::vector<uint32_t> networks_of(const IpRangeSet& set, std::size_t bucket) {
@@ -44,12 +54,9 @@ std::vector<uint32_t> networks_of(const IpRangeSet& set, std::size_t bucket) {
 }
 
 std::string group_failure(const pb::IpGroup& m) {
-  try {
-    build_group(m);
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "no failure";
+  std::vector<VELQUOR_IP_RANGE> scratch;
+  const std::string bytes = m.SerializeAsString();
+  return failure_of(IpGroup::read(m, bytes.data(), bytes.size(), scratch));
 }
 
 TEST(IpGroup, MembershipAtTheEdges) {
@@ -125,11 +132,14 @@ TEST(IpGroup, OverlappingRanges) {
 }
 
 TEST(IpGroup, Failures) {
-  EXPECT_EQ(group_failure(group_message(0, {{"10.0.0.0", 8}})), "IpGroup ID is not defined");
+  EXPECT_EQ(group_failure(group_message(0, {{"10.0.0.0", 8}})),
+            "IpGroup ID is not defined / " + std::to_string(VELQUOR_E_REQUIRED_FIELD_MISSING));
   EXPECT_EQ(group_failure(group_message(5, {{"10.0.0.0", 33}})),
-            "Cannot parse ip_group: Bad IP mask length");
+            "Cannot parse ip_group: Bad IP mask length / " +
+                std::to_string(VELQUOR_E_BAD_IP_MASK_LENGTH));
   pb::IpGroup no_id;
-  EXPECT_EQ(group_failure(no_id), "IpGroup ID is not defined");
+  EXPECT_EQ(group_failure(no_id),
+            "IpGroup ID is not defined / " + std::to_string(VELQUOR_E_REQUIRED_FIELD_MISSING));
 }
 
 TEST(IpGroup, TruncatedBytesFail) {
@@ -137,15 +147,14 @@ TEST(IpGroup, TruncatedBytesFail) {
   const std::string bytes = m.SerializeAsString();
   std::vector<VELQUOR_IP_RANGE> scratch;
   for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
-    try {
-      IpGroup group(m, bytes.data(), cut, scratch);
+    const Result<IpGroup> read = IpGroup::read(m, bytes.data(), cut, scratch);
+    if (const Error* error = std::get_if<Error>(&read)) {
+      EXPECT_TRUE(error->view().starts_with("Cannot parse ip_group: ") ||
+                  error->view() == "IpGroup ID is not defined")
+          << error->view();
+    } else {
       // A cut at a field boundary is a shorter, valid group.
-      EXPECT_NE(group.id.value(), 0u);
-    } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("Cannot parse ip_group: ", 0) == 0 ||
-                    std::string(e.what()) == "IpGroup ID is not defined",
-                true)
-          << e.what();
+      EXPECT_NE(std::get<IpGroup>(read).id.value(), 0u);
     }
   }
 }
@@ -199,7 +208,7 @@ TEST(IpGroup, RangesSentUnpackedAreReadToo) {
   pb::IpGroup m;
   ASSERT_TRUE(m.ParseFromString(bytes));
   std::vector<VELQUOR_IP_RANGE> scratch;
-  const IpGroup group(m, bytes.data(), bytes.size(), scratch);
+  const IpGroup group = value_of(IpGroup::read(m, bytes.data(), bytes.size(), scratch));
   EXPECT_TRUE(group.owns_ipv4(ip("10.2.3.4")));
 }
 
@@ -530,16 +539,13 @@ pb::DataCenter datacenter_message() {
 Datacenter build_datacenter(const pb::DataCenter& m) {
   std::vector<VELQUOR_IP_RANGE> scratch;
   const std::string bytes = m.SerializeAsString();
-  return Datacenter(m, bytes.data(), bytes.size(), scratch);
+  return value_of(Datacenter::read(m, bytes.data(), bytes.size(), scratch));
 }
 
 std::string datacenter_failure(const pb::DataCenter& m) {
-  try {
-    build_datacenter(m);
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "no failure";
+  std::vector<VELQUOR_IP_RANGE> scratch;
+  const std::string bytes = m.SerializeAsString();
+  return failure_of(Datacenter::read(m, bytes.data(), bytes.size(), scratch));
 }
 
 TEST(Datacenter, ReadsRangesAliasBridgesWithoutGamePing) {
@@ -579,33 +585,36 @@ TEST(Datacenter, Failures) {
     const char* what;
     void (*damage)(pb::DataCenter&);
     const char* reason;
+    int code;
     const char* logged;
   } cases[] = {
       {"no id", [](pb::DataCenter& m) { m.clear_id(); }, "Datacenter ID or City ID is not defined",
-       nullptr},
+       VELQUOR_E_REQUIRED_FIELD_MISSING, nullptr},
       {"no city", [](pb::DataCenter& m) { m.clear_city_id(); },
-       "Datacenter ID or City ID is not defined", nullptr},
+       "Datacenter ID or City ID is not defined", VELQUOR_E_REQUIRED_FIELD_MISSING, nullptr},
       {"negative id", [](pb::DataCenter& m) { m.set_id(-1); },
-       "Cannot parse datacenter: Numeric overflow", nullptr},
+       "Cannot parse datacenter: Numeric overflow", VELQUOR_E_NUMERIC_OVERFLOW, nullptr},
       {"negative city", [](pb::DataCenter& m) { m.set_city_id(-5); },
-       "Cannot parse datacenter: Numeric overflow", nullptr},
+       "Cannot parse datacenter: Numeric overflow", VELQUOR_E_NUMERIC_OVERFLOW, nullptr},
       {"port 65536", [](pb::DataCenter& m) { m.set_port(65536); },
-       "Cannot parse datacenter: Bad narrowing conversion", "Bad datacenter game ping port"},
+       "Cannot parse datacenter: Bad narrowing conversion", VELQUOR_E_BAD_NARROWING,
+       "Bad datacenter game ping port"},
       {"mask 33", [](pb::DataCenter& m) { m.set_ranges__mask(0, 33); },
-       "Cannot parse datacenter: Bad IP mask length", nullptr},
+       "Cannot parse datacenter: Bad IP mask length", VELQUOR_E_BAD_IP_MASK_LENGTH, nullptr},
       {"unsorted bridges",
        [](pb::DataCenter& m) {
          m.clear_sorted_bridge_ids();
          m.add_sorted_bridge_ids(5);
          m.add_sorted_bridge_ids(3);
        },
-       "Bridge IDs are not sorted.", nullptr},
+       "Bridge IDs are not sorted.", VELQUOR_E_NOT_SORTED, nullptr},
   };
   for (const auto& c : cases) {
     log.clear();
     pb::DataCenter m = datacenter_message();
     c.damage(m);
-    EXPECT_EQ(datacenter_failure(m), c.reason) << c.what;
+    EXPECT_EQ(datacenter_failure(m), std::string(c.reason) + " / " + std::to_string(c.code))
+        << c.what;
     if (c.logged) {
       EXPECT_TRUE(log.has_error(c.logged)) << c.what;
     }
@@ -620,12 +629,8 @@ TEST(Datacenter, ProtocolOutsideTheListFails) {
   bytes += '\x38';  // field 7, varint
   bytes += '\x04';
   std::vector<VELQUOR_IP_RANGE> scratch;
-  try {
-    Datacenter dc(m, bytes.data(), bytes.size(), scratch);
-    ADD_FAILURE();
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Cannot parse datacenter: Bad protocol");
-  }
+  EXPECT_EQ(failure_of(Datacenter::read(m, bytes.data(), bytes.size(), scratch)),
+            "Cannot parse datacenter: Bad protocol / " + std::to_string(VELQUOR_E_BAD_PROTOCOL));
   EXPECT_TRUE(log.has_error("Bad datacenter game ping protocol"));
 }
 
@@ -640,8 +645,8 @@ TEST(Datacenter, OverlappingRangesAndSharedScratch) {
   b.add_ranges__mask(16);
   const std::string bytes_a = a.SerializeAsString();
   const std::string bytes_b = b.SerializeAsString();
-  const Datacenter dc_a(a, bytes_a.data(), bytes_a.size(), scratch);
-  const Datacenter dc_b(b, bytes_b.data(), bytes_b.size(), scratch);
+  const Datacenter dc_a = value_of(Datacenter::read(a, bytes_a.data(), bytes_a.size(), scratch));
+  const Datacenter dc_b = value_of(Datacenter::read(b, bytes_b.data(), bytes_b.size(), scratch));
   // The second build reused the scratch space without inheriting the first one's ranges.
   EXPECT_TRUE(dc_a.owns_ipv4(ip("10.1.2.3")));
   EXPECT_TRUE(dc_b.owns_ipv4(ip("10.1.2.3")));

@@ -3,9 +3,10 @@
 #include <set>
 
 #include "libvelquor/api/api.h"
-#include "libvelquor/network_map/network_map_options.h"
+#include "libvelquor/base/error_codes.h"
 #include "libvelquor/network_map/initial_data.h"
 #include "libvelquor/network_map/network_map.h"
+#include "libvelquor/network_map/network_map_options.h"
 #include "log_capture.h"
 
 namespace libvelquor::testing {
@@ -51,9 +52,26 @@ class NetworkMapConstructionTest : public ::testing::Test {
     data.final_servers[server->id] = server;
   }
 
-  std::shared_ptr<NetworkMap> build() {
+  Result<std::shared_ptr<NetworkMap>> try_build() {
     seen = {};
-    return std::make_shared<NetworkMap>(api, options, data, nullptr);
+    return NetworkMap::build(api, options, data, nullptr);
+  }
+
+  std::shared_ptr<NetworkMap> build() {
+    Result<std::shared_ptr<NetworkMap>> built = try_build();
+    if (const Error* error = std::get_if<Error>(&built)) {
+      ADD_FAILURE() << error->view();
+      return std::make_shared<NetworkMap>();
+    }
+    return std::get<std::shared_ptr<NetworkMap>>(built);
+  }
+
+  // The failure of a build expected to fail, with its code after " / ".
+  std::string build_failure() {
+    const Result<std::shared_ptr<NetworkMap>> built = try_build();
+    const Error* error = std::get_if<Error>(&built);
+    if (error == nullptr) return "no failure";
+    return std::string(error->view()) + " / " + std::to_string(error->code());
   }
 
   std::set<int32_t> bridge_ids(const NetworkMap& map) {
@@ -95,12 +113,13 @@ TEST_F(NetworkMapConstructionTest, GitBranchFilter) {
   }
   options.git_branch_usage_mode.reset();
   options.git_branches = {"fix-b"};
-  try {
-    build();
-    FAIL() << "no exception";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "Git branch usage mode is undefined.");
-  }
+  EXPECT_EQ(build_failure(),
+            "Git branch usage mode is undefined. / " + std::to_string(VELQUOR_E_INVALID_INPUT));
+  EXPECT_TRUE(seen.bridges.empty());
+
+  // Without a server to filter, branches without a mode are not looked at.
+  data.bridges.clear();
+  EXPECT_TRUE(build()->bridges.empty());
 }
 
 TEST_F(NetworkMapConstructionTest, GroupsAllowedListAndCallbacks) {
@@ -144,7 +163,12 @@ TEST_F(NetworkMapConstructionTest, RemotePingsAreRequiredAndAnnounced) {
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(map->remote_pings_listener);
   data.message.clear_remote_pings3();
-  EXPECT_THROW(build(), std::runtime_error);
+  add_bridge(1);
+  EXPECT_EQ(build_failure(),
+            "Remote pings is not defined. / " + std::to_string(VELQUOR_E_REQUIRED_FIELD_MISSING));
+  // The accepted servers were announced before the remote pings were looked for.
+  EXPECT_EQ(seen.bridges, std::vector<int32_t>{1});
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(NetworkMapConstructionTest, TimerRunsBackgroundWorkEveryTwoSeconds) {

@@ -77,9 +77,7 @@ class RoutesFixture : public ::testing::Test {
 
   std::shared_ptr<Datacenter> datacenter(uint32_t id, const char* network, uint32_t prefix) {
     const auto m = fixture_datacenter(static_cast<int32_t>(id), 1, network, prefix);
-    std::vector<VELQUOR_IP_RANGE> scratch;
-    const std::string bytes = m.SerializeAsString();
-    auto dc = std::make_shared<Datacenter>(m, bytes.data(), bytes.size(), scratch);
+    auto dc = shared_datacenter(m);
     map->datacenters[dc->id] = dc;
     return dc;
   }
