@@ -15,7 +15,11 @@ namespace {
 
 struct DatacenterReadContext {
   Datacenter* datacenter;
-  IpRangeCollector collector;
+  // The prefix lengths' one packed list when it is the only place they stand and all its
+  // elements are single bytes: then its bytes are the list, read without the parsed copy.
+  const uint8_t* prefix_bytes = nullptr;
+  uint32_t prefix_byte_count = 0;
+  uint32_t prefix_fields = 0;
 };
 
 int ensure_game_ping(Datacenter& datacenter) noexcept {
@@ -45,12 +49,14 @@ int on_varint(ProtobufStreamReader* reader, uint32_t field, const uint8_t** curs
       }
       return VELQUOR_E_SUCCESS;
     }
-    case 4:  // ranges sent one element per field instead of packed
-      if (const int code = read_varint(cursor, end, &value)) return code;
-      return context->collector.add_network(value);
+    // The range lists sent one element per field instead of packed. The lists themselves are
+    // taken from the parsed message; here a prefix length is only checked.
+    case 4:
+      return read_varint(cursor, end, &value);
     case 5:
+      ++context->prefix_fields;
       if (const int code = read_varint(cursor, end, &value)) return code;
-      return context->collector.add_prefix_length(value);
+      return value > 32 ? VELQUOR_E_BAD_IP_MASK_LENGTH : VELQUOR_E_SUCCESS;
     case 6:
     case 7:
     case 8: {
@@ -83,11 +89,15 @@ int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint
   auto* context = reader->user<DatacenterReadContext>();
   Datacenter& dc = *context->datacenter;
   switch (field) {
-    // Packed uint32 lists, read in one loop instead of one handler call per element.
+    // The packed range lists: the networks need no check, the prefix lengths are checked in
+    // order with the other fields, so that the first failure in the element is the one reported.
     case 4:
-      return context->collector.add_packed_networks(payload, length);
+      return VELQUOR_E_SUCCESS;
     case 5:
-      return context->collector.add_packed_prefix_lengths(payload, length);
+      ++context->prefix_fields;
+      context->prefix_bytes = payload;
+      context->prefix_byte_count = length;
+      return check_packed_prefix_lengths(payload, length);
     case 9:
       if (const int code = ensure_game_ping(dc)) return code;
       try {
@@ -106,11 +116,10 @@ int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint
 }  // namespace
 
 Result<Datacenter> Datacenter::read(const Velquor_WebService_Protocol_L2::DataCenter& message,
-                                    const void* bytes, std::size_t length,
-                                    std::vector<VELQUOR_IP_RANGE>& scratch, IpRangeArena* arena) {
+                                    const void* bytes, std::size_t length, IpRangeArena* arena) {
   Result<Datacenter> result(std::in_place_type<Datacenter>);
   Datacenter& dc = std::get<Datacenter>(result);
-  DatacenterReadContext context{&dc, IpRangeCollector(scratch, arena)};
+  DatacenterReadContext context{&dc};
   ProtobufStreamReader reader;
   reader.user_data = &context;
   reader.on_varint = on_varint;
@@ -123,7 +132,22 @@ Result<Datacenter> Datacenter::read(const Velquor_WebService_Protocol_L2::DataCe
     return Error::fixed(VELQUOR_E_REQUIRED_FIELD_MISSING,
                         "Datacenter ID or City ID is not defined");
   }
-  context.collector.build(dc.lower_bound, dc.upper_bound, dc.ranges);
+  const auto& networks = message.ranges__subnet();
+  const auto& prefixes = message.ranges__mask();
+  const std::span<const uint32_t> network_list(networks.data(),
+                                               static_cast<std::size_t>(networks.size()));
+  // One packed list with as many bytes as the parsed list has elements: one byte each.
+  const int built =
+      context.prefix_fields == 1 &&
+              context.prefix_byte_count == static_cast<uint32_t>(prefixes.size())
+          ? build_ip_range_set(network_list, {context.prefix_bytes, context.prefix_byte_count},
+                               dc.lower_bound, dc.upper_bound, dc.ranges, arena)
+          : build_ip_range_set(network_list,
+                               {prefixes.data(), static_cast<std::size_t>(prefixes.size())},
+                               dc.lower_bound, dc.upper_bound, dc.ranges, arena);
+  if (built != VELQUOR_E_SUCCESS) {
+    return Error(built, "Cannot parse datacenter: {}", velquor_error_to_string(built));
+  }
 
   const auto& bridge_ids = message.sorted_bridge_ids();
   if (!std::is_sorted(bridge_ids.begin(), bridge_ids.end())) {

@@ -96,10 +96,13 @@ struct BuildContext {
   DatacenterMap datacenters;
   IpGroupMap ip_groups;
   AppMap apps;
-  std::vector<VELQUOR_IP_RANGE> scratch;
   IpRangeArena arena;  // the range arrays of every datacenter and IP group
   // Datacenters read since the map was last brought up to date; see read_app.
   std::vector<std::shared_ptr<Datacenter>> pending_datacenters;
+  // The datacenters of the catalogue, one per element in message order, in one allocation: the
+  // records share its one reference count, so that the many links from applications change one
+  // count that stays in the cache instead of one per datacenter spread over the heap.
+  std::shared_ptr<std::vector<Datacenter>> datacenter_block;
   // Position of the next element of each repeated field. The whole message has already been
   // parsed by the generated classes, so the n-th element in the buffer is the n-th element of
   // the parsed list and need not be parsed again.
@@ -139,6 +142,19 @@ int fail_record(BuildContext& context, const char* what, uint32_t id, const Erro
   return context.failure.code();
 }
 
+// The parsed networks of each datacenter lie in an array of their own somewhere on the heap,
+// reached through the datacenter's message: the message two places ahead and the networks of
+// the next one are asked for while this one is read, so that their cache misses overlap.
+void prefetch_networks(const google::protobuf::RepeatedPtrField<pb::DataCenter>& datacenters,
+                       int position) {
+  if (position + 1 < datacenters.size()) __builtin_prefetch(&datacenters.Get(position + 1));
+  if (position >= datacenters.size()) return;
+  const auto& networks = datacenters.Get(position).ranges__subnet();
+  const char* address = reinterpret_cast<const char*>(networks.data());
+  const char* const end = address + sizeof(uint32_t) * static_cast<std::size_t>(networks.size());
+  for (; address < end; address += 64) __builtin_prefetch(address);
+}
+
 int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t length) {
   const pb::DataCenter* message =
       element_at(context.record->message.sorted_datacenters(), context.next_datacenter);
@@ -147,14 +163,15 @@ int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t leng
                        Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot deserialize datacenter."));
   }
   const uint32_t id = static_cast<uint32_t>(message->id());
+  prefetch_networks(context.record->message.sorted_datacenters(), context.next_datacenter);
   try {
-    Result<Datacenter> read =
-        Datacenter::read(*message, payload, length, context.scratch, &context.arena);
+    Result<Datacenter> read = Datacenter::read(*message, payload, length, &context.arena);
     if (const Error* error = std::get_if<Error>(&read)) {
       return fail_record(context, "datacenter", id, *error);
     }
-    context.pending_datacenters.push_back(
-        std::make_shared<Datacenter>(std::move(std::get<Datacenter>(read))));
+    Datacenter& slot = (*context.datacenter_block)[context.next_datacenter - 1];
+    slot = std::move(std::get<Datacenter>(read));
+    context.pending_datacenters.emplace_back(context.datacenter_block, &slot);
   } catch (const std::bad_alloc& e) {
     return fail_record(context, "datacenter", id, Error(VELQUOR_E_NO_MEMORY, "{}", e.what()));
   }
@@ -252,8 +269,7 @@ int read_ip_group(BuildContext& context, const uint8_t* payload, uint32_t length
                        Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot deserialize ip_group."));
   }
   try {
-    Result<IpGroup> read =
-        IpGroup::read(*message, payload, length, context.scratch, &context.arena);
+    Result<IpGroup> read = IpGroup::read(*message, payload, length, &context.arena);
     if (const Error* error = std::get_if<Error>(&read)) {
       return fail_record(context, "ip_group", message->id(), *error);
     }
@@ -336,6 +352,8 @@ Error read_initial_data_records(VELQUOR_INITIAL_DATA& record,
   BuildContext context(record, user_country_code);
   try {
     context.pending_datacenters.reserve(
+        static_cast<std::size_t>(record.message.sorted_datacenters_size()));
+    context.datacenter_block = std::make_shared<std::vector<Datacenter>>(
         static_cast<std::size_t>(record.message.sorted_datacenters_size()));
     context.final_servers.reserve(static_cast<std::size_t>(record.message.sorted_finals_size()));
     context.datacenters.reserve(static_cast<std::size_t>(record.message.sorted_datacenters_size()));

@@ -9,8 +9,7 @@
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/export.h"
 
-// One (mask, network) pair while a range set is read; the caller lends a vector of these as
-// scratch space so that building thousands of sets reuses one allocation.
+// One (mask, network) pair of a range set.
 struct VELQUOR_IP_RANGE {
   uint32_t mask;
   uint32_t network;
@@ -70,63 +69,30 @@ class VELQUOR_API IpRangeArena {
   std::size_t size_ = 0;
 };
 
-// Pairs the n-th network with the n-th prefix length as the two packed lists arrive. Called once
-// per list element, so the calls are inline.
-class IpRangeCollector {
- public:
-  // Starts at the first pair of `scratch`. Earlier contents are overwritten pair by pair; only
-  // pairs that get both halves are used, so nothing stale is ever read.
-  // The built set's array comes from `arena` when one is given, else from an allocation of its
-  // own.
-  explicit IpRangeCollector(std::vector<VELQUOR_IP_RANGE>& scratch,
-                            IpRangeArena* arena = nullptr) noexcept
-      : scratch_(scratch), arena_(arena) {}
+// Builds `ranges` and its bounds (lowest network, highest address covered; 0xFFFFFFFF and 0 when
+// there is none) from two lists that pair the n-th network with the n-th prefix length; a
+// network without prefix length (or a prefix length without network) is dropped, since filling
+// the missing half with zero would make it cover far more than it should. The same set as
+// build_ip_range_set below gives for the pairs, without sorting lists that arrived in order.
+// The array comes from `arena` when one is given. VELQUOR_E_BAD_IP_MASK_LENGTH (111) for a
+// prefix length above 32, before anything is built; throws std::bad_alloc when memory runs out.
+int build_ip_range_set(std::span<const uint32_t> networks, std::span<const uint32_t> prefix_lengths,
+                       uint32_t& lower_bound, uint32_t& upper_bound, IpRangeSet& ranges,
+                       IpRangeArena* arena = nullptr);
+// The same with one byte per prefix length: a packed list whose elements are all single bytes is
+// its own list of values, read straight from the message's bytes.
+int build_ip_range_set(std::span<const uint32_t> networks, std::span<const uint8_t> prefix_lengths,
+                       uint32_t& lower_bound, uint32_t& upper_bound, IpRangeSet& ranges,
+                       IpRangeArena* arena = nullptr);
 
-  // 0, or 11 when memory runs out.
-  int add_network(uint32_t network) noexcept {
-    if (network_position_ == scratch_.size() && !grow(1)) return VELQUOR_E_NO_MEMORY;
-    scratch_[network_position_++].network = network;
-    return VELQUOR_E_SUCCESS;
-  }
-  // 0; 111 for a prefix length above 32; 11 when memory runs out.
-  int add_prefix_length(uint32_t prefix_length) noexcept {
-    if (prefix_length > 32) return VELQUOR_E_BAD_IP_MASK_LENGTH;
-    if (mask_position_ == scratch_.size() && !grow(1)) return VELQUOR_E_NO_MEMORY;
-    prefixes_present_ |= uint64_t{1} << prefix_length;
-    scratch_[mask_position_++].mask = prefix_length_to_mask(prefix_length);
-    return VELQUOR_E_SUCCESS;
-  }
+// Checks a packed list of prefix lengths (the payload of one packed field) without keeping it:
+// 0 when every element is at most 32 (of a varint the low 32 bits count), 111 at the first one
+// above, 92 when an element runs past the payload.
+int check_packed_prefix_lengths(const uint8_t* payload, uint32_t length) noexcept;
 
-  // A whole packed list of networks or prefix lengths (the payload of one packed field), read
-  // in one loop: each element is a varint of which the low 32 bits count. 92 when an element
-  // runs past the payload, and the codes of add_network/add_prefix_length.
-  int add_packed_networks(const uint8_t* payload, uint32_t length) noexcept;
-  int add_packed_prefix_lengths(const uint8_t* payload, uint32_t length) noexcept;
-
-  // Pairs that got both halves; a network without mask (or a mask without network) is dropped,
-  // since filling the missing half with zero would make it cover far more than it should.
-  std::size_t complete_pairs() const noexcept {
-    return network_position_ < mask_position_ ? network_position_ : mask_position_;
-  }
-
-  // Turns the complete pairs into `ranges` and its bounds (lowest network, highest address
-  // covered; 0xFFFFFFFF and 0 when there is none), exactly as build_ip_range_set does, without
-  // sorting lists that arrived in order. Throws std::bad_alloc when memory runs out.
-  void build(uint32_t& lower_bound, uint32_t& upper_bound, IpRangeSet& ranges);
-
- private:
-  // Makes room for `count` more pairs past the end, cleared; false when memory runs out.
-  bool grow(std::size_t count) noexcept;
-
-  std::vector<VELQUOR_IP_RANGE>& scratch_;
-  IpRangeArena* arena_;
-  std::size_t network_position_ = 0;
-  std::size_t mask_position_ = 0;
-  uint64_t prefixes_present_ = 0;  // one bit per prefix length added
-};
-
-// Sorts the first `pair_count` pairs of `scratch` by mask, then network, and turns them into
-// `ranges` and its bounds. Any masks are accepted. Throws std::bad_alloc when memory runs out.
+// Sorts the first `pair_count` (mask, network) pairs of `scratch` by mask, then network, and
+// turns them into `ranges` and its bounds. Any masks are accepted. Throws std::bad_alloc when
+// memory runs out.
 void build_ip_range_set(std::vector<VELQUOR_IP_RANGE>& scratch, std::size_t pair_count,
                         uint32_t& lower_bound, uint32_t& upper_bound, IpRangeSet& ranges);
 

@@ -43,9 +43,8 @@ std::string failure_of(const Result<T>& read) {
 }
 
 IpGroup build_group(const pb::IpGroup& m) {
-  std::vector<VELQUOR_IP_RANGE> scratch;
   const std::string bytes = m.SerializeAsString();
-  return value_of(IpGroup::read(m, bytes.data(), bytes.size(), scratch));
+  return value_of(IpGroup::read(m, bytes.data(), bytes.size()));
 }
 
 std::vector<uint32_t> networks_of(const IpRangeSet& set, std::size_t bucket) {
@@ -54,9 +53,8 @@ std::vector<uint32_t> networks_of(const IpRangeSet& set, std::size_t bucket) {
 }
 
 std::string group_failure(const pb::IpGroup& m) {
-  std::vector<VELQUOR_IP_RANGE> scratch;
   const std::string bytes = m.SerializeAsString();
-  return failure_of(IpGroup::read(m, bytes.data(), bytes.size(), scratch));
+  return failure_of(IpGroup::read(m, bytes.data(), bytes.size()));
 }
 
 TEST(IpGroup, MembershipAtTheEdges) {
@@ -145,9 +143,8 @@ TEST(IpGroup, Failures) {
 TEST(IpGroup, TruncatedBytesFail) {
   const pb::IpGroup m = group_message(5, {{"10.0.0.0", 8}, {"11.0.0.0", 8}});
   const std::string bytes = m.SerializeAsString();
-  std::vector<VELQUOR_IP_RANGE> scratch;
   for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
-    const Result<IpGroup> read = IpGroup::read(m, bytes.data(), cut, scratch);
+    const Result<IpGroup> read = IpGroup::read(m, bytes.data(), cut);
     if (const Error* error = std::get_if<Error>(&read)) {
       EXPECT_TRUE(error->view().starts_with("Cannot parse ip_group: ") ||
                   error->view() == "IpGroup ID is not defined")
@@ -207,41 +204,61 @@ TEST(IpGroup, RangesSentUnpackedAreReadToo) {
   bytes += '\x08';
   pb::IpGroup m;
   ASSERT_TRUE(m.ParseFromString(bytes));
-  std::vector<VELQUOR_IP_RANGE> scratch;
-  const IpGroup group = value_of(IpGroup::read(m, bytes.data(), bytes.size(), scratch));
+  const IpGroup group = value_of(IpGroup::read(m, bytes.data(), bytes.size()));
   EXPECT_TRUE(group.owns_ipv4(ip("10.2.3.4")));
 }
 
-// The collector's counting build must give exactly the buckets and bounds of sorting all pairs.
-TEST(IpRangeSet, CollectorBuildMatchesSortingBuild) {
+// Builds a set from the two lists, which the test expects to be accepted.
+IpRangeSet set_of(const std::vector<uint32_t>& networks, const std::vector<uint32_t>& prefixes,
+                  uint32_t& lower, uint32_t& upper, IpRangeArena* arena = nullptr) {
+  IpRangeSet set;
+  EXPECT_EQ(build_ip_range_set(networks, prefixes, lower, upper, set, arena), 0);
+  return set;
+}
+
+// The build from the lists must give exactly the buckets and bounds of sorting all pairs.
+TEST(IpRangeSet, ListBuildMatchesSortingBuild) {
   std::mt19937 random(99);
-  std::vector<VELQUOR_IP_RANGE> scratch;
   for (int round = 0; round < 300; ++round) {
-    IpRangeCollector collector(scratch);
-    const int networks = static_cast<int>(random() % 40);
-    const int prefixes = networks + static_cast<int>(random() % 3) - 1;  // sometimes unequal
-    for (int i = 0; i < networks; ++i) {
-      ASSERT_EQ(collector.add_network(round % 2 ? static_cast<uint32_t>(random())
-                                                : 0x0A000000u + static_cast<uint32_t>(i) * 512),
-                0);
+    std::vector<uint32_t> networks(random() % 40);
+    std::vector<uint32_t> prefixes(networks.size() + random() % 3);  // sometimes unequal
+    if (!prefixes.empty()) prefixes.pop_back();
+    for (std::size_t i = 0; i < networks.size(); ++i) {
+      networks[i] = round % 2 ? static_cast<uint32_t>(random())
+                              : 0x0A000000u + static_cast<uint32_t>(i) * 512;
     }
-    for (int i = 0; i < prefixes; ++i) {
-      ASSERT_EQ(collector.add_prefix_length(random() % 4 == 0 ? static_cast<uint32_t>(random() % 33)
-                                                              : 24),
-                0);
+    for (uint32_t& prefix : prefixes) {
+      prefix = random() % 4 == 0 ? static_cast<uint32_t>(random() % 33) : 24;
     }
     uint32_t lower = 0, upper = 0;
-    IpRangeSet set;
-    collector.build(lower, upper, set);
+    const IpRangeSet set = set_of(networks, prefixes, lower, upper);
 
-    std::vector<VELQUOR_IP_RANGE> copy = scratch;
+    std::vector<VELQUOR_IP_RANGE> pairs;
+    for (std::size_t i = 0; i < std::min(networks.size(), prefixes.size()); ++i) {
+      pairs.push_back({prefix_length_to_mask(prefixes[i]), networks[i]});
+    }
     uint32_t expected_lower = 0, expected_upper = 0;
     IpRangeSet expected;
-    build_ip_range_set(copy, collector.complete_pairs(), expected_lower, expected_upper, expected);
+    build_ip_range_set(pairs, pairs.size(), expected_lower, expected_upper, expected);
     EXPECT_TRUE(set == expected) << "round " << round;
     EXPECT_EQ(lower, expected_lower);
     EXPECT_EQ(upper, expected_upper);
   }
+}
+
+TEST(IpRangeSet, ListBuildRefusesPrefixLengthsAbove32BeforeBuilding) {
+  IpRangeSet set;
+  uint32_t lower = 1, upper = 2;
+  EXPECT_EQ(build_ip_range_set(std::vector<uint32_t>{1, 2}, std::vector<uint32_t>{8, 33}, lower,
+                               upper, set),
+            VELQUOR_E_BAD_IP_MASK_LENGTH);
+  EXPECT_TRUE(set.empty());
+  EXPECT_EQ(lower, 1u);
+  // A prefix length without its network is not part of the set.
+  EXPECT_EQ(
+      build_ip_range_set(std::vector<uint32_t>{1}, std::vector<uint32_t>{8, 33}, lower, upper, set),
+      0);
+  EXPECT_EQ(set.size(), 1u);
 }
 
 TEST(IpRangeSet, SortingBuildAcceptsAnyMask) {
@@ -260,9 +277,8 @@ TEST(IpRangeSet, SortingBuildAcceptsAnyMask) {
 // Whatever pairs arrive, in order or not, touching, nested or repeated, the built set owns
 // exactly the addresses that one of the pairs covers; its buckets are in mask order and each
 // bucket's networks in order.
-TEST(IpRangeSet, CollectorBuildOwnsWhatThePairsCover) {
+TEST(IpRangeSet, ListBuildOwnsWhatThePairsCover) {
   std::mt19937 random(99);
-  std::vector<VELQUOR_IP_RANGE> scratch;
   for (int round = 0; round < 300; ++round) {
     // Half the rounds anywhere, half close together in 10.0.0.0/18; the lists sometimes differ
     // in length by one.
@@ -276,12 +292,8 @@ TEST(IpRangeSet, CollectorBuildOwnsWhatThePairsCover) {
     for (uint32_t& prefix : added_prefixes) {
       prefix = random() % 4 == 0 ? static_cast<uint32_t>(random() % 33) : 23 + random() % 3;
     }
-    IpRangeCollector collector(scratch);
-    for (const uint32_t network : added_networks) ASSERT_EQ(collector.add_network(network), 0);
-    for (const uint32_t prefix : added_prefixes) ASSERT_EQ(collector.add_prefix_length(prefix), 0);
     uint32_t lower = 0, upper = 0;
-    IpRangeSet set;
-    collector.build(lower, upper, set);
+    const IpRangeSet set = set_of(added_networks, added_prefixes, lower, upper);
 
     struct Covered {
       uint32_t first, last;
@@ -371,15 +383,14 @@ TEST(IpRangeSet, OwnershipAtTheEdges) {
        {{"10.1.0.0", true}, {"10.1.255.255", true}, {"10.2.0.0", false}}},
   };
   for (const auto& c : cases) {
-    std::vector<VELQUOR_IP_RANGE> scratch;
-    IpRangeCollector collector(scratch);
+    std::vector<uint32_t> networks;
+    std::vector<uint32_t> prefixes;
     for (const Pair& pair : c.pairs) {
-      ASSERT_EQ(collector.add_network(ip(pair.network)), 0);
-      ASSERT_EQ(collector.add_prefix_length(pair.prefix), 0);
+      networks.push_back(ip(pair.network));
+      prefixes.push_back(pair.prefix);
     }
     uint32_t lower = 0, upper = 0;
-    IpRangeSet set;
-    collector.build(lower, upper, set);
+    const IpRangeSet set = set_of(networks, prefixes, lower, upper);
     EXPECT_EQ(set.size(), c.pairs.size()) << c.what;
     for (const Probe& probe : c.probes) {
       EXPECT_EQ(set.owns(ip(probe.address)), probe.owned) << c.what << " " << probe.address;
@@ -391,22 +402,20 @@ TEST(IpRangeSet, OwnershipAtTheEdges) {
 // array of its own); each keeps exactly its own ranges, also after the arena and the other sets
 // are gone, and a copy shares the array.
 TEST(IpRangeSet, SetsFromOneArenaStayApartAndOutliveIt) {
-  std::vector<VELQUOR_IP_RANGE> scratch;
   std::vector<IpRangeSet> sets;
   std::vector<uint32_t> counts;
   {
     IpRangeArena arena;
     for (uint32_t s = 0; s < 400; ++s) {
-      IpRangeCollector collector(scratch, &arena);
       const uint32_t count = s == 7 ? 40000 : 1 + s % 600;  // set 7 is larger than a quarter block
+      std::vector<uint32_t> networks;
+      std::vector<uint32_t> prefixes;
       for (uint32_t i = 0; i < count; ++i) {
-        ASSERT_EQ(collector.add_network((s << 20) + (i << 4)), 0);
-        ASSERT_EQ(collector.add_prefix_length(i % 3 == 0 ? 28 : 30), 0);
+        networks.push_back((s << 20) + (i << 4));
+        prefixes.push_back(i % 3 == 0 ? 28 : 30);
       }
       uint32_t lower = 0, upper = 0;
-      IpRangeSet set;
-      collector.build(lower, upper, set);
-      sets.push_back(set);
+      sets.push_back(set_of(networks, prefixes, lower, upper, &arena));
       counts.push_back(count);
     }
   }
@@ -440,86 +449,31 @@ std::string varint(uint64_t value) {
   return out;
 }
 
-TEST(IpRangeSet, PackedListsKeepTheLow32BitsAndFailOnCutElements) {
-  const auto u8 = [](const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); };
-  std::vector<VELQUOR_IP_RANGE> scratch;
-  {
-    // Ten-byte varints (negative values written as int64) keep their low 32 bits, also near the
-    // end of the payload where the unrolled path is not taken.
-    std::string networks = varint(0xFFFFFFFF0A000000ull) + varint(5);
-    for (int i = 0; i < 12; ++i) networks += varint(0x0B000000u + i);
-    networks += varint(0xFFFFFFFF0C000000ull);
-    std::string prefixes;
-    for (int i = 0; i < 15; ++i) prefixes += varint(i == 1 ? 32 : 8);
-    IpRangeCollector collector(scratch);
-    ASSERT_EQ(collector.add_packed_networks(u8(networks), static_cast<uint32_t>(networks.size())),
-              0);
-    ASSERT_EQ(
-        collector.add_packed_prefix_lengths(u8(prefixes), static_cast<uint32_t>(prefixes.size())),
-        0);
-    ASSERT_EQ(collector.complete_pairs(), 15u);
-    EXPECT_EQ(scratch[0].network, 0x0A000000u);
-    EXPECT_EQ(scratch[1].network, 5u);
-    EXPECT_EQ(scratch[14].network, 0x0C000000u);
-    EXPECT_EQ(scratch[1].mask, 0xFFFFFFFFu);
-  }
-  {
-    const std::string cut = varint(0x0A000000u) + "\x80\x80";
-    IpRangeCollector collector(scratch);
-    EXPECT_EQ(collector.add_packed_networks(u8(cut), static_cast<uint32_t>(cut.size())),
-              VELQUOR_E_UNEXPECTED_END);
-    std::string long_cut(12, '\x80');  // runs on past ten bytes and past the payload
-    EXPECT_EQ(collector.add_packed_networks(u8(long_cut), static_cast<uint32_t>(long_cut.size())),
-              VELQUOR_E_UNEXPECTED_END);
-    const std::string bad = varint(8) + varint(33);
-    EXPECT_EQ(collector.add_packed_prefix_lengths(u8(bad), static_cast<uint32_t>(bad.size())),
-              VELQUOR_E_BAD_IP_MASK_LENGTH);
-  }
-}
-
-// Long packed lists take the block decoder; every element must come out as the one-by-one
-// reading gives it, whatever the mix of lengths and wherever the list ends.
-TEST(IpRangeSet, PackedNetworksOfEveryLengthAsReadOneByOne) {
-  const auto u8 = [](const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); };
-  std::mt19937_64 random(5);
+TEST(IpRangeSet, PackedPrefixLengthsAreCheckedWithoutKeepingThem) {
   const struct {
     const char* what;
-    uint64_t (*value)(std::mt19937_64&, std::size_t);
-  } kinds[] = {
-      {"five bytes each",
-       [](std::mt19937_64& r, std::size_t) -> uint64_t { return 0x10000000 + r() % 0xEFFFFFFF; }},
-      {"four bytes each",
-       [](std::mt19937_64& r, std::size_t) -> uint64_t { return 0x200000 + r() % 0xFDFFFFF; }},
-      {"mixed lengths",
-       [](std::mt19937_64& r, std::size_t) -> uint64_t { return r() >> (r() % 64); }},
-      {"a ten-byte element now and then",
-       [](std::mt19937_64& r, std::size_t i) -> uint64_t {
-         return i % 17 == 5 ? 0xFFFFFFFF00000000ull | (r() & 0xFFFFFFFF)
-                            : 0x10000000 + r() % 0xEFFFFFFF;
-       }},
+    std::string payload;
+    int code;
+  } cases[] = {
+      {"empty", "", 0},
+      {"one byte each, eight at a time and the rest alone",
+       std::string(8, '\x18') + std::string(3, '\x17') + std::string(8, '\x20'), 0},
+      {"0 and 32", varint(0) + varint(32), 0},
+      {"ten-byte element whose low 32 bits are 32", varint(0xFFFFFFFF00000020ull), 0},
+      {"33 alone", varint(33), VELQUOR_E_BAD_IP_MASK_LENGTH},
+      {"33 inside a run of eight", std::string(5, '\x18') + varint(33) + std::string(5, '\x18'),
+       VELQUOR_E_BAD_IP_MASK_LENGTH},
+      {"a two-byte element above 32", std::string(9, '\x18') + varint(200),
+       VELQUOR_E_BAD_IP_MASK_LENGTH},
+      {"ten-byte element whose low 32 bits are 33", varint(0xFFFFFFFF00000021ull),
+       VELQUOR_E_BAD_IP_MASK_LENGTH},
+      {"cut element", std::string(8, '\x18') + "\x80", VELQUOR_E_UNEXPECTED_END},
   };
-  std::vector<VELQUOR_IP_RANGE> scratch;
-  for (const auto& kind : kinds) {
-    for (const std::size_t count : {1u, 11u, 12u, 13u, 14u, 15u, 24u, 25u, 100u, 301u}) {
-      std::vector<uint64_t> values;
-      std::string packed;
-      for (std::size_t i = 0; i < count; ++i) {
-        values.push_back(kind.value(random, i));
-        packed += varint(values.back());
-      }
-      IpRangeCollector collector(scratch);
-      ASSERT_EQ(collector.add_packed_networks(u8(packed), static_cast<uint32_t>(packed.size())), 0)
-          << kind.what << " " << count;
-      std::string prefixes(count, '\x18');
-      ASSERT_EQ(
-          collector.add_packed_prefix_lengths(u8(prefixes), static_cast<uint32_t>(prefixes.size())),
-          0);
-      ASSERT_EQ(collector.complete_pairs(), count) << kind.what << " " << count;
-      for (std::size_t i = 0; i < count; ++i) {
-        ASSERT_EQ(scratch[i].network, static_cast<uint32_t>(values[i]))
-            << kind.what << " " << count << " element " << i;
-      }
-    }
+  for (const auto& c : cases) {
+    EXPECT_EQ(check_packed_prefix_lengths(reinterpret_cast<const uint8_t*>(c.payload.data()),
+                                          static_cast<uint32_t>(c.payload.size())),
+              c.code)
+        << c.what;
   }
 }
 
@@ -537,15 +491,13 @@ pb::DataCenter datacenter_message() {
 }
 
 Datacenter build_datacenter(const pb::DataCenter& m) {
-  std::vector<VELQUOR_IP_RANGE> scratch;
   const std::string bytes = m.SerializeAsString();
-  return value_of(Datacenter::read(m, bytes.data(), bytes.size(), scratch));
+  return value_of(Datacenter::read(m, bytes.data(), bytes.size()));
 }
 
 std::string datacenter_failure(const pb::DataCenter& m) {
-  std::vector<VELQUOR_IP_RANGE> scratch;
   const std::string bytes = m.SerializeAsString();
-  return failure_of(Datacenter::read(m, bytes.data(), bytes.size(), scratch));
+  return failure_of(Datacenter::read(m, bytes.data(), bytes.size()));
 }
 
 TEST(Datacenter, ReadsRangesAliasBridgesWithoutGamePing) {
@@ -628,14 +580,13 @@ TEST(Datacenter, ProtocolOutsideTheListFails) {
   std::string bytes = m.SerializeAsString();
   bytes += '\x38';  // field 7, varint
   bytes += '\x04';
-  std::vector<VELQUOR_IP_RANGE> scratch;
-  EXPECT_EQ(failure_of(Datacenter::read(m, bytes.data(), bytes.size(), scratch)),
+  EXPECT_EQ(failure_of(Datacenter::read(m, bytes.data(), bytes.size())),
             "Cannot parse datacenter: Bad protocol / " + std::to_string(VELQUOR_E_BAD_PROTOCOL));
   EXPECT_TRUE(log.has_error("Bad datacenter game ping protocol"));
 }
 
-TEST(Datacenter, OverlappingRangesAndSharedScratch) {
-  std::vector<VELQUOR_IP_RANGE> scratch;
+TEST(Datacenter, OverlappingRangesFromOneArena) {
+  IpRangeArena arena;
   pb::DataCenter a = datacenter_message();
   pb::DataCenter b = datacenter_message();
   b.set_id(101);
@@ -645,13 +596,77 @@ TEST(Datacenter, OverlappingRangesAndSharedScratch) {
   b.add_ranges__mask(16);
   const std::string bytes_a = a.SerializeAsString();
   const std::string bytes_b = b.SerializeAsString();
-  const Datacenter dc_a = value_of(Datacenter::read(a, bytes_a.data(), bytes_a.size(), scratch));
-  const Datacenter dc_b = value_of(Datacenter::read(b, bytes_b.data(), bytes_b.size(), scratch));
-  // The second build reused the scratch space without inheriting the first one's ranges.
+  const Datacenter dc_a = value_of(Datacenter::read(a, bytes_a.data(), bytes_a.size(), &arena));
+  const Datacenter dc_b = value_of(Datacenter::read(b, bytes_b.data(), bytes_b.size(), &arena));
+  // The second set follows the first in the arena without taking any of its ranges.
   EXPECT_TRUE(dc_a.owns_ipv4(ip("10.1.2.3")));
   EXPECT_TRUE(dc_b.owns_ipv4(ip("10.1.2.3")));
   EXPECT_TRUE(dc_a.owns_ipv4(ip("10.2.0.1")));
   EXPECT_FALSE(dc_b.owns_ipv4(ip("10.2.0.1")));
+}
+
+// The ranges come from the parsed message, packed or one element per field, in the order of the
+// bytes; the first failure in the element's bytes is the one reported, wherever the prefix
+// lengths stand.
+TEST(Datacenter, RangeListsInEveryFormAndTheFirstFailureInTheBytes) {
+  const auto field = [](uint32_t number, uint32_t wire) { return varint(number << 3 | wire); };
+  const auto packed = [&](uint32_t number, const std::vector<uint64_t>& values) {
+    std::string payload;
+    for (const uint64_t value : values) payload += varint(value);
+    return field(number, 2) + varint(payload.size()) + payload;
+  };
+  const std::string id = field(1, 0) + varint(100) + field(2, 0) + varint(7);
+  const uint64_t ten = ip("10.0.0.0");
+  const uint64_t twenty_with_high_bits = 0xFFFFFFFF00000000ull | ip("20.1.2.3");
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* failure;  // null: read, with 10.0.0.0/8 and 20.1.0.0/16
+  } cases[] = {
+      {"packed", id + packed(4, {ten, twenty_with_high_bits}) + packed(5, {8, 16}), nullptr},
+      {"one element per field, interleaved",
+       id + field(4, 0) + varint(ten) + field(5, 0) + varint(8) + field(4, 0) +
+           varint(twenty_with_high_bits) + field(5, 0) + varint(16),
+       nullptr},
+      {"packed and single mixed",
+       id + packed(4, {ten}) + field(4, 0) + varint(twenty_with_high_bits) + field(5, 0) +
+           varint(8) + packed(5, {16}),
+       nullptr},
+      {"packed prefix lengths with a two-byte element",
+       id + packed(4, {ten, twenty_with_high_bits}) + field(5, 2) + varint(3) +
+           std::string("\x88\x00\x10", 3),
+       nullptr},
+      {"prefix lengths in two packed lists",
+       id + packed(4, {ten, twenty_with_high_bits}) + packed(5, {8}) + packed(5, {16}), nullptr},
+      {"prefix length 33 before a bad port",
+       id + packed(4, {ten}) + packed(5, {33}) + field(8, 0) + varint(70000),
+       "Cannot parse datacenter: Bad IP mask length"},
+      {"bad port before prefix length 33",
+       id + field(8, 0) + varint(70000) + packed(4, {ten}) + packed(5, {33}),
+       "Cannot parse datacenter: Bad narrowing conversion"},
+      {"single prefix length 40 before a negative id",
+       field(5, 0) + varint(40) + field(1, 0) + varint(0xFFFFFFFFFFFFFFFFull),
+       "Cannot parse datacenter: Bad IP mask length"},
+  };
+  testing::LogCapture log;
+  for (const auto& c : cases) {
+    pb::DataCenter m;
+    // The generated class keeps what it can; the reader decides from the bytes.
+    (void)m.ParseFromString(c.bytes);
+    const Result<Datacenter> read = Datacenter::read(m, c.bytes.data(), c.bytes.size());
+    if (c.failure != nullptr) {
+      ASSERT_TRUE(has_error(read)) << c.what;
+      EXPECT_EQ(std::get<Error>(read).view(), c.failure) << c.what;
+      continue;
+    }
+    ASSERT_FALSE(has_error(read)) << c.what << ": " << std::get<Error>(read).view();
+    const Datacenter& dc = std::get<Datacenter>(read);
+    EXPECT_EQ(dc.ranges.size(), 2u) << c.what;
+    EXPECT_TRUE(dc.owns_ipv4(ip("10.200.0.1"))) << c.what;
+    EXPECT_TRUE(dc.owns_ipv4(ip("20.1.255.255"))) << c.what;
+    EXPECT_FALSE(dc.owns_ipv4(ip("20.2.0.0"))) << c.what;
+    EXPECT_EQ(dc.upper_bound, ip("20.1.255.255")) << c.what;
+  }
 }
 
 }  // namespace
