@@ -170,10 +170,9 @@ int build_from_lists(std::span<const uint32_t> network_list, std::span<const Pre
                      uint32_t& lower_bound, uint32_t& upper_bound, IpRangeSet& ranges,
                      IpRangeArena* arena) {
   // The masks come from prefix lengths, so there is one bucket per prefix length present. The
-  // usual set has one or two: one bucket is a masked copy; two are filled in one pass from both
-  // ends of the array, the second one backwards and turned round after. With more, the pairs are
-  // counted per bucket and then distributed. A bucket is sorted only when its networks did not
-  // arrive in order. Same set as sorting all pairs by mask and network.
+  // usual set has one or two: one bucket is a masked copy; two are counted, then filled in one
+  // pass. With more, the pairs are counted per bucket and then distributed. A bucket is sorted only
+  // when its networks did not arrive in order. Same set as sorting all pairs by mask and network.
   const std::size_t pairs = std::min(network_list.size(), prefix_lengths.size());
   const uint32_t* const in = network_list.data();
   const Prefix* const prefixes = prefix_lengths.data();
@@ -201,19 +200,22 @@ int build_from_lists(std::span<const uint32_t> network_list, std::span<const Pre
     for (std::size_t i = 0; i < pairs; ++i) networks[i] = in[i] & masks[0];
     ends[0] = static_cast<uint32_t>(pairs);
   } else if (buckets == 2) {
+    // Counted first, then both buckets filled forward, so that nothing is turned round after.
     const uint32_t first_prefix = static_cast<uint32_t>(std::countr_zero(present));
+    std::size_t first_count = 0;
+    for (std::size_t i = 0; i < pairs; ++i) first_count += prefixes[i] == first_prefix;
+    const uint32_t first_mask = masks[0];
     const uint32_t second_mask = masks[1];
     uint32_t* front = networks;
-    uint32_t* back = networks + pairs;
+    uint32_t* back = networks + first_count;
     for (std::size_t i = 0; i < pairs; ++i) {
-      const bool first_bucket = prefixes[i] == first_prefix;
-      uint32_t* const slot = first_bucket ? front : back - 1;
-      *slot = in[i] & (first_bucket ? masks[0] : second_mask);
-      front += first_bucket;
-      back -= !first_bucket;
+      if (prefixes[i] == first_prefix) {
+        *front++ = in[i] & first_mask;
+      } else {
+        *back++ = in[i] & second_mask;
+      }
     }
-    std::reverse(back, networks + pairs);
-    ends[0] = static_cast<uint32_t>(front - networks);
+    ends[0] = static_cast<uint32_t>(first_count);
     ends[1] = static_cast<uint32_t>(pairs);
   } else if (buckets > 2) {
     std::array<uint32_t, 33> next{};
