@@ -155,6 +155,16 @@ void prefetch_networks(const google::protobuf::RepeatedPtrField<pb::DataCenter>&
   for (; address < end; address += 64) __builtin_prefetch(address);
 }
 
+// The walk over a datacenter's bytes jumps over its packed networks to its prefix lengths and
+// small fields, a cache miss each time. The elements of a catalogue have much the same layout,
+// so the next element's tail, as long as this one's, is asked for while this one is read.
+void prefetch_next_tail(const uint8_t* payload, uint32_t length) {
+  constexpr uint32_t kTail = 256;
+  const uint8_t* address = payload + length + (length > kTail ? length - kTail : 0);
+  const uint8_t* const end = payload + 2 * static_cast<std::size_t>(length) + 64;
+  for (; address < end; address += 64) __builtin_prefetch(address);
+}
+
 int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t length) {
   const pb::DataCenter* message =
       element_at(context.record->message.sorted_datacenters(), context.next_datacenter);
@@ -164,6 +174,7 @@ int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t leng
   }
   const uint32_t id = static_cast<uint32_t>(message->id());
   prefetch_networks(context.record->message.sorted_datacenters(), context.next_datacenter);
+  prefetch_next_tail(payload, length);
   try {
     Result<Datacenter> read = Datacenter::read(*message, payload, length, &context.arena);
     if (const Error* error = std::get_if<Error>(&read)) {
