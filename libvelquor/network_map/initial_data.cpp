@@ -142,17 +142,22 @@ int fail_record(BuildContext& context, const char* what, uint32_t id, const Erro
   return context.failure.code();
 }
 
-// The parsed networks of each datacenter lie in an array of their own somewhere on the heap,
-// reached through the datacenter's message: the message two places ahead and the networks of
-// the next one are asked for while this one is read, so that their cache misses overlap.
-void prefetch_networks(const google::protobuf::RepeatedPtrField<pb::DataCenter>& datacenters,
-                       int position) {
+// The parsed lists of each datacenter (networks, bridge ids) lie in arrays of their own somewhere
+// on the heap, reached through the datacenter's message: the message two places ahead and the
+// lists of the next one are asked for while this one is read, so that their cache misses
+// overlap.
+void prefetch_lists(const google::protobuf::RepeatedPtrField<pb::DataCenter>& datacenters,
+                    int position) {
   if (position + 1 < datacenters.size()) __builtin_prefetch(&datacenters.Get(position + 1));
   if (position >= datacenters.size()) return;
-  const auto& networks = datacenters.Get(position).ranges__subnet();
-  const char* address = reinterpret_cast<const char*>(networks.data());
-  const char* const end = address + sizeof(uint32_t) * static_cast<std::size_t>(networks.size());
-  for (; address < end; address += 64) __builtin_prefetch(address);
+  const pb::DataCenter& next = datacenters.Get(position);
+  const auto prefetch = [](const auto& list) {
+    const char* address = reinterpret_cast<const char*>(list.data());
+    const char* const end = address + sizeof(list.Get(0)) * static_cast<std::size_t>(list.size());
+    for (; address < end; address += 64) __builtin_prefetch(address);
+  };
+  prefetch(next.ranges__subnet());
+  prefetch(next.sorted_bridge_ids());
 }
 
 // The walk over a datacenter's bytes jumps over its packed networks to its prefix lengths and
@@ -173,7 +178,7 @@ int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t leng
                        Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot deserialize datacenter."));
   }
   const uint32_t id = static_cast<uint32_t>(message->id());
-  prefetch_networks(context.record->message.sorted_datacenters(), context.next_datacenter);
+  prefetch_lists(context.record->message.sorted_datacenters(), context.next_datacenter);
   prefetch_next_tail(payload, length);
   try {
     Result<Datacenter> read = Datacenter::read(*message, payload, length, &context.arena);
