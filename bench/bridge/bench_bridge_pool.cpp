@@ -9,6 +9,8 @@
 //                        10 s at 128 Hz)
 //   --vq_ping_packets=N  measured packets of BM_UdpPoolPingPong (default 5000)
 //   --vq_tcp_mib=N       MiB per path and round of BM_TcpBulk (default 32)
+//   --vq_udp_paths=L     paths of BM_UdpGameTraffic, any of "pool,relay,direct" (default all): with
+//                        one path the threads' sleeps and CPU per packet are that path's alone
 //   --vq_setup=S         pools "started" as the program starts them, "attached" by hand to a
 //                        testbed bridge (data path only, no pool timer), or "both" (default)
 #include <benchmark/benchmark.h>
@@ -19,6 +21,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <new>
 #include <string>
 #include <string_view>
@@ -109,7 +112,12 @@ struct Options {
   uint64_t ping_packets = 5000;
   uint64_t tcp_mib = 32;
   std::string setup = "both";  // started, attached or both
+  std::string udp_paths = "pool,relay,direct";
 } g_options;
+
+bool runs_path(std::string_view path) {
+  return g_options.udp_paths.find(path) != std::string::npos;
+}
 
 class AllocationWindow {
  public:
@@ -312,6 +320,22 @@ void report_rtts(benchmark::State& state, UdpGame& game) {
   if (game.failures != 0) state.SkipWithError("a send failed");
 }
 
+// Per thread and game packet of each path (with --vq_udp_paths naming one path, the figures are
+// that path's): how often the thread went to sleep, which is how often something had to wake it,
+// and its CPU time and time spent waiting for a CPU in microseconds. The game's thread also
+// sleeps until each third of a tick, three sleeps a tick that no packet causes.
+void report_schedule(benchmark::State& state, const std::map<std::string, ThreadSchedule>& threads,
+                     double packets) {
+  if (packets <= 0) return;
+  for (const auto& [name, figures] : threads) {
+    if (name != "game" && name.rfind("vq-", 0) != 0) continue;
+    const std::string role = name == "game" ? name : name.substr(3);
+    state.counters[role + "_sleeps"] = static_cast<double>(figures.sleeps) / packets;
+    state.counters[role + "_cpu_us"] = static_cast<double>(figures.cpu_ns) / 1000.0 / packets;
+    state.counters[role + "_runq_us"] = static_cast<double>(figures.runqueue_ns) / 1000.0 / packets;
+  }
+}
+
 // 128-byte datagrams at 128 Hz in bursts of `burst` back-to-back packets (1: one packet a tick).
 // Each tick sends the pool's burst, a third of a tick later the relay hop's and two thirds later
 // the direct one, so the paths never queue behind each other. One iteration is one tick.
@@ -322,19 +346,24 @@ void BM_UdpGameTraffic(benchmark::State& state, PoolSetup setup, std::size_t bur
   warm_up(game, *io);
 
   game.reset(static_cast<std::size_t>(state.max_iterations) * burst);
+  const bool pool = runs_path("pool");
+  const bool relay = runs_path("relay");
+  const bool direct = runs_path("direct");
+  const ScheduleWindow schedule;
   auto tick = Clock::now() + kTickPeriod;
   for (auto _ : state) {
     run_until_time(*io, tick);
-    for (std::size_t i = 0; i < burst; ++i) game.send_pool();
+    for (std::size_t i = 0; pool && i < burst; ++i) game.send_pool();
     run_until_time(*io, tick + kTickPeriod / 3);
-    for (std::size_t i = 0; i < burst; ++i) game.send_relay();
+    for (std::size_t i = 0; relay && i < burst; ++i) game.send_relay();
     run_until_time(*io, tick + kTickPeriod * 2 / 3);
-    for (std::size_t i = 0; i < burst; ++i) game.send_direct();
+    for (std::size_t i = 0; direct && i < burst; ++i) game.send_direct();
     tick += kTickPeriod;
   }
   run_until(
       *io, [&] { return game.all_answered(); }, 2s);
   report_rtts(state, game);
+  report_schedule(state, schedule.stop(), static_cast<double>(state.iterations() * burst));
 }
 
 // One packet at a time through the pool only: the steady state of the library's data path
@@ -500,23 +529,21 @@ class BulkStreamGame {
                       });
   }
   void read() {
-    socket_.async_read_some(asio::buffer(buffer_),
-                            [this](const boost::system::error_code& error, std::size_t size) {
-                              if (error) {
-                                if (error != asio::error::operation_aborted) failed_ = true;
-                                return;
-                              }
-                              if (relay_) {
-                                frames_.feed(buffer_.data(), size,
-                                             [this](const uint8_t*, std::size_t length) {
-                                               received_ += length;
-                                             });
-                              } else {
-                                received_ += size;
-                              }
-                              write();
-                              read();
-                            });
+    socket_.async_read_some(
+        asio::buffer(buffer_), [this](const boost::system::error_code& error, std::size_t size) {
+          if (error) {
+            if (error != asio::error::operation_aborted) failed_ = true;
+            return;
+          }
+          if (relay_) {
+            frames_.feed(buffer_.data(), size,
+                         [this](const uint8_t*, std::size_t length) { received_ += length; });
+          } else {
+            received_ += size;
+          }
+          write();
+          read();
+        });
   }
 
   std::unique_ptr<TcpFrameRelay> relay_;
@@ -723,6 +750,10 @@ int main(int argc, char** argv) {
     if (i > 0 && (take_flag(argument, "--vq_udp_packets=", g_options.udp_packets) ||
                   take_flag(argument, "--vq_ping_packets=", g_options.ping_packets) ||
                   take_flag(argument, "--vq_tcp_mib=", g_options.tcp_mib))) {
+      continue;
+    }
+    if (i > 0 && argument.substr(0, 15) == "--vq_udp_paths=") {
+      g_options.udp_paths = std::string(argument.substr(15));
       continue;
     }
     if (i > 0 && argument.substr(0, 11) == "--vq_setup=") {

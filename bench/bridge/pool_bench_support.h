@@ -13,7 +13,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include <time.h>
+#include <unistd.h>
 
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -96,10 +100,84 @@ inline int64_t now_ns() {
       .count();
 }
 
-// One io_context run by its own thread until destruction.
+// Names a thread of this process (at most 15 characters) so that the scheduler figures below and
+// tools such as perf can tell the far end's threads apart.
+inline void name_thread(int tid, const std::string& name) {
+  std::ofstream comm("/proc/self/task/" + std::to_string(tid) + "/comm");
+  comm << name.substr(0, 15);
+}
+
+inline std::vector<int> thread_ids() {
+  std::vector<int> ids;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    ids.push_back(std::stoi(entry.path().filename().string()));
+  }
+  return ids;
+}
+
+// What the scheduler did with each thread of this process, from /proc: its CPU time, the time it
+// was runnable but waited for a CPU, and how often it went to sleep (each sleep ends in a
+// wake-up).
+struct ThreadSchedule {
+  std::string name;  // "game" for the benchmark's thread, else the thread's name
+  uint64_t cpu_ns = 0;
+  uint64_t runqueue_ns = 0;
+  uint64_t sleeps = 0;  // voluntary context switches
+};
+
+inline std::map<int, ThreadSchedule> read_thread_schedules() {
+  std::map<int, ThreadSchedule> threads;
+  const int main_tid = static_cast<int>(getpid());
+  for (const int tid : thread_ids()) {
+    const std::string dir = "/proc/self/task/" + std::to_string(tid) + "/";
+    ThreadSchedule schedule;
+    std::ifstream comm(dir + "comm");
+    std::getline(comm, schedule.name);
+    if (tid == main_tid) schedule.name = "game";
+    std::ifstream schedstat(dir + "schedstat");
+    schedstat >> schedule.cpu_ns >> schedule.runqueue_ns;
+    std::ifstream status(dir + "status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+        schedule.sleeps = std::stoull(line.substr(line.find(':') + 1));
+      }
+    }
+    threads[tid] = std::move(schedule);
+  }
+  return threads;
+}
+
+// The scheduler figures of every thread over a stretch of a benchmark, summed by thread name.
+class ScheduleWindow {
+ public:
+  ScheduleWindow() : start_(read_thread_schedules()) {}
+  std::map<std::string, ThreadSchedule> stop() const {
+    std::map<std::string, ThreadSchedule> by_name;
+    for (const auto& [tid, now] : read_thread_schedules()) {
+      const auto before = start_.find(tid);
+      const ThreadSchedule zero;
+      const ThreadSchedule& then = before != start_.end() ? before->second : zero;
+      ThreadSchedule& sum = by_name[now.name];
+      sum.name = now.name;
+      sum.cpu_ns += now.cpu_ns - then.cpu_ns;
+      sum.runqueue_ns += now.runqueue_ns - then.runqueue_ns;
+      sum.sleeps += now.sleeps - then.sleeps;
+    }
+    return by_name;
+  }
+
+ private:
+  std::map<int, ThreadSchedule> start_;
+};
+
+// One io_context run by its own thread until destruction; `name` names the thread.
 class IoThread {
  public:
-  IoThread() : work_(asio::make_work_guard(io_)), thread_([this] { io_.run(); }) {}
+  explicit IoThread(std::string name = {})
+      : work_(asio::make_work_guard(io_)), thread_([this, name = std::move(name)] {
+          if (!name.empty()) name_thread(static_cast<int>(gettid()), name);
+          io_.run();
+        }) {}
   ~IoThread() { stop(); }
   IoThread(const IoThread&) = delete;
   IoThread& operator=(const IoThread&) = delete;
@@ -175,17 +253,16 @@ class UdpRelay {
                               });
   }
   void receive_back() {
-    back_.async_receive(asio::buffer(back_buffer_),
-                        [this](const boost::system::error_code& error, std::size_t size) {
-                          if (error) return;
-                          boost::system::error_code ignored;
-                          front_.send_to(asio::buffer(back_buffer_.data(), size), game_, 0,
-                                         ignored);
-                          receive_back();
-                        });
+    back_.async_receive(asio::buffer(back_buffer_), [this](const boost::system::error_code& error,
+                                                           std::size_t size) {
+      if (error) return;
+      boost::system::error_code ignored;
+      front_.send_to(asio::buffer(back_buffer_.data(), size), game_, 0, ignored);
+      receive_back();
+    });
   }
 
-  IoThread thread_;
+  IoThread thread_{"vq-relay"};
   asio::ip::udp::socket front_;
   asio::ip::udp::socket back_;
   asio::ip::udp::endpoint game_;
@@ -264,21 +341,18 @@ class TcpFrameRelay {
 
  private:
   void read_game() {
-    game_.async_read_some(asio::buffer(upstream_in_),
-                          [this](const boost::system::error_code& error, std::size_t size) {
-                            if (error) return;
-                            upstream_out_.clear();
-                            frames_.feed(upstream_in_.data(), size,
-                                         [this](const uint8_t* data, std::size_t length) {
-                                           upstream_out_.insert(upstream_out_.end(), data,
-                                                                data + length);
-                                         });
-                            asio::async_write(destination_, asio::buffer(upstream_out_),
-                                              [this](const boost::system::error_code& write_error,
-                                                     std::size_t) {
-                                                if (!write_error) read_game();
-                                              });
-                          });
+    game_.async_read_some(asio::buffer(upstream_in_), [this](const boost::system::error_code& error,
+                                                             std::size_t size) {
+      if (error) return;
+      upstream_out_.clear();
+      frames_.feed(upstream_in_.data(), size, [this](const uint8_t* data, std::size_t length) {
+        upstream_out_.insert(upstream_out_.end(), data, data + length);
+      });
+      asio::async_write(destination_, asio::buffer(upstream_out_),
+                        [this](const boost::system::error_code& write_error, std::size_t) {
+                          if (!write_error) read_game();
+                        });
+    });
   }
   void read_destination() {
     destination_.async_read_some(
@@ -296,7 +370,7 @@ class TcpFrameRelay {
 
   std::size_t frame_payload_;
   uint16_t destination_port_ = 0;
-  IoThread thread_;
+  IoThread thread_{"vq-relay"};
   asio::ip::tcp::acceptor acceptor_;
   asio::ip::tcp::socket game_;
   asio::ip::tcp::socket destination_;
@@ -360,7 +434,7 @@ class EchoServers {
   uint16_t tcp_port() const { return tcp_.port(); }
 
  private:
-  IoThread thread_;
+  IoThread thread_{"vq-echo"};
   UdpEcho udp_;
   TcpEcho tcp_;
 };
@@ -383,7 +457,7 @@ class PeerHost {
   velquor_testbed::BridgePeer& peer() { return *peer_; }
 
  private:
-  IoThread thread_;
+  IoThread thread_{"vq-bridge"};
   std::unique_ptr<velquor_testbed::BridgePeer> peer_;
 };
 
@@ -559,10 +633,27 @@ class BenchPool {
       pt::HarnessOptions options;
       options.debug_log = false;
       options.peer_config = peer_config;
+      // The routes' bridges lead to one final server, as the service's do: one session that
+      // numbers each direction once and sends the game's payload to its server once.
+      options.peer_config.bridges = std::max<std::size_t>(transports.size(), 1);
+      const std::vector<int> before = thread_ids();
       harness_ = std::make_unique<pt::PoolHarness>(options);
+      // The harness runs every bridge peer on one thread of its own.
+      for (const int tid : thread_ids()) {
+        if (std::find(before.begin(), before.end(), tid) == before.end()) {
+          name_thread(tid, "vq-bridge");
+        }
+      }
       io_ = harness_->io;
       for (std::size_t i = 0; i < transports.size(); ++i) {
-        harness_->add_bridge(static_cast<int32_t>(i + 1));
+        pt::BridgeOptions bridge;
+        bridge.peer_of = i == 0 ? 0 : 1;
+        harness_->add_bridge(static_cast<int32_t>(i + 1), bridge);
+        if (i == 0) continue;
+        auto& peer = harness_->peer(1);
+        auto& server = harness_->bridge(static_cast<int32_t>(i + 1));
+        server.tcp_port = libvelquor::Port(peer.tcp_port(i));
+        server.udp_port = libvelquor::Port(peer.udp_port(i));
       }
       pt::PoolArgs args;
       args.protocol = protocol;
