@@ -141,22 +141,22 @@ void State::write_destination(const std::shared_ptr<Session>& session) {
     session->destination_in_flight.push_back(std::move(payload));
     session->destination_out.pop_front();
   }
-  asio::async_write(*session->destination_tcp, session->destination_gather,
-                    [self = shared_from_this(), session, bytes](error_code error, std::size_t) {
-                      std::lock_guard lock(self->mutex);
-                      session->destination_writing = false;
-                      session->destination_in_flight.clear();
-                      // An RST from the library or the session's close has dropped the queue and
-                      // its count meanwhile.
-                      if (session->closed || self->stopped ||
-                          session->destination != Destination::open) {
-                        return;
-                      }
-                      if (error) return self->destination_reset(session);
-                      session->destination_out_bytes -= bytes;
-                      self->held_total -= bytes;
-                      self->write_destination(session);
-                    });
+  asio::async_write(
+      *session->destination_tcp, session->destination_gather,
+      [self = shared_from_this(), session, bytes](error_code error, std::size_t) {
+        std::lock_guard lock(self->mutex);
+        session->destination_writing = false;
+        session->destination_in_flight.clear();
+        // An RST from the library or the session's close has dropped the queue and
+        // its count meanwhile.
+        if (session->closed || self->stopped || session->destination != Destination::open) {
+          return;
+        }
+        if (error) return self->destination_reset(session);
+        session->destination_out_bytes -= bytes;
+        self->held_total -= bytes;
+        self->write_destination(session);
+      });
 }
 
 // The library's FIN reaches the destination behind all payload before it.
@@ -198,8 +198,9 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
           std::lock_guard lock(self->mutex);
           session->reading = false;
           if (session->closed || self->stopped || error == asio::error::operation_aborted) return;
-          if (!error) self->take_destination_datagrams(session);
-          self->flush_datagrams();
+          self->then_flush([&] {
+            if (!error) self->take_destination_datagrams(session);
+          });
           self->start_reading(session);
         });
     return;

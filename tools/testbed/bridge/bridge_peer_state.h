@@ -206,6 +206,20 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   // Sends what is queued for UDP destinations (upstream payload, the latency path), then what is
   // queued for the library, each socket's datagrams in order in as few calls as they fit.
   void flush_datagrams();
+  // Runs a UDP read handler's `work`, then flushes what it queued: the datagrams it makes the peer
+  // send need no posted flush of their own.
+  template <typename Work>
+  void then_flush(Work&& work) {
+    flushing_in_handler = true;
+    try {
+      work();
+    } catch (...) {
+      flushing_in_handler = false;
+      throw;
+    }
+    flushing_in_handler = false;
+    flush_datagrams();
+  }
   void raw_send(const std::shared_ptr<Connection>& connection, Packet bytes, uint32_t message);
   void start_write(const std::shared_ptr<Connection>& connection);
   // Control messages: no faults, but silence holds.
@@ -302,7 +316,8 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   boost::asio::steady_timer tick_timer;
   bool stopped = false;
   bool flush_posted = false;
-  std::vector<std::size_t> ports_to_flush;                  // indexes into udp_ports
+  bool flushing_in_handler = false;         // inside then_flush's work
+  std::vector<std::size_t> ports_to_flush;  // indexes into udp_ports
   std::vector<std::shared_ptr<Session>> destinations_to_flush;
   uint64_t last_connection_id = 0;
   std::size_t held_total = 0;  // upstream payload held by all sessions

@@ -159,8 +159,9 @@ void State::receive_udp(std::size_t index) {
         if (self->stopped || error == asio::error::operation_aborted || !socket->is_open()) {
           return;
         }
-        if (!error) self->take_datagrams(index);
-        self->flush_datagrams();
+        self->then_flush([&] {
+          if (!error) self->take_datagrams(index);
+        });
         if (socket->is_open()) self->receive_udp(index);
       });
 }
@@ -267,7 +268,7 @@ void State::udp_send(std::size_t index, const udp::endpoint& to, Packet bytes) {
 }
 
 void State::schedule_flush() {
-  if (flush_posted) return;
+  if (flush_posted || flushing_in_handler) return;
   flush_posted = true;
   asio::post(io, [self = shared_from_this()] {
     std::lock_guard lock(self->mutex);
@@ -299,8 +300,8 @@ void State::flush_datagrams() {
         const std::size_t count = std::min(run.size(), port.outgoing.size() - at);
         for (std::size_t i = 0; i < count; ++i) {
           const OutgoingDatagram& datagram = port.outgoing[at + i];
-          run[i] = datagram_io::Outgoing{datagram.bytes->data(), datagram.bytes->size(),
-                                         &datagram.to};
+          run[i] =
+              datagram_io::Outgoing{datagram.bytes->data(), datagram.bytes->size(), &datagram.to};
         }
         send_run(*port.socket, std::span(run.data(), count));
       }
