@@ -606,11 +606,15 @@ class AttachedPool {
 // How a benchmark's pool comes to be.
 enum class PoolSetup {
   // Created and started as the program does it (`BridgePool::start`: route search in a network
-  // map of loopback bridges, connect, encrypted setup request, the pool's timer running), on the
-  // shared test world of the bridge-pool tests; one testbed bridge per route.
+  // map of loopback bridges, connect, encrypted setup request, the pool's timer running, the
+  // program's ping and RTT callbacks), on the shared test world of the bridge-pool tests; each
+  // route through a testbed bridge of its own, all of them in front of one final server. Every
+  // upstream copy arrives on its own bridge port: the bridge thread reads, confirms and answers
+  // each route apart.
   started,
   // Sockets connected and set up here and handed to the pool (AttachedPool): the data path alone,
-  // without the pool's timer.
+  // without the pool's timer, every route through the one port of one testbed bridge, so that the
+  // bridge thread reads both upstream copies in one call and answers both routes in one write.
   attached,
 };
 
