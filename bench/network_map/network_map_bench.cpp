@@ -2,6 +2,7 @@
 // datacenters, and remote-ping lookups on a table of 1,000,000 pairs.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -400,6 +401,13 @@ double thread_cpu_ms() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Minor page faults of the calling thread so far (pages touched for the first time).
+double thread_minor_faults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<double>(usage.ru_minflt);
+}
+
 double median_of(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t n = values.size();
@@ -414,8 +422,10 @@ int run_side_by_side(int rounds) {
   record.raw_bytes = bytes;
   if (!record.message.ParseFromString(bytes)) return 1;
   std::vector<double> parse;
+  std::vector<double> parse_faults;
   std::vector<double> parse_release;
   std::vector<double> streaming;
+  std::vector<double> streaming_faults;
   std::vector<double> streaming_release;
   std::vector<double> full;
   std::vector<double> ranges_decoded;
@@ -433,17 +443,21 @@ int run_side_by_side(int rounds) {
     }
     {
       auto message = std::make_unique<Velquor_WebService_Protocol_L2::InitialData2>();
+      const double faults = thread_minor_faults();
       const double start = thread_cpu_ms();
       if (!message->ParseFromString(bytes)) return 1;
       parse.push_back(thread_cpu_ms() - start);
+      parse_faults.push_back(thread_minor_faults() - faults);
       const double release = thread_cpu_ms();
       message.reset();
       parse_release.push_back(thread_cpu_ms() - release);
     }
     {
+      const double faults = thread_minor_faults();
       const double start = thread_cpu_ms();
       if (read_initial_data_records(record, kUser)) return 1;
       streaming.push_back(thread_cpu_ms() - start);
+      streaming_faults.push_back(thread_minor_faults() - faults);
       const double release = thread_cpu_ms();
       clear_records(record);
       streaming_release.push_back(thread_cpu_ms() - release);
@@ -467,9 +481,15 @@ int run_side_by_side(int rounds) {
     std::printf("%-34s median %7.1f ms  fastest %7.1f ms\n", what, median_of(ms),
                 *std::min_element(ms.begin(), ms.end()));
   };
+  const auto faults = [](const char* what, const std::vector<double>& counts) {
+    std::printf("%-34s median %7.0f       fewest  %7.0f\n", what, median_of(counts),
+                *std::min_element(counts.begin(), counts.end()));
+  };
   line("generated ParseFromString", parse);
+  faults("  its page faults", parse_faults);
   line("  release of the parsed message", parse_release);
   line("streaming pass", streaming);
+  faults("  its page faults", streaming_faults);
   line("  release of the built records", streaming_release);
   line("whole read (parse + streaming)", full);
   line("datacenter ranges decoded only", ranges_decoded);
@@ -490,7 +510,8 @@ int run_side_by_side(int rounds) {
 // `--side-by-side[=N]` alternates the generated parse and the streaming pass N times (15 by
 // default) and prints their medians, instead of running the benchmarks.
 // `--peak-rss` reads the catalogue once in a fresh process and prints the peak resident size
-// before and after, instead of running the benchmarks.
+// before and after, and the time and page faults of that first streaming pass (the one a
+// program's login makes, on memory it has not touched yet), instead of running the benchmarks.
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--side-by-side", 14) == 0) {
@@ -506,7 +527,12 @@ int main(int argc, char** argv) {
       {
         VELQUOR_INITIAL_DATA record;
         record.raw_bytes = bytes;
-        const int code = libvelquor::deserialize_initial_data(record, kUser).code();
+        if (!record.message.ParseFromString(bytes)) return 1;
+        const double faults = thread_minor_faults();
+        const double start = thread_cpu_ms();
+        const int code = libvelquor::read_initial_data_records(record, kUser).code();
+        std::printf("first streaming pass %.1f ms, %.0f page faults\n", thread_cpu_ms() - start,
+                    thread_minor_faults() - faults);
         std::printf("catalogue %.1f MB, code %d, datacenters %zu, bridges %zu, apps %zu\n",
                     static_cast<double>(bytes.size()) / 1e6, code, record.datacenters.size(),
                     record.bridges.size(), record.apps.size());
