@@ -7,6 +7,7 @@
 #include <new>
 
 #include "libvelquor/base/error_codes.h"
+#include "libvelquor/platform/large_block.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
 
 namespace libvelquor {
@@ -41,13 +42,36 @@ bool operator==(const IpRangeSet& a, const IpRangeSet& b) noexcept {
          std::equal(a.words_.get(), a.words_.get() + a.length_, b.words_.get());
 }
 
+namespace {
+
+constexpr std::size_t kLargeBlockWords = kLargeBlockBytes / sizeof(uint32_t);
+
+// A block of `words` words; the large ones come from large_block, whose fresh pages fault in a
+// huge page at a time (a big catalogue's ranges fill some 3,000 small pages otherwise).
+std::shared_ptr<uint32_t[]> new_arena_block(std::size_t words) {
+  if (words < kLargeBlockWords) return std::make_shared_for_overwrite<uint32_t[]>(words);
+  void* const block = allocate_large_block(words * sizeof(uint32_t));
+  if (block == nullptr) throw std::bad_alloc();
+  try {
+    return std::shared_ptr<uint32_t[]>(static_cast<uint32_t*>(block),
+                                       [](uint32_t* words) { release_large_block(words); });
+  } catch (...) {
+    release_large_block(block);
+    throw;
+  }
+}
+
+}  // namespace
+
 std::shared_ptr<uint32_t[]> IpRangeArena::allocate(std::size_t words) {
-  constexpr std::size_t kBlockWords = std::size_t{1} << 16;  // 256 KiB
-  if (words > kBlockWords / 4) return std::make_shared_for_overwrite<uint32_t[]>(words);
+  if (words > next_block_words_ / 4) return std::make_shared_for_overwrite<uint32_t[]>(words);
   if (size_ - used_ < words) {
-    block_ = std::make_shared_for_overwrite<uint32_t[]>(kBlockWords);
+    // Each block twice the one before, up to a large block: a small catalogue keeps small blocks,
+    // a big one soon fills large blocks.
+    block_ = new_arena_block(next_block_words_);
     used_ = 0;
-    size_ = kBlockWords;
+    size_ = next_block_words_;
+    next_block_words_ = std::min(2 * next_block_words_, kLargeBlockWords);
   }
   std::shared_ptr<uint32_t[]> room(block_, block_.get() + used_);
   used_ += words;

@@ -56,8 +56,8 @@ class VELQUOR_API IpRangeSet {
 };
 
 // Hands out the arrays of many range sets from shared blocks, so that the sets of one catalogue
-// take one allocation per block instead of one each and lie close together. A block lives as
-// long as any set in it. One thread at a time.
+// take one allocation per block instead of one each and lie close together. Blocks grow from
+// 256 KiB to 2 MiB. A block lives as long as any set in it. One thread at a time.
 class VELQUOR_API IpRangeArena {
  public:
   // Room for `words` words, in the current block when it fits. Throws std::bad_alloc.
@@ -67,6 +67,7 @@ class VELQUOR_API IpRangeArena {
   std::shared_ptr<uint32_t[]> block_;
   std::size_t used_ = 0;
   std::size_t size_ = 0;
+  std::size_t next_block_words_ = std::size_t{1} << 16;
 };
 
 // Builds `ranges` and its bounds (lowest network, highest address covered; 0xFFFFFFFF and 0 when

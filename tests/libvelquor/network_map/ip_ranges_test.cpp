@@ -398,15 +398,15 @@ TEST(IpRangeSet, OwnershipAtTheEdges) {
   }
 }
 
-// Sets built from one arena fill several of its blocks (and a set too large for a block gets an
-// array of its own); each keeps exactly its own ranges, also after the arena and the other sets
-// are gone, and a copy shares the array.
+// Sets built from one arena fill several of its blocks, from the small first ones to large
+// blocks (and a set too large for a block gets an array of its own); each keeps exactly its own
+// ranges, also after the arena and the other sets are gone, and a copy shares the array.
 TEST(IpRangeSet, SetsFromOneArenaStayApartAndOutliveIt) {
   std::vector<IpRangeSet> sets;
   std::vector<uint32_t> counts;
   {
     IpRangeArena arena;
-    for (uint32_t s = 0; s < 400; ++s) {
+    for (uint32_t s = 0; s < 3000; ++s) {                   // about 3.6 MB of arrays
       const uint32_t count = s == 7 ? 40000 : 1 + s % 600;  // set 7 is larger than a quarter block
       std::vector<uint32_t> networks;
       std::vector<uint32_t> prefixes;
