@@ -26,9 +26,9 @@ Result<Port> to_port(uint32_t value) {
 
 // Resolves the ids of `kind` ("FS", "Datacenter") in `records` into `linked`, in order; an
 // unknown id is logged with its owner ("App", "Region") and left out.
-template <typename Map, typename OwnerID, typename Ids>
+template <typename Map, typename OwnerID, typename Ids, typename Links>
 void link_records(const char* owner, OwnerID owner_id, const char* kind, const Ids& ids,
-                  const Map& records, std::vector<typename Map::mapped_type>& linked) {
+                  const Map& records, Links& linked) {
   linked.reserve(static_cast<std::size_t>(ids.size()));
   for (const auto raw_id : ids) {
     const typename Map::key_type id(raw_id);

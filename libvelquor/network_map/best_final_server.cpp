@@ -46,14 +46,14 @@ bool on_allowed_continent(const FinalServer& server, const uint8_t* continents) 
 }
 
 // Appends {final server, ping} for every group of the records that owns `key`.
-template <typename Group, typename Table>
+template <typename Groups, typename Table>
 void collect_registered(const Records& records, const Table& table,
-                        const std::vector<std::shared_ptr<Group>> RegionToDiscover::*groups,
-                        uint32_t key, const uint8_t* continents, std::size_t connection_number,
+                        const Groups RegionToDiscover::*groups, uint32_t key,
+                        const uint8_t* continents, std::size_t connection_number,
                         Candidates& candidates) {
   const BorrowCell::Immutable borrow = table.cell.borrow();
   for (const RegionToDiscover* record : records) {
-    for (const std::shared_ptr<Group>& group : record->*groups) {
+    for (const auto& group : record->*groups) {
       if (!group || !group->owns_ipv4(key)) continue;
       for (const std::shared_ptr<FinalServer>& server : record->final_servers) {
         if (!server) continue;
@@ -133,12 +133,11 @@ Error NetworkMap::get_best_fs(const App& app, const CommunityServer* community_s
   Candidates candidates;
   if (const std::optional<uint32_t> key = ipv4_key(destination)) {
     if (records.size() == 1 && own_targets && !records.front()->ip_groups.empty()) {
-      collect_registered<IpGroup>(records, pings->ip_group_to_final, &RegionToDiscover::ip_groups,
-                                  *key, continents, connection_number, candidates);
+      collect_registered(records, pings->ip_group_to_final, &RegionToDiscover::ip_groups, *key,
+                         continents, connection_number, candidates);
     } else {
-      collect_registered<Datacenter>(records, pings->datacenter_to_final,
-                                     &RegionToDiscover::datacenters, *key, continents,
-                                     connection_number, candidates);
+      collect_registered(records, pings->datacenter_to_final, &RegionToDiscover::datacenters, *key,
+                         continents, connection_number, candidates);
     }
   }
 

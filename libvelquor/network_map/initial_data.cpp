@@ -100,8 +100,8 @@ struct BuildContext {
   // Datacenters read since the map was last brought up to date; see read_app.
   std::vector<std::shared_ptr<Datacenter>> pending_datacenters;
   // The datacenters of the catalogue, one per element in message order, in one allocation: the
-  // records share its one reference count, so that the many links from applications change one
-  // count that stays in the cache instead of one per datacenter spread over the heap.
+  // records share its one reference count, so that an application's links to them hold one
+  // reference in all (DatacenterLinks) instead of one per link.
   std::shared_ptr<std::vector<Datacenter>> datacenter_block;
   // Position of the next element of each repeated field. The whole message has already been
   // parsed by the generated classes, so the n-th element in the buffer is the n-th element of
@@ -229,25 +229,6 @@ void read_bridge(BuildContext& context) {
       std::make_shared<BridgeServer>(std::move(std::get<BridgeServer>(read))));
 }
 
-// Brings the datacenters an application names into the cache before its record links to them.
-// Each link changes the datacenter's reference count with an atomic instruction, which waits
-// for every load before it, so linking to cold datacenters pays one cache miss after another;
-// the lookups here have nothing between them to wait for, and their misses overlap.
-void warm_datacenters(const pb::App& message, const DatacenterMap& datacenters) {
-  const auto warm = [&datacenters](uint32_t raw_id) {
-    const auto found = datacenters.find(DatacenterID(raw_id));
-    if (found == datacenters.end() || !found->second) return;
-    // The reference count sits in front of the datacenter (one allocation by make_shared).
-    const auto address = reinterpret_cast<std::uintptr_t>(found->second.get());
-    __builtin_prefetch(reinterpret_cast<const void*>(address - 16), 1);
-    __builtin_prefetch(reinterpret_cast<const void*>(address), 1);
-  };
-  for (const uint32_t raw_id : message.datacenter_ids()) warm(raw_id);
-  for (const pb::App_Region& region : message.regions()) {
-    for (const uint32_t raw_id : region.datacenter_ids()) warm(raw_id);
-  }
-}
-
 // Enters the datacenters read so far into the map, in their order (a later one with the same id
 // replaces the earlier). Done in one go before an application needs the map and at the end, so
 // that the map's nodes lie next to each other for the applications' many lookups.
@@ -269,7 +250,6 @@ void read_app(BuildContext& context) {
   }
   const AppID id(message->id());
   try {
-    warm_datacenters(*message, context.datacenters);
     auto app = std::make_shared<App>(message, context.final_servers, context.datacenters);
     context.apps.insert_or_assign(id, std::move(app));
   } catch (const std::exception& e) {

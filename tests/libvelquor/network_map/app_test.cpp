@@ -262,5 +262,47 @@ TEST_F(AppTest, CopyAndMoveKeepTheRecord) {
   EXPECT_FALSE(moved.is_port_allowed_for_expensive_bridges(Port(80)));
 }
 
+// Links into one block (as a catalogue's datacenters are) hold one reference to it; links to
+// datacenters of their own hold each; copies hold them too; a null link stays a null link.
+TEST(DatacenterLinksTest, KeepWhatTheyLinkToAliveWithAReferencePerOwner) {
+  auto block = std::make_shared<std::vector<Datacenter>>(3);
+  for (uint32_t i = 0; i < 3; ++i) (*block)[i].id = DatacenterID(20 + i);
+  const auto in_block = [&block](std::size_t i) {
+    return std::shared_ptr<Datacenter>(block, &(*block)[i]);
+  };
+  auto alone = std::make_shared<Datacenter>();
+  alone->id = DatacenterID(9);
+  const std::weak_ptr<std::vector<Datacenter>> block_alive = block;
+  const std::weak_ptr<Datacenter> alone_alive = alone;
+
+  auto links = std::make_unique<DatacenterLinks>();
+  for (const std::size_t i : {2, 0, 1, 0}) links->push_back(in_block(i));
+  EXPECT_EQ(block.use_count(), 2) << "four links into the block, one reference";
+  links->push_back(alone);
+  links->push_back(nullptr);
+  links->push_back(in_block(1));
+
+  std::vector<uint32_t> ids;
+  for (const Datacenter* dc : *links) ids.push_back(dc == nullptr ? 0 : dc->id.value());
+  EXPECT_EQ(ids, (std::vector<uint32_t>{22, 20, 21, 20, 9, 0, 21}));
+  EXPECT_EQ(links->size(), 7u);
+  EXPECT_EQ((*links)[4], alone.get());
+
+  block.reset();
+  alone.reset();
+  const DatacenterLinks copy = *links;
+  links.reset();
+  EXPECT_FALSE(block_alive.expired());
+  EXPECT_FALSE(alone_alive.expired());
+  EXPECT_EQ(copy[6]->id, DatacenterID(21));
+
+  DatacenterLinks cleared = copy;
+  cleared.clear();
+  EXPECT_TRUE(cleared.empty());
+  const DatacenterLinks listed = {nullptr, alone_alive.lock()};
+  EXPECT_EQ(listed[0], nullptr);
+  EXPECT_EQ(listed[1]->id, DatacenterID(9));
+}
+
 }  // namespace
 }  // namespace libvelquor

@@ -85,7 +85,7 @@ TEST_F(InitialDataTest, ReadsTheWholeCatalogue) {
   EXPECT_EQ(game.targets.final_servers[0], record.final_servers.at(FinalServerID(100)));
   EXPECT_EQ(game.targets.final_servers[1]->id, FinalServerID(101));
   ASSERT_EQ(game.targets.datacenters.size(), 1u);
-  EXPECT_EQ(game.targets.datacenters[0], record.datacenters.at(DatacenterID(10)));
+  EXPECT_EQ(game.targets.datacenters[0], record.datacenters.at(DatacenterID(10)).get());
   EXPECT_TRUE(log.has_error("[App #500] FS #99 not found"));
   EXPECT_TRUE(log.has_error("[App #500] Datacenter #77 not found"));
 
@@ -98,6 +98,31 @@ TEST_F(InitialDataTest, ReadsTheWholeCatalogue) {
   EXPECT_TRUE(record.message.has_remote_pings3());
   EXPECT_EQ(record.message.sorted_community_servers_size(), 1);
   EXPECT_EQ(log.errors().size(), 3u);
+}
+
+// An application's links hold the catalogue's datacenters for as long as the application lives,
+// also when the catalogue's own maps are gone, and no longer.
+TEST_F(InitialDataTest, ApplicationsKeepTheirDatacentersAliveAndNoLonger) {
+  ASSERT_EQ(read(record, testing::small_catalogue().SerializeAsString()).code, 0);
+  std::shared_ptr<App> game = record.apps.at(AppID(500));
+  const std::weak_ptr<Datacenter> linked = record.datacenters.at(DatacenterID(10));
+  const std::weak_ptr<Datacenter> other = record.datacenters.at(DatacenterID(11));
+  VELQUOR_INITIAL_DATA emptied;
+  std::swap(record, emptied);
+  emptied = VELQUOR_INITIAL_DATA();
+
+  ASSERT_FALSE(linked.expired());
+  ASSERT_EQ(game->targets.datacenters.size(), 1u);
+  EXPECT_EQ(game->targets.datacenters[0], linked.lock().get());
+  EXPECT_EQ(game->targets.datacenters[0]->id, DatacenterID(10));
+  EXPECT_TRUE(game->targets.datacenters[0]->owns_ipv4(ipv4_number("10.1.0.1")));
+  App copy = *game;
+  game.reset();
+  EXPECT_FALSE(linked.expired()) << "the copy's links hold it";
+  EXPECT_TRUE(copy.targets.datacenters[0]->owns_ipv4(ipv4_number("10.1.0.1")));
+  { const App gone = std::move(copy); }
+  EXPECT_TRUE(linked.expired());
+  EXPECT_TRUE(other.expired());
 }
 
 TEST_F(InitialDataTest, EmptyMessage) {
