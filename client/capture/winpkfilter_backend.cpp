@@ -42,7 +42,8 @@ bool parse_frame(DivertFrame& frame, ParsedPacket& packet) {
   if (length < kEthernetHeaderLength) return false;
   const std::uint16_t type = static_cast<std::uint16_t>(frame.data[12] << 8 | frame.data[13]);
   if (type != 0x0800 && type != 0x86DD) return false;
-  return parse_ip_packet(frame.data + kEthernetHeaderLength, length - kEthernetHeaderLength, packet) &&
+  return parse_ip_packet(frame.data + kEthernetHeaderLength, length - kEthernetHeaderLength,
+                         packet) &&
          (type == 0x0800) == (packet.ipv4 != nullptr);
 }
 
@@ -223,9 +224,14 @@ bool WinpkFilterThread::apply_filter_table() {
 void WinpkFilterThread::post_firewall_detector(const std::shared_ptr<PacketDivert>& api,
                                                const std::vector<DivertAdapterInfo>& adapters) {
   // Copies of the adapters' addresses and handles: the adapter objects end with this thread.
+  // The queued call holds this object weakly: a call waiting in this object's own event queue
+  // must not keep it alive (a queue that is never run would never let it go), and a capture
+  // that stopped or went before the GUI thread came to the call needs no detector.
   QMetaObject::invokeMethod(
       this,
-      [self = shared_from_this(), api, adapters] {
+      [weak = weak_from_this(), api, adapters] {
+        const std::shared_ptr<WinpkFilterThread> self = weak.lock();
+        if (!self || self->stopping_) return;
         auto* detector = new FirewallDetector(to_host_order(self->local_tcp_port_v4_));
         self->firewall_detector_.store(detector, std::memory_order_release);
         WinpkFilterThread* capture = self.get();

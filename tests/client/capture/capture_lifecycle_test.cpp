@@ -143,8 +143,7 @@ TEST(CaptureLifecycle, DriverFaultsAreReportedAndALaterStopReturns) {
     const char* generic_error;  // or the driver is not loaded
   };
   const Case cases[] = {
-      {"driver not loaded", [](SimPacketDivertDevice& d) { d.set_driver_loaded(false); },
-       nullptr},
+      {"driver not loaded", [](SimPacketDivertDevice& d) { d.set_driver_loaded(false); }, nullptr},
       {"list event refused", [](SimPacketDivertDevice& d) { d.refuse_adapter_list_event(true); },
        "Cannot subscribe to network adapter list changed event"},
       {"table refused", [](SimPacketDivertDevice& d) { d.refuse_filter_table(true); },
@@ -179,8 +178,9 @@ TEST(CaptureLifecycle, AFailedWaitIsShownAndStopsTheCapture) {
   EXPECT_TRUE(eventually([&] { return harness.events.stopped == 1; }));
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Cannot wait for adapter events: error 6"));
   std::lock_guard lock(harness.events.mutex);
-  EXPECT_EQ(harness.dialogs,
-            std::vector<QString>{"Error | [winpkf_thread] Cannot wait for adapter events: error 6"});
+  EXPECT_EQ(
+      harness.dialogs,
+      std::vector<QString>{"Error | [winpkf_thread] Cannot wait for adapter events: error 6"});
 }
 
 TEST(CaptureLifecycle, WithoutAdaptersTheCaptureStops) {
@@ -201,11 +201,12 @@ TEST(CaptureLifecycle, AdapterListChangesAreFollowedUntilNoneIsLeft) {
   harness.add_socket(17, "0.0.0.0", 27005, "0.0.0.0", 0);
   ASSERT_TRUE(harness.start());
   const auto second = harness.device->add_adapter("sim1", {2, 0, 0, 0, 0, 2});
-  EXPECT_TRUE(eventually([&] { return harness.device->adapter_mode(second) == kDivertModeTunnel; }));
+  EXPECT_TRUE(
+      eventually([&] { return harness.device->adapter_mode(second) == kDivertModeTunnel; }));
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Debug, "[Proxy] Received notification about network adapters list changing"));
-  harness.device->inject_outbound(second, testframes::build(H::outbound(17, "81.2.3.4", 27005,
-                                                                          "93.1.2.3", 27015)));
+  harness.device->inject_outbound(
+      second, testframes::build(H::outbound(17, "81.2.3.4", 27005, "93.1.2.3", 27015)));
   ASSERT_TRUE(harness.device->wait_until_idle());
   EXPECT_EQ(harness.device->take_sent_to_stack(second).size(), 1u);
   // Every adapter gone: the capture reports that it stopped.
@@ -243,6 +244,26 @@ TEST(CaptureLifecycle, TheFirewallDetectorIsMadeOnTheGuiThreadAndGoesWithTheCapt
   harness.stop();
   harness.capture.reset();
   EXPECT_TRUE(eventually([&] { return detector.isNull(); }));
+}
+
+// The detector is made by a call queued for the GUI thread. A capture that stops before that
+// thread runs it gets no detector, and a capture let go is gone at once, whether or not the
+// queue is ever run.
+TEST(CaptureLifecycle, TheQueuedFirewallDetectorCallNeitherKeepsNorRevivesAStoppedCapture) {
+  {
+    H harness;
+    ASSERT_TRUE(harness.start());
+    harness.stop();
+    drain_events();
+    EXPECT_EQ(harness.capture->firewall_detector(), nullptr);
+  }
+  H harness;
+  ASSERT_TRUE(harness.start());
+  harness.stop();
+  const std::weak_ptr<WinpkFilterThread> released = harness.capture;
+  harness.capture.reset();
+  EXPECT_TRUE(released.expired());
+  drain_events();
 }
 
 TEST(CaptureLifecycle, PacketNotificationsReportFlowsOfOtherProcesses) {
