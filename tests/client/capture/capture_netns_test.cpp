@@ -147,10 +147,11 @@ class Answerer {
       sockaddr_in6 peer{};
       socklen_t length = sizeof peer;
       char buffer[4096];
-      const ssize_t got = recvfrom(udp_, buffer, sizeof buffer, 0,
-                                   reinterpret_cast<sockaddr*>(&peer), &length);
+      const ssize_t got =
+          recvfrom(udp_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&peer), &length);
       if (got < 0) return;
-      const std::string answer = tag_ + "-udp:" + (blocks_ ? flow_text(blocks_, peer, false) + ":" : "") +
+      const std::string answer = tag_ +
+                                 "-udp:" + (blocks_ ? flow_text(blocks_, peer, false) + ":" : "") +
                                  std::string(buffer, static_cast<std::size_t>(got));
       sendto(udp_, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&peer), length);
     }
@@ -186,23 +187,28 @@ class CaptureNetnsTest : public ::testing::Test {
     server->run([&] { offloads = disable_interface_offloads("vqs0", e); });
     ASSERT_TRUE(offloads) << e;
 
-    server->run([&] {
-      direct = std::make_unique<Answerer>("direct", nullptr, kServerTcp, kServerUdp);
-    });
+    server->run(
+        [&] { direct = std::make_unique<Answerer>("direct", nullptr, kServerTcp, kServerUdp); });
     harness.device.reset();
     tap = TapPacketDivertDevice::create({{"vqt0", "vqw0"}});
     harness.tables.reset();
     game = harness.add_app(7, "proxify { file: capture_test_client; }", false);
+    // The driver's devices, the listener and the capture thread live in the host's namespace.
     host->run([&] {
-      // The driver's devices, the listener and the capture thread live in the host's namespace.
       ASSERT_TRUE(tap->open()->is_driver_loaded()) << tap->last_error();
       listener = std::make_unique<Answerer>("proxied", harness.blocks, 0, 0);
-      CaptureServices services = harness.services();
-      services.packet_divert = tap;
-      services.socket_tables = std::make_shared<LinuxSocketTables>();
-      harness.create(std::move(services));
-      harness.capture->set_local_tcp_server_port(listener->tcp_port(), listener->tcp_port());
-      harness.capture->add_local_udp_server_port(listener->udp_port());
+    });
+    if (HasFatalFailure()) return;
+    // The capture object itself lives on this thread, as on the program's GUI thread: calls
+    // queued for it need a thread that stays, and the namespace's thread ends with run().
+    CaptureServices services = harness.services();
+    services.packet_divert = tap;
+    services.socket_tables = std::make_shared<LinuxSocketTables>();
+    harness.create(std::move(services));
+    harness.capture->set_local_tcp_server_port(listener->tcp_port(), listener->tcp_port());
+    harness.capture->add_local_udp_server_port(listener->udp_port());
+    host->run([&] {
+      // The capture thread is started here, so that it is in the host's namespace too.
       ASSERT_TRUE(harness.capture->start());
       // The capture thread starts on its own: flows before its adapters are in tunnel mode would
       // pass it by.
