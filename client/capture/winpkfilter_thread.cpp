@@ -56,7 +56,8 @@ WinpkFilterThread::WinpkFilterThread(DivertDriver driver,
   if (services_.apps) {
     for (App* app : *services_.apps) {
       if (!app) continue;
-      for (const auto& redirector : app->game_redirectors()) game_redirectors_.push_back(redirector);
+      for (const auto& redirector : app->game_redirectors())
+        game_redirectors_.push_back(redirector);
     }
   }
   cache_app_file_names();
@@ -67,12 +68,14 @@ WinpkFilterThread::WinpkFilterThread(DivertDriver driver,
 }
 
 WinpkFilterThread::~WinpkFilterThread() {
+  // Only a thread that no stop work took over is still here: it is let run, not waited for.
+  if (packet_filter_thread_.joinable()) packet_filter_thread_.detach();
   // A flow-filter start that was never stopped: the driver must not call into a dead object.
   if (nf_initialised_ && services_.flow_divert) services_.flow_divert->release();
   // The detector lives on the GUI thread; it goes there whatever thread lets this object go.
   if (FirewallDetector* detector = firewall_detector_.load(std::memory_order_acquire)) {
-    QMetaObject::invokeMethod(detector, [detector] { detector->deleteLater(); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        detector, [detector] { detector->deleteLater(); }, Qt::QueuedConnection);
   }
   dns_redirector_.reset();
 }
@@ -99,8 +102,9 @@ void WinpkFilterThread::cache_app_file_names() {
 
 void WinpkFilterThread::add_app_file_name(App* app, const std::string& name) {
   if (name.find('*') != std::string::npos) {
-    auto found = std::find_if(apps_by_exe_pattern_.begin(), apps_by_exe_pattern_.end(),
-                              [&](const PatternEntry& entry) { return entry.pattern.text() == name; });
+    auto found =
+        std::find_if(apps_by_exe_pattern_.begin(), apps_by_exe_pattern_.end(),
+                     [&](const PatternEntry& entry) { return entry.pattern.text() == name; });
     if (found == apps_by_exe_pattern_.end()) {
       try {
         apps_by_exe_pattern_.push_back(
@@ -183,7 +187,9 @@ bool WinpkFilterThread::start() {
   }
   self_ref_ = shared_from_this();
   try {
-    std::thread([self = self_ref_] { self->run_winpktfilter(); }).detach();
+    // Under the lock: the stop work may take the thread over as soon as it runs.
+    std::lock_guard lock(thread_mutex_);
+    packet_filter_thread_ = std::thread([self = self_ref_] { self->run_winpktfilter(); });
   } catch (const std::system_error& error) {
     // Without a thread nothing would ever tell the stop work that the back-end has left.
     log_error_format(make_log_format("[Proxy] Cannot start WinpkFilter thread: %1%") %
@@ -217,9 +223,20 @@ void WinpkFilterThread::stop_backend() {
       if (stop_event_) stop_event_->set();
     }
     log_debug("WinpkFilter wait termination...");
+    std::thread thread;
     {
       std::unique_lock lock(thread_mutex_);
       thread_finished_cv_.wait(lock, [this] { return thread_finished_; });
+      thread = std::move(packet_filter_thread_);
+    }
+    // The thread has left its loop; it has ended once it has let its reference to this object
+    // and its Qt thread data go. Only the thread itself cannot wait for that.
+    if (thread.joinable()) {
+      if (thread.get_id() == std::this_thread::get_id()) {
+        thread.detach();
+      } else {
+        thread.join();
+      }
     }
     log_debug("WinpkFilter stopped");
   } else {

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -346,6 +347,9 @@ class WinpkFilterThread : public QObject,
   std::mutex thread_mutex_;
   std::condition_variable thread_finished_cv_;
   bool thread_finished_ = false;
+  // The packet-filter thread of this start; the stop work joins it, so that nothing of the
+  // thread (its reference to this object, the thread's own Qt data) outlives the stop.
+  std::thread packet_filter_thread_;
   std::shared_ptr<PacketDivert> ndis_api_;
   std::shared_ptr<DivertEvent> stop_event_;
   std::shared_ptr<DivertEvent> adapter_list_event_;
