@@ -18,6 +18,7 @@
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/network_interface.h"
 #include "libvelquor/platform/datagram_batch.h"
+#include "libvelquor/platform/datagram_batch_reader.h"
 #include "libvelquor/platform/socket_wait.h"
 #include "libvelquor/wire/packet_buffer.h"
 
@@ -711,16 +712,22 @@ Error BridgePoolSocket::receive_udp(const Receiver& receiver) {
   if (has_flag(kClosed)) return Error::from_code(VELQUOR_E_CLOSED);
   auto* udp = as_nullable_udp();
   if (udp == nullptr) return Error::from_code(VELQUOR_E_CLOSED);
-  // A wait, not a receive: the datagrams are taken when the socket has some.
-  udp->async_wait(boost::asio::socket_base::wait_read,
-                  [self = shared_from_this(), receiver](const boost::system::error_code& error) {
-                    self->on_udp_readable(receiver, error);
-                  });
+  receive_buffer.resize(datagram_slots * kUdpReceiveBuffer);
+  for (std::size_t i = 0; i < datagram_slots; ++i) {
+    incoming[i] =
+        IncomingDatagram{receive_buffer.data() + i * kUdpReceiveBuffer, kUdpReceiveBuffer, 0};
+  }
+  // The datagrams are taken when the socket has some, every queued one in one call.
+  async_receive_datagrams(*udp, std::span(incoming.data(), datagram_slots),
+                          [self = shared_from_this(), receiver](
+                              const boost::system::error_code& error, std::size_t count) {
+                            self->on_udp_received(receiver, error, count);
+                          });
   return Error::success();
 }
 
-void BridgePoolSocket::on_udp_readable(const Receiver& receiver,
-                                       const boost::system::error_code& error) {
+void BridgePoolSocket::on_udp_received(const Receiver& receiver,
+                                       const boost::system::error_code& error, std::size_t count) {
   if (!receiver->receives_packets()) return;
   if (error) {
     if (error == boost::asio::error::operation_aborted) return;
@@ -728,65 +735,43 @@ void BridgePoolSocket::on_udp_readable(const Receiver& receiver,
     set_flag(kFailed);
     return;
   }
-  if (!take_datagrams(receiver)) return;
+  if (!take_datagrams(receiver, count)) return;
+  // Every slot filled: more may be queued, and the next read takes more at once.
+  if (count == datagram_slots) datagram_slots = std::min(datagram_slots * 2, kMaxDatagramSlots);
   if (const Error error = receive_now_or_later(receiver)) {
     log.log_error(shared_from_this(), "Cannot receive packet (initiation)", error);
     set_flag(kFailed);
   }
 }
 
-bool BridgePoolSocket::take_datagrams(const Receiver& receiver) {
+bool BridgePoolSocket::take_datagrams(const Receiver& receiver, std::size_t count) {
   namespace pp = proxy_protocol;
   std::shared_ptr<BridgePoolSocket> self = shared_from_this();
   // The catch guards the program's handlers that the receiver calls, as for TCP.
   try {
-    for (;;) {
-      auto* udp = as_nullable_udp();
-      if (udp == nullptr || has_flag(kClosed)) return false;
-      receive_buffer.resize(datagram_slots * kUdpReceiveBuffer);
-      std::array<IncomingDatagram, kMaxDatagramSlots> datagrams;
-      for (std::size_t i = 0; i < datagram_slots; ++i) {
-        datagrams[i] =
-            IncomingDatagram{receive_buffer.data() + i * kUdpReceiveBuffer, kUdpReceiveBuffer, 0};
-      }
-      boost::system::error_code error;
-      const std::size_t count = receive_datagrams(
-          udp->native_handle(), std::span(datagrams.data(), datagram_slots), error);
-      if (error == boost::asio::error::would_block || error == boost::asio::error::try_again) {
-        return true;  // the readiness was taken by someone else: wait again
-      }
-      const auto time = receiver->receive_clock();
-      if (!receiver->receives_packets()) return false;
-      if (error) {
-        log.log_error(self, "Cannot receive packet", error);
-        set_flag(kFailed);
-        return false;
-      }
-      for (std::size_t i = 0; i < count; ++i) {
-        last_received_at = time;
-        bytes_received.fetch_add(datagrams[i].size);
-        const BufferView view(datagrams[i].data, datagrams[i].size);
-        const auto extracted = pp::PacketBuffer::extract_packet(view);
-        if (const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted)) {
-          // A datagram that cannot be read (e.g. a truncated error message) ends this socket's
-          // receive chain.
-          if (const Error error = receiver->take_bridge_packet(self, subview(view, 0, packet->size),
-                                                               *packet, time)) {
-            log.log_error(kCannotReceiveFromUdpBridge, error);
-            set_flag(kFailed);
-            return false;
-          }
-        } else if (log_enabled()) {
-          log_warning_fmt(
-              "[BridgePool #{}] Received packet from UDP-socket {} is incomplete or/and corrupted",
-              pool_id.value(), static_cast<const void*>(this));
+    const auto time = receiver->receive_clock();
+    for (std::size_t i = 0; i < count; ++i) {
+      last_received_at = time;
+      bytes_received.fetch_add(incoming[i].size);
+      const BufferView view(incoming[i].data, incoming[i].size);
+      const auto extracted = pp::PacketBuffer::extract_packet(view);
+      if (const auto* packet = std::get_if<pp::PacketBuffer::CompletePacket>(&extracted)) {
+        // A datagram that cannot be read (e.g. a truncated error message) ends this socket's
+        // receive chain.
+        if (const Error error =
+                receiver->take_bridge_packet(self, subview(view, 0, packet->size), *packet, time)) {
+          log.log_error(kCannotReceiveFromUdpBridge, error);
+          set_flag(kFailed);
+          return false;
         }
-        if (!receiver->receives_packets() || has_flag(kClosed)) return false;
+      } else if (log_enabled()) {
+        log_warning_fmt(
+            "[BridgePool #{}] Received packet from UDP-socket {} is incomplete or/and corrupted",
+            pool_id.value(), static_cast<const void*>(this));
       }
-      // Fewer than there was room for: nothing is left queued, so no receive follows now.
-      if (count < datagram_slots) return true;
-      datagram_slots = std::min(datagram_slots * 2, kMaxDatagramSlots);
+      if (!receiver->receives_packets() || has_flag(kClosed)) return false;
     }
+    return true;
   } catch (const std::exception& exception) {
     log.log_exception(kCannotReceiveFromUdpBridge, exception);
     set_flag(kFailed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "libvelquor/base/route.h"
 #include "libvelquor/bridge/pool_log.h"
 #include "libvelquor/export.h"
+#include "libvelquor/platform/datagram_batch.h"
 
 namespace libvelquor {
 
@@ -34,9 +36,10 @@ struct OutboundPacket;
 //
 // Over TCP one write carries a run of queued packets (see kMaxBatchPackets). Over UDP every packet
 // is its own datagram; the sender gathers what is queued during one turn of the I/O context and
-// sends it in one system call, and the reader waits for the socket to be readable, then takes
-// every queued datagram in one system call: it never tries a receive that is known to find
-// nothing.
+// sends it in one system call, and the reader takes every queued datagram in one system call when
+// the socket is readable. A read that drained the socket waits for the next datagram without a
+// further system call (see datagram_batch_reader.h): it never tries a receive that is known to
+// find nothing.
 //
 // A TCP write is driven here rather than by the transport layer: the socket is non-blocking, each
 // attempt writes what the kernel takes at once and a wait for room writes nothing. So the socket
@@ -153,9 +156,10 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   void on_receive_delay_elapsed(const Receiver& receiver, const boost::system::error_code& error);
   void on_tcp_received(const Receiver& receiver, const boost::system::error_code& error,
                        std::size_t offset, std::size_t transferred);
-  void on_udp_readable(const Receiver& receiver, const boost::system::error_code& error);
-  // Takes every queued datagram and hands it over; false when reading has ended.
-  bool take_datagrams(const Receiver& receiver);
+  void on_udp_received(const Receiver& receiver, const boost::system::error_code& error,
+                       std::size_t count);
+  // Hands the `count` datagrams a read took over; false when reading has ended.
+  bool take_datagrams(const Receiver& receiver, std::size_t count);
 
   // UDP sending: every packet queued up to the end of the current turn leaves in one call.
   void flush_datagrams();
@@ -221,6 +225,7 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   uint64_t in_flight_id = 0;
   // UDP reading: one receive buffer cut into datagram slots (their count grows with bursts).
   std::size_t datagram_slots = kInitialDatagramSlots;
+  std::array<IncomingDatagram, kMaxDatagramSlots> incoming{};
 };
 
 }  // namespace libvelquor
