@@ -192,14 +192,19 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
   session->reading = true;
   if (session->original_udp) {
     // Read when datagrams are there, every queued one at once; their copies to the library leave
-    // together at the end of the turn.
-    session->destination_udp->async_wait(
-        udp::socket::wait_read, [self = shared_from_this(), session](error_code error) {
+    // together at the end of the turn. An error (an ICMP report of UDP) is not the end.
+    if (!session->datagram_slots) {
+      session->datagram_slots =
+          std::make_unique<datagram_io::Slots>(kPeerDatagramSlots, kPeerMaxDownstreamChunk);
+    }
+    datagram_io::async_receive(
+        *session->destination_udp, session->datagram_slots->incoming(),
+        [self = shared_from_this(), session](error_code error, std::size_t count) {
           std::lock_guard lock(self->mutex);
           session->reading = false;
           if (session->closed || self->stopped || error == asio::error::operation_aborted) return;
           self->then_flush([&] {
-            if (!error) self->take_destination_datagrams(session);
+            if (!error) self->take_destination_datagrams(session, count);
           });
           self->start_reading(session);
         });
@@ -223,26 +228,10 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
   session->destination_tcp->async_read_some(asio::buffer(session->buffer.data(), room), handler);
 }
 
-// Reads until fewer datagrams than slots arrive. An error (an ICMP report of UDP) is not the end.
-void State::take_destination_datagrams(const std::shared_ptr<Session>& session) {
-  if (!session->datagram_slots) {
-    session->datagram_slots.reset(new uint8_t[kPeerDatagramSlots * kPeerMaxDownstreamChunk]);
-  }
-  std::array<datagram_io::Incoming, kPeerDatagramSlots> datagrams;
-  for (std::size_t slot = 0; slot < datagrams.size(); ++slot) {
-    datagrams[slot].data = session->datagram_slots.get() + slot * kPeerMaxDownstreamChunk;
-    datagrams[slot].capacity = kPeerMaxDownstreamChunk;
-  }
-  for (;;) {
-    if (session->closed || stopped || !session->destination_udp->is_open()) return;
-    error_code error;
-    const std::size_t count =
-        datagram_io::receive(session->destination_udp->native_handle(), datagrams, error);
-    if (error) return;
-    for (std::size_t i = 0; i < count && !session->closed; ++i) {
-      send_downstream(session, ByteSpan(datagrams[i].data, datagrams[i].size));
-    }
-    if (count < datagrams.size()) return;
+void State::take_destination_datagrams(const std::shared_ptr<Session>& session, std::size_t count) {
+  const std::span<datagram_io::Incoming> datagrams = session->datagram_slots->incoming();
+  for (std::size_t i = 0; i < count && !session->closed && !stopped; ++i) {
+    send_downstream(session, ByteSpan(datagrams[i].data, datagrams[i].size));
   }
 }
 

@@ -30,6 +30,7 @@
 #include "tools/testbed/bridge/bridge_peer.h"
 #include "tools/testbed/bridge/bridge_peer_faults.h"
 #include "tools/testbed/bridge/bridge_peer_protocol.h"
+#include "tools/testbed/bridge/datagram_batch_io.h"
 
 namespace velquor_testbed {
 
@@ -151,7 +152,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     std::array<uint8_t, 64 * 1024> buffer{};
     // UDP original: kPeerDatagramSlots slots of kPeerMaxDownstreamChunk bytes, made at the first
     // read.
-    std::unique_ptr<uint8_t[]> datagram_slots;
+    std::unique_ptr<datagram_io::Slots> datagram_slots;
     // Records.
     uint64_t upstream_packets = 0;
     uint64_t upstream_bytes = 0;
@@ -169,7 +170,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     std::size_t bridge = 0;
     std::shared_ptr<udp::socket> socket;
     // kPeerDatagramSlots slots of kPeerDatagramRoom bytes, made at the first read.
-    std::unique_ptr<uint8_t[]> slots;
+    std::unique_ptr<datagram_io::Slots> slots;
     std::vector<OutgoingDatagram> outgoing;  // sent at the flush, in order
   };
 
@@ -194,7 +195,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   // A UDP socket is read when it has datagrams, every queued one in one call; what the peer sends
   // over UDP meanwhile waits for the flush at the end of that turn (flush_datagrams).
   void receive_udp(std::size_t index);
-  void take_datagrams(std::size_t index);
+  void take_datagrams(std::size_t index, std::size_t count);
   void handle_datagram(std::size_t index, const udp::endpoint& from,
                        bridge_codec::ByteSpan datagram);
   // One complete packet from a bridge socket: pings are answered, the data path goes through the
@@ -297,7 +298,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void write_destination(const std::shared_ptr<Session>& session);
   void maybe_finish_destination(Session& session);
   void start_reading(const std::shared_ptr<Session>& session);
-  void take_destination_datagrams(const std::shared_ptr<Session>& session);
+  void take_destination_datagrams(const std::shared_ptr<Session>& session, std::size_t count);
   void destination_reset(const std::shared_ptr<Session>& session);
 
   // ---- records (bridge_peer_records.cpp) ----

@@ -152,42 +152,30 @@ void State::read_tcp(const std::shared_ptr<Connection>& connection) {
 
 void State::receive_udp(std::size_t index) {
   UdpPort& port = *udp_ports[index];
-  port.socket->async_wait(
-      udp::socket::wait_read,
-      [self = shared_from_this(), index, socket = udp_ports[index]->socket](error_code error) {
+  if (!port.slots) {
+    port.slots = std::make_unique<datagram_io::Slots>(kPeerDatagramSlots, kPeerDatagramRoom);
+  }
+  // Handling a datagram may add ports; the port itself, and so its slots, stay where they are.
+  datagram_io::async_receive(
+      *port.socket, port.slots->incoming(),
+      [self = shared_from_this(), index, socket = port.socket](error_code error,
+                                                               std::size_t count) {
         std::lock_guard lock(self->mutex);
         if (self->stopped || error == asio::error::operation_aborted || !socket->is_open()) {
           return;
         }
+        // An error of one datagram (an ICMP report) is not the end of the port.
         self->then_flush([&] {
-          if (!error) self->take_datagrams(index);
+          if (!error) self->take_datagrams(index, count);
         });
         if (socket->is_open()) self->receive_udp(index);
       });
 }
 
-// Reads until fewer datagrams than slots arrive: then nothing is left queued.
-void State::take_datagrams(std::size_t index) {
-  if (!udp_ports[index]->slots) {
-    udp_ports[index]->slots.reset(new uint8_t[kPeerDatagramSlots * kPeerDatagramRoom]);
-  }
-  std::array<datagram_io::Incoming, kPeerDatagramSlots> datagrams;
-  for (;;) {
-    // Handling a datagram may add ports; the port itself stays where it is.
-    UdpPort& port = *udp_ports[index];
-    if (stopped || !port.socket->is_open()) return;
-    for (std::size_t slot = 0; slot < datagrams.size(); ++slot) {
-      datagrams[slot].data = port.slots.get() + slot * kPeerDatagramRoom;
-      datagrams[slot].capacity = kPeerDatagramRoom;
-    }
-    error_code error;
-    const std::size_t count = datagram_io::receive(port.socket->native_handle(), datagrams, error);
-    // An error of one datagram (an ICMP report) is not the end of the port.
-    if (error) return;
-    for (std::size_t i = 0; i < count && !stopped; ++i) {
-      handle_datagram(index, datagrams[i].from, ByteSpan(datagrams[i].data, datagrams[i].size));
-    }
-    if (count < datagrams.size()) return;
+void State::take_datagrams(std::size_t index, std::size_t count) {
+  const std::span<datagram_io::Incoming> datagrams = udp_ports[index]->slots->incoming();
+  for (std::size_t i = 0; i < count && !stopped; ++i) {
+    handle_datagram(index, datagrams[i].from, ByteSpan(datagrams[i].data, datagrams[i].size));
   }
 }
 

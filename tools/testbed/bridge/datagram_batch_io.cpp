@@ -86,4 +86,12 @@ std::size_t receive(int native_socket, std::span<Incoming> datagrams,
   return received;
 }
 
+Slots::Slots(std::size_t count, std::size_t room)
+    : bytes_(new uint8_t[count * room]), incoming_(count) {
+  for (std::size_t slot = 0; slot < count; ++slot) {
+    incoming_[slot].data = bytes_.get() + slot * room;
+    incoming_[slot].capacity = room;
+  }
+}
+
 }  // namespace velquor_testbed::datagram_io
