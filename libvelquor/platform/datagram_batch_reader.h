@@ -17,10 +17,16 @@
 #include <boost/asio/error.hpp>
 #include <boost/asio/ip/udp.hpp>
 #include <boost/system/error_code.hpp>
+#include <boost/version.hpp>
 
 #include "libvelquor/platform/datagram_batch.h"
 
-#if defined(BOOST_ASIO_HAS_EPOLL) && !defined(BOOST_ASIO_HAS_IO_URING_AS_DEFAULT)
+// The read inside the reactor uses Asio's internal operation interface, which changes between
+// Boost releases (1.84 gave start_op more arguments): it is built only for the release it was
+// written and tested against, and any other release takes the async_wait path below, which does
+// the same with one system call more per wait.
+#if defined(BOOST_ASIO_HAS_EPOLL) && !defined(BOOST_ASIO_HAS_IO_URING_AS_DEFAULT) && \
+    BOOST_VERSION / 100 == 1081
 #define VELQUOR_DATAGRAM_READS_IN_REACTOR 1
 #include <boost/asio/detail/bind_handler.hpp>
 #include <boost/asio/detail/fenced_block.hpp>

@@ -82,6 +82,9 @@ class DatagramBatchReaderTest : public ::testing::Test {
 using ReadTexts = std::vector<std::string>;
 
 TEST_F(DatagramBatchReaderTest, ADrainedReadIsFollowedByAWaitThatTriesNoReceive) {
+#if !defined(VELQUOR_DATAGRAM_READS_IN_REACTOR)
+  GTEST_SKIP() << "this Boost release reads after async_wait, which waits before every receive";
+#endif
   start_read(4);
   io.poll();
   EXPECT_EQ(takes, 1);  // tried once at the start: nothing queued yet
