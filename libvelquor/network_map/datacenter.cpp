@@ -20,6 +20,10 @@ struct DatacenterReadContext {
   const uint8_t* prefix_bytes = nullptr;
   uint32_t prefix_byte_count = 0;
   uint32_t prefix_fields = 0;
+  // The same for the networks: their one packed list, when they stand in one field only.
+  const uint8_t* network_bytes = nullptr;
+  uint32_t network_byte_count = 0;
+  uint32_t network_fields = 0;
 };
 
 int ensure_game_ping(Datacenter& datacenter) noexcept {
@@ -52,6 +56,7 @@ int on_varint(ProtobufStreamReader* reader, uint32_t field, const uint8_t** curs
     // The range lists sent one element per field instead of packed. The lists themselves are
     // taken from the parsed message; here a prefix length is only checked.
     case 4:
+      ++context->network_fields;
       return read_varint(cursor, end, &value);
     case 5:
       ++context->prefix_fields;
@@ -92,6 +97,9 @@ int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint
     // The packed range lists: the networks need no check, the prefix lengths are checked in
     // order with the other fields, so that the first failure in the element is the one reported.
     case 4:
+      ++context->network_fields;
+      context->network_bytes = payload;
+      context->network_byte_count = length;
       return VELQUOR_E_SUCCESS;
     case 5:
       ++context->prefix_fields;
@@ -132,19 +140,32 @@ Result<Datacenter> Datacenter::read(const Velquor_WebService_Protocol_L2::DataCe
     return Error::fixed(VELQUOR_E_REQUIRED_FIELD_MISSING,
                         "Datacenter ID or City ID is not defined");
   }
-  const auto& networks = message.ranges__subnet();
-  const auto& prefixes = message.ranges__mask();
-  const std::span<const uint32_t> network_list(networks.data(),
-                                               static_cast<std::size_t>(networks.size()));
-  // One packed list with as many bytes as the parsed list has elements: one byte each.
-  const int built =
-      context.prefix_fields == 1 &&
-              context.prefix_byte_count == static_cast<uint32_t>(prefixes.size())
-          ? build_ip_range_set(network_list, {context.prefix_bytes, context.prefix_byte_count},
-                               dc.lower_bound, dc.upper_bound, dc.ranges, arena)
-          : build_ip_range_set(network_list,
-                               {prefixes.data(), static_cast<std::size_t>(prefixes.size())},
-                               dc.lower_bound, dc.upper_bound, dc.ranges, arena);
+  // Each list in one packed field: the set is built from the element's bytes, which this walk
+  // has just passed and which lie in order in memory, instead of from the parsed lists' arrays
+  // elsewhere on the heap (the same values). Lists in any other form, or of a kind that the
+  // bytes' builder leaves, are built from the parsed lists.
+  const bool one_packed_field_each = context.network_fields == 1 &&
+                                     context.network_bytes != nullptr &&
+                                     context.prefix_fields == 1 && context.prefix_bytes != nullptr;
+  int built = VELQUOR_E_SUCCESS;
+  if (!one_packed_field_each ||
+      !build_ip_range_set_from_packed({context.network_bytes, context.network_byte_count},
+                                      {context.prefix_bytes, context.prefix_byte_count},
+                                      dc.lower_bound, dc.upper_bound, dc.ranges, arena)) {
+    const auto& networks = message.ranges__subnet();
+    const auto& prefixes = message.ranges__mask();
+    const std::span<const uint32_t> network_list(networks.data(),
+                                                 static_cast<std::size_t>(networks.size()));
+    // One packed list with as many bytes as the parsed list has elements: one byte each.
+    built =
+        context.prefix_fields == 1 &&
+                context.prefix_byte_count == static_cast<uint32_t>(prefixes.size())
+            ? build_ip_range_set(network_list, {context.prefix_bytes, context.prefix_byte_count},
+                                 dc.lower_bound, dc.upper_bound, dc.ranges, arena)
+            : build_ip_range_set(network_list,
+                                 {prefixes.data(), static_cast<std::size_t>(prefixes.size())},
+                                 dc.lower_bound, dc.upper_bound, dc.ranges, arena);
+  }
   if (built != VELQUOR_E_SUCCESS) {
     return Error(built, "Cannot parse datacenter: {}", velquor_error_to_string(built));
   }

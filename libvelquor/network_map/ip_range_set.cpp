@@ -189,6 +189,29 @@ void build_ip_range_set(std::vector<VELQUOR_IP_RANGE>& scratch, std::size_t pair
 
 namespace {
 
+// Sorts each bucket whose networks did not arrive in order (`in_order` tells), enters the
+// buckets' masks and ends into the set's words and sets the bounds: the lowest network, the
+// highest address covered.
+void finish_buckets(uint32_t* words, std::size_t buckets, const uint32_t* masks,
+                    const uint32_t* ends, bool (*in_order)(const uint32_t*, std::size_t),
+                    uint32_t& lower_bound, uint32_t& upper_bound) {
+  uint32_t* const networks = IpRangeSetWriter::networks_of(words);
+  uint32_t lower = 0xFFFFFFFFu;
+  uint32_t upper = 0;
+  uint32_t start = 0;
+  for (std::size_t b = 0; b < buckets; ++b) {
+    uint32_t* const first = networks + start;
+    uint32_t* const last = networks + ends[b];
+    if (!in_order(first, ends[b] - start)) std::sort(first, last);
+    lower = std::min(lower, *first);
+    upper = std::max(upper, *(last - 1) | ~masks[b]);
+    IpRangeSetWriter::set_bucket(words, b, masks[b], ends[b]);
+    start = ends[b];
+  }
+  lower_bound = lower;
+  upper_bound = upper;
+}
+
 template <typename Prefix>
 int build_from_lists(std::span<const uint32_t> network_list, std::span<const Prefix> prefix_lengths,
                      uint32_t& lower_bound, uint32_t& upper_bound, IpRangeSet& ranges,
@@ -255,20 +278,10 @@ int build_from_lists(std::span<const uint32_t> network_list, std::span<const Pre
       networks[next[bucket]++] = in[i] & masks[bucket];
     }
   }
-  uint32_t lower = 0xFFFFFFFFu;
-  uint32_t upper = 0;
-  uint32_t start = 0;
-  for (std::size_t b = 0; b < buckets; ++b) {
-    uint32_t* const first = networks + start;
-    uint32_t* const last = networks + ends[b];
-    if (!std::is_sorted(first, last)) std::sort(first, last);
-    lower = std::min(lower, *first);
-    upper = std::max(upper, *(last - 1) | ~masks[b]);
-    IpRangeSetWriter::set_bucket(words, b, masks[b], ends[b]);
-    start = ends[b];
-  }
-  lower_bound = lower;
-  upper_bound = upper;
+  finish_buckets(
+      words, buckets, masks.data(), ends.data(),
+      [](const uint32_t* first, std::size_t count) { return std::is_sorted(first, first + count); },
+      lower_bound, upper_bound);
   return VELQUOR_E_SUCCESS;
 }
 
@@ -284,6 +297,270 @@ int build_ip_range_set(std::span<const uint32_t> networks, std::span<const uint8
                        uint32_t& lower_bound, uint32_t& upper_bound, IpRangeSet& ranges,
                        IpRangeArena* arena) {
   return build_from_lists(networks, prefix_lengths, lower_bound, upper_bound, ranges, arena);
+}
+
+// Building a set straight from the element's packed bytes, 16 or 8 elements at a time with the
+// AVX-512 instructions (byte and word lanes, VL, VBMI) where the CPU has them.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VELQUOR_PACKED_RANGES_VECTOR 1
+#define VELQUOR_AVX512 \
+  __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,bmi,bmi2,popcnt")))
+#endif
+
+#ifdef VELQUOR_PACKED_RANGES_VECTOR
+}  // namespace libvelquor
+#include <immintrin.h>
+namespace libvelquor {
+// GCC 12 takes the undefined first operand inside the AVX-512 intrinsics for an uninitialised
+// variable (its bug 105593).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+namespace {
+
+bool cpu_has_packed_ranges_vector() noexcept {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi") &&
+           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+  }();
+  return has;
+}
+
+// The first `count` of 64 bits (all of them from 64 on).
+VELQUOR_AVX512 inline uint64_t low_bits(std::size_t count) noexcept {
+  return count >= 64 ? ~uint64_t{0} : _bzhi_u64(~uint64_t{0}, static_cast<unsigned>(count));
+}
+
+// Bytes [at, at + 64) of `bytes`, zeros past `length`; never reads past it.
+VELQUOR_AVX512 inline __m512i load_bytes(const uint8_t* bytes, std::size_t at,
+                                         std::size_t length) noexcept {
+  return _mm512_maskz_loadu_epi8(low_bits(length - at), bytes + at);
+}
+
+// Bits of the bytes that end a varint (no continuation bit), of the first `valid` bytes.
+VELQUOR_AVX512 inline uint64_t varint_ends(__m512i bytes, std::size_t valid) noexcept {
+  return ~_mm512_movepi8_mask(bytes) & low_bits(valid);
+}
+
+VELQUOR_AVX512 inline uint8_t min_byte(__m512i v) noexcept {
+  __m256i half = _mm256_min_epu8(_mm512_castsi512_si256(v), _mm512_extracti64x4_epi64(v, 1));
+  __m128i q = _mm_min_epu8(_mm256_castsi256_si128(half), _mm256_extracti128_si256(half, 1));
+  q = _mm_min_epu8(q, _mm_srli_si128(q, 8));
+  q = _mm_min_epu8(q, _mm_srli_si128(q, 4));
+  q = _mm_min_epu8(q, _mm_srli_si128(q, 2));
+  q = _mm_min_epu8(q, _mm_srli_si128(q, 1));
+  return static_cast<uint8_t>(_mm_cvtsi128_si32(q));
+}
+
+// Sixteen 4-byte varints, one per 32-bit lane: the 7-bit groups joined pairwise, then the pairs.
+VELQUOR_AVX512 inline __m512i join_four_byte_varints(__m512i bytes) noexcept {
+  const __m512i groups = _mm512_and_si512(bytes, _mm512_set1_epi32(0x7F7F7F7F));
+  const __m512i pairs = _mm512_or_si512(
+      _mm512_and_si512(groups, _mm512_set1_epi32(0x007F007F)),
+      _mm512_srli_epi32(_mm512_and_si512(groups, _mm512_set1_epi32(0x7F007F00)), 1));
+  return _mm512_or_si512(
+      _mm512_and_si512(pairs, _mm512_set1_epi32(0x3FFF)),
+      _mm512_srli_epi32(_mm512_and_si512(pairs, _mm512_set1_epi32(0x3FFF0000)), 2));
+}
+
+// Eight 5-byte varints, each spread into a 64-bit lane and joined the same way; the low 32 bits
+// of each.
+VELQUOR_AVX512 inline __m256i join_five_byte_varints(__m512i bytes) noexcept {
+  // Lane k takes bytes 5k to 5k + 4; its three high bytes stay zero.
+  const __m512i spread =
+      _mm512_set_epi8(0, 0, 0, 39, 38, 37, 36, 35, 0, 0, 0, 34, 33, 32, 31, 30, 0, 0, 0, 29, 28, 27,
+                      26, 25, 0, 0, 0, 24, 23, 22, 21, 20, 0, 0, 0, 19, 18, 17, 16, 15, 0, 0, 0, 14,
+                      13, 12, 11, 10, 0, 0, 0, 9, 8, 7, 6, 5, 0, 0, 0, 4, 3, 2, 1, 0);
+  const __m512i lanes = _mm512_maskz_permutexvar_epi8(0x1F1F1F1F1F1F1F1Full, spread, bytes);
+  const __m512i groups = _mm512_and_si512(lanes, _mm512_set1_epi64(0x7F7F7F7F7Fll));
+  const __m512i pairs = _mm512_or_si512(
+      _mm512_and_si512(groups, _mm512_set1_epi64(0x007F007F007Fll)),
+      _mm512_srli_epi64(_mm512_and_si512(groups, _mm512_set1_epi64(0x7F007F007F00ll)), 1));
+  const __m512i quads = _mm512_or_si512(
+      _mm512_and_si512(pairs, _mm512_set1_epi64(0x00003FFF00003FFFll)),
+      _mm512_srli_epi64(_mm512_and_si512(pairs, _mm512_set1_epi64(0x3FFF00003FFF0000ll)), 2));
+  const __m512i joined = _mm512_or_si512(_mm512_and_si512(quads, _mm512_set1_epi64(0x0FFFFFFFll)),
+                                         _mm512_slli_epi64(_mm512_srli_epi64(quads, 32), 28));
+  return _mm512_cvtepi64_epi32(joined);
+}
+
+// The low 32 bits of the varint at `at`, which ends at or before the payload's end; `at` moves
+// behind it.
+inline uint32_t read_one_varint(const uint8_t* bytes, std::size_t& at) noexcept {
+  uint32_t value = 0;
+  for (unsigned shift = 0;; shift += 7) {
+    const uint8_t byte = bytes[at++];
+    if (shift < 32) value |= static_cast<uint32_t>(byte & 0x7F) << shift;
+    if ((byte & 0x80) == 0) return value;
+  }
+}
+
+// The terminator bits of 16 lanes of 4 bytes and of 8 lanes of 5 bytes.
+constexpr uint64_t kFourByteEnds = 0x8888888888888888ull;
+constexpr uint64_t kFiveByteEnds = 0x0000008421084210ull;
+
+VELQUOR_AVX512 bool is_sorted_words(const uint32_t* words, std::size_t count) noexcept {
+  for (std::size_t i = 0; i + 1 < count; i += 16) {
+    const __mmask16 lanes =
+        static_cast<__mmask16>(low_bits(std::min<std::size_t>(16, count - 1 - i)));
+    const __m512i here = _mm512_maskz_loadu_epi32(lanes, words + i);
+    const __m512i next = _mm512_maskz_loadu_epi32(lanes, words + i + 1);
+    if (_mm512_mask_cmpgt_epu32_mask(lanes, here, next) != 0) return false;
+  }
+  return true;
+}
+
+// Writes decoded networks into the one or two buckets, in order: the first bucket from the front
+// of the array, the second after the first's count.
+struct BucketFill {
+  uint32_t* front;
+  uint32_t* back;
+  const uint8_t* prefixes;
+  __m512i first_prefix;  // in every byte
+  __m512i first_masks;
+  __m512i second_masks;
+  bool two;
+
+  // Places the first `lanes` (a bit each) of `values`, elements `i` on.
+  VELQUOR_AVX512 inline void place(__m512i values, uint32_t lanes, std::size_t i) noexcept {
+    if (!two) {
+      _mm512_mask_storeu_epi32(front, static_cast<__mmask16>(lanes),
+                               _mm512_and_si512(values, first_masks));
+      front += _mm_popcnt_u32(lanes);
+      return;
+    }
+    const __m128i chunk = _mm_maskz_loadu_epi8(static_cast<__mmask16>(lanes), prefixes + i);
+    const uint32_t first = _mm_mask_cmpeq_epi8_mask(static_cast<__mmask16>(lanes), chunk,
+                                                    _mm512_castsi512_si128(first_prefix));
+    const uint32_t second = lanes & ~first;
+    const unsigned first_count = _mm_popcnt_u32(first);
+    const unsigned second_count = _mm_popcnt_u32(second);
+    _mm512_mask_storeu_epi32(front, static_cast<__mmask16>(low_bits(first_count)),
+                             _mm512_maskz_compress_epi32(static_cast<__mmask16>(first),
+                                                         _mm512_and_si512(values, first_masks)));
+    _mm512_mask_storeu_epi32(back, static_cast<__mmask16>(low_bits(second_count)),
+                             _mm512_maskz_compress_epi32(static_cast<__mmask16>(second),
+                                                         _mm512_and_si512(values, second_masks)));
+    front += first_count;
+    back += second_count;
+  }
+};
+
+VELQUOR_AVX512 bool build_from_packed_vector(std::span<const uint8_t> network_bytes,
+                                             std::span<const uint8_t> prefix_bytes,
+                                             uint32_t& lower_bound, uint32_t& upper_bound,
+                                             IpRangeSet& ranges, IpRangeArena* arena) {
+  const uint8_t* const prefixes = prefix_bytes.data();
+  const std::size_t pairs = prefix_bytes.size();
+  const uint8_t* const bytes = network_bytes.data();
+  const std::size_t length = network_bytes.size();
+  if (pairs == 0 || length == 0 || (bytes[length - 1] & 0x80) != 0) return false;
+
+  // The prefix lengths: one or two different ones, at most 32 (so each is one byte).
+  // The highest as the lowest of the bytes turned over.
+  const __m512i all_ones = _mm512_set1_epi8(static_cast<char>(0xFF));
+  __m512i lowest = all_ones;
+  __m512i lowest_turned = all_ones;
+  for (std::size_t at = 0; at < pairs; at += 64) {
+    const __mmask64 valid = low_bits(pairs - at);
+    const __m512i chunk = _mm512_maskz_loadu_epi8(valid, prefixes + at);
+    lowest = _mm512_mask_min_epu8(lowest, valid, lowest, chunk);
+    lowest_turned = _mm512_mask_min_epu8(lowest_turned, valid, lowest_turned,
+                                         _mm512_xor_si512(chunk, all_ones));
+  }
+  const uint8_t first_prefix = min_byte(lowest);
+  const uint8_t second_prefix = static_cast<uint8_t>(~min_byte(lowest_turned));
+  if (second_prefix > 32) return false;
+  std::size_t first_count = 0;
+  const __m512i first_wide = _mm512_set1_epi8(static_cast<char>(first_prefix));
+  if (first_prefix != second_prefix) {
+    const __m512i second_wide = _mm512_set1_epi8(static_cast<char>(second_prefix));
+    for (std::size_t at = 0; at < pairs; at += 64) {
+      const __mmask64 valid = low_bits(pairs - at);
+      const __m512i chunk = _mm512_maskz_loadu_epi8(valid, prefixes + at);
+      const uint64_t first = _mm512_mask_cmpeq_epi8_mask(valid, chunk, first_wide);
+      const uint64_t second = _mm512_mask_cmpeq_epi8_mask(valid, chunk, second_wide);
+      if ((first | second) != valid) return false;  // a third prefix length
+      first_count += static_cast<std::size_t>(_mm_popcnt_u64(first));
+    }
+  } else {
+    first_count = pairs;
+  }
+  // As many networks as prefix lengths: as many bytes that end a varint.
+  std::size_t network_count = 0;
+  for (std::size_t at = 0; at < length; at += 64) {
+    network_count += static_cast<std::size_t>(
+        _mm_popcnt_u64(varint_ends(load_bytes(bytes, at, length), length - at)));
+  }
+  if (network_count != pairs) return false;
+
+  const bool two = first_count != pairs;
+  const uint32_t first_mask = kPrefixMasks[first_prefix];
+  const uint32_t second_mask = kPrefixMasks[second_prefix];
+  uint32_t* const words = IpRangeSetWriter::allocate(ranges, two ? 2 : 1, pairs, arena);
+  uint32_t* const networks = IpRangeSetWriter::networks_of(words);
+  const __m512i first_masks = _mm512_set1_epi32(static_cast<int>(first_mask));
+  const __m512i second_masks = _mm512_set1_epi32(static_cast<int>(second_mask));
+  uint32_t* const front = networks;
+  uint32_t* const back = networks + first_count;
+
+  BucketFill fill{front, back, prefixes, first_wide, first_masks, second_masks, two};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < pairs;) {
+    const __m512i chunk = load_bytes(bytes, at, length);
+    const uint64_t ends = varint_ends(chunk, length - at);
+    const std::size_t left = pairs - i;
+    const std::size_t fours = std::min<std::size_t>(16, left);
+    const uint64_t four_bits = low_bits(4 * fours);
+    if ((ends & four_bits) == (kFourByteEnds & four_bits)) {
+      fill.place(join_four_byte_varints(chunk), static_cast<uint32_t>(low_bits(fours)), i);
+      i += fours;
+      at += 4 * fours;
+      continue;
+    }
+    const std::size_t fives = std::min<std::size_t>(8, left);
+    const uint64_t five_bits = low_bits(5 * fives);
+    if ((ends & five_bits) == (kFiveByteEnds & five_bits)) {
+      fill.place(_mm512_castsi256_si512(join_five_byte_varints(chunk)),
+                 static_cast<uint32_t>(low_bits(fives)), i);
+      i += fives;
+      at += 5 * fives;
+      continue;
+    }
+    // Any other length: one element alone, then the lanes again.
+    const uint32_t value = read_one_varint(bytes, at);
+    if (!two || prefixes[i] == first_prefix) {
+      *fill.front++ = value & first_mask;
+    } else {
+      *fill.back++ = value & second_mask;
+    }
+    ++i;
+  }
+
+  const uint32_t ends[2] = {static_cast<uint32_t>(first_count), static_cast<uint32_t>(pairs)};
+  const uint32_t masks[2] = {first_mask, second_mask};
+  finish_buckets(words, two ? 2 : 1, masks, ends, is_sorted_words, lower_bound, upper_bound);
+  return true;
+}
+
+}  // namespace
+#pragma GCC diagnostic pop
+#endif
+
+bool build_ip_range_set_from_packed(std::span<const uint8_t> networks,
+                                    std::span<const uint8_t> prefix_lengths, uint32_t& lower_bound,
+                                    uint32_t& upper_bound, IpRangeSet& ranges,
+                                    IpRangeArena* arena) {
+#ifdef VELQUOR_PACKED_RANGES_VECTOR
+  if (cpu_has_packed_ranges_vector()) {
+    return build_from_packed_vector(networks, prefix_lengths, lower_bound, upper_bound, ranges,
+                                    arena);
+  }
+#endif
+  (void)networks, (void)prefix_lengths, (void)lower_bound, (void)upper_bound, (void)ranges,
+      (void)arena;
+  return false;
 }
 
 }  // namespace libvelquor

@@ -86,6 +86,18 @@ int build_ip_range_set(std::span<const uint32_t> networks, std::span<const uint8
                        uint32_t& lower_bound, uint32_t& upper_bound, IpRangeSet& ranges,
                        IpRangeArena* arena = nullptr);
 
+// Builds `ranges` and its bounds straight from an element's bytes: `networks` the payload of its
+// one packed networks field, `prefix_lengths` the payload of its one packed prefix-lengths field.
+// The same set as build_ip_range_set gives for the decoded lists, for the usual lists only, on
+// CPUs with the vector instructions it uses: as many networks as prefix lengths, every prefix
+// length one byte of at most 32, at most two different ones. Returns false without building
+// anything for other lists; the caller then builds from the decoded lists. Throws std::bad_alloc
+// when memory runs out.
+bool build_ip_range_set_from_packed(std::span<const uint8_t> networks,
+                                    std::span<const uint8_t> prefix_lengths, uint32_t& lower_bound,
+                                    uint32_t& upper_bound, IpRangeSet& ranges,
+                                    IpRangeArena* arena = nullptr);
+
 // Checks a packed list of prefix lengths (the payload of one packed field) without keeping it:
 // 0 when every element is at most 32 (of a varint the low 32 bits count), 111 at the first one
 // above, 92 when an element runs past the payload.

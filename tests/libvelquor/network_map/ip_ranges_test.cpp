@@ -3,6 +3,7 @@
 #include <boost/asio/ip/address_v4.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <span>
 #include <string>
@@ -477,6 +478,150 @@ TEST(IpRangeSet, PackedPrefixLengthsAreCheckedWithoutKeepingThem) {
   }
 }
 
+// A packed payload of the values' varints.
+std::string packed_payload(const std::vector<uint64_t>& values) {
+  std::string payload;
+  for (const uint64_t value : values) payload += varint(value);
+  return payload;
+}
+
+std::span<const uint8_t> bytes_of(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+// Builds from the packed bytes and checks the result against the build from the decoded lists
+// (each element the low 32 bits of its varint, as the generated parser keeps it). Returns
+// whether the bytes' builder took the lists.
+bool packed_build_matches(const std::vector<uint64_t>& networks, const std::string& prefixes,
+                          const std::string& what) {
+  const std::string network_payload = packed_payload(networks);
+  IpRangeArena arena;
+  IpRangeSet set;
+  uint32_t lower = 7, upper = 9;
+  const bool built = build_ip_range_set_from_packed(bytes_of(network_payload), bytes_of(prefixes),
+                                                    lower, upper, set, &arena);
+  if (!built) {
+    EXPECT_TRUE(set.empty()) << what;
+    EXPECT_EQ(lower, 7u) << what;
+    EXPECT_EQ(upper, 9u) << what;
+    return false;
+  }
+  std::vector<uint32_t> network_list;
+  for (const uint64_t network : networks) network_list.push_back(static_cast<uint32_t>(network));
+  uint32_t expected_lower = 0, expected_upper = 0;
+  IpRangeSet expected;
+  EXPECT_EQ(build_ip_range_set(network_list, bytes_of(prefixes), expected_lower, expected_upper,
+                               expected),
+            0)
+      << what;
+  EXPECT_TRUE(set == expected) << what;
+  EXPECT_EQ(lower, expected_lower) << what;
+  EXPECT_EQ(upper, expected_upper) << what;
+  return true;
+}
+
+// Whether this CPU has what the bytes' builder needs: without it every list is left to the
+// decoded lists' build.
+bool packed_builder_runs() {
+  IpRangeSet set;
+  uint32_t lower = 0, upper = 0;
+  return build_ip_range_set_from_packed(bytes_of(varint(ip("10.0.0.0"))), bytes_of("\x08"), lower,
+                                        upper, set);
+}
+
+// The bytes' builder reads 16 four-byte or 8 five-byte elements at a time and any other element
+// alone; whatever the mix, it builds the set of the decoded lists, and it leaves every list that
+// is not one or two one-byte prefix lengths per network to that build.
+TEST(IpRangeSet, BuildFromPackedBytesMatchesTheDecodedListsBuild) {
+  const bool runs = packed_builder_runs();
+  if (!runs)
+    std::printf("[ INFO ] no vector build on this CPU: lists are left to the list build\n");
+  const uint64_t ten = ip("10.0.0.0");    // four bytes
+  const uint64_t high = ip("200.1.2.0");  // five bytes
+  const auto run = [](std::size_t count, uint64_t first, uint64_t step) {
+    std::vector<uint64_t> values;
+    for (std::size_t i = 0; i < count; ++i) values.push_back(first + i * step);
+    return values;
+  };
+  const auto alternating = [](std::size_t count, const std::string& pattern) {
+    std::string prefixes;
+    for (std::size_t i = 0; i < count; ++i) prefixes += pattern[i % pattern.size()];
+    return prefixes;
+  };
+  std::vector<uint64_t> mixed;
+  for (std::size_t i = 0; i < 70; ++i) {
+    mixed.push_back(i % 3 == 0 ? i : i % 3 == 1 ? ten + (i << 8) : high + (i << 8));
+  }
+  std::vector<uint64_t> with_long = run(40, high, 256);
+  with_long[5] |= 0xFFFFFFFF00000000ull;  // ten bytes; the low 32 bits count
+  with_long[20] = 0x1F00000000ull | ten;  // six bytes
+  std::vector<uint64_t> out_of_order = run(40, ten, 256);
+  std::swap(out_of_order[3], out_of_order[30]);
+  std::swap(out_of_order[4], out_of_order[31]);
+  const struct {
+    const char* what;
+    std::vector<uint64_t> networks;
+    std::string prefixes;
+    bool taken;  // on a CPU where the builder runs
+  } cases[] = {
+      {"one four-byte network", {ten}, "\x18", true},
+      {"one five-byte network", {high}, "\x18", true},
+      {"16 four-byte networks", run(16, ten, 256), std::string(16, '\x18'), true},
+      {"17 four-byte networks, two prefix lengths", run(17, ten, 256),
+       alternating(17, "\x17\x18\x18"), true},
+      {"150 four-byte networks as the catalogue has them", run(150, ten, 256),
+       alternating(150, "\x17\x18\x18\x18\x18\x18\x18"), true},
+      {"8 five-byte networks", run(8, high, 256), std::string(8, '\x18'), true},
+      {"67 five-byte networks, two prefix lengths", run(67, high, 512), alternating(67, "\x20\x10"),
+       true},
+      {"one-, four- and five-byte networks mixed", mixed, alternating(70, "\x18\x08"), true},
+      {"six- and ten-byte networks among five-byte ones", with_long, std::string(40, '\x18'), true},
+      {"out of order in the one bucket", out_of_order, std::string(40, '\x18'), true},
+      {"out of order in both buckets", out_of_order, alternating(40, "\x18\x10"), true},
+      {"repeated networks", {ten, ten, ten, high, high}, "\x18\x18\x18\x18\x18", true},
+      {"prefix lengths 0 and 32", run(20, high, 1), alternating(20, std::string("\x00\x20", 2)),
+       true},
+      {"three prefix lengths", run(20, ten, 256), alternating(20, "\x16\x17\x18"), false},
+      {"a prefix length above 32", run(3, ten, 256), "\x18\x21\x18", false},
+      {"a two-byte prefix length", run(2, ten, 256), std::string("\x88\x00", 2), false},
+      {"more networks than prefix lengths", run(17, ten, 256), std::string(16, '\x18'), false},
+      {"more prefix lengths than networks", run(16, ten, 256), std::string(17, '\x18'), false},
+      {"no ranges", {}, "", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(packed_build_matches(c.networks, c.prefixes, c.what), runs && c.taken) << c.what;
+  }
+
+  // Networks whose last element is cut by the payload's end.
+  std::string cut = packed_payload(run(9, high, 256));
+  cut.back() = static_cast<char>(0x81);
+  IpRangeSet set;
+  uint32_t lower = 0, upper = 0;
+  EXPECT_FALSE(build_ip_range_set_from_packed(bytes_of(cut), bytes_of(std::string(9, '\x18')),
+                                              lower, upper, set));
+  EXPECT_TRUE(set.empty());
+
+  // Random lists: lengths around the 16- and 8-element steps, networks of every length.
+  std::mt19937 random(2718);
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t count = 1 + random() % (round % 2 ? 40 : 300);
+    std::vector<uint64_t> networks(count);
+    const int kind = round % 4;
+    for (uint64_t& network : networks) {
+      const uint32_t word = static_cast<uint32_t>(random());
+      network = kind == 0   ? (word & 0x0FFFFFFFu) | 0x00200000u  // four bytes
+                : kind == 1 ? word | 0x10000000u                  // five bytes
+                            : word >> (random() % 32);            // any length
+      if (kind == 3 && random() % 16 == 0) network |= uint64_t{random()} << 32;
+    }
+    const char first = static_cast<char>(random() % 33);
+    const char second = random() % 3 == 0 ? first : static_cast<char>(random() % 33);
+    std::string prefixes;
+    for (std::size_t i = 0; i < count; ++i) prefixes += random() % 5 == 0 ? second : first;
+    EXPECT_EQ(packed_build_matches(networks, prefixes, "round " + std::to_string(round)), runs);
+  }
+}
+
 pb::DataCenter datacenter_message() {
   pb::DataCenter m;
   m.set_id(100);
@@ -636,6 +781,8 @@ TEST(Datacenter, RangeListsInEveryFormAndTheFirstFailureInTheBytes) {
        id + packed(4, {ten, twenty_with_high_bits}) + field(5, 2) + varint(3) +
            std::string("\x88\x00\x10", 3),
        nullptr},
+      {"packed, a network without prefix length",
+       id + packed(4, {ten, twenty_with_high_bits, ip("30.0.0.0")}) + packed(5, {8, 16}), nullptr},
       {"prefix lengths in two packed lists",
        id + packed(4, {ten, twenty_with_high_bits}) + packed(5, {8}) + packed(5, {16}), nullptr},
       {"prefix length 33 before a bad port",
