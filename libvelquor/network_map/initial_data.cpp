@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -142,31 +143,14 @@ int fail_record(BuildContext& context, const char* what, uint32_t id, const Erro
   return context.failure.code();
 }
 
-// The parsed lists of each datacenter (networks, bridge ids) lie in arrays of their own somewhere
-// on the heap, reached through the datacenter's message: the message two places ahead and the
-// lists of the next one are asked for while this one is read, so that their cache misses
-// overlap.
-void prefetch_lists(const google::protobuf::RepeatedPtrField<pb::DataCenter>& datacenters,
-                    int position) {
-  if (position + 1 < datacenters.size()) __builtin_prefetch(&datacenters.Get(position + 1));
-  if (position >= datacenters.size()) return;
-  const pb::DataCenter& next = datacenters.Get(position);
-  const auto prefetch = [](const auto& list) {
-    const char* address = reinterpret_cast<const char*>(list.data());
-    const char* const end = address + sizeof(list.Get(0)) * static_cast<std::size_t>(list.size());
-    for (; address < end; address += 64) __builtin_prefetch(address);
-  };
-  prefetch(next.ranges__subnet());
-  prefetch(next.sorted_bridge_ids());
-}
-
-// The walk over a datacenter's bytes jumps over its packed networks to its prefix lengths and
-// small fields, a cache miss each time. The elements of a catalogue have much the same layout,
-// so the next element's tail, as long as this one's, is asked for while this one is read.
-void prefetch_next_tail(const uint8_t* payload, uint32_t length) {
-  constexpr uint32_t kTail = 256;
-  const uint8_t* address = payload + length + (length > kTail ? length - kTail : 0);
-  const uint8_t* const end = payload + 2 * static_cast<std::size_t>(length) + 64;
+// A datacenter's bytes are read whole (its ranges are built from them), and the elements of a
+// catalogue have much the same size: the next element, as long as this one, is asked for while
+// this one is read, so that its cache misses overlap with this one's work (up to 4 KiB of it).
+// Inlined: GCC takes a function that does nothing but prefetch for one without effect and drops
+// its calls.
+[[gnu::always_inline]] inline void prefetch_next_element(const uint8_t* payload, uint32_t length) {
+  const uint8_t* address = payload + length;
+  const uint8_t* const end = address + std::min<std::size_t>(length, 4096) + 64;
   for (; address < end; address += 64) __builtin_prefetch(address);
 }
 
@@ -178,8 +162,7 @@ int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t leng
                        Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot deserialize datacenter."));
   }
   const uint32_t id = static_cast<uint32_t>(message->id());
-  prefetch_lists(context.record->message.sorted_datacenters(), context.next_datacenter);
-  prefetch_next_tail(payload, length);
+  prefetch_next_element(payload, length);
   try {
     Result<Datacenter> read = Datacenter::read(*message, payload, length, &context.arena);
     if (const Error* error = std::get_if<Error>(&read)) {
