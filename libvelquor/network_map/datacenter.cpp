@@ -24,6 +24,10 @@ struct DatacenterReadContext {
   const uint8_t* network_bytes = nullptr;
   uint32_t network_byte_count = 0;
   uint32_t network_fields = 0;
+  // And for the bridge ids.
+  const uint8_t* bridge_bytes = nullptr;
+  uint32_t bridge_byte_count = 0;
+  uint32_t bridge_fields = 0;
 };
 
 int ensure_game_ping(Datacenter& datacenter) noexcept {
@@ -62,6 +66,9 @@ int on_varint(ProtobufStreamReader* reader, uint32_t field, const uint8_t** curs
       ++context->prefix_fields;
       if (const int code = read_varint(cursor, end, &value)) return code;
       return value > 32 ? VELQUOR_E_BAD_IP_MASK_LENGTH : VELQUOR_E_SUCCESS;
+    case 11:
+      ++context->bridge_fields;
+      return read_varint(cursor, end, &value);
     case 6:
     case 7:
     case 8: {
@@ -116,9 +123,34 @@ int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint
       return VELQUOR_E_SUCCESS;
     case 10:
       return assign_bytes(&dc.alias, payload, length);
+    case 11:
+      ++context->bridge_fields;
+      context->bridge_bytes = payload;
+      context->bridge_byte_count = length;
+      return VELQUOR_E_SUCCESS;
     default:
       return VELQUOR_E_SKIP_FIELD;
   }
+}
+
+// The elements of a packed int32 list, each the low 32 bits of its varint as the generated parser
+// keeps them; false (and `values` cleared) when an element runs past the payload. Throws
+// std::bad_alloc.
+bool read_packed_int32s(const uint8_t* payload, uint32_t length, std::vector<int32_t>& values) {
+  values.clear();
+  values.reserve(static_cast<std::size_t>(
+      std::count_if(payload, payload + length, [](uint8_t byte) { return byte < 0x80; })));
+  const uint8_t* cursor = payload;
+  const uint8_t* const end = payload + length;
+  while (cursor < end) {
+    int32_t value = 0;
+    if (read_varint(&cursor, end, &value) != VELQUOR_E_SUCCESS) {
+      values.clear();
+      return false;
+    }
+    values.push_back(value);
+  }
+  return true;
 }
 
 }  // namespace
@@ -170,11 +202,16 @@ Result<Datacenter> Datacenter::read(const Velquor_WebService_Protocol_L2::DataCe
     return Error(built, "Cannot parse datacenter: {}", velquor_error_to_string(built));
   }
 
-  const auto& bridge_ids = message.sorted_bridge_ids();
-  if (!std::is_sorted(bridge_ids.begin(), bridge_ids.end())) {
+  // The bridge ids, too, from the bytes when they stand in one packed field: the parsed list's
+  // array would be one more cache miss per datacenter.
+  if (context.bridge_fields != 1 || context.bridge_bytes == nullptr ||
+      !read_packed_int32s(context.bridge_bytes, context.bridge_byte_count, dc.sorted_bridge_ids)) {
+    const auto& bridge_ids = message.sorted_bridge_ids();
+    dc.sorted_bridge_ids.assign(bridge_ids.begin(), bridge_ids.end());
+  }
+  if (!std::is_sorted(dc.sorted_bridge_ids.begin(), dc.sorted_bridge_ids.end())) {
     return Error::fixed(VELQUOR_E_NOT_SORTED, "Bridge IDs are not sorted.");
   }
-  dc.sorted_bridge_ids.assign(bridge_ids.begin(), bridge_ids.end());
   return result;
 }
 

@@ -816,5 +816,48 @@ TEST(Datacenter, RangeListsInEveryFormAndTheFirstFailureInTheBytes) {
   }
 }
 
+// The bridge ids are read from the bytes when they stand in one packed field and from the parsed
+// list otherwise; either way the same list, and the same refusal when it is not in order.
+TEST(Datacenter, BridgeIdsInEveryForm) {
+  const auto field = [](uint32_t number, uint32_t wire) { return varint(number << 3 | wire); };
+  const auto packed = [&](const std::vector<int64_t>& values) {
+    std::string payload;
+    for (const int64_t value : values) payload += varint(static_cast<uint64_t>(value));
+    return field(11, 2) + varint(payload.size()) + payload;
+  };
+  const auto single = [&](int64_t value) {
+    return field(11, 0) + varint(static_cast<uint64_t>(value));
+  };
+  const std::string head = field(1, 0) + varint(100) + field(2, 0) + varint(7);
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<int32_t> ids;  // empty with `unsorted`
+    bool unsorted;
+  } cases[] = {
+      {"packed, equal neighbours", head + packed({3, 3, 5}), {3, 3, 5}, false},
+      {"packed, a negative id first (ten bytes)", head + packed({-1, 3}), {-1, 3}, false},
+      {"packed, out of order", head + packed({5, -1}), {}, true},
+      {"one per field", head + single(3) + single(5), {3, 5}, false},
+      {"two packed fields", head + packed({3}) + packed({5}), {3, 5}, false},
+      {"packed and one per field", head + packed({3, 5}) + single(7), {3, 5, 7}, false},
+      {"out of order across fields", head + packed({5}) + single(3), {}, true},
+      {"empty packed field", head + packed({}), {}, false},
+  };
+  for (const auto& c : cases) {
+    pb::DataCenter m;
+    ASSERT_TRUE(m.ParseFromString(c.bytes)) << c.what;
+    const Result<Datacenter> read = Datacenter::read(m, c.bytes.data(), c.bytes.size());
+    if (c.unsorted) {
+      EXPECT_EQ(failure_of(read),
+                "Bridge IDs are not sorted. / " + std::to_string(VELQUOR_E_NOT_SORTED))
+          << c.what;
+      continue;
+    }
+    ASSERT_FALSE(has_error(read)) << c.what;
+    EXPECT_EQ(std::get<Datacenter>(read).sorted_bridge_ids, c.ids) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace libvelquor
