@@ -128,19 +128,30 @@ void BM_ReadCatalogue_ReaderWalkOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCatalogue_ReaderWalkOnly)->Unit(benchmark::kMillisecond);
 
+// How read_datacenter_ranges treats each datacenter's ranges.
+enum class RangeBuild {
+  kNone,       // prefix lengths checked only
+  kFromLists,  // built from the parsed lists (what the read falls back to)
+  kFromBytes,  // built from the element's bytes where the lists allow, as the read does
+};
+
 // Only the datacenters' address ranges of the catalogue: each datacenter's prefix lengths checked
-// in its bytes and (with `build`) its range set built from the parsed lists, nothing else read or
-// kept. The floor under the streaming pass's datacenter part.
+// in its bytes and its range set built as `build` says, nothing else read or kept. The floor
+// under the streaming pass's datacenter part.
 std::size_t read_datacenter_ranges(const std::string& bytes,
                                    const Velquor_WebService_Protocol_L2::InitialData2& message,
-                                   bool build) {
+                                   RangeBuild build) {
   struct Walk {
     const Velquor_WebService_Protocol_L2::InitialData2* message;
     IpRangeArena arena;
     int next = 0;
     std::size_t networks = 0;
-    bool build = false;
+    RangeBuild build = RangeBuild::kNone;
   } walk;
+  struct Lists {
+    std::span<const uint8_t> networks;
+    std::span<const uint8_t> prefix_lengths;
+  };
   walk.message = &message;
   walk.build = build;
   ProtobufStreamReader top;
@@ -149,16 +160,27 @@ std::size_t read_datacenter_ranges(const std::string& bytes,
                                uint32_t length) {
     if (field != 2) return VELQUOR_E_SKIP_FIELD;
     Walk& w = *r->user<Walk>();
+    Lists lists;
     ProtobufStreamReader element;
-    element.on_length_delimited = [](ProtobufStreamReader*, uint32_t f, const uint8_t* p,
+    element.user_data = &lists;
+    element.on_length_delimited = [](ProtobufStreamReader* e, uint32_t f, const uint8_t* p,
                                      uint32_t n) {
-      if (f == 4) return VELQUOR_E_SUCCESS;
-      if (f == 5) return check_packed_prefix_lengths(p, n);
+      if (f == 4) {
+        e->user<Lists>()->networks = {p, n};
+        return VELQUOR_E_SUCCESS;
+      }
+      if (f == 5) {
+        e->user<Lists>()->prefix_lengths = {p, n};
+        return check_packed_prefix_lengths(p, n);
+      }
       return VELQUOR_E_SKIP_FIELD;
     };
+    for (const uint8_t* p = payload + length; p < payload + 2 * length + 64; p += 64) {
+      __builtin_prefetch(p);
+    }
     if (const int code = element.parse(payload, length)) return code;
     const auto& dc = w.message->sorted_datacenters(w.next++);
-    if (w.next + 1 < w.message->sorted_datacenters_size()) {
+    if (w.build == RangeBuild::kFromLists && w.next + 1 < w.message->sorted_datacenters_size()) {
       const auto& ahead = w.message->sorted_datacenters(w.next + 1);
       for (const auto* list : {&ahead.ranges__subnet(), &ahead.ranges__mask()}) {
         const char* p = reinterpret_cast<const char*>(list->data());
@@ -166,9 +188,13 @@ std::size_t read_datacenter_ranges(const std::string& bytes,
         for (; p < end; p += 64) __builtin_prefetch(p);
       }
     }
-    if (w.build) {
-      uint32_t lower = 0, upper = 0;
-      IpRangeSet set;
+    uint32_t lower = 0, upper = 0;
+    IpRangeSet set;
+    if (w.build == RangeBuild::kFromBytes &&
+        build_ip_range_set_from_packed(lists.networks, lists.prefix_lengths, lower, upper, set,
+                                       &w.arena)) {
+      w.networks += set.size();
+    } else if (w.build != RangeBuild::kNone) {
       if (const int code = build_ip_range_set(
               {dc.ranges__subnet().data(), static_cast<std::size_t>(dc.ranges__subnet_size())},
               {dc.ranges__mask().data(), static_cast<std::size_t>(dc.ranges__mask_size())}, lower,
@@ -197,13 +223,15 @@ void BM_ReadCatalogue_DatacenterRangesOnly(benchmark::State& state) {
   const std::string& bytes = catalogue_bytes();
   const auto& message = parsed_catalogue();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(read_datacenter_ranges(bytes, message, state.range(0) != 0));
+    benchmark::DoNotOptimize(
+        read_datacenter_ranges(bytes, message, static_cast<RangeBuild>(state.range(0))));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ReadCatalogue_DatacenterRangesOnly)
-    ->Arg(0)
-    ->Arg(1)
+    ->Arg(static_cast<int>(RangeBuild::kNone))
+    ->Arg(static_cast<int>(RangeBuild::kFromLists))
+    ->Arg(static_cast<int>(RangeBuild::kFromBytes))
     ->ArgName("build")
     ->Unit(benchmark::kMillisecond);
 
@@ -430,16 +458,22 @@ int run_side_by_side(int rounds) {
   std::vector<double> full;
   std::vector<double> ranges_decoded;
   std::vector<double> ranges_built;
+  std::vector<double> ranges_from_bytes;
   for (int round = 0; round < rounds; ++round) {
     {
       const double start = thread_cpu_ms();
-      if (read_datacenter_ranges(bytes, record.message, false) == 0) return 1;
+      if (read_datacenter_ranges(bytes, record.message, RangeBuild::kNone) == 0) return 1;
       ranges_decoded.push_back(thread_cpu_ms() - start);
     }
     {
       const double start = thread_cpu_ms();
-      if (read_datacenter_ranges(bytes, record.message, true) == 0) return 1;
+      if (read_datacenter_ranges(bytes, record.message, RangeBuild::kFromLists) == 0) return 1;
       ranges_built.push_back(thread_cpu_ms() - start);
+    }
+    {
+      const double start = thread_cpu_ms();
+      if (read_datacenter_ranges(bytes, record.message, RangeBuild::kFromBytes) == 0) return 1;
+      ranges_from_bytes.push_back(thread_cpu_ms() - start);
     }
     {
       auto message = std::make_unique<Velquor_WebService_Protocol_L2::InitialData2>();
@@ -493,7 +527,8 @@ int run_side_by_side(int rounds) {
   line("  release of the built records", streaming_release);
   line("whole read (parse + streaming)", full);
   line("datacenter ranges decoded only", ranges_decoded);
-  line("datacenter ranges decoded + built", ranges_built);
+  line("datacenter ranges built from lists", ranges_built);
+  line("datacenter ranges built from bytes", ranges_from_bytes);
   std::printf("ParseFromString / streaming pass: median %.2fx, fastest %.2fx\n",
               median_of(parse) / median_of(streaming),
               *std::min_element(parse.begin(), parse.end()) /
