@@ -314,7 +314,9 @@ namespace libvelquor {
 // GCC 12 takes the undefined first operand inside the AVX-512 intrinsics for an uninitialised
 // variable (its bug 105593).
 #pragma GCC diagnostic push
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 namespace {
 
 bool cpu_has_packed_ranges_vector() noexcept {
