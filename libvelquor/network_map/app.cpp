@@ -8,6 +8,7 @@
 #include "libvelquor/base/error.h"
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
+#include "libvelquor/network_map/record_index.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 
 namespace libvelquor {
@@ -24,16 +25,16 @@ Result<Port> to_port(uint32_t value) {
   return Port(static_cast<uint16_t>(value));
 }
 
-// Resolves the ids of `kind` ("FS", "Datacenter") in `records` into `linked`, in order; an
+// Resolves the ids of `kind` ("FS", "Datacenter") through `records` into `linked`, in order; an
 // unknown id is logged with its owner ("App", "Region") and left out.
-template <typename Map, typename OwnerID, typename Ids, typename Links>
+template <typename Id, typename Record, typename OwnerID, typename Ids, typename Links>
 void link_records(const char* owner, OwnerID owner_id, const char* kind, const Ids& ids,
-                  const Map& records, Links& linked) {
+                  const RecordIndex<Id, Record>& records, Links& linked) {
   linked.reserve(static_cast<std::size_t>(ids.size()));
   for (const auto raw_id : ids) {
-    const typename Map::key_type id(raw_id);
-    if (const auto found = records.find(id); found != records.end()) {
-      linked.push_back(found->second);
+    const Id id(raw_id);
+    if (const std::shared_ptr<Record>* found = records.find(id)) {
+      linked.push_back(*found);
     } else {
       log_error_fmt("[{} #{}] {} #{} not found", owner, owner_id, kind, id);
     }
@@ -42,8 +43,8 @@ void link_records(const char* owner, OwnerID owner_id, const char* kind, const I
 
 // One region of an application, or why it cannot be used: BAD_ENUM_VALUE "Bad continent: " and
 // that code's text for a continent outside 1 to 6.
-Result<AppRegion> read_region(const pb::App_Region& message, const FinalServerMap& final_servers,
-                              const DatacenterMap& datacenters) {
+Result<AppRegion> read_region(const pb::App_Region& message, const FinalServerIndex& final_servers,
+                              const DatacenterIndex& datacenters) {
   Result<AppRegion> result(std::in_place_type<AppRegion>);
   AppRegion& region = std::get<AppRegion>(result);
   region.id = RegionID(message.id());
@@ -76,7 +77,11 @@ bool is_game_category(const std::string& category) noexcept {
 }
 
 App::App(const pb::App* message, const FinalServerMap& final_servers,
-         const DatacenterMap& datacenters) {
+         const DatacenterMap& datacenters)
+    : App(message, FinalServerIndex(final_servers), DatacenterIndex(datacenters)) {}
+
+App::App(const pb::App* message, const FinalServerIndex& final_servers,
+         const DatacenterIndex& datacenters) {
   if (message == nullptr) {
     throw std::logic_error("Prototype is not defined.");
   }

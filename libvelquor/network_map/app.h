@@ -58,6 +58,10 @@ class VELQUOR_API App {
   // element is left out.
   App(const Velquor_WebService_Protocol_L2::App* message, const FinalServerMap& final_servers,
       const DatacenterMap& datacenters);
+  // The same, with the records found through the indexes that the catalogue's reading keeps
+  // beside its maps.
+  App(const Velquor_WebService_Protocol_L2::App* message, const FinalServerIndex& final_servers,
+      const DatacenterIndex& datacenters);
 
   App(const App&) = default;
   App(App&&) = default;

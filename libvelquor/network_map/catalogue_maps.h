@@ -22,4 +22,9 @@ using IpGroupMap = std::unordered_map<IpGroupID, std::shared_ptr<IpGroup>>;
 using AppMap = std::unordered_map<AppID, std::shared_ptr<App>>;
 using CommunityServerMap = std::unordered_map<CommunityServerID, std::shared_ptr<CommunityServer>>;
 
+template <typename Id, typename Record>
+class RecordIndex;
+using FinalServerIndex = RecordIndex<FinalServerID, FinalServer>;
+using DatacenterIndex = RecordIndex<DatacenterID, Datacenter>;
+
 }  // namespace libvelquor

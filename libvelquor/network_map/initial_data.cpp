@@ -11,6 +11,7 @@
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
+#include "libvelquor/network_map/record_index.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
 
 namespace libvelquor {
@@ -87,6 +88,9 @@ int city_length_delimited(ProtobufStreamReader* reader, uint32_t field, const ui
   return VELQUOR_E_SKIP_FIELD;
 }
 
+// Ids up to four times a list's length (and a few thousand more) are kept in an index's array.
+std::size_t index_limit(int elements) { return 4 * static_cast<std::size_t>(elements) + 4096; }
+
 struct BuildContext {
   BuildContext(VELQUOR_INITIAL_DATA& record_, VELQUOR_COUNTRY_CODE user_country_code_)
       : record(&record_), user_country_code(user_country_code_) {}
@@ -97,6 +101,12 @@ struct BuildContext {
   DatacenterMap datacenters;
   IpGroupMap ip_groups;
   AppMap apps;
+  // The applications' many links find final servers and datacenters through these; every entry
+  // made in the two maps is entered here too.
+  FinalServerIndex final_server_index{final_servers,
+                                      index_limit(record->message.sorted_finals_size())};
+  DatacenterIndex datacenter_index{datacenters,
+                                   index_limit(record->message.sorted_datacenters_size())};
   IpRangeArena arena;  // the range arrays of every datacenter and IP group
   // Datacenters read since the map was last brought up to date; see read_app.
   std::vector<std::shared_ptr<Datacenter>> pending_datacenters;
@@ -191,7 +201,8 @@ int read_final_server(BuildContext& context) {
   }
   auto server = std::make_shared<FinalServer>(std::move(std::get<FinalServer>(read)));
   const FinalServerID id = server->id;
-  context.final_servers.insert_or_assign(id, std::move(server));
+  const auto entry = context.final_servers.insert_or_assign(id, std::move(server)).first;
+  context.final_server_index.entered(id, entry->second);
   return VELQUOR_E_SUCCESS;
 }
 
@@ -218,7 +229,8 @@ void read_bridge(BuildContext& context) {
 void enter_pending_datacenters(BuildContext& context) {
   for (std::shared_ptr<Datacenter>& datacenter : context.pending_datacenters) {
     const DatacenterID id = datacenter->id;
-    context.datacenters.insert_or_assign(id, std::move(datacenter));
+    const auto entry = context.datacenters.insert_or_assign(id, std::move(datacenter)).first;
+    context.datacenter_index.entered(id, entry->second);
   }
   context.pending_datacenters.clear();
 }
@@ -233,7 +245,7 @@ void read_app(BuildContext& context) {
   }
   const AppID id(message->id());
   try {
-    auto app = std::make_shared<App>(message, context.final_servers, context.datacenters);
+    auto app = std::make_shared<App>(message, context.final_server_index, context.datacenter_index);
     context.apps.insert_or_assign(id, std::move(app));
   } catch (const std::exception& e) {
     log_error_fmt("[App #{}] Cannot create: {}", id, e.what());

@@ -9,6 +9,7 @@
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/datacenter.h"
 #include "libvelquor/network_map/final_server.h"
+#include "libvelquor/network_map/record_index.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 #include "log_capture.h"
 
@@ -264,6 +265,52 @@ TEST_F(AppTest, CopyAndMoveKeepTheRecord) {
 
 // Links into one block (as a catalogue's datacenters are) hold one reference to it; links to
 // datacenters of their own hold each; copies hold them too; a null link stays a null link.
+// Ids inside the array, at and past its bound, negative, replaced and missing: the index answers
+// as the map does, with its array or without one.
+TEST(RecordIndexTest, FindsWhatTheMapHolds) {
+  FinalServerMap map;
+  FinalServerIndex index(map, 16);
+  const FinalServerIndex map_only(map);
+  const auto enter = [&](int32_t id) {
+    auto server = std::make_shared<FinalServer>();
+    server->id = FinalServerID(id);
+    const auto entry = map.insert_or_assign(server->id, std::move(server)).first;
+    index.entered(entry->first, entry->second);
+  };
+  const auto finds = [&](const FinalServerIndex& in, int32_t id) {
+    const std::shared_ptr<FinalServer>* found = in.find(FinalServerID(id));
+    return found != nullptr && *found == map.at(FinalServerID(id));
+  };
+  // Only ids inside the array so far: one past it is not looked for in the map.
+  for (const int32_t id : {1, 5, 15}) enter(id);
+  for (const int32_t id : {0, 2, 16, 17, -1}) {
+    EXPECT_EQ(index.find(FinalServerID(id)), nullptr) << id;
+  }
+  for (const int32_t id : {16, 1000000, -3}) enter(id);
+  const std::shared_ptr<FinalServer> first_five = map.at(FinalServerID(5));
+  enter(5);  // a later entry with the same id replaces the earlier one
+  ASSERT_NE(map.at(FinalServerID(5)), first_five);
+  for (const FinalServerIndex* in : {static_cast<const FinalServerIndex*>(&index), &map_only}) {
+    for (const int32_t id : {1, 5, 15, 16, 1000000, -3}) {
+      EXPECT_TRUE(finds(*in, id)) << id;
+    }
+    for (const int32_t id : {0, 2, 14, 17, 999999, -1}) {
+      EXPECT_EQ(in->find(FinalServerID(id)), nullptr) << id;
+    }
+  }
+
+  DatacenterMap datacenters;
+  DatacenterIndex datacenter_index(datacenters, 16);
+  for (const uint32_t id : {3u, 0xFFFFFFFFu}) {
+    const auto entry = datacenters.insert_or_assign(DatacenterID(id), nullptr).first;
+    datacenter_index.entered(entry->first, entry->second);
+  }
+  EXPECT_EQ(datacenter_index.find(DatacenterID(3)), &datacenters.at(DatacenterID(3)));
+  EXPECT_EQ(datacenter_index.find(DatacenterID(0xFFFFFFFFu)),
+            &datacenters.at(DatacenterID(0xFFFFFFFFu)));
+  EXPECT_EQ(datacenter_index.find(DatacenterID(4)), nullptr);
+}
+
 TEST(DatacenterLinksTest, KeepWhatTheyLinkToAliveWithAReferencePerOwner) {
   auto block = std::make_shared<std::vector<Datacenter>>(3);
   for (uint32_t i = 0; i < 3; ++i) (*block)[i].id = DatacenterID(20 + i);

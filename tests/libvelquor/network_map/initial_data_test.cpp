@@ -310,6 +310,32 @@ TEST_F(InitialDataTest, AppsSeeOnlyWhatStandsBeforeThemInTheBuffer) {
   EXPECT_EQ(record.datacenters.size(), 1u);
 }
 
+// An application finds its final servers and datacenters whatever their ids: small ones, ones far
+// beyond the catalogue's size, and ones replaced by a later record with the same id.
+TEST_F(InitialDataTest, ApplicationsLinkRecordsWhateverTheirIds) {
+  pb::InitialData2 m;
+  *m.add_sorted_datacenters() = testing::fixture_datacenter(12, 1, "10.0.0.0", 8);
+  *m.add_sorted_datacenters() = testing::fixture_datacenter(2000000000, 1, "20.0.0.0", 8);
+  *m.add_sorted_finals() = testing::fixture_final(7, "DE");
+  *m.add_sorted_finals() = testing::fixture_final(1000000, "FR");
+  *m.add_sorted_finals() = testing::fixture_final(7, "US");
+  auto* app = m.add_sorted_apps();
+  app->set_id(1);
+  for (const int32_t id : {1000000, 7, 8}) app->add_allowed_fs_ids(id);
+  for (const uint32_t id : {2000000000u, 12u, 13u}) app->add_datacenter_ids(id);
+  ASSERT_EQ(read(record, m.SerializeAsString()).code, 0);
+  const App& linked = *record.apps.at(AppID(1));
+  ASSERT_EQ(linked.targets.final_servers.size(), 2u);
+  EXPECT_EQ(linked.targets.final_servers[0], record.final_servers.at(FinalServerID(1000000)));
+  EXPECT_EQ(linked.targets.final_servers[1], record.final_servers.at(FinalServerID(7)));
+  EXPECT_EQ(linked.targets.final_servers[1]->continent, VELQUOR_CONTINENT_NORTH_AMERICA);
+  ASSERT_EQ(linked.targets.datacenters.size(), 2u);
+  EXPECT_EQ(linked.targets.datacenters[0], record.datacenters.at(DatacenterID(2000000000)).get());
+  EXPECT_EQ(linked.targets.datacenters[1], record.datacenters.at(DatacenterID(12)).get());
+  EXPECT_TRUE(log.has_error("[App #1] FS #8 not found"));
+  EXPECT_TRUE(log.has_error("[App #1] Datacenter #13 not found"));
+}
+
 TEST_F(InitialDataTest, LaterRecordsWithTheSameIdReplaceEarlierOnes) {
   pb::InitialData2 m;
   *m.add_sorted_datacenters() = testing::fixture_datacenter(10, 1, "10.0.0.0", 8);
