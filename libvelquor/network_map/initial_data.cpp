@@ -33,7 +33,32 @@ struct Counters {
   uint32_t bridges = 0;
 };
 
-int count_elements(ProtobufStreamReader* reader, uint32_t field, const uint8_t*, uint32_t) {
+// Asks for the line `offset` bytes from `base`, which may lie past the buffer's end (a prefetch
+// never faults); the address is computed as a number, not as a pointer past the buffer.
+[[gnu::always_inline]] inline void prefetch_at(const uint8_t* base, std::size_t offset) {
+  __builtin_prefetch(
+      reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(base) + offset));
+}
+
+// The walk over the catalogue's elements reads one tag after another, each where the element
+// before it ends: a chain of cache misses that the hardware does not foresee. The elements of one
+// list have much the same size, so the tags of the next dozen elements are asked for now (the
+// nearest ones again each time, in case the sizes differ). Inlined: GCC takes a function that does
+// nothing but prefetch for one without effect and drops its calls.
+[[gnu::always_inline]] inline void prefetch_elements_ahead(const uint8_t* payload,
+                                                           uint32_t length) {
+  constexpr std::size_t kElementsAhead = 12;
+  constexpr std::size_t kHead = 3;  // a tag and a length before each payload
+  const std::size_t stride = static_cast<std::size_t>(length) + kHead;
+  if (stride < 64) return;  // the next elements lie in the lines being read anyway
+  for (std::size_t ahead = 2; ahead <= kElementsAhead; ++ahead) {
+    prefetch_at(payload, ahead * stride - kHead);
+  }
+}
+
+int count_elements(ProtobufStreamReader* reader, uint32_t field, const uint8_t* payload,
+                   uint32_t length) {
+  prefetch_elements_ahead(payload, length);
   auto* counters = reader->user<Counters>();
   if (field == kCitiesField) {
     if (counters->cities == std::numeric_limits<uint32_t>::max()) {
@@ -156,12 +181,10 @@ int fail_record(BuildContext& context, const char* what, uint32_t id, const Erro
 // A datacenter's bytes are read whole (its ranges are built from them), and the elements of a
 // catalogue have much the same size: the next element, as long as this one, is asked for while
 // this one is read, so that its cache misses overlap with this one's work (up to 4 KiB of it).
-// Inlined: GCC takes a function that does nothing but prefetch for one without effect and drops
-// its calls.
 [[gnu::always_inline]] inline void prefetch_next_element(const uint8_t* payload, uint32_t length) {
-  const uint8_t* address = payload + length;
-  const uint8_t* const end = address + std::min<std::size_t>(length, 4096) + 64;
-  for (; address < end; address += 64) __builtin_prefetch(address);
+  std::uintptr_t address = reinterpret_cast<std::uintptr_t>(payload) + length;
+  const std::uintptr_t end = address + std::min<std::size_t>(length, 4096) + 64;
+  for (; address < end; address += 64) __builtin_prefetch(reinterpret_cast<const void*>(address));
 }
 
 int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t length) {
