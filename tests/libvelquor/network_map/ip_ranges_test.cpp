@@ -816,6 +816,48 @@ TEST(Datacenter, RangeListsInEveryFormAndTheFirstFailureInTheBytes) {
   }
 }
 
+// Random datacenters as the generated classes write them (each list in one packed field): the
+// ranges and bridge ids read from the element's bytes are those of its parsed lists.
+TEST(Datacenter, ReadFromTheBytesAsFromTheParsedLists) {
+  std::mt19937 random(31337);
+  for (int round = 0; round < 300; ++round) {
+    pb::DataCenter m = datacenter_message();
+    m.clear_ranges__subnet();
+    m.clear_ranges__mask();
+    m.clear_sorted_bridge_ids();
+    const std::size_t count = random() % (round % 3 == 0 ? 400 : 40);
+    const uint32_t prefixes[] = {static_cast<uint32_t>(random() % 33),
+                                 static_cast<uint32_t>(random() % 33),
+                                 static_cast<uint32_t>(random() % 33)};
+    const std::size_t kinds = 1 + random() % 3;  // one, two or three prefix lengths
+    for (std::size_t i = 0; i < count; ++i) {
+      const uint32_t word = static_cast<uint32_t>(random());
+      m.add_ranges__subnet(round % 2 ? word : word >> (random() % 32));
+      m.add_ranges__mask(prefixes[random() % kinds]);
+    }
+    int32_t bridge = static_cast<int32_t>(random() % 1000) - 500;
+    for (std::size_t i = random() % 5; i > 0; --i) {
+      m.add_sorted_bridge_ids(bridge);
+      bridge += static_cast<int32_t>(random() % 100);
+    }
+    const std::string bytes = m.SerializeAsString();
+    const Datacenter dc = value_of(Datacenter::read(m, bytes.data(), bytes.size()));
+    IpRangeSet expected;
+    uint32_t lower = 0, upper = 0;
+    ASSERT_EQ(build_ip_range_set(
+                  std::vector<uint32_t>(m.ranges__subnet().begin(), m.ranges__subnet().end()),
+                  std::vector<uint32_t>(m.ranges__mask().begin(), m.ranges__mask().end()), lower,
+                  upper, expected),
+              0);
+    EXPECT_TRUE(dc.ranges == expected) << "round " << round;
+    EXPECT_EQ(dc.lower_bound, lower) << "round " << round;
+    EXPECT_EQ(dc.upper_bound, upper) << "round " << round;
+    EXPECT_EQ(dc.sorted_bridge_ids,
+              std::vector<int32_t>(m.sorted_bridge_ids().begin(), m.sorted_bridge_ids().end()))
+        << "round " << round;
+  }
+}
+
 // The bridge ids are read from the bytes when they stand in one packed field and from the parsed
 // list otherwise; either way the same list, and the same refusal when it is not in order.
 TEST(Datacenter, BridgeIdsInEveryForm) {
