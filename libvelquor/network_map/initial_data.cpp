@@ -133,6 +133,8 @@ struct BuildContext {
   DatacenterIndex datacenter_index{datacenters,
                                    index_limit(record->message.sorted_datacenters_size())};
   IpRangeArena arena;  // the range arrays of every datacenter and IP group
+  // Whether the datacenters' ranges are built from the parsed lists (see read_datacenter).
+  bool ranges_from_lists = !packed_ranges_build_available();
   // Datacenters read since the map was last brought up to date; see read_app.
   std::vector<std::shared_ptr<Datacenter>> pending_datacenters;
   // The datacenters of the catalogue, one per element in message order, in one allocation: the
@@ -187,6 +189,17 @@ int fail_record(BuildContext& context, const char* what, uint32_t id, const Erro
   for (; address < end; address += 64) __builtin_prefetch(reinterpret_cast<const void*>(address));
 }
 
+// Where the ranges are built from the parsed lists, the next datacenter's networks, an array of
+// their own somewhere on the heap, are asked for while this one is read.
+[[gnu::always_inline]] inline void prefetch_next_networks(
+    const google::protobuf::RepeatedPtrField<pb::DataCenter>& datacenters, int next) {
+  if (next >= datacenters.size()) return;
+  const auto& networks = datacenters.Get(next).ranges__subnet();
+  const char* address = reinterpret_cast<const char*>(networks.data());
+  const char* const end = address + sizeof(uint32_t) * static_cast<std::size_t>(networks.size());
+  for (; address < end; address += 64) __builtin_prefetch(address);
+}
+
 int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t length) {
   const pb::DataCenter* message =
       element_at(context.record->message.sorted_datacenters(), context.next_datacenter);
@@ -196,6 +209,9 @@ int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t leng
   }
   const uint32_t id = static_cast<uint32_t>(message->id());
   prefetch_next_element(payload, length);
+  if (context.ranges_from_lists) {
+    prefetch_next_networks(context.record->message.sorted_datacenters(), context.next_datacenter);
+  }
   try {
     Result<Datacenter> read = Datacenter::read(*message, payload, length, &context.arena);
     if (const Error* error = std::get_if<Error>(&read)) {

@@ -550,12 +550,20 @@ VELQUOR_AVX512 bool build_from_packed_vector(std::span<const uint8_t> network_by
 #pragma GCC diagnostic pop
 #endif
 
+bool packed_ranges_build_available() noexcept {
+#ifdef VELQUOR_PACKED_RANGES_VECTOR
+  return cpu_has_packed_ranges_vector();
+#else
+  return false;
+#endif
+}
+
 bool build_ip_range_set_from_packed(std::span<const uint8_t> networks,
                                     std::span<const uint8_t> prefix_lengths, uint32_t& lower_bound,
                                     uint32_t& upper_bound, IpRangeSet& ranges,
                                     IpRangeArena* arena) {
 #ifdef VELQUOR_PACKED_RANGES_VECTOR
-  if (cpu_has_packed_ranges_vector()) {
+  if (packed_ranges_build_available()) {
     return build_from_packed_vector(networks, prefix_lengths, lower_bound, upper_bound, ranges,
                                     arena);
   }

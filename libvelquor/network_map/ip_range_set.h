@@ -98,6 +98,10 @@ bool build_ip_range_set_from_packed(std::span<const uint8_t> networks,
                                     uint32_t& upper_bound, IpRangeSet& ranges,
                                     IpRangeArena* arena = nullptr);
 
+// Whether build_ip_range_set_from_packed builds on this CPU; without the instructions it needs it
+// leaves every list to the build from the decoded lists.
+bool packed_ranges_build_available() noexcept;
+
 // Checks a packed list of prefix lengths (the payload of one packed field) without keeping it:
 // 0 when every element is at most 32 (of a varint the low 32 bits count), 111 at the first one
 // above, 92 when an element runs past the payload.
