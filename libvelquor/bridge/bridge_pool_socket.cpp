@@ -362,11 +362,13 @@ void BridgePoolSocket::flush_datagrams() {
       take_batch(kMaxDatagramBatch);
       // take_batch bounds a run by bytes too; a datagram is never cut.
       for (std::size_t i = 0; i < in_flight.size(); ++i) {
-        datagrams[i] = OutgoingDatagram{in_flight[i]->bytes.data(), in_flight[i]->bytes.size()};
+        datagrams[i] =
+            OutgoingDatagram{in_flight[i]->bytes.data(), in_flight[i]->bytes.size(), nullptr, 0};
       }
       boost::system::error_code error;
-      const std::size_t sent = send_datagrams(udp->native_handle(),
-                                              std::span(datagrams.data(), in_flight.size()), error);
+      const std::size_t sent =
+          send_datagrams(udp->native_handle(), std::span(datagrams.data(), in_flight.size()), error,
+                         &segmentation);
       if (error == boost::asio::error::would_block || error == boost::asio::error::try_again) {
         // No room: the run goes back and waits for it (the sender stays running).
         for (auto it = in_flight.rbegin(); it != in_flight.rend(); ++it) {

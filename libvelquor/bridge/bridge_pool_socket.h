@@ -36,7 +36,8 @@ struct OutboundPacket;
 //
 // Over TCP one write carries a run of queued packets (see kMaxBatchPackets). Over UDP every packet
 // is its own datagram; the sender gathers what is queued during one turn of the I/O context and
-// sends it in one system call, and the reader takes every queued datagram in one system call when
+// sends it in one system call (runs of equal datagrams as one segmented send, see
+// datagram_batch.h), and the reader takes every queued datagram in one system call when
 // the socket is readable. A read that drained the socket waits for the next datagram without a
 // further system call (see datagram_batch_reader.h): it never tries a receive that is known to
 // find nothing.
@@ -226,6 +227,9 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   // UDP reading: one receive buffer cut into datagram slots (their count grows with bursts).
   std::size_t datagram_slots = kInitialDatagramSlots;
   std::array<IncomingDatagram, kMaxDatagramSlots> incoming{};
+  // UDP sending: a run of equal datagrams (a burst of payload, its confirmations) leaves as one
+  // segmented send until the socket's route refuses one.
+  DatagramSegmentation segmentation;
 };
 
 }  // namespace libvelquor

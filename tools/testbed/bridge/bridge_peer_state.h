@@ -26,6 +26,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "libvelquor/platform/datagram_batch.h"
 #include "tools/testbed/bridge/bridge_codec.h"
 #include "tools/testbed/bridge/bridge_peer.h"
 #include "tools/testbed/bridge/bridge_peer_faults.h"
@@ -134,6 +135,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     uint64_t highest_upstream = 0;  // UDP original
     std::set<uint64_t> missing_upstream;
     std::vector<bridge_codec::Bytes> destination_datagrams;  // UDP original: sent at the flush
+    libvelquor::DatagramSegmentation destination_segmentation;
     std::deque<bridge_codec::Bytes> destination_out;
     std::vector<bridge_codec::Bytes> destination_in_flight;  // taken from destination_out
     std::vector<boost::asio::const_buffer> destination_gather;
@@ -172,6 +174,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     // kPeerDatagramSlots slots of kPeerDatagramRoom bytes, made at the first read.
     std::unique_ptr<datagram_io::Slots> slots;
     std::vector<OutgoingDatagram> outgoing;  // sent at the flush, in order
+    libvelquor::DatagramSegmentation segmentation;
   };
 
   // One bridge in front of the shared final server: its listeners and counters (its faults and

@@ -36,11 +36,13 @@ std::size_t bridge_total(const BridgePeerConfig& config) {
 
 // Sends a run of datagrams in order, waiting for room as a blocking send would. A datagram the
 // socket refuses for another reason is dropped (a lone send's error was never more).
-void send_run(State::udp::socket& socket, std::span<const datagram_io::Outgoing> run) {
+void send_run(State::udp::socket& socket, std::span<const libvelquor::OutgoingDatagram> run,
+              libvelquor::DatagramSegmentation& segmentation) {
   std::size_t done = 0;
   while (done < run.size()) {
     error_code error;
-    const std::size_t sent = datagram_io::send(socket.native_handle(), run.subspan(done), error);
+    const std::size_t sent =
+        libvelquor::send_datagrams(socket.native_handle(), run.subspan(done), error, &segmentation);
     if (error == asio::error::would_block || error == asio::error::try_again) {
       error_code wait_error;
       socket.wait(State::udp::socket::wait_write, wait_error);
@@ -266,16 +268,17 @@ void State::schedule_flush() {
 }
 
 void State::flush_datagrams() {
-  std::array<datagram_io::Outgoing, datagram_io::kMaxBatch> run;
+  std::array<libvelquor::OutgoingDatagram, libvelquor::kMaxDatagramBatch> run;
   for (const auto& session : destinations_to_flush) {
     const auto& queued = session->destination_datagrams;
     if (session->destination_udp && session->destination_udp->is_open()) {
       for (std::size_t at = 0; at < queued.size(); at += run.size()) {
         const std::size_t count = std::min(run.size(), queued.size() - at);
         for (std::size_t i = 0; i < count; ++i) {
-          run[i] = datagram_io::Outgoing{queued[at + i].data(), queued[at + i].size(), nullptr};
+          run[i] = libvelquor::OutgoingDatagram{queued[at + i].data(), queued[at + i].size()};
         }
-        send_run(*session->destination_udp, std::span(run.data(), count));
+        send_run(*session->destination_udp, std::span(run.data(), count),
+                 session->destination_segmentation);
       }
     }
     session->destination_datagrams.clear();
@@ -288,10 +291,10 @@ void State::flush_datagrams() {
         const std::size_t count = std::min(run.size(), port.outgoing.size() - at);
         for (std::size_t i = 0; i < count; ++i) {
           const OutgoingDatagram& datagram = port.outgoing[at + i];
-          run[i] =
-              datagram_io::Outgoing{datagram.bytes->data(), datagram.bytes->size(), &datagram.to};
+          run[i] = libvelquor::OutgoingDatagram{datagram.bytes->data(), datagram.bytes->size(),
+                                                datagram.to.data(), datagram.to.size()};
         }
-        send_run(*port.socket, std::span(run.data(), count));
+        send_run(*port.socket, std::span(run.data(), count), port.segmentation);
       }
     }
     port.outgoing.clear();

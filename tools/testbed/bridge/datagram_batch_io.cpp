@@ -39,28 +39,6 @@ std::size_t uninterrupted(Call call, boost::system::error_code& error) {
 
 }  // namespace
 
-std::size_t send(int native_socket, std::span<const Outgoing> datagrams,
-                 boost::system::error_code& error) {
-  error.clear();
-  const std::size_t count = std::min(datagrams.size(), kMaxBatch);
-  if (count == 0) return 0;
-  Headers headers;
-  for (std::size_t i = 0; i < count; ++i) {
-    const Outgoing& datagram = datagrams[i];
-    auto* to = datagram.to != nullptr
-                   ? const_cast<sockaddr*>(static_cast<const sockaddr*>(datagram.to->data()))
-                   : nullptr;
-    headers.set(i, const_cast<uint8_t*>(datagram.data), datagram.size, to,
-                datagram.to != nullptr ? static_cast<socklen_t>(datagram.to->size()) : 0);
-  }
-  return uninterrupted(
-      [&] {
-        return ::sendmmsg(native_socket, headers.messages.data(), static_cast<unsigned>(count),
-                          MSG_DONTWAIT | MSG_NOSIGNAL);
-      },
-      error);
-}
-
 std::size_t receive(int native_socket, std::span<Incoming> datagrams,
                     boost::system::error_code& error) {
   error.clear();
