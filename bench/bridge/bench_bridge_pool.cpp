@@ -5,8 +5,8 @@
 // BM_TcpReceiveDrain times the TCP receive buffer's drain loop alone, by bytes per read.
 //
 // Own flags (taken out before Google Benchmark reads the rest):
-//   --vq_udp_packets=N   packets per path of each UDP traffic benchmark (default 1280, which is
-//                        10 s at 128 Hz)
+//   --vq_udp_packets=N   ticks per path of each UDP traffic benchmark (default 1280, which is
+//                        10 s at 128 Hz; the burst benchmark sends 16 packets a tick)
 //   --vq_ping_packets=N  measured packets of BM_UdpPoolPingPong (default 5000)
 //   --vq_tcp_mib=N       MiB per path and round of BM_TcpBulk (default 32)
 //   --vq_udp_paths=L     paths of BM_UdpGameTraffic, any of "pool,relay,direct" (default all): with
@@ -782,7 +782,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_UdpGameTraffic" + tag + "/burst16").c_str(),
                                  BM_UdpGameTraffic, setup, std::size_t{16})
-        ->Iterations(static_cast<benchmark::IterationCount>(g_options.udp_packets / 16))
+        ->Iterations(static_cast<benchmark::IterationCount>(g_options.udp_packets))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_UdpPoolPingPong" + tag).c_str(), BM_UdpPoolPingPong, setup)
         ->Iterations(static_cast<benchmark::IterationCount>(g_options.ping_packets))
