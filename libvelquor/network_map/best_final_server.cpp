@@ -229,14 +229,18 @@ Error NetworkMap::get_best_fs(const App& app, const CommunityServer* community_s
   std::sort(scores.begin(), scores.end(),
             [](const BridgeScore& a, const BridgeScore& b) { return a.id < b.id; });
 
+  // The walk below reads the scores through plain pointers: through the thread-local vector the
+  // compiler would reload its end at every step.
+  const BridgeScore* const scores_begin = scores.data();
+  const BridgeScore* const scores_end = scores_begin + scores.size();
   for (const Candidate& candidate : candidates) {
     const auto entry = final_to_bridge.map.find(candidate.final_server);
     if (entry == final_to_bridge.map.end()) continue;
     // Both lists are sorted by bridge id: walk them side by side.
-    auto score = scores.begin();
+    const BridgeScore* score = scores_begin;
     for (const auto& [bridge_id, to_final] : entry->second) {
-      while (score != scores.end() && score->id < bridge_id) ++score;
-      if (score == scores.end()) break;
+      while (score != scores_end && score->id < bridge_id) ++score;
+      if (score == scores_end) break;
       if (score->id != bridge_id) continue;
       const RouteEstimate estimate =
           route_estimate(score->client_ping, candidate.destination_ping, to_final);
