@@ -229,14 +229,59 @@ Error NetworkMap::get_best_fs(const App& app, const CommunityServer* community_s
   std::sort(scores.begin(), scores.end(),
             [](const BridgeScore& a, const BridgeScore& b) { return a.id < b.id; });
 
-  // The walk below reads the scores through plain pointers: through the thread-local vector the
-  // compiler would reload its end at every step.
+  // A (candidate, bridge) estimate at or under the best so far: the lowest wins, and among equal
+  // ones every (candidate, bridge, interface) is equally likely.
+  const auto offer = [&](RouteEstimate estimate, uint32_t reach, FinalServerID server) {
+    if (estimate < best) {
+      best = estimate;
+      ties = reach;
+      chosen = server;
+    } else if (estimate == best) {
+      ties += reach;
+      if (random.uniform(ties) < reach) chosen = server;
+    }
+  };
+
+  // Where the usable bridges' ids are dense, their client pings go into a table indexed by id,
+  // and each final server's bridges are looked up in it; a bridge the table does not hold has
+  // kUnreachable, which no sum of 32-bit pings brings under kNone. Otherwise the two lists, both
+  // sorted by bridge id, are walked side by side. Both visit the bridges in the same order.
+  constexpr RouteEstimate kUnreachable = RouteEstimate{1} << 40;
+  thread_local std::vector<RouteEstimate> client_by_id;
+  thread_local std::vector<uint32_t> reach_by_id;
+  const int64_t low_id = scores.empty() ? 0 : scores.front().id.value();
+  const uint64_t id_span =
+      scores.empty() ? 0 : static_cast<uint64_t>(int64_t{scores.back().id.value()} - low_id + 1);
+  const bool dense = !scores.empty() && id_span <= 4 * scores.size() + 4096;
+  if (dense) {
+    client_by_id.assign(id_span, kUnreachable);
+    reach_by_id.assign(id_span, 0);
+    for (const BridgeScore& score : scores) {
+      const auto index = static_cast<std::size_t>(score.id.value() - low_id);
+      client_by_id[index] = score.client_ping;
+      reach_by_id[index] = score.interfaces;
+    }
+  }
+  // Plain pointers: through the thread-local vectors the compiler would reload their bounds at
+  // every step.
+  const RouteEstimate* const clients = client_by_id.data();
+  const uint32_t* const reach = reach_by_id.data();
   const BridgeScore* const scores_begin = scores.data();
   const BridgeScore* const scores_end = scores_begin + scores.size();
   for (const Candidate& candidate : candidates) {
     const auto entry = final_to_bridge.map.find(candidate.final_server);
     if (entry == final_to_bridge.map.end()) continue;
-    // Both lists are sorted by bridge id: walk them side by side.
+    if (dense) {
+      const RouteEstimate to_destination = candidate.destination_ping;
+      for (const auto& [bridge_id, to_final] : entry->second) {
+        const auto index = static_cast<uint64_t>(int64_t{bridge_id.value()} - low_id);
+        if (index >= id_span) continue;
+        const RouteEstimate estimate = clients[index] + to_destination + to_final;
+        if (estimate > best || estimate >= kNone) continue;
+        offer(estimate, reach[index], candidate.final_server);
+      }
+      continue;
+    }
     const BridgeScore* score = scores_begin;
     for (const auto& [bridge_id, to_final] : entry->second) {
       while (score != scores_end && score->id < bridge_id) ++score;
@@ -245,14 +290,7 @@ Error NetworkMap::get_best_fs(const App& app, const CommunityServer* community_s
       const RouteEstimate estimate =
           route_estimate(score->client_ping, candidate.destination_ping, to_final);
       if (estimate >= kNone) continue;
-      if (estimate < best) {
-        best = estimate;
-        ties = score->interfaces;
-        chosen = candidate.final_server;
-      } else if (estimate == best) {
-        ties += score->interfaces;
-        if (random.uniform(ties) < score->interfaces) chosen = candidate.final_server;
-      }
+      offer(estimate, score->interfaces, candidate.final_server);
     }
   }
   if (best >= kNone) return Error::from_code(VELQUOR_E_NOT_FOUND);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <boost/asio/ip/address_v6.hpp>
 
 #include "libvelquor/base/error_codes.h"
@@ -211,6 +213,42 @@ TEST_F(BestFinalServerTest, EveryInterfaceAndIpv6OnlyClientPingsCount) {
   map->bridges[BridgeServerID(11)]->client_pings[NetworkInterfaceID(3)] = ipv6_only;
   EXPECT_EQ(call(v4("203.0.113.1")), 0);
   EXPECT_EQ(chosen, FinalServerID(2));
+}
+
+// Bridge ids close together are looked up in a table, ids far apart are merged with each final
+// server's list: both match the same bridges, whatever the final servers list around them.
+TEST_F(BestFinalServerTest, BridgesAreMatchedAlikeWhetherTheirIdsAreCloseOrFarApart) {
+  for (const int32_t scale : {1, 1000003}) {
+    SCOPED_TRACE(scale);
+    map->bridges.clear();
+    map->remote_pings->final_to_bridge.map.clear();
+    app->excluded_tiers = {{5, 0}};
+    const auto id = [&](int32_t n) { return n * scale; };
+    bridge(id(2), {{0, 20}});
+    bridge(id(5), {{0, 10}});
+    bridge(id(7), {{0, 30}});
+    bridge(id(6), {{0, 1}}, 5);  // its tier is excluded
+    bridge(id(9), {});           // no client pings
+    // Bridges 1 and 50 are unknown, below and above every usable id; each would win if counted.
+    final_to_bridge(1, id(1), 0);
+    final_to_bridge(1, id(2), 40);  // 60
+    final_to_bridge(1, id(50), 0);
+    final_to_bridge(2, id(5), 45);  // 55
+    final_to_bridge(2, id(6), 0);
+    final_to_bridge(3, id(7), 30);  // 60
+    final_to_bridge(3, id(9), 0);
+    chosen = FinalServerID(-1);
+    EXPECT_EQ(call(v4("203.0.113.1")), 0);
+    EXPECT_EQ(chosen, FinalServerID(2));
+    // Without bridge 5 the two 60 ms routes tie.
+    final_to_bridge(2, id(5), kMaxPing);
+    std::set<int32_t> seen;
+    for (int i = 0; i < 200; ++i) {
+      ASSERT_EQ(call(v4("203.0.113.1")), 0);
+      seen.insert(chosen.value());
+    }
+    EXPECT_EQ(seen, (std::set<int32_t>{1, 3}));
+  }
 }
 
 TEST_F(BestFinalServerTest, TiesAreDrawnPerBridgeAndInterface) {
