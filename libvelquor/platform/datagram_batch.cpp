@@ -108,8 +108,9 @@ class SendBatch {
                          MSG_DONTWAIT | MSG_NOSIGNAL);
     if (sent < 0) return -1;
     long datagrams = 0;
-    for (int i = 0; i < sent; ++i)
+    for (int i = 0; i < sent; ++i) {
       datagrams += static_cast<long>(lengths_[static_cast<std::size_t>(i)]);
+    }
     return datagrams;
   }
 
