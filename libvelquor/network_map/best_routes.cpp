@@ -2,8 +2,10 @@
 #include "libvelquor/network_map/best_routes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
@@ -98,11 +100,38 @@ struct BestRecord {
   }
 };
 
-const Ping* find_ping(const RemotePingTable<FinalServerID, BridgeServerID>::Inner& list,
-                      BridgeServerID bridge) {
-  const auto found = list.find(bridge);
-  return found == list.end() ? nullptr : &found->second;
-}
+using FinalPingList = RemotePingTable<FinalServerID, BridgeServerID>::Inner;
+
+// A final server's pings by bridge id, asked for every first and second bridge of every
+// interface: a table indexed by id where the list's ids are dense, else the sorted list's search.
+class FinalPings {
+ public:
+  explicit FinalPings(const FinalPingList& list) : list_(list) {
+    if (list.empty()) return;
+    low_id_ = list.begin()->first.value();
+    const auto span = static_cast<uint64_t>(int64_t{list.rbegin()->first.value()} - low_id_ + 1);
+    if (span > 4 * list.size() + 4096) return;
+    table_.assign(span, nullptr);
+    for (const auto& [bridge, ping] : list) {
+      table_[static_cast<std::size_t>(bridge.value() - low_id_)] = &ping;
+    }
+  }
+
+  // The ping from `bridge`, or nullptr when the list has none.
+  const Ping* find(BridgeServerID bridge) const {
+    if (!table_.empty()) {
+      const auto index = static_cast<uint64_t>(int64_t{bridge.value()} - low_id_);
+      return index < table_.size() ? table_[index] : nullptr;
+    }
+    const auto found = list_.find(bridge);
+    return found == list_.end() ? nullptr : &found->second;
+  }
+
+ private:
+  const FinalPingList& list_;
+  std::vector<const Ping*> table_;
+  int64_t low_id_ = 0;
+};
 
 std::string bridge_name(const BridgeServerMap& bridges, BridgeServerID id) {
   const auto found = bridges.find(id);
@@ -164,7 +193,7 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
   if (final_entry == pings->final_to_bridge.map.end()) {
     return Error(VELQUOR_E_NOT_FOUND, "There are no pings from FS #{}", final_server);
   }
-  const auto& final_list = final_entry->second;
+  const FinalPings final_list(final_entry->second);
 
   const bool expensive_allowed = app.is_port_allowed_for_expensive_bridges(port);
   log_debug_fmt("Expensive routes {}", expensive_allowed ? "allowed" : "disallowed");
@@ -203,7 +232,7 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
         if (b1.tier_id != 0) route_flags |= Route::kExpensiveBridgesAllowed;
 
         if (pass == 1) {
-          const Ping* to_final = find_ping(final_list, b1_id);
+          const Ping* to_final = final_list.find(b1_id);
           if (to_final == nullptr) continue;
           if (flags.log_candidates && log_on) {
             char line[300];
@@ -235,7 +264,7 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
         for (const auto& [b2_id, p12] : b1_entry->second) {
           const uint16_t s = route_ping(route_estimate(h, std::nullopt, p12));
           if (s >= best) continue;
-          const Ping* p2 = find_ping(final_list, b2_id);
+          const Ping* p2 = final_list.find(b2_id);
           if (p2 == nullptr) continue;
           const uint16_t t = route_ping(RouteEstimate{s} + *p2);
           if (dual && t >= dual->expected_ping) continue;
@@ -355,6 +384,8 @@ Result<Route> NetworkMap::get_best_spare_route(const App* app, FinalServerID fin
   const auto final_entry = pings->final_to_bridge.map.find(final_server);
   if (final_entry == pings->final_to_bridge.map.end()) return Error::from_code(VELQUOR_E_NOT_FOUND);
 
+  const FinalPings final_list(final_entry->second);
+
   Route route;
   ShuffledBridges order;
   shuffle_bridges(bridges, order);
@@ -372,7 +403,7 @@ Result<Route> NetworkMap::get_best_spare_route(const App* app, FinalServerID fin
                                  app->is_bridge_tier_allowed(bridge.tier_id, true))) {
       continue;
     }
-    const Ping* to_final = find_ping(final_entry->second, id);
+    const Ping* to_final = final_list.find(id);
     if (to_final == nullptr) continue;
     const RouteEstimate estimate = route_estimate(*client_ping, std::nullopt, *to_final);
     if (estimate < best) {

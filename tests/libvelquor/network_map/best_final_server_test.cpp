@@ -61,7 +61,9 @@ class BestFinalServerTest : public RoutesFixture {
            const CommunityServer* community = nullptr) {
     const Error error = map->get_best_fs(*app, community, region, continents, destination,
                                          Port(port), 9, &chosen, &registered);
-    if (error) EXPECT_NE(error.message(), nullptr);
+    if (error) {
+      EXPECT_NE(error.message(), nullptr);
+    }
     return error.code();
   }
 

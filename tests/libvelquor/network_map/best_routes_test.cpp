@@ -113,6 +113,34 @@ TEST_F(BestRoutesTest, DualBridgeRouteNeedsTwoMilliseconds) {
   EXPECT_TRUE(log.has_debug("Find only single bridge routes because it is not a game"));
 }
 
+// The final server's pings are looked up by bridge id in a table where the ids are close and in
+// the sorted list where they are far apart; both find the same ones, and none for bridges the list
+// does not hold, below or above its ids.
+TEST_F(BestRoutesTest, FinalServerPingsAreFoundAlikeWhetherBridgeIdsAreCloseOrFarApart) {
+  for (const int32_t scale : {1, 1000003}) {
+    SCOPED_TRACE(scale);
+    map->bridges.clear();
+    map->remote_pings->final_to_bridge.map.clear();
+    map->remote_pings->bridge_to_bridge.map.clear();
+    api->get_settings().multibridge_routes = true;
+    app->is_game = true;
+    const auto id = [&](int32_t n) { return n * scale; };
+    bridge(id(2), {{0, 10}});
+    final_to_bridge(1, id(2), 10);  // 20 ms alone
+    bridge(id(3), {{0, 5}});        // no ping to the final server: only a first bridge
+    bridge(id(4), {});
+    final_to_bridge(1, id(4), 3);
+    bridge(id(1), {});  // reachable from bridge 3 in 1 ms, but the list has no ping from it
+    bridge(id(60), {});
+    bridge_to_bridge(id(3), id(1), 1);
+    bridge_to_bridge(id(3), id(60), 1);
+    bridge_to_bridge(id(3), id(4), 1);  // 5 + 1 + 3 = 9 ms
+    final_to_bridge(1, id(5), 1);       // a bridge the map does not know
+    ASSERT_FALSE(call());
+    EXPECT_EQ(found(), (std::vector<Expected>{{id(3), id(4), 9}, {id(2), 0, 20}}));
+  }
+}
+
 TEST_F(BestRoutesTest, KeptDualRouteDropsAnExpensiveBestRoute) {
   bridge(7, {{0, 1}}, 9);
   final_to_bridge(1, 7, 10);  // 11 ms, expensive
