@@ -362,8 +362,7 @@ void BridgePoolSocket::flush_datagrams() {
       take_batch(kMaxDatagramBatch);
       // take_batch bounds a run by bytes too; a datagram is never cut.
       for (std::size_t i = 0; i < in_flight.size(); ++i) {
-        datagrams[i] =
-            OutgoingDatagram{in_flight[i]->bytes.data(), in_flight[i]->bytes.size(), nullptr, 0};
+        datagrams[i] = OutgoingDatagram{in_flight[i]->bytes.data(), in_flight[i]->bytes.size()};
       }
       boost::system::error_code error;
       const std::size_t sent =

@@ -242,17 +242,18 @@ Error NetworkMap::get_best_fs(const App& app, const CommunityServer* community_s
     }
   };
 
-  // Where the usable bridges' ids are dense, their client pings go into a table indexed by id,
-  // and each final server's bridges are looked up in it; a bridge the table does not hold has
-  // kUnreachable, which no sum of 32-bit pings brings under kNone. Otherwise the two lists, both
-  // sorted by bridge id, are walked side by side. Both visit the bridges in the same order.
+  // Where the usable bridges' ids are dense (ids_dense_enough), their client pings go into a table
+  // indexed by id, and each final server's bridges are looked up in it; a bridge the table does not
+  // hold has kUnreachable, which no sum of 32-bit pings brings under kNone. Otherwise the two
+  // lists, both sorted by bridge id, are walked side by side. Both visit the bridges in the same
+  // order.
   constexpr RouteEstimate kUnreachable = RouteEstimate{1} << 40;
   thread_local std::vector<RouteEstimate> client_by_id;
   thread_local std::vector<uint32_t> reach_by_id;
   const int64_t low_id = scores.empty() ? 0 : scores.front().id.value();
   const uint64_t id_span =
       scores.empty() ? 0 : static_cast<uint64_t>(int64_t{scores.back().id.value()} - low_id + 1);
-  const bool dense = !scores.empty() && id_span <= 4 * scores.size() + 4096;
+  const bool dense = !scores.empty() && ids_dense_enough(id_span, scores.size());
   if (dense) {
     client_by_id.assign(id_span, kUnreachable);
     reach_by_id.assign(id_span, 0);

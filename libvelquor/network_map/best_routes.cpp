@@ -110,7 +110,7 @@ class FinalPings {
     if (list.empty()) return;
     low_id_ = list.begin()->first.value();
     const auto span = static_cast<uint64_t>(int64_t{list.rbegin()->first.value()} - low_id_ + 1);
-    if (span > 4 * list.size() + 4096) return;
+    if (!ids_dense_enough(span, list.size())) return;
     table_.assign(span, nullptr);
     for (const auto& [bridge, ping] : list) {
       table_[static_cast<std::size_t>(bridge.value() - low_id_)] = &ping;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -28,6 +29,13 @@ constexpr Ping saturate_to_ping(RouteEstimate value) noexcept {
 
 constexpr Ping saturating_add(Ping a, Ping b) noexcept {
   return saturate_to_ping(static_cast<RouteEstimate>(a) + static_cast<RouteEstimate>(b));
+}
+
+// Whether `count` ids spread over `span` consecutive values lie close enough together for route
+// choice to look them up in a table indexed by id rather than search a sorted list: at most about
+// four table slots per id.
+constexpr bool ids_dense_enough(uint64_t span, std::size_t count) noexcept {
+  return span <= 4 * static_cast<uint64_t>(count) + 4096;
 }
 
 }  // namespace libvelquor
