@@ -12,7 +12,7 @@
 
 #include "client/apps/apps_table.h"
 #include "client/apps/community_server.h"
-#include "client/discovery/discovered_app.h"
+#include "client/apps/discovered_app.h"
 #include "client/netmap/initial_data.h"
 #include "libvelquor/network_map/ids.h"
 

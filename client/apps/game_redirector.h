@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "client/dns/domain_name_registry.h"
+#include "client/netbase/domain_name_registry.h"
 #include "client/netbase/redirect_table.h"
 
 // Sends a game's connections to the addresses of one domain name to the address of another name

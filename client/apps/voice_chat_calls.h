@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "client/capture/udp_packet_filter.h"
+#include "client/netbase/udp_packet_filter.h"
 #include "client/log/countable.h"
 
 class SipMessage;

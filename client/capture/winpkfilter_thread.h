@@ -24,7 +24,7 @@
 #include "client/capture/protocol_control_blocks.h"
 #include "client/capture/proxy_conn_owner_cache.h"
 #include "client/capture/proxy_error_code.h"
-#include "client/capture/udp_packet_filter.h"
+#include "client/netbase/udp_packet_filter.h"
 #include "client/capture/udp_reassembly.h"
 #include "client/log/countable.h"
 #include "client/netbase/connection_info.h"

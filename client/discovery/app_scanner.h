@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/discovery/discovered_app.h"
+#include "client/apps/discovered_app.h"
 #include "client/discovery/manifest_readers.h"
 #include "client/discovery/normalized_path.h"
 #include "client/platform/config_hive.h"

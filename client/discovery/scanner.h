@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "client/discovery/discovered_app.h"
+#include "client/apps/discovered_app.h"
 #include "client/discovery/normalized_path.h"
 
 namespace scanner_helper {

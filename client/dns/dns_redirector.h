@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/apps/app_rules.h"
-#include "client/capture/udp_packet_filter.h"
+#include "client/netbase/udp_packet_filter.h"
 #include "client/netbase/domain_tree.h"
 
 class App;

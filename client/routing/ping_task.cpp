@@ -12,7 +12,7 @@
 #include "client/host/client_base.h"
 #include "client/host/invoke_on_main_thread.h"
 #include "client/log/log.h"
-#include "client/quality/user_ping_report.h"
+#include "client/routing/user_ping_report.h"
 #include "client/routing/ping_protocols.h"
 #include "client/routing/ping_rule_monitor.h"
 #include "client/routing/routing_environment.h"

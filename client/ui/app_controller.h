@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "client/discovery/discovered_app.h"
+#include "client/apps/discovered_app.h"
 
 class AppControllerHost;
 class DiscoveredAppsModel;

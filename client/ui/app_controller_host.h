@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/discovery/discovered_app.h"
+#include "client/apps/discovered_app.h"
 
 class AppsModel;
 class ClientBase;

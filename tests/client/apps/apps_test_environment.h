@@ -15,7 +15,7 @@
 
 #include "client/apps/app_environment.h"
 #include "client/apps/session_summary.h"
-#include "client/dns/domain_name_registry.h"
+#include "client/netbase/domain_name_registry.h"
 #include "client/netmap/network_map_view.h"
 #include "client/netmap/optimized_ping_params.h"
 #include "libvelquor/api/api.h"

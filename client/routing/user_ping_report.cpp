@@ -1,4 +1,4 @@
-#include "client/quality/user_ping_report.h"
+#include "client/routing/user_ping_report.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
