@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/routing/ping_rule_monitor.h"
+#include "client/netmap/ping_rule.h"
 
 class Account;
 class ClientBase;

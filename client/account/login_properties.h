@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "client/account/account.h"
-#include "client/routing/ping_rule_monitor.h"
+#include "client/netmap/ping_rule.h"
 
 namespace libvelquor {
 struct AuthenticationResult;

@@ -403,7 +403,9 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
     statsRequested_ = true;
     requestStats();
   }
-  eventService_ = new EventService(account_, authenticationSessionId_, this);
+  std::optional<EventService::Credentials> credentials;
+  if (account_) credentials = EventService::Credentials{account_->user_id, account_->token};
+  eventService_ = new EventService(credentials, authenticationSessionId_, this);
   connect(eventService_.data(), &EventService::all_requests_finished, this,
           &ClientCore::on_event_service_requests_finished);
   if (options_.enable_ping_monitoring && !pingMonitor_) {

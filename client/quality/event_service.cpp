@@ -10,7 +10,6 @@
 
 #include <mutex>
 
-#include "client/account/account.h"
 #include "client/common/command_line_options.h"
 #include "client/common/hidden_literals.h"
 #include "client/log/log.h"
@@ -47,7 +46,8 @@ void EventService::setDefaultBaseAddress(const QString& address) {
   default_address() = address;
 }
 
-EventService::EventService(std::shared_ptr<Account> account, QString sessionId, QObject* parent)
+EventService::EventService(std::optional<Credentials> credentials, QString sessionId,
+                           QObject* parent)
     : QObject(parent) {
   {
     std::lock_guard lock(default_mutex());
@@ -65,9 +65,9 @@ EventService::EventService(std::shared_ptr<Account> account, QString sessionId, 
                        baseAddress_.toStdString());
     }
   }
-  if (account) {
-    session_.insert(QStringLiteral("user_id"), static_cast<qint64>(account->user_id));
-    session_.insert(QStringLiteral("authentication_token"), account->token);
+  if (credentials) {
+    session_.insert(QStringLiteral("user_id"), static_cast<qint64>(credentials->userId));
+    session_.insert(QStringLiteral("authentication_token"), credentials->token);
     session_.insert(QStringLiteral("authentication_session_id"), sessionId);
   } else if (log_exists()) {
     log_error("[EventService] Account is not defined");

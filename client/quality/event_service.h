@@ -5,9 +5,9 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
+#include <cstdint>
+#include <optional>
 
-class Account;
 class QNetworkAccessManager;
 class QTimer;
 
@@ -18,8 +18,15 @@ class EventService : public QObject {
   Q_OBJECT
 
  public:
-  // `account` may be empty: the session object is empty then.
-  EventService(std::shared_ptr<Account> account, QString sessionId, QObject* parent = nullptr);
+  // Who the events are sent for: the signed-in account's id and the service's token.
+  struct Credentials {
+    std::uint32_t userId = 0;
+    QString token;
+  };
+
+  // Without credentials the session object is empty.
+  EventService(std::optional<Credentials> credentials, QString sessionId,
+               QObject* parent = nullptr);
   ~EventService() override;
 
   // The object report bodies carry under "session".

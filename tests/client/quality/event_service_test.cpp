@@ -7,7 +7,6 @@
 
 #include <boost/program_options/variables_map.hpp>
 
-#include "client/account/account.h"
 #include "client/common/command_line_options.h"
 #include "tests/client/quality/quality_test_support.h"
 #include "tests/client/support/event_loop.h"
@@ -22,8 +21,6 @@ class EventServiceTest : public ::testing::Test {
   void SetUp() override {
     EventService::setDefaultBaseAddress(testbed_address());
     clear_requests();
-    account->user_id = 77;
-    account->token = QStringLiteral("token-77");
   }
   void TearDown() override {
     testbed().clear_faults();
@@ -31,7 +28,7 @@ class EventServiceTest : public ::testing::Test {
   }
 
   SharedNetwork network;
-  std::shared_ptr<Account> account = std::make_shared<Account>();
+  EventService::Credentials account{77, QStringLiteral("token-77")};
   ScopedCapturedLog log;
 };
 
@@ -135,7 +132,7 @@ TEST_F(EventServiceTest, WaitingForPendingSends) {
 
 TEST_F(EventServiceTest, AServiceGoneBeforeTheAnswerOnlyLogs) {
   testbed().add_fault(R"({"path":"/event.v1.EventService/Error","kind":"drop","count":-1})");
-  auto* service = new EventService(nullptr, QStringLiteral("s"));
+  auto* service = new EventService(std::nullopt, QStringLiteral("s"));
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[EventService] Account is not defined"));
   EXPECT_TRUE(service->session().isEmpty());
   service->sendError(QStringLiteral("x"));

@@ -145,7 +145,7 @@ class PingTaskTestbed : public ::testing::Test {
     trust_ssl_cert_file_from_environment();
     EventService::setDefaultBaseAddress(
         QStringLiteral("localhost:%1").arg(login.testbed.https_ports().front()));
-    events = std::make_unique<EventService>(nullptr, QStringLiteral("session"));
+    events = std::make_unique<EventService>(std::nullopt, QStringLiteral("session"));
     EventService::setDefaultBaseAddress(QString());
     env.events = events.get();
   }

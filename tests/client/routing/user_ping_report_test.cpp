@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "client/account/account.h"
 #include "tests/client/quality/quality_test_support.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
@@ -56,8 +55,6 @@ class UserPingReportTest : public ::testing::Test {
   void SetUp() override {
     EventService::setDefaultBaseAddress(testbed_address());
     clear_requests();
-    account->user_id = 5;
-    account->token = QStringLiteral("t");
     service = std::make_unique<EventService>(account, QStringLiteral("s"));
     network.current = service.get();
   }
@@ -65,7 +62,7 @@ class UserPingReportTest : public ::testing::Test {
 
   SharedNetwork network;
   ScopedCapturedLog log;
-  std::shared_ptr<Account> account = std::make_shared<Account>();
+  EventService::Credentials account{5, QStringLiteral("t")};
   std::unique_ptr<EventService> service;
 };
 
