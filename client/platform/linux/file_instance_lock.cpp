@@ -7,7 +7,7 @@
 
 #include <QDir>
 
-#include "client/platform/linux/private_runtime_folder.h"
+#include "client/platform/private_runtime_folder.h"
 
 std::string FileInstanceLock::lock_file_path(const std::string& name) {
   // "Global\{guid}" names a machine-wide object elsewhere; here the file is named after the

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "client/platform/linux/private_runtime_folder.h"
+#include "client/platform/private_runtime_folder.h"
 
 QString SimInstanceLock::lock_file_path(const std::string& name) {
   QString base = QString::fromStdString(name);

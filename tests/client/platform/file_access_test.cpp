@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "client/platform/linux/posix_file_access.h"
-#include "client/platform/linux/private_runtime_folder.h"
+#include "client/platform/private_runtime_folder.h"
 #include "tests/client/support/unprivileged_user.h"
 
 namespace {

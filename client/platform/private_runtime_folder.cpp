@@ -1,4 +1,4 @@
-#include "client/platform/linux/private_runtime_folder.h"
+#include "client/platform/private_runtime_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
