@@ -16,8 +16,8 @@
 #include "client/log/log.h"
 #include "client/quality/event_service.h"
 #include "client/routing/community_servers_model.h"
+#include "client/shell/apps_model.h"
 #include "client/system/conflicting_drivers.h"
-#include "client/ui/apps_model.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "client/ui/app_controller_host.h"
+#include "client/shell/app_controller_host.h"
 
 class ClientContext;
 class ClientCore;

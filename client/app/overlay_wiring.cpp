@@ -10,7 +10,7 @@
 #include "client/platform/platform.h"
 #include "client/proxy/connection.h"
 #include "client/remote/remote_config.h"
-#include "client/ui/connections_model.h"
+#include "client/shell/connections_model.h"
 
 ProgramOverlayEnvironment::ProgramOverlayEnvironment(Platform& platform,
                                                      ConnectionsModel& connections,

@@ -6,17 +6,18 @@
 #include <QQuickWindow>
 #include <mutex>
 
+#include "client/account/account.h"
+#include "client/account/register_qml_types.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
 #include "client/app/core_routing.h"
 #include "client/app/velquor_app.h"
-#include "client/account/account.h"
-#include "client/account/register_qml_types.h"
 #include "client/capture/winpkfilter_thread.h"
 #include "client/diagnostics/register_qml_types.h"
 #include "client/dns/register_qml_types.h"
 #include "client/http/register_qml_types.h"
 #include "client/log/log.h"
+#include "client/monitor/register_qml_types.h"
 #include "client/netenv/register_qml_types.h"
 #include "client/pingers/process_picker.h"
 #include "client/pingers/register_qml_types.h"
@@ -25,12 +26,11 @@
 #include "client/routing/register_qml_types.h"
 #include "client/settings/disk_storage.h"
 #include "client/shaper/register_qml_types.h"
+#include "client/shell/register_qml_types.h"
 #include "client/system/register_qml_types.h"
 #include "client/tweaks/register_qml_types.h"
-#include "client/monitor/register_qml_types.h"
 #include "client/ui/find_main_window.h"
 #include "client/ui/qml_engine.h"
-#include "client/ui/register_controllers_qml_types.h"
 #include "client/ui/register_qml_types.h"
 
 namespace {
@@ -117,7 +117,7 @@ void register_program_qml_types() {
   static std::once_flag once;
   std::call_once(once, [] {
     register_ui_qml_types();
-    register_controllers_qml_types();
+    register_shell_qml_types();
     register_account_qml_types();
     register_diagnostics_qml_types(diagnostics_qml_services);
     register_dns_qml_types();

@@ -23,11 +23,11 @@
 
 #include "client/apps/app_rules.h"
 #include "client/apps/community_server.h"
+#include "client/apps/discovered_app.h"
 #include "client/apps/region.h"
 #include "client/apps/session_summary.h"
-#include "client/netbase/udp_packet_filter.h"
-#include "client/apps/discovered_app.h"
 #include "client/netbase/domain_name_registry.h"
+#include "client/netbase/udp_packet_filter.h"
 #include "client/netmap/initial_data.h"
 #include "client/netmap/optimized_ping_params.h"
 #include "client/netmap/route.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "client/netbase/udp_packet_filter.h"
 #include "client/log/countable.h"
+#include "client/netbase/udp_packet_filter.h"
 
 class SipMessage;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "client/apps/app_rules.h"
-#include "client/netbase/udp_packet_filter.h"
 #include "client/netbase/domain_tree.h"
+#include "client/netbase/udp_packet_filter.h"
 
 class App;
 

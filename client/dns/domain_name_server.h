@@ -13,10 +13,10 @@
 #include <string>
 #include <thread>
 
-#include "client/netbase/udp_packet_filter.h"
-#include "client/netbase/domain_name_registry.h"
 #include "client/dns/pending_dns_queries.h"
+#include "client/netbase/domain_name_registry.h"
 #include "client/netbase/domain_tree.h"
+#include "client/netbase/udp_packet_filter.h"
 
 class DnsCache;
 

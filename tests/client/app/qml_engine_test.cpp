@@ -17,7 +17,7 @@
 #include "client/app/qml_setup.h"
 #include "client/app/velquor_app.h"
 #include "client/platform/make_platform.h"
-#include "client/ui/apps_filter_model.h"
+#include "client/shell/apps_filter_model.h"
 #include "client/ui/blur_interface.h"
 #include "client/ui/build_info.h"
 #include "client/ui/qml_engine.h"

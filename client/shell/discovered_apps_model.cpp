@@ -1,4 +1,4 @@
-#include "client/ui/discovered_apps_model.h"
+#include "client/shell/discovered_apps_model.h"
 
 #include "client/apps/app.h"
 #include "client/log/log.h"

@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "client/ui/apps_filter_model.h"
-#include "client/ui/apps_model.h"
-#include "client/ui/discovered_apps_model.h"
+#include "client/shell/apps_filter_model.h"
+#include "client/shell/apps_model.h"
+#include "client/shell/discovered_apps_model.h"
+#include "tests/client/shell/controllers_fixture.h"
 #include "tests/client/support/log_capture.h"
-#include "tests/client/ui/controllers_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "client/ui/active_interfaces.h"
+#include "client/shell/active_interfaces.h"
 
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"

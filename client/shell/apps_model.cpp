@@ -1,4 +1,4 @@
-#include "client/ui/apps_model.h"
+#include "client/shell/apps_model.h"
 
 #include <QPointer>
 

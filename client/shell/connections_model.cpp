@@ -1,4 +1,4 @@
-#include "client/ui/connections_model.h"
+#include "client/shell/connections_model.h"
 
 #include <QDebug>
 #include <QFutureWatcher>
@@ -12,8 +12,8 @@
 #include "client/netmap/network_map_view.h"
 #include "client/proxy/connection.h"
 #include "client/remote/remote_surveys.h"
-#include "client/ui/active_interfaces.h"
-#include "client/ui/app_controller_host.h"
+#include "client/shell/active_interfaces.h"
+#include "client/shell/app_controller_host.h"
 #include "client/ui/error_interface.h"
 
 namespace {

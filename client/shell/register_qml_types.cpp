@@ -1,18 +1,18 @@
-#include "client/ui/register_controllers_qml_types.h"
+#include "client/shell/register_qml_types.h"
 
 #include <QtQml/qqml.h>
 #include <QAbstractItemModel>
 #include <QAbstractListModel>
 
 #include "client/icons/app_icons_controller.h"
-#include "client/ui/app_connections_model.h"
-#include "client/ui/app_controller.h"
-#include "client/ui/apps_filter_model.h"
-#include "client/ui/community_servers_filter_model.h"
-#include "client/ui/connection_details.h"
+#include "client/shell/app_connections_model.h"
+#include "client/shell/app_controller.h"
+#include "client/shell/apps_filter_model.h"
+#include "client/shell/community_servers_filter_model.h"
+#include "client/shell/connection_details.h"
 #include "client/ui/qml_registration.h"
 
-void register_controllers_qml_types() {
+void register_shell_qml_types() {
   // Engine-owned: made on first use without a parent, destroyed with the engine.
   qmlRegisterSingletonType<AppController>(
       "velquor", 1, 0, "AppController",

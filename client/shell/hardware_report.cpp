@@ -1,4 +1,4 @@
-#include "client/ui/hardware_report.h"
+#include "client/shell/hardware_report.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "client/ui/connection_details.h"
+#include "client/shell/connection_details.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -10,8 +10,8 @@
 #include "client/log/log.h"
 #include "client/netmap/network_map_view.h"
 #include "client/proxy/connection.h"
-#include "client/ui/active_interfaces.h"
-#include "client/ui/app_controller_host.h"
+#include "client/shell/active_interfaces.h"
+#include "client/shell/app_controller_host.h"
 #include "libvelquor/bridge/bridge_pool.h"
 
 ConnectionDetails::ConnectionDetails(QObject* parent)

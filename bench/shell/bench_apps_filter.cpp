@@ -15,8 +15,8 @@
 #include "client/apps/apps_registry.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/settings/disk_storage.h"
-#include "client/ui/apps_filter_model.h"
-#include "client/ui/apps_model.h"
+#include "client/shell/apps_filter_model.h"
+#include "client/shell/apps_model.h"
 #include "tests/client/apps/apps_test_environment.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "client/ui/app_controller_host.h"
+#include "client/shell/app_controller_host.h"
 
 #include <QPointer>
 

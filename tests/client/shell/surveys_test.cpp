@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "client/remote/remote_surveys.h"
-#include "client/ui/app_controller.h"
-#include "client/ui/connections_model.h"
+#include "client/shell/app_controller.h"
+#include "client/shell/connections_model.h"
 #include "client/ui/error_interface.h"
 #include "tests/client/http/http_test_support.h"
 #include "tests/client/quality/test_connection.h"
+#include "tests/client/shell/controllers_fixture.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
-#include "tests/client/ui/controllers_fixture.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
 #include "client/apps/apps_registry.h"
-#include "client/proxy/connection.h"
 #include "client/platform/sim/sim_secret_store.h"
+#include "client/proxy/connection.h"
 #include "client/settings/disk_storage.h"
-#include "client/ui/app_controller_host.h"
-#include "client/ui/apps_model.h"
+#include "client/shell/app_controller_host.h"
+#include "client/shell/apps_model.h"
 #include "tests/client/apps/apps_test_environment.h"
 
 // A game of the catalogue with the given final servers.

@@ -1,6 +1,6 @@
-#include "client/ui/community_servers_filter_model.h"
+#include "client/shell/community_servers_filter_model.h"
 
-#include "client/ui/app_controller_host.h"
+#include "client/shell/app_controller_host.h"
 
 CommunityServersFilterModel::CommunityServersFilterModel(QObject* parent)
     : QSortFilterProxyModel(parent) {

@@ -1,9 +1,9 @@
-#include "client/ui/apps_filter_model.h"
+#include "client/shell/apps_filter_model.h"
 
 #include <algorithm>
 
 #include "client/log/log.h"
-#include "client/ui/apps_model.h"
+#include "client/shell/apps_model.h"
 
 namespace {
 

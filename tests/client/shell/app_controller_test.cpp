@@ -16,14 +16,14 @@
 #include "client/common/language_codes.h"
 #include "client/http/track_validator.h"
 #include "client/platform/sim/sim_hardware_info.h"
-#include "client/ui/app_controller.h"
-#include "client/ui/hardware_report.h"
+#include "client/shell/app_controller.h"
+#include "client/shell/discovered_apps_model.h"
+#include "client/shell/hardware_report.h"
 #include "client/ui/blur_interface.h"
-#include "client/ui/discovered_apps_model.h"
 #include "tests/client/http/http_test_support.h"
+#include "tests/client/shell/controllers_fixture.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
-#include "tests/client/ui/controllers_fixture.h"
 
 namespace {
 

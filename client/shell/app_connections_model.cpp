@@ -1,7 +1,7 @@
-#include "client/ui/app_connections_model.h"
+#include "client/shell/app_connections_model.h"
 
 #include "client/log/log.h"
-#include "client/ui/connections_model.h"
+#include "client/shell/connections_model.h"
 
 AppConnectionsModel::AppConnectionsModel(QObject* parent) : QAbstractTableModel(parent) {}
 

@@ -1,4 +1,4 @@
-#include "client/ui/app_controller.h"
+#include "client/shell/app_controller.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -37,7 +37,6 @@
 #include "client/common/language_codes.h"
 #include "client/http/track_manager.h"
 #include "client/log/log.h"
-#include "client/ui/hardware_report.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/netmap/network_map_view.h"
 #include "client/remote/notifications_receiver.h"
@@ -45,10 +44,11 @@
 #include "client/remote/remote_config.h"
 #include "client/remote/remote_surveys.h"
 #include "client/settings/disk_storage.h"
-#include "client/ui/app_controller_host.h"
-#include "client/ui/apps_model.h"
+#include "client/shell/app_controller_host.h"
+#include "client/shell/apps_model.h"
+#include "client/shell/discovered_apps_model.h"
+#include "client/shell/hardware_report.h"
 #include "client/ui/blur_interface.h"
-#include "client/ui/discovered_apps_model.h"
 #include "client/ui/find_main_window.h"
 
 namespace {

@@ -6,14 +6,14 @@
 
 #include "client/common/elapsed_duration.h"
 #include "client/netenv/network_interfaces_model.h"
-#include "client/ui/active_interfaces.h"
-#include "client/ui/app_connections_model.h"
-#include "client/ui/connection_details.h"
-#include "client/ui/connections_model.h"
+#include "client/shell/active_interfaces.h"
+#include "client/shell/app_connections_model.h"
+#include "client/shell/connection_details.h"
+#include "client/shell/connections_model.h"
 #include "client/ui/error_interface.h"
 #include "tests/client/quality/test_connection.h"
+#include "tests/client/shell/controllers_fixture.h"
 #include "tests/client/support/log_capture.h"
-#include "tests/client/ui/controllers_fixture.h"
 
 namespace {
 
