@@ -563,6 +563,8 @@ QPointer<LoginController> g_instance;
 
 LoginController* LoginController::instance() { return g_instance.data(); }
 
+void LoginController::setInstance(LoginController* controller) { g_instance = controller; }
+
 LoginController::LoginController(LoginCore& core, LoginServices services, QObject* parent)
     : QObject(parent), core_(core), services_(std::move(services)) {
   qRegisterMetaType<QSharedPointer<InitialData>>();

@@ -5,6 +5,7 @@
 #include "client/log/log.h"
 #include "client/netmap/initial_data.h"
 #include "client/platform/network_information.h"
+#include "client/settings/disk_storage.h"
 
 ProfileController::ProfileController(LoginController& login, NetworkInformation* network,
                                      Lookup lookup, QObject* parent)
@@ -27,6 +28,7 @@ ProfileController::~ProfileController() = default;
 
 void ProfileController::onLoggedIn() {
   account_ = login_ ? login_->account() : nullptr;
+  rememberPlan();
   if (account_) announce();
 }
 
@@ -41,6 +43,18 @@ void ProfileController::lookUpAddress() {
   });
 }
 
+// A plan other than the one the last login saw becomes the current one, and that one the
+// previous plan.
+void ProfileController::rememberPlan() {
+  if (!account_ || !login_) return;
+  DiskStorage::State& state = login_->storage().state;
+  const QString plan = account_->planName();
+  const QString stored = state.current_plan.value();
+  if (plan == stored) return;
+  if (!stored.isEmpty()) state.previous_plan.set_value(stored);
+  state.current_plan.set_value(plan);
+}
+
 void ProfileController::announce() {
   if (!account_) return;
   if (log_exists()) log_debug("[Profile] Update account info");
@@ -49,6 +63,8 @@ void ProfileController::announce() {
   emit userIdChanged(userId());
   emit affiliateIdChanged(affiliateId());
   emit billingCycleChanged(billingCycle());
+  emit planChanged(plan());
+  emit previousPlanChanged(previousPlan());
   emit ispContractUpdatedChanged(ispContractUpdated());
   emit ispContractNameChanged(ispContractName());
   emit ispContractImageUrlChanged(ispContractImageUrl());
@@ -76,6 +92,10 @@ bool ProfileController::passwordChangeRequired() const {
 }
 QString ProfileController::billingCycle() const {
   return account_ ? account_->billing_cycle : QString();
+}
+QString ProfileController::plan() const { return account_ ? account_->planName() : QString(); }
+QString ProfileController::previousPlan() const {
+  return login_ ? login_->storage().state.previous_plan.value() : QString();
 }
 QString ProfileController::productName() const {
   return account_ ? account_->product_name : QString();

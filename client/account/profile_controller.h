@@ -24,6 +24,8 @@ class ProfileController : public QObject {
   Q_PROPERTY(
       bool passwordChangeRequired READ passwordChangeRequired NOTIFY passwordChangeRequiredChanged)
   Q_PROPERTY(QString billingCycle READ billingCycle NOTIFY billingCycleChanged)
+  Q_PROPERTY(QString plan READ plan NOTIFY planChanged)
+  Q_PROPERTY(QString previousPlan READ previousPlan NOTIFY previousPlanChanged)
   Q_PROPERTY(QString productName READ productName NOTIFY productNameChanged)
   Q_PROPERTY(QString productType READ productType NOTIFY productTypeChanged)
   Q_PROPERTY(bool isAutoRenew READ isAutoRenew NOTIFY isAutoRenewChanged)
@@ -58,6 +60,11 @@ class ProfileController : public QObject {
   QString clientId() const;
   bool passwordChangeRequired() const;
   QString billingCycle() const;
+  // The account's plan name; empty before a login.
+  QString plan() const;
+  // The plan the account had before its current one, as the logins of this installation saw
+  // it; empty until the plan changed once.
+  QString previousPlan() const;
   QString productName() const;
   QString productType() const;
   bool isAutoRenew() const;
@@ -82,6 +89,8 @@ class ProfileController : public QObject {
   void clientIdChanged(QString value);
   void passwordChangeRequiredChanged(bool value);
   void billingCycleChanged(QString value);
+  void planChanged(QString value);
+  void previousPlanChanged(QString value);
   void productNameChanged(QString value);
   void productTypeChanged(QString value);
   void isAutoRenewChanged(bool val);
@@ -95,6 +104,7 @@ class ProfileController : public QObject {
  private:
   void onLoggedIn();
   void announce();
+  void rememberPlan();
 
   QPointer<LoginController> login_;
   Lookup lookup_;

@@ -51,6 +51,7 @@
 #include "client/app/boost_environment.h"
 #include "client/tweaks/registry_tweaks.h"
 #include "client/tweaks/zod_aveva_controller.h"
+#include "client/ui/font_substitutions.h"
 #include "client/ui/qml_engine.h"
 #include "client/ui/window_display_filter.h"
 
@@ -331,6 +332,7 @@ int run_velquor(int argc, char** argv) {
   }
 
   // User interface. The engine goes before the context whose models and providers it uses.
+  install_font_substitutions();
   register_program_qml_types();
   std::unique_ptr<WindowDisplayFilter> displayFilter;
   std::unique_ptr<QQmlApplicationEngine> engine(create_program_qml_engine(&app, context));

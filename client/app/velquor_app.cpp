@@ -79,6 +79,8 @@ void VelquorApp::init(DiskStorage* storage) {
                                                 BlurInterface::instance()},
                                    has_command_line_option(command_line_option::minimized))
                  .release();
+    // The program's one controller is the one QML reaches.
+    LoginController::setInstance(login_);
     context_->attach_core(core_);
     overlayEnvironment_ = std::make_unique<ProgramOverlayEnvironment>(
         context_->platform(), context_->connections(), hudWindowId);

@@ -422,6 +422,16 @@ bool AppController::hasFsAvailable(int app_id) {
   return app && app->has_available_servers();
 }
 
+QVariantMap AppController::getAppInfoById(int appId) const {
+  AppsRegistry* registry = host_ ? host_->appsRegistry() : nullptr;
+  const App* app = registry ? registry->find_app(libvelquor::AppID(appId)) : nullptr;
+  if (!app) return {};
+  return {{QStringLiteral("appId"), appId},
+          {QStringLiteral("gameName"), app->name()},
+          {QStringLiteral("gameIcon"), QStringLiteral("image://appicon/%1").arg(appId)},
+          {QStringLiteral("category"), app->category()}};
+}
+
 void AppController::migrateAppsFromAsiaToOceania() {
   if (AppsRegistry* registry = host_ ? host_->appsRegistry() : nullptr) {
     registry->migrate_apps_from_asia_to_oceania();

@@ -136,6 +136,9 @@ class AppController : public QObject {
   // --- surveys --------------------------------------------------------------------------------
   Q_INVOKABLE QVariantMap getSurveyByType(QString type) const;
   Q_INVOKABLE QVariantMap getSurveyResponseSettings(int surveyId) const;
+  // The game page's inputs for an app of the registry: {appId, gameName, gameIcon, category
+  // (the category key)}; empty for an id the registry does not know.
+  Q_INVOKABLE QVariantMap getAppInfoById(int appId) const;
   Q_INVOKABLE bool isSurveyBlockedUntilRefetch(QString slugType) const;
   Q_INVOKABLE void submitCsatResponse(int surveyId, QString surveySlug, int questionId, int score,
                                       QString feedback, int appId, QString connectionId);

@@ -7,7 +7,7 @@ class QQmlApplicationEngine;
 class QmlNetworkGuard;
 
 // The root component of the module "velquor", loaded by URL.
-inline constexpr char kRootComponentUrl[] = "qrc:/qt/qml/velquor/Root.qml";
+inline constexpr char kRootComponentUrl[] = "qrc:/qt/qml/velquor/content/Root.qml";
 inline constexpr char kQmlImportPath[] = "qrc:/qt/qml";
 
 // Creates an engine that finds the statically linked modules, reaches the network only through

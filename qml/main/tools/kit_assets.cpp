@@ -1,6 +1,8 @@
-// Draws the widget kit's raster pictures at build time: the loading ring, the gauge needle, the
-// offline screen's cloud and its looping animation (a sleeping router with rising Z letters),
-// and, with --flags, the 14 x 14 flag images from a folder of square flag SVGs.
+// Draws the widget kit's and the shell's raster pictures at build time: the loading ring, the
+// gauge needle, the offline screen's cloud and its looping animation (a sleeping router with
+// rising Z letters), the loading screen's background, ring and logo, the default game icon, the
+// new-feature mark and the page header pictures, and, with --flags, the 14 x 14 flag images from
+// a folder of square flag SVGs.
 //
 //   kit_assets <out-dir>
 //   kit_assets --flags <svg-dir> <codes-file> <out-dir>
@@ -8,6 +10,11 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QConicalGradient>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -317,6 +324,182 @@ QByteArray offline_animation() {
   return gif.finish();
 }
 
+
+// --- The shell's pictures. ---
+
+// The product's word mark: a red chevron and "VELQUOR" in light capitals, on transparency.
+QImage logo_word_mark(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal h = height;
+  QPainterPath chevron;
+  chevron.moveTo(0, h * 0.1);
+  chevron.lineTo(h * 0.42, h * 0.9);
+  chevron.lineTo(h * 0.84, h * 0.1);
+  chevron.lineTo(h * 0.62, h * 0.1);
+  chevron.lineTo(h * 0.42, h * 0.52);
+  chevron.lineTo(h * 0.22, h * 0.1);
+  chevron.closeSubpath();
+  p.fillPath(chevron, QColor(236, 64, 70));
+  QFont font;
+  font.setPixelSize(static_cast<int>(h * 0.72));
+  font.setBold(true);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, h * 0.06);
+  p.setFont(font);
+  p.setPen(QColor(235, 236, 237));
+  p.drawText(QRectF(h * 0.98, 0, width - h, h), Qt::AlignVCenter | Qt::AlignLeft,
+             QStringLiteral("VELQUOR"));
+  return image;
+}
+
+// 1440 x 810: the dark loading background with a soft red glow at the centre and a faint grid of
+// route lines.
+QImage loading_background() {
+  QImage image(1440, 810, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(11, 12, 15));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient glow(QPointF(720, 430), 520);
+  glow.setColorAt(0, QColor(236, 64, 70, 46));
+  glow.setColorAt(0.55, QColor(236, 64, 70, 12));
+  glow.setColorAt(1, QColor(11, 12, 15, 0));
+  p.fillRect(image.rect(), glow);
+  p.setPen(QPen(QColor(255, 255, 255, 10), 1));
+  for (int x = 0; x <= 1440; x += 60) p.drawLine(x, 0, x, 810);
+  for (int y = 0; y <= 810; y += 60) p.drawLine(0, y, 1440, y);
+  // A few route arcs between points of the grid.
+  p.setPen(QPen(QColor(236, 64, 70, 40), 2));
+  const QPointF points[] = {{180, 620}, {480, 300}, {960, 240}, {1260, 560}, {720, 700}};
+  for (int i = 0; i + 1 < 5; ++i) {
+    QPainterPath arc;
+    arc.moveTo(points[i]);
+    const QPointF mid = (points[i] + points[i + 1]) / 2 - QPointF(0, 120);
+    arc.quadTo(mid, points[i + 1]);
+    p.drawPath(arc);
+  }
+  p.setBrush(QColor(236, 64, 70, 90));
+  p.setPen(Qt::NoPen);
+  for (const QPointF& point : points) p.drawEllipse(point, 5, 5);
+  return image;
+}
+
+// 271 x 272: the loading screen's ring, a thin slate circle with a red arc fading along it.
+QImage red_loader() {
+  QImage image(271, 272, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF ring(12, 12.5, 247, 247);
+  p.setPen(QPen(QColor(49, 55, 65), 6));
+  p.drawEllipse(ring);
+  QConicalGradient sweep(ring.center(), 90);
+  sweep.setColorAt(0, QColor(236, 64, 70, 255));
+  sweep.setColorAt(0.35, QColor(236, 64, 70, 0));
+  sweep.setColorAt(1, QColor(236, 64, 70, 0));
+  p.setPen(QPen(QBrush(sweep), 8, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(ring, 90 * 16, 130 * 16);
+  p.setBrush(QColor(236, 64, 70));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPointF(ring.center().x(), ring.top()), 7, 7);
+  return image;
+}
+
+// 128 x 128: a neutral game pad on a slate rounded square, for games without an icon.
+QImage default_game_icon() {
+  QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(36, 41, 51));
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(QRectF(0, 0, 128, 128), 24, 24);
+  p.setBrush(QColor(135, 141, 151));
+  p.drawRoundedRect(QRectF(22, 44, 84, 44), 22, 22);
+  p.setBrush(QColor(36, 41, 51));
+  p.drawRect(QRectF(38, 60, 18, 6));
+  p.drawRect(QRectF(44, 54, 6, 18));
+  p.drawEllipse(QPointF(80, 58), 5, 5);
+  p.drawEllipse(QPointF(90, 70), 5, 5);
+  return image;
+}
+
+// 28 x 28: a mint four-pointed sparkle with a soft glow on a faint green rounded square.
+QImage new_feature_icon() {
+  QImage image(28, 28, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor mint(34, 235, 163);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(34, 235, 163, 28));
+  p.drawRoundedRect(QRectF(0, 0, 28, 28), 6, 6);
+  QRadialGradient glow(QPointF(14, 14), 12);
+  glow.setColorAt(0, QColor(34, 235, 163, 90));
+  glow.setColorAt(1, QColor(34, 235, 163, 0));
+  p.setBrush(glow);
+  p.drawEllipse(QPointF(14, 14), 12, 12);
+  QPainterPath star;
+  star.moveTo(14, 4);
+  star.quadTo(15, 13, 24, 14);
+  star.quadTo(15, 15, 14, 24);
+  star.quadTo(13, 15, 4, 14);
+  star.quadTo(13, 13, 14, 4);
+  p.fillPath(star, mint);
+  return image;
+}
+
+// A page's header picture: a dark band with a diagonal wash in the page's own hue and a few
+// soft shapes, fading into the page colour at its bottom.
+QImage page_hero(int width, int height, int hue) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(11, 12, 15));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient wash(0, 0, width, height);
+  wash.setColorAt(0, QColor::fromHsv(hue, 170, 90));
+  wash.setColorAt(0.6, QColor::fromHsv(hue, 140, 40));
+  wash.setColorAt(1, QColor(17, 19, 23));
+  p.fillRect(image.rect(), wash);
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 5; ++i) {
+    QRadialGradient blob(QPointF(width * (0.55 + 0.09 * i), height * (0.2 + 0.15 * (i % 3))),
+                         height * (0.5 + 0.12 * i));
+    blob.setColorAt(0, QColor::fromHsv((hue + 18 * i) % 360, 160, 200, 46));
+    blob.setColorAt(1, QColor::fromHsv(hue, 160, 200, 0));
+    p.setBrush(blob);
+    p.drawRect(image.rect());
+  }
+  QLinearGradient fade(0, 0, 0, height);
+  fade.setColorAt(0, QColor(11, 12, 15, 0));
+  fade.setColorAt(0.55, QColor(11, 12, 15, 60));
+  fade.setColorAt(1, QColor(11, 12, 15, 255));
+  p.fillRect(image.rect(), fade);
+  return image;
+}
+
+bool shell_pictures(const QString& out) {
+  bool ok = save_png(loading_background(), out + QStringLiteral("/loading-bday.png")) &&
+            save_png(red_loader(), out + QStringLiteral("/red-loader.png")) &&
+            save_png(logo_word_mark(117, 27), out + QStringLiteral("/logo-velquor.png")) &&
+            save_png(default_game_icon(), out + QStringLiteral("/default-game-icon.png")) &&
+            save_png(new_feature_icon(), out + QStringLiteral("/newfeatureicon.png"));
+  const struct {
+    const char* name;
+    int hue;
+  } heroes[] = {{"CommunityServers", 200}, {"Connections", 355}, {"GeneralSettings", 215},
+                {"Library", 265},          {"MultiInternet", 170}, {"NetworkAnalyzer", 190},
+                {"PerformanceBoost", 20},  {"Profile", 230},       {"TrafficShaper", 150}};
+  for (const auto& hero : heroes) {
+    const QString file = QString::fromLatin1(hero.name) + QStringLiteral(".png");
+    ok = ok &&
+         save_png(page_hero(1362, 195, hero.hue), out + QStringLiteral("/pageHeros/1440x810/") + file) &&
+         save_png(page_hero(1022, 195, hero.hue), out + QStringLiteral("/pageHeros/1080x608/") + file);
+  }
+  return ok;
+}
+
 int flags(const QString& svg_dir, const QString& codes_file, const QString& out_dir) {
   QFile codes(codes_file);
   if (!codes.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -364,7 +547,8 @@ int main(int argc, char** argv) {
   const QString out = args[1];
   bool ok = save_png(loading_ring(), out + QStringLiteral("/loading-red-circle.png")) &&
             save_png(gauge_needle(), out + QStringLiteral("/gauge_needle.png")) &&
-            save_png(offline_cloud(), out + QStringLiteral("/offline-bg-animation.png"));
+            save_png(offline_cloud(), out + QStringLiteral("/offline-bg-animation.png")) &&
+            shell_pictures(out);
   const QByteArray gif = offline_animation();
   ok = ok && !gif.isEmpty();
   if (ok) {

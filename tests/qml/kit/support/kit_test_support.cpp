@@ -1,5 +1,5 @@
-// Test-only services of the widget-kit suite: the shell's pieces and the controllers the widgets
-// call, registered under their module names as recording doubles; a controller whose setters
+// Test-only services of the widget-kit suite: the controllers the widgets call, registered under
+// their module names as recording doubles; a controller whose setters
 // the test can hold on the worker; the artifact folder; and helpers for the charts.
 #include <QtQml/qqml.h>
 #include <QClipboard>
@@ -64,6 +64,19 @@ class TestAppController : public QObject {
   QString language_ = QStringLiteral("en_US");
   QStringList opened_urls_;
   QStringList notifications_;
+};
+
+// Shows plain sources as they are; the kit's gallery has no icon cache, so game icons keep the
+// default picture.
+class TestAppIconsController : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  Q_INVOKABLE void load(const QString& source, QObject* icon) {
+    if (icon && !source.startsWith(QLatin1String("image://appicon/")))
+      icon->setProperty("source", source);
+  }
 };
 
 class TestTrackReasons : public QObject {
@@ -340,17 +353,8 @@ void register_singleton(const char* uri, const char* name) {
 }
 
 void registerKitTestTypes() {
-  const QString shell = QStringLiteral("qrc:/kit-test/");
-  qmlRegisterType(QUrl(shell + QStringLiteral("CustomScrollBar.qml")), "velquor", 1, 0,
-                  "CustomScrollBar");
-  qmlRegisterType(QUrl(shell + QStringLiteral("OpacityMaskComponent.qml")), "velquor", 1, 0,
-                  "OpacityMaskComponent");
-  qmlRegisterType(QUrl(shell + QStringLiteral("AppIcon.qml")), "velquor", 1, 0, "AppIcon");
-  qmlRegisterSingletonType(QUrl(shell + QStringLiteral("LayersManager.qml")), "velquor", 1, 0,
-                           "LayersManager");
-  qmlRegisterSingletonType(QUrl(shell + QStringLiteral("Scripts.qml")), "velquor", 1, 0, "Scripts");
-
   register_singleton<TestAppController>("velquor", "AppController");
+  register_singleton<TestAppIconsController>("velquor", "AppIconsController");
   register_singleton<TestTrackManager>("velquor", "TrackManager");
   qmlRegisterUncreatableType<TestTrackReasons>("velquor", 1, 0, "TrackReasons",
                                                QStringLiteral("TrackReasons is not creatable"));

@@ -1,0 +1,1406 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Window
+import Qt.labs.platform as Platform
+import Qt5Compat.GraphicalEffects
+import BlurInterface
+import Velquor.LayeringSystem
+import velquor
+
+// The main window: a frameless, transparent, rounded window in its size mode that holds the
+// page frame (side bar, navigation bar, page loader), the covers (dimming, blur, busy overlay,
+// network-map screen), the dialog queue, toasts and survey prompts, the fonts every page uses,
+// the shortcuts and the tray icon. Pages reach its state through the id `main`.
+ApplicationWindow {
+    id: main
+
+    // Screen width the size mode starts from; a property so that tests can set the screen.
+    property int screenWidth: Screen.width
+    property real resizeAspectRatio: AppController.applicationWindowSize === -1
+                                     ? (main.screenWidth < 1920 ? 0.75 : 1)
+                                     : (AppController.applicationWindowSize === 0 ? 1 : 0.75)
+    property real resizeAspectRatioDiagram: AppController.applicationWindowSize === -1
+                                            ? (main.screenWidth < 1920 ? 0.85 : 1)
+                                            : (AppController.applicationWindowSize === 0 ? 1 : 0.85)
+    property int radiusWindow: 20
+    property int mainMinimumWidth: 720
+    property bool isLogged: false
+    property bool isSidebarNavbarVisible: true
+    readonly property bool isUiVisible: main.isLogged && main.isSidebarNavbarVisible
+    property bool isNetworkmapFinished: false
+    property bool isAnimationRunning: pagesLoader.progress < 1
+    property bool isTutorialStarted: OnBoardingController.isOnboardingInProgress
+    property bool isTutorialRunning: false
+    property bool autoLoginEnabled: true
+    property bool needsUpdate: false
+    property bool blur: false
+    property bool overlay: false
+    property string ispName: ProfileController.ispContractName
+    property bool resetRouteSettings: false
+    property bool isAnyServerUnavailable: false
+    property bool pendingAsiaAutomaticFSDialog: false
+    property int finalServerId: 0
+    property int currentTabIndexDiagnosticsPage: 0
+    property bool bannerCarouselVisible: true
+    property bool userClosedBanner: false
+    property bool shouldShowFtueCompletionModal: false
+    property bool pendingFtueCompletionModalAfterApplySuccess: false
+    property alias fontAwesome: fontAwesomeLoader.name
+    property alias fontAwesomeClassicRegular: fontAwesomeClassicRegular.name
+    property alias fontAwesomeBrandsRegular: fontAwesomeBrandsRegular.name
+    property alias fontAwesomeCustomVelquor: fontAwesomeCustomVelquor.name
+    property int miActiveCount: MultiInternetController.numActiveInterfaces
+
+    // Dialog queue, toasts and surveys.
+    property alias connectionsMessage: connectionsMessage
+    property alias modalDialog: modalDialogForErrorInterface
+    property var toastMessage: toastMessage
+    property bool isToastVisible: false
+    property bool isToastAutoHideVisible: false
+    property bool needsRestartToast: false
+    property bool shouldShowRestartToast: false
+    property bool isRestartGameToastVisible: false
+    property bool showTrafficShaperDisabledDialog: false
+    property var serversUnavailable: []
+    property var npsCloseSurvey: null
+    readonly property string _restartToastTitle: qsTr("Restart your computer to apply the changes")
+    readonly property string _restartToastButton: qsTr("Restart")
+    readonly property string _restartToastAux: qsTr("After restarting, the changes will be applied.")
+    // Whether the system shows a tray; without one, closing quits instead of hiding.
+    readonly property bool trayAvailable: tray.available
+
+    // The service's web site, the base of the knowledge-base and password pages.
+    property string webSiteUrl: "https://www.velquor.com"
+
+    function isAppActive(name) {
+        for (var row = 0; row < connectionsModel.rowCount(); ++row) {
+            if (connectionsModel.data(connectionsModel.index(row, 0)) === name)
+                return true;
+        }
+        return false;
+    }
+
+    function sendScreenResolutionEvent(event) {
+        var dpr = Screen.devicePixelRatio;
+        var w = Math.round(Screen.width * dpr);
+        var h = Math.round(Screen.height * dpr);
+        TrackManager.track(event, {
+            "window_size_mode": AppController.applicationWindowSize === 0 ? "max" : "min",
+            "screen_resolution": w + "x" + h,
+            "device_pixel_ratio": String(dpr)
+        });
+    }
+
+    function toggleSizeMode() {
+        if (main.resizeAspectRatio === 1) {
+            main.resizeAspectRatio = 0.75;
+            AppController.applicationWindowSize = 1;
+        } else {
+            main.resizeAspectRatio = 1;
+            AppController.applicationWindowSize = 0;
+        }
+    }
+
+    function nextLanguage(current) {
+        var languages = ["en_US", "pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW", "vi_VN"];
+        return languages[(languages.indexOf(current) + 1) % languages.length];
+    }
+
+    function cycleLanguage() {
+        var current = AppController.applicationLanguage;
+        var next = main.nextLanguage(current);
+        if (next === current)
+            return;
+        AppController.applicationLanguage = next;
+        Snackbar.show("language-changed-dev", Snackbar.success, qsTr("Language changed to ") + next, "");
+    }
+
+    // The close request of the window or of the tray; the application object decides the rest.
+    function requestClose(minimizeToTray) {
+        var minimize = minimizeToTray;
+        if (minimize && !main.trayAvailable) {
+            console.info("[Main] No system tray: the window closes instead of hiding in the tray");
+            minimize = false;
+        }
+        LoginController.onCloseRequested(minimize);
+    }
+
+    function openRateLimitUrl() {
+        AppController.openUrl(main.webSiteUrl + "/knowledge-base/3");
+    }
+
+    // --- Toasts (persistent and auto-hiding slots) ---
+
+    function toastStyle(severity) {
+        switch (severity) {
+        case "success":
+            return { main: "#22EBA3", background: "#0C211D", icon: "\uf00c" };
+        case "warning":
+            return { main: "#EB8322", background: "#22180F", icon: "\uf06a" };
+        case "error":
+            return { main: "#EB8322", background: "#211810", icon: "\uf057" };
+        default:
+            return { main: "#4083FF", background: "#101826", icon: "\uf05a" };
+        }
+    }
+
+    function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
+                       customIcon, onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext) {
+        var timeout = autohideTimeoutSec === undefined ? 0 : autohideTimeoutSec;
+        var button = buttonMessage === undefined ? "" : buttonMessage;
+        var aux = auxMessage === undefined ? "" : auxMessage;
+        var noInternet = isNoInternetToast === true;
+        main.isRestartGameToastVisible = false;
+        var style = main.toastStyle(severity);
+        var icon = customIcon ? customIcon : style.icon;
+        if (isSnackBar === true) {
+            console.error("showToast: isSnackBar is deprecated -- use VQSnackbarEntry instead");
+            return;
+        }
+        if (isSequentialToast !== true) {
+            toastMessage.active = false;
+            toastMessageAutoHide.active = false;
+            main.isToastVisible = false;
+            main.isToastAutoHideVisible = false;
+        }
+        if (timeout > 0) {
+            main.isToastAutoHideVisible = true;
+            toastMessageAutoHide.message = contentString;
+            toastMessageAutoHide.buttonMessage = button;
+            toastMessageAutoHide.iconSource = icon;
+            toastMessageAutoHide.color = style.background;
+            toastMessageAutoHide.borderColor = style.main;
+            toastMessageAutoHide.iconColor = style.main;
+            toastMessageAutoHide.autohideTimeoutSec = timeout;
+            toastMessageAutoHide.severity = severity;
+            toastMessageAutoHide.opacity = 1;
+            toastMessageAutoHide.auxMessage = aux;
+            toastMessageAutoHide.isNoInternetToast = noInternet;
+            toastMessage.buttonClicked = onButtonClick === undefined ? null : onButtonClick;
+            toastMessageAutoHide.active = true;
+        } else {
+            main.isToastVisible = true;
+            toastMessage.message = contentString;
+            toastMessage.buttonMessage = button;
+            toastMessage.iconSource = icon;
+            toastMessage.color = style.background;
+            toastMessage.borderColor = style.main;
+            toastMessage.iconColor = style.main;
+            toastMessageAutoHide.auxMessage = aux;
+            toastMessage.auxMessage = aux;
+            toastMessage.buttonClicked = onButtonClick === undefined ? null : onButtonClick;
+            toastMessage.isNoInternetToast = noInternet;
+            toastMessage.severity = severity;
+            toastMessage.active = true;
+        }
+    }
+
+    function closeToasts() {
+        main.isToastAutoHideVisible = false;
+        toastMessageAutoHide.active = false;
+        main.isToastVisible = false;
+        toastMessage.active = false;
+    }
+
+    function recomputeRestartToast() {
+        if (!main.needsRestartToast)
+            return;
+        if (!AppController.hasInternetConnection)
+            return;
+        if (main.isRestartGameToastVisible)
+            main.dismissRestartGameToast();
+        if (main.isToastVisible || main.isToastAutoHideVisible)
+            return;
+        main.shouldShowRestartToast = true;
+    }
+
+    function showRestartGameToast() {
+        if (main.needsRestartToast) {
+            main.recomputeRestartToast();
+            return;
+        }
+        main.showToast(qsTr("Restart your game to apply the changes"), "info", 0, false, "",
+                       qsTr("After restarting, your Unreal Engine-based games will be boosted."), "\uf06a");
+        main.isRestartGameToastVisible = true;
+    }
+
+    function dismissRestartGameToast() {
+        if (!main.isRestartGameToastVisible)
+            return;
+        main.isRestartGameToastVisible = false;
+        main.closeToasts();
+    }
+
+    function showAuthSnackBar() {
+        Snackbar.show("auth-authenticating", Snackbar.info, qsTr("Authenticating your access"),
+                      qsTr("Please wait or proceed without auto-login."));
+    }
+
+    function handleMultiInternetDisconnectedInterface(disconnectedInterface) {
+        if (main.miActiveCount !== 1 || !MultiInternetController.enableMultiInternet)
+            return;
+        var title = qsTr("Raruz Idaruvur needs attention \u2014 inactive status.");
+        AppController.showNotification(title, qsTr("The %1 interface disconnected; only %2 active interface remains. \n\nOpen Raruz Idaruvur to check.")
+                                       .arg(disconnectedInterface).arg(main.miActiveCount));
+        miDisconnectionEntry.title = title;
+        miDisconnectionEntry.supportText = qsTr("The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.")
+                .arg(disconnectedInterface).arg(main.miActiveCount);
+        miDisconnectionEntry.open();
+    }
+
+    onShouldShowRestartToastChanged: {
+        if (!main.shouldShowRestartToast)
+            return;
+        main.showToast(main._restartToastTitle, "info", 0, false, main._restartToastButton, main._restartToastAux,
+                       "\uf06a", function () {
+                           main.needsRestartToast = false;
+                           main.shouldShowRestartToast = false;
+                           ZodAvevaController.restartComputer();
+                       }, false, true);
+        toastMessage.message = Qt.binding(function () { return main._restartToastTitle; });
+        toastMessage.auxMessage = Qt.binding(function () { return main._restartToastAux; });
+        toastMessage.buttonMessage = Qt.binding(function () { return main._restartToastButton; });
+        main.shouldShowRestartToast = false;
+    }
+
+    // --- Surveys, satisfaction and the guided tour ---
+
+    function openPopOverCSAT(connectionId, appName, appIcon, appId) {
+        if (popOverCSAT.openCSAT || popOverCSAT.answered)
+            return;
+        popOverCSAT.connectionId = connectionId;
+        popOverCSAT.appIcon = appIcon;
+        popOverCSAT.appName = appName;
+        popOverCSAT.appId = appId;
+        popOverCSAT.openCSAT = true;
+    }
+
+    function isNpsCloseEligible(survey) {
+        if (!survey || !survey.id)
+            return false;
+        if (AppController.isSurveyBlockedUntilRefetch("nps"))
+            return false;
+        return VisibilityUtils.isVisible(survey.metadata, {
+            plan: ProfileController.plan,
+            previousPlan: ProfileController.previousPlan,
+            billingCycle: ProfileController.billingCycle,
+            productType: ProfileController.productType,
+            isAffiliate: ProfileController.affiliateId !== "0",
+            country: ProfileController.country,
+            onboardingDone: OnBoardingController.isOnboardingCompleted
+        });
+    }
+
+    function closeInboxAndConfirmNpsDismissed() {
+        if (navbarLoader.item)
+            navbarLoader.item.closeInboxPopup();
+        AppController.confirmNpsCloseDismissed();
+    }
+
+    function shouldAutoShowGuidedTourModal() {
+        return AppState.guidedTourEligible && AppController.hasInternetConnection;
+    }
+
+    function openGuidedTourModal() {
+        if (!AppController.hasInternetConnection) {
+            Snackbar.show("guided-tour-no-internet", Snackbar.warning,
+                          qsTr("Connect to the internet to start the guided tour."), "");
+            return;
+        }
+        guidedTourModalLoader.origin = "connection_page_tutorial_button";
+        guidedTourModalLoader.active = true;
+    }
+
+    function startTutorial(origin) {
+        if (!AppController.hasInternetConnection) {
+            Snackbar.show("guided-tour-no-internet", Snackbar.warning,
+                          qsTr("Connect to the internet to start the guided tour."), "");
+            return;
+        }
+        TrackManager.track(TrackReasons.APP_GUIDED_TOUR_START_USED, { "origin": origin ? origin : "unknown" });
+        main.closeToasts();
+        if (!main.isTutorialStarted)
+            OnBoardingController.step = 0;
+        pagesLoader.createFTUE();
+    }
+
+    // --- Server-unavailable dialog ---
+
+    function showModalRegionRemovedComponent() {
+        if (main.serversUnavailable.length === 0)
+            return;
+        var entry = main.serversUnavailable[0];
+        modalRegionRemovedDialog.appName = entry.appName;
+        modalRegionRemovedDialog.category = entry.appCategory;
+        modalRegionRemovedDialog.appId = entry.appId;
+        modalRegionRemovedDialog.countryCode = entry.countryCode;
+        modalRegionRemovedDialog.server = entry.server;
+        modalRegionRemovedDialog.active = true;
+        if ((main.visibility === Window.Minimized || main.visibility === Window.Hidden)
+                && GeneralSettingsController.serverUnavailableAlerts) {
+            AppController.showNotification(
+                        qsTr("Your connection to %1 has been paused \u2014 select another server").arg(entry.appName),
+                        qsTr("The server '%1' is currently unavailable. Change the server to keep your connection optimized.").arg(entry.server));
+        }
+        main.isAnyServerUnavailable = true;
+        var rest = main.serversUnavailable.slice(1);
+        main.serversUnavailable = rest;
+    }
+
+    title: "Velquor"
+    visible: true
+    color: "transparent"
+    flags: Qt.Window | Qt.FramelessWindowHint
+    width: 1440 * main.resizeAspectRatio
+    height: Math.floor(main.width * 9 / 16)
+    minimumWidth: main.mainMinimumWidth
+
+    Behavior on resizeAspectRatio {
+        NumberAnimation {
+            duration: 100
+        }
+    }
+
+    onClosing: function (close) {
+        close.accepted = false;
+        main.requestClose(GeneralSettingsController.minimizeVelquor);
+    }
+
+    onActiveChanged: if (connectionsMessage)
+        connectionsMessage.tryShowPendingCsat()
+    onVisibilityChanged: if (connectionsMessage)
+        connectionsMessage.tryShowPendingCsat()
+
+    onIsNetworkmapFinishedChanged: {
+        if (!main.isNetworkmapFinished)
+            return;
+        if (main.showTrafficShaperDisabledDialog)
+            connectionsMessage.queueDrWebWarning();
+        if (AppController.isWinDivertRunning() && AppController.getDivertDriver() !== "winpkf")
+            connectionsMessage.queueWinDivertWarning();
+        if (main.shouldAutoShowGuidedTourModal()) {
+            guidedTourModalLoader.origin = "auto_trigger";
+            guidedTourModalLoader.active = true;
+        }
+    }
+
+    Component.onCompleted: {
+        if (LoginController.shouldStartMinimized()) {
+            if (main.trayAvailable) {
+                main.hide();
+            } else {
+                console.info("[Main] No system tray: the window shows although started minimized");
+            }
+        }
+        if (AppController.applicationWindowSize === -1)
+            AppController.applicationWindowSize = main.resizeAspectRatio === 1 ? 0 : 1;
+        GeneralSettingsController.enableAutostartByDefault();
+    }
+
+    VQSnackbarEntry {
+        id: miDisconnectionEntry
+
+        name: "mi-interface-disconnected"
+        type: VQSnackbarEntry.Type.Warning
+        ctaText: qsTr("Open Raruz Idaruvur")
+        closeButtonVisible: false
+        progressBarVisible: false
+
+        function ctaClickHandler() {
+            pagesLoader.navigate("views/MultiInternet/MultiInternet", "MultiInternet");
+            miDisconnectionEntry.close();
+        }
+    }
+
+    // The families the pages name; the shipped files stand in for the named ones.
+    FontLoader {
+        id: ubuntuFont
+
+        source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Regular.ttf"
+    }
+    FontLoader {
+        id: fontAwesomeCustomVelquor
+
+        source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons-Regular-400.otf"
+    }
+    FontLoader {
+        source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Medium.ttf"
+    }
+    FontLoader {
+        source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Bold.ttf"
+    }
+    FontLoader {
+        id: fontAwesomeLoader
+
+        source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/fa-solid-900.ttf"
+    }
+    FontLoader {
+        id: fontAwesomeClassicRegular
+
+        source: "qrc:/qt/qml/velquor/content/assets/fonts/fa-regular-400.ttf"
+    }
+    FontLoader {
+        id: fontAwesomeBrandsRegular
+
+        source: "qrc:/qt/qml/velquor/content/assets/fonts/fa-brands-400.ttf"
+    }
+    FontLoader {
+        source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Regular.ttf"
+    }
+    FontLoader {
+        source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Medium.ttf"
+    }
+    FontLoader {
+        source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Bold.ttf"
+    }
+
+    Shortcut {
+        sequence: "Ctrl+R"
+        enabled: AppController.isShortcutsEnabled()
+        context: Qt.ApplicationShortcut
+        onActivated: main.toggleSizeMode()
+    }
+    Shortcut {
+        sequence: "Ctrl+O"
+        enabled: AppController.isShortcutsEnabled()
+        context: Qt.ApplicationShortcut
+        onActivated: {
+            if (!hud.visible)
+                hud.show();
+            else
+                hud.hide();
+        }
+    }
+    Shortcut {
+        sequence: "Ctrl+L"
+        enabled: AppController.isShortcutsEnabled()
+        context: Qt.ApplicationShortcut
+        onActivated: main.cycleLanguage()
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+N"
+        context: Qt.ApplicationShortcut
+        onActivated: {
+            if (main.npsCloseSurvey)
+                AppController.npsCloseModalRequested();
+            else
+                Snackbar.show("nps-close-forced-nosurvey", Snackbar.warning, "NPS close view: no survey loaded yet", "");
+        }
+    }
+
+    Connections {
+        target: AppController
+
+        function onHasInternetConnectionChanged(connected) {
+            if (AppController.hasInternetConnection) {
+                noInternetToastTimer.stop();
+                if (main.isToastVisible && toastMessage.isNoInternetToast) {
+                    main.isToastVisible = false;
+                    toastMessage.active = false;
+                }
+                main.recomputeRestartToast();
+            } else {
+                main.showToast(qsTr("No internet connection detected."), "warning", 0, false, qsTr("Help center"),
+                               qsTr("Check your connection or contact your internet provider. If your internet is working, please reach out to our support team."),
+                               "", function () {
+                                   pagesLoader.navigate("views/Help/Help", "HelpCenter");
+                               }, true);
+                noInternetToastTimer.restart();
+            }
+        }
+
+        function onMinimizeToTrayRequested() {
+            if (main.trayAvailable) {
+                main.hide();
+            } else {
+                console.info("[Main] No system tray: the window stays shown instead of hiding in the tray");
+                main.show();
+            }
+        }
+
+        function onSurveyAvailable(slugType, survey) {
+            if (slugType === "nps")
+                main.npsCloseSurvey = survey;
+        }
+
+        function onNpsCloseModalRequested() {
+            if (!GeneralSettingsController.minimizeVelquor)
+                fullscreenModalStackLoader.active = false;
+            var survey = main.npsCloseSurvey;
+            if (!main.isNpsCloseEligible(survey)) {
+                main.closeInboxAndConfirmNpsDismissed();
+                return;
+            }
+            var question = (survey.questions && survey.questions[0]) ? survey.questions[0] : null;
+            if (!question) {
+                main.closeInboxAndConfirmNpsDismissed();
+                return;
+            }
+            var locale = SurveyLocale.resolveLocaleData(question, AppController.applicationLanguage);
+            if (!locale) {
+                main.closeInboxAndConfirmNpsDismissed();
+                return;
+            }
+            var texts = locale.key_schema_fill || {};
+            var scale = npsCloseModalLoader.getNpsScale(survey.settings || []);
+            npsCloseModalLoader.surveyId = survey.id;
+            npsCloseModalLoader.surveySlug = survey.slug ? survey.slug : "";
+            npsCloseModalLoader.questionId = question.id !== undefined ? question.id : 1;
+            npsCloseModalLoader.questionText = locale.question_title;
+            npsCloseModalLoader.minScore = scale.min;
+            npsCloseModalLoader.maxScore = scale.max;
+            var settings = AppController.getSurveyResponseSettings(survey.id);
+            npsCloseModalLoader.maxFeedbackLength = settings.responseTextFieldCharLimit;
+            npsCloseModalLoader.textFieldVisible = settings.textFieldVisible;
+            npsCloseModalLoader.dontShowAgainVisible = settings.dontShowAgainVisible;
+            npsCloseModalLoader.submitText = texts.submit || "";
+            npsCloseModalLoader.questionHelp = texts.question_help || "";
+            npsCloseModalLoader.dontShowAgainText = texts.dont_show_again || "";
+            npsCloseModalLoader.commentPlaceholder = texts.comment_placeholder || "";
+            if (!connectionsMessage.isAppInForeground()) {
+                main.showNormal();
+                main.raise();
+                main.requestActivate();
+            }
+            npsCloseModalLoader.active = true;
+        }
+    }
+
+    Connections {
+        target: MultiInternetController
+
+        function onInterfaceDisconnected(name) {
+            main.handleMultiInternetDisconnectedInterface(name);
+        }
+    }
+
+    Loader {
+        id: fullscreenModalStackLoader
+
+        active: false
+        source: "components/InboxPopup/FullscreenModalStack.qml"
+    }
+
+    Rectangle {
+        id: mainContentBackground
+
+        anchors.fill: parent
+        color: "#0B0C0F"
+        radius: main.radiusWindow
+        clip: true
+
+        Rectangle {
+            id: clientGreyBorder
+
+            anchors.fill: parent
+            anchors.centerIn: parent
+            color: "transparent"
+            radius: main.radiusWindow
+            border.width: 1
+            border.color: "#212630"
+            z: LayersManager.appBorderZ
+        }
+
+        Loader {
+            id: dialogConfirmation
+
+            property var nextPageSource
+            property var nextPageName
+
+            active: false
+            sourceComponent: ModalComponentSetRoutesConfirmation {
+                Component.onCompleted: open()
+                onLeftButtonClicked: close()
+                onRightButtonSetRoutesClicked: {
+                    GamePageController.continentSet = false;
+                    main.resetRouteSettings = false;
+                    close();
+                    pagesLoader.navigate(dialogConfirmation.nextPageSource, dialogConfirmation.nextPageName);
+                }
+                onClosed: dialogConfirmation.active = false
+            }
+        }
+
+        Loader {
+            id: popOverCSAT
+
+            property bool openCSAT: false
+            property bool answered: false
+            property var connectionId
+            property var appName
+            property string appIcon: ""
+            property int appId: 0
+            property int chosenRating: 0
+
+            active: popOverCSAT.openCSAT && !main.blur
+            visible: active
+            z: LayersManager.popupZ
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottomMargin: 32 * main.resizeAspectRatio
+            sourceComponent: PopOverCSAT {
+                appId: popOverCSAT.appId
+                appName: popOverCSAT.appName === undefined ? "" : popOverCSAT.appName
+                connectionId: popOverCSAT.connectionId
+                blurSource: rowLayoutMain
+                mainContext: main
+                onClosed: popOverCSAT.openCSAT = false
+                onSubmitted: function (score) {
+                    popOverCSAT.answered = true;
+                    popOverCSAT.chosenRating = score;
+                    popOverCSAT.openCSAT = false;
+                    Snackbar.show("csat-feedback-sent", Snackbar.success, qsTr("Feedback sent!"),
+                                  qsTr("Thank you for your feedback."));
+                }
+            }
+        }
+
+        Loader {
+            id: guidedTourModalLoader
+
+            property string origin: ""
+
+            active: false
+            visible: active
+            sourceComponent: ModalGuidedTour {
+                titleText: qsTr("Welcome to Velquor")
+                descriptionText: qsTr("Get the lowest ping and zero packet loss in under 60 seconds.\nPick your game and we handle the rest.")
+                primaryButtonText: qsTr("Explore on my own")
+                secondaryButtonText: qsTr("Start")
+                startTutorialOnSecondaryAction: true
+                showAnimation: false
+                isFinishVariant: false
+                Component.onCompleted: {
+                    open();
+                    TrackManager.track(TrackReasons.APP_MODAL_GUIDED_TOUR_VIEWED, { "origin": guidedTourModalLoader.origin });
+                }
+                onPrimaryAction: close()
+                onClosed: {
+                    if (!tourWillStart)
+                        TrackManager.track(TrackReasons.APP_MODAL_GUIDED_TOUR_DISMISS_CLICKED);
+                    guidedTourModalLoader.active = false;
+                }
+            }
+        }
+
+        Loader {
+            id: npsCloseModalLoader
+
+            property int surveyId: -1
+            property string surveySlug: ""
+            property int questionId: 1
+            property string questionText: ""
+            property string questionHelp: ""
+            property int minScore: 1
+            property int maxScore: 10
+            property int maxFeedbackLength: 1000
+            property bool textFieldVisible: true
+            property bool dontShowAgainVisible: true
+            property string dontShowAgainText: ""
+            property string submitText: ""
+            property string commentPlaceholder: ""
+
+            function getNpsScale(settings) {
+                var fallback = { min: 1, max: 10 };
+                if (!settings || settings.length === 0)
+                    return fallback;
+                for (var i = 0; i < settings.length; ++i) {
+                    if (settings[i] && settings[i].data_type === "scale") {
+                        var values = settings[i].values || [];
+                        if (values.length === 0)
+                            return fallback;
+                        return { min: values[0], max: values[values.length - 1] };
+                    }
+                }
+                return fallback;
+            }
+
+            parent: Overlay.overlay
+            anchors.fill: parent
+            z: LayersManager.popupZ + 100
+            active: false
+            sourceComponent: NpsCloseView {
+                surveyId: npsCloseModalLoader.surveyId
+                surveySlug: npsCloseModalLoader.surveySlug
+                questionId: npsCloseModalLoader.questionId
+                questionText: npsCloseModalLoader.questionText
+                questionHelp: npsCloseModalLoader.questionHelp
+                minScore: npsCloseModalLoader.minScore
+                maxScore: npsCloseModalLoader.maxScore
+                maxFeedbackLength: npsCloseModalLoader.maxFeedbackLength
+                textFieldVisible: npsCloseModalLoader.textFieldVisible
+                dontShowAgainVisible: npsCloseModalLoader.dontShowAgainVisible
+                dontShowAgainText: npsCloseModalLoader.dontShowAgainText
+                submitText: npsCloseModalLoader.submitText
+                commentPlaceholder: npsCloseModalLoader.commentPlaceholder
+                closeButtonFontFamily: main.fontAwesome
+            }
+            onLoaded: {
+                main.blur = true;
+                item.show();
+            }
+        }
+
+        Connections {
+            target: npsCloseModalLoader.item
+
+            function onSubmitted(surveyId, score, feedback, dontAskAgain) {
+                AppController.submitNpsCloseSurvey(surveyId, npsCloseModalLoader.surveySlug,
+                                                   npsCloseModalLoader.questionId, score, feedback);
+                npsCloseModalLoader.active = false;
+                main.blur = false;
+                main.closeInboxAndConfirmNpsDismissed();
+            }
+
+            function onDismissed(surveyId, dontAskAgain) {
+                if (dontAskAgain)
+                    AppController.skipNpsCloseSurvey(surveyId, npsCloseModalLoader.surveySlug, npsCloseModalLoader.questionId);
+                else
+                    AppController.dismissNpsCloseSurvey(surveyId, npsCloseModalLoader.surveySlug, npsCloseModalLoader.questionId);
+                npsCloseModalLoader.active = false;
+                main.blur = false;
+                main.closeInboxAndConfirmNpsDismissed();
+            }
+
+            function onTrackScoreSelected(surveyId, score) {
+                TrackManager.track(TrackReasons.RCM_SURVEY_SCORE_CLICKED, {
+                    "survey_id": surveyId, "survey_slug": npsCloseModalLoader.surveySlug,
+                    "question_id": npsCloseModalLoader.questionId
+                });
+            }
+
+            function onTrackFeedbackStarted(surveyId, score) {
+                TrackManager.track(TrackReasons.RCM_SURVEY_RESPONSE_FIELD_USED, {
+                    "survey_id": surveyId, "survey_slug": npsCloseModalLoader.surveySlug,
+                    "question_id": npsCloseModalLoader.questionId
+                });
+            }
+        }
+
+        RowLayout {
+            id: rowLayoutMain
+
+            anchors.fill: parent
+            spacing: 0
+            clip: true
+            // While blurred the copy below shows instead (the live frame is hidden from the scene by
+            // the snapshot, which still renders it once).
+
+            Sidebar {
+                id: sidebar
+
+                z: LayersManager.sidebarNavbarZ
+                visible: main.isUiVisible
+                Layout.fillHeight: true
+                Layout.preferredWidth: (sidebar.state === "close" ? 76 : 220) * main.resizeAspectRatio
+
+                Behavior on Layout.preferredWidth {
+                    NumberAnimation {
+                        duration: 200
+                    }
+                }
+
+                onIconClicked: function (qmlDocument, nameInEvent, stackPage) {
+                    pagesLoader.navigate(qmlDocument, stackPage, undefined, true);
+                }
+            }
+
+            ColumnLayout {
+                spacing: 0
+                clip: true
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Loader {
+                    id: navbarLoader
+
+                    active: main.isNetworkmapFinished
+                    visible: active
+                    z: LayersManager.sidebarNavbarZ
+                    Layout.preferredHeight: main.isUiVisible ? 70 * main.resizeAspectRatio : 0
+                    Layout.leftMargin: 10
+                    Layout.fillWidth: true
+                    sourceComponent: Navbar {
+                        id: navbar
+                    }
+                }
+
+                Loader {
+                    id: modalGeneralOnboarding
+
+                    active: AppState.onboardingPending
+                    visible: active
+                    z: LayersManager.coverZ
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    source: "components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml"
+                }
+
+                PagesLoader {
+                    id: pagesLoader
+
+                    active: !modalGeneralOnboarding.active
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.topMargin: (!AppController.hasInternetConnection && toastMessage.active
+                                       && pagesLoader.currentPage !== "LoadingScreen"
+                                       && pagesLoader.currentPage !== "Login") ? toastMessage.height : 0
+                }
+            }
+        }
+
+        Loader {
+            id: overlayLoader
+
+            active: main.overlay
+            visible: active
+            anchors.fill: rowLayoutMain
+            z: LayersManager.coverZ
+            sourceComponent: Rectangle {
+                id: overlay
+
+                color: "#0B0C0F"
+                opacity: 0.7
+                width: main.width
+                height: main.height
+                radius: main.radiusWindow
+                z: LayersManager.coverZ
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    acceptedButtons: Qt.AllButtons
+                    hoverEnabled: true
+                    onClicked: function (mouse) { mouse.accepted = true; }
+                    onWheel: function (wheel) { wheel.accepted = true; }
+                }
+            }
+        }
+
+        // The blurred copy of the page frame behind a modal: one snapshot per opening (the page is
+        // static under a modal), blurred and masked to the window's corners.
+        Loader {
+            id: multiEffectLoader
+
+            active: main.blur
+            anchors.fill: rowLayoutMain
+            z: LayersManager.blurZ
+            sourceComponent: Item {
+                id: blurredFrame
+
+                clip: true
+                layer.enabled: true
+                layer.effect: OpacityMaskComponent {
+                    maskSource: fastBlurMask
+                }
+
+                ShaderEffectSource {
+                    id: frameSnapshot
+
+                    anchors.fill: parent
+                    sourceItem: rowLayoutMain
+                    live: false
+                    hideSource: true
+                    visible: false
+                }
+
+                FastBlur {
+                    anchors.fill: parent
+                    source: frameSnapshot
+                    radius: main.blur ? 70 : 0
+                }
+
+                Rectangle {
+                    id: fastBlurMask
+
+                    anchors.fill: parent
+                    radius: 20
+                    visible: false
+                    layer.enabled: true
+                    layer.smooth: true
+                }
+            }
+        }
+
+        Platform.SystemTrayIcon {
+            id: tray
+
+            visible: true
+            tooltip: "Velquor"
+            icon.source: "qrc:/qt/qml/velquor/content/assets/images/icons/logo.svg"
+
+            menu: Platform.Menu {
+                Platform.MenuItem {
+                    text: qsTr("Restore Window")
+                    onTriggered: main.show()
+                }
+                Platform.MenuItem {
+                    text: qsTr("Quit")
+                    onTriggered: {
+                        main.show();
+                        main.requestClose(false);
+                    }
+                }
+            }
+
+            onActivated: function (reason) {
+                if (reason === Platform.SystemTrayIcon.DoubleClick)
+                    main.show();
+            }
+
+            onMessageClicked: {
+                main.show();
+                main.raise();
+                main.requestActivate();
+                if (fullscreenModalStackLoader.item && fullscreenModalStackLoader.item.currentItem)
+                    return;
+                if (navbarLoader.item)
+                    navbarLoader.item.openInboxPopup();
+            }
+        }
+
+        Loader {
+            id: blurComponent
+
+            property bool isCompleted: true
+            property string statusText: "Checking for Updates..."
+            property string statusProgress: "(958KB/12MB)"
+
+            active: false
+            sourceComponent: BlurComponent {
+                statusText: blurComponent.statusText
+                statusProgress: blurComponent.statusProgress
+                isCompleted: blurComponent.isCompleted
+                z: LayersManager.coverZ
+                Component.onCompleted: open()
+                Component.onDestruction: close()
+                onOpenedChanged: {
+                    if (connectionsMessage.isDialogUp())
+                        main.blur = true;
+                    else
+                        main.blur = opened;
+                }
+            }
+        }
+
+        Loader {
+            id: modalDialogForErrorInterface
+
+            property string headerText: ""
+            property string bodyText: ""
+            property string subBodyText: ""
+            property string buttonLeftText: ""
+            property string buttonRightText: ""
+            property bool isLeftButtonFocused: false
+            property int dialogWidth: 0
+            // The shell's own items may carry markup; the core's texts show as plain text.
+            property bool richText: false
+
+            active: false
+            z: LayersManager.popupZ
+            sourceComponent: ModalComponent {
+                headerText: modalDialogForErrorInterface.headerText
+                bodyText: modalDialogForErrorInterface.richText
+                          ? modalDialogForErrorInterface.bodyText
+                          : connectionsMessage.escapeText(modalDialogForErrorInterface.bodyText)
+                subBodyText: modalDialogForErrorInterface.richText
+                             ? modalDialogForErrorInterface.subBodyText
+                             : connectionsMessage.escapeText(modalDialogForErrorInterface.subBodyText)
+                buttonLeftText: modalDialogForErrorInterface.buttonLeftText
+                buttonRightText: modalDialogForErrorInterface.buttonRightText
+                dialogWidth: modalDialogForErrorInterface.dialogWidth
+                isLeftButtonFocused: modalDialogForErrorInterface.isLeftButtonFocused
+                isRightButtonFocused: !modalDialogForErrorInterface.isLeftButtonFocused
+                Component.onCompleted: {
+                    main.overlay = true;
+                    open();
+                }
+                onOpenedChanged: {
+                    if (!blurComponent.active)
+                        main.overlay = opened;
+                }
+                onRightButtonClicked: {
+                    if (connectionsMessage.currentFromCore())
+                        ErrorInterface.rightButtonClicked();
+                    close();
+                }
+                onLeftButtonClicked: {
+                    var item = connectionsMessage.currentModalItem;
+                    if (item && item.actionLeft === "winDivertAction") {
+                        if (!GeneralSettingsController.ndisInstalled) {
+                            close();
+                            pagesLoader.navigate("views/GeneralSettings/GeneralSettings", "GeneralSettings",
+                                                 { scrollToPacketsRedirection: true, openNdisInstallModal: true });
+                            return;
+                        }
+                        GeneralSettingsController.packetRedirectionMethod = "winpkf";
+                    } else if (connectionsMessage.currentFromCore()) {
+                        ErrorInterface.leftButtonClicked();
+                    }
+                    close();
+                }
+                onClosed: {
+                    var fromCore = connectionsMessage.currentFromCore();
+                    modalDialogForErrorInterface.active = false;
+                    if (fromCore)
+                        ErrorInterface.dismissed();
+                    connectionsMessage.currentModalItem = null;
+                    connectionsMessage.processModalQueue();
+                }
+            }
+        }
+
+        Loader {
+            id: modalDialogForAsiaAutomaticFSDialog
+
+            property string headerText: ""
+            property string bodyText: ""
+            property string buttonLeftText: ""
+            property string buttonRightText: ""
+            property bool isLeftButtonFocused: false
+            property bool isRightButtonFocused: false
+
+            active: false
+            z: LayersManager.popupZ
+            onActiveChanged: main.blur = active
+            sourceComponent: ModalComponent {
+                dialogWidth: 517
+                headerText: modalDialogForAsiaAutomaticFSDialog.headerText
+                bodyText: modalDialogForAsiaAutomaticFSDialog.bodyText
+                buttonLeftText: modalDialogForAsiaAutomaticFSDialog.buttonLeftText
+                buttonRightText: modalDialogForAsiaAutomaticFSDialog.buttonRightText
+                isLeftButtonFocused: modalDialogForAsiaAutomaticFSDialog.isLeftButtonFocused
+                isRightButtonFocused: modalDialogForAsiaAutomaticFSDialog.isRightButtonFocused
+                Component.onCompleted: {
+                    blurComponent.active = false;
+                    main.blur = true;
+                    open();
+                }
+                onOpenedChanged: main.blur = opened
+                onLeftButtonClicked: {
+                    AppController.migrateAppsFromAsiaToOceania();
+                    close();
+                }
+                onRightButtonClicked: close()
+                onClosed: {
+                    modalDialogForAsiaAutomaticFSDialog.active = false;
+                    main.blur = false;
+                    connectionsMessage.processModalQueue();
+                }
+            }
+        }
+
+        Loader {
+            id: modalDisconnectionWarningDialog
+
+            active: false
+            sourceComponent: ModalComponent {
+                id: disconnectionWarning
+
+                property string appName: ""
+                property var acceptCb
+                property var rejectCb
+
+                headerText: qsTr("Turn off optimization for [%1]").arg(disconnectionWarning.appName)
+                bodyText: qsTr("This connection will be stopped. To optimize it again, you\u2019ll need to turn the toggle back on.")
+                subBodyText: qsTr("Do you want to continue?")
+                buttonLeftText: qsTr("Cancel")
+                buttonRightText: qsTr("Yes, turn off")
+                isRightButtonFocused: true
+                isLeftButtonFocused: false
+                focus: true
+                closePolicy: Popup.NoAutoClose
+                Component.onCompleted: open()
+                onOpenedChanged: {
+                    if (!blurComponent.active)
+                        main.overlay = opened;
+                    if (!opened) {
+                        disconnectionWarning.acceptCb = undefined;
+                        disconnectionWarning.rejectCb = undefined;
+                    }
+                }
+                onRightButtonClicked: {
+                    if (typeof disconnectionWarning.acceptCb === "function")
+                        disconnectionWarning.acceptCb();
+                    close();
+                }
+                onLeftButtonClicked: {
+                    if (typeof disconnectionWarning.rejectCb === "function")
+                        disconnectionWarning.rejectCb();
+                    close();
+                }
+                onRejected: {
+                    if (typeof disconnectionWarning.rejectCb === "function")
+                        disconnectionWarning.rejectCb();
+                }
+                onClosed: {
+                    modalDisconnectionWarningDialog.active = false;
+                    connectionsMessage.processModalQueue();
+                }
+            }
+        }
+
+        Loader {
+            id: modalRegionRemovedDialog
+
+            property int appId: 0
+            property string appName: ""
+            property string category: ""
+            property string countryCode: ""
+            property string server: ""
+
+            active: false
+            sourceComponent: ModalRegionRemovedComponent {
+                appId: modalRegionRemovedDialog.appId
+                appName: modalRegionRemovedDialog.appName
+                category: modalRegionRemovedDialog.category
+                countryCode: modalRegionRemovedDialog.countryCode
+                server: modalRegionRemovedDialog.server
+                Component.onCompleted: open()
+                onOpenedChanged: {
+                    main.resetRouteSettings = false;
+                    if (opened)
+                        main.overlay = true;
+                    else if (!modalDialogForErrorInterface.active)
+                        main.overlay = false;
+                }
+                onClosed: {
+                    modalRegionRemovedDialog.active = false;
+                    connectionsMessage.processModalQueue();
+                }
+            }
+        }
+
+        Loader {
+            id: modalDialogForReuseDetected
+
+            active: false
+            sourceComponent: ModalComponent {
+                headerText: qsTr("Your session has expired")
+                bodyText: "<font color='#EBECED'><b>" + qsTr("Please log in again") + "</b></font>"
+                buttonRightText: qsTr("Ok, close")
+                buttonLeftText: ""
+                dialogWidth: 581
+                Component.onCompleted: open()
+                onOpenedChanged: main.blur = opened
+                onRightButtonClicked: close()
+                onClosed: {
+                    modalDialogForReuseDetected.active = false;
+                    connectionsMessage.processModalQueue();
+                }
+            }
+        }
+
+        Timer {
+            id: noInternetToastTimer
+
+            interval: 5000
+            repeat: false
+            onTriggered: {
+                if (main.isToastVisible && toastMessage.isNoInternetToast) {
+                    main.isToastVisible = false;
+                    toastMessage.active = false;
+                }
+            }
+        }
+
+        Loader {
+            id: toastMessage
+
+            property string message: ""
+            property string auxMessage: ""
+            property string buttonMessage: ""
+            property string iconSource: ""
+            property string color: ""
+            property string borderColor: ""
+            property string iconColor: ""
+            property string severity: ""
+            property var buttonClicked: null
+            property bool isNoInternetToast: false
+
+            active: false
+            x: sidebar.width + 36
+            y: parent.height * 0.1
+            width: parent.width - x - 36
+            height: item ? item.implicitHeight : 0
+            sourceComponent: ToastMessageComponent {
+                auxMessage: toastMessageAutoHide.auxMessage !== "" ? toastMessageAutoHide.auxMessage : toastMessage.auxMessage
+                borderColor: toastMessage.borderColor
+                color: toastMessage.color
+                iconColor: toastMessage.iconColor
+                isNoInternetToast: toastMessage.isNoInternetToast
+                visible: pagesLoader.currentPage !== "Login" && pagesLoader.currentPage !== "LoadingScreen"
+                         && main.isToastVisible && !main.blur
+                onButtonAction: {
+                    if (typeof toastMessage.buttonClicked === "function")
+                        toastMessage.buttonClicked();
+                }
+                onButtonClose: {
+                    main.isToastVisible = false;
+                    toastMessage.active = false;
+                    main.isRestartGameToastVisible = false;
+                    if (!toastMessage.isNoInternetToast)
+                        main.needsRestartToast = false;
+                }
+            }
+        }
+
+        Loader {
+            id: toastMessageAutoHide
+
+            property string message: ""
+            property string auxMessage: ""
+            property string buttonMessage: ""
+            property string iconSource: ""
+            property string color: ""
+            property string borderColor: ""
+            property string iconColor: ""
+            property string severity: ""
+            property int autohideTimeoutSec: 0
+            property bool isNoInternetToast: false
+
+            active: false
+            x: sidebar.width + 36
+            y: parent.height * 0.1
+            width: parent.width - x - 36
+            height: 84 * main.resizeAspectRatio
+            sourceComponent: ToastMessageAutoHideComponent {
+                auxMessage: toastMessageAutoHide.auxMessage
+                borderColor: toastMessageAutoHide.borderColor
+                color: toastMessageAutoHide.color
+                iconColor: toastMessageAutoHide.iconColor
+                visible: opacity > 0
+                onButtonAction: {
+                    if (typeof toastMessage.buttonClicked === "function")
+                        toastMessage.buttonClicked();
+                }
+                onButtonClose: {
+                    main.isToastAutoHideVisible = false;
+                    toastMessageAutoHide.active = false;
+                }
+            }
+        }
+
+        VQSnackbarLayer {
+            parent: Overlay.overlay
+            anchors.fill: parent
+            z: 1
+        }
+
+        Loader {
+            id: networkMapScreen
+
+            active: main.isUiVisible
+            visible: false
+            anchors.fill: parent
+            z: LayersManager.coverZ
+            sourceComponent: LoadingScreen {
+                isLogin: false
+            }
+        }
+    }
+
+    Loader {
+        asynchronous: true
+        active: true
+        sourceComponent: VQRamCleanerListener {
+            onNeedNavigateToRamCleanerTab: {
+                main.closeToasts();
+                pagesLoader.navigate("views/PerformanceBoost/PerformanceBoost", "PerformanceBoost", { currentTabIndex: 1 });
+                if (!RamOptimizer.optimizationRunning && RamOptimizer.isAvailable())
+                    RamOptimizer.manualOptimizeRam();
+            }
+        }
+    }
+
+    Timer {
+        id: timerNetworkMapShow
+
+        interval: 50
+        repeat: false
+        onTriggered: networkMapScreen.visible = true
+    }
+
+    Timer {
+        id: timerServerUnavailable
+
+        interval: 50
+        repeat: false
+        onTriggered: main.showModalRegionRemovedComponent()
+    }
+
+    Connections {
+        target: NetworkMapController
+
+        function onNetworkMapStarted() {
+            if (pagesLoader.currentPage !== "Login")
+                timerNetworkMapShow.start();
+        }
+
+        function onNetworkMapCompleted(success) {
+            networkMapScreen.visible = false;
+            timerNetworkMapShow.stop();
+            if (pagesLoader.currentPage !== "GamePage" && pagesLoader.currentPage !== "RegionSelection"
+                    && main.serversUnavailable.length > 0)
+                timerServerUnavailable.start();
+        }
+
+        function onRateLimitError() {
+            main.showToast(qsTr("Could not discover network by using all available methods"), "error", 0, false,
+                           qsTr("Get in touch"), qsTr("Velquor may work improperly. Please contact the support."),
+                           "\uf06a", main.openRateLimitUrl);
+        }
+    }
+
+    Connections {
+        target: BlurInterface
+
+        function onDisplayBlur(initialStatusText, initialStatusProgress) {
+            if (connectionsMessage.isDialogUp()) {
+                main.overlay = true;
+                return;
+            }
+            blurComponent.statusText = initialStatusText;
+            blurComponent.statusProgress = initialStatusProgress;
+            blurComponent.isCompleted = false;
+            blurComponent.active = true;
+        }
+
+        function onHideBlur() {
+            if (!connectionsMessage.isDialogUp())
+                blurComponent.active = false;
+        }
+
+        function onUpdateProgress(newStatusProgress, isFinished) {
+            if (isFinished) {
+                blurComponent.isCompleted = true;
+                if (!connectionsMessage.isDialogUp())
+                    main.overlay = false;
+            }
+            blurComponent.statusProgress = newStatusProgress;
+        }
+    }
+
+    Connections {
+        target: GameRequestController
+
+        function onRequestCompleted(status, errorString) {
+            if (status === GameRequestController.Success)
+                Snackbar.show("game-requested", Snackbar.success, qsTr("Game requested!"),
+                              qsTr("We'll take a look at your request soon."));
+            else if (status === GameRequestController.TooManyRequests)
+                Snackbar.show("game-request-limit", Snackbar.warning, qsTr("Request limit reached"),
+                              qsTr("You've hit the limit. Try again in 24 hours."));
+            else
+                Snackbar.show("game-request-error", Snackbar.warning, qsTr("Something went wrong!"),
+                              qsTr("Unable to send the request. Please try again or contact support."));
+        }
+    }
+
+    DialogQueue {
+        id: connectionsMessage
+    }
+}

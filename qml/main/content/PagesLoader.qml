@@ -1,0 +1,244 @@
+import QtQuick
+import velquor
+
+// The main window's page loader: one page at a time from "views/", a stack of page entries
+// {pageSource, pageName, data} for going back, the guards of unapplied route changes and
+// unavailable servers, and the per-page minimum width of the window. Declared in Main, it reads
+// the window's ids (`main`, `dialogConfirmation`, `blurComponent`, the toast loaders ...) by name.
+Loader {
+    id: pagesLoader
+
+    property var pageStack: [{ pageSource: "views/Login/Login.qml", pageName: "Login", data: null }]
+    property string currentPage: ""
+    property var ftueInstance: null
+    property alias settings: settings
+
+    // A page source as the callers write it ("views/X/X", "../content/views/X/X.qml", ...) as the
+    // file's address inside the module.
+    function pageUrl(pageSource) {
+        var path = String(pageSource);
+        if (path.indexOf("../content/") === 0)
+            path = path.substring("../content/".length);
+        else if (path.indexOf("./") === 0)
+            path = path.substring(2);
+        if (path.length < 4 || path.substring(path.length - 4) !== ".qml")
+            path += ".qml";
+        return Qt.resolvedUrl(path);
+    }
+
+    function topEntry() {
+        return pageStack.length > 0 ? pageStack[pageStack.length - 1] : null;
+    }
+
+    function navigate(pageSource, pageName, data, popLast) {
+        if (data === undefined)
+            data = null;
+        if (popLast === undefined)
+            popLast = false;
+        if (typeof pageName !== "string")
+            console.error("navigate(" + pageSource + ") invoked with invalid pageName argument");
+
+        var stack = pageStack.slice();
+        var top = stack.length > 0 ? stack[stack.length - 1] : null;
+        var below = stack.length > 1 ? stack[stack.length - 2] : null;
+        var leaving = currentPage;
+
+        if (top && pageName === top.pageName && pageName !== "GamePage")
+            return;
+
+        var serverGuardOpen = !main.isAnyServerUnavailable
+                || !below || (below.pageName !== "ConnectionPage" && below.pageName !== "HomePage");
+
+        if (pageName === "GamePage" && top && top.data && top.pageName !== "Diagnostics" && serverGuardOpen) {
+            if (data && data.appId === top.data.appId)
+                return;
+            stack.pop();
+        }
+
+        if ((leaving === "GamePage" || leaving === "RegionSelection") && main.resetRouteSettings
+                && pageName !== "RegionSelection" && serverGuardOpen) {
+            dialogConfirmation.nextPageSource = pageSource;
+            dialogConfirmation.nextPageName = pageName;
+            dialogConfirmation.active = true;
+            return;
+        }
+
+        if (popLast) {
+            while (stack.length > 2)
+                stack.pop();
+        }
+        stack.push({ pageSource: pageSource, pageName: pageName, data: data });
+        pageStack = stack;
+
+        GamePageController.fsSelectionController.serversFilter = "";
+
+        var leavingGuardOpen = !main.isAnyServerUnavailable
+                || (leaving !== "HomePage" && leaving !== "ConnectionPage");
+        if (leaving !== "GamePage" && leaving !== "RegionSelection" && leavingGuardOpen) {
+            GamePageController.appId = -1;
+            main.resetRouteSettings = false;
+        }
+        if (leaving === "RegionSelection")
+            main.isAnyServerUnavailable = false;
+
+        pagesLoader.setSource(pageUrl(pageSource), data ? data : {});
+
+        switch (pageName) {
+        case "Profile":
+        case "MultiInternet":
+        case "GeneralSettings":
+        case "TrafficShaper":
+        case "PerformanceBoost":
+            main.minimumWidth = 950;
+            break;
+        case "HomePage":
+            main.minimumWidth = 810;
+            if (main.pendingAsiaAutomaticFSDialog) {
+                main.pendingAsiaAutomaticFSDialog = false;
+                blurComponent.active = false;
+                main.blur = true;
+                modalDialogForAsiaAutomaticFSDialog.active = true;
+            }
+            break;
+        case "GamePage":
+            main.minimumWidth = 1000;
+            if (pagesLoader.item)
+                GamePageController.appId = pagesLoader.item.appId;
+            break;
+        case "RegionSelection":
+            if (pagesLoader.item)
+                GamePageController.appId = pagesLoader.item.appId;
+            break;
+        default:
+            main.minimumWidth = main.mainMinimumWidth;
+            break;
+        }
+    }
+
+    function goBack() {
+        // The first page has no page before it: nothing to go back to.
+        if (pageStack.length < 2)
+            return;
+        var stack = pageStack.slice();
+        stack.pop();
+        pageStack = stack;
+        var top = stack[stack.length - 1];
+        var data = top.data ? top.data : {};
+        if (top.pageName === "Diagnostics")
+            data = {};
+        pagesLoader.setSource(pageUrl(top.pageSource), data);
+    }
+
+    function onLoggedOut() {
+        pageStack = [{ pageSource: "views/Login/Login.qml", pageName: "Login", data: { isLoading: false } }];
+        main.isSidebarNavbarVisible = false;
+        pagesLoader.setSource(pageUrl("views/Login/Login.qml"), { isLoading: false });
+    }
+
+    function createFTUE() {
+        var component = Qt.createComponent("views/Shared/FTUE.qml");
+        if (component.status === Component.Ready) {
+            ftueInstance = component.createObject(pagesLoader);
+            if (ftueInstance === null)
+                console.error("Error creating FTUE instance");
+        } else if (component.status === Component.Error) {
+            console.error("Error loading FTUE component:", component.errorString());
+        } else {
+            console.error("Component status:", component.status);
+        }
+    }
+
+    source: "views/Login/Login.qml"
+
+    onSourceChanged: {
+        var top = pagesLoader.topEntry();
+        pagesLoader.currentPage = top ? top.pageName : "";
+        if (pagesLoader.currentPage !== "Login")
+            animationEntered.restart();
+        if (["GamePage", "RegionSelection", "LoadingScreen", "Login"].indexOf(pagesLoader.currentPage) < 0
+                && main.serversUnavailable.length > 0)
+            timerServerUnavailable.start();
+    }
+
+    NumberAnimation {
+        id: animationEntered
+
+        target: pagesLoader
+        property: "x"
+        from: main.width
+        to: 0
+        duration: 200
+        easing.type: Easing.OutCubic
+    }
+
+    QtObject {
+        id: settings
+
+        property real spacing: 10
+    }
+
+    Connections {
+        target: LoginController
+
+        function onAppStarted() {
+            main.autoLoginEnabled = LoginController.hasSavedCredentials() && LoginController.startAutoLogin();
+        }
+
+        function onCheckUpdates(done) {
+            main.autoLoginEnabled = !done;
+            main.needsUpdate = !done;
+        }
+
+        function onLoggedOut(credsFlushed, aboutToQuit) {
+            pagesLoader.onLoggedOut();
+            main.isToastVisible = false;
+            main.isToastAutoHideVisible = false;
+            toastMessage.active = false;
+            toastMessageAutoHide.active = false;
+        }
+    }
+
+    Loader {
+        id: modalPasswordExpired
+
+        active: false
+        z: LayersManager.popupZ
+        sourceComponent: ModalComponent {
+            headerText: qsTr("Your password has expired")
+            bodyText: qsTr("For security reasons we need you to reset your password.")
+            subBodyText: qsTr("You will now be disconnected, your connections will be interrupted.") + "\n"
+                         + qsTr("Login again with your new password to continue using.")
+            buttonRightText: qsTr("Reset password")
+            buttonRightIcon: "\uf08e"
+            buttonLeftText: ""
+            dialogWidth: 500
+            isRightButtonFocused: true
+            shouldCloseOnEscape: false
+            Component.onCompleted: open()
+            onOpenedChanged: {
+                if (opened) {
+                    main.blur = true;
+                    main.overlay = true;
+                }
+            }
+            onRightButtonClicked: {
+                AppController.openUrl(main.webSiteUrl + "/password/reset");
+                LoginController.logout(true);
+                close();
+            }
+            onClosed: {
+                modalPasswordExpired.active = false;
+                main.blur = false;
+                main.overlay = false;
+            }
+        }
+    }
+
+    Connections {
+        target: AppController
+
+        function onPasswordExpired() {
+            modalPasswordExpired.active = true;
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import velquor
+
+// The program's root: the main window, the overlay window over games and, in runs with
+// "debug-banners", the in-app console. Start-up finds the windows by their object names.
+Item {
+    id: root
+
+    Main {
+        id: main
+
+        objectName: "main"
+    }
+
+    OverlayHud {
+        id: hud
+
+        objectName: "hud"
+    }
+
+    Loader {
+        active: AppController.debugBanners()
+        visible: active
+        source: "ConsoleLog.qml"
+    }
+
+    Component.onCompleted: {
+        if (!LoginController.shouldStartMinimized() || !main.trayAvailable)
+            main.show();
+    }
+}

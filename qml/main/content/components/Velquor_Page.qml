@@ -1,0 +1,202 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import velquor
+
+// The standard frame of a page: a dark rounded background, the hero picture and title row while
+// a title is set, and the page's `content` in one vertically scrolling area. Objects written
+// directly inside a page (not in `content`) stay above the scrolling area and do not scroll.
+// Reads `main` and `resizeAspectRatio` of the main window through its context.
+Rectangle {
+    id: root
+
+    property string title: ""
+    property string headerImage: ""
+    property bool isSubpage: false
+    property string subpageGameIcon: ""
+    property bool newFeature: false
+    property var headerButtons: null
+    property bool scrollEnabled: true
+    property bool isTransparent: false
+    property alias content: contentItem.data
+    property alias flickable: flickable
+    property alias reservedHeaderHeight: columnLayout.reservedHeaderHeight
+
+    signal backButtonClicked()
+
+    color: root.isTransparent ? "transparent" : Qt.rgba(11 / 255, 12 / 255, 15 / 255, 1)
+    radius: main.radiusWindow
+    clip: true
+
+    onScrollEnabledChanged: flickable.contentY = 0
+
+    Flickable {
+        id: flickable
+
+        anchors.fill: parent
+        clip: true
+        interactive: root.scrollEnabled
+        contentWidth: root.width
+        contentHeight: columnLayout.height
+
+        ScrollBar.vertical: CustomScrollBar {
+            id: flickableScroll
+
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            policy: root.scrollEnabled ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            background: null
+
+            contentItem: Rectangle {
+                implicitWidth: 8
+                radius: 20
+                color: flickableScrollHover.hovered ? "#878D97" : "#191D24"
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: 150
+                    }
+                }
+
+                HoverHandler {
+                    id: flickableScrollHover
+                }
+            }
+        }
+
+        Loader {
+            id: heroLoader
+
+            anchors.top: parent.top
+            width: flickable.width
+            height: heroLoader.active ? 195 : 0
+            active: root.title !== ""
+            visible: heroLoader.active
+
+            sourceComponent: Image {
+                id: heroImage
+
+                source: "qrc:/qt/qml/velquor/content/assets/images/pageHeros/"
+                        + (resizeAspectRatio < 1 ? "1080x608" : "1440x810") + "/" + root.headerImage
+                sourceSize.width: root.width
+                sourceSize.height: 195
+            }
+        }
+
+        ColumnLayout {
+            id: columnLayout
+
+            readonly property int preferredTitleHeight: 44
+            readonly property int reservedHeaderHeight: heroLoader.active
+                                                        ? columnLayout.anchors.topMargin + columnLayout.spacing
+                                                          + columnLayout.preferredTitleHeight
+                                                        : 0
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.leftMargin: 36
+            anchors.rightMargin: 36
+            anchors.topMargin: heroLoader.active ? 36 : 0
+            spacing: 32
+
+            Loader {
+                active: heroLoader.active
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredHeight: columnLayout.preferredTitleHeight
+
+                sourceComponent: RowLayout {
+                    spacing: 0
+
+                    Loader {
+                        active: root.isSubpage
+                        visible: active
+                        Layout.rightMargin: 16
+                        Layout.alignment: Qt.AlignVCenter
+
+                        sourceComponent: Text {
+                            text: "\uf060"
+                            font.family: main.fontAwesome
+                            font.pixelSize: 16
+                            color: "#EBECED"
+
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: root.backButtonClicked()
+                            }
+                        }
+                    }
+
+                    Loader {
+                        active: root.subpageGameIcon !== ""
+                        visible: active
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 16
+                        Layout.alignment: Qt.AlignVCenter
+
+                        sourceComponent: AppIcon {
+                            width: 40
+                            height: 40
+                            iconSource: root.subpageGameIcon
+                        }
+                    }
+
+                    Text {
+                        id: titleText
+
+                        text: root.title
+                        color: "#EBECED"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 24
+                        font.bold: true
+                        textFormat: Text.PlainText
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+
+                    Loader {
+                        active: root.newFeature
+                        visible: active
+                        Layout.preferredHeight: 18
+                        Layout.leftMargin: 16
+                        Layout.alignment: Qt.AlignVCenter
+
+                        sourceComponent: Rectangle {
+                            radius: 8
+                            color: "#243c3e"
+                            width: newFeatureText.width + 16
+
+                            Text {
+                                id: newFeatureText
+
+                                anchors.centerIn: parent
+                                text: qsTr("New")
+                                color: "#22EBA3"
+                                font.pixelSize: 14
+                                font.bold: true
+                            }
+                        }
+                    }
+
+                    Item {
+                        id: headerButtonsItem
+
+                        data: root.headerButtons ? [root.headerButtons] : []
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: columnLayout.preferredTitleHeight
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+                }
+            }
+
+            Item {
+                id: contentItem
+
+                implicitHeight: contentItem.childrenRect.height + columnLayout.anchors.topMargin
+                Layout.fillWidth: true
+                Layout.preferredHeight: contentItem.implicitHeight
+            }
+        }
+    }
+}
