@@ -213,6 +213,13 @@ void ClientCore::check_updates_then_start() {
         Qt::DirectConnection);
     // An offered update that could not be installed leaves the program as if none was offered.
     connect(updater, &AppUpdater::update_abandoned, this, &ClientCore::start_after_update_check);
+    // A version this system installs itself is shown as information; the updater has logged it.
+    connect(updater, &AppUpdater::update_offered, this, [this](const QString& version) {
+      emit services_.errors.displayNotification(
+          tr("Velquor %1 is available").arg(version),
+          tr("Install it through your system's software updates."),
+          severity_to_string(kDialogSeverityInfo));
+    });
     updater_ = updater;
   }
   emit checkUpdates(false);

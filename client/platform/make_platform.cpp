@@ -2,6 +2,7 @@
 
 #include "client/platform/memory_config_hive.h"
 
+#include "client/platform/linux/absent_config_hive.h"
 #include "client/platform/linux/eventfd_stop_events.h"
 #include "client/platform/linux/file_instance_lock.h"
 #include "client/platform/linux/key_file_secret_store.h"
@@ -134,9 +135,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.driver_inventory = std::make_unique<LinuxDriverInventory>();
   p.system_management =
       std::make_unique<LinuxSystemManagement>(*p.hardware_info, *p.machine_identity);
-  p.config_hive = std::make_unique<MemoryConfigHive>(
-      options.data_folder.isEmpty() ? QString()
-                                    : options.data_folder + QStringLiteral("/config_hive.json"));
+  p.config_hive = std::make_unique<AbsentConfigHive>();
   p.system_checks = std::make_unique<LinuxSystemChecks>();
   p.global_hot_keys = std::make_shared<X11GlobalHotKeys>();
   p.adapter_dns = std::make_unique<ResolvedAdapterDns>();

@@ -37,6 +37,7 @@
 #include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/make_platform.h"
+#include "client/platform/linux/absent_config_hive.h"
 #include "client/platform/memory_config_hive.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
@@ -122,7 +123,7 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<LinuxDriverInstaller>(p.driver_installer));
   EXPECT_TRUE(is<LinuxDriverInventory>(p.driver_inventory));
   EXPECT_TRUE(is<LinuxSystemManagement>(p.system_management));
-  EXPECT_TRUE(is<MemoryConfigHive>(p.config_hive));
+  EXPECT_TRUE(is<AbsentConfigHive>(p.config_hive));
   EXPECT_TRUE(is<X11GlobalHotKeys>(p.global_hot_keys));
   EXPECT_TRUE(is<ResolvedAdapterDns>(p.adapter_dns));
   EXPECT_TRUE(is<ProcSystemMemory>(p.system_memory));
