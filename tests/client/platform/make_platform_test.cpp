@@ -207,9 +207,12 @@ TEST(SoftwareUpdates, TheSystemIsToldFromOsRelease) {
   EXPECT_EQ(LinuxSoftwareUpdates("/nonexistent/os-release").os_description().id, "linux");
 }
 
-TEST(SoftwareUpdates, AnInstallerHandOverIsRecordedNotRun) {
-  EXPECT_TRUE(LinuxSoftwareUpdates().launch_installer("/nonexistent/setup.exe", {"/SILENT"}));
+TEST(SoftwareUpdates, ThisSystemTakesNoInstallersTheSimulationRecordsThem) {
+  LinuxSoftwareUpdates system;
+  EXPECT_FALSE(system.installs_updates());
+  EXPECT_FALSE(system.launch_installer("/nonexistent/setup.exe", {"/SILENT"}));
   SimSoftwareUpdates sim;
+  EXPECT_TRUE(sim.installs_updates());
   EXPECT_TRUE(sim.launch_installer("/tmp/setup.exe", {"/SILENT"}));
   EXPECT_EQ(sim.launched, QStringList{"/tmp/setup.exe /SILENT"});
 }

@@ -148,7 +148,8 @@ TEST_F(AppUpdaterTest, ASystemThatTakesNoInstallersOnlyHearsOfTheVersion) {
   QSignalSpy abandoned(updater.get(), &AppUpdater::update_abandoned);
   ASSERT_TRUE(check());
   // The start goes on: the check ends without an update to carry out.
-  EXPECT_EQ(checked, std::vector<std::optional<AppUpdaterResponse>>{std::nullopt});
+  ASSERT_EQ(checked.size(), 1u);
+  EXPECT_FALSE(checked[0].has_value());
   ASSERT_EQ(offered.count(), 1);
   EXPECT_EQ(offered[0][0].toString(), "9.1.0");
   EXPECT_EQ(log->count(LogLevel::Info, "[AppUpdater] Version 9.1.0 is available; installing "
