@@ -1,7 +1,7 @@
 # `make run` and `make test` install what is missing, configure, build and go.
 SHELL := /bin/bash
 BUILD ?= build
-JOBS ?= $(shell nproc)
+JOBS ?= $(shell scripts/default-jobs)
 CMAKE_FLAGS ?=
 GENERATOR := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
