@@ -1102,6 +1102,9 @@ void ClientCore::onMainScreenShown() {
 
 void ClientCore::onAboutToQuit() {
   if (log_exists()) log_debug("About to quit");
+  // The event loop has ended (the last window closed, or a quit): the program is closing, so the
+  // logout on the way out must not start the core again.
+  closing_ = true;
   stopAndLogout(true);
 }
 
