@@ -82,8 +82,9 @@ void log_crash_handler_setup_failure(const QString& handler_path) {
   }
   if (!log_exists()) return;
   if (!exists) {
-    log_error("Could not set up crash handler: Missing " +
-              std::filesystem::absolute(handler).string());
+    // No handler is built for this system: a missing one is the expected case, not a fault.
+    log_info("Could not set up crash handler: Missing " +
+             std::filesystem::absolute(handler).string());
   } else {
     log_error("Could not set up crash handler");
   }
