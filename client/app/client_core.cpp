@@ -750,12 +750,11 @@ bool ClientCore::startProxy() {
       DialogCallback* dialog = services_.errors.showDialog(
           tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
           kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
-      connect(dialog, &DialogCallback::rightButtonClicked, this,
-              [this] {
-                if (!services_.platform.system_restart->restart_computer()) {
-                  showErrorDialog(tr("Failed"), tr("Could not restart computer"));
-                }
-              });
+      connect(dialog, &DialogCallback::rightButtonClicked, this, [this] {
+        if (!services_.platform.system_restart->restart_computer()) {
+          showErrorDialog(tr("Failed"), tr("Could not restart computer"));
+        }
+      });
       return false;
     }
     showErrorDialog(tr("Proxy error"), tr("No packet redirection methods available"));

@@ -2,12 +2,12 @@
 
 #include <QFutureWatcher>
 #include <QHash>
-#include <QUnhandledException>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
 #include <QThreadPool>
+#include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -63,8 +63,7 @@ ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
     : AsyncController(parent), env_(std::move(environment)) {
   hiveTweaks_ = env_.hive && env_.hive->present();
   // The tools live in the Windows folder; a system without one has none of them.
-  toolTweaks_ =
-      env_.commands && env_.management && !env_.management->windows_directory().isEmpty();
+  toolTweaks_ = env_.commands && env_.management && !env_.management->windows_directory().isEmpty();
   inputLagReducer_ = std::make_unique<InputLagReducer>(env_.timers);
   gpu_ = std::make_unique<GpuPerformanceOptimization>(
       env_.gpu_profiles ? env_.gpu_profiles() : std::vector<std::unique_ptr<GpuProfileBase>>{});
@@ -315,14 +314,18 @@ bool ZodAvevaController::isTweakAvailable(const QString& key) {
 
 bool ZodAvevaController::liveAvailable(Live live) const {
   switch (live) {
-    case kEee: return hiveTweaks_ && env_.management;
+    case kEee:
+      return hiveTweaks_ && env_.management;
     case kGameBar:
     case kCoreParking:
-    case kPerfCounters: return hiveTweaks_;
+    case kPerfCounters:
+      return hiveTweaks_;
     case kNtfsLastAccess:
     case kSuperFetch:
-    case kWindowsSearch: return toolTweaks_;
-    case kLiveCount: break;
+    case kWindowsSearch:
+      return toolTweaks_;
+    case kLiveCount:
+      break;
   }
   return false;
 }

@@ -349,12 +349,12 @@ TEST_F(ClientCoreTest, AnUpdateTheSystemInstallsItselfIsShownAndTheStartGoesOn) 
   options.update_folder = folder.filePath(QStringLiteral("updates"));
   const std::string url = "https://localhost:" + std::to_string(testbed().https_ports().front()) +
                           "/testbed/update/setup.bin";
-  ASSERT_EQ(testbed()
-                .request("POST", "/testbed/update",
-                         R"({"version":"99.0.0","url":")" + url +
-                             R"(","file":"setup.bin","size":4096})")
-                .status,
-            200);
+  ASSERT_EQ(
+      testbed()
+          .request("POST", "/testbed/update",
+                   R"({"version":"99.0.0","url":")" + url + R"(","file":"setup.bin","size":4096})")
+          .status,
+      200);
   ClientCore& c = make_core();
   QSignalSpy started(&c, &ClientCore::started);
   QSignalSpy dialogs(&errors, &ErrorInterface::displayDialog);

@@ -258,8 +258,7 @@ TEST_F(AppProgram, TwoSimulatedInstancesAreStillOne) {
 }
 
 TEST_F(AppProgram, ASimulatedAndASystemInstanceNeverShareASettingsFolder) {
-  for (const auto& [running, starting] :
-       {std::pair{"system", "sim"}, std::pair{"sim", "system"}}) {
+  for (const auto& [running, starting] : {std::pair{"system", "sim"}, std::pair{"sim", "system"}}) {
     SCOPED_TRACE(starting);
     start(first, {QStringLiteral("--platform-layer=%1").arg(running)});
     ASSERT_TRUE(waitForServer(first, running)) << first.readAllStandardError().toStdString();
@@ -268,7 +267,8 @@ TEST_F(AppProgram, ASimulatedAndASystemInstanceNeverShareASettingsFolder) {
     EXPECT_EQ(second.exitCode(), 1);
     const QString error = QString::fromUtf8(second.readAllStandardError());
     EXPECT_TRUE(error.contains("Velquor: Velquor is already running with the settings folder " +
-                               dataFolder() + QStringLiteral(" (process %1)").arg(first.processId())))
+                               dataFolder() +
+                               QStringLiteral(" (process %1)").arg(first.processId())))
         << error.toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
     first.terminate();

@@ -152,8 +152,9 @@ TEST_F(AppUpdaterTest, ASystemThatTakesNoInstallersOnlyHearsOfTheVersion) {
   EXPECT_FALSE(checked[0].has_value());
   ASSERT_EQ(offered.count(), 1);
   EXPECT_EQ(offered[0][0].toString(), "9.1.0");
-  EXPECT_EQ(log->count(LogLevel::Info, "[AppUpdater] Version 9.1.0 is available; installing "
-                                       "updates is not available on this system"),
+  EXPECT_EQ(log->count(LogLevel::Info,
+                       "[AppUpdater] Version 9.1.0 is available; installing "
+                       "updates is not available on this system"),
             1u);
   EXPECT_EQ(log->countContaining(LogLevel::Error, "[AppUpdater]"), 0u);
   // Nothing was fetched, handed over, shown as a failure or closed.

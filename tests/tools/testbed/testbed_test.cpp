@@ -207,8 +207,8 @@ TEST_F(TestbedTest, CertificateNamesTheLoopbackHostEveryWayItIsWritten) {
     const char* name;
     bool verifies;
   } cases[] = {
-      {"localhost", true},    {"127.0.0.1", true},       {"::1", true},
-      {"127.0.0.2", false},   {"example.test", false},   {"localhost.example", false},
+      {"localhost", true},  {"127.0.0.1", true},     {"::1", true},
+      {"127.0.0.2", false}, {"example.test", false}, {"localhost.example", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(handshake_verifies_name(testbed_->https_ports().front(), testbed_->ca_file(), c.name),
