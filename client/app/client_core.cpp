@@ -920,12 +920,13 @@ void ClientCore::logout() {
     networkMapTask_.waitForFinished();
   }
   // Only a closing program waits for its senders; each wait's end runs the logout again.
-  if (closing_ && analytics_ && analytics_->has_pending_work() && !analytics_->deadline_reached()) {
+  if (closing_ && !eventLoopEnded_ && analytics_ && analytics_->has_pending_work() &&
+      !analytics_->deadline_reached()) {
     if (log_exists()) log_debug("Waiting for pending analytics send...");
     analytics_->send_pending(5);
     return;
   }
-  if (closing_ && eventService_ && eventService_->pending() > 0) {
+  if (closing_ && !eventLoopEnded_ && eventService_ && eventService_->pending() > 0) {
     if (log_exists()) log_debug("Waiting for pending event-service send...");
     eventService_->waitForPending(5);
     return;
@@ -1104,6 +1105,8 @@ void ClientCore::onAboutToQuit() {
   // The event loop has ended (the last window closed, or a quit): the program is closing, so the
   // logout on the way out must not start the core again.
   closing_ = true;
+  // No event loop runs any more to wait for the senders: the logout ends at once.
+  eventLoopEnded_ = true;
   stopAndLogout(true);
 }
 

@@ -255,10 +255,10 @@ TEST_F(ClientCoreTest, ProxyThatCannotStartIsReleasedAtOnce) {
   ASSERT_TRUE(c.startProxy());
   EXPECT_EQ(proxyStarted.count(), 1);
 
-  // A quit waiting for the proxy ends.
+  // A quit waiting for the proxy ends, and the core is not started again.
   c.onAboutToQuit();
   EXPECT_EQ(c.proxy(), nullptr);
-  EXPECT_FALSE(c.isCoreStarted() && c.status() != AppStatus::started);
+  EXPECT_FALSE(c.isCoreStarted());
 }
 
 TEST_F(ClientCoreTest, HostThatCannotStartIsAReportedFailure) {
