@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QStringList>
@@ -92,6 +93,29 @@ void log_startup_lines(const std::string& version, const QString& os,
   log_info(line);
 }
 
+// Holds the settings folder for this process, or ends the start with the reason when another
+// instance holds it. A lock whose holder has died is taken over.
+std::unique_ptr<QLockFile> lock_settings_folder(const QDir& folder) {
+  auto lock = std::make_unique<QLockFile>(folder.filePath(QStringLiteral("velquor.lock")));
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(0)) return lock;
+  if (lock->error() == QLockFile::LockFailedError) {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    lock->getLockInfo(&pid, &host, &application);
+    throw std::runtime_error(
+        QStringLiteral("Velquor is already running with the settings folder %1 (process %2). "
+                       "Close it first, or give this one a settings folder of its own "
+                       "(XDG_CONFIG_HOME).")
+            .arg(QDir::toNativeSeparators(folder.absolutePath()))
+            .arg(pid)
+            .toStdString());
+  }
+  // A folder that cannot hold the lock shows when the settings database cannot open.
+  return nullptr;
+}
+
 }  // namespace
 
 int run_velquor(int argc, char** argv) {
@@ -139,6 +163,10 @@ int run_velquor(int argc, char** argv) {
             reason.toStdString() + ")");
     }
   }
+
+  // One instance per settings folder, whichever platform layer it runs on: the layers' own locks
+  // tell their instances apart, this one keeps a simulated and a system instance off one folder.
+  const std::unique_ptr<QLockFile> folderLock = lock_settings_folder(dataFolder);
 
   // Best effort; a refusal is reported once a log exists.
   std::string priorityError;
