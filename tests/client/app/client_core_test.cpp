@@ -24,6 +24,7 @@
 #include "client/http/tallyport.h"
 #include "client/http/track_manager.h"
 #include "client/http/track_reasons.h"
+#include "client/netmap/initial_data.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_flow_divert.h"
@@ -181,6 +182,39 @@ TEST_F(ClientCoreTest, NetworkMapControllerRunsTheFirstPingRunOfEachLogin) {
   EXPECT_EQ(completed.count(), 2);
   routing.attach(nullptr);
   EXPECT_FALSE(routing.is_running());
+}
+
+// With login screens the core leaves the network map to them: a login's success starts
+// nothing (so a password change can hold the start-up), and the screen's start with the
+// login's data is the first, not a refused second one.
+TEST_F(ClientCoreTest, WithoutItsOwnStartTheCoreWaitsForTheLoginScreensStart) {
+  options.start_network_map_at_login = false;
+  core = std::make_unique<ClientCore>(options, CoreServices{storage, platform, errors, nullptr});
+  ClientCore& c = *core;
+  login = make_login_controller(c, options, CoreServices{storage, platform, errors, nullptr});
+  CoreRoutingEnvironment routing(&errors, platform.icmp_echo.get());
+  routing.set_storage(&storage);
+  routing.attach(&c);
+  NetworkMapController controller(routing);
+  connect_network_map_controller(c, controller);
+  QSignalSpy succeeded(login.get(), &LoginController::loginSuccessful);
+  QSignalSpy afterLogin(&c, &ClientCore::startNetworkMapAfterLogin);
+
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_EQ(succeeded.count(), 1);
+  drain_events();
+  EXPECT_FALSE(controller.isNetworkMapStarted());
+  EXPECT_EQ(c.clientNetworkMap(), nullptr);
+  EXPECT_EQ(afterLogin.count(), 0) << "nothing goes on before the screens start the map";
+
+  const auto data = succeeded.at(0).at(0).value<QSharedPointer<InitialData>>();
+  ASSERT_FALSE(data.isNull());
+  EXPECT_TRUE(controller.startNetworkMap(true, data));
+  ASSERT_TRUE(reach_running()) << app_status_name(c.status());
+  EXPECT_EQ(afterLogin.count(), 1);
+  EXPECT_EQ(log.writer->count(LogLevel::Error, "Network map already started"), 0u);
+  routing.attach(nullptr);
 }
 
 // Each failing step leaves the core where the next attempt works.

@@ -72,6 +72,8 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
   // closer of connections whose game side is gone would close every relayed one; no pass runs
   // within a case.
   options_.zombie_pass_interval = std::chrono::hours(1);
+  // No login screen runs here: the core starts the network map of each login itself.
+  options_.start_network_map_at_login = true;
 
   const CoreServices services{storage, platform, context_->errors(), nullptr};
   core_ = std::make_unique<ClientCore>(options_, services);
