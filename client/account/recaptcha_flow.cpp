@@ -63,6 +63,10 @@ void RecaptchaFlow::stop() {
   state_.clear();
 }
 
+QStringList RecaptchaFlow::providerHosts() {
+  return {QStringLiteral("www.google.com"), QStringLiteral("www.gstatic.com")};
+}
+
 QByteArray RecaptchaFlow::escapeAttribute(const QString& text) {
   return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;")).toUtf8();
 }
