@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QConicalGradient>
@@ -27,6 +28,8 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include "qml/main/tools/login_assets.h"
 
 namespace {
 
@@ -347,10 +350,14 @@ QImage logo_word_mark(int width, int height) {
   font.setPixelSize(static_cast<int>(h * 0.72));
   font.setBold(true);
   font.setLetterSpacing(QFont::AbsoluteSpacing, h * 0.06);
+  // The whole word inside the picture, whatever font the build machine has.
+  const QString word = QStringLiteral("VELQUOR");
+  while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(word) > width - h * 1.02) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
   p.setFont(font);
   p.setPen(QColor(235, 236, 237));
-  p.drawText(QRectF(h * 0.98, 0, width - h, h), Qt::AlignVCenter | Qt::AlignLeft,
-             QStringLiteral("VELQUOR"));
+  p.drawText(QRectF(h * 0.98, 0, width - h, h), Qt::AlignVCenter | Qt::AlignLeft, word);
   return image;
 }
 
@@ -548,7 +555,7 @@ int main(int argc, char** argv) {
   bool ok = save_png(loading_ring(), out + QStringLiteral("/loading-red-circle.png")) &&
             save_png(gauge_needle(), out + QStringLiteral("/gauge_needle.png")) &&
             save_png(offline_cloud(), out + QStringLiteral("/offline-bg-animation.png")) &&
-            shell_pictures(out);
+            shell_pictures(out) && login_pictures(out);
   const QByteArray gif = offline_animation();
   ok = ok && !gif.isEmpty();
   if (ok) {
