@@ -28,11 +28,17 @@ Item {
     MouseArea {
         id: dragStrip
 
+        // The press was the strip's own: the drag handler also sees presses that a control above
+        // the strip took (the picker, the window buttons), and those move nothing.
+        property bool pressedHere: false
+
         objectName: "dragStrip"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         height: 70 * resizeAspectRatio
+        onPressed: dragStrip.pressedHere = true
+        onReleased: dragStrip.pressedHere = false
         onClicked: dragStrip.forceActiveFocus()
 
         DragHandler {
@@ -40,8 +46,10 @@ Item {
 
             target: null
             onActiveChanged: {
-                if (dragMainWindow.active)
+                if (dragMainWindow.active && dragStrip.pressedHere)
                     main.startSystemMove();
+                if (!dragMainWindow.active)
+                    dragStrip.pressedHere = false;
             }
         }
     }
