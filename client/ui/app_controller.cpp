@@ -37,7 +37,6 @@
 #include "client/common/language_codes.h"
 #include "client/http/track_manager.h"
 #include "client/log/log.h"
-#include "client/ui/hardware_report.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/netmap/network_map_view.h"
 #include "client/remote/notifications_receiver.h"
@@ -50,6 +49,7 @@
 #include "client/ui/blur_interface.h"
 #include "client/ui/discovered_apps_model.h"
 #include "client/ui/find_main_window.h"
+#include "client/ui/hardware_report.h"
 
 namespace {
 
