@@ -498,7 +498,7 @@ ApplicationWindow {
         target: AppController
 
         function onHasInternetConnectionChanged(connected) {
-            if (AppController.hasInternetConnection) {
+            if (connected) {
                 noInternetToastTimer.stop();
                 if (main.isToastVisible && toastMessage.isNoInternetToast) {
                     main.isToastVisible = false;
@@ -1241,6 +1241,7 @@ ApplicationWindow {
         Timer {
             id: noInternetToastTimer
 
+            objectName: "noInternetToastTimer"
             interval: 5000
             repeat: false
             onTriggered: {

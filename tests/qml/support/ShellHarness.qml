@@ -26,7 +26,8 @@ Item {
             return null;
         if (item.objectName === name)
             return item;
-        var children = item.children || [];
+        // Children and the non-visual objects (timers, loaders of popups) alike.
+        var children = item.data || item.children || [];
         for (var i = 0; i < children.length; ++i) {
             var found = harness.findByObjectName(children[i], name);
             if (found)
