@@ -68,15 +68,16 @@ TestCase {
     }
 
     function test_gamePageReplacesGamePage() {
-        openGame(5);
+        openGame(7);
         compare(stackNames().length, 4);
         var item = shell.pagesLoader.item;
-        shell.pagesLoader.navigate("views/GamePage/GamePage", "GamePage", { appId: 5 });
+        shell.pagesLoader.navigate("views/GamePage/GamePage", "GamePage", { appId: 7 });
         verify(shell.pagesLoader.item === item, "the same game changes nothing");
-        openGame(7);
+        // The testbed's catalogue has the one game 5000: the controller follows the page to it.
+        openGame(5000);
         compare(stackNames(), ["Login", "LoadingScreen", "HomePage", "GamePage"]);
-        compare(shell.pagesLoader.item.appId, 7);
-        tryCompare(GamePageController, "appId", 7);
+        compare(shell.pagesLoader.item.appId, 5000);
+        tryCompare(GamePageController, "appId", 5000);
         compare(shell.main.minimumWidth, 1000);
         shell.pagesLoader.goBack();
         shell.waitForPage("HomePage");
@@ -108,12 +109,12 @@ TestCase {
     }
 
     function test_regionSelectionPassesTheGuard() {
-        openGame(5);
+        openGame(5000);
         shell.main.resetRouteSettings = true;
-        shell.navigate("views/GamePage/RegionSelection", "RegionSelection", { appId: 5 });
+        shell.navigate("views/GamePage/RegionSelection", "RegionSelection", { appId: 5000 });
         verify(!shell.find("dialogConfirmation").active);
         verify(shell.main.resetRouteSettings, "kept for the region page");
-        tryCompare(GamePageController, "appId", 5);
+        tryCompare(GamePageController, "appId", 5000);
     }
 
     function test_serverGuard() {
