@@ -45,8 +45,8 @@ TEST(LoginRulesTest, RefusalTextsGiveTheirReasonAndMessage) {
       {"prefix {1423f340-b495-4aa2-98af-30d8251a1335} suffix", LoginController::PasswordExpired,
        nullptr},
       {"Blocked: ERROR CODE: 1015", LoginController::RateLimited, nullptr},
-      // The library's own refusal of this kind matches no rule.
-      {"{64016CC4-2950-4AC1-BB76-2418671A2A18}", LoginController::Other, nullptr},
+      // The closed test's refusal has words of its own, not the service's identifier.
+      {"{64016CC4-2950-4AC1-BB76-2418671A2A18}", LoginController::CbtNotAllowed, nullptr},
       {"Your account is blocked", LoginController::Other, nullptr},
       // Case matters for the identifiers.
       {"{4c7e3a1a-25eb-40aa-9694-f03d2da19795}", LoginController::Other, nullptr},

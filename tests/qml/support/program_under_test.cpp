@@ -16,6 +16,7 @@
 #include "client/app/velquor_app.h"
 #include "client/common/command_line_options.h"
 #include "client/host/client_base.h"
+#include "client/http/tls_trust.h"
 #include "client/log/log.h"
 #include "client/log/qml_console_log.h"
 #include "client/platform/make_platform.h"
@@ -49,6 +50,9 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
   velquor_test::TestbedProcess::Options testbed;
   testbed.data_path = options.dataset.toStdString();
   testbed_ = std::make_unique<velquor_test::TestbedProcess>(testbed);
+  // The program's own connections (remote configuration, two-factor, portal) trust the testbed's
+  // CA as start-up makes them trust SSL_CERT_FILE.
+  trust_ssl_cert_file_from_environment();
 
   argumentStore_ = {"velquor-ui-test", "--platform-layer=sim", "--skip-update", "--ws",
                     "localhost:" + std::to_string(testbed_->https_ports().front())};
