@@ -396,7 +396,7 @@ void BM_RemotePingBuild(benchmark::State& state) {
   }
   for (auto _ : state) {
     RemotePings pings(m);
-    benchmark::DoNotOptimize(pings.bridge_to_bridge.map.size());
+    benchmark::DoNotOptimize(pings.m_bridge_to_bridge.map.size());
   }
 }
 BENCHMARK(BM_RemotePingBuild)->Unit(benchmark::kMillisecond);

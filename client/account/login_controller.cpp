@@ -403,7 +403,7 @@ struct LoginStart {
     try {
       if (!datacenters || !pings) return;
       const std::size_t replaced = apply_datacenter_remote_pings(
-          pings->datacenter_to_final, [&datacenters](libvelquor::DatacenterID id) {
+          pings->m_datacenter_to_final, [&datacenters](libvelquor::DatacenterID id) {
             return find_datacenter(*datacenters, id);
           });
       if (log_exists()) {

@@ -216,8 +216,8 @@ void NetworkMap::print_remote_pings(const char* title) const {
     return;
   }
   log_debug_fmt("[NetworkMap] {}: BB={}, BF={}, FD={} (connections)", title,
-                pings->bridge_to_bridge.pair_count(), pings->final_to_bridge.pair_count(),
-                pings->datacenter_to_final.pair_count());
+                pings->m_bridge_to_bridge.pair_count(), pings->m_final_to_bridge.pair_count(),
+                pings->m_datacenter_to_final.pair_count());
 }
 
 }  // namespace libvelquor

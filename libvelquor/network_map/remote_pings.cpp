@@ -75,10 +75,10 @@ RemotePings::RemotePings() = default;
 RemotePings::~RemotePings() = default;
 
 RemotePings::RemotePings(const pb::RemotePings3& message) {
-  BorrowCell::Mutable bridge_borrow = bridge_to_bridge.cell.borrow_mut();
-  BorrowCell::Mutable final_borrow = final_to_bridge.cell.borrow_mut();
-  BorrowCell::Mutable datacenter_borrow = datacenter_to_final.cell.borrow_mut();
-  BorrowCell::Mutable ip_group_borrow = ip_group_to_final.cell.borrow_mut();
+  BorrowCell::Mutable bridge_borrow = m_bridge_to_bridge.cell.borrow_mut();
+  BorrowCell::Mutable final_borrow = m_final_to_bridge.cell.borrow_mut();
+  BorrowCell::Mutable datacenter_borrow = m_datacenter_to_final.cell.borrow_mut();
+  BorrowCell::Mutable ip_group_borrow = m_ip_group_to_final.cell.borrow_mut();
 
   const auto to_bridge_ids = [](const auto& entry) -> const auto& {
     return entry.to_bridges__bridge_id();
@@ -93,17 +93,17 @@ RemotePings::RemotePings(const pb::RemotePings3& message) {
     return entry.to_finals__ping();
   };
 
-  fill_table(bridge_to_bridge, message.from_bridges(), to_bridge_ids, to_bridge_pings,
+  fill_table(m_bridge_to_bridge, message.from_bridges(), to_bridge_ids, to_bridge_pings,
              {"Cannot parse ping from bridge #{} to bridge: {}",
               "Cannot parse ping from bridge to bridge: {}"});
   fill_table(
-      final_to_bridge, message.from_finals(), to_bridge_ids, to_bridge_pings,
+      m_final_to_bridge, message.from_finals(), to_bridge_ids, to_bridge_pings,
       {"Cannot parse ping from FS #{} to bridge: {}", "Cannot parse ping from FS to bridge: {}"});
-  fill_table(datacenter_to_final, message.from_datacenters(), to_final_ids, to_final_pings,
+  fill_table(m_datacenter_to_final, message.from_datacenters(), to_final_ids, to_final_pings,
              {"Cannot parse ping from Datacenter #{} to FS: {}",
               "Cannot parse ping from Datacenter to FS: {}"});
   fill_table(
-      ip_group_to_final, message.from_ip_groups(), to_final_ids, to_final_pings,
+      m_ip_group_to_final, message.from_ip_groups(), to_final_ids, to_final_pings,
       {"Cannot parse ping from IpGroup #{} to FS: {}", "Cannot parse ping from IpGroup to FS: {}"});
 
   ip_group_borrow.release();

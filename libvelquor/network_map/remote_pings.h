@@ -59,22 +59,22 @@ class VELQUOR_API RemotePings {
 
   // Bridge-to-bridge ping in the stored direction only.
   std::optional<Ping> find_bridge_to_bridge(BridgeServerID from, BridgeServerID to) const {
-    return bridge_to_bridge.find(from, to);
+    return m_bridge_to_bridge.find(from, to);
   }
   std::optional<Ping> find_final_to_bridge(FinalServerID from, BridgeServerID to) const {
-    return final_to_bridge.find(from, to);
+    return m_final_to_bridge.find(from, to);
   }
   std::optional<Ping> find_datacenter_to_final(DatacenterID from, FinalServerID to) const {
-    return datacenter_to_final.find(from, to);
+    return m_datacenter_to_final.find(from, to);
   }
   std::optional<Ping> find_ip_group_to_final(IpGroupID from, FinalServerID to) const {
-    return ip_group_to_final.find(from, to);
+    return m_ip_group_to_final.find(from, to);
   }
 
-  RemotePingTable<BridgeServerID, BridgeServerID> bridge_to_bridge;
-  RemotePingTable<FinalServerID, BridgeServerID> final_to_bridge;
-  RemotePingTable<DatacenterID, FinalServerID> datacenter_to_final;
-  RemotePingTable<IpGroupID, FinalServerID> ip_group_to_final;
+  RemotePingTable<BridgeServerID, BridgeServerID> m_bridge_to_bridge;
+  RemotePingTable<FinalServerID, BridgeServerID> m_final_to_bridge;
+  RemotePingTable<DatacenterID, FinalServerID> m_datacenter_to_final;
+  RemotePingTable<IpGroupID, FinalServerID> m_ip_group_to_final;
 };
 
 }  // namespace libvelquor
