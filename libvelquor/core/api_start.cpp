@@ -13,6 +13,7 @@
 #include "libvelquor/api/startup_options.h"
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
+#include "libvelquor/base/masked_email.h"
 #include "libvelquor/core/authentication_result.h"
 #include "libvelquor/core/login.h"
 #include "libvelquor/network_map/app.h"
@@ -401,7 +402,9 @@ asio::awaitable<Error> API::login_again(const StartupOptions& options) {
   if (authentication_token.empty())
     co_return Error::fixed(VELQUOR_E_USER_UNDEFINED, "Auth token empty. Did login happen?");
   if (options.email != user_email) {
-    co_return Error(VELQUOR_E_INVALID_INPUT, "Email differs: {} - {}", options.email, user_email);
+    // The program logs the failure: both addresses masked as it masks them.
+    co_return Error(VELQUOR_E_INVALID_INPUT, "Email differs: {} - {}", masked_email(options.email),
+                    masked_email(user_email));
   }
   stop_flag = std::make_shared<std::atomic<bool>>(false);
   const BorrowedStopFlag flag(stop_flag);

@@ -562,7 +562,7 @@ TEST_F(ApiStartTest, LoginAgainRenewsTokenAndSession) {
 
   options_.email = "other@velquor.test";
   EXPECT_EQ(run(api_->login_again(options_)),
-            "Email differs: other@velquor.test - demo@velquor.test");
+            "Email differs: o***@velquor.test - d***@velquor.test");
   EXPECT_TRUE(testbed_->recorded_requests().empty());
 
   options_.email = kEmail;
@@ -587,6 +587,74 @@ TEST_F(ApiStartTest, LoginAgainRenewsTokenAndSession) {
   ASSERT_EQ(seen_.answers.size(), 2u);
   EXPECT_EQ(seen_.answers[1].message_id, "{0421372F-9B40-4D30-B169-C62D30E34E46}");
   EXPECT_FALSE(api_->timer_events_timer.expired());
+}
+
+// The library's log goes out with problem reports: whatever the way of logging in, it holds the
+// e-mail only masked and no password, token, session or single-sign-on credential at all.
+TEST_F(ApiStartTest, NoLoginWritesItsSecretsToTheLog) {
+  const auto pem = testbed_->request("GET", kPublicKeyPath).body;
+  libvelquor::RsaPublicKey key(pem.data(), pem.size());
+  std::string encrypted;
+  ASSERT_FALSE(key.encrypt(kPassword, encrypted));
+  for (const auto& [method, credential] : std::vector<std::pair<int, std::string>>{
+           {1, "google-secret-1"}, {2, "apple-secret-1"}, {4, "discord-secret-1"}}) {
+    testbed_->request(
+        "POST", "/testbed/credential",
+        R"({"method":)" + std::to_string(method) + R"(,"credential":")" + credential + R"("})");
+  }
+  ASSERT_EQ(start(), "");
+  const std::string first_token = api_->get_authentication_token();
+
+  struct Case {
+    const char* name;
+    libvelquor::Credentials credentials;
+    bool with_email;
+  };
+  const Case cases[] = {
+      {"password", libvelquor::PlainPassword{kPassword}, true},
+      {"encrypted password", libvelquor::EncryptedPassword{encrypted}, true},
+      {"token", libvelquor::AuthenticationToken{first_token}, false},
+      {"google", libvelquor::GoogleCredential{"google-secret-1"}, false},
+      {"apple", libvelquor::AppleCredential{"apple-secret-1", "Ada", "Lovelace"}, false},
+      {"discord", libvelquor::DiscordCredential{"discord-secret-1"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    api_->stop();
+    api_ = API::create(context_);
+    point_at(testbed_->https_ports().front());
+    seen_ = Seen{};
+    seen_.api = api_.get();
+    options_.credentials = c.credentials;
+    options_.email = c.with_email ? kEmail : "";
+    log_.clear();
+    ASSERT_EQ(start(), "");
+    // A repeated login and one refused for another address log through the same paths.
+    options_.email = kEmail;
+    ASSERT_EQ(run(api_->login_again(options_)), "");
+    options_.email = "other@velquor.test";
+    EXPECT_EQ(run(api_->login_again(options_)),
+              "Email differs: o***@velquor.test - d***@velquor.test");
+
+    const std::vector<std::string> secrets = {kEmail,
+                                              "other@velquor.test",
+                                              kPassword,
+                                              first_token,
+                                              api_->get_authentication_token(),
+                                              api_->authentication_session_id,
+                                              "google-secret-1",
+                                              "apple-secret-1",
+                                              "discord-secret-1"};
+    const std::vector<std::string> lines = log_.lines();
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+      for (const std::string& secret : secrets) {
+        if (!secret.empty()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+      }
+      if (!encrypted.empty()) EXPECT_EQ(line.find(encrypted), std::string::npos) << line;
+    }
+    EXPECT_TRUE(log_.contains("Received e-mail: d***@velquor.test"));
+  }
 }
 
 TEST_F(ApiStartTest, MarkAlertAsReadReachesTheWebService) {
