@@ -368,7 +368,14 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
       "Erase references from apps to final servers that were not included in the network map...");
   erase_unknown_final_servers(*unpacked_apps, *map);
 
-  for (const wsp::CommunityServer& message : initial_data.message.sorted_community_servers()) {
+  // Each community server's bytes were accepted with the catalogue; parsed one at a time, none
+  // outlives its record.
+  for (const std::string& bytes : initial_data.community_servers) {
+    wsp::CommunityServer message;
+    if (!message.ParseFromString(bytes)) {
+      log_error_line("[CommunityServer] Cannot construct: Cannot parse protobuf message");
+      continue;
+    }
     Result<CommunityServer> read = community_server_from_message(message, *map);
     if (const Error* error = std::get_if<Error>(&read)) {
       log_error_fmt("[CommunityServer #{}] Cannot construct: {}", message.id(), *error);

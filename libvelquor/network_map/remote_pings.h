@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "libvelquor/base/borrow_cell.h"
 #include "libvelquor/base/ids.h"
@@ -51,6 +52,9 @@ class VELQUOR_API RemotePings {
   // A bad entry or pair is logged and skipped; only a failed reservation of an outer table
   // leaves the constructor (std::bad_alloc).
   explicit RemotePings(const Velquor_WebService_Protocol_L2::RemotePings3& message);
+  // The same from the bytes of a RemotePings3 message that the generated parser accepts
+  // (check_message), read as the parser would read them.
+  explicit RemotePings(std::string_view remote_pings3);
   // Members are destroyed in reverse order: the IP-group table first, the bridge table last.
   ~RemotePings();
 
