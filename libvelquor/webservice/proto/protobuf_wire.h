@@ -45,38 +45,21 @@ struct ProtobufField {
 
 namespace protobuf_wire_detail {
 
-// A tag: at most five bytes, kept modulo 2^32.
-[[gnu::always_inline]] inline bool read_tag(const uint8_t*& p, const uint8_t* end,
-                                            uint32_t& tag) noexcept {
-  if (p != end && *p < 0x80) {
-    tag = *p++;
-    return true;
-  }
-  uint32_t value = 0;
-  for (unsigned i = 0; i < 5; ++i) {
-    if (p == end) return false;
-    const uint8_t byte = *p++;
-    value |= static_cast<uint32_t>(byte & 0x7F) << (7 * i);
-    if ((byte & 0x80) == 0) {
-      tag = value;
-      return true;
-    }
-  }
-  return false;
-}
-
-// A varint: at most ten bytes, kept modulo 2^64.
-[[gnu::always_inline]] inline bool read_varint(const uint8_t*& p, const uint8_t* end,
-                                               uint64_t& value) noexcept {
+// A base-128 number of at most `kMaxBytes` bytes, kept modulo the width of `T`, whose last
+// possible byte must stay below `kLastByteBound`.
+template <unsigned kMaxBytes, typename T, unsigned kLastByteBound = 0x80>
+[[gnu::always_inline]] inline bool read_base128(const uint8_t*& p, const uint8_t* end,
+                                                T& value) noexcept {
   if (p != end && *p < 0x80) {
     value = *p++;
     return true;
   }
-  uint64_t result = 0;
-  for (unsigned i = 0; i < 10; ++i) {
+  T result = 0;
+  for (unsigned i = 0; i < kMaxBytes; ++i) {
     if (p == end) return false;
     const uint8_t byte = *p++;
-    result |= static_cast<uint64_t>(byte & 0x7F) << (7 * i);
+    if (i == kMaxBytes - 1 && byte >= kLastByteBound) return false;
+    result |= static_cast<T>(static_cast<T>(byte & 0x7F) << (7 * i));
     if ((byte & 0x80) == 0) {
       value = result;
       return true;
@@ -85,25 +68,22 @@ namespace protobuf_wire_detail {
   return false;
 }
 
+// A tag: at most five bytes, kept modulo 2^32.
+[[gnu::always_inline]] inline bool read_tag(const uint8_t*& p, const uint8_t* end,
+                                            uint32_t& tag) noexcept {
+  return read_base128<5>(p, end, tag);
+}
+
+// A varint: at most ten bytes, kept modulo 2^64.
+[[gnu::always_inline]] inline bool read_varint(const uint8_t*& p, const uint8_t* end,
+                                               uint64_t& value) noexcept {
+  return read_base128<10>(p, end, value);
+}
+
 // A length: at most five bytes and below 2^31.
 [[gnu::always_inline]] inline bool read_length(const uint8_t*& p, const uint8_t* end,
                                                uint32_t& length) noexcept {
-  if (p != end && *p < 0x80) {
-    length = *p++;
-    return true;
-  }
-  uint32_t value = 0;
-  for (unsigned i = 0; i < 5; ++i) {
-    if (p == end) return false;
-    const uint8_t byte = *p++;
-    if (i == 4 && byte >= 8) return false;
-    value |= static_cast<uint32_t>(byte & 0x7F) << (7 * i);
-    if ((byte & 0x80) == 0) {
-      length = value;
-      return true;
-    }
-  }
-  return false;
+  return read_base128<5, uint32_t, 8>(p, end, length);
 }
 
 // Steps over a group whose start tag carried `number`, up to and past its end-of-group tag; false

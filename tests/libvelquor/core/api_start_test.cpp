@@ -204,6 +204,33 @@ class ApiStartTest : public velquor_test::SharedTestbedTest {
     return logins.back().at("login").as_object();
   }
 
+  // A new API object in place of the stopped one, pointed at the testbed, with nothing seen yet.
+  void fresh_api() {
+    api_->stop();
+    api_ = API::create(context_);
+    point_at(testbed_->https_ports().front());
+    seen_ = Seen{};
+    seen_.api = api_.get();
+  }
+
+  // The demo password encrypted with the testbed's public key.
+  std::string encrypted_password() {
+    const auto pem = testbed_->request("GET", kPublicKeyPath).body;
+    libvelquor::RsaPublicKey key(pem.data(), pem.size());
+    std::string encrypted;
+    EXPECT_FALSE(key.encrypt(kPassword, encrypted));
+    return encrypted;
+  }
+
+  // Single-sign-on credentials that the testbed accepts, by authentication method.
+  void register_single_sign_on(const std::vector<std::pair<int, std::string>>& credentials) {
+    for (const auto& [method, credential] : credentials) {
+      testbed_->request(
+          "POST", "/testbed/credential",
+          R"({"method":)" + std::to_string(method) + R"(,"credential":")" + credential + R"("})");
+    }
+  }
+
   // Nothing of a start runs: the stop flag is set, the timer loop and the server events ended.
   void expect_nothing_running() {
     EXPECT_TRUE(api_->stop_flag->load());
@@ -313,17 +340,8 @@ TEST_F(ApiStartTest, InitialDataDownloadFeedsTheProgress) {
 }
 
 TEST_F(ApiStartTest, OtherCredentialKinds) {
-  // An already encrypted password, with the testbed's key.
-  const auto pem = testbed_->request("GET", kPublicKeyPath).body;
-  libvelquor::RsaPublicKey key(pem.data(), pem.size());
-  std::string encrypted;
-  ASSERT_FALSE(key.encrypt(kPassword, encrypted));
-  for (const auto& [method, credential] : std::vector<std::pair<int, std::string>>{
-           {1, "google-1"}, {2, "apple-1"}, {4, "discord-1"}}) {
-    testbed_->request(
-        "POST", "/testbed/credential",
-        R"({"method":)" + std::to_string(method) + R"(,"credential":")" + credential + R"("})");
-  }
+  const std::string encrypted = encrypted_password();
+  register_single_sign_on({{1, "google-1"}, {2, "apple-1"}, {4, "discord-1"}});
 
   struct Case {
     const char* name;
@@ -340,11 +358,7 @@ TEST_F(ApiStartTest, OtherCredentialKinds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testbed_->request("POST", "/testbed/requests/clear");
-    api_->stop();
-    api_ = API::create(context_);
-    point_at(testbed_->https_ports().front());
-    seen_ = Seen{};
-    seen_.api = api_.get();
+    fresh_api();
     options_.credentials = c.credentials;
     options_.email = c.with_email ? kEmail : "";
     ASSERT_EQ(start(), "");
@@ -370,10 +384,7 @@ TEST_F(ApiStartTest, TokenStartNeedsNoEmailNorKey) {
   api_->stop();
   testbed_->request("POST", "/testbed/requests/clear");
 
-  api_ = API::create(context_);
-  point_at(testbed_->https_ports().front());
-  seen_ = Seen{};
-  seen_.api = api_.get();
+  fresh_api();
   options_.email.clear();
   options_.credentials = libvelquor::AuthenticationToken{token};
   ASSERT_EQ(start(), "");
@@ -522,11 +533,7 @@ TEST_F(ApiStartTest, StopDuringEachPhaseEndsTheStart) {
       {kEndpointPingPath, 3}, {kPublicKeyPath, 3}, {kLoginPath, 10}, {kInitialDataPaths, 17}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phase);
-    api_->stop();
-    api_ = API::create(context_);
-    point_at(testbed_->https_ports().front());
-    seen_ = Seen{};
-    seen_.api = api_.get();
+    fresh_api();
     testbed_->clear_faults();
     testbed_->add_fault(std::string(R"({"kind":"delay","ms":3000,"path":")") + c.path + "\"}");
     Pending pending(*context_, api_->start(options_));
@@ -592,16 +599,8 @@ TEST_F(ApiStartTest, LoginAgainRenewsTokenAndSession) {
 // The library's log goes out with problem reports: whatever the way of logging in, it holds the
 // e-mail only masked and no password, token, session or single-sign-on credential at all.
 TEST_F(ApiStartTest, NoLoginWritesItsSecretsToTheLog) {
-  const auto pem = testbed_->request("GET", kPublicKeyPath).body;
-  libvelquor::RsaPublicKey key(pem.data(), pem.size());
-  std::string encrypted;
-  ASSERT_FALSE(key.encrypt(kPassword, encrypted));
-  for (const auto& [method, credential] : std::vector<std::pair<int, std::string>>{
-           {1, "google-secret-1"}, {2, "apple-secret-1"}, {4, "discord-secret-1"}}) {
-    testbed_->request(
-        "POST", "/testbed/credential",
-        R"({"method":)" + std::to_string(method) + R"(,"credential":")" + credential + R"("})");
-  }
+  const std::string encrypted = encrypted_password();
+  register_single_sign_on({{1, "google-secret-1"}, {2, "apple-secret-1"}, {4, "discord-secret-1"}});
   ASSERT_EQ(start(), "");
   const std::string first_token = api_->get_authentication_token();
 
@@ -620,11 +619,7 @@ TEST_F(ApiStartTest, NoLoginWritesItsSecretsToTheLog) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    api_->stop();
-    api_ = API::create(context_);
-    point_at(testbed_->https_ports().front());
-    seen_ = Seen{};
-    seen_.api = api_.get();
+    fresh_api();
     options_.credentials = c.credentials;
     options_.email = c.with_email ? kEmail : "";
     log_.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "libvelquor/network_map/initial_data.h"
+#include "libvelquor/network_map/remote_pings.h"
 
 namespace libvelquor::testing {
 
@@ -101,6 +102,23 @@ inline std::string describe(const VELQUOR_INITIAL_DATA& record) {
         bridge->country_code[0], bridge->country_code[1], static_cast<int>(bridge->continent),
         bridge->tier_id, bridge->same_country_as_user, bridge->group_alias, bridge->git_branch);
   }
+  return text;
+}
+
+// The four tables of remote pings, as text in their order.
+inline std::string describe_remote_pings(const RemotePings& pings) {
+  std::string text;
+  const auto table = [&text](const char* name, const auto& t) {
+    for (const auto& [source, inner] : t.map) {
+      for (const auto& [target, ping] : inner) {
+        text += fmt::format("{} {}>{} {}\n", name, source.value(), target.value(), ping);
+      }
+    }
+  };
+  table("bb", pings.m_bridge_to_bridge);
+  table("fb", pings.m_final_to_bridge);
+  table("df", pings.m_datacenter_to_final);
+  table("gf", pings.m_ip_group_to_final);
   return text;
 }
 

@@ -15,6 +15,7 @@
 #include "libvelquor/network_map/initial_data.h"
 #include "libvelquor/network_map/remote_pings.h"
 #include "log_capture.h"
+#include "tests/libvelquor/schema/wire_pieces.h"
 
 namespace libvelquor {
 namespace damaged_catalogue_test {
@@ -24,16 +25,8 @@ using testing::append_element;
 const VELQUOR_COUNTRY_CODE kUserDE = VELQUOR_COUNTRY_CODE::from_text("DE");
 
 // Raw pieces of the wire format.
-std::string varint(uint64_t value) {
-  std::string out;
-  while (value >= 0x80) {
-    out += static_cast<char>((value & 0x7F) | 0x80);
-    value >>= 7;
-  }
-  out += static_cast<char>(value);
-  return out;
-}
-std::string tag(uint32_t field, uint32_t wire_type) { return varint(field << 3 | wire_type); }
+using testing::tag;
+using testing::varint;
 std::string element(uint32_t field, const std::string& payload) {
   std::string out;
   append_element(out, field, payload);
@@ -187,18 +180,7 @@ std::string bytes_of(const Message& message) {
 std::string describe_handed_on(const VELQUOR_INITIAL_DATA& record) {
   std::string text;
   if (record.remote_pings3) {
-    const RemotePings pings(*record.remote_pings3);
-    const auto table = [&text](const char* name, const auto& t) {
-      for (const auto& [source, inner] : t.map) {
-        for (const auto& [target, ping] : inner) {
-          text += fmt::format("{} {}>{} {}\n", name, source.value(), target.value(), ping);
-        }
-      }
-    };
-    table("bb", pings.m_bridge_to_bridge);
-    table("fb", pings.m_final_to_bridge);
-    table("df", pings.m_datacenter_to_final);
-    table("gf", pings.m_ip_group_to_final);
+    text += testing::describe_remote_pings(RemotePings(*record.remote_pings3));
   } else {
     text += "no remote pings\n";
   }

@@ -16,6 +16,7 @@
 #include "libvelquor/network_map/ip_group.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 #include "log_capture.h"
+#include "tests/libvelquor/schema/wire_pieces.h"
 
 namespace libvelquor {
 namespace {
@@ -440,15 +441,7 @@ TEST(IpRangeSet, SetsFromOneArenaStayApartAndOutliveIt) {
   EXPECT_FALSE(copy == sets[1]);
 }
 
-std::string varint(uint64_t value) {
-  std::string out;
-  while (value >= 0x80) {
-    out += static_cast<char>((value & 0x7F) | 0x80);
-    value >>= 7;
-  }
-  out += static_cast<char>(value);
-  return out;
-}
+using testing::varint;
 
 TEST(IpRangeSet, PackedPrefixLengthsAreCheckedWithoutKeepingThem) {
   const struct {

@@ -21,6 +21,7 @@
 #include "libvelquor/network_map/remote_pings.h"
 #include "libvelquor/webservice/proto/protobuf_wire.h"
 #include "log_capture.h"
+#include "tests/libvelquor/schema/wire_pieces.h"
 
 namespace libvelquor {
 namespace record_bytes_test {
@@ -28,15 +29,7 @@ namespace pb = Velquor_WebService_Protocol_L2;
 
 const VELQUOR_COUNTRY_CODE kUserDE = VELQUOR_COUNTRY_CODE::from_text("DE");
 
-std::string varint(uint64_t value) {
-  std::string out;
-  while (value >= 0x80) {
-    out += static_cast<char>((value & 0x7F) | 0x80);
-    value >>= 7;
-  }
-  out += static_cast<char>(value);
-  return out;
-}
+using testing::varint;
 
 // Pieces that the mutations splice in: other encodings of the same fields, repeats, unknown
 // fields and values outside the enumerations.
@@ -235,22 +228,6 @@ TEST(RecordBytes, ApplicationAsFromTheParsedMessage) {
       });
 }
 
-std::string pings_text(const RemotePings& pings) {
-  std::string text;
-  const auto table = [&text](const char* name, const auto& t) {
-    for (const auto& [source, inner] : t.map) {
-      for (const auto& [target, ping] : inner) {
-        text += fmt::format("{} {}>{} {}\n", name, source.value(), target.value(), ping);
-      }
-    }
-  };
-  table("bb", pings.m_bridge_to_bridge);
-  table("fb", pings.m_final_to_bridge);
-  table("df", pings.m_datacenter_to_final);
-  table("gf", pings.m_ip_group_to_final);
-  return text;
-}
-
 TEST(RecordBytes, RemotePingsAsFromTheParsedMessage) {
   pb::RemotePings3 m;
   auto* bridge = m.add_from_bridges();
@@ -271,8 +248,44 @@ TEST(RecordBytes, RemotePingsAsFromTheParsedMessage) {
   group->add_to_finals__ping(9);
   expect_both_readings_agree<pb::RemotePings3>(
       m.SerializeAsString(),
-      [](const pb::RemotePings3& message) { return pings_text(RemotePings(message)); },
-      [](const std::string& bytes) { return pings_text(RemotePings(std::string_view(bytes))); });
+      [](const pb::RemotePings3& message) {
+        return testing::describe_remote_pings(RemotePings(message));
+      },
+      [](const std::string& bytes) {
+        return testing::describe_remote_pings(RemotePings(std::string_view(bytes)));
+      });
+}
+
+// The ranges that the parsed lists make, as text.
+template <typename Message>
+std::string ranges_of_lists(const Message& message) {
+  uint32_t lower = 0;
+  uint32_t upper = 0;
+  IpRangeSet ranges;
+  const std::vector<uint32_t> networks(message.ranges__subnet().begin(),
+                                       message.ranges__subnet().end());
+  const std::vector<uint32_t> prefixes(message.ranges__mask().begin(),
+                                       message.ranges__mask().end());
+  if (build_ip_range_set(networks, prefixes, lower, upper, ranges) != 0) return "bad prefix";
+  return testing::describe_ranges(lower, upper, ranges);
+}
+
+// Every variant of `base` that the generated parser accepts and `read` builds: `compare` gets
+// the record and the parsed message. Returns how many were built.
+template <typename Message, typename Record, typename Compare>
+int for_each_built_variant(const Message& base, uint32_t seed,
+                           Result<Record> (*read)(const void*, std::size_t, IpRangeArena*),
+                           Compare compare) {
+  int built = 0;
+  for (const std::string& bytes : mutants(base.SerializeAsString(), 6000, seed)) {
+    Message message;
+    if (!parses(bytes, message)) continue;
+    const Result<Record> record = read(bytes.data(), bytes.size(), nullptr);
+    if (!std::holds_alternative<Record>(record)) continue;
+    ++built;
+    compare(std::get<Record>(record), message);
+  }
+  return built;
 }
 
 // A datacenter's and an IP group's lists, however they are encoded, are those of the parsed
@@ -283,51 +296,24 @@ TEST(RecordBytes, RangeListsAsTheParsedListsHoldThem) {
   dc.add_ranges__subnet(testing::ipv4_number("192.168.0.0"));
   dc.add_ranges__mask(24);
   dc.add_sorted_bridge_ids(4);
-  int built = 0;
-  for (const std::string& bytes : mutants(dc.SerializeAsString(), 6000, 7)) {
-    pb::DataCenter message;
-    if (!parses(bytes, message)) continue;
-    const Result<Datacenter> read = Datacenter::read(bytes.data(), bytes.size());
-    if (!std::holds_alternative<Datacenter>(read)) continue;
-    ++built;
-    const Datacenter& got = std::get<Datacenter>(read);
-    uint32_t lower = 0;
-    uint32_t upper = 0;
-    IpRangeSet ranges;
-    const std::vector<uint32_t> networks(message.ranges__subnet().begin(),
-                                         message.ranges__subnet().end());
-    const std::vector<uint32_t> prefixes(message.ranges__mask().begin(),
-                                         message.ranges__mask().end());
-    ASSERT_EQ(build_ip_range_set(networks, prefixes, lower, upper, ranges), 0);
-    EXPECT_EQ(testing::describe_ranges(got.lower_bound, got.upper_bound, got.ranges),
-              testing::describe_ranges(lower, upper, ranges));
-    EXPECT_EQ(got.sorted_bridge_ids, std::vector<int32_t>(message.sorted_bridge_ids().begin(),
-                                                          message.sorted_bridge_ids().end()));
-  }
-  EXPECT_GT(built, 500);
-
-  const pb::IpGroup group = testing::fixture_ip_group(7, "172.16.0.0", 12);
-  built = 0;
-  for (const std::string& bytes : mutants(group.SerializeAsString(), 6000, 8)) {
-    pb::IpGroup message;
-    if (!parses(bytes, message)) continue;
-    const Result<IpGroup> read = IpGroup::read(bytes.data(), bytes.size());
-    if (!std::holds_alternative<IpGroup>(read)) continue;
-    ++built;
-    const IpGroup& got = std::get<IpGroup>(read);
-    uint32_t lower = 0;
-    uint32_t upper = 0;
-    IpRangeSet ranges;
-    const std::vector<uint32_t> networks(message.ranges__subnet().begin(),
-                                         message.ranges__subnet().end());
-    const std::vector<uint32_t> prefixes(message.ranges__mask().begin(),
-                                         message.ranges__mask().end());
-    ASSERT_EQ(build_ip_range_set(networks, prefixes, lower, upper, ranges), 0);
-    EXPECT_EQ(got.id.value(), message.id());
-    EXPECT_EQ(testing::describe_ranges(got.lower_bound, got.upper_bound, got.ranges),
-              testing::describe_ranges(lower, upper, ranges));
-  }
-  EXPECT_GT(built, 500);
+  EXPECT_GT(for_each_built_variant(
+                dc, 7, &Datacenter::read,
+                [](const Datacenter& got, const pb::DataCenter& message) {
+                  EXPECT_EQ(testing::describe_ranges(got.lower_bound, got.upper_bound, got.ranges),
+                            ranges_of_lists(message));
+                  EXPECT_EQ(got.sorted_bridge_ids,
+                            std::vector<int32_t>(message.sorted_bridge_ids().begin(),
+                                                 message.sorted_bridge_ids().end()));
+                }),
+            500);
+  EXPECT_GT(for_each_built_variant(
+                testing::fixture_ip_group(7, "172.16.0.0", 12), 8, &IpGroup::read,
+                [](const IpGroup& got, const pb::IpGroup& message) {
+                  EXPECT_EQ(got.id.value(), message.id());
+                  EXPECT_EQ(testing::describe_ranges(got.lower_bound, got.upper_bound, got.ranges),
+                            ranges_of_lists(message));
+                }),
+            500);
 }
 
 }  // namespace record_bytes_test

@@ -9,21 +9,14 @@
 
 #include "libvelquor/webservice/proto/protobuf_wire.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
+#include "tests/libvelquor/schema/wire_pieces.h"
 
 namespace libvelquor {
 namespace protobuf_wire_test {
 namespace pb = Velquor_WebService_Protocol_L2;
 
-std::string varint(uint64_t value) {
-  std::string out;
-  while (value >= 0x80) {
-    out += static_cast<char>((value & 0x7F) | 0x80);
-    value >>= 7;
-  }
-  out += static_cast<char>(value);
-  return out;
-}
-std::string tag(uint32_t field, uint32_t wire_type) { return varint(field << 3 | wire_type); }
+using testing::tag;
+using testing::varint;
 
 // A catalogue with a message of every kind nested as deep as the schema goes.
 pb::InitialData2 sample() {
