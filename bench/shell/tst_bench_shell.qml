@@ -112,12 +112,12 @@ TestCase {
         figure("frame_over_blur_max", Math.max.apply(null, frames), "ms");
     }
 
-    function test_3_searchKeystrokeWithThreeThousandApps() {
+    function test_3_searchKeystrokeToFrame() {
         var bar = shell.main.navbarLoaderItem.item;
         bar.searchField.forceActiveFocus();
         var times = [];
-        var words = ["b", "be", "ben", "benc", "bench", "bench g", "bench ga", "bench gam", "bench game", "bench game 1",
-                     "bench game 12", "bench game 123", "bench game 12", "bench game 1", "bench game", "bench"];
+        var words = ["d", "de", "dem", "demo", "demo ", "demo a", "demo ar", "demo are", "demo aren", "demo arena",
+                     "demo aren", "demo are", "demo", "dem", "de", "d"];
         for (var round = 0; round < 5; ++round) {
             for (var i = 0; i < words.length; ++i) {
                 var start = VelquorTest.nowNs();
@@ -134,7 +134,6 @@ TestCase {
                 times.push((drawn - start) / 1e6);
             }
         }
-        console.log("FIGURE catalogue_rows " + shell.find("searchResults").count + " rows for \"bench\"");
         figure("search_keystroke_to_frame_median", median(times), "ms");
         figure("search_keystroke_to_frame_max", Math.max.apply(null, times), "ms");
         bar.searchField.text = "";
@@ -142,8 +141,9 @@ TestCase {
     }
 
     function test_4_consoleTenThousandLines() {
-        var console = shell.root.consoleWindow;
-        verify(console !== null);
+        var component = Qt.createComponent("qrc:/qt/qml/velquor/content/ConsoleLog.qml");
+        var console = component.createObject(tc);
+        verify(console !== null, component.errorString());
         var perThousand = [];
         for (var block = 0; block < 10; ++block) {
             var start = VelquorTest.nowNs();
@@ -153,7 +153,7 @@ TestCase {
         }
         for (var b = 0; b < perThousand.length; ++b)
             figure("console_ms_per_line_block_" + b, perThousand[b], "ms");
-        console.maxLines = 5000;
+        console.destroy();
     }
 
     function test_5_hudCpu() {

@@ -43,6 +43,12 @@ TestCase {
         verify(console.lineCount <= 7 && console.lineCount >= 5, "lines kept: " + console.lineCount);
         console.maxLines = 5000;
         console.trimSlack = 500;
+        AppController.newLogLine("<font color='orange'>[Warning] [RemoteConfig] a warning line</font>");
+        AppController.newLogLine("<font color='red'>[Error] BannerCarousel an error line</font>");
+        AppController.newLogLine("<font color=''>[Info] [ImagesCache] an info line &lt;b&gt;escaped&lt;/b&gt;</font>");
+        console.show();
+        waitForRendering(console.contentItem, 2000);
+        verify(VelquorTest.saveWindowImage(console, VelquorTest.artifactsDir("pages/shell") + "/console.png"));
     }
 
     function test_hudTexts() {

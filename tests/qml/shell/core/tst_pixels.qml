@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import velquor
 import VelquorTest
-import "../support"
+import "../../support"
 
 // What the window draws: its rounded corners with and without the blurred copy, and a glyph for
 // every icon code point the shell writes.
