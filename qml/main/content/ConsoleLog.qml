@@ -4,13 +4,16 @@ import QtQuick.Window
 import velquor
 
 // The in-app console of diagnostic runs: shows, live, the log lines that the log's console
-// writer passes (already escaped, with their colour markup). It keeps the latest lines only, so
-// a long run neither grows its memory without bound nor slows down with every line.
+// writer passes (already escaped, with their colour markup). It keeps the latest 5,000 lines (a
+// few hundred more between cuts), so a long run neither grows its memory without bound nor slows
+// down with every line.
 Window {
     id: consoleLog
 
     property bool shown: false
+    // The latest lines kept, at least; up to `trimSlack` more gather before the oldest go.
     property int maxLines: 5000
+    property int trimSlack: 500
     readonly property int lineCount: logList.lineCount
 
     title: "Log Window"
@@ -44,12 +47,12 @@ Window {
 
             property int lineCount: 0
 
-            // Appends at the end and drops the oldest lines past the limit: no rebuild of the
-            // whole text per line.
+            // Appends at the end; past the limit the oldest lines go in one cut once a slack of
+            // lines has gathered, so that a line costs the same however long the run.
             function appendLine(line) {
                 logList.insert(logList.length, (logList.lineCount > 0 ? "<br>" : "") + line);
                 logList.lineCount += 1;
-                if (logList.lineCount > consoleLog.maxLines) {
+                if (logList.lineCount >= consoleLog.maxLines + consoleLog.trimSlack) {
                     var excess = logList.lineCount - consoleLog.maxLines;
                     var plain = logList.getText(0, logList.length);
                     var cut = 0;

@@ -3,7 +3,7 @@ import QtTest
 import velquor
 import BlurInterface
 import VelquorTest
-import "../support"
+import "../../support"
 
 // The dialog queue over the real error interface: one dialog at a time in arrival order, the
 // answers paired with the dialog that asked, the shell's own items never answering a core dialog,
