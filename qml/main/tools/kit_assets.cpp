@@ -345,18 +345,19 @@ QImage logo_word_mark(int width, int height) {
   chevron.lineTo(h * 0.22, h * 0.1);
   chevron.closeSubpath();
   p.fillPath(chevron, QColor(236, 64, 70));
-  QFont font;
-  font.setPixelSize(static_cast<int>(h * 0.72));
-  font.setBold(true);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, h * 0.06);
-  // The whole word inside the picture, whatever font the build machine has.
+  // The largest letters that fit beside the chevron.
   const QString word = QStringLiteral("VELQUOR");
-  while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(word) > width - h * 1.02) {
-    font.setPixelSize(font.pixelSize() - 1);
+  const qreal room = width - h * 1.02;
+  QFont font;
+  font.setBold(true);
+  for (int size = static_cast<int>(h * 0.72); size > 4; --size) {
+    font.setPixelSize(size);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, size * 0.08);
+    if (QFontMetricsF(font).horizontalAdvance(word) <= room) break;
   }
   p.setFont(font);
   p.setPen(QColor(235, 236, 237));
-  p.drawText(QRectF(h * 0.98, 0, width - h, h), Qt::AlignVCenter | Qt::AlignLeft, word);
+  p.drawText(QRectF(h * 0.98, 0, room, h), Qt::AlignVCenter | Qt::AlignLeft, word);
   return image;
 }
 

@@ -50,9 +50,6 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
   velquor_test::TestbedProcess::Options testbed;
   testbed.data_path = options.dataset.toStdString();
   testbed_ = std::make_unique<velquor_test::TestbedProcess>(testbed);
-  // The program's own connections (remote configuration, two-factor, portal) trust the testbed's
-  // CA as start-up makes them trust SSL_CERT_FILE.
-  trust_ssl_cert_file_from_environment();
 
   argumentStore_ = {"velquor-ui-test", "--platform-layer=sim", "--skip-update", "--ws",
                     "localhost:" + std::to_string(testbed_->https_ports().front())};
@@ -65,6 +62,8 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
   options_ = std::make_unique<CommandLineInterface>(argc_, argv_.data());
   app_ = std::make_unique<VelquorApp>(argc_, argv_.data(), *options_);
   g_velquor_app = app_.get();
+  // Qt's connections trust the testbed's CA as the routing library does, as start-up arranges.
+  trust_ssl_cert_file_from_environment();
 
   QDir dataFolder = data_folder();
   dataFolder.mkpath(QStringLiteral("."));
