@@ -3,6 +3,7 @@
 // user's browser, and Qt WebEngine set up before the application object so that the captcha
 // modal's web view runs. Module "LoginUiTest", singleton "LoginTestbed".
 #include <QtQml/qqml.h>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
