@@ -22,6 +22,9 @@ Item {
     width: main.width
     height: main.height
 
+    // The screen shows while nobody is logged in: the logout that brought it came while no form
+    // existed to clear the flag.
+    Component.onCompleted: main.isLogged = false
     // The password typed for a change of password goes with the screen.
     Component.onDestruction: loginFormRect.oldPassword = ""
 

@@ -54,6 +54,13 @@ Item {
         return found;
     }
 
+    // One of the loading panel's own items (the password-change panel has items of the same names).
+    function loadingItem(name) {
+        var found = driver.shell.findByObjectName(driver.item("loadingRect"), name);
+        driver.testCase.verify(found !== null, name);
+        return found;
+    }
+
     function control(method, path, body) {
         var answer = LoginTestbed.request(method, path, body === undefined ? "" : body);
         driver.testCase.compare(answer.status, 200, path + ": " + answer.body);

@@ -3,6 +3,7 @@
 // user's browser, and Qt WebEngine set up before the application object so that the captcha
 // modal's web view runs. Module "LoginUiTest", singleton "LoginTestbed".
 #include <QtQml/qqml.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -15,7 +16,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include "client/account/login_controller.h"
 #include "client/settings/disk_storage.h"
@@ -119,9 +119,9 @@ class LoginTestbed : public QObject {
 
   static QVariantMap finish(QNetworkReply* reply) {
     waitFor(reply);
-    QVariantMap answer{
-        {QStringLiteral("status"), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute)},
-        {QStringLiteral("body"), QString::fromUtf8(reply->readAll())}};
+    QVariantMap answer{{QStringLiteral("status"),
+                        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()},
+                       {QStringLiteral("body"), QString::fromUtf8(reply->readAll())}};
     reply->deleteLater();
     return answer;
   }

@@ -157,9 +157,9 @@ class TestLoginController : public CallRecord {
 };
 
 // The screens compare the controller's numbers with these names: they must stay the same.
-#define VQ_SAME_VALUE(name)                                                          \
-  static_assert(int(TestLoginController::name) == int(LoginController::name), #name \
-                " differs from the login controller's")
+#define VQ_SAME_VALUE(name)                                                   \
+  static_assert(int(TestLoginController::name) == int(LoginController::name), \
+                #name " differs from the login controller's")
 VQ_SAME_VALUE(TokenNotFound);
 VQ_SAME_VALUE(EmailNotApproved);
 VQ_SAME_VALUE(EmailConfirmationRequired);
@@ -281,7 +281,8 @@ class TestWebView : public QQuickItem {
   Q_INVOKABLE void runJavaScript(const QString&) {}
   // What the browser would report.
   Q_INVOKABLE void report(int status, const QUrl& url) {
-    emit loadingChanged(QVariantMap{{QStringLiteral("status"), status}, {QStringLiteral("url"), url}});
+    emit loadingChanged(
+        QVariantMap{{QStringLiteral("status"), status}, {QStringLiteral("url"), url}});
   }
 
  signals:
