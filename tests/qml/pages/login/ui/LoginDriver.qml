@@ -19,6 +19,8 @@ Item {
     property int starts: 0
     property int successes: 0
 
+    Component.onCompleted: LoginTestbed.port = VelquorTest.testbedPort
+
     Connections {
         target: LoginController
 
@@ -39,7 +41,6 @@ Item {
     // Starts the shell on its login page with the form shown (the harness's program started its
     // core before the page existed, so no automatic login decides it).
     function start() {
-        LoginTestbed.port = VelquorTest.testbedPort;
         driver.shell.start();
         driver.shell.main.autoLoginEnabled = false;
         driver.testCase.tryVerify(function () { return driver.item("loginFormRect").visible; },
