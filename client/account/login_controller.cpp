@@ -802,6 +802,7 @@ void LoginController::onLoginSucceeded(std::shared_ptr<InitialData> data,
   // QML's copy shares the record with the core.
   QSharedPointer<InitialData> shared(data.get(),
                                      [keep = data](InitialData*) mutable { keep.reset(); });
+  emit accountReady();
   emit loginSuccessful(shared);
 }
 

@@ -806,6 +806,16 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     isp_contract_image_ = image && image->is_string() ? std::string(image->as_string()) : "";
     return text_answer(200, "set");
   }
+  if (name == "account-password" && exchange.method == "POST") {
+    // {"password":P}: the demo account's password from now on (a change through the portal sets
+    // it too, also when its answer is then faulted).
+    const json::object body_json = json::parse(exchange.body).as_object();
+    const auto* password = body_json.if_contains("password");
+    if (!password || !password->is_string())
+      return text_answer(400, "account-password needs a text");
+    dataset_.password = std::string(password->as_string());
+    return text_answer(200, "set");
+  }
   if (name == "account-document" && exchange.method == "POST") {
     // The account back end's document that the next login answers carry (whmcs body), as given;
     // an empty body: none.
