@@ -257,6 +257,8 @@ LoginHarness {
 
         function test_logout(data) {
             make();
+            compare(main.isLogged, false, "the screen shows while nobody is logged in");
+            main.isLogged = true;
             typeCredentials("player@velquor.test", "secret");
             item("loginFormRect").oldPassword = "kept for a change";
             LoginController.loggedOut(data.flushed, data.quitting);
