@@ -759,7 +759,9 @@ Rectangle {
                 }
 
                 RowLayout {
-                    spacing: 32 * resizeAspectRatio
+                    // The captions hang wider than the buttons and keep their size: at the small
+                    // size the scaled gap would let them touch.
+                    spacing: Math.max(32 * resizeAspectRatio, 32)
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: -6
 

@@ -62,6 +62,12 @@ TestCase {
         var page = login.item("modalRecaptcha").recaptchaUrl;
         verify(page.indexOf("http://localhost:") === 0 && page.indexOf("/recaptcha.html") > 0, page);
         verify(login.item("errorLoginRectangle").visible, "the notice stands under the modal");
+        // The tour's pictures of the modal (this runner has the web engine): the page, then the
+        // loading view that a new opening shows until the next load.
+        shell.savePicture("login", "captcha_page");
+        modal().open();
+        verify(modal().isLoading);
+        shell.savePicture("login", "captcha_loading");
 
         var token = JSON.parse(login.control("POST", "/testbed/captcha-token")).token;
         var starts = login.starts;
@@ -109,6 +115,7 @@ TestCase {
         tryVerify(function () { return modal().loadFailed; }, shell.patience, "the failure view shows");
         verify(shell.findByObjectName(modal(), "recaptchaFailureView").visible);
         verify(!shell.findByObjectName(modal(), "recaptchaWebView").visible);
+        shell.savePicture("login", "captcha_failed");
         mouseClick(shell.findByObjectName(modal(), "recaptchaCloseButton"));
         tryCompare(login.item("modalRecaptcha"), "active", false);
     }
