@@ -4,9 +4,11 @@
 // modal's web view runs. Module "LoginUiTest", singleton "LoginTestbed".
 #include <QtQml/qqml.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -106,6 +108,20 @@ class LoginTestbed : public QObject {
   }
 
   Q_INVOKABLE void clearOpenedUrls() { browser_.opened.clear(); }
+
+  // Milliseconds since this process started (for the start-up figures); -1 when unknown.
+  Q_INVOKABLE double processAgeMs() const {
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    QFile uptime(QStringLiteral("/proc/uptime"));
+    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly)) return -1;
+    // The start time is field 22, after the command's parenthesised name.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 20) return -1;
+    const double started = fields.at(19).toDouble() / double(::sysconf(_SC_CLK_TCK));
+    const double now = uptime.readAll().split(' ').value(0).toDouble();
+    return (now - started) * 1000;
+  }
 
  private:
   static void waitFor(QNetworkReply* reply) {
