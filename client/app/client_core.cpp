@@ -31,6 +31,7 @@
 #include "client/dns/domain_name_server.h"
 #include "client/host/client_base.h"
 #include "client/host/invoke_on_main_thread.h"
+#include "client/host/library_callbacks.h"
 #include "client/host/library_options.h"
 #include "client/host/startup_options.h"
 #include "client/http/custom_network_access_manager.h"
@@ -76,22 +77,20 @@
 
 namespace {
 
-// The core that the library's web-service notices reach; set while a core exists.
-std::atomic<ClientCore*> g_current_core{nullptr};
+// The web service's notices, from the routing library's I/O thread to the core.
+class CoreNotices final : public LibraryNotices {
+ public:
+  explicit CoreNotices(ClientCore* core) : core_(core) {}
+  void authentication_expired() override {
+    invoke_on_main_thread(core_, [core = core_] { core->onAuthenticationExpired(); });
+  }
+  void password_expired() override {
+    invoke_on_main_thread(core_, [core = core_] { core->onPasswordExpired(); });
+  }
 
-void forward_authentication_expired() {
-  ClientCore* core = g_current_core.load();
-  invoke_on_main_thread(core, [core] { core->onAuthenticationExpired(); });
-}
-
-void forward_alert(int64_t timestamp, const char* text, std::size_t size) {
-  AlertsReceiver::on_alert_received(timestamp, text, size);
-}
-
-void forward_password_expired() {
-  ClientCore* core = g_current_core.load();
-  invoke_on_main_thread(core, [core] { core->onPasswordExpired(); });
-}
+ private:
+  ClientCore* const core_;
+};
 
 QString driver_display_name(std::optional<DivertDriver> driver) {
   if (driver == DivertDriver::WinpkFilter) return QStringLiteral("NDIS");
@@ -138,8 +137,12 @@ const char* app_status_name(AppStatus status) {
 }
 
 ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* parent)
-    : QObject(parent), options_(std::move(options)), services_(services), sockets_(this) {
-  g_current_core = this;
+    : QObject(parent),
+      options_(std::move(options)),
+      services_(services),
+      sockets_(this),
+      notices_(std::make_unique<CoreNotices>(this)) {
+  library_callbacks::set_notices(notices_.get());
   staging_ = options_.library.ws == kStagingHost;
   catalogue_ = std::make_shared<PublishedCatalogue>();
   shaperEnvironment_ = std::make_shared<ProgramShaperEnvironment>(services_.platform, this);
@@ -184,8 +187,7 @@ ClientCore::~ClientCore() {
   if (networkMapTask_.isRunning()) networkMapTask_.waitForFinished();
   if (clientBase_) clientBase_->stop();
   clientBase_.reset();
-  ClientCore* self = this;
-  g_current_core.compare_exchange_strong(self, nullptr);
+  library_callbacks::remove_notices(notices_.get());
 }
 
 // --- start-up ---------------------------------------------------------------------------------
@@ -244,12 +246,9 @@ bool ClientCore::start(bool first) {
   storage.user.auth_token_enc2.set_cached(false);
   storage.user.jwt_token.set_cached(false);
 
-  WebServiceHooks hooks;
-  hooks.authentication_expired = &forward_authentication_expired;
-  hooks.password_expired = &forward_password_expired;
-  hooks.alert_received = &forward_alert;
   auto host = std::make_shared<ClientBase>(*services_.platform.stop_events,
-                                           *services_.platform.thread_priority, hooks);
+                                           *services_.platform.thread_priority,
+                                           library_callbacks::web_service_hooks());
   clientBase_ = host;
   if (!host->init(options_.library)) {
     // The core stays down; the caller may start again later.
@@ -379,7 +378,7 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
     emit services_.errors.displayToast(title, content, severity_to_string(kDialogSeverityInfo));
   };
   alertsReceiver_ = alerts;
-  AlertsReceiver::setCurrent(alerts);
+  library_callbacks::set_alerts(alerts);
 
   loadFirstConnectionState();
 
@@ -972,8 +971,10 @@ void ClientCore::logout() {
   remoteConfigPending_ = false;
   if (zombieCloser_) zombieCloser_->deleteLater();
   zombieCloser_ = nullptr;
-  AlertsReceiver::setCurrent(nullptr);
-  if (alertsReceiver_) alertsReceiver_->deleteLater();
+  if (alertsReceiver_) {
+    library_callbacks::remove_alerts(alertsReceiver_);
+    alertsReceiver_->deleteLater();
+  }
   alertsReceiver_ = nullptr;
   TrackManager::setSender(nullptr);
   TrackManager::setAppLookup({});

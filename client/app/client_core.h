@@ -49,6 +49,7 @@ class DomainNameServer;
 class ErrorInterface;
 class FastKeys;
 class EventService;
+class LibraryNotices;
 class LocalServer;
 class NetworkMap;
 class PingRuleMonitor;
@@ -458,6 +459,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   ProcessMemoryCounters memorySnapshot_{};
 
   BridgeSocketTable sockets_;
+  // Carries the web service's notices about the session here; installed while the core lives.
+  std::unique_ptr<LibraryNotices> notices_;
   std::vector<std::shared_ptr<Connection>> connections_;
   std::unordered_map<uint32_t, uint32_t> processConnections_;
   std::unordered_set<int32_t> sessionApps_;
