@@ -23,7 +23,9 @@ class ConnectivityProbe : public QObject {
   };
 
   // family 0: IPv4, 1: IPv6.
-  explicit ConnectivityProbe(int family, QObject* parent = nullptr);
+  explicit ConnectivityProbe(int family, QObject* parent = nullptr)
+      : ConnectivityProbe(family, parent, Timing()) {}
+  ConnectivityProbe(int family, QObject* parent, Timing timing);
 
   void setBindAddress(const QHostAddress& address);
   void start();
@@ -36,9 +38,6 @@ class ConnectivityProbe : public QObject {
   bool isOnline() const { return online_; }
   const QString& label() const { return name_; }
 
-  static void setTiming(const Timing& timing);
-  static Timing timing();
-
  signals:
   void onlineChanged(bool online);
 
@@ -49,6 +48,7 @@ class ConnectivityProbe : public QObject {
   void scheduleNext(bool failed);
   void updateLabel();
 
+  const Timing timing_;
   const int family_;
   QString name_;
   QTcpSocket* socket_;

@@ -19,9 +19,6 @@ using netenv_log::line;
 
 namespace {
 
-std::atomic<int> g_changeCheckMs{3000};
-std::atomic<int> g_ipInfoTimeoutMs{5000};
-
 constexpr int kRouteV4 = 1;
 constexpr int kRouteV6 = 2;
 // The metric of an interface the metrics table does not hold.
@@ -46,26 +43,23 @@ bool sameAddress(const QHostAddress& a, const QHostAddress& b) {
 
 }  // namespace
 
-void NetworkInterfacesModel::setTiming(const Timing& timing) {
-  g_changeCheckMs = timing.changeCheckMs;
-  g_ipInfoTimeoutMs = timing.ipInfoTimeoutMs;
-}
-
-NetworkInterfacesModel::NetworkInterfacesModel(NetworkTables* tables, QObject* parent)
+NetworkInterfacesModel::NetworkInterfacesModel(NetworkTables* tables, QObject* parent,
+                                               Timing timing)
     : QObject(parent),
       changeCheckTimer_(new QTimer(this)),
       ipInfoTimeoutTimer_(new QTimer(this)),
+      timing_(timing),
       tables_(tables),
-      nlmMonitor_(new ConnectivityMonitor(tables, this)) {
+      nlmMonitor_(new ConnectivityMonitor(tables, this, timing.changeDebounceMs)) {
   nlmDisabled_ = has_command_line_option(command_line_option::no_nlm);
   if (nlmDisabled_) {
     line(LogLevel::Info, "[NetworkInterfaces] NLM disabled, relying only on fallback probes");
   }
   connect(nlmMonitor_, &ConnectivityMonitor::connectivityChanged, this,
           &NetworkInterfacesModel::checkForChanges);
-  changeCheckTimer_->setInterval(g_changeCheckMs.load());
+  changeCheckTimer_->setInterval(timing_.changeCheckMs);
   connect(changeCheckTimer_, &QTimer::timeout, this, &NetworkInterfacesModel::checkForChanges);
-  ipInfoTimeoutTimer_->setInterval(g_ipInfoTimeoutMs.load());
+  ipInfoTimeoutTimer_->setInterval(timing_.ipInfoTimeoutMs);
   ipInfoTimeoutTimer_->setSingleShot(true);
   connect(ipInfoTimeoutTimer_, &QTimer::timeout, this, &NetworkInterfacesModel::onIpInfoTimeout);
 }
@@ -374,7 +368,7 @@ void NetworkInterfacesModel::discoverInterfaces(bool rebuildAll) {
     }
   }
   if (wasRunning && !discoveryRunning_) emit discoveryFinished();
-  if (discoveryRunning_) ipInfoTimeoutTimer_->start(g_ipInfoTimeoutMs.load());
+  if (discoveryRunning_) ipInfoTimeoutTimer_->start(timing_.ipInfoTimeoutMs);
 }
 
 void NetworkInterfacesModel::checkForChanges() {
@@ -438,7 +432,7 @@ void NetworkInterfacesModel::startMonitoring() {
   line(LogLevel::Info, "[NetworkInterfaces] Monitoring started");
   monitoring_ = true;
   discoverInterfaces(true);
-  changeCheckTimer_->start(g_changeCheckMs.load());
+  changeCheckTimer_->start(timing_.changeCheckMs);
 }
 
 void NetworkInterfacesModel::stopMonitoring() {
@@ -480,7 +474,7 @@ void NetworkInterfacesModel::resumeConnectivityCheck() {
   if (!monitoring_ || !resumeTimer_) return;
   resumeTimer_->deleteLater();
   resumeTimer_ = nullptr;
-  changeCheckTimer_->start(g_changeCheckMs.load());
+  changeCheckTimer_->start(timing_.changeCheckMs);
   for (const auto& iface : interfaces_) iface->startProbes();
   onConnectivityChanged();
   line(LogLevel::Debug, "[NetworkInterfaces] Connectivity check resumed");
@@ -531,7 +525,7 @@ void NetworkInterfacesModel::onConnectivityChanged() {
     line(LogLevel::Info, "[NetworkInterfaces] Discovery started");
     discoveryRunning_ = true;
     emit discoveryStarted();
-    ipInfoTimeoutTimer_->start(g_ipInfoTimeoutMs.load());
+    ipInfoTimeoutTimer_->start(timing_.ipInfoTimeoutMs);
   }
   updateModels(interfaceMetrics());
   if (!discoveryRunning_) applyMultiInternetInterfaces();
@@ -561,8 +555,8 @@ void NetworkInterfacesModel::updateAddressConnectivity(NetworkInterface& iface,
 }
 
 ConnectivityProbe* NetworkInterfacesModel::createConnectivityProbe(const QHostAddress& address) {
-  auto* probe =
-      new ConnectivityProbe(address.protocol() == QAbstractSocket::IPv6Protocol ? 1 : 0, this);
+  auto* probe = new ConnectivityProbe(address.protocol() == QAbstractSocket::IPv6Protocol ? 1 : 0,
+                                      this, timing_.probe);
   probe->setBindAddress(address);
   connect(probe, &ConnectivityProbe::onlineChanged, this,
           &NetworkInterfacesModel::onConnectivityChanged, Qt::QueuedConnection);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/netenv/connectivity_monitor.h"
+#include "client/netenv/connectivity_probe.h"
 #include "client/netenv/network_interface.h"
 #include "client/platform/network_tables.h"
 
@@ -41,7 +42,18 @@ class NetworkInterfacesModel : public QObject {
  public:
   // The system's tables; null: a model without a system (it finds no interfaces). `tables`
   // must outlive the model.
-  explicit NetworkInterfacesModel(NetworkTables* tables = nullptr, QObject* parent = nullptr);
+  // The timing of the checks, of the interfaces' probes and of the change events; tests shorten
+  // it.
+  struct Timing {
+    int changeCheckMs = 3000;
+    int ipInfoTimeoutMs = 5000;
+    ConnectivityProbe::Timing probe;
+    int changeDebounceMs = ConnectivityMonitor::kDefaultDebounceMs;
+  };
+
+  explicit NetworkInterfacesModel(NetworkTables* tables = nullptr, QObject* parent = nullptr)
+      : NetworkInterfacesModel(tables, parent, Timing()) {}
+  NetworkInterfacesModel(NetworkTables* tables, QObject* parent, Timing timing);
   ~NetworkInterfacesModel() override;
 
   const QJsonArray& miInterfacesModel() const { return miInterfacesModel_; }
@@ -85,13 +97,6 @@ class NetworkInterfacesModel : public QObject {
   // Replaces the tracked interfaces with records made elsewhere and refreshes the lists (for
   // callers that feed the model themselves; without monitoring).
   void setInterfaces(std::vector<std::shared_ptr<NetworkInterface>> interfaces);
-
-  // The timing of the checks; tests shorten it.
-  struct Timing {
-    int changeCheckMs = 3000;
-    int ipInfoTimeoutMs = 5000;
-  };
-  static void setTiming(const Timing& timing);
 
  signals:
   void miInterfacesModelChanged(QJsonArray value);
@@ -180,6 +185,7 @@ class NetworkInterfacesModel : public QObject {
   bool multiInternetEnabled_ = false;
   bool nlmDisabled_ = false;
   AddressSnapshot addressSnapshot_;
+  const Timing timing_;
   NetworkTables* tables_;
   ConnectivityMonitor* nlmMonitor_;
 };
