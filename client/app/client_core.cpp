@@ -162,8 +162,8 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
   gamePageNetworkInterfaces_ = new GamePageNetworkInterfacesModel(networkInterfaces_, this);
   // The network environment reads the core through it while the core lives.
   new CoreNetworkEnvironment(*this, services_.storage);
-  new CoreQualityEnvironment(*this, services_);
-  lastSessionData_ = new LastSessionData(this);
+  qualityEnvironment_ = new CoreQualityEnvironment(*this, services_);
+  lastSessionData_ = new LastSessionData(qualityEnvironment_, this);
   connect(&sockets_, &BridgeSocketTable::socket_created, this, &ClientCore::socket_created);
   connect(&sockets_, &BridgeSocketTable::socket_closed, this, &ClientCore::socket_closed);
 
@@ -404,14 +404,20 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
   }
   std::optional<EventService::Credentials> credentials;
   if (account_) credentials = EventService::Credentials{account_->user_id, account_->token};
-  eventService_ = new EventService(credentials, authenticationSessionId_, this);
+  EventService::Options events;
+  events.baseAddress = options_.event_api;
+  events.network = networkAccessManager();
+  eventService_ = new EventService(credentials, authenticationSessionId_, events, this);
   connect(eventService_.data(), &EventService::all_requests_finished, this,
           &ClientCore::on_event_service_requests_finished);
   if (options_.enable_ping_monitoring && !pingMonitor_) {
-    pingMonitor_ = new PingMonitor({services_.platform.icmp_echo.get(),
-                                    services_.platform.network_tables.get(),
-                                    networkAccessManager()},
-                                   this);
+    PingMonitor::Services monitored{services_.platform.icmp_echo.get(),
+                                    services_.platform.network_tables.get(), networkAccessManager(),
+                                    [this]() -> std::optional<QString> {
+                                      if (!account_) return std::nullopt;
+                                      return accountToken();
+                                    }};
+    pingMonitor_ = new PingMonitor(monitored, this);
   }
   emit loggedIn();
 }

@@ -53,6 +53,7 @@ class LibraryNotices;
 class LocalServer;
 class NetworkMap;
 class PingRuleMonitor;
+class QualityEnvironment;
 class Proxy;
 class PublishedCatalogue;
 class RecentApps;
@@ -109,6 +110,9 @@ struct CoreOptions {
   std::chrono::milliseconds zombie_pass_interval{0};
   // "eventservice": host[:port] of the analytics API; empty: the built-in host.
   QString eventservice;
+  // host[:port] of the event API the session's connection and ping reports go to; empty: the
+  // built-in host (the command line's "eventservice" wins over both).
+  QString event_api;
   // The start-up update check: the folder for downloaded installers and the key they are
   // signed with (empty: the built-in key).
   QString update_folder;
@@ -427,6 +431,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   mutable std::mutex fastKeysMutex_;
   std::shared_ptr<FastKeys> fastKeys_;
   QPointer<EventService> eventService_;
+  // What the reports and measurements read of the core; its child.
+  QualityEnvironment* qualityEnvironment_ = nullptr;
   QPointer<RemoteConfig> remoteConfig_;
   std::shared_ptr<DomainNameServer> dnsTracker_;
   QPointer<DnsOverride> dnsOverride_;

@@ -154,7 +154,7 @@ void ClientCore::send_connection_start_report(const std::weak_ptr<Connection>& w
     }
     return;
   }
-  auto* report = new ConnectionReport(eventService_.data(), 0, this);
+  auto* report = new ConnectionReport(eventService_.data(), 0, qualityEnvironment_, this);
   connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
   report->create_and_send(connection, {});
   connection->start_report_sent = true;
@@ -170,7 +170,7 @@ void ClientCore::on_connection_close_initiated(
     }
     return;
   }
-  auto* report = new ConnectionReport(eventService_.data(), 1, this);
+  auto* report = new ConnectionReport(eventService_.data(), 1, qualityEnvironment_, this);
   connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
   report->create_and_send(connection, std::move(sockets));
 }

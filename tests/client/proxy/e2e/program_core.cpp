@@ -65,7 +65,7 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
 
   const QString web = QStringLiteral("localhost:%1").arg(testbed_.https_ports().front());
   options_.library.ws = web.toStdString();
-  EventService::setDefaultBaseAddress(web);
+  options_.event_api = web;
   options_.eventservice = web;
   options_.bridge_credentials_iv = data_set_iv(VQ_CORE_DATA);
   // The simulated host's sockets are not in the simulated system tables, so a pass of the
@@ -102,7 +102,6 @@ ProgramCore::~ProgramCore() {
   }
   context_.reset();
   forget_divert_driver_detection_for_testing();
-  EventService::setDefaultBaseAddress(QString());
 }
 
 bool ProgramCore::settle(const std::function<bool()>& done) {
