@@ -557,12 +557,6 @@ QString LoginController::failureMessageOf(LoginFailureReason reason, const QStri
 
 // --- construction ---------------------------------------------------------------------------
 
-namespace {
-QPointer<LoginController> g_instance;
-}  // namespace
-
-LoginController* LoginController::instance() { return g_instance.data(); }
-
 LoginController::LoginController(LoginCore& core, LoginServices services, QObject* parent)
     : QObject(parent), core_(core), services_(std::move(services)) {
   qRegisterMetaType<QSharedPointer<InitialData>>();

@@ -98,9 +98,6 @@ class LoginController : public QObject {
   LoginController(LoginCore& core, LoginServices services, QObject* parent = nullptr);
   ~LoginController() override;
 
-  // The program's controller (the last one made that still exists), for the QML singletons;
-  // null when there is none.
-  static LoginController* instance();
   DiskStorage& storage() const { return services_.storage; }
   NetworkInformation* networkInformation() const { return services_.network; }
   // Reports a usage event through the core.

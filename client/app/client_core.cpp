@@ -158,10 +158,10 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
   recentApps_ = new RecentApps(&services_.storage.state.recent_apps, this);
   communityServers_ =
       new CommunityServersModel(&services_.storage.community_servers.favorite, this);
-  networkInterfaces_ = new NetworkInterfacesModel(services_.platform.network_tables.get(), this);
+  networkEnvironment_ = new CoreNetworkEnvironment(*this, services_.storage, services_.network_map);
+  networkInterfaces_ = new NetworkInterfacesModel(services_.platform.network_tables.get(),
+                                                  networkEnvironment_, this);
   gamePageNetworkInterfaces_ = new GamePageNetworkInterfacesModel(networkInterfaces_, this);
-  // The network environment reads the core through it while the core lives.
-  new CoreNetworkEnvironment(*this, services_.storage);
   qualityEnvironment_ = new CoreQualityEnvironment(*this, services_);
   lastSessionData_ = new LastSessionData(qualityEnvironment_, this);
   connect(&sockets_, &BridgeSocketTable::socket_created, this, &ClientCore::socket_created);
@@ -417,6 +417,7 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
                                       if (!account_) return std::nullopt;
                                       return accountToken();
                                     }};
+    monitored.environment = networkEnvironment_;
     pingMonitor_ = new PingMonitor(monitored, this);
   }
   emit loggedIn();
@@ -427,6 +428,9 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
   initialData_ = data;
   // The map answers route questions through the host's library.
   networkMap_ = std::make_shared<NetworkMap>(clientBase_);
+  if (services_.network_map) {
+    networkMap_->set_analyzed_continents(services_.network_map->analyzed_continents_record());
+  }
   networkMap_->load_initial_data(*data);
 
   auto* registry = new AppsRegistry(*this, services_.storage, this);
@@ -674,7 +678,13 @@ void ClientCore::on_remote_config_settled() {
       };
     }
     // A DNS optimizer of its own tells whether the adapters use one of its servers.
-    sources.optimizer_in_use = [] { return DnsOptimizer().optimizedServerInUse(); };
+    sources.optimizer_in_use = [adapters = services_.platform.adapter_dns.get(),
+                                settings = &services_.storage.dns_optimizer] {
+      DnsOptimizer::Environment environment;
+      environment.adapters = adapters;
+      environment.settings = settings;
+      return DnsOptimizer(std::move(environment)).optimizedServerInUse();
+    };
     auto* override = new DnsOverride(std::move(sources), this);
     connect(this, &ClientCore::dnsOptimizerInUseChanged, override, &DnsOverride::update_enabled);
     dnsOverride_ = override;

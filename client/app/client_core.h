@@ -51,7 +51,9 @@ class FastKeys;
 class EventService;
 class LibraryNotices;
 class LocalServer;
+class NetworkEnvironment;
 class NetworkMap;
+class NetworkMapController;
 class PingRuleMonitor;
 class QualityEnvironment;
 class Proxy;
@@ -128,6 +130,9 @@ struct CoreServices {
   Platform& platform;
   ErrorInterface& errors;
   BlurInterface* blur = nullptr;
+  // The program's network-map controller (the core's maps read its analysed continents, the
+  // interfaces ask it for route pings); null without one.
+  NetworkMapController* network_map = nullptr;
 };
 
 // The client core: owns the per-login services (the routing-library host, the client network
@@ -224,6 +229,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   // The program's one model of the machine's network interfaces and the game page's list over
   // it; both live as long as the core. The model monitors from the network-map start to logout.
   NetworkInterfacesModel* networkInterfaces() const { return networkInterfaces_; }
+  // What the network environment's lookups and probes read of the core.
+  const NetworkEnvironment* networkEnvironment() const { return networkEnvironment_; }
   GamePageNetworkInterfacesModel* gamePageNetworkInterfaces() const {
     return gamePageNetworkInterfaces_;
   }
@@ -465,6 +472,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   ProcessMemoryCounters memorySnapshot_{};
 
   BridgeSocketTable sockets_;
+  // What the network environment reads of the core; its child.
+  NetworkEnvironment* networkEnvironment_ = nullptr;
   // Carries the web service's notices about the session here; installed while the core lives.
   std::unique_ptr<LibraryNotices> notices_;
   std::vector<std::shared_ptr<Connection>> connections_;

@@ -16,8 +16,6 @@
 #include "client/settings/data_folder.h"
 #include "client/ui/blur_interface.h"
 
-VelquorApp* g_velquor_app = nullptr;
-
 namespace {
 
 CoreOptions core_options(const CommandLineInterface& options) {
@@ -86,7 +84,7 @@ void VelquorApp::init(DiskStorage* storage) {
                                      has_command_line_option(command_line_option::debug_overlay),
                                      this);
     connect_network_map_controller(*core_, context_->network_map());
-    set_app_controller_host(new CoreUiHost(this, *context_, core_, this));
+    uiHost_ = new CoreUiHost(this, *context_, core_, this);
     if (has_command_line_option(command_line_option::print_memory_usage)) {
       memoryTimer_ = new QTimer(this);
       memoryTimer_->setTimerType(Qt::PreciseTimer);

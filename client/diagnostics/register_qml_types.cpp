@@ -14,10 +14,7 @@
 
 namespace {
 
-DiagnosticsQmlServicesSource& services_source() {
-  static DiagnosticsQmlServicesSource source;
-  return source;
-}
+using Services = QmlServicesSource<DiagnosticsQmlServices>;
 
 // The interfaces model a scanner keeps when the program hands none over; the scanner's child.
 class OwnInterfaces : public QObject {
@@ -27,8 +24,7 @@ class OwnInterfaces : public QObject {
 };
 
 QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
-  const DiagnosticsQmlServicesSource& source = services_source();
-  DiagnosticsQmlServices services = source ? source() : DiagnosticsQmlServices{};
+  DiagnosticsQmlServices services = Services::get();
   OwnInterfaces* own = nullptr;
   if (!services.scanner.interfaces && services.network_tables) {
     own = new OwnInterfaces(services.network_tables);
@@ -40,8 +36,7 @@ QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
 }
 
 QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
-  const DiagnosticsQmlServicesSource& source = services_source();
-  DiagnosticsQmlServices services = source ? source() : DiagnosticsQmlServices{};
+  DiagnosticsQmlServices services = Services::get();
   MonitoringEnvironment environment;
   environment.icmp = services.scanner.icmp;
   if (services.network_tables) environment.gatewaySearch = gateway_search_over(*services.network_tables);
@@ -60,7 +55,7 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
 }  // namespace
 
 void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source) {
-  services_source() = std::move(source);
+  Services::set(std::move(source));
   static std::once_flag once;
   std::call_once(once, [] {
     register_creatable_qml_type<RttChartController>("RttChartController");

@@ -81,7 +81,8 @@ QJsonObject ScannerController::reportHeader(const Binding& binding) const {
     report["country"] = iface.country;
     const bool ipv4 = binding.address.protocol() == QAbstractSocket::IPv4Protocol;
     report["ip"] = ipv4 && !iface.publicIPv4.isEmpty() ? iface.publicIPv4 : iface.publicIPv6;
-    report["networkInterface"] = iface.toJson(false);
+    report["networkInterface"] =
+        iface.toJson(false, services_.interfaces && services_.interfaces->multiInternetSwitchOn());
   } else {
     const AccountLocation location = services_.account ? services_.account() : AccountLocation{};
     report["isp"] = location.isp;

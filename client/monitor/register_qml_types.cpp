@@ -2,10 +2,22 @@
 
 #include <QtQml/qqml.h>
 
-#include "client/monitor/sys_mon_controller.h"
+#include <mutex>
 
-void register_monitor_qml_types() {
-  qmlRegisterSingletonType<SysMonController>(
-      "velquor", 1, 0, "SysMonController",
-      [](QQmlEngine*, QJSEngine*) -> QObject* { return new SysMonController; });
+#include "client/ui/qml_registration.h"
+
+namespace {
+
+using Services = QmlServicesSource<SysMonController::Environment>;
+
+}  // namespace
+
+void register_monitor_qml_types(MonitorQmlServicesSource source) {
+  Services::set(std::move(source));
+  static std::once_flag once;
+  std::call_once(once, [] {
+    qmlRegisterSingletonType<SysMonController>(
+        "velquor", 1, 0, "SysMonController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new SysMonController(Services::get()); });
+  });
 }

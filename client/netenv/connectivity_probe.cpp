@@ -9,9 +9,11 @@
 #include "client/netenv/network_environment.h"
 #include "client/platform/socket_device.h"
 
-ConnectivityProbe::ConnectivityProbe(int family, QObject* parent, Timing timing)
+ConnectivityProbe::ConnectivityProbe(int family, const NetworkEnvironment* environment,
+                                     QObject* parent, Timing timing)
     : QObject(parent),
       timing_(timing),
+      environment_(environment),
       family_(family),
       socket_(new QTcpSocket(this)),
       intervalTimer_(new QTimer(this)),
@@ -66,8 +68,8 @@ void ConnectivityProbe::probe() {
   if (socket_->state() != QAbstractSocket::UnconnectedState) socket_->abort();
   QString host;
   int port = 443;
-  if (!resolverFlag_ && network_environment()) {
-    service_host_port(host, port);
+  if (!resolverFlag_ && environment_) {
+    service_host_port(environment_, host, port);
   } else {
     const PublicTargets& targets = public_targets();
     host = (family_ == 1 ? targets.resolversV6[0] : targets.resolversV4[0]).toString();

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class NetworkEnvironment;
 class QTcpSocket;
 class QTimer;
 
@@ -22,10 +23,14 @@ class ConnectivityProbe : public QObject {
     int maxIntervalMs = 120000;
   };
 
-  // family 0: IPv4, 1: IPv6.
-  explicit ConnectivityProbe(int family, QObject* parent = nullptr)
-      : ConnectivityProbe(family, parent, Timing()) {}
-  ConnectivityProbe(int family, QObject* parent, Timing timing);
+  // family 0: IPv4, 1: IPv6. With an environment the target switches between the service's
+  // web-service endpoint and the public resolver at each failure; without one it is always the
+  // resolver.
+  explicit ConnectivityProbe(int family, const NetworkEnvironment* environment = nullptr,
+                             QObject* parent = nullptr)
+      : ConnectivityProbe(family, environment, parent, Timing()) {}
+  ConnectivityProbe(int family, const NetworkEnvironment* environment, QObject* parent,
+                    Timing timing);
 
   void setBindAddress(const QHostAddress& address);
   void start();
@@ -49,6 +54,7 @@ class ConnectivityProbe : public QObject {
   void updateLabel();
 
   const Timing timing_;
+  const NetworkEnvironment* const environment_;
   const int family_;
   QString name_;
   QTcpSocket* socket_;

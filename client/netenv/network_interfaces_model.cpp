@@ -43,13 +43,15 @@ bool sameAddress(const QHostAddress& a, const QHostAddress& b) {
 
 }  // namespace
 
-NetworkInterfacesModel::NetworkInterfacesModel(NetworkTables* tables, QObject* parent,
+NetworkInterfacesModel::NetworkInterfacesModel(NetworkTables* tables,
+                                               NetworkEnvironment* environment, QObject* parent,
                                                Timing timing)
     : QObject(parent),
       changeCheckTimer_(new QTimer(this)),
       ipInfoTimeoutTimer_(new QTimer(this)),
       timing_(timing),
       tables_(tables),
+      environment_(environment),
       nlmMonitor_(new ConnectivityMonitor(tables, this, timing.changeDebounceMs)) {
   nlmDisabled_ = has_command_line_option(command_line_option::no_nlm);
   if (nlmDisabled_) {
@@ -97,8 +99,7 @@ std::shared_ptr<NetworkInterface> NetworkInterfacesModel::firstActiveInterface()
 }
 
 bool NetworkInterfacesModel::currentMultiInternetSwitch() const {
-  const NetworkEnvironment* environment = network_environment();
-  return environment && environment->isMultiInternetEnabled();
+  return environment_ && environment_->isMultiInternetEnabled();
 }
 
 void NetworkInterfacesModel::setInterfaces(
@@ -286,8 +287,8 @@ void NetworkInterfacesModel::discoverInterfaces(bool rebuildAll) {
   if (multiInternet != multiInternetEnabled_) changed = true;
   multiInternetEnabled_ = multiInternet;
 
-  if (NetworkEnvironment* environment = network_environment()) {
-    if (QObject* controller = environment->networkMapController()) {
+  if (environment_) {
+    if (QObject* controller = environment_->networkMapController()) {
       connect(controller, SIGNAL(networkMapCompleted(bool)), this, SLOT(onNetworkMapCompleted()),
               Qt::UniqueConnection);
     }
@@ -305,8 +306,7 @@ void NetworkInterfacesModel::discoverInterfaces(bool rebuildAll) {
     if (known == unseen.end()) {
       auto record = std::make_shared<NetworkInterface>();
       if (!selectionRead) {
-        const NetworkEnvironment* environment = network_environment();
-        selection = splitSelection(environment ? environment->macAddressSelection() : QString());
+        selection = splitSelection(environment_ ? environment_->macAddressSelection() : QString());
         selectionRead = true;
       }
       const bool enabled = selection.contains(system.hardwareAddress, Qt::CaseSensitive);
@@ -556,7 +556,7 @@ void NetworkInterfacesModel::updateAddressConnectivity(NetworkInterface& iface,
 
 ConnectivityProbe* NetworkInterfacesModel::createConnectivityProbe(const QHostAddress& address) {
   auto* probe = new ConnectivityProbe(address.protocol() == QAbstractSocket::IPv6Protocol ? 1 : 0,
-                                      this, timing_.probe);
+                                      environment_, this, timing_.probe);
   probe->setBindAddress(address);
   connect(probe, &ConnectivityProbe::onlineChanged, this,
           &NetworkInterfacesModel::onConnectivityChanged, Qt::QueuedConnection);
@@ -593,7 +593,7 @@ void NetworkInterfacesModel::updateOnlineState() {
 
 IpInfo* NetworkInterfacesModel::startIpInfoLookup(const std::shared_ptr<NetworkInterface>& iface,
                                                   const QHostAddress& address) {
-  IpInfo* lookup = IpInfo::create(this, address);
+  IpInfo* lookup = IpInfo::create(this, address, environment_);
   if (!lookup) return nullptr;
   line(LogLevel::Debug, "[NetworkInterfaces] Check ip info for interface #%1% - address %2%",
        iface->index, address.toString());
@@ -700,13 +700,13 @@ void NetworkInterfacesModel::updateModels(const QHash<int, InterfaceMetric>& met
     iface->metric = entry.metric;
     if (multiInternetEnabled_ && iface->isMultiInternetListed()) {
       iface->miPriority = miCounter++;
-      miArray.append(iface->toJson(true));
+      miArray.append(iface->toJson(true, currentMultiInternetSwitch()));
       miInterfaces_.push_back(iface);
       if (iface->isMultiInternetUsable()) connected.push_back({iface->index, iface->name});
     }
     if (iface->isOnline()) {
       iface->priority = activeCounter++;
-      const QJsonObject json = iface->toJson(false);
+      const QJsonObject json = iface->toJson(false, currentMultiInternetSwitch());
       activeArray.append(json);
       const auto old = oldJson.find(iface->index);
       if (old == oldJson.end()) {
@@ -780,8 +780,7 @@ void NetworkInterfacesModel::applyMultiInternetInterfaces() {
       appliedInterfaces_.push_back(iface);
     }
   }
-  NetworkEnvironment* environment = network_environment();
-  const std::shared_ptr<ClientBase> host = environment ? environment->clientBase() : nullptr;
+  const std::shared_ptr<ClientBase> host = environment_ ? environment_->clientBase() : nullptr;
   if (!host) {
     line(LogLevel::Error,
          "[NetworkInterfaces] Multi-internet: cannot copy interfaces, client base undefined");
@@ -817,7 +816,7 @@ void NetworkInterfacesModel::applyMultiInternetInterfaces() {
       line(LogLevel::Info,
            "[NetworkInterfaces] Skipping network map: fewer than 2 active multi-internet "
            "interfaces");
-    } else if (!environment->scheduleRoutePings()) {
+    } else if (!environment_->scheduleRoutePings()) {
       line(LogLevel::Error, "[NetworkInterfaces] Network map controller is not defined");
     }
   }
@@ -860,9 +859,8 @@ bool NetworkInterfacesModel::setMultiInternetInterfaceEnabled(int ifindex, bool 
 }
 
 void NetworkInterfacesModel::saveMultiInternetSelection() {
-  NetworkEnvironment* environment = network_environment();
-  if (!environment) return;
-  QStringList list = splitSelection(environment->macAddressSelection());
+  if (!environment_) return;
+  QStringList list = splitSelection(environment_->macAddressSelection());
   for (const auto& iface : interfaces_) {
     if (iface->miEnabled()) {
       if (!list.contains(iface->macAddress, Qt::CaseSensitive)) list << iface->macAddress;
@@ -870,5 +868,5 @@ void NetworkInterfacesModel::saveMultiInternetSelection() {
       list.removeAll(iface->macAddress);
     }
   }
-  environment->setMacAddressSelection(list.join(QLatin1Char(',')));
+  environment_->setMacAddressSelection(list.join(QLatin1Char(',')));
 }

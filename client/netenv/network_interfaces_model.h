@@ -16,6 +16,8 @@
 #include "client/netenv/network_interface.h"
 #include "client/platform/network_tables.h"
 
+class NetworkEnvironment;
+
 class QTimer;
 class IpInfo;
 class ConnectivityProbe;
@@ -51,9 +53,13 @@ class NetworkInterfacesModel : public QObject {
     int changeDebounceMs = ConnectivityMonitor::kDefaultDebounceMs;
   };
 
-  explicit NetworkInterfacesModel(NetworkTables* tables = nullptr, QObject* parent = nullptr)
-      : NetworkInterfacesModel(tables, parent, Timing()) {}
-  NetworkInterfacesModel(NetworkTables* tables, QObject* parent, Timing timing);
+  // `environment` (may be null) must outlive the model; its probes and lookups use it too.
+  explicit NetworkInterfacesModel(NetworkTables* tables = nullptr,
+                                  NetworkEnvironment* environment = nullptr,
+                                  QObject* parent = nullptr)
+      : NetworkInterfacesModel(tables, environment, parent, Timing()) {}
+  NetworkInterfacesModel(NetworkTables* tables, NetworkEnvironment* environment, QObject* parent,
+                         Timing timing);
   ~NetworkInterfacesModel() override;
 
   const QJsonArray& miInterfacesModel() const { return miInterfacesModel_; }
@@ -84,6 +90,8 @@ class NetworkInterfacesModel : public QObject {
   void rediscoverIfMonitoring();
   QHash<int, InterfaceMetric> interfaceMetrics() const;
   void refreshModels();
+  // The program's multi-internet switch as the environment tells it now; off without one.
+  bool multiInternetSwitchOn() const { return currentMultiInternetSwitch(); }
   // The user's multi-internet choice of one interface; false for an interface that is neither
   // enabled nor online.
   bool setMultiInternetInterfaceEnabled(int ifindex, bool enabled);
@@ -187,5 +195,6 @@ class NetworkInterfacesModel : public QObject {
   AddressSnapshot addressSnapshot_;
   const Timing timing_;
   NetworkTables* tables_;
+  NetworkEnvironment* const environment_;
   ConnectivityMonitor* nlmMonitor_;
 };

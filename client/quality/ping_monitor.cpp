@@ -115,7 +115,7 @@ PingMonitor::PingMonitor(const Services& services, QObject* parent, Options opti
   const Targets& t = targets_;
   QString host;
   int port = 0;
-  service_host_port(host, port);
+  service_host_port(services_.environment, host, port);
   ipfixUrl_ = QUrl(t.lookupTemplate.arg(QStringLiteral("https://%1:%2").arg(host).arg(port)));
   reportUrl_ = t.reportUrl;
   gatewayPinger_ = new IcmpPinger(*services_.echo, this);

@@ -18,6 +18,7 @@ class Connection;
 class GatewayFinder;
 class IcmpEcho;
 class IcmpPinger;
+class NetworkEnvironment;
 class NetworkTables;
 class Pinger;
 class QNetworkAccessManager;
@@ -82,6 +83,8 @@ class PingMonitor : public QObject {
     QNetworkAccessManager* network = nullptr;
     // The signed-in account's token; nothing when nobody is signed in (then no detection).
     std::function<std::optional<QString>()> accountToken;
+    // Where the ping-method lookup finds the service (may be null: the built-in address).
+    const NetworkEnvironment* environment = nullptr;
   };
 
   // Built-in addresses; tests point them at their own peers.

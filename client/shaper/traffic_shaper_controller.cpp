@@ -40,9 +40,6 @@ qint64 stored_signed(std::uint64_t value) {
 
 }  // namespace
 
-TrafficShaperController::TrafficShaperController(QObject* parent)
-    : TrafficShaperController(ShaperHost::defaultHost(), parent) {}
-
 TrafficShaperController::TrafficShaperController(ShaperHost& host, QObject* parent)
     : QObject(parent), host_(host) {
   processModel_ = new TrafficShaperModel(host_, this);

@@ -26,14 +26,6 @@
 
 namespace {
 
-std::atomic<GeneralSettingsEnvironment*> g_default_environment{nullptr};
-
-GeneralSettingsEnvironment& default_environment() {
-  if (GeneralSettingsEnvironment* environment = g_default_environment.load()) return *environment;
-  static GeneralSettingsEnvironment* neutral = new GeneralSettingsEnvironment;
-  return *neutral;
-}
-
 // The installer of the packet-filter driver and its driver package, beside the program.
 constexpr char kInstallerName[] = "snetcfg.exe";
 constexpr char kDriverPackage[] = "drivers/ndvlquor_lwf.inf";
@@ -57,13 +49,6 @@ QString accuracy_to_text(int stored) {
 }
 
 }  // namespace
-
-void GeneralSettingsController::setDefaultEnvironment(GeneralSettingsEnvironment* environment) {
-  g_default_environment.store(environment);
-}
-
-GeneralSettingsController::GeneralSettingsController(QObject* parent)
-    : GeneralSettingsController(default_environment(), parent) {}
 
 GeneralSettingsController::GeneralSettingsController(GeneralSettingsEnvironment& environment,
                                                      QObject* parent)

@@ -82,11 +82,7 @@ class GeneralSettingsController : public AsyncController {
   // Pause of the connectivity check while the network is reset.
   static constexpr int kResetPauseMs = 10000;
 
-  // The environment the QML singleton is made with (not owned; it outlives the QML engine).
-  // Null: a neutral environment.
-  static void setDefaultEnvironment(GeneralSettingsEnvironment* environment);
-  // The QML singleton's constructor: over the default environment.
-  explicit GeneralSettingsController(QObject* parent = nullptr);
+  // `environment` must outlive the controller.
   explicit GeneralSettingsController(GeneralSettingsEnvironment& environment,
                                      QObject* parent = nullptr);
   ~GeneralSettingsController() override;

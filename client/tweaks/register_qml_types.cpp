@@ -2,18 +2,29 @@
 
 #include <QtQml/qqml.h>
 
-#include "client/tweaks/dns_optimizer.h"
-#include "client/tweaks/ram_optimizer.h"
-#include "client/tweaks/zod_aveva_controller.h"
+#include <mutex>
 
-void register_tweaks_qml_types() {
-  qmlRegisterSingletonType<ZodAvevaController>(
-      "velquor", 1, 0, "ZodAvevaController",
-      [](QQmlEngine*, QJSEngine*) -> QObject* { return new ZodAvevaController; });
-  qmlRegisterSingletonType<DnsOptimizer>(
-      "velquor", 1, 0, "DnsOptimizer",
-      [](QQmlEngine*, QJSEngine*) -> QObject* { return new DnsOptimizer; });
-  qmlRegisterSingletonType<RamOptimizer>(
-      "velquor", 1, 0, "RamOptimizer",
-      [](QQmlEngine*, QJSEngine*) -> QObject* { return new RamOptimizer; });
+#include "client/ui/qml_registration.h"
+
+namespace {
+
+using Services = QmlServicesSource<TweaksQmlServices>;
+
+}  // namespace
+
+void register_tweaks_qml_types(TweaksQmlServicesSource source) {
+  Services::set(std::move(source));
+  static std::once_flag once;
+  std::call_once(once, [] {
+    qmlRegisterSingletonType<ZodAvevaController>(
+        "velquor", 1, 0, "ZodAvevaController", [](QQmlEngine*, QJSEngine*) -> QObject* {
+          return new ZodAvevaController(Services::get().boost);
+        });
+    qmlRegisterSingletonType<DnsOptimizer>(
+        "velquor", 1, 0, "DnsOptimizer",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new DnsOptimizer(Services::get().dns); });
+    qmlRegisterSingletonType<RamOptimizer>(
+        "velquor", 1, 0, "RamOptimizer",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new RamOptimizer(Services::get().ram); });
+  });
 }

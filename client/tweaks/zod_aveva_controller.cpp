@@ -42,19 +42,7 @@ std::string exception_text(std::exception_ptr error) {
   }
 }
 
-ZodAvevaController::Environment& default_environment() {
-  static ZodAvevaController::Environment environment;
-  return environment;
-}
-
 }  // namespace
-
-void ZodAvevaController::setDefaultEnvironment(Environment environment) {
-  default_environment() = std::move(environment);
-}
-
-ZodAvevaController::ZodAvevaController(QObject* parent)
-    : ZodAvevaController(default_environment(), parent) {}
 
 ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
     : AsyncController(parent), env_(std::move(environment)) {

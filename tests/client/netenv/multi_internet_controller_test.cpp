@@ -25,8 +25,6 @@ class Switch : public QObject, public NetworkEnvironment {
   Q_OBJECT
 
  public:
-  Switch() { set_network_environment(this); }
-  ~Switch() override { set_network_environment(nullptr); }
   bool isMultiInternetEnabled() const override { return on; }
   bool set(bool value) {
     ++writes;
@@ -84,7 +82,7 @@ class MultiInternetControllerTest : public ::testing::Test {
   ScopedCapturedLog log;
   Switch toggle;
   SimNetworkTables tables;
-  NetworkInterfacesModel model{&tables};
+  NetworkInterfacesModel model{&tables, &toggle};
   GamePageNetworkInterfacesModel gamePage{&model};
   SimCommandRunner runner;
 };

@@ -84,7 +84,7 @@ TEST_F(NetworkInterfacesNetnsTest, AddressLinkAndRouteChangesReachTheModelsSigna
   client->run([&] {
     QEventLoop event_dispatcher_for_this_thread;
     RtnetlinkNetworkTables tables;
-    NetworkInterfacesModel model(&tables, nullptr, timing);
+    NetworkInterfacesModel model(&tables, nullptr, nullptr, timing);
     QSignalSpy added(&model, &NetworkInterfacesModel::interfaceAdded);
     QSignalSpy changed(&model, &NetworkInterfacesModel::interfaceChanged);
     QSignalSpy removed(&model, &NetworkInterfacesModel::interfaceRemoved);

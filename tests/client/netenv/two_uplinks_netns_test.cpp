@@ -112,7 +112,8 @@ TEST_F(TwoUplinksNetnsTest, EachUplinksLookupIsSeenWithItsOwnAddress) {
     QEventLoop dispatcher;
     for (const Uplink& uplink : kUplinks) {
       SCOPED_TRACE(uplink.device);
-      IpInfo* lookup = IpInfo::create(nullptr, QHostAddress(QString::fromLatin1(uplink.address)));
+      IpInfo* lookup =
+          IpInfo::create(nullptr, QHostAddress(QString::fromLatin1(uplink.address)), nullptr);
       ASSERT_NE(lookup, nullptr);
       QSignalSpy finished(lookup, &IpInfo::finished);
       ASSERT_TRUE(wait_for([&] { return finished.size() == 1; }, 20000));
@@ -135,7 +136,7 @@ TEST_F(TwoUplinksNetnsTest, EachUplinksProbeGoesThroughItsOwnPeer) {
     QEventLoop dispatcher;
     std::vector<std::unique_ptr<ConnectivityProbe>> probes;
     for (const Uplink& uplink : kUplinks) {
-      auto probe = std::make_unique<ConnectivityProbe>(0, nullptr, timing.probe);
+      auto probe = std::make_unique<ConnectivityProbe>(0, nullptr, nullptr, timing.probe);
       probe->setBindAddress(QHostAddress(QString::fromLatin1(uplink.address)));
       probe->start();
       probes.push_back(std::move(probe));
@@ -175,7 +176,7 @@ TEST_F(TwoUplinksNetnsTest, TheModelLearnsEachUplinksPublicAddress) {
   client->run([&] {
     QEventLoop dispatcher;
     RtnetlinkNetworkTables tables;
-    NetworkInterfacesModel model(&tables, nullptr, timing);
+    NetworkInterfacesModel model(&tables, nullptr, nullptr, timing);
     model.startMonitoring();
     const auto known = [&] {
       if (model.activeInterfaces().size() != 2) return false;
