@@ -10,6 +10,7 @@
 #include "client/app/command_line.h"
 #include "client/app/core_routing.h"
 #include "client/app/core_ui_host.h"
+#include "client/app/library_settings_binding.h"
 #include "client/app/login_wiring.h"
 #include "client/app/overlay_wiring.h"
 #include "client/log/log.h"
@@ -78,6 +79,8 @@ void VelquorApp::init(DiskStorage* storage) {
                                    has_command_line_option(command_line_option::minimized))
                  .release();
     context_->attach_core(core_);
+    bind_library_settings(
+        *storage_, [core = core_] { return core->clientBase(); }, core_);
     overlayEnvironment_ = std::make_unique<ProgramOverlayEnvironment>(
         context_->platform(), context_->connections(), hudWindowId);
     gameOverlay_ = make_game_overlay(*overlayEnvironment_, *context_, *core_,

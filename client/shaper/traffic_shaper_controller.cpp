@@ -49,6 +49,10 @@ TrafficShaperController::TrafficShaperController(ShaperHost& host, QObject* pare
           &TrafficShaperController::onTrafficShaperLoaded);
   connect(&host_, &ShaperHost::divertDriverChanged, this,
           [this] { emit hasDrWebConflictChanged(hasDrWebConflict()); });
+  if (DiskStorage* storage = host_.storage()) {
+    storage->traffic_shaper.new_feature_id.on_changed(
+        this, [this](int) { emit newFeatureAvailableChanged(newFeatureAvailable()); });
+  }
 }
 
 TrafficShaperController::~TrafficShaperController() = default;
@@ -101,7 +105,6 @@ void TrafficShaperController::setNewFeatureAvailable(bool val) {
   if (DiskStorage* storage = host_.storage()) {
     storage->traffic_shaper.new_feature_id.set_value(val ? 0 : 1);
   }
-  emit newFeatureAvailableChanged(val);
 }
 
 void TrafficShaperController::resetNewFeatureAvailable() {
