@@ -23,6 +23,7 @@
 
 #include "client/account/login_controller.h"
 #include "client/app/app_status.h"
+#include "client/app/client_session.h"
 #include "client/apps/app_environment.h"
 #include "client/capture/divert_driver.h"
 #include "client/capture/proxy_error_code.h"
@@ -133,6 +134,8 @@ struct CoreServices {
   // The program's network-map controller (the core's maps read its analysed continents, the
   // interfaces ask it for route pings); null without one.
   NetworkMapController* network_map = nullptr;
+  // Where the login's session lives (the context's); null: the core keeps its own.
+  SessionHolder* sessions = nullptr;
 };
 
 // The client core: owns the per-login services (the routing-library host, the client network
@@ -197,15 +200,19 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   bool isStaging() const { return staging_; }
   int64_t uptimeSeconds() const;
 
-  std::shared_ptr<ClientBase> clientBase() const { return clientBase_; }
+  // The current login's session: what the core made for it, from the start that leads to the
+  // login to its logout (an empty record between logins).
+  ClientSession& session() { return sessions_.current(); }
+  const ClientSession& session() const { return sessions_.current(); }
+  std::shared_ptr<ClientBase> clientBase() const { return session().host; }
   std::shared_ptr<libvelquor::API> api() const;
-  std::shared_ptr<Account> account() const { return account_; }
-  std::shared_ptr<NetworkMap> clientNetworkMap() const { return networkMap_; }
+  std::shared_ptr<Account> account() const { return session().account; }
+  std::shared_ptr<NetworkMap> clientNetworkMap() const { return session().networkMap; }
   AppsRegistry* appsRegistry() const;
   AppsRegistry* apps_registry() const override;
-  std::shared_ptr<Proxy> proxy() const { return proxy_; }
+  std::shared_ptr<Proxy> proxy() const { return session().proxy; }
   std::shared_ptr<WinpkFilterThread> winpkFilterThread() const;
-  std::shared_ptr<TrafficShaper> trafficShaper() const { return trafficShaper_; }
+  std::shared_ptr<TrafficShaper> trafficShaper() const { return session().trafficShaper; }
   // What every shaper of this core knows of the system (processes, windows, drivers).
   std::shared_ptr<ShaperEnvironment> shaperEnvironment() const { return shaperEnvironment_; }
   // Quick keys, made anew at each start of the core; any thread.
@@ -213,7 +220,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   EventService* eventService() const;
   RemoteConfig* remoteConfig() const;
   // The login's domain-name tracker; empty before the login and after logout.
-  std::shared_ptr<DomainNameServer> dnsTracker() const { return dnsTracker_; }
+  std::shared_ptr<DomainNameServer> dnsTracker() const { return session().dnsTracker; }
   // Made when the login's remote configuration has settled; null before and after logout.
   DnsOverride* dnsOverride() const;
   // The running proxy's closer of connections whose game side is gone; null without a proxy.
@@ -237,7 +244,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   // The last app session's statistics; lives as long as the core.
   LastSessionData* lastSessionData() const { return lastSessionData_; }
   // The icons of the signed-in session's apps; empty outside a session.
-  std::shared_ptr<IconCache> iconCache() const { return iconCache_; }
+  std::shared_ptr<IconCache> iconCache() const { return session().iconCache; }
   // The optional monitor of the connections' pings ("enable-ping-monitoring"); from a login to
   // its logout, null otherwise.
   PingMonitor* pingMonitor() const;
@@ -253,11 +260,11 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void setNetworkMapStarter(std::function<bool(std::shared_ptr<InitialData>)> starter) {
     networkMapStarter_ = std::move(starter);
   }
-  std::shared_ptr<const InitialData> initialData() const { return initialData_; }
+  std::shared_ptr<const InitialData> initialData() const { return session().initialData; }
   // The datacenters and IP groups that the last login handed over (from the routing library's
   // I/O thread); any thread. The logout drops the datacenters.
   const std::shared_ptr<PublishedCatalogue>& catalogue() const { return catalogue_; }
-  const QString& authenticationSessionId() const { return authenticationSessionId_; }
+  const QString& authenticationSessionId() const { return session().authenticationSessionId; }
 
   QString accountToken() const override;
   QString accountKey() const;
@@ -331,7 +338,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   bool loading_interrupted() const override;
   QNetworkAccessManager* networkAccessManager() override;
   std::vector<QString> webServiceEndpoints() const override { return webServiceUrls_; }
-  std::shared_ptr<ClientBase> login_client_base() const override { return clientBase_; }
+  std::shared_ptr<ClientBase> login_client_base() const override { return session().host; }
   void login_started(std::shared_ptr<Account> account) override;
   QString login_language_tag() const override;
   void login_endpoints(const std::vector<std::pair<std::string, uint16_t>>& endpoints) override;
@@ -423,43 +430,25 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
 
   CoreOptions options_;
   CoreServices services_;
+  SessionHolder ownSessions_;
+  SessionHolder& sessions_;
   const std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();
 
   AppStatus status_ = AppStatus::started;
-  std::shared_ptr<ClientBase> clientBase_;
-  std::shared_ptr<Account> account_;
-  std::shared_ptr<NetworkMap> networkMap_;
-  std::shared_ptr<InitialData> initialData_;
   std::shared_ptr<PublishedCatalogue> catalogue_;
-  QPointer<AppsRegistry> appsRegistry_;
-  std::shared_ptr<Proxy> proxy_;
-  std::shared_ptr<TrafficShaper> trafficShaper_;
   std::shared_ptr<ShaperEnvironment> shaperEnvironment_;
   mutable std::mutex fastKeysMutex_;
   std::shared_ptr<FastKeys> fastKeys_;
-  QPointer<EventService> eventService_;
   // What the reports and measurements read of the core; its child.
   QualityEnvironment* qualityEnvironment_ = nullptr;
-  QPointer<RemoteConfig> remoteConfig_;
-  std::shared_ptr<DomainNameServer> dnsTracker_;
-  QPointer<DnsOverride> dnsOverride_;
-  QPointer<ZombieConnCloser> zombieCloser_;
   QPointer<AppUpdater> updater_;
-  QPointer<Tallyport> analytics_;
-  QPointer<AlertsReceiver> alertsReceiver_;
-  QPointer<RemoteBanners> remoteBanners_;
-  QPointer<RemoteSurveys> remoteSurveys_;
   RecentApps* recentApps_ = nullptr;
   NetworkInterfacesModel* networkInterfaces_ = nullptr;
   GamePageNetworkInterfacesModel* gamePageNetworkInterfaces_ = nullptr;
   LastSessionData* lastSessionData_ = nullptr;
   // The session's icon cache (also published for the icon controller and image provider).
-  std::shared_ptr<IconCache> iconCache_;
-  QPointer<PingMonitor> pingMonitor_;
   CommunityServersModel* communityServers_ = nullptr;
-  QPointer<PingRuleMonitor> pingRuleMonitor_;
   std::function<bool(std::shared_ptr<InitialData>)> networkMapStarter_;
-  QPointer<QTimer> authenticationExpiredTimer_;
   QPointer<CustomNetworkAccessManager> networkAccessManager_;
   QFuture<void> networkMapTask_;
   uint64_t networkMapRun_ = 0;
@@ -467,7 +456,6 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   QMetaObject::Connection passwordExpiredConnection_;
 
   std::vector<QString> webServiceUrls_;
-  QString authenticationSessionId_;
   QString statsJson_;
   ProcessMemoryCounters memorySnapshot_{};
 
@@ -492,7 +480,6 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   bool fellBackAfterBadDriver_ = false;
   // Read by the update check's task.
   std::atomic<bool> closing_{false};
-  bool remoteConfigPending_ = false;
   bool staging_ = false;
   // Read by new connections on the routing library's I/O thread.
   std::atomic<bool> multiInternet_{false};

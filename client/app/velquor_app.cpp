@@ -70,12 +70,12 @@ void VelquorApp::init(DiskStorage* storage) {
   storage_ = storage;
 
   if (context_ && storage_) {
-    core_ = new ClientCore(core_options(*options_),
-                           CoreServices{*storage_, context_->platform(), context_->errors(),
-                                        BlurInterface::instance()});
-    login_ = make_login_controller(*core_, core_options(*options_),
-                                   CoreServices{*storage_, context_->platform(), context_->errors(),
-                                                BlurInterface::instance()},
+    CoreServices services{*storage_, context_->platform(), context_->errors(),
+                          BlurInterface::instance()};
+    services.network_map = &context_->network_map();
+    services.sessions = &context_->sessions();
+    core_ = new ClientCore(core_options(*options_), services);
+    login_ = make_login_controller(*core_, core_options(*options_), services,
                                    has_command_line_option(command_line_option::minimized))
                  .release();
     context_->attach_core(core_);

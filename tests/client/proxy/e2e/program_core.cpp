@@ -73,7 +73,10 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
   // within a case.
   options_.zombie_pass_interval = std::chrono::hours(1);
 
-  const CoreServices services{storage, platform, context_->errors(), nullptr};
+  // As the program makes it: the context's network-map controller and session.
+  CoreServices services{storage, platform, context_->errors(), nullptr};
+  services.network_map = &context_->network_map();
+  services.sessions = &context_->sessions();
   core_ = std::make_unique<ClientCore>(options_, services);
   login_ = make_login_controller(*core_, options_, services);
   context_->attach_core(core_.get());
