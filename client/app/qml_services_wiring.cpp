@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "client/app/boost_environment.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
+#include "client/app/velquor_app.h"
 #include "client/platform/platform.h"
 #include "client/settings/disk_storage.h"
 #include "client/tweaks/registry_tweaks.h"
@@ -54,4 +56,17 @@ SysMonController::Environment system_monitor_environment(ClientContext& context,
   monitor.executable_path = QCoreApplication::applicationFilePath();
   monitor.environment_variable = [](const char* name) { return qEnvironmentVariable(name); };
   return monitor;
+}
+
+ProgramQmlServices program_qml_services(VelquorApp& app, ClientContext& context,
+                                        GeneralSettingsEnvironment& settings, ShaperHost& shaper) {
+  ProgramQmlServices services;
+  services.application = &app;
+  services.settings = &settings;
+  services.shaper = &shaper;
+  services.tweaks.dns = dns_optimizer_environment(context, app.core());
+  services.tweaks.ram = ram_optimizer_environment(context, app.core());
+  services.tweaks.boost = boost_environment(context, app.core(), context.power_config());
+  services.monitor = system_monitor_environment(context, app.gameOverlay());
+  return services;
 }

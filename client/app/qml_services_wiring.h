@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/qml_setup.h"
 #include "client/monitor/sys_mon_controller.h"
 #include "client/tweaks/dns_optimizer.h"
 #include "client/tweaks/ram_optimizer.h"
@@ -7,6 +8,15 @@
 class ClientContext;
 class ClientCore;
 class GameOverlay;
+class GeneralSettingsEnvironment;
+class ShaperHost;
+class VelquorApp;
+
+// What the program's QML types are made over in this run: the application object, the general
+// settings' and the traffic-shaper page's views (which outlive the engine), and the environments
+// of the optimizers, the boost controller and the system monitor.
+ProgramQmlServices program_qml_services(VelquorApp& app, ClientContext& context,
+                                        GeneralSettingsEnvironment& settings, ShaperHost& shaper);
 
 // What the optimizers and the system monitor that the QML engine creates use of this run.
 
