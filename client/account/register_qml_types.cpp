@@ -2,8 +2,6 @@
 
 #include <QQmlEngine>
 
-#include <mutex>
-
 #include "client/account/login_controller.h"
 #include "client/account/onboarding_controller.h"
 #include "client/account/profile_controller.h"
@@ -62,7 +60,5 @@ void register_types() {
 }  // namespace
 
 void register_account_qml_types(AccountQmlServicesSource source) {
-  Services::set(std::move(source));
-  static std::once_flag once;
-  std::call_once(once, register_types);
+  Services::set(std::move(source), register_types);
 }

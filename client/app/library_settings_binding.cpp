@@ -29,6 +29,18 @@ void post_to_library(Setting<bool>& setting, const HostSource& host, const QObje
       Qt::DirectConnection);
 }
 
+// The ping protocols are the library's process-wide choice: set from the writer's thread.
+template <typename Protocols, typename FromString>
+void choose_protocols(Setting<QString>& setting, const QObject* context, FromString from_string) {
+  setting.on_changed(
+      context,
+      [from_string](const QString& value) {
+        Protocols::user_protocols.exchange(
+            static_cast<typename Protocols::Code>(from_string(value)));
+      },
+      Qt::DirectConnection);
+}
+
 }  // namespace
 
 void bind_library_settings(DiskStorage& storage, HostSource host, const QObject* context) {
@@ -51,20 +63,8 @@ void bind_library_settings(DiskStorage& storage, HostSource host, const QObject*
           filter->enabled.exchange(value);
       },
       Qt::DirectConnection);
-  routes.upper_ping_protocols.on_changed(
-      context,
-      [](const QString& value) {
-        libvelquor::UpperPingProtocols::user_protocols.exchange(
-            static_cast<libvelquor::UpperPingProtocols::Code>(
-                upper_ping_protocol_from_string(value)));
-      },
-      Qt::DirectConnection);
-  routes.lower_ping_protocols.on_changed(
-      context,
-      [](const QString& value) {
-        libvelquor::LowerPingProtocols::user_protocols.exchange(
-            static_cast<libvelquor::LowerPingProtocols::Code>(
-                lower_ping_protocol_from_string(value)));
-      },
-      Qt::DirectConnection);
+  choose_protocols<libvelquor::UpperPingProtocols>(routes.upper_ping_protocols, context,
+                                                   &upper_ping_protocol_from_string);
+  choose_protocols<libvelquor::LowerPingProtocols>(routes.lower_ping_protocols, context,
+                                                   &lower_ping_protocol_from_string);
 }

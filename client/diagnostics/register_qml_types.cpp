@@ -3,8 +3,6 @@
 #include <QtQml/qqml.h>
 
 #include <memory>
-#include <mutex>
-
 #include "client/diagnostics/diagnostics_controller.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/rtt_chart_controller.h"
@@ -55,9 +53,7 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
 }  // namespace
 
 void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source) {
-  Services::set(std::move(source));
-  static std::once_flag once;
-  std::call_once(once, [] {
+  Services::set(std::move(source), [] {
     register_creatable_qml_type<RttChartController>("RttChartController");
     register_uncreatable_qml_type<Speedtest>("Speedtest", "Speedtest");
     register_uncreatable_qml_type<Mtr>("Mtr", "Mtr");

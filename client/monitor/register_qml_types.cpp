@@ -2,8 +2,6 @@
 
 #include <QtQml/qqml.h>
 
-#include <mutex>
-
 #include "client/ui/qml_registration.h"
 
 namespace {
@@ -13,9 +11,7 @@ using Services = QmlServicesSource<SysMonController::Environment>;
 }  // namespace
 
 void register_monitor_qml_types(MonitorQmlServicesSource source) {
-  Services::set(std::move(source));
-  static std::once_flag once;
-  std::call_once(once, [] {
+  Services::set(std::move(source), [] {
     qmlRegisterSingletonType<SysMonController>(
         "velquor", 1, 0, "SysMonController",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new SysMonController(Services::get()); });

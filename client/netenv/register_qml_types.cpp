@@ -2,7 +2,6 @@
 
 #include <QtQml/qqml.h>
 
-#include <mutex>
 #include <utility>
 
 #include "client/log/log.h"
@@ -28,9 +27,7 @@ QObject* make_multi_internet_controller(QQmlEngine*, QJSEngine*) {
 }  // namespace
 
 void register_netenv_qml_types(MultiInternetServicesSource source) {
-  Services::set(std::move(source));
-  static std::once_flag once;
-  std::call_once(once, [] {
+  Services::set(std::move(source), [] {
     register_uncreatable_qml_type<GamePageNetworkInterfacesModel>(
         "GamePageNetworkInterfacesModel", "GamePageNetworkInterfacesModel");
     qmlRegisterSingletonType<MultiInternetController>("velquor", 1, 0, "MultiInternetController",

@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -82,9 +81,7 @@ QObject* make_process_picker(QQmlEngine*, QJSEngine*) {
 }  // namespace
 
 void register_pingers_qml_types(PingersQmlServicesSource source) {
-  Services::set(std::move(source));
-  static std::once_flag once;
-  std::call_once(once, [] {
+  Services::set(std::move(source), [] {
     register_uncreatable_qml_type<pingforgames::PingForGamesModel>("PingForGames",
                                                                    "PingForGamesModel");
     register_uncreatable_qml_type<Pinger>("Pinger", "Pinger");

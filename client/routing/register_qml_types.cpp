@@ -1,7 +1,5 @@
 #include "client/routing/register_qml_types.h"
 
-#include <mutex>
-
 #include "client/routing/fs_selection_controller.h"
 #include "client/routing/game_page_controller.h"
 #include "client/routing/network_map_controller.h"
@@ -24,9 +22,7 @@ NetworkMapController& network_map_controller() {
 }  // namespace
 
 void register_routing_qml_types(RoutingQmlServicesSource source) {
-  Services::set(std::move(source));
-  static std::once_flag once;
-  std::call_once(once, [] {
+  Services::set(std::move(source), [] {
     qmlRegisterUncreatableType<FsSelectionController>("velquor", 1, 0, "FsSelectionController",
                                                       QString::fromLatin1(kUncreatableReason));
     qmlRegisterSingletonType<GamePageController>(

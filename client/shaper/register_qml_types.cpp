@@ -1,7 +1,5 @@
 #include "client/shaper/register_qml_types.h"
 
-#include <mutex>
-
 #include "client/shaper/gradient_brush_helper.h"
 #include "client/shaper/shaper_host.h"
 #include "client/shaper/traffic_shaper_controller.h"
@@ -21,9 +19,7 @@ ShaperHost& neutral_host() {
 }  // namespace
 
 void register_shaper_qml_types(ShaperQmlServicesSource source) {
-  Services::set(std::move(source));
-  static std::once_flag once;
-  std::call_once(once, [] {
+  Services::set(std::move(source), [] {
     register_creatable_qml_type<GradientBrushHelper>("GradientBrushHelper");
     register_uncreatable_qml_type<TrafficShaperModel>("TrafficShaperModel", "TrafficShaperModel");
     // Made by the engine on first use, without a parent, over the program's shaper host.

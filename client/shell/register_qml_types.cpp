@@ -4,8 +4,6 @@
 #include <QAbstractItemModel>
 #include <QAbstractListModel>
 
-#include <mutex>
-
 #include "client/icons/app_icons_controller.h"
 #include "client/shell/app_connections_model.h"
 #include "client/shell/app_controller.h"
@@ -42,9 +40,7 @@ void register_types() {
 }  // namespace
 
 void register_shell_qml_types(ShellQmlServicesSource source) {
-  Services::set(std::move(source));
-  static std::once_flag once;
-  std::call_once(once, register_types);
+  Services::set(std::move(source), register_types);
 }
 
 ShellQmlServices shell_qml_services() { return Services::get(); }

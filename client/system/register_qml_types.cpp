@@ -2,8 +2,6 @@
 
 #include <QtQml/qqml.h>
 
-#include <mutex>
-
 #include "client/system/general_settings_controller.h"
 #include "client/system/general_settings_environment.h"
 #include "client/ui/qml_registration.h"
@@ -21,9 +19,7 @@ GeneralSettingsEnvironment& neutral_environment() {
 }  // namespace
 
 void register_system_qml_types(SystemQmlServicesSource source) {
-  Services::set(std::move(source));
-  static std::once_flag once;
-  std::call_once(once, [] {
+  Services::set(std::move(source), [] {
     qmlRegisterSingletonType<GeneralSettingsController>(
         "velquor", 1, 0, "GeneralSettingsController", [](QQmlEngine*, QJSEngine*) -> QObject* {
           GeneralSettingsEnvironment* environment = Services::get();

@@ -2,8 +2,6 @@
 
 #include <QtQml/qqml.h>
 
-#include <mutex>
-
 #include "client/ui/qml_registration.h"
 
 namespace {
@@ -13,9 +11,7 @@ using Services = QmlServicesSource<TweaksQmlServices>;
 }  // namespace
 
 void register_tweaks_qml_types(TweaksQmlServicesSource source) {
-  Services::set(std::move(source));
-  static std::once_flag once;
-  std::call_once(once, [] {
+  Services::set(std::move(source), [] {
     qmlRegisterSingletonType<ZodAvevaController>(
         "velquor", 1, 0, "ZodAvevaController", [](QQmlEngine*, QJSEngine*) -> QObject* {
           return new ZodAvevaController(Services::get().boost);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <mutex>
 #include <utility>
 
 // Helpers for the areas' register_<area>_qml_types(): each type gets a URI of its own,
@@ -34,6 +35,14 @@ class QmlServicesSource {
   using Source = std::function<Services()>;
 
   static void set(Source source) { slot() = std::move(source); }
+  // Keeps `source` and runs `register_types` the first time only: the engine's type registry is
+  // the process's.
+  template <typename Register>
+  static void set(Source source, Register register_types) {
+    set(std::move(source));
+    static std::once_flag once;
+    std::call_once(once, register_types);
+  }
   static Services get() {
     const Source& source = slot();
     return source ? source() : Services{};
