@@ -65,7 +65,7 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
 
   const QString web = QStringLiteral("localhost:%1").arg(testbed_.https_ports().front());
   options_.library.ws = web.toStdString();
-  EventService::setDefaultBaseAddress(web);
+  options_.event_api = web;
   options_.eventservice = web;
   options_.bridge_credentials_iv = data_set_iv(VQ_CORE_DATA);
   // The simulated host's sockets are not in the simulated system tables, so a pass of the
@@ -73,7 +73,10 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
   // within a case.
   options_.zombie_pass_interval = std::chrono::hours(1);
 
-  const CoreServices services{storage, platform, context_->errors(), nullptr};
+  // As the program makes it: the context's network-map controller and session.
+  CoreServices services{storage, platform, context_->errors(), nullptr};
+  services.network_map = &context_->network_map();
+  services.sessions = &context_->sessions();
   core_ = std::make_unique<ClientCore>(options_, services);
   login_ = make_login_controller(*core_, options_, services);
   context_->attach_core(core_.get());
@@ -102,7 +105,6 @@ ProgramCore::~ProgramCore() {
   }
   context_.reset();
   forget_divert_driver_detection_for_testing();
-  EventService::setDefaultBaseAddress(QString());
 }
 
 bool ProgramCore::settle(const std::function<bool()>& done) {
