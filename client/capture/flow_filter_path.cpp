@@ -47,6 +47,12 @@ std::string lower_case(std::string text) {
   return text;
 }
 
+// The lower-case file name of an executable's path, as the apps name their processes.
+std::string executable_name(const std::string& path) {
+  const auto slash = path.find_last_of("/\\");
+  return lower_case(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
 std::uint16_t host_order(std::uint16_t network_port) {
   return static_cast<std::uint16_t>((network_port >> 8) | (network_port << 8));
 }
@@ -101,8 +107,20 @@ std::optional<bool> WinpkFilterThread::check_netfilter_driver_version() {
 
 bool WinpkFilterThread::start_netfilter() {
   FlowDivert* divert = services_.flow_divert.get();
+  if (divert) {
+    // A driver that steers processes towards itself steers those of the enabled apps.
+    divert->set_process_filter([this](std::uint32_t, const std::string& path) {
+      thread_local std::vector<App*> apps;
+      return find_apps_for_process(executable_name(path), apps);
+    });
+  }
   const FlowStatus status = divert ? divert->init(*this) : FlowStatus::not_initialized;
   if (status != FlowStatus::success) {
+    if (divert) {
+      divert->set_process_filter({});
+      const std::string why = divert->failure_text();
+      if (!why.empty()) log_error("[Proxy] " + why);
+    }
     log_error_format(make_log_format("Failed to connect to nfsdk driver: %1% / %2%") %
                      static_cast<int>(status) % (divert ? divert->last_error() : 0));
     emit specific_error_occurred(ProxyErrorCode::DriverNotLoaded);
@@ -139,7 +157,10 @@ void WinpkFilterThread::stop_netfilter() {
   services_.traffic_shaper->reset_flow_controls();
   if (nf_initialised_) reset_udp_sockets();
   close_tcp_connections(nullptr);
-  if (services_.flow_divert) services_.flow_divert->release();
+  if (services_.flow_divert) {
+    services_.flow_divert->release();
+    services_.flow_divert->set_process_filter({});
+  }
   nf_initialised_ = false;
   {
     std::lock_guard lock(nf_udp_mutex_);
@@ -204,8 +225,7 @@ std::string WinpkFilterThread::process_file_name(std::uint32_t pid, bool* from_d
   const std::string path = services_.flow_divert->process_path(pid);
   if (!path.empty()) {
     if (from_driver) *from_driver = true;
-    const auto slash = path.find_last_of("/\\");
-    return lower_case(slash == std::string::npos ? path : path.substr(slash + 1));
+    return executable_name(path);
   }
   return lower_case(ProxyConnOwnerCache::get_module_name(*services_.socket_tables, pid));
 }

@@ -9,6 +9,7 @@
 #include "client/platform/linux/linux_driver_installer.h"
 #include "client/platform/linux/linux_driver_inventory.h"
 #include "client/platform/linux/linux_firewall_rules.h"
+#include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/linux_flow_divert.h"
 #include "client/platform/linux/dbus_desktop_notifications.h"
 #include "client/platform/linux/desktop_program_icons.h"
@@ -114,14 +115,16 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.desktop_windows = std::make_unique<X11DesktopWindows>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = TapPacketDivertDevice::create(options.packet_divert_ports);
-  // No flow-filter driver exists on this system.
-  p.flow_divert = std::make_shared<LinuxFlowDivert>();
+  // What needs root goes through the helper, started when first needed.
+  auto helper = std::make_shared<HelperLink>(HelperLink::system_options());
+  p.flow_divert = std::make_shared<LinuxFlowDivert>(helper);
   p.socket_tables = std::make_shared<LinuxSocketTables>();
   p.firewall_rules = std::make_unique<LinuxFirewallRules>();
   p.stop_events = std::make_unique<EventFdStopEvents>();
   p.thread_priority = std::make_unique<LinuxThreadPriority>();
   p.machine_identity = std::make_unique<LinuxMachineIdentity>();
-  p.divert_driver_probes = std::make_unique<LinuxDivertDriverProbes>(p.packet_divert);
+  p.divert_driver_probes = std::make_unique<LinuxDivertDriverProbes>(
+      p.packet_divert, [helper] { return helper->available(); });
   p.system_restart = std::make_unique<LinuxSystemRestart>();
   p.process_memory = std::make_unique<ProcProcessMemory>();
   p.software_updates = std::make_unique<LinuxSoftwareUpdates>();

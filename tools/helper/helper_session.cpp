@@ -72,7 +72,12 @@ HelperSession::Reply HelperSession::handle(std::span<const std::uint8_t> message
 }
 
 bool HelperSession::steered(const Endpoint& local) const {
-  return routing_ && routing_->steered.count(EndpointKey::of(local)) != 0;
+  if (!routing_) return false;
+  EndpointKey key = EndpointKey::of(local);
+  if (routing_->steered.count(key)) return true;
+  // A socket bound to the wildcard address, steered by its port.
+  key.bytes.fill(0);
+  return routing_->steered.count(key) != 0;
 }
 
 HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {

@@ -1,5 +1,6 @@
 #include "tools/helper/routing_table_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velquor_helper {
@@ -86,6 +87,9 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
     out += "add set inet " + t + " " + set + "4 { type ipv4_addr . inet_service; }\n";
     out += "add set inet " + t + " " + set + "6 { type ipv6_addr . inet_service; }\n";
   }
+  // Steered sockets bound to the wildcard address, by port alone.
+  out += "add set inet " + t + " steer_ports4 { type inet_service; }\n";
+  out += "add set inet " + t + " steer_ports6 { type inet_service; }\n";
   out += "add chain inet " + t + " select_out\n";
   out += "add chain inet " + t + " select_in\n";
   out += "add chain inet " + t + " outbound\n";
@@ -99,6 +103,8 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   add_rule(out, spec, "output", top + " jump outbound");
   add_rule(out, spec, "output", "meta l4proto udp ip saddr . udp sport @steer4 jump outbound");
   add_rule(out, spec, "output", "meta l4proto udp ip6 saddr . udp sport @steer6 jump outbound");
+  add_rule(out, spec, "output", "meta nfproto ipv4 udp sport @steer_ports4 jump outbound");
+  add_rule(out, spec, "output", "meta nfproto ipv6 udp sport @steer_ports6 jump outbound");
 
   // Nothing that stays on this machine is diverted.
   add_rule(out, spec, "outbound", "fib daddr type local return");
@@ -130,6 +136,8 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   add_rule(out, spec, "inbound", top + " goto inbound_shown");
   add_rule(out, spec, "inbound", "ip daddr . udp dport @steer4 goto inbound_shown");
   add_rule(out, spec, "inbound", "ip6 daddr . udp dport @steer6 goto inbound_shown");
+  add_rule(out, spec, "inbound", "meta nfproto ipv4 udp dport @steer_ports4 goto inbound_shown");
+  add_rule(out, spec, "inbound", "meta nfproto ipv6 udp dport @steer_ports6 goto inbound_shown");
   add_rule(out, spec, "inbound_shown", "ip daddr . udp dport @quiet4 return");
   add_rule(out, spec, "inbound_shown", "ip6 daddr . udp dport @quiet6 return");
   add_rule(out, spec, "inbound_shown", "ip daddr . udp dport . ip saddr . udp sport @bypass4 return");
@@ -142,6 +150,8 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   add_rule(out, spec, "input", "meta mark " + reply + " " + top + " accept");
   add_rule(out, spec, "input", "meta mark " + reply + " meta l4proto udp ip daddr . udp dport @steer4 accept");
   add_rule(out, spec, "input", "meta mark " + reply + " meta l4proto udp ip6 daddr . udp dport @steer6 accept");
+  add_rule(out, spec, "input", "meta mark " + reply + " meta nfproto ipv4 udp dport @steer_ports4 accept");
+  add_rule(out, spec, "input", "meta mark " + reply + " meta nfproto ipv6 udp dport @steer_ports6 accept");
   add_rule(out, spec, "input", "meta mark " + reply + " drop");
   return out;
 }
@@ -209,6 +219,13 @@ std::string flow_element_text(const RoutingTableSpec& spec, const FlowBody& flow
 
 std::string socket_element_text(const RoutingTableSpec& spec, const char* set,
                                 const SocketBody& socket) {
+  const auto& bytes = socket.local.address.bytes;
+  const bool wildcard = std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+  if (wildcard && std::string(set) == "steer") {
+    return std::string(socket.add ? "add" : "delete") + " element inet " + spec.table +
+           " steer_ports" + (socket.local.address.family == 4 ? "4" : "6") + " { " +
+           std::to_string(socket.local.port) + " }\n";
+  }
   return std::string(socket.add ? "add" : "delete") + " element inet " + spec.table + " " + set +
          (socket.local.address.family == 4 ? "4" : "6") + " { " + endpoint_text(socket.local) +
          " }\n";

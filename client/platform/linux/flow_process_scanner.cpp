@@ -85,11 +85,35 @@ void FlowProcessScanner::stop() {
 void FlowProcessScanner::run() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
+    requested_ = false;
     lock.unlock();
     scan();
     lock.lock();
-    wake_.wait_for(lock, interval_, [this] { return stopping_; });
+    ++scans_;
+    scanned_.notify_all();
+    wake_.wait_for(lock, interval_, [this] { return stopping_ || requested_; });
   }
+  scanned_.notify_all();
+}
+
+void FlowProcessScanner::scan_now() {
+  std::unique_lock lock(mutex_);
+  if (!thread_.joinable() || stopping_) {
+    lock.unlock();
+    scan();
+    return;
+  }
+  // A scan that began before the request may have missed what the caller just did: two ends.
+  const std::uint64_t wanted = scans_ + 2;
+  requested_ = true;
+  wake_.notify_all();
+  scanned_.wait(lock, [&] {
+    if (scans_ + 1 == wanted && !requested_) {
+      requested_ = true;
+      wake_.notify_all();
+    }
+    return scans_ >= wanted || stopping_;
+  });
 }
 
 std::set<std::uint32_t> FlowProcessScanner::moved() const {

@@ -43,7 +43,10 @@ class FlowProcessScanner {
   void start();
   // Waits for the thread; when it returns no callback runs or follows.
   void stop();
-  // One scan now, on the caller's thread (tests; the thread calls it too).
+  // One scan on the scanner's own thread (its network namespace is the one that counts), at once;
+  // returns once it has run. Without the thread, on the caller's.
+  void scan_now();
+  // One scan on the caller's thread.
   void scan();
   // The processes moved and not released.
   std::set<std::uint32_t> moved() const;
@@ -60,6 +63,9 @@ class FlowProcessScanner {
   std::mutex scan_mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;
+  bool requested_ = false;
+  std::uint64_t scans_ = 0;
+  std::condition_variable scanned_;
   std::thread thread_;
   // Paths of the processes seen, those moved, and those the helper refused.
   std::map<std::uint32_t, std::string> paths_;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 extern char** environ;
@@ -53,6 +54,18 @@ HelperLink::Options HelperLink::system_options() {
     }
   }
   return options;
+}
+
+bool HelperLink::available() const {
+  struct stat info {};
+  const bool listening = ::stat(options_.socket_path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+  if (!listening && !executable(options_.helper_program)) return false;
+  std::ifstream mounts("/proc/self/mountinfo");
+  std::string line;
+  while (std::getline(mounts, line)) {
+    if (line.find(" - cgroup2 ") != std::string::npos) return true;
+  }
+  return false;
 }
 
 HelperLink::HelperLink(Options options)

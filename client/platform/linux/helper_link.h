@@ -43,6 +43,10 @@ class HelperLink {
   static Options system_options();
 
   explicit HelperLink(Options options);
+
+  // Whether connect() can work at all: the helper listens, or can be started, and the system has
+  // a cgroup v2 tree. Asks nothing of the user.
+  bool available() const;
   ~HelperLink();
   HelperLink(const HelperLink&) = delete;
   HelperLink& operator=(const HelperLink&) = delete;

@@ -488,13 +488,19 @@ bool LinuxFlowDivert::move_process(std::uint32_t pid, const std::string& path) {
       } else {
         continue;
       }
-      // A wildcard socket is steered on the addresses its datagrams leave from: this system's.
-      if (endpoint.address.is_unspecified()) continue;
-      vh::SocketBody socket;
-      socket.add = 1;
-      socket.local = helper_endpoint(endpoint.address, endpoint.port);
-      if (link_->call(vh::Command::steer_socket, vh::bytes_of(socket)).ok()) {
-        steered.push_back(endpoint);
+      // A socket bound to the wildcard address is steered by its port; one of IPv6 carries
+      // IPv4 too.
+      std::vector<Endpoint> each = {endpoint};
+      if (endpoint.address.is_unspecified() && endpoint.address.is_v6()) {
+        each.push_back({asio::ip::address_v4::any(), endpoint.port});
+      }
+      for (const Endpoint& one : each) {
+        vh::SocketBody socket;
+        socket.add = 1;
+        socket.local = helper_endpoint(one.address, one.port);
+        if (link_->call(vh::Command::steer_socket, vh::bytes_of(socket)).ok()) {
+          steered.push_back(one);
+        }
       }
     }
   }
@@ -541,7 +547,7 @@ std::size_t LinuxFlowDivert::tcp_connections() const {
 
 void LinuxFlowDivert::scan_now() {
   last_sweep_ = {};
-  if (scanner_) scanner_->scan();
+  if (scanner_) scanner_->scan_now();
 }
 
 void LinuxFlowDivert::run() {
