@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "tools/helper/netlink_socket.h"
 
@@ -28,6 +29,8 @@ constexpr std::uint64_t kMtu = 1514;
 // The class of everything no flow of the table names: unlimited, so that only what the
 // program classifies is shaped.
 constexpr std::uint16_t kDefaultMinor = 0xffff;
+// The queue under class N has the handle (kLeafMajorBase + N):0.
+constexpr std::uint32_t kLeafMajorBase = 0x1000;
 // The kernel's scheduler clock: one tick is 2^6 ns.
 constexpr int kTickShift = 6;
 
@@ -150,18 +153,55 @@ int add_root_htb(NetlinkSocket& socket, int index) {
   return socket.request(message);
 }
 
-// Fair queueing with delay control under a class, where the kernel has it (the qdisc that a
-// desktop's uplink usually has by default): without it a class is a plain FIFO.
-void add_fair_queue(NetlinkSocket& socket, int index, std::uint16_t minor) {
+// The queue under a class. A class of the program's gets a token bucket as fast as the link that only
+// cuts the stack's large segments (GSO, GRO) into frames: HTB would send a 64 KB segment of a
+// slow class as one, and everything behind it, the other direction's acknowledgements among
+// them, would wait for seconds. Inside it, fair queueing with delay control where the kernel has
+// it (the qdisc a desktop's uplink usually has), else its FIFO of about a tenth of a second at the
+// class's ceiling.
+int add_qdisc(NetlinkSocket& socket, int index, std::uint32_t handle, std::uint32_t parent,
+              const char* kind, const std::function<void(NetlinkMessage&)>& options = {}) {
   NetlinkMessage message(RTM_NEWQDISC, NLM_F_CREATE | NLM_F_REPLACE);
   tcmsg qdisc{};
   qdisc.tcm_family = AF_UNSPEC;
   qdisc.tcm_ifindex = index;
-  qdisc.tcm_handle = 0;
-  qdisc.tcm_parent = kQdiscHandle | minor;
+  qdisc.tcm_handle = handle;
+  qdisc.tcm_parent = parent;
   message.put(qdisc);
-  message.attribute_string(TCA_KIND, "fq_codel");
-  socket.request(message);
+  message.attribute_string(TCA_KIND, kind);
+  if (options) options(message);
+  return socket.request(message);
+}
+
+void add_leaf_queue(NetlinkSocket& socket, int index, std::uint16_t minor, std::uint64_t ceil,
+                    bool limited) {
+  const std::uint32_t fifo_bytes =
+      static_cast<std::uint32_t>(std::clamp<std::uint64_t>(ceil / 10, 4 * kMtu, 4'000'000));
+  if (limited) {
+    const std::uint32_t leaf = (kLeafMajorBase + minor) << 16;
+    const int made = add_qdisc(socket, index, leaf, kQdiscHandle | minor, "tbf",
+                               [&](NetlinkMessage& message) {
+                                 message.begin_nested(TCA_OPTIONS);
+                                 tc_tbf_qopt options{};
+                                 options.rate.rate = static_cast<std::uint32_t>(kUnlimited);
+                                 options.rate.linklayer = TC_LINKLAYER_ETHERNET;
+                                 options.limit = fifo_bytes;
+                                 options.buffer = ticks_for(kMtu, kUnlimited);
+                                 message.attribute(TCA_TBF_PARMS, options);
+                                 message.attribute(TCA_TBF_BURST, static_cast<std::uint32_t>(kMtu));
+                                 message.end_nested();
+                               });
+    if (made == 0) {
+      add_qdisc(socket, index, 0, leaf | 1, "fq_codel");
+      return;
+    }
+  }
+  if (add_qdisc(socket, index, 0, kQdiscHandle | minor, "fq_codel") == 0) return;
+  add_qdisc(socket, index, 0, kQdiscHandle | minor, "bfifo", [&](NetlinkMessage& message) {
+    tc_fifo_qopt options{};
+    options.limit = fifo_bytes;
+    message.attribute(TCA_OPTIONS, options);
+  });
 }
 
 int delete_root(NetlinkSocket& socket, int index) {
@@ -343,7 +383,7 @@ std::unique_ptr<TrafficShaping> TrafficShaping::start(uid_t uid, Status& status,
       return unavailable(Facility::traffic_control,
                          std::string("cannot add the default class: ") + std::strerror(code));
     }
-    add_fair_queue(socket, index, kDefaultMinor);
+    add_leaf_queue(socket, index, kDefaultMinor, kUnlimited, false);
   }
   shaping->table_ = "velquor_shape_" + std::to_string(uid);
   std::string listing, ignored;
@@ -374,9 +414,11 @@ Status TrafficShaping::write_class(const ClassBody& body, bool create, int& deta
                              create);
     if (detail != 0 && create) delete_htb_class(socket, uplink_index_, body.minor);
   }
-  if (detail == 0 && create) {
-    add_fair_queue(socket, uplink_index_, body.minor);
-    add_fair_queue(socket, ifb_index_, body.minor);
+  if (detail == 0) {
+    // A class without a limit of its own may still be slow under its parents'.
+    add_leaf_queue(socket, uplink_index_, body.minor, htb_rates(body.outbound, body.parent).ceil,
+                   true);
+    add_leaf_queue(socket, ifb_index_, body.minor, htb_rates(body.inbound, body.parent).ceil, true);
   }
   return detail == 0 ? Status::ok : Status::failed;
 }

@@ -11,10 +11,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -171,5 +175,106 @@ inline std::string cgroup_of(int pid) {
   }
   return {};
 }
+
+}  // namespace flow_test
+
+namespace flow_test {
+
+// Bulk TCP on the server's side: what arrives on `sink` is counted, `source` sends as fast as it
+// may for the seconds a connection's first line asks. The rate of a sink connection leaves out
+// its first second (the burst that fills the path's queues).
+class BulkServer {
+ public:
+  BulkServer(const testns::Namespace& ns, const std::string& address) {
+    ns.run([&] {
+      for (int* fd : {&sink_, &source_}) {
+        *fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        inet_pton(AF_INET, address.c_str(), &local.sin_addr);
+        bind(*fd, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+        listen(*fd, 16);
+        socklen_t length = sizeof(local);
+        getsockname(*fd, reinterpret_cast<sockaddr*>(&local), &length);
+        (fd == &sink_ ? sink_port_ : source_port_) = ntohs(local.sin_port);
+      }
+      thread_ = std::thread([this] { serve(); });
+    });
+  }
+  ~BulkServer() {
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+    for (auto& worker : workers_) worker.join();
+    close(sink_);
+    close(source_);
+  }
+  int sink_port() const { return sink_port_; }
+  int source_port() const { return source_port_; }
+  // Bits per second of every sink connection, in the order they were measured.
+  std::vector<double> sink_rates() {
+    std::lock_guard lock(mutex_);
+    return rates_;
+  }
+
+ private:
+  void serve() {
+    while (!stopping_) {
+      pollfd fds[2] = {{sink_, POLLIN, 0}, {source_, POLLIN, 0}};
+      if (poll(fds, 2, 100) <= 0) continue;
+      for (int i = 0; i < 2; ++i) {
+        if (!(fds[i].revents & POLLIN)) continue;
+        const int fd = accept(fds[i].fd, nullptr, nullptr);
+        if (fd < 0) continue;
+        const bool sink = i == 0;
+        workers_.emplace_back([this, fd, sink] { sink ? drain(fd) : fill(fd); });
+      }
+    }
+  }
+  // The rate between the first and the ninth second of the connection, published at once: what
+  // the path's queues still hold after that drains slowly and is not waited for.
+  void drain(int fd) {
+    char buffer[65536];
+    const auto start = std::chrono::steady_clock::now();
+    long long counted = 0;
+    bool published = false;
+    timeval limit{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    while (!stopping_) {
+      const ssize_t n = recv(fd, buffer, sizeof(buffer), 0);
+      if (n == 0 || (n < 0 && errno != EAGAIN)) break;
+      const double at = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (n > 0 && at >= 1.0 && at < 9.0) counted += n;
+      if (!published && at >= 9.0) {
+        published = true;
+        std::lock_guard lock(mutex_);
+        rates_.push_back(counted * 8.0 / (9.0 - 1.0));
+      }
+    }
+    close(fd);
+    if (!published) {
+      const double at = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      std::lock_guard lock(mutex_);
+      rates_.push_back(at > 1.0 ? counted * 8.0 / (std::min(at, 9.0) - 1.0) : 0.0);
+    }
+  }
+  void fill(int fd) {
+    std::string block(16384, 'y');
+    timeval limit{20, 0};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+    while (!stopping_ && send(fd, block.data(), block.size(), MSG_NOSIGNAL) > 0) {
+    }
+    close(fd);
+  }
+
+  int sink_ = -1;
+  int source_ = -1;
+  int sink_port_ = 0;
+  int source_port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+  std::vector<std::thread> workers_;
+  std::mutex mutex_;
+  std::vector<double> rates_;
+};
 
 }  // namespace flow_test

@@ -13,11 +13,13 @@
 #include <boost/asio/ip/address.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "client/platform/linux/flow_process_scanner.h"
@@ -49,6 +51,8 @@ class ScriptedHandler : public FlowEventHandler {
   enum class Tcp { pass, block, redirect };
 
   FlowDivert* divert = nullptr;
+  // Runs for every connection once the verdict stands (the shaper attaches it there).
+  std::function<void(FlowEndpointId, const FlowTcpConnInfo&)> on_connect;
   std::atomic<Udp> udp{Udp::pass};
   std::atomic<Tcp> tcp{Tcp::pass};
   asio::ip::address redirect_address;
@@ -70,6 +74,7 @@ class ScriptedHandler : public FlowEventHandler {
       case Tcp::pass:
         break;
     }
+    if (on_connect) on_connect(id, info);
   }
   void tcp_closed(FlowEndpointId id, const FlowTcpConnInfo&) override {
     std::lock_guard lock(mutex);
@@ -476,6 +481,91 @@ TEST_F(LinuxFlowDivertTest, ReleaseLeavesNoTableRouteOrControlGroupAndTheGameGoe
   ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
   ASSERT_TRUE(steered(game.pid()));
   EXPECT_EQ(ask(game, "udp " + kUdpTarget + " again"), "reply proxied:again " + kServerUdpSource);
+}
+
+TEST_F(LinuxFlowDivertTest, AClassLimitHoldsBothWaysAnExceptionRunsFreeAndTheLimitLifts) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  BulkServer bulk(*spaces.server, kServerAddress);
+  // The traffic shaper's tree: the global flow control, the primary queue under it, the
+  // secondary under that, and the game's class under the secondary: 1 Mbit/s down, 256 kbit/s up.
+  auto queue = [](std::uint32_t parent) {
+    FlowControlQueue q;
+    q.parent = parent;
+    q.queue_flag = 1;
+    return q;
+  };
+  std::uint32_t global = 0, primary = 0, secondary = 0, game_class = 0;
+  ASSERT_EQ(divert->add_flow_control({}, &global), 0);
+  ASSERT_EQ(divert->add_flow_control({}, &primary), 0);
+  ASSERT_EQ(divert->add_flow_control({}, &secondary), 0);
+  ASSERT_EQ(divert->set_flow_control_queue(global, queue(0)), 0);
+  ASSERT_EQ(divert->set_flow_control_queue(primary, queue(global)), 0);
+  ASSERT_EQ(divert->set_flow_control_queue(secondary, queue(primary)), 0);
+  ASSERT_EQ(divert->add_flow_control({1'000'000 / 8, 256'000 / 8}, &game_class), 0);
+  FlowControlQueue under;
+  under.parent = secondary;
+  ASSERT_EQ(divert->set_flow_control_queue(game_class, under), 0);
+
+  testns::Child& uploader = start_game();
+  testns::Child& downloader = start_game();
+  testns::Child& exception = start_game();
+  for (auto* game : {&uploader, &downloader, &exception}) ASSERT_TRUE(steered(game->pid()));
+  // The exception's connections stay out of every class.
+  const auto exempt = static_cast<std::uint32_t>(exception.pid());
+  std::atomic<int> attach_failures{0};
+  handler.on_connect = [&](FlowEndpointId id, const FlowTcpConnInfo& info) {
+    if (info.process_id != exempt && divert->set_tcp_flow_control(id, game_class) != 0) {
+      ++attach_failures;
+    }
+  };
+  const std::string sink = std::string(kServerAddress) + " " + std::to_string(bulk.sink_port());
+  const std::string source =
+      std::string(kServerAddress) + " " + std::to_string(bulk.source_port());
+  auto rate_of = [](const std::optional<std::string>& line) {
+    // "received BYTES SECONDS"
+    std::istringstream in(line.value_or(""));
+    std::string word;
+    double bytes = 0, seconds = 0;
+    in >> word >> bytes >> seconds;
+    return seconds > 0 ? bytes * 8 / seconds : 0.0;
+  };
+  // One direction at a time: this kernel has no fair queueing, and a class's upload would hold
+  // back the acknowledgements of its download. The exception runs beside each.
+  uploader.send_line("upload " + sink + " 10");
+  exception.send_line("download " + source + " 10");
+  const double free_down = rate_of(exception.read_line(30000));
+  uploader.read_line(30000);
+  ASSERT_TRUE(eventually([&] { return !bulk.sink_rates().empty(); }, 15000));
+  const double up = bulk.sink_rates().front();
+  downloader.send_line("download " + source + " 10");
+  exception.send_line("upload " + sink + " 10");
+  const double down = rate_of(downloader.read_line(30000));
+  exception.read_line(30000);
+  ASSERT_TRUE(eventually([&] { return bulk.sink_rates().size() == 2; }, 15000));
+  const double free_up = bulk.sink_rates().back();
+  if (std::getenv("VQ_DEBUG_TC")) {
+    const std::string ns = "nsenter --net=/proc/" + std::to_string(helper->pid()) + "/ns/net ";
+    std::system((ns + "tc -s class show dev vqi0; " + ns + "tc -s qdisc show dev vqi0; " + ns +
+                 "tc -s class show dev vqd0; " + ns + "tc -s qdisc show dev vqd0").c_str());
+  }
+  std::printf("shaped: up %.0f bit/s (limit 256000), down %.0f bit/s (limit 1000000); "
+              "exception: up %.0f, down %.0f bit/s\n",
+              up, down, free_up, free_down);
+  EXPECT_EQ(attach_failures.load(), 0) << divert->failure_text();
+  EXPECT_NEAR(up, 256'000, 25'600);
+  EXPECT_NEAR(down, 1'000'000, 100'000);
+  EXPECT_GT(free_down, 10'000'000);
+  EXPECT_GT(free_up, 10'000'000);
+  FlowControlStats stats;
+  ASSERT_EQ(divert->flow_control_stats(game_class, &stats), 0);
+  // The class counted what it carried, frames with their headers: at least the payload.
+  EXPECT_GT(stats.inbound_bytes, static_cast<std::uint64_t>(down / 8 * 9));
+  EXPECT_GT(stats.outbound_bytes, static_cast<std::uint64_t>(up / 8 * 8));
+
+  // Limits changed in place: the same class, unlimited, lets the next download run free.
+  ASSERT_EQ(divert->modify_flow_control(game_class, {}), 0);
+  downloader.send_line("download " + source + " 2");
+  EXPECT_GT(rate_of(downloader.read_line(30000)), 10'000'000);
 }
 
 TEST(LinuxFlowDivertWithoutHelper, InitFailsWithAClearReasonAndNothingElse) {

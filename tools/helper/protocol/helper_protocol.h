@@ -242,8 +242,9 @@ struct PageOutReply {
   std::uint64_t bytes = 0;
 };
 
-// Class minors the helper accepts: 1..kMaxClassMinor (the qdisc's own handle is 0).
-inline constexpr std::uint16_t kMaxClassMinor = 0xfff0;
+// Class minors the helper accepts: 1..kMaxClassMinor (the qdisc's own handle is 0; the queues
+// under the classes take handles above it).
+inline constexpr std::uint16_t kMaxClassMinor = 0x3fff;
 
 // --- encoding ------------------------------------------------------------------------------------
 
