@@ -147,11 +147,21 @@ void HelperServer::accept_one() {
   socklen_t length = sizeof(peer);
   const bool known = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0;
   auto turn_away = [&](Status status, const char* why) {
+    // What the caller sent already is read first: a socket closed with unread messages makes
+    // the caller's next read fail, and the answer would be lost.
+    auto drain = [fd] {
+      std::uint8_t scratch[256];
+      while (::recv(fd, scratch, sizeof(scratch), MSG_DONTWAIT) > 0) {
+      }
+    };
+    drain();
     ReplyStatus head{static_cast<std::int32_t>(status), 0};
     const auto bytes = encode(static_cast<std::uint16_t>(
                                   static_cast<std::uint16_t>(Command::hello) | kReplyBit),
                               0, bytes_of(head));
     send_message(fd, bytes, {});
+    ::shutdown(fd, SHUT_WR);
+    drain();
     ::close(fd);
     log_line(why);
   };

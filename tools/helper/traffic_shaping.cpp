@@ -359,6 +359,8 @@ std::unique_ptr<TrafficShaping> TrafficShaping::start(uid_t uid, Status& status,
     error = shaping->uplink_ + " has a queueing discipline of its own (" + kind + ")";
     return nullptr;
   }
+  // HTB cannot be changed in place: one of an earlier helper (killed) goes first.
+  if (handle == kQdiscHandle) delete_root(socket, shaping->uplink_index_);
   shaping->ifb_ = "vqi" + std::to_string(uid);
   if (shaping->ifb_.size() >= IF_NAMESIZE) shaping->ifb_ = "vqi" + std::to_string(uid % 100000);
   // A device of that name left by a helper that was killed.

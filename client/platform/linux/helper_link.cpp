@@ -217,15 +217,15 @@ HelperLink::Result HelperLink::call_locked(vh::Command command,
   if (fd_ < 0) return result;
   const std::uint32_t sequence = ++sequence_;
   const auto message = vh::encode(static_cast<std::uint16_t>(command), sequence, body);
-  if (::send(fd_, message.data(), message.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(message.size())) {
-    result.detail = errno;
-    ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
+  // A helper that turns the program away speaks first and hangs up: a failed send still reads
+  // its word below.
+  const bool sent = ::send(fd_, message.data(), message.size(), MSG_NOSIGNAL) ==
+                    static_cast<ssize_t>(message.size());
+  if (!sent) result.detail = errno;
   for (;;) {
     pollfd ready{fd_, POLLIN, 0};
-    const int polled = ::poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(kCallLimit).count()));
+    const int polled =
+        ::poll(&ready, 1, sent ? static_cast<int>(std::chrono::milliseconds(kCallLimit).count()) : 0);
     if (polled < 0 && errno == EINTR) continue;
     if (polled <= 0) {
       result.detail = polled == 0 ? ETIMEDOUT : errno;
@@ -278,6 +278,7 @@ HelperLink::Result HelperLink::call_locked(vh::Command command,
     // A turn-away (sequence 0) answers whatever was asked first.
     if (header->sequence != sequence && header->sequence != 0) {
       drop_fds();
+      if (!sent) break;
       continue;
     }
     result.status = static_cast<vh::Status>(status.status);
@@ -285,8 +286,15 @@ HelperLink::Result HelperLink::call_locked(vh::Command command,
     result.payload.assign(bytes.begin() + sizeof(vh::Header) + sizeof(vh::ReplyStatus),
                           bytes.end());
     result.fds = std::move(fds);
+    if (!sent) {
+      ::close(fd_);
+      fd_ = -1;
+    }
     return result;
   }
+  ::close(fd_);
+  fd_ = -1;
+  return result;
 }
 
 std::string HelperLink::explain(const Result& result) {

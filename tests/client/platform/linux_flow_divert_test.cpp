@@ -27,6 +27,7 @@
 #include "client/platform/linux/linux_flow_divert.h"
 #include "tests/client/platform/flow_netns_fixture.h"
 #include "tests/support/netns_gtest.h"
+#include "tools/helper/cgroup_tree.h"
 #include "tools/helper/netlink_socket.h"
 #include "tools/helper/nft_ruleset.h"
 
@@ -34,6 +35,13 @@ namespace {
 
 using namespace flow_test;
 namespace asio = boost::asio;
+
+std::string cgroup_mount() {
+  std::ifstream in("/proc/self/mountinfo");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto mount = velquor_helper::find_cgroup2_mount(text);
+  return mount ? mount->mount_point : std::string("/sys/fs/cgroup");
+}
 
 bool eventually(const std::function<bool()>& done, int limit_ms = 5000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
@@ -465,7 +473,7 @@ TEST_F(LinuxFlowDivertTest, ReleaseLeavesNoTableRouteOrControlGroupAndTheGameGoe
   testns::Child& game = start_game();
   const std::string before = cgroup_of(game.pid());
   ASSERT_TRUE(steered(game.pid()));
-  const std::string folder = "/sys/fs/cgroup/unified" + cgroup_of(game.pid());
+  const std::string folder = cgroup_mount() + cgroup_of(game.pid());
   EXPECT_NE(tables().find("velquor_"), std::string::npos);
   EXPECT_EQ(rules_of_mark(), 2);
   EXPECT_EQ(ask(game, "udp " + kUdpTarget + " routed"), "reply proxied:routed " + kServerUdpSource);
