@@ -143,7 +143,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_checks = std::make_unique<LinuxSystemChecks>();
   p.global_hot_keys = std::make_shared<X11GlobalHotKeys>();
   p.adapter_dns = std::make_unique<ResolvedAdapterDns>();
-  p.system_memory = std::make_unique<ProcSystemMemory>();
+  p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
   p.filter_keys = std::make_unique<UnavailableFilterKeys>();
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>();

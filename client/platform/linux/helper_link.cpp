@@ -22,6 +22,7 @@ namespace vh = velquor_helper;
 namespace {
 
 constexpr auto kCallLimit = std::chrono::seconds(15);
+constexpr auto kStartRetry = std::chrono::seconds(30);
 
 bool executable(const std::string& path) { return !path.empty() && ::access(path.c_str(), X_OK) == 0; }
 
@@ -152,6 +153,28 @@ std::string HelperLink::start_helper() {
   return {};
 }
 
+std::string HelperLink::start_and_connect(int& fd) {
+  if (std::string started = start_helper(); !started.empty()) return started;
+  std::string error;
+  const auto deadline = std::chrono::steady_clock::now() + options_.start_wait;
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (starter_ > 0 && ::waitpid(starter_, &status, WNOHANG) == starter_) {
+      starter_ = -1;
+      const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      if (code == 126) return "The authorisation for the helper was refused.";
+      if (code == 127) {
+        return "The helper could not be authorised (is a polkit authentication agent running?).";
+      }
+      return "The helper ended at once (status " + std::to_string(code) + "): see the system log.";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    fd = try_connect(error);
+    if (fd >= 0) return {};
+  }
+  return "The helper did not start in time.";
+}
+
 std::string HelperLink::connect() {
   std::lock_guard lock(mutex_);
   return connect_locked();
@@ -165,27 +188,20 @@ std::string HelperLink::connect_locked() {
     if (options_.helper_program.empty()) {
       return "The helper is not running at " + options_.socket_path + " (" + error + ").";
     }
-    if (std::string started = start_helper(); !started.empty()) return started;
-    const auto deadline = std::chrono::steady_clock::now() + options_.start_wait;
-    while (fd < 0 && std::chrono::steady_clock::now() < deadline) {
-      int status = 0;
-      if (starter_ > 0 && ::waitpid(starter_, &status, WNOHANG) == starter_) {
-        starter_ = -1;
-        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (code == 126) return "The authorisation to route games was refused.";
-        if (code == 127) {
-          return "The helper could not be authorised (is a polkit authentication agent "
-                 "running?).";
-        }
-        return "The helper ended at once (status " + std::to_string(code) +
-               "): see the system log.";
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      fd = try_connect(error);
+    if (!start_failure_.empty() &&
+        std::chrono::steady_clock::now() - start_failed_at_ < kStartRetry) {
+      return start_failure_;
     }
-    if (fd < 0) return "The helper did not start in time.";
+    const std::string failure = start_and_connect(fd);
+    if (!failure.empty()) {
+      start_failure_ = failure;
+      start_failed_at_ = std::chrono::steady_clock::now();
+      return failure;
+    }
+    start_failure_.clear();
   }
   fd_ = fd;
+
   // hello: the first answer also tells a refusal (another user's helper) or a busy one.
   vh::HelloBody hello;
   const Result answer = call_locked(vh::Command::hello, vh::bytes_of(hello));

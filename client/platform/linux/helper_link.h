@@ -69,6 +69,8 @@ class HelperLink {
   std::string connect_locked();
   Result call_locked(velquor_helper::Command command, std::span<const std::uint8_t> body);
   std::string start_helper();
+  // Starts the helper and waits for its socket; empty with `fd` connected, or why not.
+  std::string start_and_connect(int& fd);
   int try_connect(std::string& error);
 
   const Options options_;
@@ -77,5 +79,9 @@ class HelperLink {
   std::uint32_t sequence_ = 0;
   std::uint32_t helper_version_ = 0;
   pid_t starter_ = -1;
+  // A start that failed (authorisation refused, no helper) is not tried again at once: a
+  // cleanup asking for each process would prompt the user each time.
+  std::string start_failure_;
+  std::chrono::steady_clock::time_point start_failed_at_{};
   std::vector<std::uint8_t> buffer_;
 };
