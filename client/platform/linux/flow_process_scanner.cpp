@@ -56,6 +56,16 @@ std::string process_image_path(std::uint32_t pid, const std::string& proc_root) 
   return windows_path(first) ? first : path;
 }
 
+namespace {
+
+// The network namespace of a process (its inode), 0 when it cannot be told.
+std::uint64_t network_namespace(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+}  // namespace
+
 FlowProcessScanner::FlowProcessScanner(Callbacks callbacks, std::chrono::milliseconds interval,
                                        std::string proc_root)
     : callbacks_(std::move(callbacks)),
@@ -123,6 +133,9 @@ std::set<std::uint32_t> FlowProcessScanner::moved() const {
 
 void FlowProcessScanner::scan() {
   std::lock_guard scanning(scan_mutex_);
+  // Only processes of this thread's network namespace: the table that steers them is there, and
+  // a process moved from another one (a container's) would only lose its way.
+  const std::uint64_t own_namespace = network_namespace("/proc/thread-self/ns/net");
   std::vector<std::uint32_t> pids;
   if (DIR* dir = ::opendir(proc_root_.c_str())) {
     while (dirent* entry = ::readdir(dir)) {
@@ -160,7 +173,8 @@ void FlowProcessScanner::scan() {
       struct stat info {};
       const std::string folder = proc_root_ + "/" + std::to_string(pid);
       // Only this user's processes: others' could not be moved for this user anyway.
-      if (::stat(folder.c_str(), &info) != 0 || info.st_uid != uid_) {
+      if (::stat(folder.c_str(), &info) != 0 || info.st_uid != uid_ ||
+          network_namespace(folder + "/ns/net") != own_namespace) {
         known = paths.emplace(pid, std::string()).first;
       } else {
         known = paths.emplace(pid, process_image_path(pid, proc_root_)).first;

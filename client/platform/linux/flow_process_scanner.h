@@ -19,9 +19,10 @@
 // caller's to read.
 std::string process_image_path(std::uint32_t pid, const std::string& proc_root = "/proc");
 
-// Finds the processes of this user that are to be steered (those the filter selects) and asks
-// for each to be moved into the steered control group, and back when the filter no longer
-// selects it; on a thread of its own, every `interval`, and once more at once on request.
+// Finds the processes of this user in this network namespace that are to be steered (those the
+// filter selects) and asks for each to be moved into the steered control group, and back when
+// the filter no longer selects it; on a thread of its own, every `interval`, and once more at
+// once on request.
 class FlowProcessScanner {
  public:
   struct Callbacks {

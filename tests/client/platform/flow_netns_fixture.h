@@ -23,13 +23,20 @@
 #include <thread>
 #include <vector>
 
+#include <linux/fib_rules.h>
+#include <linux/rtnetlink.h>
+
 #include "tests/support/helper_process.h"
 #include "tests/support/test_netns.h"
+#include "tools/helper/cgroup_tree.h"
+#include "tools/helper/netlink_socket.h"
+#include "tools/helper/nft_ruleset.h"
 
 namespace flow_test {
 
-inline constexpr char kHostAddress[] = "10.7.0.1";
-inline constexpr char kServerAddress[] = "10.7.0.2";
+// Public-looking addresses: the capture passes flows to private networks unrouted.
+inline constexpr char kHostAddress[] = "11.7.0.1";
+inline constexpr char kServerAddress[] = "11.7.0.2";
 inline constexpr char kHostAddress6[] = "fd07::1";
 inline constexpr char kServerAddress6[] = "fd07::2";
 inline constexpr int kTcpPort = 7000;
@@ -166,6 +173,46 @@ struct Namespaces {
   }
 };
 
+// The nftables tables of a namespace, as the rule language lists them.
+inline std::string kernel_tables(const testns::Namespace& ns) {
+  std::string listing, error;
+  ns.run([&] {
+    velquor_helper::NftRuleset nft;
+    nft.query("list tables", listing, error);
+  });
+  return listing;
+}
+
+// The policy rules of a namespace that carry one of the helper's marks.
+inline int policy_rules_of_helper(const testns::Namespace& ns) {
+  int count = 0;
+  ns.run([&] {
+    velquor_helper::NetlinkSocket socket(NETLINK_ROUTE);
+    for (int family : {AF_INET, AF_INET6}) {
+      velquor_helper::NetlinkMessage message(RTM_GETRULE, 0);
+      fib_rule_hdr header{};
+      header.family = static_cast<std::uint8_t>(family);
+      message.put(header);
+      socket.dump(message, [&](const nlmsghdr& reply) {
+        const velquor_helper::NetlinkAttributes attributes(
+            static_cast<const std::uint8_t*>(NLMSG_DATA(&reply)) + sizeof(fib_rule_hdr),
+            reply.nlmsg_len - NLMSG_LENGTH(sizeof(fib_rule_hdr)));
+        std::uint32_t mark = 0;
+        if (attributes.read(FRA_FWMARK, mark) && (mark >> 16) == 0x5651) ++count;
+      });
+    }
+  });
+  return count;
+}
+
+// Where the unified control-group tree is mounted here.
+inline std::string cgroup_mount() {
+  std::ifstream in("/proc/self/mountinfo");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto mount = velquor_helper::find_cgroup2_mount(text);
+  return mount ? mount->mount_point : std::string("/sys/fs/cgroup");
+}
+
 // The v2 control group of a process ("/..."), empty when it is gone.
 inline std::string cgroup_of(int pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/cgroup");
@@ -259,9 +306,11 @@ class BulkServer {
   }
   void fill(int fd) {
     std::string block(16384, 'y');
-    timeval limit{20, 0};
+    timeval limit{1, 0};
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
-    while (!stopping_ && send(fd, block.data(), block.size(), MSG_NOSIGNAL) > 0) {
+    while (!stopping_) {
+      const ssize_t n = send(fd, block.data(), block.size(), MSG_NOSIGNAL);
+      if (n <= 0 && errno != EAGAIN) break;
     }
     close(fd);
   }

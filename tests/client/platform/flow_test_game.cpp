@@ -1,13 +1,15 @@
 // A game for the flow-filter path's namespace tests: real sockets on command, one command a line
 // on standard input, one answer line on standard output.
 //   udp HOST PORT TEXT            one datagram on a new socket: "reply TEXT from ADDR PORT"
-//   stream HOST PORT COUNT        COUNT datagrams at 128 Hz on one socket, answers counted:
-//                                 "stream sent N got M from ADDR PORT" (the last answer's source)
+//   stream HOST PORT COUNT        COUNT datagrams ("seq0", "seq1" ...) at 128 Hz on one socket,
+//                                 answers counted: "stream sent N got M from ADDR PORT last TEXT"
+//                                 (the last answer's source and text)
 //   tcp HOST PORT TEXT            connect, send, half-close, read all: "reply TEXT peer ADDR PORT"
 //   open-udp HOST PORT / send-udp TEXT   a socket kept open, to test sockets older than routing
 //   upload HOST PORT SECONDS      TCP bulk upload: "rate KBITS" as the receiver counted it is
 //                                 not known here: prints the bytes sent ("sent BYTES")
-//   download HOST PORT SECONDS    TCP bulk download: "received BYTES SECONDS"
+//   download HOST PORT SECONDS    TCP bulk download: "received BYTES SECONDS STEADY", STEADY the
+//                                 bits per second after the first second (the ramp left out)
 //   cgroup                        the v2 control group: "cgroup PATH"
 //   wait-cgroup TEXT MS           waits until the group's path holds TEXT: "cgroup PATH" or
 //                                 "error timeout"
@@ -128,6 +130,7 @@ std::string run(const std::string& line) {
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     int got = 0;
     sockaddr_storage last{};
+    std::string last_text;
     const auto period = std::chrono::microseconds(1000000 / 128);
     auto next = std::chrono::steady_clock::now();
     auto drain = [&] {
@@ -135,12 +138,12 @@ std::string run(const std::string& line) {
       for (;;) {
         sockaddr_storage from{};
         socklen_t from_length = sizeof from;
-        if (recvfrom(fd, buffer, sizeof buffer, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from),
-                     &from_length) < 0) {
-          break;
-        }
+        const ssize_t n = recvfrom(fd, buffer, sizeof buffer, MSG_DONTWAIT,
+                                   reinterpret_cast<sockaddr*>(&from), &from_length);
+        if (n < 0) break;
         ++got;
         last = from;
+        last_text.assign(buffer, static_cast<std::size_t>(n));
       }
     };
     for (int i = 0; i < count; ++i) {
@@ -154,7 +157,7 @@ std::string run(const std::string& line) {
     drain();
     close(fd);
     return "stream sent " + std::to_string(count) + " got " + std::to_string(got) + " from " +
-           (got ? text_of(last) : std::string("none 0"));
+           (got ? text_of(last) : std::string("none 0")) + " last " + last_text;
   }
   if (command == "tcp") {
     std::string host, text;
@@ -218,19 +221,24 @@ std::string run(const std::string& line) {
     const auto start = std::chrono::steady_clock::now();
     const auto end = start + std::chrono::duration<double>(seconds);
     long long bytes = 0;
+    long long steady_bytes = 0;
     std::string block(16384, 'x');
     char buffer[65536];
+    const auto steady_from = start + std::chrono::seconds(1);
     while (std::chrono::steady_clock::now() < end) {
       const ssize_t n = command == "upload" ? send(fd, block.data(), block.size(), MSG_NOSIGNAL)
                                             : recv(fd, buffer, sizeof buffer, 0);
       if (n <= 0) break;
       bytes += n;
+      if (std::chrono::steady_clock::now() >= steady_from) steady_bytes += n;
     }
-    const double elapsed =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto stop = std::chrono::steady_clock::now();
+    const double elapsed = std::chrono::duration<double>(stop - start).count();
+    const double steady_seconds = std::chrono::duration<double>(stop - steady_from).count();
     close(fd);
     return (command == "upload" ? "sent " : "received ") + std::to_string(bytes) + " " +
-           std::to_string(elapsed);
+           std::to_string(elapsed) + " " +
+           std::to_string(steady_seconds > 0 ? steady_bytes * 8 / steady_seconds : 0.0);
   }
   if (command == "cgroup") return "cgroup " + unified_cgroup();
   if (command == "wait-cgroup") {

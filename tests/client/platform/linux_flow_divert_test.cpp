@@ -5,8 +5,6 @@
 // driver shows. Needs root (CI runs as root); elsewhere it skips and says why.
 #include <gtest/gtest.h>
 
-#include <linux/fib_rules.h>
-#include <linux/rtnetlink.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -27,21 +25,11 @@
 #include "client/platform/linux/linux_flow_divert.h"
 #include "tests/client/platform/flow_netns_fixture.h"
 #include "tests/support/netns_gtest.h"
-#include "tools/helper/cgroup_tree.h"
-#include "tools/helper/netlink_socket.h"
-#include "tools/helper/nft_ruleset.h"
 
 namespace {
 
 using namespace flow_test;
 namespace asio = boost::asio;
-
-std::string cgroup_mount() {
-  std::ifstream in("/proc/self/mountinfo");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto mount = velquor_helper::find_cgroup2_mount(text);
-  return mount ? mount->mount_point : std::string("/sys/fs/cgroup");
-}
 
 bool eventually(const std::function<bool()>& done, int limit_ms = 5000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
@@ -228,35 +216,8 @@ class LinuxFlowDivertTest : public ::testing::Test {
     return game.read_line().value_or("error no answer");
   }
 
-  // What the kernel of the host namespace holds of the helper's: tables, rules of its mark.
-  std::string tables() {
-    std::string listing, error;
-    spaces.host->run([&] {
-      velquor_helper::NftRuleset nft;
-      nft.query("list tables", listing, error);
-    });
-    return listing;
-  }
-  int rules_of_mark() {
-    int count = 0;
-    spaces.host->run([&] {
-      velquor_helper::NetlinkSocket socket(NETLINK_ROUTE);
-      for (int family : {AF_INET, AF_INET6}) {
-        velquor_helper::NetlinkMessage message(RTM_GETRULE, 0);
-        fib_rule_hdr header{};
-        header.family = static_cast<std::uint8_t>(family);
-        message.put(header);
-        socket.dump(message, [&](const nlmsghdr& reply) {
-          const velquor_helper::NetlinkAttributes attributes(
-              static_cast<const std::uint8_t*>(NLMSG_DATA(&reply)) + sizeof(fib_rule_hdr),
-              reply.nlmsg_len - NLMSG_LENGTH(sizeof(fib_rule_hdr)));
-          std::uint32_t mark = 0;
-          if (attributes.read(FRA_FWMARK, mark) && (mark >> 16) == 0x5651) ++count;
-        });
-      }
-    });
-    return count;
-  }
+  std::string tables() { return kernel_tables(*spaces.host); }
+  int rules_of_mark() { return policy_rules_of_helper(*spaces.host); }
 
   Namespaces spaces;
   std::unique_ptr<EchoServer> server;
@@ -530,24 +491,25 @@ TEST_F(LinuxFlowDivertTest, AClassLimitHoldsBothWaysAnExceptionRunsFreeAndTheLim
   const std::string source =
       std::string(kServerAddress) + " " + std::to_string(bulk.source_port());
   auto rate_of = [](const std::optional<std::string>& line) {
-    // "received BYTES SECONDS"
+    // "received BYTES SECONDS STEADY": the rate after the first second.
     std::istringstream in(line.value_or(""));
     std::string word;
-    double bytes = 0, seconds = 0;
-    in >> word >> bytes >> seconds;
-    return seconds > 0 ? bytes * 8 / seconds : 0.0;
+    double bytes = 0, seconds = 0, steady = 0;
+    in >> word >> bytes >> seconds >> steady;
+    return steady;
   };
   // One direction at a time: this kernel has no fair queueing, and a class's upload would hold
-  // back the acknowledgements of its download. The exception runs beside each.
+  // back the acknowledgements of its download. The exception alone after: at full speed it would
+  // take the machine's time from the shaped transfers.
   uploader.send_line("upload " + sink + " 10");
-  exception.send_line("download " + source + " 10");
-  const double free_down = rate_of(exception.read_line(30000));
   uploader.read_line(30000);
   ASSERT_TRUE(eventually([&] { return !bulk.sink_rates().empty(); }, 15000));
   const double up = bulk.sink_rates().front();
   downloader.send_line("download " + source + " 10");
-  exception.send_line("upload " + sink + " 10");
   const double down = rate_of(downloader.read_line(30000));
+  exception.send_line("download " + source + " 2");
+  const double free_down = rate_of(exception.read_line(30000));
+  exception.send_line("upload " + sink + " 2");
   exception.read_line(30000);
   ASSERT_TRUE(eventually([&] { return bulk.sink_rates().size() == 2; }, 15000));
   const double free_up = bulk.sink_rates().back();
