@@ -13,8 +13,7 @@ namespace velquor_test {
 
 std::string helper_program() { return VQ_HELPER_PROGRAM; }
 
-std::unique_ptr<HelperProcess> HelperProcess::start(const testns::Namespace& ns,
-                                                    std::string& error,
+std::unique_ptr<HelperProcess> HelperProcess::start(const testns::Namespace& ns, std::string& error,
                                                     const std::vector<std::string>& extra,
                                                     unsigned uid) {
   std::unique_ptr<HelperProcess> helper(new HelperProcess());

@@ -26,10 +26,10 @@ std::string unescape(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\\' && i + 3 < text.size()) {
       const std::string_view digits = text.substr(i + 1, 3);
-      if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(),
-                                            [](char c) { return c >= '0' && c <= '7'; })) {
-        out.push_back(static_cast<char>((digits[0] - '0') * 64 + (digits[1] - '0') * 8 +
-                                        (digits[2] - '0')));
+      if (digits.size() == 3 &&
+          std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+        out.push_back(
+            static_cast<char>((digits[0] - '0') * 64 + (digits[1] - '0') * 8 + (digits[2] - '0')));
         i += 3;
         continue;
       }
@@ -246,8 +246,7 @@ Status CgroupTree::move(pid_t pid, std::uint8_t group, uid_t uid, pid_t caller, 
   if (group >= kMaxGroups || !groups_.count(group)) return Status::bad_arguments;
   if (pid <= 1 || pid == ::getpid() || pid == caller) return Status::refused;
   if (!process_of(pid, uid)) return Status::refused;
-  const auto current =
-      unified_cgroup_of(read_file("/proc/" + std::to_string(pid) + "/cgroup"));
+  const auto current = unified_cgroup_of(read_file("/proc/" + std::to_string(pid) + "/cgroup"));
   if (!current) return Status::failed;
   const std::string own_prefix = (mount_.root == "/" ? "" : mount_.root) + "/" + name_;
   const bool inside = *current == own_prefix || current->rfind(own_prefix + "/", 0) == 0;

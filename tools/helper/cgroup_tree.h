@@ -66,7 +66,8 @@ class CgroupTree {
   std::size_t moved() const { return origins_.size(); }
 
  private:
-  CgroupTree(Cgroup2Mount mount, std::string name) : mount_(std::move(mount)), name_(std::move(name)) {}
+  CgroupTree(Cgroup2Mount mount, std::string name)
+      : mount_(std::move(mount)), name_(std::move(name)) {}
   std::string system_path(const std::string& tree_path) const;
   bool write_member(const std::string& folder, pid_t pid, int& detail) const;
   static void empty_and_remove(const std::string& folder, const std::string& to);

@@ -31,8 +31,8 @@ bool covers(int family, const std::uint32_t (&bound)[4], const Address& local) {
   if (local.family == 6) return same_bytes(bound, local.bytes.data(), 16);
   // An IPv4 address seen through a dual-stack socket bound to its mapped form.
   const std::uint8_t mapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-  return same_bytes(bound, mapped, 12) && same_bytes(reinterpret_cast<const std::uint8_t*>(bound) + 12,
-                                                     local.bytes.data(), 4);
+  return same_bytes(bound, mapped, 12) &&
+         same_bytes(reinterpret_cast<const std::uint8_t*>(bound) + 12, local.bytes.data(), 4);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ constexpr char kFolder[] = "velquor";
 constexpr char kSocket[] = "helper.socket";
 constexpr char kLock[] = "helper.lock";
 
-void log_line(const std::string& text) { std::fprintf(stderr, "velquor-helper: %s\n", text.c_str()); }
+void log_line(const std::string& text) {
+  std::fprintf(stderr, "velquor-helper: %s\n", text.c_str());
+}
 
 // A folder the user owns (or root), that nobody else may write to, not a link.
 bool safe_folder(int fd, uid_t uid) {
@@ -104,8 +106,8 @@ std::unique_ptr<HelperServer> HelperServer::open(ServerOptions options, std::str
   std::snprintf(address.sun_path, sizeof(address.sun_path), "/proc/self/fd/%d/%s",
                 server->folder_fd_, kSocket);
   const mode_t old_mask = ::umask(0177);
-  const int bound = ::bind(server->listen_fd_, reinterpret_cast<sockaddr*>(&address),
-                           sizeof(address));
+  const int bound =
+      ::bind(server->listen_fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
   ::umask(old_mask);
   if (bound != 0 ||
       ::fchownat(server->folder_fd_, kSocket, o.uid, o.gid, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -156,9 +158,9 @@ void HelperServer::accept_one() {
     };
     drain();
     ReplyStatus head{static_cast<std::int32_t>(status), 0};
-    const auto bytes = encode(static_cast<std::uint16_t>(
-                                  static_cast<std::uint16_t>(Command::hello) | kReplyBit),
-                              0, bytes_of(head));
+    const auto bytes =
+        encode(static_cast<std::uint16_t>(static_cast<std::uint16_t>(Command::hello) | kReplyBit),
+               0, bytes_of(head));
     send_message(fd, bytes, {});
     ::shutdown(fd, SHUT_WR);
     drain();
@@ -192,8 +194,7 @@ bool HelperServer::serve_one() {
     log_line("refused an oversized message");
     return false;
   }
-  HelperSession::Reply reply =
-      session_->handle({buffer.data(), static_cast<std::size_t>(n)});
+  HelperSession::Reply reply = session_->handle({buffer.data(), static_cast<std::size_t>(n)});
   if (!session_->last_error().empty()) log_line(session_->last_error());
   const bool sent = send_message(session_fd_, reply.bytes, reply.fds);
   for (int fd : reply.fds) ::close(fd);

@@ -267,9 +267,8 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       if (socket->add == (keys.count(key) != 0)) return answer(command, sequence, Status::ok);
       // Only a socket of the served user may be steered: the table would show the program
       // someone else's datagrams.
-      if (steer && socket->add && !udp_socket_of(socket->local, setup_.uid, {}, [](auto&) {
-            return true;
-          })) {
+      if (steer && socket->add &&
+          !udp_socket_of(socket->local, setup_.uid, {}, [](auto&) { return true; })) {
         return answer(command, sequence, Status::not_ours);
       }
       if (!routing_->nft.run(
@@ -319,8 +318,8 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const int fd = reply_socket(socket->bind, routing_->spec.reply_mark, detail);
       if (fd < 0) {
         last_error_ = "no answer socket for " + address_text(socket->bind.address);
-        return answer(command, sequence,
-                      detail == EADDRNOTAVAIL ? Status::refused : Status::failed, detail);
+        return answer(command, sequence, detail == EADDRNOTAVAIL ? Status::refused : Status::failed,
+                      detail);
       }
       Reply reply = answer(command, sequence, Status::ok);
       reply.fds.push_back(fd);
@@ -330,9 +329,9 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const auto datagram = decode_send_as(body);
       if (!datagram) return bad();
       if (!routing_) return answer(command, sequence, Status::not_started);
-      const Status status =
-          sender_.send(*datagram, setup_.uid, routing_->tree->ids(),
-                       [this](const Endpoint& local) { return steered(local); }, detail);
+      const Status status = sender_.send(
+          *datagram, setup_.uid, routing_->tree->ids(),
+          [this](const Endpoint& local) { return steered(local); }, detail);
       return answer(command, sequence, status, detail);
     }
     case Command::shaping_start: {
@@ -359,8 +358,7 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
     case Command::class_delete:
     case Command::class_stats: {
       const auto shaping_class = body_as<ClassBody>(body);
-      if (!shaping_class || shaping_class->minor == 0 ||
-          shaping_class->minor > kMaxClassMinor) {
+      if (!shaping_class || shaping_class->minor == 0 || shaping_class->minor > kMaxClassMinor) {
         return bad();
       }
       if (!shaping_) return answer(command, sequence, Status::not_started);
@@ -382,8 +380,7 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const auto process = body_as<ProcessBody>(body);
       if (!process || process->group != 0 || process->pid == 0) return bad();
       PageOutReply reply;
-      const Status status =
-          memory_.page_out(static_cast<pid_t>(process->pid), reply.bytes, detail);
+      const Status status = memory_.page_out(static_cast<pid_t>(process->pid), reply.bytes, detail);
       return answer(command, sequence, status, detail, bytes_of(reply));
     }
     case Command::drop_caches:

@@ -52,7 +52,8 @@ std::vector<MemoryRegion> private_regions(std::string_view maps) {
       const unsigned long long start = std::stoull(range.substr(0, dash), nullptr, 16);
       const unsigned long long stop = std::stoull(range.substr(dash + 1), nullptr, 16);
       if (stop <= start) continue;
-      regions.push_back({static_cast<std::uintptr_t>(start), static_cast<std::size_t>(stop - start)});
+      regions.push_back(
+          {static_cast<std::uintptr_t>(start), static_cast<std::size_t>(stop - start)});
     } catch (const std::exception&) {
       continue;
     }
@@ -96,7 +97,8 @@ Status MemoryCleanup::page_out(pid_t pid, std::uint64_t& bytes, int& detail) con
     bytes += static_cast<std::uint64_t>(advised);
     std::size_t done = 0;
     std::size_t covered = 0;
-    while (done < count && covered + vectors[next + done].iov_len <= static_cast<std::size_t>(advised)) {
+    while (done < count &&
+           covered + vectors[next + done].iov_len <= static_cast<std::size_t>(advised)) {
       covered += vectors[next + done].iov_len;
       ++done;
     }

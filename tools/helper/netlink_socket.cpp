@@ -157,8 +157,7 @@ int NetlinkSocket::request(NetlinkMessage& message) {
   }
 }
 
-int NetlinkSocket::dump(NetlinkMessage& message,
-                        const std::function<void(const nlmsghdr&)>& each) {
+int NetlinkSocket::dump(NetlinkMessage& message, const std::function<void(const nlmsghdr&)>& each) {
   message.header()->nlmsg_flags |= NLM_F_DUMP;
   if (const int error = send(message)) return error;
   const std::uint32_t sequence = message.header()->nlmsg_seq;

@@ -52,8 +52,8 @@ Match rule_match(const RoutingTableSpec& spec, const RuleRecord& rule, bool outb
     m += std::string(rule.family == 4 ? "ip " : "ip6 ") + (outbound ? "daddr " : "saddr ") +
          address_of(rule.family, rule.address) + " ";
   }
-  if (rule.port != 0) m += std::string(outbound ? "th dport " : "th sport ") +
-                           std::to_string(rule.port) + " ";
+  if (rule.port != 0)
+    m += std::string(outbound ? "th dport " : "th sport ") + std::to_string(rule.port) + " ";
   return match;
 }
 
@@ -122,12 +122,12 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   add_rule(out, spec, "prerouting",
            diverted + " meta l4proto tcp tproxy ip to 127.0.0.1:" + std::to_string(spec.tcp4) +
                " accept");
+  add_rule(
+      out, spec, "prerouting",
+      diverted + " meta l4proto tcp tproxy ip6 to [::1]:" + std::to_string(spec.tcp6) + " accept");
   add_rule(out, spec, "prerouting",
-           diverted + " meta l4proto tcp tproxy ip6 to [::1]:" + std::to_string(spec.tcp6) +
+           diverted + " meta l4proto udp tproxy ip to 127.0.0.1:" + std::to_string(spec.udp_out4) +
                " accept");
-  add_rule(out, spec, "prerouting",
-           diverted + " meta l4proto udp tproxy ip to 127.0.0.1:" +
-               std::to_string(spec.udp_out4) + " accept");
   add_rule(out, spec, "prerouting",
            diverted + " meta l4proto udp tproxy ip6 to [::1]:" + std::to_string(spec.udp_out6) +
                " accept");
@@ -140,18 +140,23 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   add_rule(out, spec, "inbound", "meta nfproto ipv6 udp dport @steer_ports6 goto inbound_shown");
   add_rule(out, spec, "inbound_shown", "ip daddr . udp dport @quiet4 return");
   add_rule(out, spec, "inbound_shown", "ip6 daddr . udp dport @quiet6 return");
-  add_rule(out, spec, "inbound_shown", "ip daddr . udp dport . ip saddr . udp sport @bypass4 return");
+  add_rule(out, spec, "inbound_shown",
+           "ip daddr . udp dport . ip saddr . udp sport @bypass4 return");
   add_rule(out, spec, "inbound_shown",
            "ip6 daddr . udp dport . ip6 saddr . udp sport @bypass6 return");
   add_rule(out, spec, "inbound_shown", "jump select_in");
 
-  out += "add chain inet " + t +
-         " input { type filter hook input priority filter; policy accept; }\n";
+  out +=
+      "add chain inet " + t + " input { type filter hook input priority filter; policy accept; }\n";
   add_rule(out, spec, "input", "meta mark " + reply + " " + top + " accept");
-  add_rule(out, spec, "input", "meta mark " + reply + " meta l4proto udp ip daddr . udp dport @steer4 accept");
-  add_rule(out, spec, "input", "meta mark " + reply + " meta l4proto udp ip6 daddr . udp dport @steer6 accept");
-  add_rule(out, spec, "input", "meta mark " + reply + " meta nfproto ipv4 udp dport @steer_ports4 accept");
-  add_rule(out, spec, "input", "meta mark " + reply + " meta nfproto ipv6 udp dport @steer_ports6 accept");
+  add_rule(out, spec, "input",
+           "meta mark " + reply + " meta l4proto udp ip daddr . udp dport @steer4 accept");
+  add_rule(out, spec, "input",
+           "meta mark " + reply + " meta l4proto udp ip6 daddr . udp dport @steer6 accept");
+  add_rule(out, spec, "input",
+           "meta mark " + reply + " meta nfproto ipv4 udp dport @steer_ports4 accept");
+  add_rule(out, spec, "input",
+           "meta mark " + reply + " meta nfproto ipv6 udp dport @steer_ports6 accept");
   add_rule(out, spec, "input", "meta mark " + reply + " drop");
   return out;
 }
@@ -220,7 +225,8 @@ std::string flow_element_text(const RoutingTableSpec& spec, const FlowBody& flow
 std::string socket_element_text(const RoutingTableSpec& spec, const char* set,
                                 const SocketBody& socket) {
   const auto& bytes = socket.local.address.bytes;
-  const bool wildcard = std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+  const bool wildcard =
+      std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
   if (wildcard && std::string(set) == "steer") {
     return std::string(socket.add ? "add" : "delete") + " element inet " + spec.table +
            " steer_ports" + (socket.local.address.family == 4 ? "4" : "6") + " { " +

@@ -153,8 +153,8 @@ int add_root_htb(NetlinkSocket& socket, int index) {
   return socket.request(message);
 }
 
-// The queue under a class. A class of the program's gets a token bucket as fast as the link that only
-// cuts the stack's large segments (GSO, GRO) into frames: HTB would send a 64 KB segment of a
+// The queue under a class. A class of the program's gets a token bucket as fast as the link that
+// only cuts the stack's large segments (GSO, GRO) into frames: HTB would send a 64 KB segment of a
 // slow class as one, and everything behind it, the other direction's acknowledgements among
 // them, would wait for seconds. Inside it, fair queueing with delay control where the kernel has
 // it (the qdisc a desktop's uplink usually has), else its FIFO of about a tenth of a second at the
@@ -179,18 +179,18 @@ void add_leaf_queue(NetlinkSocket& socket, int index, std::uint16_t minor, std::
       static_cast<std::uint32_t>(std::clamp<std::uint64_t>(ceil / 10, 4 * kMtu, 4'000'000));
   if (limited) {
     const std::uint32_t leaf = (kLeafMajorBase + minor) << 16;
-    const int made = add_qdisc(socket, index, leaf, kQdiscHandle | minor, "tbf",
-                               [&](NetlinkMessage& message) {
-                                 message.begin_nested(TCA_OPTIONS);
-                                 tc_tbf_qopt options{};
-                                 options.rate.rate = static_cast<std::uint32_t>(kUnlimited);
-                                 options.rate.linklayer = TC_LINKLAYER_ETHERNET;
-                                 options.limit = fifo_bytes;
-                                 options.buffer = ticks_for(kMtu, kUnlimited);
-                                 message.attribute(TCA_TBF_PARMS, options);
-                                 message.attribute(TCA_TBF_BURST, static_cast<std::uint32_t>(kMtu));
-                                 message.end_nested();
-                               });
+    const int made =
+        add_qdisc(socket, index, leaf, kQdiscHandle | minor, "tbf", [&](NetlinkMessage& message) {
+          message.begin_nested(TCA_OPTIONS);
+          tc_tbf_qopt options{};
+          options.rate.rate = static_cast<std::uint32_t>(kUnlimited);
+          options.rate.linklayer = TC_LINKLAYER_ETHERNET;
+          options.limit = fifo_bytes;
+          options.buffer = ticks_for(kMtu, kUnlimited);
+          message.attribute(TCA_TBF_PARMS, options);
+          message.attribute(TCA_TBF_BURST, static_cast<std::uint32_t>(kMtu));
+          message.end_nested();
+        });
     if (made == 0) {
       add_qdisc(socket, index, 0, leaf | 1, "fq_codel");
       return;
@@ -287,7 +287,8 @@ HtbRates htb_rates(std::uint64_t limit, bool under_another) {
   const std::uint64_t cburst = std::max<std::uint64_t>(rates.ceil / 50, 2 * kMtu);
   rates.buffer = ticks_for(burst, rates.rate);
   rates.cbuffer = ticks_for(cburst, rates.ceil);
-  rates.quantum = static_cast<std::uint32_t>(std::clamp<std::uint64_t>(rates.ceil / 100, kMtu, 60000));
+  rates.quantum =
+      static_cast<std::uint32_t>(std::clamp<std::uint64_t>(rates.ceil / 100, kMtu, 60000));
   return rates;
 }
 
@@ -313,10 +314,16 @@ std::string shaping_table_text(const std::string& table, const std::string& upli
   out += "add chain " + t + " up { type filter hook egress device \"" + uplink +
          "\" priority 0; policy accept; }\n";
   const std::string up = "add rule " + t + " up ";
-  out += up + "meta protocol ip meta l4proto tcp meta priority set ip saddr . tcp sport . ip daddr . tcp dport map @tcp4\n";
-  out += up + "meta protocol ip6 meta l4proto tcp meta priority set ip6 saddr . tcp sport . ip6 daddr . tcp dport map @tcp6\n";
-  out += up + "meta protocol ip meta l4proto udp meta priority set ip saddr . udp sport map @udp4\n";
-  out += up + "meta protocol ip6 meta l4proto udp meta priority set ip6 saddr . udp sport map @udp6\n";
+  out += up +
+         "meta protocol ip meta l4proto tcp meta priority set ip saddr . tcp sport . ip daddr . "
+         "tcp dport map @tcp4\n";
+  out += up +
+         "meta protocol ip6 meta l4proto tcp meta priority set ip6 saddr . tcp sport . ip6 daddr . "
+         "tcp dport map @tcp6\n";
+  out +=
+      up + "meta protocol ip meta l4proto udp meta priority set ip saddr . udp sport map @udp4\n";
+  out +=
+      up + "meta protocol ip6 meta l4proto udp meta priority set ip6 saddr . udp sport map @udp6\n";
   out += "add chain " + t + " down { type filter hook ingress device \"" + uplink +
          "\" priority 0; policy accept; }\n";
   const std::string down = "add rule " + t + " down ";
@@ -325,10 +332,20 @@ std::string shaping_table_text(const std::string& table, const std::string& upli
   std::snprintf(range, sizeof(range), "%x:0-%x:ffff", kMajor, kMajor);
   out += down + "meta priority " + range + " accept\n";
   const std::string to_ifb = " fwd to \"" + ifb + "\"\n";
-  out += down + "meta protocol ip meta l4proto tcp meta priority set ip daddr . tcp dport . ip saddr . tcp sport map @tcp4" + to_ifb;
-  out += down + "meta protocol ip6 meta l4proto tcp meta priority set ip6 daddr . tcp dport . ip6 saddr . tcp sport map @tcp6" + to_ifb;
-  out += down + "meta protocol ip meta l4proto udp meta priority set ip daddr . udp dport map @udp4" + to_ifb;
-  out += down + "meta protocol ip6 meta l4proto udp meta priority set ip6 daddr . udp dport map @udp6" + to_ifb;
+  out += down +
+         "meta protocol ip meta l4proto tcp meta priority set ip daddr . tcp dport . ip saddr . "
+         "tcp sport map @tcp4" +
+         to_ifb;
+  out += down +
+         "meta protocol ip6 meta l4proto tcp meta priority set ip6 daddr . tcp dport . ip6 saddr . "
+         "tcp sport map @tcp6" +
+         to_ifb;
+  out += down +
+         "meta protocol ip meta l4proto udp meta priority set ip daddr . udp dport map @udp4" +
+         to_ifb;
+  out += down +
+         "meta protocol ip6 meta l4proto udp meta priority set ip6 daddr . udp dport map @udp6" +
+         to_ifb;
   return out;
 }
 
@@ -366,7 +383,8 @@ std::unique_ptr<TrafficShaping> TrafficShaping::start(uid_t uid, Status& status,
   // A device of that name left by a helper that was killed.
   if (link_index(shaping->ifb_) != 0) delete_link(socket, shaping->ifb_);
   if (const int code = make_ifb(socket, shaping->ifb_)) {
-    return unavailable(Facility::ifb, std::string("cannot make an IFB device: ") + std::strerror(code));
+    return unavailable(Facility::ifb,
+                       std::string("cannot make an IFB device: ") + std::strerror(code));
   }
   shaping->ifb_made_ = true;
   shaping->ifb_index_ = link_index(shaping->ifb_);
@@ -409,8 +427,8 @@ TrafficShaping::~TrafficShaping() {
 
 Status TrafficShaping::write_class(const ClassBody& body, bool create, int& detail) {
   NetlinkSocket socket(NETLINK_ROUTE);
-  detail = write_htb_class(socket, uplink_index_, body.minor, body.parent, body.prio,
-                           body.outbound, create);
+  detail = write_htb_class(socket, uplink_index_, body.minor, body.parent, body.prio, body.outbound,
+                           create);
   if (detail == 0) {
     detail = write_htb_class(socket, ifb_index_, body.minor, body.parent, body.prio, body.inbound,
                              create);
@@ -504,8 +522,8 @@ Status TrafficShaping::classify(const ClassifyBody& flow, int& detail, std::stri
     commands += "delete element netdev " + table_ + " " + element + " }\n";
   }
   if (flow.minor != 0) {
-    commands += "add element netdev " + table_ + " " + element + " : " + classid(flow.minor) +
-                " }\n";
+    commands +=
+        "add element netdev " + table_ + " " + element + " : " + classid(flow.minor) + " }\n";
   }
   if (commands.empty()) return Status::ok;
   if (!nft_.run(commands, error)) {

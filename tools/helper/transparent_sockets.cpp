@@ -51,9 +51,8 @@ int bound_port(int fd, std::uint16_t& port) {
   sockaddr_storage storage{};
   socklen_t length = sizeof(storage);
   if (::getsockname(fd, reinterpret_cast<sockaddr*>(&storage), &length) != 0) return -1;
-  port = storage.ss_family == AF_INET
-             ? ntohs(reinterpret_cast<sockaddr_in&>(storage).sin_port)
-             : ntohs(reinterpret_cast<sockaddr_in6&>(storage).sin6_port);
+  port = storage.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in&>(storage).sin_port)
+                                      : ntohs(reinterpret_cast<sockaddr_in6&>(storage).sin6_port);
   return 0;
 }
 
@@ -92,8 +91,7 @@ int transparent_udp_socket(std::uint8_t family, std::uint32_t mark, std::uint16_
   ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof(buffer));
   sockaddr_storage storage;
   const socklen_t length = to_sockaddr(loopback(family), storage);
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 ||
-      bound_port(fd, port) != 0) {
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || bound_port(fd, port) != 0) {
     return fail(fd, error);
   }
   return fd;

@@ -28,8 +28,7 @@ vh::Endpoint to_endpoint(boost::asio::ip::address address, std::uint16_t port) {
 
 }  // namespace
 
-HelperFlowControls::HelperFlowControls(std::shared_ptr<HelperLink> link)
-    : link_(std::move(link)) {}
+HelperFlowControls::HelperFlowControls(std::shared_ptr<HelperLink> link) : link_(std::move(link)) {}
 
 std::string HelperFlowControls::failure() const {
   std::lock_guard lock(mutex_);
@@ -125,8 +124,7 @@ int HelperFlowControls::set_flow_control_queue(std::uint32_t handle,
   return kSuccess;
 }
 
-int HelperFlowControls::modify_flow_control(std::uint32_t handle,
-                                            const FlowControlLimits& limits) {
+int HelperFlowControls::modify_flow_control(std::uint32_t handle, const FlowControlLimits& limits) {
   std::lock_guard lock(mutex_);
   const auto it = controls_.find(handle);
   if (it == controls_.end()) return kFail;

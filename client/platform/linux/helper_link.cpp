@@ -24,7 +24,9 @@ namespace {
 constexpr auto kCallLimit = std::chrono::seconds(15);
 constexpr auto kStartRetry = std::chrono::seconds(30);
 
-bool executable(const std::string& path) { return !path.empty() && ::access(path.c_str(), X_OK) == 0; }
+bool executable(const std::string& path) {
+  return !path.empty() && ::access(path.c_str(), X_OK) == 0;
+}
 
 std::string program_folder() {
   char path[4096];
@@ -240,8 +242,8 @@ HelperLink::Result HelperLink::call_locked(vh::Command command,
   if (!sent) result.detail = errno;
   for (;;) {
     pollfd ready{fd_, POLLIN, 0};
-    const int polled =
-        ::poll(&ready, 1, sent ? static_cast<int>(std::chrono::milliseconds(kCallLimit).count()) : 0);
+    const int polled = ::poll(
+        &ready, 1, sent ? static_cast<int>(std::chrono::milliseconds(kCallLimit).count()) : 0);
     if (polled < 0 && errno == EINTR) continue;
     if (polled <= 0) {
       result.detail = polled == 0 ? ETIMEDOUT : errno;

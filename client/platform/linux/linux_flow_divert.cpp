@@ -206,8 +206,8 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
   const auto reply = vh::body_as<vh::RoutingStartReply>(started.payload);
   if (!started.ok() || !reply || started.fds.size() != fds_.size()) {
     for (int fd : started.fds) ::close(fd);
-    failure_text_ = started.ok() ? "The helper's answer was incomplete."
-                                 : HelperLink::explain(started);
+    failure_text_ =
+        started.ok() ? "The helper's answer was incomplete." : HelperLink::explain(started);
     last_error_ = started.detail;
     return FlowStatus::fail;
   }
@@ -233,31 +233,32 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
   handler_ = &handler;
   initialised_ = true;
   stopping_ = false;
-  splicer_ = std::make_unique<TcpSplicer>(TcpSplicer::Callbacks{
-      [this](std::uint64_t id, bool ok) {
-        std::shared_ptr<TcpConnection> connection;
-        {
-          std::lock_guard guard(mutex_);
-          const auto it = tcp_.find(id);
-          if (it != tcp_.end()) connection = it->second;
-        }
-        if (ok && connection && handler_) handler_->tcp_connected(id, connection->info);
-      },
-      [this](std::uint64_t id) {
-        std::shared_ptr<TcpConnection> connection;
-        {
-          std::lock_guard guard(mutex_);
-          const auto it = tcp_.find(id);
-          if (it == tcp_.end()) return;
-          connection = it->second;
-          tcp_.erase(it);
-        }
-        flow_controls_.forget(true, id);
-        if (handler_) handler_->tcp_closed(id, connection->info);
-      },
-      [this](std::uint64_t id, std::uint64_t up, std::uint64_t down) {
-        flow_controls_.count(true, id, down, up);
-      }});
+  splicer_ = std::make_unique<TcpSplicer>(
+      TcpSplicer::Callbacks{[this](std::uint64_t id, bool ok) {
+                              std::shared_ptr<TcpConnection> connection;
+                              {
+                                std::lock_guard guard(mutex_);
+                                const auto it = tcp_.find(id);
+                                if (it != tcp_.end()) connection = it->second;
+                              }
+                              if (ok && connection && handler_)
+                                handler_->tcp_connected(id, connection->info);
+                            },
+                            [this](std::uint64_t id) {
+                              std::shared_ptr<TcpConnection> connection;
+                              {
+                                std::lock_guard guard(mutex_);
+                                const auto it = tcp_.find(id);
+                                if (it == tcp_.end()) return;
+                                connection = it->second;
+                                tcp_.erase(it);
+                              }
+                              flow_controls_.forget(true, id);
+                              if (handler_) handler_->tcp_closed(id, connection->info);
+                            },
+                            [this](std::uint64_t id, std::uint64_t up, std::uint64_t down) {
+                              flow_controls_.count(true, id, down, up);
+                            }});
   scanner_ = std::make_unique<FlowProcessScanner>(
       FlowProcessScanner::Callbacks{
           [this](std::uint32_t pid, const std::string& path) {
@@ -269,8 +270,7 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
             return filter && filter(pid, path);
           },
           [this](std::uint32_t pid, const std::string& path) { return move_process(pid, path); },
-          [this](std::uint32_t pid) { release_process(pid); },
-          [this] { sweep_closed_sockets(); }},
+          [this](std::uint32_t pid) { release_process(pid); }, [this] { sweep_closed_sockets(); }},
       options_.scan_interval, options_.proc_root);
   thread_ = std::thread([this] { run(); });
   scanner_->start();
@@ -334,8 +334,9 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
   for (const FlowRule& rule : rules) {
     // Watching IP packets read-only is not offered here; such a rule steers nothing.
     const std::uint32_t flags = rule.filtering_flag;
-    const bool watch_only = (flags & (kFlowFilterAsIpPackets | kFlowReadOnly)) != 0 &&
-                            (flags & (kFlowBlock | kFlowFilter | kFlowIndicateConnectRequests)) == 0;
+    const bool watch_only =
+        (flags & (kFlowFilterAsIpPackets | kFlowReadOnly)) != 0 &&
+        (flags & (kFlowBlock | kFlowFilter | kFlowIndicateConnectRequests)) == 0;
     if (watch_only) continue;
     vh::RuleRecord record;
     record.protocol = rule.protocol;
@@ -374,8 +375,7 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
     }
     records.push_back(record);
   }
-  const HelperLink::Result result =
-      link_->call(vh::Command::set_rules, vh::encode_rules(records));
+  const HelperLink::Result result = link_->call(vh::Command::set_rules, vh::encode_rules(records));
   if (!result.ok()) {
     last_error_ = result.detail;
     if (log_exists()) log_error("[FlowDivert] Rules refused: " + HelperLink::explain(result));
@@ -586,7 +586,8 @@ void LinuxFlowDivert::accept_connections(int listener) {
       handle_connection(fd);
     } catch (const std::exception& error) {
       reset_and_close(fd);
-      if (log_exists()) log_error(std::string("[FlowDivert] Connection not handled: ") + error.what());
+      if (log_exists())
+        log_error(std::string("[FlowDivert] Connection not handled: ") + error.what());
     }
   }
 }
@@ -609,8 +610,7 @@ void LinuxFlowDivert::handle_connection(int fd) {
   info.family = server.address.is_v4() ? kFlowFamilyIpv4 : kFlowFamilyIpv6;
   info.local_address = make_flow_socket_address(process.address, process.port);
   info.remote_address = make_flow_socket_address(server.address, server.port);
-  info.process_id =
-      owners_.tcp_owner(process.address, process.port, server.address, server.port);
+  info.process_id = owners_.tcp_owner(process.address, process.port, server.address, server.port);
   FlowEventHandler* handler = nullptr;
   {
     std::lock_guard lock(mutex_);
@@ -789,9 +789,8 @@ FlowStatus LinuxFlowDivert::udp_post_send(FlowEndpointId id, const FlowSocketAdd
   if (t_sending == id) t_posted = true;
   const asio::ip::address to = unmapped(flow_socket_address_ip(remote));
   if (to.is_v4() != socket->local.address.is_v4()) return FlowStatus::fail;
-  const auto body =
-      vh::encode_send_as(helper_endpoint(socket->local.address, socket->local.port),
-                         helper_endpoint(to, flow_socket_address_port(remote)), data);
+  const auto body = vh::encode_send_as(helper_endpoint(socket->local.address, socket->local.port),
+                                       helper_endpoint(to, flow_socket_address_port(remote)), data);
   const HelperLink::Result result = link_->call(vh::Command::send_as, body);
   if (!result.ok()) last_error_ = result.detail;
   return status_of(result.ok());

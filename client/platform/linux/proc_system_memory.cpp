@@ -108,7 +108,8 @@ class ProcMemoryProcess : public SystemMemory::Process {
     const uint64_t resident = fields.size() > 2 ? fields[1].toULongLong(&resident_ok) : 0;
     const uint64_t shared = fields.size() > 2 ? fields[2].toULongLong(&shared_ok) : 0;
     if (!resident_ok || !shared_ok) return std::nullopt;
-    return (resident > shared ? resident - shared : 0) * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+    return (resident > shared ? resident - shared : 0) *
+           static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
   }
 
  private:

@@ -51,8 +51,7 @@ std::vector<std::uint64_t> SocketOwners::socket_inodes(std::uint32_t pid) {
   while (dirent* entry = ::readdir(dir)) {
     if (entry->d_name[0] == '.') continue;
     char target[64];
-    const ssize_t n =
-        ::readlinkat(::dirfd(dir), entry->d_name, target, sizeof(target) - 1);
+    const ssize_t n = ::readlinkat(::dirfd(dir), entry->d_name, target, sizeof(target) - 1);
     if (n <= 8) continue;
     target[n] = '\0';
     if (std::strncmp(target, "socket:[", 8) != 0) continue;
@@ -76,8 +75,7 @@ std::uint32_t SocketOwners::owner_of(std::uint64_t inode) {
 }
 
 std::uint32_t SocketOwners::tcp_owner(const asio::ip::address& local, std::uint16_t local_port,
-                                      const asio::ip::address& remote,
-                                      std::uint16_t remote_port) {
+                                      const asio::ip::address& remote, std::uint16_t remote_port) {
   NetlinkSocket diag(NETLINK_SOCK_DIAG);
   if (!diag.is_open()) return 0;
   NetlinkMessage message(SOCK_DIAG_BY_FAMILY, 0);
@@ -94,7 +92,8 @@ std::uint32_t SocketOwners::tcp_owner(const asio::ip::address& local, std::uint1
     inet_diag_msg socket;
     std::memcpy(&socket, NLMSG_DATA(&header), sizeof(socket));
     if (ntohs(socket.id.idiag_sport) != local_port || ntohs(socket.id.idiag_dport) != remote_port ||
-        !matches(socket.id.idiag_src, local, false) || !matches(socket.id.idiag_dst, remote, false)) {
+        !matches(socket.id.idiag_src, local, false) ||
+        !matches(socket.id.idiag_dst, remote, false)) {
       return;
     }
     inode = socket.idiag_inode;

@@ -145,8 +145,8 @@ void TcpSplicer::pump(Pair& pair, Side& from, Side& to) {
   for (;;) {
     if (pair.done) return;
     if (from.pending()) {
-      const ssize_t n = ::send(to.fd, from.buffer.data() + from.start, from.end - from.start,
-                               MSG_NOSIGNAL);
+      const ssize_t n =
+          ::send(to.fd, from.buffer.data() + from.start, from.end - from.start, MSG_NOSIGNAL);
       if (n < 0) {
         if (errno == EAGAIN || errno == EINTR) break;
         finish(pair, true);

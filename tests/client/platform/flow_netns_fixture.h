@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <mutex>
-#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -120,9 +120,9 @@ class EchoServer {
         const int fd = accept(tcp_, reinterpret_cast<sockaddr*>(&peer), &length);
         if (fd < 0) continue;
         ++connections_;
-        last_peer_port_ = ntohs(peer.ss_family == AF_INET6
-                                    ? reinterpret_cast<sockaddr_in6*>(&peer)->sin6_port
-                                    : reinterpret_cast<sockaddr_in*>(&peer)->sin_port);
+        last_peer_port_ =
+            ntohs(peer.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&peer)->sin6_port
+                                             : reinterpret_cast<sockaddr_in*>(&peer)->sin_port);
         // Each connection on a thread of its own: a bulk transfer must not stall the others.
         std::thread([fd, name = name_] {
           std::string text;
@@ -289,7 +289,8 @@ class BulkServer {
     while (!stopping_) {
       const ssize_t n = recv(fd, buffer, sizeof(buffer), 0);
       if (n == 0 || (n < 0 && errno != EAGAIN)) break;
-      const double at = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const double at =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (n > 0 && at >= 1.0 && at < 9.0) counted += n;
       if (!published && at >= 9.0) {
         published = true;
@@ -299,7 +300,8 @@ class BulkServer {
     }
     close(fd);
     if (!published) {
-      const double at = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const double at =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       std::lock_guard lock(mutex_);
       rates_.push_back(at > 1.0 ? counted * 8.0 / (std::min(at, 9.0) - 1.0) : 0.0);
     }

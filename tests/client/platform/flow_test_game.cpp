@@ -207,8 +207,7 @@ std::string run(const std::string& line) {
     const ssize_t got = recvfrom(kept_udp, buffer, sizeof buffer, 0,
                                  reinterpret_cast<sockaddr*>(&from), &from_length);
     if (got < 0) return error_text();
-    return "reply " + std::string(buffer, static_cast<std::size_t>(got)) + " from " +
-           text_of(from);
+    return "reply " + std::string(buffer, static_cast<std::size_t>(got)) + " from " + text_of(from);
   }
   if (command == "upload" || command == "download") {
     std::string host;

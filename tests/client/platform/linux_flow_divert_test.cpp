@@ -156,8 +156,8 @@ class LinuxFlowDivertTest : public ::testing::Test {
     VQ_NEED_NETWORK_NAMESPACES();
     std::string error;
     ASSERT_TRUE(spaces.make("vqd0", "vqd1", error)) << error;
-    server = std::make_unique<EchoServer>(*spaces.server, "server", kServerAddress, kTcpPort,
-                                          kUdpPort);
+    server =
+        std::make_unique<EchoServer>(*spaces.server, "server", kServerAddress, kTcpPort, kUdpPort);
     server6 = std::make_unique<EchoServer>(*spaces.server, "server6", kServerAddress6, kTcpPort,
                                            kUdpPort);
     helper = velquor_test::HelperProcess::start(*spaces.host, error);
@@ -242,7 +242,8 @@ TEST_F(LinuxFlowDivertTest, APostedDatagramReachesItsServerAndTheAnswerComesBack
   // Started after routing began: caught within a scan.
   ASSERT_TRUE(steered(game.pid()));
 
-  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " hello"), "reply server-udp:hello " + kServerUdpSource);
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " hello"),
+            "reply server-udp:hello " + kServerUdpSource);
   EXPECT_EQ(handler.sent.load(), 1);
   EXPECT_EQ(handler.received.load(), 1);
   EXPECT_EQ(server->datagrams(), 1);
@@ -357,7 +358,8 @@ TEST_F(LinuxFlowDivertTest, ASocketMadeBeforeTheProcessWasSelectedIsShownToo) {
   // Released, the old socket goes direct again.
   unchoose(game.pid());
   divert->scan_now();
-  EXPECT_TRUE(eventually([&] { return cgroup_of(game.pid()).find("/velquor-") == std::string::npos; }));
+  EXPECT_TRUE(
+      eventually([&] { return cgroup_of(game.pid()).find("/velquor-") == std::string::npos; }));
   EXPECT_EQ(ask(game, "send-udp released"), "reply server-udp:released " + kServerUdpSource);
 }
 
@@ -422,7 +424,8 @@ TEST_F(LinuxFlowDivertTest, RulesDecideWhatIsShown) {
   FlowStatus status = FlowStatus::fail;
   spaces.host->run([&] { status = divert->set_rules(rules); });
   ASSERT_EQ(status, FlowStatus::success);
-  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " allowed"), "reply server-udp:allowed " + kServerUdpSource);
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " allowed"),
+            "reply server-udp:allowed " + kServerUdpSource);
   EXPECT_EQ(ask(game, std::string("udp ") + kServerAddress + " 7009 shown"),
             std::string("reply proxied:shown from ") + kServerAddress + " 7009");
   EXPECT_EQ(handler.sent.load(), 1);
@@ -445,7 +448,8 @@ TEST_F(LinuxFlowDivertTest, ReleaseLeavesNoTableRouteOrControlGroupAndTheGameGoe
   EXPECT_EQ(cgroup_of(game.pid()), before);
   struct stat info {};
   EXPECT_NE(::stat(folder.c_str(), &info), 0) << folder;
-  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " direct"), "reply server-udp:direct " + kServerUdpSource);
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " direct"),
+            "reply server-udp:direct " + kServerUdpSource);
   // And again: a second run of routing in the same session works as the first.
   ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
   ASSERT_TRUE(steered(game.pid()));
@@ -488,8 +492,7 @@ TEST_F(LinuxFlowDivertTest, AClassLimitHoldsBothWaysAnExceptionRunsFreeAndTheLim
     }
   };
   const std::string sink = std::string(kServerAddress) + " " + std::to_string(bulk.sink_port());
-  const std::string source =
-      std::string(kServerAddress) + " " + std::to_string(bulk.source_port());
+  const std::string source = std::string(kServerAddress) + " " + std::to_string(bulk.source_port());
   auto rate_of = [](const std::optional<std::string>& line) {
     // "received BYTES SECONDS STEADY": the rate after the first second.
     std::istringstream in(line.value_or(""));
@@ -516,11 +519,13 @@ TEST_F(LinuxFlowDivertTest, AClassLimitHoldsBothWaysAnExceptionRunsFreeAndTheLim
   if (std::getenv("VQ_DEBUG_TC")) {
     const std::string ns = "nsenter --net=/proc/" + std::to_string(helper->pid()) + "/ns/net ";
     std::system((ns + "tc -s class show dev vqi0; " + ns + "tc -s qdisc show dev vqi0; " + ns +
-                 "tc -s class show dev vqd0; " + ns + "tc -s qdisc show dev vqd0").c_str());
+                 "tc -s class show dev vqd0; " + ns + "tc -s qdisc show dev vqd0")
+                    .c_str());
   }
-  std::printf("shaped: up %.0f bit/s (limit 256000), down %.0f bit/s (limit 1000000); "
-              "exception: up %.0f, down %.0f bit/s\n",
-              up, down, free_up, free_down);
+  std::printf(
+      "shaped: up %.0f bit/s (limit 256000), down %.0f bit/s (limit 1000000); "
+      "exception: up %.0f, down %.0f bit/s\n",
+      up, down, free_up, free_down);
   EXPECT_EQ(attach_failures.load(), 0) << divert->failure_text();
   EXPECT_NEAR(up, 256'000, 25'600);
   EXPECT_NEAR(down, 1'000'000, 100'000);

@@ -65,8 +65,8 @@ struct Toucher {
         }
       }
       ::fsync(fd);
-      auto* bytes = static_cast<volatile char*>(
-          ::mmap(nullptr, kTouched, PROT_READ, MAP_PRIVATE, fd, 0));
+      auto* bytes =
+          static_cast<volatile char*>(::mmap(nullptr, kTouched, PROT_READ, MAP_PRIVATE, fd, 0));
       ::close(fd);
       ::unlink(path.c_str());
       long sum = 0;
@@ -141,12 +141,11 @@ TEST_F(ProcMemoryCleanupTest, APagedOutChildShrinksAndSharedPagesCountOnce) {
   auto child = memory->open_process(static_cast<uint32_t>(toucher.child), &error);
   auto sharer = memory->open_process(static_cast<uint32_t>(toucher.sharer), &error);
   ASSERT_TRUE(child && sharer);
-  const std::uint64_t estimate = child->working_set_size().value_or(0) +
-                                 sharer->working_set_size().value_or(0);
+  const std::uint64_t estimate =
+      child->working_set_size().value_or(0) + sharer->working_set_size().value_or(0);
   const std::uint64_t summed_rss = resident + resident_bytes(toucher.sharer);
   EXPECT_NEAR(static_cast<double>(estimate),
-              static_cast<double>(rollup_pss(toucher.child) + rollup_pss(toucher.sharer)),
-              2e6);
+              static_cast<double>(rollup_pss(toucher.child) + rollup_pss(toucher.sharer)), 2e6);
   EXPECT_LT(estimate, summed_rss * 6 / 10);
   EXPECT_GT(estimate, kTouched);
 

@@ -1,8 +1,8 @@
 #include "tests/libvelquor/webservice/testbed_process.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -179,8 +179,7 @@ void TestbedProcess::cleanup() {
 }
 
 TestbedProcess::Response TestbedProcess::request(const std::string& method,
-                                                 const std::string& target,
-                                                 const std::string& body,
+                                                 const std::string& target, const std::string& body,
                                                  const Headers& headers) const {
   namespace asio = boost::asio;
   namespace beast = boost::beast;

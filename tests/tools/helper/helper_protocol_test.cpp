@@ -139,8 +139,8 @@ TEST(HelperProtocol, ADatagramToSendMustBeWholeAndOfOneFamily) {
   EXPECT_FALSE(decode_send_as(body));
   EXPECT_FALSE(decode_send_as(
       encode_send_as(endpoint("10.0.0.1", 4000), endpoint("2001:db8::1", 53), payload)));
-  EXPECT_FALSE(decode_send_as(
-      encode_send_as(endpoint("10.0.0.1", 0), endpoint("10.0.0.2", 53), payload)));
+  EXPECT_FALSE(
+      decode_send_as(encode_send_as(endpoint("10.0.0.1", 0), endpoint("10.0.0.2", 53), payload)));
   EXPECT_FALSE(decode_send_as(encode_send_as(endpoint("10.0.0.1", 4000), endpoint("10.0.0.2", 53),
                                              std::vector<std::uint8_t>(kMaxDatagram + 1))));
   Endpoint no_family;

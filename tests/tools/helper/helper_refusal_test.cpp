@@ -133,8 +133,8 @@ TEST_F(HelperRefusalTest, UnknownCommandsAndMalformedBodiesAreAnsweredAndChangeN
       {"hello without its body", with(Command::hello, {}), Status::bad_arguments},
       {"routing start with a body", with(Command::routing_start, {1, 2, 3}), Status::bad_arguments},
       {"a process body cut short",
-       with(Command::move_process, std::vector<std::uint8_t>(process_bytes.begin(),
-                                                            process_bytes.end() - 1)),
+       with(Command::move_process,
+            std::vector<std::uint8_t>(process_bytes.begin(), process_bytes.end() - 1)),
        Status::bad_arguments},
       {"a rule list that lies about its count", with(Command::set_rules, {5, 0, 0, 0}),
        Status::bad_arguments},
@@ -233,8 +233,8 @@ class HelperCleanupTest : public HelperRefusalTest {
   // A program of this user that starts routing, steers `game`, adds a traffic class and waits.
   std::unique_ptr<testns::Child> program(pid_t game) {
     std::string error;
-    auto child = ns->spawn({VQ_HELPER_TEST_PROGRAM, helper->socket_path(), std::to_string(game)},
-                           error);
+    auto child =
+        ns->spawn({VQ_HELPER_TEST_PROGRAM, helper->socket_path(), std::to_string(game)}, error);
     EXPECT_TRUE(child) << error;
     if (child) EXPECT_EQ(child->read_line(), std::optional<std::string>("ready"));
     return child;

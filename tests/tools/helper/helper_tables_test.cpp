@@ -80,8 +80,9 @@ TEST(HelperTables, EachRuleBecomesTheLinesOfItsDirections) {
   };
   for (const Case& c : cases) {
     const std::string text = rules_text(spec(), std::span(&c.rule, 1));
-    std::string expected = "flush chain inet velquor_1000 select_out\n"
-                           "flush chain inet velquor_1000 select_in\n";
+    std::string expected =
+        "flush chain inet velquor_1000 select_out\n"
+        "flush chain inet velquor_1000 select_in\n";
     for (const std::string& line : c.lines) expected += line + "\n";
     EXPECT_EQ(text, expected) << c.name;
   }
@@ -92,11 +93,13 @@ TEST(HelperTables, TheTableSteersOnlyItsControlGroupAndConfinesItsAnswerSockets)
   // A table of that name is replaced in the same transaction.
   EXPECT_EQ(text.rfind("delete table inet velquor_1000\nadd table inet velquor_1000\n", 0), 0u);
   for (const char* line : {
-           "add rule inet velquor_1000 output socket cgroupv2 level 1 \"unified/velquor-1000-9\" jump outbound",
+           "add rule inet velquor_1000 output socket cgroupv2 level 1 \"unified/velquor-1000-9\" "
+           "jump outbound",
            "add rule inet velquor_1000 outbound fib daddr type local return",
            "add rule inet velquor_1000 output meta mark 0x565203e8 fib daddr type != local drop",
            "add rule inet velquor_1000 input meta mark 0x565203e8 drop",
-           "add rule inet velquor_1000 prerouting meta mark 0x565103e8 meta l4proto tcp tproxy ip to 127.0.0.1:1001 accept",
+           "add rule inet velquor_1000 prerouting meta mark 0x565103e8 meta l4proto tcp tproxy ip "
+           "to 127.0.0.1:1001 accept",
        }) {
     EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
   }
@@ -191,13 +194,15 @@ TEST(HelperTables, AClassUnderAnotherBorrowsAllAboveALittleOfItsOwn) {
   EXPECT_EQ(unlimited.ceil, 1'250'000'000u);
   // Bursts of 20 ms, never under two frames; in the scheduler's 64-ns ticks.
   EXPECT_EQ(top.cbuffer, static_cast<std::uint32_t>(3028ull * 1'000'000'000 / 125'000 >> 6));
-  EXPECT_EQ(unlimited.cbuffer, static_cast<std::uint32_t>(25'000'000ull * 1'000'000'000 / 1'250'000'000 >> 6));
+  EXPECT_EQ(unlimited.cbuffer,
+            static_cast<std::uint32_t>(25'000'000ull * 1'000'000'000 / 1'250'000'000 >> 6));
 }
 
 TEST(HelperTables, TheShapingTableNamesItsDevicesSafely) {
   const std::string text = shaping_table_text("velquor_shape_7", "eth0", "vqi7", false);
-  EXPECT_NE(text.find("add chain netdev velquor_shape_7 up { type filter hook egress device \"eth0\""),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("add chain netdev velquor_shape_7 up { type filter hook egress device \"eth0\""),
+      std::string::npos);
   EXPECT_NE(text.find("fwd to \"vqi7\""), std::string::npos);
   EXPECT_NE(text.find("meta priority 5651:0-5651:ffff accept"), std::string::npos);
   for (const char* name : {"eth0", "wlp3s0", "enp0s31f6", "br-lan.10", "veth@if3"}) {

@@ -201,9 +201,8 @@ std::vector<std::uint8_t> encode_rules(std::span<const RuleRecord> rules) {
 }
 
 bool valid_flow(const FlowBody& flow) {
-  return flow.protocol == 17 && flow.add <= 1 && flow.reserved == 0 &&
-         valid_endpoint(flow.local) && valid_endpoint(flow.remote) &&
-         flow.local.address.family == flow.remote.address.family;
+  return flow.protocol == 17 && flow.add <= 1 && flow.reserved == 0 && valid_endpoint(flow.local) &&
+         valid_endpoint(flow.remote) && flow.local.address.family == flow.remote.address.family;
 }
 
 bool valid_socket(const SocketBody& socket) {
@@ -255,8 +254,7 @@ bool valid_classify(const ClassifyBody& body) {
   }
   if (body.protocol == 17) {
     const Endpoint none{};
-    return valid_endpoint(body.local) &&
-           std::memcmp(&body.remote, &none, sizeof(Endpoint)) == 0;
+    return valid_endpoint(body.local) && std::memcmp(&body.remote, &none, sizeof(Endpoint)) == 0;
   }
   return false;
 }

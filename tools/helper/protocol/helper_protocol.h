@@ -172,7 +172,7 @@ struct RuleRecord {
   std::uint8_t group = 0;      // 0 every selected process, else one process group
   std::uint8_t action = 0;     // RuleAction
   std::uint8_t has_address = 0;
-  std::uint16_t port = 0;  // remote port, 0 any
+  std::uint16_t port = 0;                  // remote port, 0 any
   std::array<std::uint8_t, 16> address{};  // remote address of `family` when has_address
 };
 static_assert(sizeof(RuleRecord) == 24);

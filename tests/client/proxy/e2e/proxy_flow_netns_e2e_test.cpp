@@ -100,9 +100,8 @@ class ProxyFlowNetnsTest : public ::testing::Test {
     });
   }
   bool steered(int pid) {
-    return core->settle([&] {
-      return flow_test::cgroup_of(pid).find("/velquor-") != std::string::npos;
-    });
+    return core->settle(
+        [&] { return flow_test::cgroup_of(pid).find("/velquor-") != std::string::npos; });
   }
 
   flow_test::Namespaces spaces;
@@ -118,8 +117,10 @@ class ProxyFlowNetnsTest : public ::testing::Test {
   std::unique_ptr<testns::Child> other;
 };
 
-const std::string kArenaUdp = std::string(flow_test::kServerAddress) + " " + std::to_string(kArenaUdpPort);
-const std::string kArenaTcp = std::string(flow_test::kServerAddress) + " " + std::to_string(kArenaTcpPort);
+const std::string kArenaUdp =
+    std::string(flow_test::kServerAddress) + " " + std::to_string(kArenaUdpPort);
+const std::string kArenaTcp =
+    std::string(flow_test::kServerAddress) + " " + std::to_string(kArenaTcpPort);
 const std::string kFromArenaServer = std::string(flow_test::kServerAddress) + " 7001";
 
 TEST_F(ProxyFlowNetnsTest, AGamesFlowsGoThroughTheBridgesAndComeBackFromItsServer) {
@@ -151,7 +152,8 @@ TEST_F(ProxyFlowNetnsTest, AGamesFlowsGoThroughTheBridgesAndComeBackFromItsServe
   EXPECT_GE(core->connections_created(), 2);
 
   // Another program's flows to the same server go straight to it.
-  EXPECT_EQ(ask(*other, "udp " + kArenaUdp + " mine"), "reply direct-udp:mine from " + kFromArenaServer);
+  EXPECT_EQ(ask(*other, "udp " + kArenaUdp + " mine"),
+            "reply direct-udp:mine from " + kFromArenaServer);
   EXPECT_EQ(ask(*other, "tcp " + kArenaTcp + " mine"),
             std::string("reply direct:mine peer ") + flow_test::kServerAddress + " 7000");
   EXPECT_EQ(flow_test::cgroup_of(other->pid()).find("/velquor-"), std::string::npos);
@@ -176,7 +178,8 @@ TEST_F(ProxyFlowNetnsTest, StoppingRoutingSendsTheGameDirectAndLeavesNothingBehi
   std::printf("routing stopped in %.0f ms\n",
               std::chrono::duration<double, std::milli>(took).count());
   // The first datagram after the stop already goes direct.
-  EXPECT_EQ(ask(*game, "udp " + kArenaUdp + " after"), "reply direct-udp:after from " + kFromArenaServer);
+  EXPECT_EQ(ask(*game, "udp " + kArenaUdp + " after"),
+            "reply direct-udp:after from " + kFromArenaServer);
   EXPECT_EQ(flow_test::kernel_tables(*spaces.host).find("velquor_"), std::string::npos);
   EXPECT_EQ(flow_test::policy_rules_of_helper(*spaces.host), 0);
   EXPECT_EQ(flow_test::cgroup_of(game->pid()), before);
