@@ -64,10 +64,10 @@
 #include "client/settings/disk_storage.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/system/conflicting_drivers.h"
+#include "client/ui/blur_interface.h"
 #include "client/tweaks/dns_optimizer.h"
 #include "client/tweaks/fast_keys.h"
 #include "client/tweaks/unreal_presets.h"
-#include "client/ui/blur_interface.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
 #include "libvelquor/api/api.h"
@@ -407,10 +407,10 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
   connect(eventService_.data(), &EventService::all_requests_finished, this,
           &ClientCore::on_event_service_requests_finished);
   if (options_.enable_ping_monitoring && !pingMonitor_) {
-    pingMonitor_ =
-        new PingMonitor({services_.platform.icmp_echo.get(),
-                         services_.platform.network_tables.get(), networkAccessManager()},
-                        this);
+    pingMonitor_ = new PingMonitor({services_.platform.icmp_echo.get(),
+                                    services_.platform.network_tables.get(),
+                                    networkAccessManager()},
+                                   this);
   }
   emit loggedIn();
 }
@@ -493,25 +493,28 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
   DiskStorage* storage = &services_.storage;
   std::function<void()> probe = options_.apps_data_probe;
   const auto taskStart = std::chrono::steady_clock::now();
-  iconCache_ = make_shared_icon_cache(new IconCache(
-      *this, services_.storage,
-      [core = QPointer<ClientCore>(this)] { return !core || core->closing_.load(); }));
+  iconCache_ = make_shared_icon_cache(
+      new IconCache(*this, services_.storage, [core = QPointer<ClientCore>(this)] {
+        return !core || core->closing_.load();
+      }));
   set_current_icon_cache(iconCache_);
   networkMapTask_ =
-      QtConcurrent::run(
-          [storage, data, probe, env = static_cast<AppEnvironment*>(this), icons = iconCache_] {
-            if (probe) probe();
-            auto appsData = build_apps_data(*storage, *data, env);
-            icons->restore_local_paths(*data);
-            return appsData;
-          })
+      QtConcurrent::run([storage, data, probe, env = static_cast<AppEnvironment*>(this),
+                         icons = iconCache_] {
+        if (probe) probe();
+        auto appsData = build_apps_data(*storage, *data, env);
+        icons->restore_local_paths(*data);
+        return appsData;
+      })
           .then(QtFuture::Launch::Sync,
                 [self, data, host, map, run, taskStart](std::shared_ptr<AppsData> appsData) {
                   const auto taskTime = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - taskStart);
-                  invoke_on_main_thread(self, [self, appsData, data, host, map, run, taskTime] {
-                    if (self) self->onAppsDataReady(run, appsData, data, taskTime);
-                  });
+                  invoke_on_main_thread(self,
+                                        [self, appsData, data, host, map, run, taskTime] {
+                                          if (self)
+                                            self->onAppsDataReady(run, appsData, data, taskTime);
+                                        });
                 })
           .then(QtFuture::Launch::Sync,
                 [self, run] {

@@ -179,7 +179,8 @@ void TestbedProcess::cleanup() {
 }
 
 TestbedProcess::Response TestbedProcess::request(const std::string& method,
-                                                 const std::string& target, const std::string& body,
+                                                 const std::string& target,
+                                                 const std::string& body,
                                                  const Headers& headers) const {
   namespace asio = boost::asio;
   namespace beast = boost::beast;
