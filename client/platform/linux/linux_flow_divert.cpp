@@ -545,6 +545,15 @@ std::size_t LinuxFlowDivert::tcp_connections() const {
   return tcp_.size();
 }
 
+LinuxFlowDivert::Counters LinuxFlowDivert::counters() const {
+  Counters counters;
+  counters.wakeups = wakeups_.load();
+  counters.receive_calls = receive_calls_.load();
+  counters.datagrams = datagrams_.load();
+  counters.answers = answers_.load();
+  return counters;
+}
+
 void LinuxFlowDivert::scan_now() {
   last_sweep_ = {};
   if (scanner_) scanner_->scan_now();
@@ -554,6 +563,7 @@ void LinuxFlowDivert::run() {
   epoll_event events[8];
   while (!stopping_) {
     const int n = ::epoll_wait(epoll_, events, 8, 500);
+    wakeups_.fetch_add(1, std::memory_order_relaxed);
     for (int i = 0; i < n && !stopping_; ++i) {
       const std::uint32_t which = events[i].data.u32;
       if (which == 100) {
@@ -742,7 +752,9 @@ void LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
     message.msg_control = control;
     message.msg_controllen = sizeof(control);
     const ssize_t n = ::recvmsg(fd, &message, 0);
+    receive_calls_.fetch_add(1, std::memory_order_relaxed);
     if (n < 0) return;
+    datagrams_.fetch_add(1, std::memory_order_relaxed);
     Endpoint from, to;
     bool have_destination = false;
     for (cmsghdr* cmsg = CMSG_FIRSTHDR(&message); cmsg; cmsg = CMSG_NXTHDR(&message, cmsg)) {
@@ -846,6 +858,7 @@ FlowStatus LinuxFlowDivert::udp_post_receive(FlowEndpointId id, const FlowSocket
   if (fd < 0) return FlowStatus::fail;
   sockaddr_storage to;
   const socklen_t length = to_sockaddr(socket->local.address, socket->local.port, to);
+  answers_.fetch_add(1, std::memory_order_relaxed);
   if (::sendto(fd, data.data(), data.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&to),
                length) < 0) {
     last_error_ = errno;

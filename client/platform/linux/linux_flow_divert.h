@@ -106,6 +106,15 @@ class LinuxFlowDivert : public FlowDivert {
   std::size_t tcp_connections() const;
   // One process scan at once (and the sweep of closed sockets).
   void scan_now();
+  // The system calls of the datagram path, for the benchmarks: wake-ups of the driver's thread,
+  // receive calls (those that found nothing included), datagrams received, answers sent.
+  struct Counters {
+    std::uint64_t wakeups = 0;
+    std::uint64_t receive_calls = 0;
+    std::uint64_t datagrams = 0;
+    std::uint64_t answers = 0;
+  };
+  Counters counters() const;
 
  private:
   struct UdpSocket;
@@ -157,6 +166,10 @@ class LinuxFlowDivert : public FlowDivert {
   std::chrono::steady_clock::time_point last_sweep_{};
 
   std::atomic<FlowEndpointId> next_id_{1};
+  std::atomic<std::uint64_t> wakeups_{0};
+  std::atomic<std::uint64_t> receive_calls_{0};
+  std::atomic<std::uint64_t> datagrams_{0};
+  std::atomic<std::uint64_t> answers_{0};
   std::map<Endpoint, std::shared_ptr<UdpSocket>> udp_by_endpoint_;
   std::map<FlowEndpointId, std::shared_ptr<UdpSocket>> udp_by_id_;
   std::map<FlowEndpointId, std::shared_ptr<TcpConnection>> tcp_;
