@@ -33,10 +33,4 @@ class DatagramSender {
   int raw6_ = -1;
 };
 
-// Whether `local` is a UDP socket of `uid` (bound to that address and port, or to the wildcard
-// address with that port) whose control group is one of `cgroups` or for which `steered` holds.
-// From the kernel's socket diagnostics of the calling thread's network namespace.
-bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_t>& cgroups,
-                   const std::function<bool(const Endpoint&)>& steered);
-
 }  // namespace velquor_helper

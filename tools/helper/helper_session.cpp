@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tools/helper/socket_owner_check.h"
 #include "tools/helper/traffic_shaping.h"
 #include "tools/helper/transparent_sockets.h"
 
@@ -374,6 +375,14 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const auto flow = body_as<ClassifyBody>(body);
       if (!flow || !valid_classify(*flow)) return bad();
       if (!shaping_) return answer(command, sequence, Status::not_started);
+      // Only the served user's flows go into a class: a slow class for someone else's
+      // connection would be theirs to suffer.
+      const bool ours = flow->minor == 0 ||
+                        (flow->protocol == 6
+                             ? tcp_socket_of(flow->local, flow->remote, setup_.uid)
+                             : udp_socket_of(flow->local, setup_.uid, {},
+                                             [](const Endpoint&) { return true; }));
+      if (!ours) return answer(command, sequence, Status::not_ours);
       return answer(command, sequence, shaping_->classify(*flow, detail, last_error_), detail);
     }
     case Command::page_out: {

@@ -29,6 +29,10 @@ constexpr std::uint64_t kMtu = 1514;
 // The class of everything no flow of the table names: unlimited, so that only what the
 // program classifies is shaped.
 constexpr std::uint16_t kDefaultMinor = 0xffff;
+// What a slow class's download FIFO holds at least: eight of the largest segments the receiving
+// side merges. A shorter one drops a burst of every window, and the retransmissions eat the
+// class's rate.
+constexpr std::uint64_t kMergedBurst = 8 * 65536;
 // The queue under class N has the handle (kLeafMajorBase + N):0.
 constexpr std::uint32_t kLeafMajorBase = 0x1000;
 // The kernel's scheduler clock: one tick is 2^6 ns.
@@ -158,7 +162,8 @@ int add_root_htb(NetlinkSocket& socket, int index) {
 // slow class as one, and everything behind it, the other direction's acknowledgements among
 // them, would wait for seconds. Inside it, fair queueing with delay control where the kernel has
 // it (the qdisc a desktop's uplink usually has), else its FIFO of about a tenth of a second at the
-// class's ceiling.
+// class's ceiling, and at least `least_bytes`: what arrives from the network comes in segments
+// the receiving side merged (GRO), which a FIFO of a slow class must hold whole.
 int add_qdisc(NetlinkSocket& socket, int index, std::uint32_t handle, std::uint32_t parent,
               const char* kind, const std::function<void(NetlinkMessage&)>& options = {}) {
   NetlinkMessage message(RTM_NEWQDISC, NLM_F_CREATE | NLM_F_REPLACE);
@@ -174,9 +179,9 @@ int add_qdisc(NetlinkSocket& socket, int index, std::uint32_t handle, std::uint3
 }
 
 void add_leaf_queue(NetlinkSocket& socket, int index, std::uint16_t minor, std::uint64_t ceil,
-                    bool limited) {
+                    bool limited, std::uint64_t least_bytes) {
   const std::uint32_t fifo_bytes =
-      static_cast<std::uint32_t>(std::clamp<std::uint64_t>(ceil / 10, 4 * kMtu, 4'000'000));
+      static_cast<std::uint32_t>(std::clamp<std::uint64_t>(ceil / 10, least_bytes, 4'000'000));
   if (limited) {
     const std::uint32_t leaf = (kLeafMajorBase + minor) << 16;
     const int made =
@@ -403,7 +408,7 @@ std::unique_ptr<TrafficShaping> TrafficShaping::start(uid_t uid, Status& status,
       return unavailable(Facility::traffic_control,
                          std::string("cannot add the default class: ") + std::strerror(code));
     }
-    add_leaf_queue(socket, index, kDefaultMinor, kUnlimited, false);
+    add_leaf_queue(socket, index, kDefaultMinor, kUnlimited, false, 4 * kMtu);
   }
   shaping->table_ = "velquor_shape_" + std::to_string(uid);
   std::string listing, ignored;
@@ -437,8 +442,9 @@ Status TrafficShaping::write_class(const ClassBody& body, bool create, int& deta
   if (detail == 0) {
     // A class without a limit of its own may still be slow under its parents'.
     add_leaf_queue(socket, uplink_index_, body.minor, htb_rates(body.outbound, body.parent).ceil,
-                   true);
-    add_leaf_queue(socket, ifb_index_, body.minor, htb_rates(body.inbound, body.parent).ceil, true);
+                   true, 4 * kMtu);
+    add_leaf_queue(socket, ifb_index_, body.minor, htb_rates(body.inbound, body.parent).ceil, true,
+                   kMergedBurst);
   }
   return detail == 0 ? Status::ok : Status::failed;
 }

@@ -168,17 +168,23 @@ void FlowProcessScanner::scan() {
     }
   }
   for (std::uint32_t pid : pids) {
+    // Read again at every scan: a process caught between fork and exec (or before it joined its
+    // network namespace) is another program a moment later.
+    struct stat info {};
+    const std::string folder = proc_root_ + "/" + std::to_string(pid);
+    std::string current;
+    // Only this user's processes: others' could not be moved for this user anyway.
+    if (::stat(folder.c_str(), &info) == 0 && info.st_uid == uid_ &&
+        network_namespace(folder + "/ns/net") == own_namespace) {
+      current = process_image_path(pid, proc_root_);
+    }
     auto known = paths.find(pid);
     if (known == paths.end()) {
-      struct stat info {};
-      const std::string folder = proc_root_ + "/" + std::to_string(pid);
-      // Only this user's processes: others' could not be moved for this user anyway.
-      if (::stat(folder.c_str(), &info) != 0 || info.st_uid != uid_ ||
-          network_namespace(folder + "/ns/net") != own_namespace) {
-        known = paths.emplace(pid, std::string()).first;
-      } else {
-        known = paths.emplace(pid, process_image_path(pid, proc_root_)).first;
-      }
+      known = paths.emplace(pid, std::move(current)).first;
+    } else if (known->second != current) {
+      known->second = std::move(current);
+      // Another program now: what was refused of the old one does not hold.
+      refused.erase(pid);
     }
     const std::string& path = known->second;
     if (path.empty()) continue;

@@ -102,27 +102,6 @@ vh::Endpoint helper_endpoint(const asio::ip::address& address, std::uint16_t por
   return endpoint;
 }
 
-// The source address the routing table gives for a destination (the unspecified address when
-// there is no route).
-asio::ip::address route_source(const asio::ip::address& target, std::uint16_t port) {
-  const asio::ip::address any = target.is_v4() ? asio::ip::address(asio::ip::address_v4::any())
-                                               : asio::ip::address(asio::ip::address_v6::any());
-  const int probe = ::socket(target.is_v4() ? AF_INET : AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  if (probe < 0) return any;
-  sockaddr_storage to;
-  const socklen_t length = to_sockaddr(target, port, to);
-  sockaddr_storage from{};
-  socklen_t from_length = sizeof(from);
-  asio::ip::address source = any;
-  std::uint16_t ignored = 0;
-  if (::connect(probe, reinterpret_cast<sockaddr*>(&to), length) == 0 &&
-      ::getsockname(probe, reinterpret_cast<sockaddr*>(&from), &from_length) == 0) {
-    from_sockaddr(from, source, ignored);
-  }
-  ::close(probe);
-  return source;
-}
-
 void reset_and_close(int fd) {
   linger abort{1, 0};
   ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
@@ -670,16 +649,22 @@ void LinuxFlowDivert::handle_connection(int fd) {
       length = to_sockaddr(target, 0, bind_to);
       ::bind(onward, reinterpret_cast<sockaddr*>(&bind_to), length);
     }
-  } else {
-    // Bound before it connects, to the address the route gives and a port of its own, so that
-    // its class holds from the first segment.
-    const asio::ip::address source = route_source(target, target_port);
-    socklen_t length = to_sockaddr(source, 0, bind_to);
+  }
+  sockaddr_storage to;
+  const socklen_t to_length = to_sockaddr(target, target_port, to);
+  if (::connect(onward, reinterpret_cast<sockaddr*>(&to), to_length) != 0 && errno != EINPROGRESS) {
+    ::close(onward);
+    reset_and_close(fd);
+    forget();
+    return;
+  }
+  if (!local_server) {
+    // The onward connection carries the endpoint's bytes on the uplink: it goes into the
+    // endpoint's class (its first segment, already sent, aside).
     sockaddr_storage bound{};
     socklen_t bound_length = sizeof(bound);
     Endpoint leg;
-    if (::bind(onward, reinterpret_cast<sockaddr*>(&bind_to), length) == 0 &&
-        ::getsockname(onward, reinterpret_cast<sockaddr*>(&bound), &bound_length) == 0 &&
+    if (::getsockname(onward, reinterpret_cast<sockaddr*>(&bound), &bound_length) == 0 &&
         from_sockaddr(bound, leg.address, leg.port)) {
       HelperFlowControls::Leg flow;
       flow.tcp = true;
@@ -689,14 +674,6 @@ void LinuxFlowDivert::handle_connection(int fd) {
       flow.remote_port = target_port;
       flow_controls_.set_leg(true, id, flow);
     }
-  }
-  sockaddr_storage to;
-  const socklen_t to_length = to_sockaddr(target, target_port, to);
-  if (::connect(onward, reinterpret_cast<sockaddr*>(&to), to_length) != 0 && errno != EINPROGRESS) {
-    ::close(onward);
-    reset_and_close(fd);
-    forget();
-    return;
   }
   // What goes to the local server is carried by the program itself: its bytes count for the
   // endpoint's flow control.
