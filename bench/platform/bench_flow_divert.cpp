@@ -122,8 +122,8 @@ struct Bench {
     options.socket_path = helper->socket_path();
     LinuxFlowDivert::Options divert_options;
     divert_options.scan_interval = std::chrono::milliseconds(20);
-    divert = std::make_shared<LinuxFlowDivert>(std::make_shared<HelperLink>(options),
-                                               divert_options);
+    divert =
+        std::make_shared<LinuxFlowDivert>(std::make_shared<HelperLink>(options), divert_options);
     handler.divert = divert.get();
     divert->set_process_filter([this](std::uint32_t pid, const std::string&) {
       std::lock_guard lock(mutex);
@@ -247,14 +247,18 @@ void BM_SelectGameWith20ProcessesAnd500Rules(benchmark::State& state) {
     rule.filtering_flag = kFlowFilter | kFlowIndicateConnectRequests;
     rules.push_back(rule);
   }
+  double rules_ms = 0, moves_ms = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     FlowStatus status = FlowStatus::fail;
     b.spaces.host->run([&] { status = b.divert->set_rules(rules); });
+    const auto ruled = std::chrono::steady_clock::now();
     for (const auto& process : processes) b.choose(process->pid(), true);
     b.divert->scan_now();
-    const auto took = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(std::chrono::duration<double>(took).count());
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    rules_ms += std::chrono::duration<double, std::milli>(ruled - start).count();
+    moves_ms += std::chrono::duration<double, std::milli>(end - ruled).count();
     if (status != FlowStatus::success || b.divert->steered_processes().size() != 20) {
       state.SkipWithError("the game was not selected");
       return;
@@ -264,6 +268,9 @@ void BM_SelectGameWith20ProcessesAnd500Rules(benchmark::State& state) {
     b.divert->scan_now();
     state.ResumeTiming();
   }
+  // The rules into the table, and a scan that moves the 20 processes.
+  state.counters["rules_ms"] = rules_ms / static_cast<double>(state.iterations());
+  state.counters["moves_ms"] = moves_ms / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SelectGameWith20ProcessesAnd500Rules)
     ->UseManualTime()

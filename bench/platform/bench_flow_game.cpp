@@ -78,12 +78,14 @@ double percentile(std::vector<double> values, double p) {
 
 int main(int argc, char** argv) {
   if (argc != 6) return 2;
-  Path flow = open_path(argv[1], std::atoi(argv[2]));
-  Path relay = open_path("127.0.0.1", std::atoi(argv[3]));
   const bool burst = std::string(argv[4]) == "burst";
   const int ticks = std::atoi(argv[5]);
+  // The sockets come after the go: by then the process is in the steered group, as a game
+  // started after routing began.
   std::string line;
   std::getline(std::cin, line);
+  Path flow = open_path(argv[1], std::atoi(argv[2]));
+  Path relay = open_path("127.0.0.1", std::atoi(argv[3]));
   const int count = burst ? 16 : 1;
   // Warm-up: the flow path's first answer makes the program's answer socket.
   for (int i = 0; i < 20; ++i) {

@@ -378,10 +378,9 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       // Only the served user's flows go into a class: a slow class for someone else's
       // connection would be theirs to suffer.
       const bool ours = flow->minor == 0 ||
-                        (flow->protocol == 6
-                             ? tcp_socket_of(flow->local, flow->remote, setup_.uid)
-                             : udp_socket_of(flow->local, setup_.uid, {},
-                                             [](const Endpoint&) { return true; }));
+                        (flow->protocol == 6 ? tcp_socket_of(flow->local, flow->remote, setup_.uid)
+                                             : udp_socket_of(flow->local, setup_.uid, {},
+                                                             [](const Endpoint&) { return true; }));
       if (!ours) return answer(command, sequence, Status::not_ours);
       return answer(command, sequence, shaping_->classify(*flow, detail, last_error_), detail);
     }

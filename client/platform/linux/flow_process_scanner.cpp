@@ -96,9 +96,11 @@ void FlowProcessScanner::run() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     requested_ = false;
+    scanning_ = true;
     lock.unlock();
     scan();
     lock.lock();
+    scanning_ = false;
     ++scans_;
     scanned_.notify_all();
     wake_.wait_for(lock, interval_, [this] { return stopping_ || requested_; });
@@ -113,17 +115,11 @@ void FlowProcessScanner::scan_now() {
     scan();
     return;
   }
-  // A scan that began before the request may have missed what the caller just did: two ends.
-  const std::uint64_t wanted = scans_ + 2;
+  // A scan under way may have missed what the caller just did: then the one after it counts.
+  const std::uint64_t wanted = scans_ + (scanning_ ? 2 : 1);
   requested_ = true;
   wake_.notify_all();
-  scanned_.wait(lock, [&] {
-    if (scans_ + 1 == wanted && !requested_) {
-      requested_ = true;
-      wake_.notify_all();
-    }
-    return scans_ >= wanted || stopping_;
-  });
+  scanned_.wait(lock, [&] { return scans_ >= wanted || stopping_; });
 }
 
 std::set<std::uint32_t> FlowProcessScanner::moved() const {

@@ -65,6 +65,7 @@ class FlowProcessScanner {
   std::condition_variable wake_;
   bool stopping_ = false;
   bool requested_ = false;
+  bool scanning_ = false;
   std::uint64_t scans_ = 0;
   std::condition_variable scanned_;
   std::thread thread_;
