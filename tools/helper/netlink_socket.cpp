@@ -1,5 +1,6 @@
 #include "tools/helper/netlink_socket.h"
 
+#include <linux/sock_diag.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -130,37 +131,17 @@ int NetlinkSocket::send(NetlinkMessage& message) {
 int NetlinkSocket::request(NetlinkMessage& message) {
   message.header()->nlmsg_flags |= NLM_F_ACK;
   if (const int error = send(message)) return error;
-  const std::uint32_t sequence = message.header()->nlmsg_seq;
-  for (;;) {
-    const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), 0);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    std::size_t left = static_cast<std::size_t>(n);
-    const auto* at = buffer_.data();
-    while (left >= sizeof(nlmsghdr)) {
-      nlmsghdr header;
-      std::memcpy(&header, at, sizeof(header));
-      if (header.nlmsg_len < sizeof(nlmsghdr) || header.nlmsg_len > left) break;
-      if (header.nlmsg_seq == sequence && header.nlmsg_type == NLMSG_ERROR) {
-        nlmsgerr error;
-        if (header.nlmsg_len < sizeof(nlmsghdr) + sizeof(nlmsgerr)) return EIO;
-        std::memcpy(&error, at + sizeof(nlmsghdr), sizeof(error));
-        return -error.error;
-      }
-      const std::size_t step = NLMSG_ALIGN(header.nlmsg_len);
-      if (step >= left) break;
-      at += step;
-      left -= step;
-    }
-  }
+  return receive(message.header()->nlmsg_seq, nullptr);
 }
 
 int NetlinkSocket::dump(NetlinkMessage& message, const std::function<void(const nlmsghdr&)>& each) {
   message.header()->nlmsg_flags |= NLM_F_DUMP;
   if (const int error = send(message)) return error;
-  const std::uint32_t sequence = message.header()->nlmsg_seq;
+  return receive(message.header()->nlmsg_seq, &each);
+}
+
+int NetlinkSocket::receive(std::uint32_t sequence,
+                           const std::function<void(const nlmsghdr&)>* each) {
   for (;;) {
     const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), 0);
     if (n < 0) {
@@ -173,13 +154,16 @@ int NetlinkSocket::dump(NetlinkMessage& message, const std::function<void(const 
       const auto* header = reinterpret_cast<const nlmsghdr*>(at);
       if (header->nlmsg_len < sizeof(nlmsghdr) || header->nlmsg_len > left) break;
       if (header->nlmsg_seq == sequence) {
-        if (header->nlmsg_type == NLMSG_DONE) return 0;
         if (header->nlmsg_type == NLMSG_ERROR) {
+          // A request's acknowledgement (error 0), or the failure of either.
+          if (header->nlmsg_len < sizeof(nlmsghdr) + sizeof(nlmsgerr)) return EIO;
           nlmsgerr error;
           std::memcpy(&error, at + sizeof(nlmsghdr), sizeof(error));
-          if (error.error != 0) return -error.error;
-        } else {
-          each(*header);
+          if (error.error != 0 || !each) return -error.error;
+        } else if (each && header->nlmsg_type == NLMSG_DONE) {
+          return 0;
+        } else if (each) {
+          (*each)(*header);
         }
       }
       const std::size_t step = NLMSG_ALIGN(header->nlmsg_len);
@@ -188,6 +172,26 @@ int NetlinkSocket::dump(NetlinkMessage& message, const std::function<void(const 
       left -= step;
     }
   }
+}
+
+int dump_inet_sockets(
+    NetlinkSocket& diag, int family, int protocol,
+    const std::function<void(const inet_diag_msg&, const NetlinkAttributes&)>& each) {
+  NetlinkMessage message(SOCK_DIAG_BY_FAMILY, 0);
+  inet_diag_req_v2 request{};
+  request.sdiag_family = static_cast<std::uint8_t>(family);
+  request.sdiag_protocol = static_cast<std::uint8_t>(protocol);
+  request.idiag_states = ~0u;
+  message.put(request);
+  return diag.dump(message, [&](const nlmsghdr& header) {
+    if (header.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) return;
+    inet_diag_msg socket;
+    std::memcpy(&socket, NLMSG_DATA(&header), sizeof(socket));
+    const NetlinkAttributes attributes(
+        static_cast<const std::uint8_t*>(NLMSG_DATA(&header)) + sizeof(inet_diag_msg),
+        header.nlmsg_len - NLMSG_LENGTH(sizeof(inet_diag_msg)));
+    each(socket, attributes);
+  });
 }
 
 }  // namespace velquor_helper

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <linux/inet_diag.h>
 #include <linux/netlink.h>
 
 #include <cstdint>
@@ -81,10 +82,19 @@ class NetlinkSocket {
 
  private:
   int send(NetlinkMessage& message);
+  // Reads the answers to `sequence` until its acknowledgement (each null) or the end of the dump.
+  int receive(std::uint32_t sequence, const std::function<void(const nlmsghdr&)>* each);
 
   int fd_ = -1;
   std::uint32_t sequence_ = 1;
   std::vector<std::uint8_t> buffer_;
 };
+
+// Every socket of one family (AF_INET, AF_INET6) and protocol (IPPROTO_TCP, IPPROTO_UDP) that the
+// kernel's socket diagnostics list, in any state, with the attributes that follow each; 0 or an
+// error number.
+int dump_inet_sockets(
+    NetlinkSocket& diag, int family, int protocol,
+    const std::function<void(const inet_diag_msg&, const NetlinkAttributes&)>& each);
 
 }  // namespace velquor_helper

@@ -39,33 +39,21 @@ bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_
   bool found = false;
   for (int family : {AF_INET, AF_INET6}) {
     if (family == AF_INET && local.address.family == 6) continue;
-    NetlinkMessage message(SOCK_DIAG_BY_FAMILY, 0);
-    inet_diag_req_v2 request{};
-    request.sdiag_family = static_cast<std::uint8_t>(family);
-    request.sdiag_protocol = IPPROTO_UDP;
-    request.idiag_states = ~0u;
-    request.id.idiag_sport = htons(local.port);
-    message.put(request);
-    const int error = diag.dump(message, [&](const nlmsghdr& header) {
-      if (found || header.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) return;
-      inet_diag_msg socket;
-      std::memcpy(&socket, NLMSG_DATA(&header), sizeof(socket));
-      if (ntohs(socket.id.idiag_sport) != local.port || socket.idiag_uid != uid) return;
-      if (!covers(family, socket.id.idiag_src, local.address)) return;
-      const NetlinkAttributes attributes(
-          reinterpret_cast<const std::uint8_t*>(NLMSG_DATA(&header)) + sizeof(inet_diag_msg),
-          header.nlmsg_len - NLMSG_LENGTH(sizeof(inet_diag_msg)));
-      std::uint64_t cgroup = 0;
-      if (attributes.read(INET_DIAG_CGROUP_ID, cgroup) && cgroups.count(cgroup)) {
-        found = true;
-        return;
-      }
-      Endpoint bound = local;
-      if (family == AF_INET) {
-        std::memcpy(bound.address.bytes.data(), socket.id.idiag_src, 4);
-      }
-      found = steered(local) || steered(bound);
-    });
+    const int error = dump_inet_sockets(
+        diag, family, IPPROTO_UDP, [&](const inet_diag_msg& socket, const NetlinkAttributes& rest) {
+          if (found || ntohs(socket.id.idiag_sport) != local.port || socket.idiag_uid != uid) {
+            return;
+          }
+          if (!covers(family, socket.id.idiag_src, local.address)) return;
+          std::uint64_t cgroup = 0;
+          if (rest.read(INET_DIAG_CGROUP_ID, cgroup) && cgroups.count(cgroup)) {
+            found = true;
+            return;
+          }
+          Endpoint bound = local;
+          if (family == AF_INET) std::memcpy(bound.address.bytes.data(), socket.id.idiag_src, 4);
+          found = steered(local) || steered(bound);
+        });
     if (error != 0 || found) break;
   }
   return found;
@@ -75,23 +63,15 @@ bool tcp_socket_of(const Endpoint& local, const Endpoint& remote, uid_t uid) {
   NetlinkSocket diag(NETLINK_SOCK_DIAG);
   if (!diag.is_open()) return false;
   const int family = local.address.family == 4 ? AF_INET : AF_INET6;
-  NetlinkMessage message(SOCK_DIAG_BY_FAMILY, 0);
-  inet_diag_req_v2 request{};
-  request.sdiag_family = static_cast<std::uint8_t>(family);
-  request.sdiag_protocol = IPPROTO_TCP;
-  request.idiag_states = ~0u;
-  message.put(request);
+  const std::size_t bytes = family == AF_INET ? 4 : 16;
   bool found = false;
-  diag.dump(message, [&](const nlmsghdr& header) {
-    if (found || header.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) return;
-    inet_diag_msg socket;
-    std::memcpy(&socket, NLMSG_DATA(&header), sizeof(socket));
-    const std::size_t bytes = family == AF_INET ? 4 : 16;
-    found = socket.idiag_uid == uid && ntohs(socket.id.idiag_sport) == local.port &&
-            ntohs(socket.id.idiag_dport) == remote.port &&
-            same_bytes(socket.id.idiag_src, local.address.bytes.data(), bytes) &&
-            same_bytes(socket.id.idiag_dst, remote.address.bytes.data(), bytes);
-  });
+  dump_inet_sockets(
+      diag, family, IPPROTO_TCP, [&](const inet_diag_msg& socket, const NetlinkAttributes&) {
+        found = found || (socket.idiag_uid == uid && ntohs(socket.id.idiag_sport) == local.port &&
+                          ntohs(socket.id.idiag_dport) == remote.port &&
+                          same_bytes(socket.id.idiag_src, local.address.bytes.data(), bytes) &&
+                          same_bytes(socket.id.idiag_dst, remote.address.bytes.data(), bytes));
+      });
   return found;
 }
 

@@ -14,7 +14,6 @@
 #include "tools/helper/netlink_socket.h"
 
 namespace asio = boost::asio;
-using velquor_helper::NetlinkMessage;
 using velquor_helper::NetlinkSocket;
 
 namespace {
@@ -78,26 +77,18 @@ std::uint32_t SocketOwners::tcp_owner(const asio::ip::address& local, std::uint1
                                       const asio::ip::address& remote, std::uint16_t remote_port) {
   NetlinkSocket diag(NETLINK_SOCK_DIAG);
   if (!diag.is_open()) return 0;
-  NetlinkMessage message(SOCK_DIAG_BY_FAMILY, 0);
-  inet_diag_req_v2 request{};
-  request.sdiag_family = local.is_v4() ? AF_INET : AF_INET6;
-  request.sdiag_protocol = IPPROTO_TCP;
-  request.idiag_states = ~0u;
-  request.id.idiag_sport = htons(local_port);
-  request.id.idiag_dport = htons(remote_port);
-  message.put(request);
   std::uint64_t inode = 0;
-  diag.dump(message, [&](const nlmsghdr& header) {
-    if (inode || header.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) return;
-    inet_diag_msg socket;
-    std::memcpy(&socket, NLMSG_DATA(&header), sizeof(socket));
-    if (ntohs(socket.id.idiag_sport) != local_port || ntohs(socket.id.idiag_dport) != remote_port ||
-        !matches(socket.id.idiag_src, local, false) ||
-        !matches(socket.id.idiag_dst, remote, false)) {
-      return;
-    }
-    inode = socket.idiag_inode;
-  });
+  velquor_helper::dump_inet_sockets(
+      diag, local.is_v4() ? AF_INET : AF_INET6, IPPROTO_TCP,
+      [&](const inet_diag_msg& socket, const velquor_helper::NetlinkAttributes&) {
+        if (inode || ntohs(socket.id.idiag_sport) != local_port ||
+            ntohs(socket.id.idiag_dport) != remote_port ||
+            !matches(socket.id.idiag_src, local, false) ||
+            !matches(socket.id.idiag_dst, remote, false)) {
+          return;
+        }
+        inode = socket.idiag_inode;
+      });
   return owner_of(inode);
 }
 
@@ -107,27 +98,21 @@ std::uint32_t SocketOwners::udp_owner(const asio::ip::address& local, std::uint1
   std::uint64_t inode = 0;
   for (int family : {AF_INET, AF_INET6}) {
     if (inode || (family == AF_INET && !local.is_v4())) continue;
-    NetlinkMessage message(SOCK_DIAG_BY_FAMILY, 0);
-    inet_diag_req_v2 request{};
-    request.sdiag_family = static_cast<std::uint8_t>(family);
-    request.sdiag_protocol = IPPROTO_UDP;
-    request.idiag_states = ~0u;
-    message.put(request);
-    diag.dump(message, [&](const nlmsghdr& header) {
-      if (inode || header.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) return;
-      inet_diag_msg socket;
-      std::memcpy(&socket, NLMSG_DATA(&header), sizeof(socket));
-      if (ntohs(socket.id.idiag_sport) != local_port) return;
-      const bool same_family = (family == AF_INET) == local.is_v4();
-      if (same_family && !matches(socket.id.idiag_src, local, true)) return;
-      if (!same_family) {
-        // An IPv4 address through a dual-stack socket: bound to [::] or to the mapped address.
-        const asio::ip::address mapped =
-            asio::ip::make_address_v6(asio::ip::v4_mapped, local.to_v4());
-        if (!matches(socket.id.idiag_src, mapped, true)) return;
-      }
-      inode = socket.idiag_inode;
-    });
+    velquor_helper::dump_inet_sockets(
+        diag, family, IPPROTO_UDP,
+        [&](const inet_diag_msg& socket, const velquor_helper::NetlinkAttributes&) {
+          if (inode || ntohs(socket.id.idiag_sport) != local_port) return;
+          const bool same_family = (family == AF_INET) == local.is_v4();
+          if (same_family && !matches(socket.id.idiag_src, local, true)) return;
+          if (!same_family) {
+            // An IPv4 address through a dual-stack socket: bound to [::] or to the mapped
+            // address.
+            const asio::ip::address mapped =
+                asio::ip::make_address_v6(asio::ip::v4_mapped, local.to_v4());
+            if (!matches(socket.id.idiag_src, mapped, true)) return;
+          }
+          inode = socket.idiag_inode;
+        });
   }
   return owner_of(inode);
 }
@@ -137,21 +122,14 @@ bool SocketOwners::udp_ports(std::set<std::pair<int, std::uint16_t>>& ports) {
   NetlinkSocket diag(NETLINK_SOCK_DIAG);
   if (!diag.is_open()) return false;
   for (int family : {AF_INET, AF_INET6}) {
-    NetlinkMessage message(SOCK_DIAG_BY_FAMILY, 0);
-    inet_diag_req_v2 request{};
-    request.sdiag_family = static_cast<std::uint8_t>(family);
-    request.sdiag_protocol = IPPROTO_UDP;
-    request.idiag_states = ~0u;
-    message.put(request);
-    const int error = diag.dump(message, [&](const nlmsghdr& header) {
-      if (header.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) return;
-      inet_diag_msg socket;
-      std::memcpy(&socket, NLMSG_DATA(&header), sizeof(socket));
-      const std::uint16_t port = ntohs(socket.id.idiag_sport);
-      ports.insert({family == AF_INET ? 4 : 6, port});
-      // A dual-stack socket carries IPv4 too.
-      if (family == AF_INET6) ports.insert({4, port});
-    });
+    const int error = velquor_helper::dump_inet_sockets(
+        diag, family, IPPROTO_UDP,
+        [&](const inet_diag_msg& socket, const velquor_helper::NetlinkAttributes&) {
+          const std::uint16_t port = ntohs(socket.id.idiag_sport);
+          ports.insert({family == AF_INET ? 4 : 6, port});
+          // A dual-stack socket carries IPv4 too.
+          if (family == AF_INET6) ports.insert({4, port});
+        });
     if (error != 0) return false;
   }
   return true;

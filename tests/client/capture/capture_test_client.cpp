@@ -18,40 +18,20 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/test_sockets.h"
+
 namespace {
 
 int kept = -1;
-
-bool address_of(const std::string& host, int port, sockaddr_storage& address, socklen_t& length) {
-  address = {};
-  if (host.find(':') != std::string::npos) {
-    auto* a = reinterpret_cast<sockaddr_in6*>(&address);
-    a->sin6_family = AF_INET6;
-    a->sin6_port = htons(static_cast<uint16_t>(port));
-    length = sizeof *a;
-    return inet_pton(AF_INET6, host.c_str(), &a->sin6_addr) == 1;
-  }
-  auto* a = reinterpret_cast<sockaddr_in*>(&address);
-  a->sin_family = AF_INET;
-  a->sin_port = htons(static_cast<uint16_t>(port));
-  length = sizeof *a;
-  return inet_pton(AF_INET, host.c_str(), &a->sin_addr) == 1;
-}
-
-void limit(int fd) {
-  timeval time{5, 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &time, sizeof time);
-  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &time, sizeof time);
-}
 
 std::string error_text() { return std::string("error ") + strerror(errno); }
 
 int connect_to(const std::string& host, int port) {
   sockaddr_storage address;
   socklen_t length;
-  if (!address_of(host, port, address, length)) return -1;
+  if (!velquor_test::socket_address_of(host, port, address, length)) return -1;
   const int fd = socket(address.ss_family, SOCK_STREAM, 0);
-  limit(fd);
+  velquor_test::limit_socket(fd, 5);
   if (connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
     const int saved = errno;
     close(fd);
@@ -101,9 +81,9 @@ std::string run(const std::string& line) {
     in >> host >> port >> text;
     sockaddr_storage address;
     socklen_t length;
-    if (!address_of(host, port, address, length)) return "error address";
+    if (!velquor_test::socket_address_of(host, port, address, length)) return "error address";
     const int fd = socket(address.ss_family, SOCK_DGRAM, 0);
-    limit(fd);
+    velquor_test::limit_socket(fd, 5);
     sendto(fd, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&address), length);
     const std::string answer = read_some(fd);
     close(fd);

@@ -28,27 +28,13 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/test_sockets.h"
+
 namespace {
 
 int kept_udp = -1;
 sockaddr_storage kept_to{};
 socklen_t kept_length = 0;
-
-bool address_of(const std::string& host, int port, sockaddr_storage& address, socklen_t& length) {
-  address = {};
-  if (host.find(':') != std::string::npos) {
-    auto* a = reinterpret_cast<sockaddr_in6*>(&address);
-    a->sin6_family = AF_INET6;
-    a->sin6_port = htons(static_cast<uint16_t>(port));
-    length = sizeof *a;
-    return inet_pton(AF_INET6, host.c_str(), &a->sin6_addr) == 1;
-  }
-  auto* a = reinterpret_cast<sockaddr_in*>(&address);
-  a->sin_family = AF_INET;
-  a->sin_port = htons(static_cast<uint16_t>(port));
-  length = sizeof *a;
-  return inet_pton(AF_INET, host.c_str(), &a->sin_addr) == 1;
-}
 
 std::string text_of(const sockaddr_storage& address) {
   char text[INET6_ADDRSTRLEN] = {};
@@ -65,12 +51,6 @@ std::string text_of(const sockaddr_storage& address) {
   return std::string(text) + " " + std::to_string(port);
 }
 
-void limit(int fd, int seconds) {
-  timeval time{seconds, 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &time, sizeof time);
-  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &time, sizeof time);
-}
-
 std::string error_text() { return std::string("error ") + strerror(errno); }
 
 std::string unified_cgroup() {
@@ -85,12 +65,12 @@ std::string unified_cgroup() {
 int connect_tcp(const std::string& host, int port) {
   sockaddr_storage address;
   socklen_t length;
-  if (!address_of(host, port, address, length)) {
+  if (!velquor_test::socket_address_of(host, port, address, length)) {
     errno = EINVAL;
     return -1;
   }
   const int fd = socket(address.ss_family, SOCK_STREAM, 0);
-  limit(fd, 5);
+  velquor_test::limit_socket(fd, 5);
   if (connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
     const int saved = errno;
     close(fd);
@@ -110,10 +90,10 @@ std::string run(const std::string& line) {
     in >> host >> port >> text;
     sockaddr_storage to;
     socklen_t length;
-    if (!address_of(host, port, to, length)) return "error address";
+    if (!velquor_test::socket_address_of(host, port, to, length)) return "error address";
     const int fd = socket(to.ss_family, SOCK_DGRAM, 0);
     if (command == "udp") {
-      limit(fd, 3);
+      velquor_test::limit_socket(fd, 3);
       sendto(fd, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&to), length);
       char buffer[2048];
       sockaddr_storage from{};
@@ -190,9 +170,9 @@ std::string run(const std::string& line) {
     std::string host;
     int port = 0;
     in >> host >> port;
-    if (!address_of(host, port, kept_to, kept_length)) return "error address";
+    if (!velquor_test::socket_address_of(host, port, kept_to, kept_length)) return "error address";
     kept_udp = socket(kept_to.ss_family, SOCK_DGRAM, 0);
-    limit(kept_udp, 3);
+    velquor_test::limit_socket(kept_udp, 3);
     return "reply opened";
   }
   if (command == "send-udp") {
@@ -216,7 +196,7 @@ std::string run(const std::string& line) {
     in >> host >> port >> seconds;
     const int fd = connect_tcp(host, port);
     if (fd < 0) return error_text();
-    limit(fd, 10);
+    velquor_test::limit_socket(fd, 10);
     const auto start = std::chrono::steady_clock::now();
     const auto end = start + std::chrono::duration<double>(seconds);
     long long bytes = 0;
