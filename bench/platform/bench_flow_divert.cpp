@@ -158,9 +158,13 @@ struct Bench {
   }
 };
 
+// Made on first use, released by main once the benchmarks have run: the helper undoes what it
+// set up and its runtime folder goes.
+std::unique_ptr<Bench> g_bench;
+
 Bench& bench() {
-  static Bench* const instance = new Bench();
-  return *instance;
+  if (!g_bench) g_bench = std::make_unique<Bench>();
+  return *g_bench;
 }
 
 void BM_UdpFlowPathAgainstRelayHop(benchmark::State& state) {
@@ -279,4 +283,11 @@ BENCHMARK(BM_SelectGameWith20ProcessesAnd500Rules)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  g_bench.reset();
+  return 0;
+}
