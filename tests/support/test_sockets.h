@@ -7,6 +7,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <string>
 
@@ -34,6 +37,26 @@ inline void limit_socket(int fd, int seconds) {
   timeval time{seconds, 0};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &time, sizeof time);
   setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &time, sizeof time);
+}
+
+// A TCP connection to `host` and `port`, its sends and receives limited to `seconds`; -1 with
+// errno set when it cannot be made.
+inline int connect_tcp(const std::string& host, int port, int seconds) {
+  sockaddr_storage address;
+  socklen_t length;
+  if (!socket_address_of(host, port, address, length)) {
+    errno = EINVAL;
+    return -1;
+  }
+  const int fd = socket(address.ss_family, SOCK_STREAM, 0);
+  limit_socket(fd, seconds);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
+    const int saved = errno;
+    close(fd);
+    errno = saved;
+    return -1;
+  }
+  return fd;
 }
 
 }  // namespace velquor_test

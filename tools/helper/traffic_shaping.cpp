@@ -53,6 +53,29 @@ std::string endpoint_text(const Endpoint& endpoint) {
   return address_text(endpoint.address) + " . " + std::to_string(endpoint.port);
 }
 
+// A traffic-control message (of a qdisc or a class) of one device.
+NetlinkMessage tc_message(std::uint16_t type, std::uint16_t flags, int index, std::uint32_t handle,
+                          std::uint32_t parent) {
+  NetlinkMessage message(type, flags);
+  tcmsg tc{};
+  tc.tcm_family = AF_UNSPEC;
+  tc.tcm_ifindex = index;
+  tc.tcm_handle = handle;
+  tc.tcm_parent = parent;
+  message.put(tc);
+  return message;
+}
+
+// A traffic-control answer's header and the attributes after it.
+const tcmsg& tc_header(const nlmsghdr& header) {
+  return *static_cast<const tcmsg*>(NLMSG_DATA(&header));
+}
+NetlinkAttributes tc_attributes(const nlmsghdr& header) {
+  return NetlinkAttributes(
+      static_cast<const std::uint8_t*>(NLMSG_DATA(&header)) + NLMSG_ALIGN(sizeof(tcmsg)),
+      header.nlmsg_len - NLMSG_LENGTH(sizeof(tcmsg)));
+}
+
 // The default route's device: the uplink.
 bool find_uplink(NetlinkSocket& socket, int& index, std::string& name) {
   std::uint32_t best_metric = 0xffffffff;
@@ -87,19 +110,13 @@ bool find_uplink(NetlinkSocket& socket, int& index, std::string& name) {
 // The root qdisc of a device: its kind and handle.
 bool root_qdisc(NetlinkSocket& socket, int index, std::string& kind, std::uint32_t& handle) {
   bool found = false;
-  NetlinkMessage qdiscs(RTM_GETQDISC, 0);
-  tcmsg request{};
-  request.tcm_family = AF_UNSPEC;
-  qdiscs.put(request);
+  NetlinkMessage qdiscs = tc_message(RTM_GETQDISC, 0, 0, 0, 0);
   socket.dump(qdiscs, [&](const nlmsghdr& header) {
     if (header.nlmsg_type != RTM_NEWQDISC) return;
-    const auto* qdisc = static_cast<const tcmsg*>(NLMSG_DATA(&header));
-    if (qdisc->tcm_ifindex != index || qdisc->tcm_parent != TC_H_ROOT) return;
-    const NetlinkAttributes attributes(
-        reinterpret_cast<const std::uint8_t*>(qdisc) + NLMSG_ALIGN(sizeof(tcmsg)),
-        header.nlmsg_len - NLMSG_LENGTH(sizeof(tcmsg)));
-    kind = attributes.string(TCA_KIND);
-    handle = qdisc->tcm_handle;
+    const tcmsg& qdisc = tc_header(header);
+    if (qdisc.tcm_ifindex != index || qdisc.tcm_parent != TC_H_ROOT) return;
+    kind = tc_attributes(header).string(TCA_KIND);
+    handle = qdisc.tcm_handle;
     found = true;
   });
   return found;
@@ -139,13 +156,8 @@ int set_up(NetlinkSocket& socket, int index) {
 }
 
 int add_root_htb(NetlinkSocket& socket, int index) {
-  NetlinkMessage message(RTM_NEWQDISC, NLM_F_CREATE | NLM_F_REPLACE);
-  tcmsg qdisc{};
-  qdisc.tcm_family = AF_UNSPEC;
-  qdisc.tcm_ifindex = index;
-  qdisc.tcm_handle = kQdiscHandle;
-  qdisc.tcm_parent = TC_H_ROOT;
-  message.put(qdisc);
+  NetlinkMessage message =
+      tc_message(RTM_NEWQDISC, NLM_F_CREATE | NLM_F_REPLACE, index, kQdiscHandle, TC_H_ROOT);
   message.attribute_string(TCA_KIND, "htb");
   message.begin_nested(TCA_OPTIONS);
   tc_htb_glob glob{};
@@ -166,13 +178,8 @@ int add_root_htb(NetlinkSocket& socket, int index) {
 // the receiving side merged (GRO), which a FIFO of a slow class must hold whole.
 int add_qdisc(NetlinkSocket& socket, int index, std::uint32_t handle, std::uint32_t parent,
               const char* kind, const std::function<void(NetlinkMessage&)>& options = {}) {
-  NetlinkMessage message(RTM_NEWQDISC, NLM_F_CREATE | NLM_F_REPLACE);
-  tcmsg qdisc{};
-  qdisc.tcm_family = AF_UNSPEC;
-  qdisc.tcm_ifindex = index;
-  qdisc.tcm_handle = handle;
-  qdisc.tcm_parent = parent;
-  message.put(qdisc);
+  NetlinkMessage message =
+      tc_message(RTM_NEWQDISC, NLM_F_CREATE | NLM_F_REPLACE, index, handle, parent);
   message.attribute_string(TCA_KIND, kind);
   if (options) options(message);
   return socket.request(message);
@@ -210,26 +217,15 @@ void add_leaf_queue(NetlinkSocket& socket, int index, std::uint16_t minor, std::
 }
 
 int delete_root(NetlinkSocket& socket, int index) {
-  NetlinkMessage message(RTM_DELQDISC, 0);
-  tcmsg qdisc{};
-  qdisc.tcm_family = AF_UNSPEC;
-  qdisc.tcm_ifindex = index;
-  qdisc.tcm_handle = kQdiscHandle;
-  qdisc.tcm_parent = TC_H_ROOT;
-  message.put(qdisc);
+  NetlinkMessage message = tc_message(RTM_DELQDISC, 0, index, kQdiscHandle, TC_H_ROOT);
   return socket.request(message);
 }
 
 int write_htb_class(NetlinkSocket& socket, int index, std::uint16_t minor, std::uint16_t parent,
                     std::uint8_t prio, std::uint64_t limit, bool create) {
   const HtbRates rates = htb_rates(limit, parent != 0);
-  NetlinkMessage message(RTM_NEWTCLASS, create ? NLM_F_CREATE | NLM_F_EXCL : 0);
-  tcmsg tclass{};
-  tclass.tcm_family = AF_UNSPEC;
-  tclass.tcm_ifindex = index;
-  tclass.tcm_handle = kQdiscHandle | minor;
-  tclass.tcm_parent = kQdiscHandle | parent;
-  message.put(tclass);
+  NetlinkMessage message = tc_message(RTM_NEWTCLASS, create ? NLM_F_CREATE | NLM_F_EXCL : 0, index,
+                                      kQdiscHandle | minor, kQdiscHandle | parent);
   message.attribute_string(TCA_KIND, "htb");
   message.begin_nested(TCA_OPTIONS);
   tc_htb_opt options{};
@@ -249,31 +245,19 @@ int write_htb_class(NetlinkSocket& socket, int index, std::uint16_t minor, std::
 }
 
 int delete_htb_class(NetlinkSocket& socket, int index, std::uint16_t minor) {
-  NetlinkMessage message(RTM_DELTCLASS, 0);
-  tcmsg tclass{};
-  tclass.tcm_family = AF_UNSPEC;
-  tclass.tcm_ifindex = index;
-  tclass.tcm_handle = kQdiscHandle | minor;
-  message.put(tclass);
+  NetlinkMessage message = tc_message(RTM_DELTCLASS, 0, index, kQdiscHandle | minor, 0);
   return socket.request(message);
 }
 
 bool class_bytes(NetlinkSocket& socket, int index, std::uint16_t minor, std::uint64_t& bytes) {
   bool found = false;
-  NetlinkMessage message(RTM_GETTCLASS, 0);
-  tcmsg request{};
-  request.tcm_family = AF_UNSPEC;
-  request.tcm_ifindex = index;
-  message.put(request);
+  NetlinkMessage message = tc_message(RTM_GETTCLASS, 0, index, 0, 0);
   socket.dump(message, [&](const nlmsghdr& header) {
     if (header.nlmsg_type != RTM_NEWTCLASS) return;
-    const auto* tclass = static_cast<const tcmsg*>(NLMSG_DATA(&header));
-    if (tclass->tcm_ifindex != index || tclass->tcm_handle != (kQdiscHandle | minor)) return;
-    const NetlinkAttributes attributes(
-        reinterpret_cast<const std::uint8_t*>(tclass) + NLMSG_ALIGN(sizeof(tcmsg)),
-        header.nlmsg_len - NLMSG_LENGTH(sizeof(tcmsg)));
+    const tcmsg& tclass = tc_header(header);
+    if (tclass.tcm_ifindex != index || tclass.tcm_handle != (kQdiscHandle | minor)) return;
     tc_stats stats{};
-    if (attributes.read(TCA_STATS, stats)) {
+    if (tc_attributes(header).read(TCA_STATS, stats)) {
       bytes = stats.bytes;
       found = true;
     }

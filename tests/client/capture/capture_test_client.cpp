@@ -26,21 +26,6 @@ int kept = -1;
 
 std::string error_text() { return std::string("error ") + strerror(errno); }
 
-int connect_to(const std::string& host, int port) {
-  sockaddr_storage address;
-  socklen_t length;
-  if (!velquor_test::socket_address_of(host, port, address, length)) return -1;
-  const int fd = socket(address.ss_family, SOCK_STREAM, 0);
-  velquor_test::limit_socket(fd, 5);
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
-    const int saved = errno;
-    close(fd);
-    errno = saved;
-    return -1;
-  }
-  return fd;
-}
-
 std::string read_some(int fd) {
   char buffer[4096];
   const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
@@ -57,7 +42,7 @@ std::string run(const std::string& line) {
     std::string host, text;
     int port = 0;
     in >> host >> port >> text;
-    const int fd = connect_to(host, port);
+    const int fd = velquor_test::connect_tcp(host, port, 5);
     if (fd < 0) return error_text();
     send(fd, text.data(), text.size(), 0);
     shutdown(fd, SHUT_WR);
@@ -93,7 +78,7 @@ std::string run(const std::string& line) {
     std::string host;
     int port = 0;
     in >> host >> port;
-    kept = connect_to(host, port);
+    kept = velquor_test::connect_tcp(host, port, 5);
     return kept < 0 ? error_text() : "reply opened";
   }
   if (command == "send") {

@@ -62,24 +62,6 @@ std::string unified_cgroup() {
   return "?";
 }
 
-int connect_tcp(const std::string& host, int port) {
-  sockaddr_storage address;
-  socklen_t length;
-  if (!velquor_test::socket_address_of(host, port, address, length)) {
-    errno = EINVAL;
-    return -1;
-  }
-  const int fd = socket(address.ss_family, SOCK_STREAM, 0);
-  velquor_test::limit_socket(fd, 5);
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
-    const int saved = errno;
-    close(fd);
-    errno = saved;
-    return -1;
-  }
-  return fd;
-}
-
 std::string run(const std::string& line) {
   std::istringstream in(line);
   std::string command;
@@ -143,7 +125,7 @@ std::string run(const std::string& line) {
     std::string host, text;
     int port = 0;
     in >> host >> port >> text;
-    const int fd = connect_tcp(host, port);
+    const int fd = velquor_test::connect_tcp(host, port, 5);
     if (fd < 0) return error_text();
     sockaddr_storage peer{};
     socklen_t peer_length = sizeof peer;
@@ -194,7 +176,7 @@ std::string run(const std::string& line) {
     int port = 0;
     double seconds = 0;
     in >> host >> port >> seconds;
-    const int fd = connect_tcp(host, port);
+    const int fd = velquor_test::connect_tcp(host, port, 5);
     if (fd < 0) return error_text();
     velquor_test::limit_socket(fd, 10);
     const auto start = std::chrono::steady_clock::now();
