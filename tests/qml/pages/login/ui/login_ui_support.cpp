@@ -76,10 +76,11 @@ class LoginTestbed : public QObject {
     return finish(network_.get(request));
   }
 
-  // Single sign-on through the testbed's identity provider, answered on a free loopback port.
-  Q_INVOKABLE void pointSingleSignOnAtTestbed() {
-    LoginController* login = LoginController::instance();
-    if (!login) return;
+  // Single sign-on of `controller` (the LoginController singleton) through the testbed's identity
+  // provider, answered on a free loopback port.
+  Q_INVOKABLE bool pointSingleSignOnAtTestbed(QObject* controller) {
+    auto* login = qobject_cast<LoginController*>(controller);
+    if (!login) return false;
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     const QString base = QStringLiteral("https://localhost:%1").arg(port_);
@@ -90,6 +91,7 @@ class LoginTestbed : public QObject {
     sso.discord_authorization_url.set_value(base + QStringLiteral("/oauth2/authorize"));
     sso.discord_token_url.set_value(base + QStringLiteral("/oauth2/token"));
     sso.portal_url.set_value(QStringLiteral("https://portal.testbed.invalid"));
+    return true;
   }
 
   // The user's part in the browser: the provider's page sends the browser on to the program's

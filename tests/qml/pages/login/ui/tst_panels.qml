@@ -106,7 +106,7 @@ TestCase {
     }
 
     function test_4_aLoginStartClosesTheWaitingAndCaptchaDialogs() {
-        LoginTestbed.pointSingleSignOnAtTestbed();
+        verify(LoginTestbed.pointSingleSignOnAtTestbed(LoginController));
         mouseClick(login.item("googleLoginButton"));
         var sso = login.item("modalLoadingSSO");
         tryVerify(function () { return sso.item && sso.item.opened; });

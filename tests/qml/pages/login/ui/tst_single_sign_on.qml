@@ -28,7 +28,7 @@ TestCase {
 
     function initTestCase() {
         login.start();
-        LoginTestbed.pointSingleSignOnAtTestbed();
+        verify(LoginTestbed.pointSingleSignOnAtTestbed(LoginController));
     }
 
     function cleanupTestCase() {
