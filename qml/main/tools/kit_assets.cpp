@@ -29,16 +29,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "qml/main/tools/asset_files.h"
 #include "qml/main/tools/login_assets.h"
 
 namespace {
-
-bool save_png(const QImage& image, const QString& path) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  if (image.save(path, "PNG")) return true;
-  std::fprintf(stderr, "kit_assets: cannot write %s\n", qPrintable(path));
-  return false;
-}
 
 // 56 x 56: a thin slate ring whose quarter from 12 to 3 o'clock is red.
 QImage loading_ring() {

@@ -3,10 +3,9 @@
 // captcha modal's dotted spinner. The marks are neutral shapes, not any provider's logo.
 #include "qml/main/tools/login_assets.h"
 
+#include "qml/main/tools/asset_files.h"
+
 #include <QColor>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -16,25 +15,8 @@
 #include <QStringList>
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
-
-bool save(const QImage& image, const QString& path) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  if (image.save(path, "PNG")) return true;
-  std::fprintf(stderr, "login_assets: cannot write %s\n", qPrintable(path));
-  return false;
-}
-
-bool save_text(const QString& text, const QString& path) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  const QByteArray bytes = text.toUtf8();
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) return true;
-  std::fprintf(stderr, "login_assets: cannot write %s\n", qPrintable(path));
-  return false;
-}
 
 QImage transparent(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -78,8 +60,9 @@ QImage background() {
 QString sparkle(double x, double y, double r) {
   const double k = r * 0.18;
   const auto n = [](double v) { return QString::number(v, 'f', 2); };
-  return QStringLiteral("<path d='M%1 %2 Q%3 %4 %5 %6 Q%3 %7 %1 %8 Q%9 %7 %10 %6 Q%9 %4 %1 %2Z' "
-                        "fill='#FFFFFF'/>")
+  return QStringLiteral(
+             "<path d='M%1 %2 Q%3 %4 %5 %6 Q%3 %7 %1 %8 Q%9 %7 %10 %6 Q%9 %4 %1 %2Z' "
+             "fill='#FFFFFF'/>")
       .arg(n(x), n(y - r), n(x + k), n(y - k), n(x + r), n(y), n(y + k), n(y + r), n(x - k),
            n(x - r));
 }
@@ -118,10 +101,12 @@ QString technology_strip() {
       "technology</text>"
       "<rect x='170' y='20' width='1' height='80' fill='#242933'/>"
       "<rect x='340' y='20' width='1' height='80' fill='#242933'/>");
-  svg += figure.arg(192).arg(QStringLiteral("1500")).arg(QStringLiteral("games"),
-                                                         QStringLiteral("supported"));
-  svg += figure.arg(362).arg(QStringLiteral("60%")).arg(QStringLiteral("fewer lag"),
-                                                        QStringLiteral("spikes"));
+  svg += figure.arg(192)
+             .arg(QStringLiteral("1500"))
+             .arg(QStringLiteral("games"), QStringLiteral("supported"));
+  svg += figure.arg(362)
+             .arg(QStringLiteral("60%"))
+             .arg(QStringLiteral("fewer lag"), QStringLiteral("spikes"));
   return svg + QStringLiteral("</svg>");
 }
 
@@ -221,12 +206,12 @@ QImage spinner_dots() {
 
 bool login_pictures(const QString& out) {
   const QString login = out + QStringLiteral("/login/");
-  return save(background(), login + QStringLiteral("bg-image-login.png")) &&
+  return save_png(background(), login + QStringLiteral("bg-image-login.png")) &&
          save_text(badge(), login + QStringLiteral("login-button-bg.svg")) &&
          save_text(technology_strip(), login + QStringLiteral("login-multi-info-bg.svg")) &&
          save_text(feature_strip(), login + QStringLiteral("login-bottom-info-bg.svg")) &&
-         save(hover_disc(), login + QStringLiteral("button-bg-hover.png")) &&
-         save(first_provider_mark(), login + QStringLiteral("google-icon.png")) &&
-         save(second_provider_mark(), login + QStringLiteral("discord-icon.png")) &&
-         save(spinner_dots(), out + QStringLiteral("/spinner-dots.png"));
+         save_png(hover_disc(), login + QStringLiteral("button-bg-hover.png")) &&
+         save_png(first_provider_mark(), login + QStringLiteral("google-icon.png")) &&
+         save_png(second_provider_mark(), login + QStringLiteral("discord-icon.png")) &&
+         save_png(spinner_dots(), out + QStringLiteral("/spinner-dots.png"));
 }

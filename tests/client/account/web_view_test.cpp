@@ -53,19 +53,33 @@ int status_of(const QList<QVariant>& arguments) {
   return arguments.at(0).toMap().value(QStringLiteral("status")).toInt();
 }
 
-TEST(WebViewTest, LoadsLoopbackPagesAndReportsNavigation) {
-  QQmlEngine engine;
-  QQmlComponent component(&engine);
-  component.setData(R"(
+// A window with one web view in it, shown.
+class WebViewWindow {
+ public:
+  WebViewWindow() {
+    QQmlComponent component(&engine_);
+    component.setData(R"(
 import QtQuick
 import velquor
 Window { width: 320; height: 240; visible: true
-  VQWebView { objectName: "web"; anchors.fill: parent } }
+  VQWebView { objectName: "web"; anchors.fill: parent; userDataFolder: "webtest" } }
 )",
-                    QUrl());
-  std::unique_ptr<QObject> window(component.create());
-  ASSERT_TRUE(window) << component.errorString().toStdString();
-  auto* web = window->findChild<VQWebView*>(QStringLiteral("web"));
+                      QUrl());
+    window_.reset(component.create());
+    if (!window_) ADD_FAILURE() << component.errorString().toStdString();
+    web = window_ ? window_->findChild<VQWebView*>(QStringLiteral("web")) : nullptr;
+  }
+
+  VQWebView* web = nullptr;
+
+ private:
+  QQmlEngine engine_;
+  std::unique_ptr<QObject> window_;
+};
+
+TEST(WebViewTest, LoadsLoopbackPagesAndReportsNavigation) {
+  WebViewWindow window;
+  VQWebView* web = window.web;
   ASSERT_NE(web, nullptr);
   ASSERT_TRUE(web->hasView());
 
@@ -125,18 +139,8 @@ Window { width: 320; height: 240; visible: true
 }
 
 TEST(WebViewTest, RunsScriptsInThePage) {
-  QQmlEngine engine;
-  QQmlComponent component(&engine);
-  component.setData(R"(
-import QtQuick
-import velquor
-Window { width: 320; height: 240; visible: true
-  VQWebView { objectName: "web"; anchors.fill: parent; userDataFolder: "webtest" } }
-)",
-                    QUrl());
-  std::unique_ptr<QObject> window(component.create());
-  ASSERT_TRUE(window) << component.errorString().toStdString();
-  auto* web = window->findChild<VQWebView*>(QStringLiteral("web"));
+  WebViewWindow window;
+  VQWebView* web = window.web;
   ASSERT_NE(web, nullptr);
   ASSERT_TRUE(web->hasView());
 
