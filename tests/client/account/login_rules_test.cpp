@@ -2,6 +2,8 @@
 // library's login methods and the analytics names.
 #include <gtest/gtest.h>
 
+#include <QMetaEnum>
+
 #include <variant>
 
 #include "client/account/login_controller.h"
@@ -68,6 +70,19 @@ TEST(LoginRulesTest, NoRefusalTextIsAnInternalErrorWithTheStartsOwnText) {
   EXPECT_EQ(LoginController::failureMessageOf(LoginController::InternalError, QString(),
                                               QStringLiteral("Cannot connect")),
             QStringLiteral("Cannot connect"));
+}
+
+// QML reads both enumerations' values by their names alone (LoginController.OnCooldown): a name
+// in both would stand for two numbers.
+TEST(LoginRulesTest, TheTwoEnumerationsShareNoName) {
+  const QMetaObject& meta = LoginController::staticMetaObject;
+  const QMetaEnum reasons = meta.enumerator(meta.indexOfEnumerator("LoginFailureReason"));
+  const QMetaEnum resend = meta.enumerator(meta.indexOfEnumerator("TwoFactorResendError"));
+  ASSERT_TRUE(reasons.isValid());
+  ASSERT_TRUE(resend.isValid());
+  for (int i = 0; i < reasons.keyCount(); ++i) {
+    EXPECT_EQ(resend.keyToValue(reasons.key(i)), -1) << reasons.key(i);
+  }
 }
 
 TEST(LoginRulesTest, TheFirstNonEmptyFieldDecidesTheMethod) {

@@ -33,6 +33,18 @@ TestCase {
         shell.stop();
     }
 
+    // The screens name the controllers' enumerations' values alone; Qt 6.4 reads these plain
+    // enumerations only so.
+    function test_enumerationsReadByTheValueNames() {
+        compare(LoginController.TokenNotFound, 0);
+        compare(LoginController.TwoFactorAuthRequired, 10);
+        compare(LoginController.RateLimited, 19);
+        compare(LoginController.OnCooldown, 1);
+        compare(AppController.SurveyDone, 1);
+        compare(AppController.SurveySent, 2);
+        compare(VQWebView.LoadFailedStatus, 2);
+    }
+
     function test_refusals_data() {
         var generic = "<span style=\"font-weight:700;\">Something went wrong!</span> Please try again later. If the issue persists, contact our Support Center <a href='support-center' style='color:#EB8322;'>here</a>.";
         return [
