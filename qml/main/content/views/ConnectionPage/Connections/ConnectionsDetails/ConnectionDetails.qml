@@ -162,8 +162,6 @@ Velquor_Page {
 
                             background: Rectangle {
                                 objectName: "pingChartButtonBackground"
-                                implicitWidth: pingChartButton.width
-                                implicitHeight: pingChartButton.height
                                 radius: 6
                                 border.width: 1
                                 border.color: pingChartButton.selected ? "#22EBA3" : "transparent"
@@ -195,8 +193,6 @@ Velquor_Page {
 
                             background: Rectangle {
                                 objectName: "routeDetailsButtonBackground"
-                                implicitWidth: routeDetailsButton.width
-                                implicitHeight: routeDetailsButton.height
                                 radius: 6
                                 border.width: 1
                                 border.color: routeDetailsButton.selected ? "#22EBA3" : "transparent"
