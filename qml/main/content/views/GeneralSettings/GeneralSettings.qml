@@ -594,12 +594,16 @@ Velquor_Page {
                                         if (!settings || protocolComboBox.selectedId === "")
                                             return;
                                         const id = protocolComboBox.selectedId;
-                                        settings.upperProtocolForRoutes = id;
-                                        TrackManager.track(TrackReasons.SETTINGS_PROTOCOL_CONFIG, {
-                                            "analysis_method_defined": generalSettingsScreen.labelOf(optimizationOptions.protocolModel, id)
-                                        });
-                                        protocolComboBox.selectedId = Qt.binding(function () {
-                                            return generalSettingsScreen.controller ? generalSettingsScreen.controller.upperProtocolForRoutes : "";
+                                        // After this change has been delivered: the write
+                                        // notifies the property this binding reads.
+                                        Qt.callLater(function () {
+                                            settings.upperProtocolForRoutes = id;
+                                            TrackManager.track(TrackReasons.SETTINGS_PROTOCOL_CONFIG, {
+                                                "analysis_method_defined": generalSettingsScreen.labelOf(optimizationOptions.protocolModel, id)
+                                            });
+                                            protocolComboBox.selectedId = Qt.binding(function () {
+                                                return generalSettingsScreen.controller ? generalSettingsScreen.controller.upperProtocolForRoutes : "";
+                                            });
                                         });
                                     }
                                 }
@@ -648,12 +652,16 @@ Velquor_Page {
                                         if (!settings || ipVersionComboBox.selectedId === "")
                                             return;
                                         const id = ipVersionComboBox.selectedId;
-                                        settings.lowerProtocolForRoutes = id;
-                                        TrackManager.track(TrackReasons.SETTINGS_IP_VERSION_CONFIG, {
-                                            "ip_protocol_defined": generalSettingsScreen.labelOf(optimizationOptions.ipVersionModel, id)
-                                        });
-                                        ipVersionComboBox.selectedId = Qt.binding(function () {
-                                            return generalSettingsScreen.controller ? generalSettingsScreen.controller.lowerProtocolForRoutes : "";
+                                        // After this change has been delivered: the write
+                                        // notifies the property this binding reads.
+                                        Qt.callLater(function () {
+                                            settings.lowerProtocolForRoutes = id;
+                                            TrackManager.track(TrackReasons.SETTINGS_IP_VERSION_CONFIG, {
+                                                "ip_protocol_defined": generalSettingsScreen.labelOf(optimizationOptions.ipVersionModel, id)
+                                            });
+                                            ipVersionComboBox.selectedId = Qt.binding(function () {
+                                                return generalSettingsScreen.controller ? generalSettingsScreen.controller.lowerProtocolForRoutes : "";
+                                            });
                                         });
                                     }
                                 }

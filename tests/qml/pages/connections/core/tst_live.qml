@@ -32,7 +32,7 @@ TestCase {
         shell.login();
         tryVerify(function () { return AppController.proxyRunning; }, shell.patience, "the proxy runs on the flow driver");
         RecentAppsController.addApp(tc.gameId);
-        compare(ConnectionsTest.enableGame(tc.gameId, 100), "", ConnectionsTest.logLines("").slice(-40).join("\n"));
+        compare(ConnectionsTest.enableGame(tc.gameId, 100), "");
         tryVerify(function () { return AppController.hasEnabledApps; }, shell.patience, "the game is enabled");
         shell.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage");
     }
@@ -92,8 +92,7 @@ TestCase {
         compare(loader("connectionsWaitingConnectionLoader").active, true, "waiting before any flow");
         const tcp = ConnectionsTest.openTcp();
         verify(tcp > 0, "the game's TCP connection opened");
-        const answer = ConnectionsTest.exchangeTcp(tcp, 4000);
-        compare(answer, "", ConnectionsTest.logLines("").slice(-60).join("\n"));
+        compare(ConnectionsTest.exchangeTcp(tcp, 4000), "");
         tryVerify(function () { return loader("connectionsClosedLoader").active; }, shell.patience,
                   "the first connection shows the tree");
         compare(loader("connectionsWaitingConnectionLoader").active, false);

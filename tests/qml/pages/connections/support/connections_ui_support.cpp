@@ -36,10 +36,8 @@
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_system_restart.h"
-#include "client/log/log.h"
 #include "client/routing/network_map_controller.h"
 #include "client/settings/disk_storage.h"
-#include "tests/client/support/log_capture.h"
 #include "tests/client/proxy/routing_library_fixture.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
@@ -62,12 +60,7 @@ class ConnectionsTest : public QObject {
   Q_OBJECT
 
  public:
-  explicit ConnectionsTest(QObject* parent = nullptr) : QObject(parent) {
-    if (auto log = Log::instance()) {
-      writer_ = std::make_shared<RecordingWriter>();
-      log->add_writer(writer_);
-    }
-  }
+  using QObject::QObject;
   ~ConnectionsTest() override { closeAll(); }
 
   // Before the login: the flow-filter driver is installed and runs and the game's process
@@ -247,17 +240,6 @@ class ConnectionsTest : public QObject {
     return closed;
   }
 
-  // The program's log lines since this object was made that contain `part`, for a failure's
-  // cause.
-  Q_INVOKABLE QStringList logLines(const QString& part) const {
-    QStringList lines;
-    if (!writer_) return lines;
-    for (const auto& [level, text] : writer_->lines) {
-      if (QString::fromStdString(text).contains(part)) lines.append(QString::fromStdString(text));
-    }
-    return lines;
-  }
-
   // The restarts of the computer asked of the simulated platform so far.
   Q_INVOKABLE int restartRequests() const {
     ClientContext* ctx = context();
@@ -302,7 +284,6 @@ class ConnectionsTest : public QObject {
     return done.get();
   }
 
-  std::shared_ptr<RecordingWriter> writer_;
   proxy_test::EchoPeers peers_;
   std::map<int, std::unique_ptr<TcpFlow>> tcp_;
   std::map<int, FlowEndpointId> udp_;
