@@ -231,7 +231,7 @@ ColumnLayout {
 
                 Text {
                     anchors.centerIn: parent
-                    text: "\ue59e"
+                    text: "\uf067"
                     font.family: main.fontAwesome
                     font.pixelSize: 16
                     color: "#EBECED"
@@ -244,7 +244,7 @@ ColumnLayout {
                 visible: addButtonMousearea.containsMouse
 
                 Text {
-                    text: "\ue59e"
+                    text: "\uf067"
                     font.family: main.fontAwesome
                     font.pixelSize: 16
                     color: "#EBECED"
