@@ -99,7 +99,7 @@ Velquor_Page {
 
                     objectName: "dataCard"
                     iconText: qsTr("Data connection")
-                    icon: "\ue5e3"
+                    icon: "\uf0ec"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     cardDetails: [

@@ -67,7 +67,10 @@ Rectangle {
             id: control
 
             objectName: "routesHeader"
-            syncView: tableView
+            // Its own widths, the table's: a header over a table without rows still shows.
+            columnWidthProvider: function (column) {
+                return tableView.width * root.columnRatios[column];
+            }
             model: root.headerModel
             boundsBehavior: Flickable.StopAtBounds
             Layout.topMargin: 20
@@ -138,13 +141,17 @@ Rectangle {
             columnWidthProvider: function (column) {
                 return tableView.width * root.columnRatios[column];
             }
-            onWidthChanged: tableView.forceLayout()
+            onWidthChanged: {
+                tableView.forceLayout();
+                control.forceLayout();
+            }
 
             Connections {
                 target: root
 
                 function onColumnRatiosChanged() {
                     tableView.forceLayout();
+                    control.forceLayout();
                 }
             }
 
