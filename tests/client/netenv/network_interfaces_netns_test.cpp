@@ -298,7 +298,9 @@ TEST_F(NetworkInterfacesNetnsTest, DefaultRoutesOverSeveralPathsOrNexthopObjects
       const int first = indexes.value(QString::fromLatin1(c.paths.front().first));
       const bool changed = tables.setInterfaceMetric(first, 77, error);
       EXPECT_EQ(changed, !c.shared) << error.toStdString();
-      if (c.shared) EXPECT_TRUE(error.contains(QStringLiteral("shared"))) << error.toStdString();
+      if (c.shared) {
+        EXPECT_TRUE(error.contains(QStringLiteral("shared"))) << error.toStdString();
+      }
     }
   });
 }
