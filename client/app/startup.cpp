@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
+#include "client/app/boost_environment.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
-#include "client/apps/app.h"
 #include "client/app/command_line.h"
 #include "client/app/crash_reporter.h"
 #include "client/app/instance_activation.h"
@@ -32,12 +32,14 @@
 #include "client/app/shaper_wiring.h"
 #include "client/app/startup_problems.h"
 #include "client/app/velquor_app.h"
+#include "client/apps/app.h"
 #include "client/apps/verify_proxy_rule_file.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/host/client_base.h"
 #include "client/http/tls_trust.h"
 #include "client/log/log.h"
 #include "client/log/log_writers.h"
+#include "client/monitor/sys_mon_controller.h"
 #include "client/platform/make_platform.h"
 #include "client/settings/data_folder.h"
 #include "client/settings/disk_storage.h"
@@ -45,10 +47,8 @@
 #include "client/system/general_settings_controller.h"
 #include "client/system/power_config.h"
 #include "client/system/wmi.h"
-#include "client/monitor/sys_mon_controller.h"
 #include "client/tweaks/dns_optimizer.h"
 #include "client/tweaks/ram_optimizer.h"
-#include "client/app/boost_environment.h"
 #include "client/tweaks/registry_tweaks.h"
 #include "client/tweaks/zod_aveva_controller.h"
 #include "client/ui/qml_engine.h"
@@ -137,6 +137,13 @@ int run_velquor(int argc, char** argv) {
             "Velquor is already running, but it did not answer the request to show its window (" +
             reason.toStdString() + ")");
     }
+  }
+  // A lock that could not be set up tells nothing about another instance: two would run over
+  // one settings file.
+  if (const std::string broken = platform.instance_lock->setup_error(); !broken.empty()) {
+    throw std::runtime_error("Cannot tell whether Velquor is already running: " + broken +
+                             "; it does not start, so that two instances never share one "
+                             "settings file");
   }
 
   // Best effort; a refusal is reported once a log exists.
