@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QNetworkInterface>
 #include <QQmlApplicationEngine>
 #include <QStringList>
 #include <QSysInfo>
@@ -111,6 +112,11 @@ int run_velquor(int argc, char** argv) {
   // Every reach into the operating system goes through this, or through its simulation.
   const PlatformKind platformKind =
       platform_kind_from_name(options.platform_layer).value_or(PlatformKind::system);
+  if (platformKind == PlatformKind::system) {
+    check_packet_divert_devices(options, [](const std::string& name) {
+      return QNetworkInterface::interfaceFromName(QString::fromStdString(name)).isValid();
+    });
+  }
   PlatformOptions platformOptions;
   platformOptions.data_folder = dataFolder.path();
   for (const std::string& port : options.packet_divert) {
