@@ -327,10 +327,15 @@ int run_velquor(int argc, char** argv) {
   qputenv("QML_DISABLE_DISK_CACHE", "0");
   qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
 
-  // Verify mode: check a rule file, show the report and end without a user interface.
+  // Verify mode: check a rule file, show the report and end without a user interface, with
+  // status 1 when the file has any error. The report goes to the standard output as well, so
+  // that a script or a terminal without a screen gets it.
   if (has_command_line_option(command_line_option::verify_proxy_rule)) {
     const std::string report = verify_proxy_rule_file(options.verify_proxy_rule);
-    log_info(report);
+    const int status = proxy_rule_report_is_success(report) ? 0 : 1;
+    std::fprintf(stdout, "%s\n", report.c_str());
+    std::fflush(stdout);
+    if (log_exists()) log_info(report);
     // Without a screen (offscreen or minimal platform) nobody could close the box: the report is
     // in the log only.
     const QString screen = QGuiApplication::platformName();
@@ -340,7 +345,7 @@ int run_velquor(int argc, char** argv) {
       box.setDefaultButton(QMessageBox::Ok);
       box.exec();
     }
-    return 0;
+    return status;
   }
 
   // User interface. The engine goes before the context whose models and providers it uses.
