@@ -178,6 +178,8 @@ int run_velquor(int argc, char** argv) {
   // A session that ends or a terminal that stops the program closes it like the user would.
   context.platform().termination_requests->watch(&app, [&app] {
     if (log_exists()) log_info("Termination requested");
+    // A start-up step that waits in a dialog of its own ends first.
+    if (const auto diagnostics = Diagnostics::existing()) diagnostics->cancelConnect();
     app.requestClose();
   });
 
@@ -188,7 +190,11 @@ int run_velquor(int argc, char** argv) {
   std::shared_ptr<Log> log;
   if (has_command_line_option(command_line_option::diagnostics)) {
     auto diagnostics = Diagnostics::instance();
-    if (!diagnostics->connect(options.diagnostics)) return 1;
+    if (!diagnostics->connect(options.diagnostics)) {
+      std::fprintf(stderr, "Velquor: Cannot connect to the diagnostics server at %s\n",
+                   diagnostics->connectError().c_str());
+      return 1;
+    }
     log = Log::instance();
     log->add_writer(diagnostics);
     send_diagnostics_start_report(version, osDescription, *context.platform().system_management);
