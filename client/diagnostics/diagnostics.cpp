@@ -167,7 +167,10 @@ std::pair<std::string, std::string> Diagnostics::splitAddress(const std::string&
 bool Diagnostics::connect(const std::string& address, DiagnosticsDialogs* dialogs) {
   if (isConnected()) return true;
   if (sendThread_.joinable()) return false;  // the channel was made once and has stopped
-  const auto [host, port] = splitAddress(address);
+  // Plain names: clang 14 (the fuzz build's compiler) cannot capture a structured binding.
+  const std::pair<std::string, std::string> split = splitAddress(address);
+  const std::string& host = split.first;
+  const std::string& port = split.second;
   qDebug().noquote() << QStringLiteral("Diagnostics: connect to %1:%2")
                             .arg(QString::fromStdString(host), QString::fromStdString(port));
   std::unique_ptr<DiagnosticsDialogs> own;
