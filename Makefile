@@ -39,8 +39,9 @@ asan: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -L "libvelquor|capture|dns"
 
-# libFuzzer targets (clang) and their seed folders; not part of `make test`. Every target runs
-# over its seeds once; FUZZ_SECONDS=N fuzzes each target for N seconds from its seeds.
+# libFuzzer targets (clang) and their seed folders. Every target runs over its seeds once;
+# FUZZ_SECONDS=N fuzzes each target for N seconds from its seeds. (`make test` builds the same
+# entry points with the normal compiler and feeds each its seeds: the ctest label "fuzz".)
 FUZZ_SECONDS ?= 0
 fuzz: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
