@@ -6,17 +6,19 @@
 #include <QQuickWindow>
 #include <mutex>
 
+#include "client/account/account.h"
+#include "client/account/register_qml_types.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
 #include "client/app/core_routing.h"
 #include "client/app/velquor_app.h"
-#include "client/account/account.h"
-#include "client/account/register_qml_types.h"
 #include "client/capture/winpkfilter_thread.h"
+#include "client/common/first_frame_report.h"
 #include "client/diagnostics/register_qml_types.h"
 #include "client/dns/register_qml_types.h"
 #include "client/http/register_qml_types.h"
 #include "client/log/log.h"
+#include "client/monitor/register_qml_types.h"
 #include "client/netenv/register_qml_types.h"
 #include "client/pingers/process_picker.h"
 #include "client/pingers/register_qml_types.h"
@@ -27,7 +29,6 @@
 #include "client/shaper/register_qml_types.h"
 #include "client/system/register_qml_types.h"
 #include "client/tweaks/register_qml_types.h"
-#include "client/monitor/register_qml_types.h"
 #include "client/ui/find_main_window.h"
 #include "client/ui/qml_engine.h"
 #include "client/ui/register_controllers_qml_types.h"
@@ -160,6 +161,7 @@ bool handle_root_object(VelquorApp* application, QObject* object, const QUrl& ur
   }
   if (QQuickWindow* main = find_main_window()) {
     application->mainWindowId = static_cast<quintptr>(main->winId());
+    report_first_frame_when_asked(main);
   } else {
     log_error("Could not determine app window");
   }
