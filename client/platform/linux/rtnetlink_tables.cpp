@@ -81,17 +81,26 @@ bool exchange(int fd, unsigned& sequence, nlmsghdr* request,
   }
 }
 
-bool dump(int fd, unsigned& sequence, std::uint16_t type, unsigned char family,
-          const std::function<void(const nlmsghdr*)>& each, QString& error) {
+// A dump request of `type` whose message body is `body`.
+template <typename Body>
+bool dump_request(int fd, unsigned& sequence, std::uint16_t type, const Body& body,
+                  const std::function<void(const nlmsghdr*)>& each, QString& error) {
   struct {
     nlmsghdr header;
-    rtgenmsg body;
+    Body body;
   } request{};
-  request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtgenmsg));
+  request.header.nlmsg_len = NLMSG_LENGTH(sizeof(Body));
   request.header.nlmsg_type = type;
   request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-  request.body.rtgen_family = family;
+  request.body = body;
   return exchange(fd, sequence, &request.header, each, error);
+}
+
+bool dump(int fd, unsigned& sequence, std::uint16_t type, unsigned char family,
+          const std::function<void(const nlmsghdr*)>& each, QString& error) {
+  rtgenmsg body{};
+  body.rtgen_family = family;
+  return dump_request(fd, sequence, type, body, each, error);
 }
 
 QHostAddress address_from(int family, const void* bytes, int index, bool linkLocalScope) {
@@ -175,16 +184,10 @@ std::vector<RoutePath> multipath_paths(int family, const rtattr* multipath) {
 
 bool read_nexthops(int fd, unsigned& sequence, std::map<std::uint32_t, NexthopObject>& out,
                    QString& error) {
-  struct {
-    nlmsghdr header;
-    nhmsg body;
-  } request{};
-  request.header.nlmsg_len = NLMSG_LENGTH(sizeof(nhmsg));
-  request.header.nlmsg_type = RTM_GETNEXTHOP;
-  request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-  request.body.nh_family = AF_UNSPEC;
-  return exchange(
-      fd, sequence, &request.header,
+  nhmsg body{};
+  body.nh_family = AF_UNSPEC;
+  return dump_request(
+      fd, sequence, RTM_GETNEXTHOP, body,
       [&](const nlmsghdr* message) {
         if (message->nlmsg_type != RTM_NEWNEXTHOP) return;
         const auto* info = static_cast<const nhmsg*>(NLMSG_DATA(message));
