@@ -9,8 +9,8 @@
 #include <boost/asio/write.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -154,8 +154,10 @@ class SimFlowDivertTest : public ::testing::Test {
     ASSERT_EQ(driver.set_rules(rules), FlowStatus::success);
   }
 
-  SimFlowDivert driver;
+  // The driver's threads call the handler until the driver is gone: the handler is made first
+  // and so destroyed last.
   RecordingHandler handler;
+  SimFlowDivert driver;
   asio::io_context context;
 };
 
