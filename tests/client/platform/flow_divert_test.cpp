@@ -531,6 +531,8 @@ TEST_F(SimFlowDivertTest, ArrivalsFromTheNetworkArePacedWithoutHoldingOtherSocke
 }
 
 TEST(SimFlowDivert, TheDriverAnswersWhatTheTestInstalled) {
+  // Made before the driver, whose threads call it until the driver is gone.
+  FlowEventHandler handler;
   SimFlowDivert driver;
   EXPECT_EQ(driver.driver_version(), "1.7.1.6");
   EXPECT_EQ(driver.extensions_version(), 8);
@@ -538,7 +540,6 @@ TEST(SimFlowDivert, TheDriverAnswersWhatTheTestInstalled) {
   EXPECT_FALSE(driver.driver_version());
   driver.set_process(1, "C:\\Windows\\a.exe", false);
   EXPECT_EQ(driver.process_path(1), "");
-  FlowEventHandler handler;
   driver.fail_init(FlowStatus::io_error);
   EXPECT_EQ(driver.init(handler), FlowStatus::io_error);
   driver.fail_init(FlowStatus::success);
