@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv) {
@@ -43,5 +47,13 @@ int main(int argc, char** argv) {
     LLVMFuzzerTestOneInput(input.data(), input.size());
   }
   std::printf("%zu seeds of %s run\n", seeds.size(), argv[1]);
-  return 0;
+  std::fflush(stdout);
+  // A target's Qt objects may still have a host lookup running in Qt's thread pool (the capture
+  // thread resolves its firewall probe's host), and Qt's global objects cannot be torn down
+  // under it: the run ends without the destructors of static objects, after the leak check of a
+  // sanitizer build, which would otherwise run at exit.
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
+  std::_Exit(0);
 }
