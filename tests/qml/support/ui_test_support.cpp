@@ -240,6 +240,8 @@ class VelquorTest : public QObject {
 
 }  // namespace
 
+ProgramUnderTest* ui_test_program() { return g_program; }
+
 void register_ui_test_support(ProgramUnderTest* program) {
   g_program = program;
   qmlRegisterSingletonType<VelquorTest>(

@@ -6,3 +6,6 @@ class ProgramUnderTest;
 // test: the artifact folders, window pictures, the demo account, the testbed's faults and
 // dialogs raised as the core raises them.
 void register_ui_test_support(ProgramUnderTest* program);
+
+// The program under test of this run, for a suite's own test services; null before it exists.
+ProgramUnderTest* ui_test_program();

@@ -336,7 +336,7 @@ Velquor_Page {
                                 smooth: true
                                 // The code comes from the service: only a code names a file.
                                 source: /^[A-Za-z0-9_-]{2,12}$/.test(ProfileController.country)
-                                        ? "qrc:/qt/qml/velquor/content/assets/images/flags/" + ProfileController.country + ".png" : ""
+                                        ? "qrc:/qt/qml/velquor/content/assets/images/flags/24x24/" + ProfileController.country + ".png" : ""
                             }
                         }
                     }
