@@ -337,6 +337,22 @@ TestCase {
         verify(!visibleItem("turnOffButton"));
     }
 
+    // Every icon glyph of these pages is one the icon font (or the program's own beside it)
+    // draws.
+    function test_12_everyGlyphIsDrawn() {
+        var files = ["views/MultiInternet/MultiInternet.qml", "views/MultiInternet/MultiInternetInterfaceCard.qml",
+                     "views/MultiInternet/InterfacesPopup.qml", "views/MultiInternet/MultiInternetErrorModal.qml",
+                     "views/Profile/Profile.qml", "components/InboxPopup/InboxPopup.qml",
+                     "components/InboxPopup/InboxItem.qml", "components/InboxPopup/NotificationDetail.qml",
+                     "components/InboxPopup/NotificationErrorState.qml",
+                     "components/InboxPopup/FullscreenMessageModal.qml"];
+        var codes = VelquorTest.iconCodePoints(files);
+        verify(codes.indexOf("e630") >= 0);
+        var missing = VelquorTest.missingGlyphs(shell.main.fontAwesome, codes);
+        console.log("custom font lacks:", VelquorTest.missingGlyphs(shell.main.fontAwesomeCustomVelquor, missing));
+        compare(missing, []);
+    }
+
     Component {
         id: signalSpy
 
