@@ -588,6 +588,7 @@ ApplicationWindow {
     Loader {
         id: fullscreenModalStackLoader
 
+        objectName: "fullscreenModalStackLoader"
         active: false
         source: "components/InboxPopup/FullscreenModalStack.qml"
     }

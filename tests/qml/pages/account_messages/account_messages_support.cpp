@@ -16,6 +16,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
 #include <QUrl>
@@ -27,10 +28,11 @@
 
 #include "client/app/client_context.h"
 #include "client/capture/divert_driver_detection.h"
+#include "client/log/log.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_network_tables.h"
-#include "client/log/log.h"
+#include "client/remote/notifications_receiver.h"
 #include "tests/qml/support/program_under_test.h"
 #include "tests/qml/support/ui_test_support.h"
 
@@ -74,8 +76,8 @@ class PagesTest : public QObject {
   Q_PROPERTY(QStringList openedUrls READ openedUrls)
 
  public:
-  explicit PagesTest(QObject* parent = nullptr)
-      : QObject(parent), log_(std::make_shared<LogLines>()) {
+  explicit PagesTest(QQmlEngine* engine, QObject* parent = nullptr)
+      : QObject(parent), engine_(engine), log_(std::make_shared<LogLines>()) {
     for (const char* scheme : {"http", "https"})
       QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links_, "openUrl");
     Log::instance()->add_writer(log_);
@@ -102,6 +104,17 @@ class PagesTest : public QObject {
   // A control resource of the testbed ("/testbed/account-document" ...), the body as given.
   Q_INVOKABLE bool testbedPost(const QString& path, const QString& body) const {
     return post(path, body.toUtf8());
+  }
+
+  // The receiver asks the testbed for its list now, as its poll would.
+  Q_INVOKABLE bool fetchMessages() const {
+    auto* receiver = qobject_cast<NotificationsReceiver*>(
+        engine_->rootContext()
+            ->contextProperty(QStringLiteral("notificationsReceiver"))
+            .value<QObject*>());
+    if (!receiver) return false;
+    receiver->fetchMessages();
+    return true;
   }
 
   // Log lines of the usage-event checker (refused or trimmed events) since the last clear.
@@ -225,6 +238,7 @@ class PagesTest : public QObject {
     return reply->isFinished() && reply->error() == QNetworkReply::NoError;
   }
 
+  QQmlEngine* engine_;
   LinkCatcher links_;
   std::shared_ptr<LogLines> log_;
 };
@@ -232,7 +246,7 @@ class PagesTest : public QObject {
 const bool kRegistered = [] {
   qmlRegisterSingletonType<PagesTest>(
       "AccountMessagesTest", 1, 0, "PagesTest",
-      [](QQmlEngine*, QJSEngine*) -> QObject* { return new PagesTest; });
+      [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new PagesTest(engine); });
   return true;
 }();
 
