@@ -34,6 +34,8 @@ class ProgramUnderTest : public QObject {
     // Program options beyond those of every run ("--platform-layer=sim", "--ws", "--skip-update");
     // "{testbed}" in one stands for the testbed's "localhost:PORT".
     QStringList arguments;
+    // The testbed's options beyond its data set ("--map-destination ...").
+    QStringList testbedArguments;
   };
 
   // Must be made before any other Qt object: it creates the application object.

@@ -240,7 +240,7 @@ class VelquorTest : public QObject {
 
 }  // namespace
 
-ProgramUnderTest* ui_test_program() { return g_program; }
+ProgramUnderTest* program_under_test() { return g_program.data(); }
 
 void register_ui_test_support(ProgramUnderTest* program) {
   g_program = program;

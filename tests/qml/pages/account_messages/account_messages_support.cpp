@@ -220,7 +220,7 @@ class PagesTest : public QObject {
   }
 
  private:
-  Platform& platform() const { return ui_test_program()->context().platform(); }
+  Platform& platform() const { return program_under_test()->context().platform(); }
   SimNetworkTables* tables() const {
     return dynamic_cast<SimNetworkTables*>(platform().network_tables.get());
   }
@@ -228,7 +228,7 @@ class PagesTest : public QObject {
   bool post(const QString& path, const QByteArray& body) const {
     QNetworkAccessManager manager;
     QNetworkRequest request(
-        QUrl(QStringLiteral("https://localhost:%1%2").arg(ui_test_program()->testbedPort()).arg(path)));
+        QUrl(QStringLiteral("https://localhost:%1%2").arg(program_under_test()->testbedPort()).arg(path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
     QEventLoop loop;
