@@ -1,0 +1,237 @@
+// Draws the pictures of the tutorial start modal, the partner-provider reward modal and the
+// proxy-off animation, all in the program's dark palette with its red accent.
+//
+//   velquor-tutorial-artwork <images-dir>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+
+#include <cstdio>
+#include <vector>
+
+#include "tools/artwork/gif_writer.h"
+
+namespace {
+
+const QColor kRed(0xF5, 0x29, 0x29);
+const QColor kDeep(0x11, 0x13, 0x17);
+const QColor kSlate(0x24, 0x29, 0x33);
+const QColor kMint(0x22, 0xEB, 0xA3);
+
+QImage canvas(int w, int h) {
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+void sparkle(QPainter& p, QPointF c, qreal r, QColor color) {
+  QPainterPath star;
+  star.moveTo(c.x(), c.y() - r);
+  star.quadTo(c, QPointF(c.x() + r, c.y()));
+  star.quadTo(c, QPointF(c.x(), c.y() + r));
+  star.quadTo(c, QPointF(c.x() - r, c.y()));
+  star.quadTo(c, QPointF(c.x(), c.y() - r));
+  p.setPen(Qt::NoPen);
+  p.setBrush(color);
+  p.drawPath(star);
+}
+
+void play_disc(QPainter& p, QPointF c, qreal r) {
+  QRadialGradient glow(c, r * 1.6);
+  glow.setColorAt(0, QColor(245, 41, 41, 110));
+  glow.setColorAt(1, QColor(245, 41, 41, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(c, r * 1.6, r * 1.6);
+  QLinearGradient disc(c.x(), c.y() - r, c.x(), c.y() + r);
+  disc.setColorAt(0, QColor(0xFF, 0x55, 0x55));
+  disc.setColorAt(1, QColor(0xB0, 0x12, 0x12));
+  p.setBrush(disc);
+  p.drawEllipse(c, r, r);
+  QPainterPath tri;
+  tri.moveTo(c.x() - r * 0.3, c.y() - r * 0.42);
+  tri.lineTo(c.x() + r * 0.48, c.y());
+  tri.lineTo(c.x() - r * 0.3, c.y() + r * 0.42);
+  tri.closeSubpath();
+  p.setBrush(QColor(0xFB, 0xFB, 0xFB));
+  p.drawPath(tri);
+}
+
+QImage start_tutorial_modal() {
+  QImage image = canvas(566, 221);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath card;
+  card.addRoundedRect(QRectF(0, 0, 566, 221), 10, 10);
+  QLinearGradient ground(0, 0, 566, 0);
+  ground.setColorAt(0, QColor(0x2A, 0x31, 0x3F));
+  ground.setColorAt(0.55, QColor(0x1E, 0x18, 0x22));
+  ground.setColorAt(1, QColor(0x4A, 0x10, 0x14));
+  p.fillPath(card, ground);
+  p.setClipPath(card);
+  for (int i = 0; i < 6; ++i) {
+    p.setPen(QPen(QColor(255, 255, 255, 10 + i * 3), 1));
+    p.drawLine(QPointF(300 + i * 40, 221), QPointF(420 + i * 40, 0));
+  }
+  play_disc(p, QPointF(450, 110), 62);
+  sparkle(p, QPointF(370, 48), 9, QColor(255, 255, 255, 200));
+  sparkle(p, QPointF(530, 60), 6, QColor(255, 200, 200, 200));
+  sparkle(p, QPointF(520, 180), 8, QColor(255, 255, 255, 160));
+  sparkle(p, QPointF(378, 176), 5, QColor(255, 180, 180, 180));
+  return image;
+}
+
+QImage isp_background() {
+  QImage image = canvas(615, 408);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient ground(0, 0, 0, 408);
+  ground.setColorAt(0, QColor(0x14, 0x2A, 0x26));
+  ground.setColorAt(0.5, kDeep);
+  ground.setColorAt(1, kDeep);
+  p.fillRect(image.rect(), ground);
+  QRadialGradient halo(QPointF(307, 170), 260);
+  halo.setColorAt(0, QColor(34, 235, 163, 45));
+  halo.setColorAt(1, QColor(34, 235, 163, 0));
+  p.fillRect(image.rect(), halo);
+  for (int i = 0; i < 28; ++i) {
+    const qreal x = 20 + (i * 97) % 580;
+    const qreal y = 20 + (i * 53) % 360;
+    sparkle(p, QPointF(x, y), 2 + (i % 3), QColor(255, 255, 255, 50 + (i % 4) * 20));
+  }
+  return image;
+}
+
+void shield(QPainter& p, QRectF r, QColor top, QColor bottom) {
+  QPainterPath path;
+  path.moveTo(r.center().x(), r.top());
+  path.lineTo(r.right(), r.top() + r.height() * 0.2);
+  path.quadTo(r.right(), r.top() + r.height() * 0.75, r.center().x(), r.bottom());
+  path.quadTo(r.left(), r.top() + r.height() * 0.75, r.left(), r.top() + r.height() * 0.2);
+  path.closeSubpath();
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  p.setPen(QPen(QColor(255, 255, 255, 120), 2));
+  p.setBrush(g);
+  p.drawPath(path);
+}
+
+QImage isp_badge() {
+  QImage image = canvas(456, 137);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath ribbon;
+  ribbon.addRoundedRect(QRectF(20, 38, 416, 62), 31, 31);
+  QLinearGradient g(20, 0, 436, 0);
+  g.setColorAt(0, QColor(0x0E, 0x6B, 0x4C));
+  g.setColorAt(0.5, kMint);
+  g.setColorAt(1, QColor(0x0E, 0x6B, 0x4C));
+  p.fillPath(ribbon, g);
+  shield(p, QRectF(188, 4, 80, 129), QColor(0x3B, 0xF5, 0xB8), QColor(0x0B, 0x52, 0x3A));
+  sparkle(p, QPointF(228, 62), 18, QColor(255, 255, 255, 230));
+  sparkle(p, QPointF(70, 69), 7, QColor(255, 255, 255, 180));
+  sparkle(p, QPointF(386, 69), 7, QColor(255, 255, 255, 180));
+  return image;
+}
+
+QImage isp_badge_initial() {
+  QImage image = canvas(154, 154);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  shield(p, QRectF(27, 10, 100, 134), QColor(0x4A, 0x52, 0x60), QColor(0x1A, 0x1E, 0x26));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 200));
+  QFont font;
+  font.setPixelSize(56);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(QColor(0xEB, 0xEC, 0xED));
+  p.drawText(QRectF(27, 20, 100, 110), Qt::AlignCenter, QStringLiteral("?"));
+  return image;
+}
+
+QImage isp_glow() {
+  QImage image = canvas(294, 294);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient glow(QPointF(147, 147), 147);
+  glow.setColorAt(0, QColor(34, 235, 163, 150));
+  glow.setColorAt(0.45, QColor(34, 235, 163, 60));
+  glow.setColorAt(1, QColor(34, 235, 163, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(QPointF(147, 147), 147, 147);
+  return image;
+}
+
+// The proxy switched off: a route line from the computer to a server, broken in the middle,
+// with a pulse that runs up to the break and fades; a power glyph blinks at the break.
+std::vector<QImage> proxy_off_frames() {
+  std::vector<QImage> frames;
+  const int count = 53;
+  for (int f = 0; f < count; ++f) {
+    QImage image(800, 242, QImage::Format_RGB32);
+    image.fill(kDeep);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal t = qreal(f) / count;
+    p.setPen(QPen(kSlate, 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(170, 121), QPointF(350, 121));
+    p.drawLine(QPointF(450, 121), QPointF(630, 121));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSlate);
+    p.drawRoundedRect(QRectF(80, 86, 90, 64), 8, 8);
+    p.drawRect(QRectF(110, 150, 30, 10));
+    p.drawRoundedRect(QRectF(630, 70, 80, 102), 8, 8);
+    p.setBrush(QColor(0x87, 0x8D, 0x97));
+    for (int i = 0; i < 3; ++i) p.drawRoundedRect(QRectF(642, 84 + i * 28, 56, 14), 3, 3);
+    const qreal x = 170 + 180 * t;
+    const int alpha = int(255 * (1.0 - t));
+    p.setBrush(QColor(245, 41, 41, alpha));
+    p.drawEllipse(QPointF(x, 121), 9, 9);
+    const qreal blink = 0.5 + 0.5 * qCos(t * 2 * M_PI * 2);
+    QColor ring = kRed;
+    ring.setAlphaF(0.35 + 0.65 * blink);
+    p.setPen(QPen(ring, 6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(372, 93, 56, 56), 120 * 16, 300 * 16);
+    p.drawLine(QPointF(400, 86), QPointF(400, 118));
+    frames.push_back(image);
+  }
+  return frames;
+}
+
+bool save(const QImage& image, const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (!image.save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Text needs the font database, hence an application (QT_QPA_PLATFORM=offscreen serves).
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: velquor-tutorial-artwork <images-dir>\n");
+    return 2;
+  }
+  const QString dir = QString::fromLocal8Bit(argv[1]);
+  bool ok = save(start_tutorial_modal(), dir + "/start-tutorial-modal.png");
+  ok = save(isp_background(), dir + "/isp/bg-modal-isp.png") && ok;
+  ok = save(isp_badge(), dir + "/isp/isp-badge.png") && ok;
+  ok = save(isp_badge_initial(), dir + "/isp/isp-bagde-initial.png") && ok;
+  ok = save(isp_glow(), dir + "/isp/background-initial.png") && ok;
+  QDir().mkpath(dir + "/modalProxyDisabled");
+  ok = write_looping_gif(dir + "/modalProxyDisabled/proxyoff.gif", proxy_off_frames(), 10) && ok;
+  return ok ? 0 : 1;
+}
