@@ -207,6 +207,33 @@ std::vector<QImage> proxy_off_frames() {
   return frames;
 }
 
+// The backdrop of the close-time survey: soft red and teal light over the dark ground, with a
+// faint grid of route lines.
+QImage nps_background() {
+  QImage image(1536, 1024, QImage::Format_RGB32);
+  image.fill(QColor(0x0B, 0x0C, 0x0F));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient red(QPointF(1240, 180), 700);
+  red.setColorAt(0, QColor(245, 41, 41, 120));
+  red.setColorAt(1, QColor(245, 41, 41, 0));
+  p.fillRect(image.rect(), red);
+  QRadialGradient teal(QPointF(220, 900), 650);
+  teal.setColorAt(0, QColor(34, 235, 223, 70));
+  teal.setColorAt(1, QColor(34, 235, 223, 0));
+  p.fillRect(image.rect(), teal);
+  p.setPen(QPen(QColor(255, 255, 255, 14), 1));
+  for (int x = 0; x < 1536; x += 64) p.drawLine(x, 0, x, 1024);
+  for (int y = 0; y < 1024; y += 64) p.drawLine(0, y, 1536, y);
+  p.setPen(QPen(QColor(245, 41, 41, 60), 3));
+  QPainterPath route;
+  route.moveTo(0, 760);
+  route.cubicTo(400, 640, 700, 900, 1100, 520);
+  route.cubicTo(1300, 330, 1420, 360, 1536, 240);
+  p.drawPath(route);
+  return image;
+}
+
 bool save(const QImage& image, const QString& path) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   if (!image.save(path)) {
@@ -231,6 +258,7 @@ int main(int argc, char** argv) {
   ok = save(isp_badge(), dir + "/isp/isp-badge.png") && ok;
   ok = save(isp_badge_initial(), dir + "/isp/isp-bagde-initial.png") && ok;
   ok = save(isp_glow(), dir + "/isp/background-initial.png") && ok;
+  ok = save(nps_background(), dir + "/nps_background.png") && ok;
   QDir().mkpath(dir + "/modalProxyDisabled");
   ok = write_looping_gif(dir + "/modalProxyDisabled/proxyoff.gif", proxy_off_frames(), 10) && ok;
   return ok ? 0 : 1;

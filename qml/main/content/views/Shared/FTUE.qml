@@ -14,6 +14,8 @@ import velquor
 Item {
     id: topItem
 
+    objectName: "ftueTutorial"
+
     property var items: ftueSteps.ftueStepsElements
     property int currentIndex: 0
     property string currentScreenUrl: ""
