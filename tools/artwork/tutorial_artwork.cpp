@@ -1,5 +1,6 @@
-// Draws the pictures of the tutorial start modal, the partner-provider reward modal and the
-// proxy-off animation, all in the program's dark palette with its red accent.
+// Draws the pictures of the tutorial start modal, the partner-provider reward modal, the proxy-off
+// animation, the onboarding pages and the close-time survey, all in the program's dark palette
+// with its red accent.
 //
 //   velquor-tutorial-artwork <images-dir>
 #include <QDir>
@@ -234,6 +235,59 @@ QImage nps_background() {
   return image;
 }
 
+// The onboarding pages: a dark stage with light from one side and a trail of route dots; each
+// page moves the light so that paging reads as motion. Alpha fades at the outer edge.
+QImage onboarding_page(int page) {
+  QImage image = canvas(1440, 810);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient ground(0, 0, 1440, 810);
+  ground.setColorAt(0, QColor(0x0B, 0x0C, 0x0F));
+  ground.setColorAt(1, QColor(0x16, 0x19, 0x21));
+  p.fillRect(image.rect(), ground);
+  const QPointF lights[] = {QPointF(1180, 260), QPointF(1260, 620), QPointF(720, 900)};
+  QRadialGradient light(lights[page], 820);
+  light.setColorAt(0, QColor(245, 41, 41, 115));
+  light.setColorAt(0.5, QColor(196, 33, 33, 40));
+  light.setColorAt(1, QColor(196, 33, 33, 0));
+  p.fillRect(image.rect(), light);
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 40; ++i) {
+    const qreal t = i / 39.0;
+    const QPointF at(120 + t * 1200, 700 - 420 * t * t + 40 * qSin(t * 9 + page));
+    p.setBrush(QColor(235, 236, 237, 20 + int(90 * t)));
+    p.drawEllipse(at, 2 + 3 * t, 2 + 3 * t);
+  }
+  p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  QLinearGradient fade(0, 0, 0, 810);
+  fade.setColorAt(0, QColor(0, 0, 0, 235));
+  fade.setColorAt(0.85, QColor(0, 0, 0, 255));
+  fade.setColorAt(1, QColor(0, 0, 0, 215));
+  p.fillRect(image.rect(), fade);
+  return image;
+}
+
+// The word mark: a red chevron and the name in light grey.
+QImage logo() {
+  QImage image = canvas(117, 27);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath chevron;
+  chevron.moveTo(2, 6);
+  chevron.lineTo(11, 22);
+  chevron.lineTo(22, 2);
+  p.setPen(QPen(kRed, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(chevron);
+  QFont font;
+  font.setPixelSize(18);
+  font.setBold(true);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+  p.setFont(font);
+  p.setPen(QColor(0xEB, 0xEC, 0xED));
+  p.drawText(QRectF(28, 0, 89, 27), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("VELQUOR"));
+  return image;
+}
+
 bool save(const QImage& image, const QString& path) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   if (!image.save(path)) {
@@ -258,6 +312,10 @@ int main(int argc, char** argv) {
   ok = save(isp_badge(), dir + "/isp/isp-badge.png") && ok;
   ok = save(isp_badge_initial(), dir + "/isp/isp-bagde-initial.png") && ok;
   ok = save(isp_glow(), dir + "/isp/background-initial.png") && ok;
+  const char* pages[] = {"firstPage", "secondPage", "thirdPage"};
+  for (int i = 0; i < 3; ++i)
+    ok = save(onboarding_page(i), dir + "/generalOnboarding/" + pages[i] + ".png") && ok;
+  ok = save(logo(), dir + "/logo-velquor.png") && ok;
   ok = save(nps_background(), dir + "/nps_background.png") && ok;
   QDir().mkpath(dir + "/modalProxyDisabled");
   ok = write_looping_gif(dir + "/modalProxyDisabled/proxyoff.gif", proxy_off_frames(), 10) && ok;
