@@ -4,7 +4,7 @@ import QtQuick.Controls
 // What the tutorial and its modals read from the main window, for a suite without the shell: the
 // root has the id `main`, `pagesLoader` opens stand-in pages (TutorialFakePage) and records how
 // it was asked, `settings` holds the spacing, and the home page's `ftueStartModal` loader and
-// `bannerCarousel` are here, so the components reach all of them by name as in the program.
+// `bannerCarousel` and the window's `modalGeneralOnboarding` loader are here, so the components reach all of them by name as in the program.
 Item {
     id: main
 
@@ -17,12 +17,19 @@ Item {
     property bool pendingFtueCompletionModalAfterApplySuccess: true
     property bool overlay: false
     property int radiusWindow: 20
+    property string webSiteUrl: "https://www.velquor.test"
+    property int systemMoves: 0
     readonly property string fontAwesome: solid.name
     property var startOrigins: []
     property var ftue: null
     property alias loader: pagesLoader
     property alias startModalLoader: ftueStartModal
     property alias carousel: bannerCarousel
+    property alias onboardingLoader: modalGeneralOnboarding
+
+    function startSystemMove() {
+        main.systemMoves += 1;
+    }
 
     function startTutorial(origin) {
         var list = main.startOrigins.slice();
@@ -121,6 +128,14 @@ Item {
 
         active: false
         source: "qrc:/qt/qml/velquor/content/views/Shared/FTUEStartModal.qml"
+    }
+
+    Loader {
+        id: modalGeneralOnboarding
+
+        anchors.fill: parent
+        active: false
+        source: "qrc:/qt/qml/velquor/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml"
     }
 
     QtObject {
