@@ -582,13 +582,29 @@ Item {
     function computeStepDialogWidth() {
         var stepTerm = currentStepDialogWidth() + dialogWidthPadding;
         var contentTerm = messageDialog.contentItem
-                ? messageDialog.contentItem.implicitWidth + messageDialog.leftPadding
-                  + messageDialog.rightPadding + dialogContentExtraWidth
+                ? buttonRowWidth() + messageDialog.leftPadding + messageDialog.rightPadding
+                  + dialogContentExtraWidth
                 : 0;
         var wanted = Math.max(stepTerm, contentTerm);
         if (currentIndex === 0 && isCompact)
             return 220;
         return Math.min(dialogMaxWidth, Math.max(dialogMinWidth, wanted));
+    }
+
+    // The button row is the one part of the dialog's content that cannot wrap, so it is what the
+    // content asks of the width; counted from the rules that show the buttons.
+    function buttonRowWidth() {
+        var parts = [];
+        if (currentIndex >= 1)
+            parts.push(restartButton.implicitWidth);
+        if (currentIndex === 3)
+            parts.push(backButton.implicitWidth);
+        if (isStepWithAutoNext)
+            parts.push(nextControl.implicitWidth);
+        var total = 0;
+        for (var i = 0; i < parts.length; ++i)
+            total += parts[i];
+        return total + Math.max(0, parts.length - 1) * buttonRow.spacing;
     }
 
     function computeStepDialogYOffset() {
@@ -687,8 +703,6 @@ Item {
         }
 
         contentItem: ColumnLayout {
-            // Only the button row cannot wrap: it alone widens the dialog past the step's width.
-            implicitWidth: buttonRow.implicitWidth
             spacing: 10
 
             RowLayout {
@@ -793,6 +807,8 @@ Item {
                 }
 
                 RowLayout {
+                    id: nextControl
+
                     objectName: "ftueNextControl"
                     spacing: 6
                     visible: topItem.isStepWithAutoNext

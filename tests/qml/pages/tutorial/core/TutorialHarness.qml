@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 
-// What the tutorial and its modals read from the main window, for a suite without the shell: the
-// root has the id `main`, `pagesLoader` opens stand-in pages (TutorialFakePage) and records how
+// What the tutorial and its modals read from the main window, for a suite without the shell: a
+// window of its own (the suite's runner shows no window for the test document) whose id is `main`, `pagesLoader` opens stand-in pages (TutorialFakePage) and records how
 // it was asked, `settings` holds the spacing, and the home page's `ftueStartModal` loader and
 // `bannerCarousel` and the window's `modalGeneralOnboarding` loader are here, so the components reach all of them by name as in the program.
-Item {
+Window {
     id: main
 
     property real resizeAspectRatio: 1
@@ -54,11 +55,13 @@ Item {
             console.error(component.errorString());
             return null;
         }
-        return component.createObject(main, properties || {});
+        return component.createObject(main.contentItem, properties || {});
     }
 
     width: 1440
     height: 810
+    visible: true
+    color: "#0B0C0F"
 
     FontLoader {
         id: solid

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import velquor
+import VelquorTest
 
 // The close-time recommendation survey: what it emits for each way out, the feedback limit, and
 // service texts shown as they are.
@@ -203,7 +204,7 @@ TestCase {
 
     function test_content_width_follows_the_window(data) {
         harness.width = data.width;
-        compare(item("npsContentArea").width, data.content);
+        tryCompare(item("npsContentArea"), "width", data.content, 5000);
         harness.width = 1440;
     }
 
@@ -215,7 +216,7 @@ TestCase {
     }
 
     function test_escape_leaves_the_view_open() {
-        keyClick(Qt.Key_Escape);
+        VelquorTest.keyClick(harness, Qt.Key_Escape);
         verify(view.visible);
         compare(dismissedSpy.count, 0);
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Velquor.LayeringSystem
 import velquor
 import TutorialTest
 

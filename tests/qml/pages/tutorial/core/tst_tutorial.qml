@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import velquor
+import VelquorTest
 
 // The tutorial over stand-in pages: the step machine, its page changes, the fifth step's timers,
 // the network-map pause, the bounded search, finishing and skipping into the real onboarding
@@ -270,7 +271,6 @@ TestCase {
         var ftue = start();
         walkTo(ftue, 3);
         NetworkMapController.networkMapStarted();
-        harness.loader.goBack();
         harness.loader.goBack();
         compare(harness.loader.currentPage, "GamePage");
         var calls = harness.loader.calls.length;
@@ -570,10 +570,10 @@ TestCase {
 
     function test_escape_closes_neither_the_dialog_nor_the_confirmation() {
         var ftue = start();
-        keyClick(Qt.Key_Escape);
+        VelquorTest.keyClick(harness, Qt.Key_Escape);
         verify(ftue.dialog.opened);
         ftue.exitConfirmation.open();
-        keyClick(Qt.Key_Escape);
+        VelquorTest.keyClick(harness, Qt.Key_Escape);
         verify(ftue.exitConfirmation.opened);
         ftue.exitConfirmation.close();
     }

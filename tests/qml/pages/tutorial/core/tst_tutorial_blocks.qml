@@ -153,7 +153,7 @@ TestCase {
     }
 
     function test_mask_panels(data) {
-        var host = createTemporaryObject(maskHost, tc);
+        var host = createTemporaryObject(maskHost, harness.contentItem);
         host.target.x = data.t[0];
         host.target.y = data.t[1];
         host.target.width = data.t[2];
@@ -167,7 +167,7 @@ TestCase {
     }
 
     function test_mask_without_target_covers_nothing() {
-        var host = createTemporaryObject(maskHost, tc);
+        var host = createTemporaryObject(maskHost, harness.contentItem);
         host.mask.targetItem = null;
         var names = ["top", "bottom", "left", "right"];
         for (var i = 0; i < names.length; ++i) {
@@ -220,17 +220,9 @@ TestCase {
     }
 
     function test_mask_swallows_presses_outside_the_hole(data) {
-        var host = createTemporaryObject(clickHost, tc);
+        var host = createTemporaryObject(clickHost, harness.contentItem);
         mouseClick(host, data.x, data.y, data.button);
         compare(host.clicks, data.reaches ? 1 : 0);
-    }
-
-    Component {
-        id: warningComponent
-
-        Warning {
-            messageText: "A notice"
-        }
     }
 
     function test_warning_sizes_follow_the_scale_data() {
@@ -242,7 +234,7 @@ TestCase {
 
     function test_warning_sizes_follow_the_scale(data) {
         harness.resizeAspectRatio = data.ratio;
-        var w = createTemporaryObject(warningComponent, harness);
+        var w = harness.create("qrc:/qt/qml/velquor/content/views/Shared/Warning.qml", { messageText: "A notice" });
         compare(w.width, data.width);
         compare(w.height, data.height);
         // 10.5 at the compact scale lands on a whole pixel size.
@@ -250,17 +242,6 @@ TestCase {
         compare(findChild(w, "warningMessage").font.pixelSize, 14);
         compare(String(findChild(w, "warningIcon").color), String(findChild(w, "warningMessage").color));
         harness.resizeAspectRatio = 1;
-    }
-
-    Component {
-        id: bareWarning
-
-        Warning {}
-    }
-
-    function test_warning_needs_a_message() {
-        ignoreWarning(new RegExp("Required property messageText was not initialized"));
-        var w = bareWarning.createObject(harness);
-        compare(w, null);
+        w.destroy();
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import velquor
+import VelquorTest
 
 // The tutorial's start modal, the partner-provider reward modal and the proxy-off modal over the
 // real onboarding and application controllers; the start modal sits in the stand-in home page's
@@ -69,8 +70,8 @@ TestCase {
 
     function test_start_modal_stays_open_on_escape() {
         var modal = openStartModal();
-        keyClick(Qt.Key_Escape);
-        mouseClick(harness, 5, 5);
+        VelquorTest.keyClick(harness, Qt.Key_Escape);
+        mouseClick(harness.contentItem, 5, 5);
         verify(modal.opened);
         modal.close();
         tryVerify(function () { return !harness.startModalLoader.active; }, 5000);
@@ -110,7 +111,7 @@ TestCase {
     function test_reward_opens_only_for_a_new_contract() {
         var shown = ispModal(true, "");
         tryVerify(function () { return shown.modal.opened; }, 5000);
-        keyClick(Qt.Key_Escape);
+        VelquorTest.keyClick(harness, Qt.Key_Escape);
         verify(shown.modal.opened, "only Claim closes it");
         shown.modal.destroy();
         var hidden = ispModal(false, "");
@@ -173,7 +174,7 @@ TestCase {
     function test_proxy_modal_escape_changes_nothing() {
         var modal = proxyModal(true);
         harness.loader.reset();
-        keyClick(Qt.Key_Escape);
+        VelquorTest.keyClick(harness, Qt.Key_Escape);
         tryVerify(function () { return !modal.opened; }, 5000);
         verify(!harness.pendingFtueCompletionModalAfterApplySuccess);
         compare(harness.loader.calls.length, 0);

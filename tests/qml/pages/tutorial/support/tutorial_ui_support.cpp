@@ -2,6 +2,7 @@
 // desktop's browser, recorded instead of opened.
 #include <QtQml/qqml.h>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QObject>
 #include <QStringList>

@@ -1,9 +1,12 @@
-// Draws the pictures of the tutorial start modal, the partner-provider reward modal, the proxy-off
-// animation, the onboarding pages and the close-time survey, all in the program's dark palette
-// with its red accent.
+// Draws at build time the pictures of the tutorial start modal, the partner-provider reward modal,
+// the proxy-off animation, the onboarding pages and the close-time survey, all in the program's
+// dark palette with its red accent.
 //
-//   velquor-tutorial-artwork <images-dir>
+//   tutorial_assets <out-dir>
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -15,7 +18,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "tools/artwork/gif_writer.h"
+#include "qml/main/tools/asset_files.h"
+#include "qml/main/tools/gif_writer.h"
 
 namespace {
 
@@ -177,7 +181,7 @@ std::vector<QImage> proxy_off_frames() {
   std::vector<QImage> frames;
   const int count = 53;
   for (int f = 0; f < count; ++f) {
-    QImage image(800, 242, QImage::Format_RGB32);
+    QImage image(800, 242, QImage::Format_ARGB32);
     image.fill(kDeep);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -206,6 +210,27 @@ std::vector<QImage> proxy_off_frames() {
     frames.push_back(image);
   }
   return frames;
+}
+
+// The guided tour's header: a dark slate stage with a red glow low on the right and diagonal
+// light streaks; the lower part is covered by the modal's panel.
+QImage guided_tour_background() {
+  QImage image(1040, 1060, QImage::Format_RGB32);
+  image.fill(QColor(0x0E, 0x11, 0x16));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient glow(QPointF(860, 520), 620);
+  glow.setColorAt(0, QColor(251, 44, 54, 150));
+  glow.setColorAt(1, QColor(251, 44, 54, 0));
+  p.fillRect(image.rect(), glow);
+  for (int i = 0; i < 9; ++i) {
+    p.setPen(QPen(QColor(255, 255, 255, 8 + i * 2), 2 + i % 3));
+    p.drawLine(QPointF(300 + i * 90, 600), QPointF(520 + i * 90, 0));
+  }
+  play_disc(p, QPointF(820, 300), 90);
+  sparkle(p, QPointF(660, 160), 14, QColor(255, 255, 255, 200));
+  sparkle(p, QPointF(960, 420), 10, QColor(255, 200, 200, 190));
+  return image;
 }
 
 // The backdrop of the close-time survey: soft red and teal light over the dark ground, with a
@@ -267,31 +292,26 @@ QImage onboarding_page(int page) {
   return image;
 }
 
-// The word mark: a red chevron and the name in light grey.
-QImage logo() {
-  QImage image = canvas(117, 27);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath chevron;
-  chevron.moveTo(2, 6);
-  chevron.lineTo(11, 22);
-  chevron.lineTo(22, 2);
-  p.setPen(QPen(kRed, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPath(chevron);
-  QFont font;
-  font.setPixelSize(18);
-  font.setBold(true);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-  p.setFont(font);
-  p.setPen(QColor(0xEB, 0xEC, 0xED));
-  p.drawText(QRectF(28, 0, 89, 27), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("VELQUOR"));
-  return image;
+// The proxy-off animation's colours; index 0 stands for transparency and is not used.
+const std::vector<QRgb> kProxyOffPalette = {
+    qRgb(0, 0, 0),          qRgb(0x11, 0x13, 0x17), qRgb(0x1A, 0x1D, 0x24), qRgb(0x24, 0x29, 0x33),
+    qRgb(0x3A, 0x3F, 0x4A), qRgb(0x55, 0x5C, 0x68), qRgb(0x87, 0x8D, 0x97), qRgb(0xB0, 0xB4, 0xBB),
+    qRgb(0x3B, 0x16, 0x19), qRgb(0x6E, 0x1E, 0x21), qRgb(0xA3, 0x24, 0x27), qRgb(0xD4, 0x28, 0x2A),
+    qRgb(0xF5, 0x29, 0x29), qRgb(0xEC, 0x40, 0x46), qRgb(0x55, 0x22, 0x26), qRgb(0x2A, 0x18, 0x1C)};
+
+QByteArray proxy_off_gif() {
+  GifWriter gif(800, 242, kProxyOffPalette);
+  for (const QImage& frame : proxy_off_frames()) {
+    if (!gif.addFrame(frame, frame.rect(), 100, 1)) return {};
+  }
+  return gif.finish();
 }
 
-bool save(const QImage& image, const QString& path) {
+bool save_bytes(const QByteArray& bytes, const QString& path) {
   QDir().mkpath(QFileInfo(path).absolutePath());
-  if (!image.save(path)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  QFile file(path);
+  if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    std::fprintf(stderr, "tutorial_assets: cannot write %s\n", qPrintable(path));
     return false;
   }
   return true;
@@ -300,24 +320,24 @@ bool save(const QImage& image, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Text needs the font database, hence an application (QT_QPA_PLATFORM=offscreen serves).
+  // Text needs the font database, hence an application (the build sets no display).
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: velquor-tutorial-artwork <images-dir>\n");
+    std::fprintf(stderr, "usage: tutorial_assets <out-dir>\n");
     return 2;
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);
-  bool ok = save(start_tutorial_modal(), dir + "/start-tutorial-modal.png");
-  ok = save(isp_background(), dir + "/isp/bg-modal-isp.png") && ok;
-  ok = save(isp_badge(), dir + "/isp/isp-badge.png") && ok;
-  ok = save(isp_badge_initial(), dir + "/isp/isp-bagde-initial.png") && ok;
-  ok = save(isp_glow(), dir + "/isp/background-initial.png") && ok;
+  bool ok = save_png(start_tutorial_modal(), dir + "/start-tutorial-modal.png");
+  ok = save_png(isp_background(), dir + "/isp/bg-modal-isp.png") && ok;
+  ok = save_png(isp_badge(), dir + "/isp/isp-badge.png") && ok;
+  ok = save_png(isp_badge_initial(), dir + "/isp/isp-bagde-initial.png") && ok;
+  ok = save_png(isp_glow(), dir + "/isp/background-initial.png") && ok;
   const char* pages[] = {"firstPage", "secondPage", "thirdPage"};
   for (int i = 0; i < 3; ++i)
-    ok = save(onboarding_page(i), dir + "/generalOnboarding/" + pages[i] + ".png") && ok;
-  ok = save(logo(), dir + "/logo-velquor.png") && ok;
-  ok = save(nps_background(), dir + "/nps_background.png") && ok;
-  QDir().mkpath(dir + "/modalProxyDisabled");
-  ok = write_looping_gif(dir + "/modalProxyDisabled/proxyoff.gif", proxy_off_frames(), 10) && ok;
+    ok = save_png(onboarding_page(i), dir + "/generalOnboarding/" + pages[i] + ".png") && ok;
+  ok = save_png(nps_background(), dir + "/nps_background.png") && ok;
+  ok = save_png(guided_tour_background(), dir + "/guidedTour/bg-guided-modal.png") && ok;
+  ok = save_bytes(proxy_off_gif(), dir + "/modalProxyDisabled/proxyoff.gif") && ok;
   return ok ? 0 : 1;
 }
