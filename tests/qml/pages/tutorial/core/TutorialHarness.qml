@@ -69,6 +69,11 @@ Window {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/fa-solid-900.ttf"
     }
 
+    // Stands in for the glyphs the solid face lacks, as in the program.
+    FontLoader {
+        source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons-Regular-400.otf"
+    }
+
     Loader {
         id: pagesLoader
 
