@@ -65,11 +65,14 @@ Popup {
         }
     }
 
-    contentItem: Item {}
-
     background: Rectangle {
         radius: 16
         color: "#0E1116"
+    }
+
+    // The view takes the clicks of its buttons, so it lies in the content item over the
+    // background rather than inside it.
+    contentItem: Item {
         clip: true
 
         Loader {
