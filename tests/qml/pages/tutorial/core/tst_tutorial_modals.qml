@@ -191,6 +191,30 @@ TestCase {
         modal.destroy();
     }
 
+    // On the simulated platform without a packet driver the proxy does not start: the start path
+    // reports it, and the dialog changes no route and opens no page.
+    function test_proxy_modal_confirm_follows_the_start() {
+        var modal = proxyModal(true);
+        harness.loader.reset();
+        harness.shouldShowFtueCompletionModal = false;
+        harness.overlay = true;
+        mouseClick(findChild(modal.footer, "proxyDisabledConfirm"));
+        tryVerify(function () { return !modal.opened; }, 5000);
+        verify(!harness.overlay);
+        verify(!harness.pendingFtueCompletionModalAfterApplySuccess);
+        if (!AppController.proxyRunning) {
+            compare(harness.loader.calls.length, 0, "no page change after a failed start");
+            verify(!harness.shouldShowFtueCompletionModal);
+        } else {
+            var opened = harness.loader.calls.length === 1;
+            compare(harness.shouldShowFtueCompletionModal, opened, "the completion modal only after applied routes");
+            if (opened)
+                compare(harness.loader.calls[0].pageName, "ConnectionPage");
+            AppController.stopProxy();
+        }
+        modal.destroy();
+    }
+
     function test_proxy_animation_is_the_looping_picture() {
         var modal = proxyModal(false);
         var animation = findChild(modal.contentItem, "proxyOffAnimation");
