@@ -466,13 +466,15 @@ Item {
             visible: false
             sourceItem: glass.source
             sourceRect: glass.sourceRect
+            // A blurred picture loses nothing at a quarter of the size, and costs a sixteenth.
+            textureSize: Qt.size(Math.max(1, Math.ceil(glass.width / 4)), Math.max(1, Math.ceil(glass.height / 4)))
         }
 
         FastBlur {
             objectName: "csatBlur"
             anchors.fill: parent
             source: blurBackground
-            radius: 64
+            radius: 16
             visible: glass.source !== null
             layer.enabled: true
             layer.effect: OpacityMaskComponent {

@@ -100,25 +100,56 @@ TestCase {
         compare(modal.currentIndex, 0);
     }
 
-    function snackbarShown(name) {
-        var data = Snackbar.data;
-        for (var i = 0; i < data.length; ++i) {
-            if (data[i].entries !== undefined)
-                return data[i].entries[name] !== undefined;
+    // A code the controller refuses is not announced; one it takes is. An entry left by an earlier
+    // case is marked first, so only a new announcement changes it.
+    function test_language_picker_announces_only_a_taken_language() {
+        var picker = item("onboardingLanguage");
+        compare(picker.selectedId, "en_US");
+        var entry = snackbarEntry("onboarding-language-changed");
+        if (entry)
+            entry.title = "untouched";
+        picker.selectedId = "xx_XX";
+        compare(AppController.applicationLanguage, "en_US");
+        entry = snackbarEntry("onboarding-language-changed");
+        verify(entry === null || entry.title === "untouched");
+        picker.selectedId = "vi_VN";
+        compare(AppController.applicationLanguage, "vi_VN");
+        entry = snackbarEntry("onboarding-language-changed");
+        verify(entry !== null);
+        compare(entry.title, "Language changed");
+    }
+
+    // The suite's catalogue translates two texts into Portuguese: the modal's texts change in
+    // place, and the announcement reads in the new language.
+    function test_language_change_retranslates_the_modal() {
+        item("onboardingLanguage").selectedId = "pt_BR";
+        compare(AppController.applicationLanguage, "pt_BR");
+        tryVerify(function () { return tc.visibleText(modal, "Próximo"); }, 5000, "the button is translated");
+        var entry = snackbarEntry("onboarding-language-changed");
+        verify(entry !== null);
+        compare(entry.title, "Idioma alterado");
+    }
+
+    function visibleText(item, text) {
+        if (!item)
+            return false;
+        if (item.text === text && item.visible)
+            return true;
+        var children = item.children || [];
+        for (var i = 0; i < children.length; ++i) {
+            if (visibleText(children[i], text))
+                return true;
         }
         return false;
     }
 
-    // A code the controller refuses is not announced; one it takes is.
-    function test_language_picker_announces_only_a_taken_language() {
-        var picker = item("onboardingLanguage");
-        compare(picker.selectedId, "en_US");
-        picker.selectedId = "xx_XX";
-        compare(AppController.applicationLanguage, "en_US");
-        verify(!snackbarShown("onboarding-language-changed"));
-        picker.selectedId = "pt_BR";
-        compare(AppController.applicationLanguage, "pt_BR");
-        verify(snackbarShown("onboarding-language-changed"));
+    function snackbarEntry(name) {
+        var data = Snackbar.data;
+        for (var i = 0; i < data.length; ++i) {
+            if (data[i].entries !== undefined)
+                return data[i].entries[name] || null;
+        }
+        return null;
     }
 
     // Each row: a language and what the headlines show.
