@@ -1,5 +1,6 @@
 // What the tutorial suite needs beyond the shell's helpers: the addresses the program hands to the
-// desktop's browser, recorded instead of opened.
+// desktop's browser, recorded instead of opened, and the testbed's control resources (the survey
+// list, the provider contract).
 #include <QtQml/qqml.h>
 
 #include <QCoreApplication>
@@ -7,6 +8,13 @@
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
+
+#include "client/app/client_core.h"
+#include "client/app/velquor_app.h"
+#include "client/remote/remote_surveys.h"
+#include "tests/libvelquor/webservice/testbed_process.h"
+#include "tests/qml/support/program_under_test.h"
+#include "tests/qml/support/ui_test_support.h"
 
 namespace {
 
@@ -25,6 +33,24 @@ class TutorialTest : public QObject {
   }
 
   QStringList openedUrls() const { return opened_; }
+
+  // POST of `json` to one of the testbed's control resources; the HTTP status, 0 without one.
+  Q_INVOKABLE int testbedPost(const QString& path, const QString& json) const {
+    ProgramUnderTest* program = program_under_test();
+    if (!program) return 0;
+    return program->testbed().request("POST", path.toStdString(), json.toStdString()).status;
+  }
+
+  // Asks the signed-in session's survey client for the list again (it fetches once per session
+  // and then on its long timer).
+  Q_INVOKABLE bool refetchSurveys() const {
+    ProgramUnderTest* program = program_under_test();
+    ClientCore* core = program ? program->app().core() : nullptr;
+    RemoteSurveys* surveys = core ? core->remoteSurveys() : nullptr;
+    if (!surveys) return false;
+    surveys->fetch();
+    return true;
+  }
   Q_INVOKABLE void clear() {
     opened_.clear();
     emit openedUrlsChanged();
