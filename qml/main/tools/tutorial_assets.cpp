@@ -34,6 +34,15 @@ QImage canvas(int w, int h) {
   return image;
 }
 
+// Light from `centre` fading out at `radius`, laid over all of `area`.
+void radial_light(QPainter& p, const QRect& area, QPointF centre, qreal radius, QColor inner) {
+  QRadialGradient light(centre, radius);
+  light.setColorAt(0, inner);
+  inner.setAlpha(0);
+  light.setColorAt(1, inner);
+  p.fillRect(area, light);
+}
+
 void sparkle(QPainter& p, QPointF c, qreal r, QColor color) {
   QPainterPath star;
   star.moveTo(c.x(), c.y() - r);
@@ -100,10 +109,7 @@ QImage isp_background() {
   ground.setColorAt(0.5, kDeep);
   ground.setColorAt(1, kDeep);
   p.fillRect(image.rect(), ground);
-  QRadialGradient halo(QPointF(307, 170), 260);
-  halo.setColorAt(0, QColor(34, 235, 163, 45));
-  halo.setColorAt(1, QColor(34, 235, 163, 0));
-  p.fillRect(image.rect(), halo);
+  radial_light(p, image.rect(), QPointF(307, 170), 260, QColor(34, 235, 163, 45));
   for (int i = 0; i < 28; ++i) {
     const qreal x = 20 + (i * 97) % 580;
     const qreal y = 20 + (i * 53) % 360;
@@ -219,10 +225,7 @@ QImage guided_tour_background() {
   image.fill(QColor(0x0E, 0x11, 0x16));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QRadialGradient glow(QPointF(860, 520), 620);
-  glow.setColorAt(0, QColor(251, 44, 54, 150));
-  glow.setColorAt(1, QColor(251, 44, 54, 0));
-  p.fillRect(image.rect(), glow);
+  radial_light(p, image.rect(), QPointF(860, 520), 620, QColor(251, 44, 54, 150));
   for (int i = 0; i < 9; ++i) {
     p.setPen(QPen(QColor(255, 255, 255, 8 + i * 2), 2 + i % 3));
     p.drawLine(QPointF(300 + i * 90, 600), QPointF(520 + i * 90, 0));
@@ -240,14 +243,8 @@ QImage nps_background() {
   image.fill(QColor(0x0B, 0x0C, 0x0F));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QRadialGradient red(QPointF(1240, 180), 700);
-  red.setColorAt(0, QColor(245, 41, 41, 120));
-  red.setColorAt(1, QColor(245, 41, 41, 0));
-  p.fillRect(image.rect(), red);
-  QRadialGradient teal(QPointF(220, 900), 650);
-  teal.setColorAt(0, QColor(34, 235, 223, 70));
-  teal.setColorAt(1, QColor(34, 235, 223, 0));
-  p.fillRect(image.rect(), teal);
+  radial_light(p, image.rect(), QPointF(1240, 180), 700, QColor(245, 41, 41, 120));
+  radial_light(p, image.rect(), QPointF(220, 900), 650, QColor(34, 235, 223, 70));
   p.setPen(QPen(QColor(255, 255, 255, 14), 1));
   for (int x = 0; x < 1536; x += 64) p.drawLine(x, 0, x, 1024);
   for (int y = 0; y < 1024; y += 64) p.drawLine(0, y, 1536, y);
