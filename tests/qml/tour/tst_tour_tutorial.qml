@@ -179,6 +179,7 @@ TestCase {
         });
         view.show();
         save("surveys", "nps_empty");
+        findChild(view, "npsRating").selectedScore = 9;
         findChild(view, "npsRating").scoreSelected(9);
         findChild(view, "npsFeedback").text = "Routes are steady in the evening.";
         wait(500);

@@ -104,6 +104,8 @@ Rectangle {
 
                     Headline {
                         text: qsTr("YOUR ")
+                        // Its edge spaces part the words, and styled text would drop them.
+                        textFormat: Text.PlainText
                         font.family: "Organetto Light Ext"
                         font.weight: 200
                         font.pixelSize: 34 * root.r
@@ -112,6 +114,7 @@ Rectangle {
                     Headline {
                         objectName: "onboardingGameplay"
                         text: qsTr("GAMEPLAY")
+                        textFormat: Text.PlainText
                         visible: ["ru_RU", "zh_CN", "zh_TW"].indexOf(root.language) < 0
                         font.family: "Organetto Bold Ext"
                         font.weight: 200
@@ -121,6 +124,8 @@ Rectangle {
                     Headline {
                         objectName: "onboardingExperience"
                         text: qsTr(" EXPERIENCE")
+                        // Its edge spaces part the words, and styled text would drop them.
+                        textFormat: Text.PlainText
                         visible: ["ru_RU", "zh_CN", "zh_TW"].indexOf(root.language) < 0
                         font.family: "Organetto Light Ext"
                         font.weight: 200
