@@ -70,7 +70,9 @@ class AppController : public QObject {
   Q_PROPERTY(QString webSiteUrl READ webSiteUrl CONSTANT)
 
  public:
-  enum OnboardingState { NotShown = 0, SurveyDone = 1, SurveySent = 2 };
+  // Scoped so that QML reads both AppController.SurveyDone and
+  // AppController.OnboardingState.SurveyDone.
+  enum class OnboardingState { NotShown = 0, SurveyDone = 1, SurveySent = 2 };
   Q_ENUM(OnboardingState)
 
   // Over the host of the shell's QML registration (how QML makes it).

@@ -61,7 +61,7 @@ TEST_F(AppControllerTest, AFreshDatabaseReadsTheDefaults) {
   EXPECT_FALSE(controller.generalOnboardingCreateAccountClicked());
   EXPECT_FALSE(controller.ignoreIpv4Offline());
   EXPECT_EQ(controller.generalOnboardingSurvey(), QString());
-  EXPECT_EQ(controller.generalOnboardingState(), AppController::NotShown);
+  EXPECT_EQ(controller.generalOnboardingState(), AppController::OnboardingState::NotShown);
   EXPECT_EQ(controller.remoteBannersJson(), "[]");
   EXPECT_EQ(controller.remoteNpsSurveysJson(), QString());
   EXPECT_TRUE(controller.hasInternetConnection());
@@ -87,7 +87,7 @@ TEST_F(AppControllerTest, SettersStoreAndAnnounceEveryTimeResetsOnlyOnAChange) {
   EXPECT_EQ(flag.count(), 2);
   EXPECT_TRUE(controller.scannerModalShownFlag());
 
-  controller.setGeneralOnboardingState(AppController::SurveySent);
+  controller.setGeneralOnboardingState(AppController::OnboardingState::SurveySent);
   EXPECT_EQ(apps.storage.state.general_onboarding_state.value(), 2);
   controller.setGeneralOnboardingSurvey(QStringLiteral("a"));
   controller.resetGeneralOnboardingSurvey();

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Builds our own icon fonts with FontForge: "Velquor Icons" (the kit's and the shell's glyphs) and
-"Placeholder Icon".
+"""Builds our own icon fonts with FontForge: "Velquor Icons" (the kit's, the shell's and the
+tutorial's glyphs) and "Placeholder Icon".
 
 Usage: /usr/bin/python3 tools/build_icon_fonts.py   (needs Debian's python3-fontforge)
 Writes fonts/Velquor Icons-Regular-400.otf and fonts/PlaceholderIcon.otf. The glyphs are plain
@@ -276,6 +276,46 @@ PAGES = [
 ]
 
 
+# The tutorial's and the guided tour's marks.
+def g_restart(pen):
+    # an open ring with an arrow head at its upper end: start again
+    steps = 24
+    outer, inner = 380, 300
+    start, end = math.radians(60), math.radians(380)
+    pts_out = [(500 + outer * math.cos(start + (end - start) * i / steps),
+                400 + outer * math.sin(start + (end - start) * i / steps)) for i in range(steps + 1)]
+    pts_in = [(500 + inner * math.cos(start + (end - start) * i / steps),
+               400 + inner * math.sin(start + (end - start) * i / steps)) for i in range(steps + 1)]
+    poly(pen, pts_out + pts_in[::-1])
+    tip = (500 + 340 * math.cos(start), 400 + 340 * math.sin(start))
+    poly(pen, [(tip[0] - 170, tip[1] + 20), (tip[0] + 130, tip[1] + 160), (tip[0] + 60, tip[1] - 150)])
+
+
+def g_helmet(pen):
+    # a dome with a visor band and a chin guard
+    steps = 16
+    dome = [(500 + 420 * math.cos(math.pi * i / steps), 300 + 420 * math.sin(math.pi * i / steps))
+            for i in range(steps + 1)]
+    poly(pen, dome + [(80, 120), (920, 120)])
+    rect(pen, 80, 40, 620, 160)
+    rect(pen, 420, 230, 880, 330)
+
+
+def g_tower(pen):
+    # a castle tower: battlements, a tapering body and a door
+    poly(pen, [(250, 0), (750, 0), (680, 560), (320, 560)])
+    for x in (220, 420, 620):
+        rect(pen, x, 560, x + 160, 800)
+    rect(pen, 220, 560, 780, 640)
+
+
+TUTORIAL = [
+    (0xE7ED, "restart", g_restart),
+    (0xF8F6, "helmet", g_helmet),
+    (0xF447, "tower", g_tower),
+]
+
+
 def g_placeholder(pen):
     frame(pen, 100, 0, 900, 800, 80)
     bar(pen, 180, 80, 820, 720, 60)
@@ -304,5 +344,5 @@ def build(family, style, weight, file_name, glyphs):
     font.generate(os.path.join(FONTS, file_name))
 
 
-build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf", KIT + SHELL + PAGES)
+build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf", KIT + SHELL + PAGES + TUTORIAL)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])
