@@ -99,7 +99,9 @@ TestCase {
         tryVerify(function () { return tc.cell(0, 0) !== null; }, shell.patience);
         compare(tc.cellTexts(0, 0), tc.gameName);
         compare(tc.cellTexts(0, 1), "Frankfurt 1");
-        verify(tc.cellTexts(0, 2).indexOf("11.0.0.2:") >= 0, tc.cellTexts(0, 2));
+        // The server's address arrives with a later refresh than the row itself.
+        tryVerify(function () { return tc.cellTexts(0, 2).indexOf("11.0.0.2:") >= 0; }, shell.patience,
+                  "the server's address: " + tc.cellTexts(0, 2));
         compare(tc.cellTexts(0, 3), "TCP");
 
         // The traffic grows with each exchange and the ping shows once the bridge has one.
