@@ -250,6 +250,7 @@ Velquor_Page {
             objectName: "step3"
             spacing: 24
             Layout.preferredWidth: 320 * resizeAspectRatio
+            Layout.fillWidth: false
             Layout.alignment: Qt.AlignTop | Qt.AlignHCenter
 
             Repeater {
@@ -335,6 +336,7 @@ Velquor_Page {
 
             spacing: 10
             Layout.preferredWidth: 640 * resizeAspectRatio
+            Layout.fillWidth: false
             Layout.preferredHeight: 591 * tabSelectionView.resizeAspectRatioServersDropdown
             Layout.alignment: Qt.AlignTop
 

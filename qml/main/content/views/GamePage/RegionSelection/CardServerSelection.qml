@@ -20,6 +20,7 @@ Rectangle {
 
     signal mouseAreaClicked()
 
+    implicitHeight: 162
     Layout.fillWidth: true
     Layout.preferredHeight: 162
     radius: 4
