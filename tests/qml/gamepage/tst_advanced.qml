@@ -53,6 +53,7 @@ GamePageHarness {
         when: windowShown
 
         function init() {
+            mouseMove(main, main.width - 1, main.height - 1);
             main.resetWindow();
             GamePageController.reset();
             main.stepperChanges = 0;

@@ -41,6 +41,7 @@ GamePageHarness {
         when: windowShown
 
         function init() {
+            mouseMove(main, main.width - 1, main.height - 1);
             main.resetWindow();
             GamePageController.reset();
             TrackManager.reset();

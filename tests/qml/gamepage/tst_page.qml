@@ -63,6 +63,8 @@ GamePageHarness {
         when: windowShown
 
         function init() {
+            // No pointer left over a control from the test before.
+            mouseMove(main, main.width - 1, main.height - 1);
             main.resetWindow();
             GamePageController.reset();
             TrackManager.reset();
@@ -590,7 +592,8 @@ GamePageHarness {
             const page = open();
             const button = part(page, "step6");
             const face = part(page, "innerRectGradient");
-            compare(String(face.color), data.face);
+            // The face's colour changes are animated.
+            tryVerify(() => String(face.color) === data.face, 1000, "face " + face.color);
             compare(face.width, data.ring ? button.width - 4 : button.width);
             mouseMove(button, 5, 5);
             if (data.tooltip)

@@ -74,6 +74,7 @@ GamePageHarness {
         when: windowShown
 
         function init() {
+            mouseMove(main, main.width - 1, main.height - 1);
             main.resetWindow();
             main.pagesLoader.pageStack = [{ pageSource: "views/GamePage/GamePage", pageName: "GamePage", data: {} },
                                           { pageSource: "views/GamePage/RegionSelection", pageName: "RegionSelection", data: {} }];

@@ -82,6 +82,7 @@ GamePageHarness {
         when: windowShown
 
         function init() {
+            mouseMove(main, main.width - 1, main.height - 1);
             main.resetWindow();
             GamePageController.reset();
             GamePageController.fsSelectionController.load(main.servers);
