@@ -1,11 +1,11 @@
 # `make run` and `make test` install what is missing, configure, build and go.
 SHELL := /bin/bash
 BUILD ?= build
-JOBS ?= $(shell nproc)
+JOBS ?= $(shell scripts/default-jobs)
 CMAKE_FLAGS ?=
 GENERATOR := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
-.PHONY: all deps configure build test run asan fuzz bench format clean
+.PHONY: all deps configure build test run package asan fuzz bench format clean
 
 all: build
 
@@ -29,6 +29,11 @@ test: build
 
 run: build
 	@scripts/run $(BUILD)
+
+# The Debian package of the program (build/velquor_<version>_<arch>.deb), its dependencies read
+# from the binaries.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; runs the library's tests and
 # those of the packet capture and of the DNS handling with its message reader (the program's

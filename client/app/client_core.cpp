@@ -213,6 +213,13 @@ void ClientCore::check_updates_then_start() {
         Qt::DirectConnection);
     // An offered update that could not be installed leaves the program as if none was offered.
     connect(updater, &AppUpdater::update_abandoned, this, &ClientCore::start_after_update_check);
+    // A version this system installs itself is shown as information; the updater has logged it.
+    connect(updater, &AppUpdater::update_offered, this, [this](const QString& version) {
+      emit services_.errors.displayNotification(
+          tr("Velquor %1 is available").arg(version),
+          tr("Install it through your system's software updates."),
+          severity_to_string(kDialogSeverityInfo));
+    });
     updater_ = updater;
   }
   emit checkUpdates(false);
@@ -745,8 +752,11 @@ bool ClientCore::startProxy() {
       DialogCallback* dialog = services_.errors.showDialog(
           tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
           kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
-      connect(dialog, &DialogCallback::rightButtonClicked, this,
-              [this] { services_.platform.system_restart->restart_computer(); });
+      connect(dialog, &DialogCallback::rightButtonClicked, this, [this] {
+        if (!services_.platform.system_restart->restart_computer()) {
+          showErrorDialog(tr("Failed"), tr("Could not restart computer"));
+        }
+      });
       return false;
     }
     showErrorDialog(tr("Proxy error"), tr("No packet redirection methods available"));
@@ -912,12 +922,13 @@ void ClientCore::logout() {
     networkMapTask_.waitForFinished();
   }
   // Only a closing program waits for its senders; each wait's end runs the logout again.
-  if (closing_ && analytics_ && analytics_->has_pending_work() && !analytics_->deadline_reached()) {
+  if (closing_ && !eventLoopEnded_ && analytics_ && analytics_->has_pending_work() &&
+      !analytics_->deadline_reached()) {
     if (log_exists()) log_debug("Waiting for pending analytics send...");
     analytics_->send_pending(5);
     return;
   }
-  if (closing_ && eventService_ && eventService_->pending() > 0) {
+  if (closing_ && !eventLoopEnded_ && eventService_ && eventService_->pending() > 0) {
     if (log_exists()) log_debug("Waiting for pending event-service send...");
     eventService_->waitForPending(5);
     return;
@@ -1093,6 +1104,11 @@ void ClientCore::onMainScreenShown() {
 
 void ClientCore::onAboutToQuit() {
   if (log_exists()) log_debug("About to quit");
+  // The event loop has ended (the last window closed, or a quit): the program is closing, so the
+  // logout on the way out must not start the core again.
+  closing_ = true;
+  // No event loop runs any more to wait for the senders: the logout ends at once.
+  eventLoopEnded_ = true;
   stopAndLogout(true);
 }
 

@@ -474,6 +474,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   bool fellBackAfterBadDriver_ = false;
   // Read by the update check's task.
   std::atomic<bool> closing_{false};
+  // The event loop has returned: nothing waits for senders any more.
+  bool eventLoopEnded_ = false;
   bool remoteConfigPending_ = false;
   bool staging_ = false;
   // Read by new connections on the routing library's I/O thread.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "client/common/hidden_literals.h"
+#include "client/common/install_paths.h"
 #include "client/common/program_version.h"
 #include "client/log/log.h"
 #include "client/settings/disk_storage.h"
@@ -18,7 +19,7 @@ QString crash_handler_path() {
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) folder = QString::fromStdString(self.parent_path().string());
   }
-  return QDir(folder).absoluteFilePath(QString::fromLatin1(crash_handler_file_name));
+  return shipped_file_path(folder, QString::fromLatin1(crash_handler_file_name));
 }
 
 std::map<std::string, std::string> crash_annotations(DiskStorage* storage,
@@ -82,8 +83,9 @@ void log_crash_handler_setup_failure(const QString& handler_path) {
   }
   if (!log_exists()) return;
   if (!exists) {
-    log_error("Could not set up crash handler: Missing " +
-              std::filesystem::absolute(handler).string());
+    // No handler is built for this system: a missing one is the expected case, not a fault.
+    log_info("Could not set up crash handler: Missing " +
+             std::filesystem::absolute(handler).string());
   } else {
     log_error("Could not set up crash handler");
   }

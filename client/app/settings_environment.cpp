@@ -73,7 +73,9 @@ bool ProgramSettingsEnvironment::mark_reboot_required() {
 }
 
 void ProgramSettingsEnvironment::restart_computer() {
-  context_.platform().system_restart->restart_computer();
+  if (!context_.platform().system_restart->restart_computer() && core_) {
+    core_->showErrorDialog(QStringLiteral("Failed"), QStringLiteral("Could not restart computer"));
+  }
 }
 
 DriverInstaller* ProgramSettingsEnvironment::driver_installer() {

@@ -4,7 +4,6 @@
 
 #include "client/apps/app.h"
 #include "client/apps/proxy_rule.h"
-#include "client/capture/winpkfilter_thread.h"
 #include "client/log/log.h"
 #include "client/netmap/datacenter.h"
 #include "libvelquor/network_map/ip_group.h"
@@ -122,73 +121,4 @@ std::shared_ptr<ProxyRule> match_proxy_rule(
     }
   }
   return nullptr;
-}
-
-bool WinpkFilterThread::find_apps_for_process(const std::string& process_name,
-                                              std::vector<App*>& apps) const {
-  apps.clear();
-  if (const auto found = apps_by_exe_name_.find(process_name); found != apps_by_exe_name_.end()) {
-    for (App* app : *found->second) {
-      if (app->is_enabled()) apps.push_back(app);
-    }
-    if (!apps.empty()) return true;
-  }
-  for (const PatternEntry& entry : apps_by_exe_pattern_) {
-    if (!entry.pattern.matches(process_name)) continue;
-    for (App* app : *entry.apps) {
-      if (app->is_enabled()) apps.push_back(app);
-    }
-  }
-  return !apps.empty();
-}
-
-bool WinpkFilterThread::fs_can_proxify_ipv6(const App& app) const {
-  const auto choice = app.fs_choice();
-  if (choice->dynamic) return app.has_ipv6_fs();
-  if (!choice->static_fs) return true;
-  return std::binary_search(ipv6_capable_fs_.begin(), ipv6_capable_fs_.end(),
-                            choice->static_fs->value());
-}
-
-std::uint8_t WinpkFilterThread::decide_connection_verdict(const ConnectionInfo& flow,
-                                                          const ProxyConnOwner& owner, App*& app,
-                                                          std::shared_ptr<ProxyRule>& rule,
-                                                          bool& reserved) const {
-  const boost::asio::ip::address destination = flow.effective_destination();
-  if (reserved_ranges_.find(destination)) {
-    reserved = true;
-    return Pass;
-  }
-  reserved = false;
-  // Called from several driver threads at once on the flow-filter back-end: a list of its own.
-  thread_local std::vector<App*> apps;
-  if (!find_apps_for_process(owner.name, apps)) return Pass;
-  for (App* candidate : apps) {
-    if (candidate->must_drop_outbound(destination, flow.protocol)) {
-      if (log_exists()) {
-        log_debug_format(
-            make_log_format("[Proxy] Dropped outbound connection of \"%1%\" (PID: %2%)") %
-            owner.name % owner.pid);
-      }
-      return Drop;
-    }
-    std::shared_ptr<ProxyRule> matched =
-        match_proxy_rule(*candidate, flow, owner.name, services_.ip_groups);
-    if (!matched) continue;
-    if (matched->type != ProxyRule::Proxify && matched->type != ProxyRule::Drop &&
-        matched->type != ProxyRule::Pass) {
-      continue;
-    }
-    std::uint8_t verdict = matched->type;
-    if (verdict == Proxify && destination.is_v6() && !fs_can_proxify_ipv6(*candidate)) {
-      log_warning_format(make_log_format("[Proxy] Connection %1% of %2% won't be proxified "
-                                         "because FS cannot proxify IPv6") %
-                         flow.to_string() % proxy_conn_owner_text(owner));
-      verdict = Pass;
-    }
-    app = candidate;
-    rule = std::move(matched);
-    return verdict;
-  }
-  return Pass;
 }

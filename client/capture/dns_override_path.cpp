@@ -1,14 +1,12 @@
-// The DNS override on the packet path: DNS queries that pass the capture thread go to the
-// override server instead of the one asked, and the answers get back the address of the server
-// that was asked. Only IPv4 is overridden; UDP queries are told apart by port and DNS id.
+#include "client/capture/dns_override_path.h"
+
 #include <cstring>
-#include <span>
 
 #include "client/capture/frame_rewrite.h"
-#include "client/capture/winpkfilter_thread.h"
 #include "client/dns/dns_message.h"
 #include "client/dns/dns_override.h"
 #include "client/log/log.h"
+#include "client/netbase/address_conversion.h"
 #include "client/netbase/redirect_table.h"
 
 namespace {
@@ -31,6 +29,10 @@ std::span<const std::uint8_t> whole_udp_payload(const ParsedPacket& packet) {
   return {packet.udp + kUdpHeaderLength, udp_length - kUdpHeaderLength};
 }
 
+std::uint16_t swapped(std::uint16_t port) {
+  return static_cast<std::uint16_t>((port >> 8) | (port << 8));
+}
+
 std::uint32_t ipv4_at(const std::uint8_t* field) {
   std::uint32_t address = 0;
   std::memcpy(&address, field, sizeof address);
@@ -39,47 +41,47 @@ std::uint32_t ipv4_at(const std::uint8_t* field) {
 
 }  // namespace
 
-void WinpkFilterThread::on_dns_override_changed(bool) {
+void DnsOverridePath::on_changed() {
   log_debug("[Proxy] DnsOverride changed");
-  if (DnsOverride* dns_override = services_.dns_override.data()) {
-    dns_override_target_ = dns_override->redirect_address();
+  if (DnsOverride* dns_override = state_.services.dns_override.data()) {
+    state_.dns_override_target = dns_override->redirect_address();
   }
   // The target first, the flag second: whoever sees the flag reads the new target.
-  dns_override_changed_ = true;
+  state_.dns_override_changed = true;
 }
 
-void WinpkFilterThread::reset_dns_override_tables(bool enabled) {
+void DnsOverridePath::reset_dns_override_tables(bool enabled) {
   if (enabled) {
-    dns_override_udp_table_ = std::make_unique<RedirectTable>();
-    dns_override_tcp_table_ = std::make_unique<RedirectTable>();
+    state_.dns_override_udp_table = std::make_unique<RedirectTable>();
+    state_.dns_override_tcp_table = std::make_unique<RedirectTable>();
   } else {
-    dns_override_udp_table_.reset();
-    dns_override_tcp_table_.reset();
+    state_.dns_override_udp_table.reset();
+    state_.dns_override_tcp_table.reset();
   }
 }
 
-void WinpkFilterThread::offer_dns_query(const ConnectionInfo& flow, const ParsedPacket& packet) {
-  if (udp_packet_filters_.empty() || flow.dst_port != dns::kPort) return;
+void DnsOverridePath::offer_dns_query(const ConnectionInfo& flow, const ParsedPacket& packet) {
+  if (state_.udp_packet_filters.empty() || flow.dst_port != dns::kPort) return;
   const std::span<const std::uint8_t> payload = whole_udp_payload(packet);
   if (payload.empty()) return;
-  for (const auto& filter : udp_packet_filters_) filter->filter_outbound(flow, payload);
+  for (const auto& filter : state_.udp_packet_filters) filter->filter_outbound(flow, payload);
 }
 
-bool WinpkFilterThread::pass_outbound_frame(PacketDivert& api, CapturedFrame& frame) {
+bool DnsOverridePath::pass_outbound_frame(PacketDivert& api, CapturedFrame& frame) {
   ParsedPacket& packet = frame.packet;
-  const std::uint32_t target = dns_override_target_.load();
+  const std::uint32_t target = state_.dns_override_target.load();
   if (target == 0 || !packet.ipv4) return false;
   const std::uint32_t asked = ipv4_at(packet.ipv4 + 16);
   if (asked == target) return false;
   const DivertFrame* one[] = {frame.frame};
 
-  if (packet.udp && dns_override_udp_table_) {
+  if (packet.udp && state_.dns_override_udp_table) {
     const std::span<const std::uint8_t> payload = whole_udp_payload(packet);
     if (!dns::is_dns_query(payload.data(), payload.size(), host_port(packet.udp + 2))) {
       return false;
     }
-    dns_override_udp_table_->remember(asked, port_at(packet.udp), target,
-                                      dns::message_id(payload.data()));
+    state_.dns_override_udp_table->remember(asked, port_at(packet.udp), target,
+                                            dns::message_id(payload.data()));
     std::memcpy(packet.ipv4 + 16, &target, sizeof target);
     frame_rewrite::update_udp_checksums(packet);
     if (!api.send_to_adapter(frame.adapter, one)) {
@@ -94,8 +96,8 @@ bool WinpkFilterThread::pass_outbound_frame(PacketDivert& api, CapturedFrame& fr
     return true;
   }
 
-  if (packet.tcp && dns_override_tcp_table_ && host_port(packet.tcp + 2) == dns::kPort) {
-    dns_override_tcp_table_->remember(asked, port_at(packet.tcp), target);
+  if (packet.tcp && state_.dns_override_tcp_table && host_port(packet.tcp + 2) == dns::kPort) {
+    state_.dns_override_tcp_table->remember(asked, port_at(packet.tcp), target);
     std::memcpy(packet.ipv4 + 16, &target, sizeof target);
     frame_rewrite::update_tcp_checksums(packet);
     if (!api.send_to_adapter(frame.adapter, one)) {
@@ -111,15 +113,15 @@ bool WinpkFilterThread::pass_outbound_frame(PacketDivert& api, CapturedFrame& fr
   return false;
 }
 
-bool WinpkFilterThread::fix_dns_override_answer(CapturedFrame& frame) {
+bool DnsOverridePath::fix_dns_override_answer(CapturedFrame& frame) {
   ParsedPacket& packet = frame.packet;
-  if (!packet.ipv4 || !packet.udp || !dns_override_udp_table_) return false;
+  if (!packet.ipv4 || !packet.udp || !state_.dns_override_udp_table) return false;
   const std::span<const std::uint8_t> payload = whole_udp_payload(packet);
   if (!dns::is_dns_response(payload.data(), payload.size(), host_port(packet.udp))) return false;
   const std::uint32_t server = ipv4_at(packet.ipv4 + 12);
   std::uint32_t asked = 0;
-  if (!dns_override_udp_table_->restore(server, port_at(packet.udp + 2), asked,
-                                        dns::message_id(payload.data()))) {
+  if (!state_.dns_override_udp_table->restore(server, port_at(packet.udp + 2), asked,
+                                              dns::message_id(payload.data()))) {
     return false;
   }
   std::memcpy(packet.ipv4 + 12, &asked, sizeof asked);
@@ -131,21 +133,21 @@ bool WinpkFilterThread::fix_dns_override_answer(CapturedFrame& frame) {
   return true;
 }
 
-bool WinpkFilterThread::pass_inbound_dns_answer(PacketDivert& api, CapturedFrame& frame) {
+bool DnsOverridePath::pass_inbound_dns_answer(PacketDivert& api, CapturedFrame& frame) {
   ParsedPacket& packet = frame.packet;
-  if (!packet.ipv4 || !packet.tcp || !dns_override_tcp_table_ ||
+  if (!packet.ipv4 || !packet.tcp || !state_.dns_override_tcp_table ||
       host_port(packet.tcp) != dns::kPort) {
     return false;
   }
   const std::uint32_t server = ipv4_at(packet.ipv4 + 12);
   std::uint32_t asked = 0;
-  if (!dns_override_tcp_table_->restore(server, port_at(packet.tcp + 2), asked)) return false;
+  if (!state_.dns_override_tcp_table->restore(server, port_at(packet.tcp + 2), asked)) return false;
   std::memcpy(packet.ipv4 + 12, &asked, sizeof asked);
   frame_rewrite::update_tcp_checksums(packet);
   const DivertFrame* one[] = {frame.frame};
   if (!api.send_to_stack(frame.adapter, one)) {
     log_error("[Proxy] DnsOverride: inbound TCP packet injection failed");
-    ++failed_injections_;
+    ++state_.failed_injections;
     return false;
   }
   if (log_exists()) {
@@ -154,4 +156,61 @@ bool WinpkFilterThread::pass_inbound_dns_answer(PacketDivert& api, CapturedFrame
         dotted(server) % dotted(asked));
   }
   return true;
+}
+
+void DnsOverridePath::redirect_to_override_server(FlowSocketAddress& remote,
+                                                  const char* what) const {
+  const std::uint32_t target = state_.dns_override_target.load();
+  const boost::asio::ip::address asked = flow_socket_address_ip(remote);
+  if (target != 0 && flow_socket_address_family(remote) == kFlowFamilyIpv4 &&
+      flow_socket_address_port(remote) == dns::kPort && ipv4_to_raw(asked) != target) {
+    log_debug_format(make_log_format("[Proxy] DnsOverride: redirect %1% from %2% to %3%") % what %
+                     asked.to_string() % ipv4_net_to_std_string(target));
+    set_flow_socket_address_ip(remote, ipv4_from_raw(target));
+  }
+}
+
+bool DnsOverridePath::redirect_flow_query(FlowDivert& divert, FlowEndpointId id,
+                                          const ConnectionInfo& flow,
+                                          const FlowSocketAddress& remote,
+                                          std::span<const std::uint8_t> data,
+                                          FlowUdpOptions options, bool dns_query, bool connected) {
+  const std::uint32_t target = state_.dns_override_target.load();
+  std::lock_guard lock(state_.dns_override_flow_mutex);
+  if (state_.dns_override_changed.exchange(false)) {
+    if (target != 0) {
+      state_.dns_override_flow_table = std::make_unique<RedirectTable>();
+    } else {
+      state_.dns_override_flow_table.reset();
+    }
+  }
+  const std::uint32_t asked = ipv4_to_raw(flow.dst_address);
+  if (!dns_query || !state_.dns_override_flow_table || target == 0 || connected || asked == 0 ||
+      asked == target) {
+    return false;
+  }
+  log_debug_format(make_log_format("[Proxy] DnsOverride: redirect DNS query from %1% to %2%") %
+                   ipv4_net_to_std_string(asked) % ipv4_net_to_std_string(target));
+  // Queries from one port to several servers are told apart by their DNS id.
+  state_.dns_override_flow_table->remember(asked, swapped(flow.src_port), target,
+                                           dns::message_id(data.data()));
+  FlowSocketAddress instead = remote;
+  set_flow_socket_address_ip(instead, ipv4_from_raw(target));
+  divert.udp_post_send(id, instead, data, options);
+  return true;
+}
+
+void DnsOverridePath::fix_flow_answer(ConnectionInfo& flow, FlowSocketAddress& from,
+                                      std::span<const std::uint8_t> data) {
+  std::lock_guard lock(state_.dns_override_flow_mutex);
+  std::uint32_t asked = 0;
+  if (!state_.dns_override_flow_table || !state_.dns_override_flow_table->restore(
+                                             ipv4_to_raw(flow.dst_address), swapped(flow.src_port),
+                                             asked, dns::message_id(data.data()))) {
+    return;
+  }
+  log_debug_format(make_log_format("[Proxy] DnsOverride: fixed DNS response from %1% to %2%") %
+                   flow.dst_address.to_string() % ipv4_net_to_std_string(asked));
+  set_flow_socket_address_ip(from, ipv4_from_raw(asked));
+  flow.dst_address = ipv4_from_raw(asked);
 }

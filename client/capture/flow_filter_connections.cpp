@@ -1,6 +1,5 @@
-// The flow-filter back-end's routed connections: UDP flows prepared for the local server and
-// their upstream queue, connections kept for reuse after their game socket closed, and the
-// closing of connections when sockets close, apps change or the back-end starts and stops.
+#include "client/capture/flow_filter_connections.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -9,7 +8,6 @@
 #include "client/apps/app.h"
 #include "client/apps/proxy_rule.h"
 #include "client/capture/tcp_connection_closer.h"
-#include "client/capture/winpkfilter_thread.h"
 #include "client/host/client_base.h"
 #include "client/log/log.h"
 #include "client/shaper/traffic_shaper.h"
@@ -26,22 +24,15 @@ constexpr std::size_t kUpstreamHeader = 48;
 
 }  // namespace
 
-std::optional<int> WinpkFilterThread::udp_bridge_reuse_timeout(const App* app,
-                                                               std::uint16_t port) const {
-  if (!app || !services_.udp_bridge_reuse_timeout) return std::nullopt;
-  return services_.udp_bridge_reuse_timeout(static_cast<int>(app->id().value()), port);
-}
-
-bool WinpkFilterThread::create_udp_connection(const ConnectionInfo& flow,
-                                              const ProxyConnOwner& owner, App* app,
-                                              const std::shared_ptr<ProxyRule>& rule,
-                                              FlowEndpointId id, FlowUdpOptions options) {
+bool FlowFilterConnections::create_udp_connection(const ConnectionInfo& flow,
+                                                  const ProxyConnOwner& owner, App* app,
+                                                  const std::shared_ptr<ProxyRule>& rule,
+                                                  FlowEndpointId id, FlowUdpOptions options) {
   std::optional<std::chrono::steady_clock::time_point> started;
   if (log_exists()) started = std::chrono::steady_clock::now();
-  std::lock_guard lock(protocol_control_blocks_->udp_mutex);
+  std::lock_guard lock(state_.blocks->udp_mutex);
   UdpControlBlock& block =
-      protocol_control_blocks_
-          ->udp_blocks[UdpControlBlockKey{flow.src_port, flow.dst_address, flow.dst_port}];
+      state_.blocks->udp_blocks[UdpControlBlockKey{flow.src_port, flow.dst_address, flow.dst_port}];
   const std::shared_ptr<ConnectionMarks> connection = block.connection.lock();
   if (connection && !connection->closed) return true;
   if (block.is_connection_being_created) {
@@ -72,10 +63,10 @@ bool WinpkFilterThread::create_udp_connection(const ConnectionInfo& flow,
   return true;
 }
 
-void WinpkFilterThread::enqueue_upstream_datagram(const ConnectionInfo& flow,
-                                                  const FlowSocketAddress& remote,
-                                                  const std::uint8_t* payload,
-                                                  std::int32_t length) {
+void FlowFilterConnections::enqueue_upstream_datagram(const ConnectionInfo& flow,
+                                                      const FlowSocketAddress& remote,
+                                                      const std::uint8_t* payload,
+                                                      std::int32_t length) {
   if (length > kMaxUpstreamPayload) {
     log_warning_format(make_log_format("%1% - discarding datagram with size %2%") %
                        flow.to_string() % length);
@@ -99,62 +90,64 @@ void WinpkFilterThread::enqueue_upstream_datagram(const ConnectionInfo& flow,
 
   bool was_empty = false;
   {
-    std::lock_guard lock(protocol_control_blocks_->upstream_mutex);
-    auto& queue = protocol_control_blocks_->upstream_datagrams;
+    std::lock_guard lock(state_.blocks->upstream_mutex);
+    auto& queue = state_.blocks->upstream_datagrams;
     if (queue.size() >= kMaxUpstreamDatagrams) {
-      if (dropped_upstream_datagrams_.load() == 0) {
+      if (state_.dropped_upstream_datagrams.load() == 0) {
         log_warning("[Proxy] Upstream queue full, dropping datagrams");
       }
-      ++dropped_upstream_datagrams_;
+      ++state_.dropped_upstream_datagrams;
       return;  // the record is freed here
     }
     was_empty = queue.empty();
     queue.push_back(std::move(record));
   }
   // The local server's notifier posts the drain to its I/O context itself.
-  if (was_empty && protocol_control_blocks_->on_upstream_datagram) {
-    protocol_control_blocks_->on_upstream_datagram();
+  if (was_empty && state_.blocks->on_upstream_datagram) {
+    state_.blocks->on_upstream_datagram();
   }
 }
 
-void WinpkFilterThread::reset_udp_sockets() {
-  std::lock_guard lock(nf_udp_mutex_);
-  for (auto& [id, socket] : nf_udp_sockets_) {
+void FlowFilterConnections::reset_udp_sockets() {
+  std::lock_guard lock(state_.nf_udp_mutex);
+  for (auto& [id, socket] : state_.nf_udp_sockets) {
     socket->rule_cache.clear();
-    services_.flow_divert->udp_enable_filtering(id);
-    if (services_.traffic_shaper) {
+    state_.services.flow_divert->udp_enable_filtering(id);
+    if (state_.services.traffic_shaper) {
       socket->shaper_reset = true;
-      services_.traffic_shaper->ignore_endpoint(id, false);
+      state_.services.traffic_shaper->ignore_endpoint(id, false);
     }
     log_debug_format(make_log_format("Reset UDP socket #%1%") % id);
   }
 }
 
-void WinpkFilterThread::close_bridge_pools(Pools pools, const char* reason) {
+void FlowFilterConnections::close_bridge_pools(Pools pools, const char* reason) {
   if (pools.empty()) return;
-  if (!services_.client_base) {
+  if (!state_.services.client_base) {
     log_error("[Proxy] Client base is not available");
     return;
   }
   // Never on the driver's threads: the pools close on the routing library's I/O thread.
-  services_.client_base->post([pools = std::move(pools), reason] {
+  state_.services.client_base->post([pools = std::move(pools), reason] {
     for (const auto& pool : pools) pool->close(reason);
   });
 }
 
-void WinpkFilterThread::on_app_socket_closed(FlowEndpointId id) {
+void FlowFilterConnections::on_app_socket_closed(FlowEndpointId id) {
   Pools pools;
   {
-    std::lock_guard lock(protocol_control_blocks_->udp_mutex);
-    for (auto& [key, block] : protocol_control_blocks_->udp_blocks) {
+    std::lock_guard lock(state_.blocks->udp_mutex);
+    for (auto& [key, block] : state_.blocks->udp_blocks) {
       if (block.nf_endpoint_id != id) continue;
       const std::shared_ptr<ConnectionMarks> connection = block.connection.lock();
-      if (const auto timeout = udp_bridge_reuse_timeout(block.app, block.conn_info.dst_port)) {
+      if (const auto timeout =
+              state_.udp_bridge_reuse_timeout(block.app, block.conn_info.dst_port)) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(*timeout);
         {
-          std::lock_guard detached(detached_mutex_);
-          DetachedConnection& record = detached_connections_[RemoteEndpoint{
-              block.conn_info.dst_address, block.conn_info.dst_port}];
+          std::lock_guard detached(state_.detached_mutex);
+          CaptureState::DetachedConnection& record =
+              state_.detached_connections[CaptureState::RemoteEndpoint{block.conn_info.dst_address,
+                                                                       block.conn_info.dst_port}];
           record.connection = block.connection;
           record.deadline = deadline;
           record.source_port = block.conn_info.src_port;
@@ -174,15 +167,15 @@ void WinpkFilterThread::on_app_socket_closed(FlowEndpointId id) {
   close_bridge_pools(std::move(pools), kReasonSocketClosed);
 }
 
-void WinpkFilterThread::close_expired_detached_connections() {
+void FlowFilterConnections::close_expired_detached_connections() {
   const auto now = std::chrono::steady_clock::now();
   Pools pools;
   std::vector<UdpControlBlockKey> keys;
   {
-    std::lock_guard lock(detached_mutex_);
-    for (auto it = detached_connections_.begin(); it != detached_connections_.end();) {
+    std::lock_guard lock(state_.detached_mutex);
+    for (auto it = state_.detached_connections.begin(); it != state_.detached_connections.end();) {
       const std::shared_ptr<ConnectionMarks> connection = it->second.connection.lock();
-      if (!stopping_ && now <= it->second.deadline && connection) {
+      if (!state_.stopping && now <= it->second.deadline && connection) {
         ++it;
         continue;
       }
@@ -193,39 +186,40 @@ void WinpkFilterThread::close_expired_detached_connections() {
       }
       keys.push_back(UdpControlBlockKey{
           it->second.source_port, it->first.address,
-          driver_ == DivertDriver::WinpkFilter ? std::uint16_t{0} : it->first.port});
-      it = detached_connections_.erase(it);
+          state_.driver == DivertDriver::WinpkFilter ? std::uint16_t{0} : it->first.port});
+      it = state_.detached_connections.erase(it);
     }
   }
   if (!keys.empty()) {
-    std::lock_guard lock(protocol_control_blocks_->udp_mutex);
-    for (const auto& key : keys) protocol_control_blocks_->udp_blocks.erase(key);
+    std::lock_guard lock(state_.blocks->udp_mutex);
+    for (const auto& key : keys) state_.blocks->udp_blocks.erase(key);
   }
   close_bridge_pools(std::move(pools), kReasonTimeout);
 }
 
-std::shared_ptr<ConnectionMarks> WinpkFilterThread::take_detached_connection(
+std::shared_ptr<ConnectionMarks> FlowFilterConnections::take_detached_connection(
     App* app, const ConnectionInfo& flow) {
-  if (!udp_bridge_reuse_timeout(app, flow.dst_port)) return nullptr;
+  if (!state_.udp_bridge_reuse_timeout(app, flow.dst_port)) return nullptr;
   const auto now = std::chrono::steady_clock::now();
-  std::lock_guard lock(detached_mutex_);
-  const auto it = detached_connections_.find(RemoteEndpoint{flow.dst_address, flow.dst_port});
-  if (it == detached_connections_.end()) return nullptr;
+  std::lock_guard lock(state_.detached_mutex);
+  const auto it = state_.detached_connections.find(
+      CaptureState::RemoteEndpoint{flow.dst_address, flow.dst_port});
+  if (it == state_.detached_connections.end()) return nullptr;
   std::shared_ptr<ConnectionMarks> connection = it->second.connection.lock();
   if (now > it->second.deadline || !connection || connection->closed ||
       connection->relayed_app() != app) {
     return nullptr;  // the record stays for the sweep
   }
-  detached_connections_.erase(it);
+  state_.detached_connections.erase(it);
   return connection;
 }
 
-void WinpkFilterThread::close_udp_connections(App* app) {
+void FlowFilterConnections::close_udp_connections(App* app) {
   std::unordered_set<FlowEndpointId> sockets;
   std::vector<std::shared_ptr<ConnectionMarks>> connections;
   {
-    std::lock_guard lock(protocol_control_blocks_->udp_mutex);
-    for (auto& [key, block] : protocol_control_blocks_->udp_blocks) {
+    std::lock_guard lock(state_.blocks->udp_mutex);
+    for (auto& [key, block] : state_.blocks->udp_blocks) {
       if (app && (!block.app || block.app->id() != app->id())) continue;
       sockets.insert(block.nf_endpoint_id);
       log_debug_format(make_log_format("[proxy] Connection to close found #%1%: %2%") %
@@ -234,10 +228,10 @@ void WinpkFilterThread::close_udp_connections(App* app) {
     }
   }
   if (!sockets.empty()) {
-    std::lock_guard lock(nf_udp_mutex_);
+    std::lock_guard lock(state_.nf_udp_mutex);
     for (const FlowEndpointId id : sockets) {
-      const auto it = nf_udp_sockets_.find(id);
-      if (it == nf_udp_sockets_.end()) continue;
+      const auto it = state_.nf_udp_sockets.find(id);
+      if (it == state_.nf_udp_sockets.end()) continue;
       if (!it->second->rule_cache.empty()) {
         log_debug_format(make_log_format("Reset UDP socket #%1% info") % id);
       }
@@ -247,30 +241,31 @@ void WinpkFilterThread::close_udp_connections(App* app) {
   if (connections.empty()) return;
   Pools pools;
   {
-    std::lock_guard lock(detached_mutex_);
+    std::lock_guard lock(state_.detached_mutex);
     for (const auto& connection : connections) {
-      detached_connections_.erase(
-          RemoteEndpoint{connection->remote_address(), connection->remote_port()});
+      state_.detached_connections.erase(
+          CaptureState::RemoteEndpoint{connection->remote_address(), connection->remote_port()});
       if (auto pool = connection->relaying_pool()) pools.push_back(std::move(pool));
     }
   }
   close_bridge_pools(std::move(pools), kReasonAppDisabled);
 }
 
-void WinpkFilterThread::close_tcp_connections(App* app) {
-  std::unique_lock lock(protocol_control_blocks_->tcp_mutex);
+void FlowFilterConnections::close_tcp_connections(App* app) {
+  std::unique_lock lock(state_.blocks->tcp_mutex);
   // The game's end of each proxied flow: its local address as well as its port, so that no
   // other connection on the same port (and no listener) is taken for it.
   std::unordered_set<ConnectionInfo> flows;
-  for (const auto& [key, block] : protocol_control_blocks_->tcp_blocks) {
+  for (const auto& [key, block] : state_.blocks->tcp_blocks) {
     if (app && (!block.app || block.app->id() != app->id())) continue;
     log_debug_format(make_log_format("[proxy] Connection to close found #%1%: %2%") %
                      block.nf_endpoint_id % block.conn_info.to_string());
     flows.insert(block.conn_info);
   }
-  if (flows.empty() || !services_.socket_tables) return;
+  if (flows.empty() || !state_.services.socket_tables) return;
   close_tcp_connections_matching(
-      *services_.socket_tables, [&flows](const ConnectionInfo& row, std::uint32_t) -> std::uint8_t {
+      *state_.services.socket_tables,
+      [&flows](const ConnectionInfo& row, std::uint32_t) -> std::uint8_t {
         // A listener has no remote end.
         if (row.dst_port == 0) return 0;
         for (const ConnectionInfo& flow : flows) {
@@ -283,21 +278,23 @@ void WinpkFilterThread::close_tcp_connections(App* app) {
       });
 }
 
-void WinpkFilterThread::close_active_tcp_connections_to_proxify(App* app) {
-  if (!services_.socket_tables) return;
-  const std::uint32_t own = own_pid_;
+void FlowFilterConnections::close_active_tcp_connections_to_proxify(App* app) {
+  if (!state_.services.socket_tables) return;
+  const std::uint32_t own = state_.own_pid;
   close_tcp_connections_matching(
-      *services_.socket_tables,
+      *state_.services.socket_tables,
       [this, app, own](const ConnectionInfo& row, std::uint32_t pid) -> std::uint8_t {
         if (pid == own) return 0;
         ProxyConnOwner owner;
         owner.pid = pid;
-        owner.name = process_file_name(pid);
+        owner.name = state_.process_file_name(pid);
         App* claimed = nullptr;
         std::shared_ptr<ProxyRule> rule;
         bool reserved = false;
-        const std::uint8_t verdict = decide_connection_verdict(row, owner, claimed, rule, reserved);
-        if (verdict == Pass || (app && (!claimed || claimed->id() != app->id()))) return 0;
+        const std::uint8_t verdict =
+            state_.decide_connection_verdict(row, owner, claimed, rule, reserved);
+        if (verdict == CaptureState::Pass || (app && (!claimed || claimed->id() != app->id())))
+          return 0;
         log_debug_format(make_log_format("Closing active connection: %1% - %2% (verdict: %3%)") %
                          row.to_string() % proxy_conn_owner_text(owner) %
                          ProxyRule::type_name(verdict));
@@ -305,7 +302,7 @@ void WinpkFilterThread::close_active_tcp_connections_to_proxify(App* app) {
       });
 }
 
-void WinpkFilterThread::on_flow_filter_app_status_changed(App* app) {
+void FlowFilterConnections::on_app_status_changed(App* app) {
   if (app->is_enabled()) {
     reset_udp_sockets();
     close_active_tcp_connections_to_proxify(app);
@@ -313,5 +310,6 @@ void WinpkFilterThread::on_flow_filter_app_status_changed(App* app) {
   }
   close_udp_connections(app);
   close_tcp_connections(app);
-  if (services_.traffic_shaper) services_.traffic_shaper->refresh_optimized_for_app(app);
+  if (state_.services.traffic_shaper)
+    state_.services.traffic_shaper->refresh_optimized_for_app(app);
 }

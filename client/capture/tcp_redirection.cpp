@@ -1,7 +1,5 @@
-// TCP of proxified games on the packet-filter back-end: frames of a game are turned around
-// towards the local TCP server, its answers are turned back, and connections the proxy never
-// saw open are reset so that the game connects again through the proxy. Also the dispatcher of
-// inbound frames.
+#include "client/capture/tcp_redirection.h"
+
 #include <mutex>
 
 #include "client/apps/app.h"
@@ -9,7 +7,6 @@
 #include "client/capture/frame_queues.h"
 #include "client/capture/frame_rewrite.h"
 #include "client/capture/frame_trace.h"
-#include "client/capture/winpkfilter_thread.h"
 #include "client/log/log.h"
 
 namespace {
@@ -36,24 +33,26 @@ void log_port(const char* format, std::uint16_t port) {
 
 }  // namespace
 
-bool WinpkFilterThread::on_tcp_from_app(App* app, const ConnectionInfo& flow,
-                                        const std::shared_ptr<ProxyConnOwner>& owner,
-                                        const std::shared_ptr<ProxyRule>& rule,
-                                        CapturedFrame& frame, FrameSendQueue& stack_queue) {
+bool TcpRedirection::on_tcp_from_app(App* app, const ConnectionInfo& flow,
+                                     const std::shared_ptr<ProxyConnOwner>& owner,
+                                     const std::shared_ptr<ProxyRule>& rule, CapturedFrame& frame,
+                                     FrameSendQueue& stack_queue) {
   ParsedPacket& packet = frame.packet;
   const std::uint8_t flags = packet.tcp[13];
   // A connection the game accepted is its own: it is neither carried nor reset.
-  if (const auto accepted = accepted_tcp_flows_.find(flow); accepted != accepted_tcp_flows_.end()) {
+  if (const auto accepted = state_.accepted_tcp_flows.find(flow);
+      accepted != state_.accepted_tcp_flows.end()) {
     if ((flags & kSyn) && !(flags & kAck)) {
-      accepted_tcp_flows_.erase(accepted);  // the game reuses the ports for a connection of its own
+      state_.accepted_tcp_flows.erase(
+          accepted);  // the game reuses the ports for a connection of its own
     } else {
-      if (flags & (kFin | kRst)) accepted_tcp_flows_.erase(accepted);
+      if (flags & (kFin | kRst)) state_.accepted_tcp_flows.erase(accepted);
       return false;
     }
   }
   const bool is_ipv4 = flow.dst_address.is_v4();
-  std::unique_lock lock(protocol_control_blocks_->tcp_mutex);
-  auto& blocks = protocol_control_blocks_->tcp_blocks;
+  std::unique_lock lock(state_.blocks->tcp_mutex);
+  auto& blocks = state_.blocks->tcp_blocks;
   const auto entry = blocks.try_emplace(TcpControlBlockKey{is_ipv4, flow.src_port}).first;
   TcpControlBlock& block = entry->second;
   if (flags & kSyn) {
@@ -61,11 +60,11 @@ bool WinpkFilterThread::on_tcp_from_app(App* app, const ConnectionInfo& flow,
       // The game accepts a connection: nothing of this port is proxied unless it already was.
       if (block.state == TcpState::None && !block.app) blocks.erase(entry);
       lock.unlock();
-      if (accepted_tcp_flows_.size() >= kMaxAcceptedFlows) accepted_tcp_flows_.clear();
-      accepted_tcp_flows_.insert(flow);
+      if (state_.accepted_tcp_flows.size() >= kMaxAcceptedFlows) state_.accepted_tcp_flows.clear();
+      state_.accepted_tcp_flows.insert(flow);
       return false;
     }
-    if (!is_ipv4 && !fs_can_proxify_ipv6(*app)) {
+    if (!is_ipv4 && !state_.fs_can_proxify_ipv6(*app)) {
       lock.unlock();
       log_port("[Proxy] Received SYN from app at :%1% will not be proxifed, because connection "
                "is IPv6, but assigned FS cannot proxify IPv6",
@@ -95,7 +94,7 @@ bool WinpkFilterThread::on_tcp_from_app(App* app, const ConnectionInfo& flow,
       case TcpState::None:
         blocks.erase(entry);
         lock.unlock();
-        if (!is_ipv4 && !fs_can_proxify_ipv6(*app)) {
+        if (!is_ipv4 && !state_.fs_can_proxify_ipv6(*app)) {
           if (log_exists()) {
             log_debug(
                 "[Proxy] Intercepted direct connection will not be interrupted, because "
@@ -133,14 +132,15 @@ bool WinpkFilterThread::on_tcp_from_app(App* app, const ConnectionInfo& flow,
   const auto server = packet_address(packet, PacketEnd::destination);
   frame_rewrite::set_address(packet, PacketEnd::source, server);
   frame_rewrite::set_address(packet, PacketEnd::destination, flow.src_address);
-  frame_rewrite::set_port(packet.tcp + 2, is_ipv4 ? local_tcp_port_v4_ : local_tcp_port_v6_);
+  frame_rewrite::set_port(packet.tcp + 2,
+                          is_ipv4 ? state_.local_tcp_port_v4 : state_.local_tcp_port_v6);
   frame_rewrite::update_tcp_checksums(packet);
   stack_queue.enqueue(frame.frame);
   if (log_exists()) trace_tcp_frame("Injected frame (TCP) to MSTCP", packet);
   return true;
 }
 
-void WinpkFilterThread::reset_towards_app(CapturedFrame& frame, FrameSendQueue& stack_queue) {
+void TcpRedirection::reset_towards_app(CapturedFrame& frame, FrameSendQueue& stack_queue) {
   ParsedPacket& packet = frame.packet;
   std::uint8_t* tcp = packet.tcp;
   frame_rewrite::swap_mac_addresses(*frame.frame);
@@ -160,13 +160,12 @@ void WinpkFilterThread::reset_towards_app(CapturedFrame& frame, FrameSendQueue& 
   if (log_exists()) trace_tcp_frame("Injected frame (TCP RST) to MSTCP", packet);
 }
 
-bool WinpkFilterThread::on_tcp_from_local_server(CapturedFrame& frame,
-                                                 FrameSendQueue& stack_queue) {
+bool TcpRedirection::on_tcp_from_local_server(CapturedFrame& frame, FrameSendQueue& stack_queue) {
   ParsedPacket& packet = frame.packet;
   const std::uint8_t flags = packet.tcp[13];
   const std::uint16_t game_port = frame_rewrite::host_port(packet.tcp + 2);
-  std::unique_lock lock(protocol_control_blocks_->tcp_mutex);
-  auto& blocks = protocol_control_blocks_->tcp_blocks;
+  std::unique_lock lock(state_.blocks->tcp_mutex);
+  auto& blocks = state_.blocks->tcp_blocks;
   const auto entry = blocks.find(TcpControlBlockKey{packet.ipv4 != nullptr, game_port});
   if (entry == blocks.end()) return false;
   TcpControlBlock& block = entry->second;
@@ -203,40 +202,13 @@ bool WinpkFilterThread::on_tcp_from_local_server(CapturedFrame& frame,
   return true;
 }
 
-bool WinpkFilterThread::on_inbound_frame(PacketDivert& api, CapturedFrame& frame) {
-  ParsedPacket& packet = frame.packet;
-  if (!packet.tcp && !packet.udp) return false;
-  if (packet_notifications_) {
-    bool report = false;
-    if (packet.tcp) {
-      report = port_at(packet.tcp + 2) != (packet.ipv4 ? local_tcp_port_v4_ : local_tcp_port_v6_);
-    } else {
-      report = port_at(packet.udp + 2) != local_udp_port_;
-    }
-    if (report) {
-      const ConnectionInfo flow(packet.protocol, packet, PacketDirection::inbound);
-      const std::shared_ptr<ProxyConnOwner> owner = owner_cache_.find_owner(flow);
-      if (owner && owner->pid != own_pid_) {
-        const std::size_t size =
-            packet.tcp ? tcp_payload_length(packet) : udp_payload_length(packet);
-        emit inbound_packet_intercepted(flow, owner, static_cast<int>(size));
-      }
-    }
-  }
-  if (packet.udp) return on_inbound_udp_frame(api, frame);
-  if (packet.ipv4 && !game_redirectors_.empty()) {
-    if (const std::optional<bool> taken = restore_inbound_for_game(api, frame)) return *taken;
-  }
-  return pass_inbound_dns_answer(api, frame);
-}
-
-std::optional<bool> WinpkFilterThread::restore_inbound_for_game(PacketDivert& api,
-                                                                CapturedFrame& frame) {
+std::optional<bool> TcpRedirection::restore_inbound_for_game(PacketDivert& api,
+                                                             CapturedFrame& frame) {
   ParsedPacket& packet = frame.packet;
   std::uint32_t source = 0;
   std::memcpy(&source, packet.ipv4 + 12, sizeof source);
   const std::uint16_t game_port = port_at(packet.tcp + 2);
-  for (const std::shared_ptr<GameRedirector>& redirector : game_redirectors_) {
+  for (const std::shared_ptr<GameRedirector>& redirector : state_.game_redirectors) {
     std::uint32_t original = 0;
     if (!redirector->is_started() ||
         !redirector->redirect_table().restore(source, game_port, original)) {
@@ -252,6 +224,33 @@ std::optional<bool> WinpkFilterThread::restore_inbound_for_game(PacketDivert& ap
     if (log_exists()) {
       trace_tcp_frame("Redirected inbound packet of " + redirector->app_name(), packet);
     }
+    return true;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> TcpRedirection::redirect_outbound_for_game(PacketDivert& api,
+                                                               CapturedFrame& frame) {
+  ParsedPacket& packet = frame.packet;
+  std::uint32_t destination = 0;
+  std::memcpy(&destination, packet.ipv4 + 16, sizeof destination);
+  for (const std::shared_ptr<GameRedirector>& redirector : state_.game_redirectors) {
+    std::uint32_t target = 0;
+    if (!redirector->is_started() || !redirector->get_redirect_address(destination, target)) {
+      continue;
+    }
+    std::memcpy(packet.ipv4 + 16, &target, sizeof target);
+    frame_rewrite::update_tcp_checksums(packet);
+    const DivertFrame* one[] = {frame.frame};
+    if (!api.send_to_adapter(frame.adapter, one)) {
+      // The rewritten frame goes on with the batch; nothing is remembered.
+      log_error("[Proxy] Cannot send outbound redirected packet to adapter");
+      return false;
+    }
+    if (log_exists()) {
+      trace_tcp_frame("Redirected outbound packet of " + redirector->app_name(), packet);
+    }
+    redirector->redirect_table().remember(destination, port_at(packet.tcp), target);
     return true;
   }
   return std::nullopt;

@@ -1,13 +1,12 @@
-// UDP of proxified games on the packet-filter back-end: a game's datagrams are turned around
-// towards the local UDP server, the local server's answers are turned back; fragmented
-// datagrams are put together first. Inbound datagrams are shown to the UDP filters.
+#include "client/capture/udp_redirection.h"
+
 #include <algorithm>
 #include <mutex>
 
 #include "client/apps/app.h"
+#include "client/capture/dns_override_path.h"
 #include "client/capture/frame_rewrite.h"
 #include "client/capture/frame_trace.h"
-#include "client/capture/winpkfilter_thread.h"
 #include "client/dns/dns_redirector.h"
 #include "client/log/log.h"
 
@@ -31,46 +30,47 @@ bool connection_live(const UdpControlBlock& block) {
 
 }  // namespace
 
-std::optional<std::uint16_t> WinpkFilterThread::known_udp_block_port(
+std::optional<std::uint16_t> UdpRedirection::known_udp_block_port(
     const ConnectionInfo& flow) const {
-  const auto found = udp_aliases_.find(UdpAliasKey{flow.src_port, flow.dst_address, flow.dst_port});
-  if (found != udp_aliases_.end()) return found->second;
+  const auto found = state_.udp_aliases.find(
+      CaptureState::UdpAliasKey{flow.src_port, flow.dst_address, flow.dst_port});
+  if (found != state_.udp_aliases.end()) return found->second;
   return std::nullopt;
 }
 
-std::uint16_t WinpkFilterThread::udp_block_port(const ConnectionInfo& flow) {
-  const UdpAliasKey key{flow.src_port, flow.dst_address, flow.dst_port};
-  if (const auto found = udp_aliases_.find(key); found != udp_aliases_.end()) {
+std::uint16_t UdpRedirection::udp_block_port(const ConnectionInfo& flow) {
+  const CaptureState::UdpAliasKey key{flow.src_port, flow.dst_address, flow.dst_port};
+  if (const auto found = state_.udp_aliases.find(key); found != state_.udp_aliases.end()) {
     return found->second;
   }
-  auto& blocks = protocol_control_blocks_->udp_blocks;
+  auto& blocks = state_.blocks->udp_blocks;
   // A port is free for this flow when no other flow to the server holds it: neither another
   // flow's port under which the local server knows it, nor a block the local server keeps.
   const auto is_free = [&](std::uint16_t port) {
     const UdpControlBlockKey block_key{port, flow.dst_address, 0};
-    if (udp_alias_owners_.contains(block_key)) return false;
+    if (state_.udp_alias_owners.contains(block_key)) return false;
     const auto block = blocks.find(block_key);
     return block == blocks.end() || !block->second.app ||
            (block->second.conn_info.src_port == flow.src_port &&
             block->second.conn_info.dst_port == flow.dst_port);
   };
-  if (udp_aliases_.size() >= kMaxUdpAliases) {
+  if (state_.udp_aliases.size() >= kMaxUdpAliases) {
     // Flows whose block the local server has let go are over.
-    std::erase_if(udp_aliases_, [&](const auto& entry) {
+    std::erase_if(state_.udp_aliases, [&](const auto& entry) {
       const UdpControlBlockKey block_key{entry.second, entry.first.remote_address, 0};
       if (blocks.contains(block_key)) return false;
-      udp_alias_owners_.erase(block_key);
+      state_.udp_alias_owners.erase(block_key);
       return true;
     });
   }
   // The game's own port first: a game that talks to one port of a server keeps its port.
   std::uint16_t port = flow.src_port;
   for (int attempt = 0; attempt < 65536 && !is_free(port); ++attempt) {
-    if (next_alias_port_ < kFirstAliasPort) next_alias_port_ = kFirstAliasPort;
-    port = next_alias_port_++;
+    if (state_.next_alias_port < kFirstAliasPort) state_.next_alias_port = kFirstAliasPort;
+    port = state_.next_alias_port++;
   }
-  udp_aliases_.insert_or_assign(key, port);
-  udp_alias_owners_.insert_or_assign(UdpControlBlockKey{port, flow.dst_address, 0}, key);
+  state_.udp_aliases.insert_or_assign(key, port);
+  state_.udp_alias_owners.insert_or_assign(UdpControlBlockKey{port, flow.dst_address, 0}, key);
   if (port != flow.src_port && log_exists()) {
     log_debug_format(make_log_format("[Proxy] UDP flow %1% reaches the local server from port %2%") %
                      flow.to_string() % port);
@@ -78,17 +78,17 @@ std::uint16_t WinpkFilterThread::udp_block_port(const ConnectionInfo& flow) {
   return port;
 }
 
-bool WinpkFilterThread::inject_to_stack(PacketDivert& api, DivertAdapterHandle adapter,
-                                        const DivertFrame& frame, const char* failure) {
+bool UdpRedirection::inject_to_stack(PacketDivert& api, DivertAdapterHandle adapter,
+                                     const DivertFrame& frame, const char* failure) {
   const DivertFrame* one[] = {&frame};
   if (api.send_to_stack(adapter, one)) return true;
   // A lost datagram is the game's to repeat; the capture goes on.
   log_error(failure);
-  ++failed_injections_;
+  ++state_.failed_injections;
   return false;
 }
 
-bool WinpkFilterThread::on_udp_from_app(
+bool UdpRedirection::on_udp_from_app(
     App* app, const ConnectionInfo& flow, const std::shared_ptr<ProxyConnOwner>& owner,
     const std::shared_ptr<ProxyRule>& rule, PacketDivert& api, CapturedFrame& frame,
     const std::optional<std::chrono::steady_clock::time_point>& batch_time) {
@@ -97,7 +97,7 @@ bool WinpkFilterThread::on_udp_from_app(
   std::optional<FragmentKey> fragment;
   if (packet.ipv4 && ipv4_is_fragment(packet.ipv4)) {
     fragment = fragment_key(packet);
-    switch (app_reassembly_.add(*frame.frame, packet, flow, datagram)) {
+    switch (state_.app_reassembly.add(*frame.frame, packet, flow, datagram)) {
       case UdpReassembly::Result::held:
         return true;
       case UdpReassembly::Result::discarded:
@@ -108,18 +108,18 @@ bool WinpkFilterThread::on_udp_from_app(
     }
   }
   const auto forget_datagram = [&] {
-    if (fragment) app_reassembly_.erase(*fragment);
+    if (fragment) state_.app_reassembly.erase(*fragment);
   };
 
   bool first = false;
   std::uint16_t block_port = 0;
   {
-    std::lock_guard lock(protocol_control_blocks_->udp_mutex);
+    std::lock_guard lock(state_.blocks->udp_mutex);
     block_port = udp_block_port(flow);
     UdpControlBlock& block =
-        protocol_control_blocks_->udp_blocks[UdpControlBlockKey{block_port, flow.dst_address, 0}];
+        state_.blocks->udp_blocks[UdpControlBlockKey{block_port, flow.dst_address, 0}];
     if (!connection_live(block)) {
-      if (flow.dst_address.is_v6() && !fs_can_proxify_ipv6(*app)) {
+      if (flow.dst_address.is_v6() && !state_.fs_can_proxify_ipv6(*app)) {
         if (log_exists()) {
           log_debug_format(make_log_format("[Proxy] Received UDP-frame of connection :%1%->[%2%]:%3% "
                                            "will not be proxified, because selected FS cannot "
@@ -153,7 +153,8 @@ bool WinpkFilterThread::on_udp_from_app(
                      flow.src_port % flow.dst_address.to_string() % flow.dst_port);
   }
   if (datagram) {
-    inject_reassembled(api, frame.adapter, *datagram, network_order(block_port), local_udp_port_,
+    inject_reassembled(api, frame.adapter, *datagram, network_order(block_port),
+                       state_.local_udp_port,
                        "Cannot send fragmented restored UDP packet to MSTCP");
     forget_datagram();
     return true;
@@ -163,7 +164,7 @@ bool WinpkFilterThread::on_udp_from_app(
   frame_rewrite::swap_mac_addresses(*frame.frame);
   swap_ip_addresses(packet);
   frame_rewrite::set_port(packet.udp, network_order(block_port));
-  frame_rewrite::set_port(packet.udp + 2, local_udp_port_);
+  frame_rewrite::set_port(packet.udp + 2, state_.local_udp_port);
   frame_rewrite::update_udp_checksums(packet);
   if (inject_to_stack(api, frame.adapter, *frame.frame,
                       "[Proxy] Cannot inject packet to MSTCP (redirect UDP frame to LS)") &&
@@ -173,14 +174,14 @@ bool WinpkFilterThread::on_udp_from_app(
   return true;
 }
 
-void WinpkFilterThread::on_udp_from_local_server(PacketDivert& api, CapturedFrame& frame) {
+void UdpRedirection::on_udp_from_local_server(PacketDivert& api, CapturedFrame& frame) {
   ParsedPacket& packet = frame.packet;
   UdpReassembly::Datagram* datagram = nullptr;
   std::optional<FragmentKey> fragment;
   std::uint16_t block_port = 0;  // network order
   if (packet.ipv4 && ipv4_is_fragment(packet.ipv4)) {
     fragment = fragment_key(packet);
-    if (server_reassembly_.add(*frame.frame, packet, ConnectionInfo{}, datagram) !=
+    if (state_.server_reassembly.add(*frame.frame, packet, ConnectionInfo{}, datagram) !=
         UdpReassembly::Result::complete) {
       return;
     }
@@ -189,12 +190,12 @@ void WinpkFilterThread::on_udp_from_local_server(PacketDivert& api, CapturedFram
     block_port = port_at(packet.udp + 2);
   }
   const auto forget_datagram = [&] {
-    if (fragment) server_reassembly_.erase(*fragment);
+    if (fragment) state_.server_reassembly.erase(*fragment);
   };
   ConnectionInfo original;
   {
-    std::lock_guard lock(protocol_control_blocks_->udp_mutex);
-    const auto& blocks = protocol_control_blocks_->udp_blocks;
+    std::lock_guard lock(state_.blocks->udp_mutex);
+    const auto& blocks = state_.blocks->udp_blocks;
     const auto found = blocks.find(UdpControlBlockKey{
         network_order(block_port), packet_address(packet, PacketEnd::destination), 0});
     if (found == blocks.end()) {
@@ -221,10 +222,10 @@ void WinpkFilterThread::on_udp_from_local_server(PacketDivert& api, CapturedFram
   }
 }
 
-void WinpkFilterThread::inject_reassembled(PacketDivert& api, DivertAdapterHandle adapter,
-                                           UdpReassembly::Datagram& datagram,
-                                           std::uint16_t source_port,
-                                           std::uint16_t destination_port, const char* failure) {
+void UdpRedirection::inject_reassembled(PacketDivert& api, DivertAdapterHandle adapter,
+                                        UdpReassembly::Datagram& datagram,
+                                        std::uint16_t source_port, std::uint16_t destination_port,
+                                        const char* failure) {
   std::vector<ParsedPacket> packets(datagram.fragments.size());
   for (std::size_t i = 0; i < datagram.fragments.size(); ++i) {
     DivertFrame& copy = *datagram.fragments[i].frame;
@@ -248,13 +249,13 @@ void WinpkFilterThread::inject_reassembled(PacketDivert& api, DivertAdapterHandl
   }
 }
 
-std::optional<UdpPacketVerdict> WinpkFilterThread::on_inbound_udp(
-    CapturedFrame& frame, std::vector<std::uint8_t>& built) {
+std::optional<UdpPacketVerdict> UdpRedirection::on_inbound_udp(CapturedFrame& frame,
+                                                               std::vector<std::uint8_t>& built) {
   ParsedPacket& packet = frame.packet;
   const bool logging = log_exists();
   if (logging) trace_udp_frame("Intercepted inbound UDP-packet", packet);
   if (!packet.udp) return std::nullopt;  // a later fragment
-  if (port_at(packet.udp + 2) == local_udp_port_) return UdpPacketVerdict::Pass;
+  if (port_at(packet.udp + 2) == state_.local_udp_port) return UdpPacketVerdict::Pass;
   // The length field must fit the packet before any payload is read or changed (a first
   // fragment's does not: the rest of its payload is still on its way).
   const std::size_t available = packet.length - static_cast<std::size_t>(packet.udp - packet.data);
@@ -264,13 +265,13 @@ std::optional<UdpPacketVerdict> WinpkFilterThread::on_inbound_udp(
   const std::span<std::uint8_t> payload(packet.udp + kUdpHeaderLength,
                                         udp_length - kUdpHeaderLength);
 
-  for (const auto& filter : udp_packet_filters_) {
+  for (const auto& filter : state_.udp_packet_filters) {
     if (const auto verdict = filter->filter_inbound(flow, payload, built)) return verdict;
   }
   {
-    std::lock_guard lock(protocol_control_blocks_->udp_mutex);
+    std::lock_guard lock(state_.blocks->udp_mutex);
     if (const auto block_port = known_udp_block_port(flow)) {
-      const auto& blocks = protocol_control_blocks_->udp_blocks;
+      const auto& blocks = state_.blocks->udp_blocks;
       const auto found = blocks.find(UdpControlBlockKey{*block_port, flow.dst_address, 0});
       if (found != blocks.end() && connection_live(found->second)) {
         if (logging) trace_udp_frame("Drop inbound UDP-frame because belongs to direct connection", packet);
@@ -278,25 +279,26 @@ std::optional<UdpPacketVerdict> WinpkFilterThread::on_inbound_udp(
       }
     }
   }
-  const std::shared_ptr<ProxyConnOwner> owner = owner_cache_.find_owner(flow);
+  const std::shared_ptr<ProxyConnOwner> owner = state_.owner_cache.find_owner(flow);
   if (!owner) return std::nullopt;
-  if (owner->pid == own_pid_) return UdpPacketVerdict::Pass;
-  if (find_apps_for_process(owner->name, matched_apps_)) {
-    for (App* app : matched_apps_) {
+  if (owner->pid == state_.own_pid) return UdpPacketVerdict::Pass;
+  if (state_.find_apps_for_process(owner->name, state_.matched_apps)) {
+    for (App* app : state_.matched_apps) {
       if (const auto verdict = app->filter_inbound(flow, payload, built)) return verdict;
     }
   }
-  if (dns_redirector_ && flow.dst_port == 53) {
-    return dns_redirector_->rewrite_dns_response(payload.data(), payload.size(), built, nullptr);
+  if (state_.dns_redirector && flow.dst_port == 53) {
+    return state_.dns_redirector->rewrite_dns_response(payload.data(), payload.size(), built,
+                                                       nullptr);
   }
   return std::nullopt;
 }
 
-bool WinpkFilterThread::on_inbound_udp_frame(PacketDivert& api, CapturedFrame& frame) {
+bool UdpRedirection::on_inbound_udp_frame(PacketDivert& api, CapturedFrame& frame) {
   // An answer of the DNS override server is read, rewritten and sent as from the server asked.
-  const bool fixed_dns_answer = fix_dns_override_answer(frame);
-  built_datagram_.clear();
-  const std::optional<UdpPacketVerdict> verdict = on_inbound_udp(frame, built_datagram_);
+  const bool fixed_dns_answer = dns_override_.fix_dns_override_answer(frame);
+  state_.built_datagram.clear();
+  const std::optional<UdpPacketVerdict> verdict = on_inbound_udp(frame, state_.built_datagram);
   if (verdict == UdpPacketVerdict::Drop) return true;
   if (verdict == UdpPacketVerdict::Modified) {
     if (frame.packet.ipv4) {
@@ -311,7 +313,8 @@ bool WinpkFilterThread::on_inbound_udp_frame(PacketDivert& api, CapturedFrame& f
     if (log_exists()) trace_udp_frame("Redirected fixed inbound packet", frame.packet);
     return true;
   }
-  if (verdict == UdpPacketVerdict::Replaced && inject_replacement(api, frame, built_datagram_)) {
+  if (verdict == UdpPacketVerdict::Replaced &&
+      inject_replacement(api, frame, state_.built_datagram)) {
     return true;
   }
   if (fixed_dns_answer) {
@@ -321,8 +324,8 @@ bool WinpkFilterThread::on_inbound_udp_frame(PacketDivert& api, CapturedFrame& f
   return false;
 }
 
-bool WinpkFilterThread::inject_replacement(PacketDivert& api, CapturedFrame& frame,
-                                           const std::vector<std::uint8_t>& payload) {
+bool UdpRedirection::inject_replacement(PacketDivert& api, CapturedFrame& frame,
+                                        const std::vector<std::uint8_t>& payload) {
   const ParsedPacket& packet = frame.packet;
   // The new datagram keeps the frame's addresses and ports; only its payload is new.
   const std::size_t headers =
@@ -331,7 +334,7 @@ bool WinpkFilterThread::inject_replacement(PacketDivert& api, CapturedFrame& fra
     log_error("[Proxy] The new inbound UDP-packet does not fit a frame");
     return false;
   }
-  DivertFrame& built = *scratch_frame_;
+  DivertFrame& built = *state_.scratch_frame;
   built.device_flags = frame.frame->device_flags;
   built.length = static_cast<std::uint32_t>(headers + payload.size());
   std::memcpy(built.data, frame.frame->data, headers);

@@ -56,7 +56,7 @@ void WinpkFilterThread::run_winpktfilter() {
   } exit_guard{this};
   std::unique_ptr<WinpkFilter> filter;
   try {
-    filter = std::make_unique<WinpkFilter>(services_.packet_divert);
+    filter = std::make_unique<WinpkFilter>(state_.services.packet_divert);
     const std::shared_ptr<PacketDivert> api = filter->api();
     if (!api) {
       emit generic_error_occurred(QStringLiteral("WinpkFilter API is not available"));
@@ -108,7 +108,7 @@ void WinpkFilterThread::run_adapter_lists(PacketDivert& api, WinpkFilter& filter
                                           const std::shared_ptr<DivertEvent>& list_event,
                                           const std::shared_ptr<DivertEvent>& stop_event) {
   bool first_pass = true;
-  while (!stopping_) {
+  while (!state_.stopping) {
     const QList<WinpkFilterAdapter*> adapters = filter.adapters();
     if (adapters.isEmpty()) {
       log_error("[Proxy] No adapters found: " + filter.last_error().toStdString());
@@ -130,18 +130,18 @@ void WinpkFilterThread::run_adapter_lists(PacketDivert& api, WinpkFilter& filter
     FrameSendQueue stack_queue(FrameSendQueue::Target::stack, FrameReadBatch::kFrames);
     FrameSendQueue adapter_queue(FrameSendQueue::Target::adapter, FrameReadBatch::kFrames);
     bool new_list = false;
-    while (!stopping_ && !new_list) {
+    while (!state_.stopping && !new_list) {
       process_thread_events();
-      if (dns_override_changed_.load()) {
+      if (state_.dns_override_changed.load()) {
         log_info("[Proxy] DnsOverride changed, updating rules");
-        dns_override_changed_.exchange(false);
+        state_.dns_override_changed.exchange(false);
         apply_filter_table();
       }
       const DivertWaitResult waited = api.wait_any(events);
       if (waited.kind == DivertWaitResult::Kind::failed) {
         log_error("Cannot wait for adapter events: error " + std::to_string(waited.error));
-        show_error(QStringLiteral("[winpkf_thread] Cannot wait for adapter events: error %1")
-                       .arg(waited.error));
+        state_.show_error(QStringLiteral("[winpkf_thread] Cannot wait for adapter events: error %1")
+                              .arg(waited.error));
         stop(false);
         return;
       }
@@ -167,7 +167,7 @@ void WinpkFilterThread::run_adapter_lists(PacketDivert& api, WinpkFilter& filter
       if (waited.index - 2 >= static_cast<std::size_t>(adapters.size())) continue;
       WinpkFilterAdapter* adapter = adapters[static_cast<qsizetype>(waited.index - 2)];
       adapter->packet_event->reset();
-      while (!stopping_) {
+      while (!state_.stopping) {
         process_thread_events();
         if (!batch.read(api, adapter->handle) || batch.count() == 0) break;
         std::optional<std::chrono::steady_clock::time_point> batch_time;
@@ -201,17 +201,18 @@ void WinpkFilterThread::run_adapter_lists(PacketDivert& api, WinpkFilter& filter
 }
 
 bool WinpkFilterThread::apply_filter_table() {
-  const std::uint32_t target = dns_override_target_.load();
+  const std::uint32_t target = state_.dns_override_target.load();
   if (target != 0) {
     log_debug("[Proxy] Enable DnsOverride rules");
   } else {
     log_debug("[Proxy] Disable DnsOverride rules");
   }
-  reset_dns_override_tables(target != 0);
-  if (services_.dont_ignore_19216800) log_debug("[Proxy] Do not ignore 192.168.0.0/16");
-  PacketFilterTable table = build_static_filter_table(target != 0, !services_.dont_ignore_19216800);
+  dns_override_.reset_dns_override_tables(target != 0);
+  if (state_.services.dont_ignore_19216800) log_debug("[Proxy] Do not ignore 192.168.0.0/16");
+  PacketFilterTable table =
+      build_static_filter_table(target != 0, !state_.services.dont_ignore_19216800);
   // The tracker must see every DNS query leave, local resolvers' included.
-  if (!udp_packet_filters_.empty()) add_dns_query_entries(table);
+  if (!state_.udp_packet_filters.empty()) add_dns_query_entries(table);
   const std::shared_ptr<PacketDivert> api = ndis_api_;
   if (!api) return false;
   if (!api->set_filter_table(table)) {
@@ -231,8 +232,8 @@ void WinpkFilterThread::post_firewall_detector(const std::shared_ptr<PacketDiver
       this,
       [weak = weak_from_this(), api, adapters] {
         const std::shared_ptr<WinpkFilterThread> self = weak.lock();
-        if (!self || self->stopping_) return;
-        auto* detector = new FirewallDetector(to_host_order(self->local_tcp_port_v4_));
+        if (!self || self->state_.stopping) return;
+        auto* detector = new FirewallDetector(to_host_order(self->state_.local_tcp_port_v4));
         self->firewall_detector_.store(detector, std::memory_order_release);
         WinpkFilterThread* capture = self.get();
         connect(detector, &FirewallDetector::firewall_detected, capture, [capture] {

@@ -46,15 +46,10 @@ double read_double(const std::vector<std::uint8_t>& buffer, const Element& eleme
   return value;
 }
 
-std::string narrowed(const QString& text) {
-  std::string out;
-  for (const QChar c : text) out.push_back(static_cast<char>(c.unicode() & 0xff));
-  return out;
-}
-
-std::wstring lower(std::wstring text) {
-  for (wchar_t& c : text) {
-    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+// ASCII letters only: the adapter filter is ASCII, and other bytes of UTF-8 stay as they are.
+std::string lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return text;
 }
@@ -64,11 +59,11 @@ class QueryGpuEngines : public GpuEngineCounters {
  public:
   explicit QueryGpuEngines(PerfCounterQuery& query) : query_(query) {}
   bool add() override {
-    counter_ = query_.add_counter(L"\\GPU Engine(*)\\Utilization Percentage");
+    counter_ = query_.add_counter("\\GPU Engine(*)\\Utilization Percentage");
     return counter_ != 0;
   }
-  std::vector<std::pair<std::wstring, double>> values() override {
-    std::vector<std::pair<std::wstring, double>> out;
+  std::vector<std::pair<std::string, double>> values() override {
+    std::vector<std::pair<std::string, double>> out;
     for (const CounterValue& value :
          query_.get_formatted_values(counter_, PerfCounterQuery::kDoubleNoCap100)) {
       out.emplace_back(value.name, value.as_double());
@@ -573,7 +568,7 @@ std::optional<double> SysMonController::sampleSystemGpuUsage() {
   for (const auto& [instance, value] : values) {
     if (gpuLuidFilter_.empty()) {
       sum += value;
-    } else if (lower(instance).find(gpuLuidFilter_) != std::wstring::npos) {
+    } else if (lower(instance).find(gpuLuidFilter_) != std::string::npos) {
       sum += value;
       matched = true;
     }
@@ -583,7 +578,7 @@ std::optional<double> SysMonController::sampleSystemGpuUsage() {
       if (log_exists()) {
         log_warning_format(make_log_format("[SystemMonitor] No match found for LUID filter %1%, "
                                            "GPU usage will not be adapter-scoped") %
-                           narrowed(QString::fromStdWString(gpuLuidFilter_)));
+                           gpuLuidFilter_);
       }
       gpuLuidFilter_.clear();
     }
@@ -731,7 +726,7 @@ void log_secure_location(const QString& executable_path,
                      executable_path.toStdString());
 }
 
-std::wstring make_gpu_luid_filter(GraphicsAdapters* adapters, const QString& gpuName) {
+std::string make_gpu_luid_filter(GraphicsAdapters* adapters, const QString& gpuName) {
   if (gpuName.isEmpty()) return {};
   std::uint32_t error = 0;
   const auto list = adapters ? adapters->list(&error) : std::nullopt;
@@ -770,5 +765,5 @@ std::wstring make_gpu_luid_filter(GraphicsAdapters* adapters, const QString& gpu
                                    "filter: %3%") %
                    chosen.description.trimmed().toStdString() % (match ? "name" : "memory") %
                    filter);
-  return std::wstring(filter.begin(), filter.end());
+  return filter;
 }

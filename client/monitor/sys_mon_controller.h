@@ -34,8 +34,8 @@ class GpuEngineCounters {
   virtual ~GpuEngineCounters() = default;
   // False when the counter cannot be had.
   virtual bool add() = 0;
-  // (instance name, percent) of every engine; empty when nothing could be read.
-  virtual std::vector<std::pair<std::wstring, double>> values() = 0;
+  // (instance name in UTF-8, percent) of every engine; empty when nothing could be read.
+  virtual std::vector<std::pair<std::string, double>> values() = 0;
   virtual void remove() = 0;
 };
 
@@ -240,7 +240,7 @@ class SysMonController : public QObject {
   std::unique_ptr<GpuEngineCounters> gpuCounters_;
   bool gpuCounterAdded_ = false;
   std::uint32_t gpuDeviceId_ = 1;
-  std::wstring gpuLuidFilter_;
+  std::string gpuLuidFilter_;
   int luidFilterMisses_ = 0;
   std::atomic<int> cycles_{0};
   // The overlay's visible state as the relay last saw it (the monitor thread reads it).
@@ -261,4 +261,4 @@ void log_secure_location(const QString& executable_path,
                          const std::function<QString(const char*)>& environment_variable);
 // The filter of the performance counters' instance names for the graphics adapter named
 // `gpuName`: "luid_0x<high>_0x<low>"; empty when no adapter applies.
-std::wstring make_gpu_luid_filter(GraphicsAdapters* adapters, const QString& gpuName);
+std::string make_gpu_luid_filter(GraphicsAdapters* adapters, const QString& gpuName);

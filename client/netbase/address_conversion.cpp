@@ -16,6 +16,14 @@ address_v4 ipv4_from_raw(uint32_t network_order) noexcept {
   return address_v4(bytes);
 }
 
+uint32_t ipv4_to_raw(const boost::asio::ip::address& address) noexcept {
+  if (!address.is_v4()) return 0;
+  const auto bytes = address.to_v4().to_bytes();
+  uint32_t value;
+  std::memcpy(&value, bytes.data(), 4);
+  return value;
+}
+
 address_v6 ipv6_from_bytes(const uint8_t* bytes) noexcept {
   address_v6::bytes_type value;
   std::memcpy(value.data(), bytes, 16);

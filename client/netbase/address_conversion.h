@@ -18,6 +18,8 @@ struct ParsedPacket;
 // bytes in order; "host order" has the first byte most significant, as QHostAddress takes it.
 
 boost::asio::ip::address_v4 ipv4_from_raw(uint32_t network_order) noexcept;
+// The network-order value of an IPv4 address; 0 for any other address.
+uint32_t ipv4_to_raw(const boost::asio::ip::address& address) noexcept;
 boost::asio::ip::address_v6 ipv6_from_bytes(const uint8_t* bytes) noexcept;
 uint32_t ipv4_swap_byte_order(uint32_t value) noexcept;
 void write_ipv4_bytes(const boost::asio::ip::address_v4& address, uint8_t* destination) noexcept;

@@ -17,6 +17,7 @@ class ConfigHive {
   static constexpr int kNotFound = 2;
   static constexpr int kAccessDenied = 5;
   static constexpr int kInvalidHandle = 6;
+  static constexpr int kNotSupported = 50;
   static constexpr int kMoreData = 234;
   static constexpr int kNoMoreItems = 259;
 
@@ -27,6 +28,10 @@ class ConfigHive {
   static constexpr std::uint32_t kQword = 11;
 
   virtual ~ConfigHive() = default;
+
+  // False where the system keeps no such hive: every key reads as missing and nothing can be
+  // written, so the settings it holds are not available on this system.
+  virtual bool present() const { return true; }
 
   // Opens an existing key. `view` 0 or 1 names the 64- or 32-bit view (this system has one).
   virtual int open_key(int root, const QString& path, bool writable, int view, Handle* key) = 0;

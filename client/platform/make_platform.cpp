@@ -2,6 +2,9 @@
 
 #include "client/platform/memory_config_hive.h"
 
+#include "client/platform/linux/absent_config_hive.h"
+#include "client/platform/linux/dbus_desktop_notifications.h"
+#include "client/platform/linux/desktop_program_icons.h"
 #include "client/platform/linux/eventfd_stop_events.h"
 #include "client/platform/linux/file_instance_lock.h"
 #include "client/platform/linux/key_file_secret_store.h"
@@ -10,10 +13,7 @@
 #include "client/platform/linux/linux_driver_inventory.h"
 #include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_flow_divert.h"
-#include "client/platform/linux/dbus_desktop_notifications.h"
-#include "client/platform/linux/desktop_program_icons.h"
 #include "client/platform/linux/linux_hardware_info.h"
-#include "client/platform/linux/logind_power_events.h"
 #include "client/platform/linux/linux_icmp_echo.h"
 #include "client/platform/linux/linux_library_info.h"
 #include "client/platform/linux/linux_machine_identity.h"
@@ -28,10 +28,11 @@
 #include "client/platform/linux/linux_system_management.h"
 #include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/linux/linux_thread_priority.h"
+#include "client/platform/linux/logind_power_events.h"
 #include "client/platform/linux/posix_file_access.h"
 #include "client/platform/linux/proc_frame_telemetry.h"
-#include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/linux/proc_performance_counters.h"
+#include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
@@ -43,12 +44,13 @@
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/linux/unavailable_gpu_libraries.h"
 #include "client/platform/linux/unavailable_input_tweaks.h"
-#include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/x11_desktop_windows.h"
+#include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
+#include "client/platform/sim/sim_desktop_notifications.h"
 #include "client/platform/sim/sim_desktop_windows.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_dns_cache.h"
@@ -56,15 +58,12 @@
 #include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_flow_divert.h"
-#include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_frame_telemetry.h"
+#include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_gpu_libraries.h"
-#include "client/platform/sim/sim_desktop_notifications.h"
 #include "client/platform/sim/sim_hardware_info.h"
-#include "client/platform/sim/sim_power_events.h"
-#include "client/platform/sim/sim_program_icons.h"
-#include "client/platform/sim/sim_input_tweaks.h"
 #include "client/platform/sim/sim_icmp_echo.h"
+#include "client/platform/sim/sim_input_tweaks.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
 #include "client/platform/sim/sim_logon_startup.h"
@@ -72,11 +71,14 @@
 #include "client/platform/sim/sim_network_information.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_packet_divert.h"
+#include "client/platform/sim/sim_performance_counters.h"
+#include "client/platform/sim/sim_power_events.h"
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_process_priority.h"
 #include "client/platform/sim/sim_process_priority_classes.h"
 #include "client/platform/sim/sim_process_table.h"
+#include "client/platform/sim/sim_program_icons.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_software_updates.h"
@@ -84,7 +86,6 @@
 #include "client/platform/sim/sim_system_checks.h"
 #include "client/platform/sim/sim_system_health.h"
 #include "client/platform/sim/sim_system_management.h"
-#include "client/platform/sim/sim_performance_counters.h"
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/platform/sim/sim_system_resolvers.h"
 #include "client/platform/sim/sim_system_restart.h"
@@ -134,9 +135,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.driver_inventory = std::make_unique<LinuxDriverInventory>();
   p.system_management =
       std::make_unique<LinuxSystemManagement>(*p.hardware_info, *p.machine_identity);
-  p.config_hive = std::make_unique<MemoryConfigHive>(
-      options.data_folder.isEmpty() ? QString()
-                                    : options.data_folder + QStringLiteral("/config_hive.json"));
+  p.config_hive = std::make_unique<AbsentConfigHive>();
   p.system_checks = std::make_unique<LinuxSystemChecks>();
   p.global_hot_keys = std::make_shared<X11GlobalHotKeys>();
   p.adapter_dns = std::make_unique<ResolvedAdapterDns>();

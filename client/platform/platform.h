@@ -114,7 +114,7 @@ struct Platform {
   std::unique_ptr<DriverInventory> driver_inventory;
   // The system's management service (queries of hardware and adapters) and its repair.
   std::unique_ptr<SystemManagement> system_management;
-  // The configuration hive (the registry); a file in the data folder on this system.
+  // The configuration hive (the registry); absent on this system, in memory on the simulated one.
   std::unique_ptr<ConfigHive> config_hive;
   // The system settings the core checks at start.
   std::unique_ptr<SystemChecks> system_checks;

@@ -19,6 +19,9 @@ class SoftwareUpdates {
   virtual ~SoftwareUpdates() = default;
 
   virtual OsDescription os_description() = 0;
+  // Whether this system takes installers from the program at all. Where it does not, an offered
+  // update is only made known: nothing is downloaded and the program starts as usual.
+  virtual bool installs_updates() = 0;
   // Hands the installer (an absolute path that has passed its signature check) to the system
   // with the given arguments. True when the hand-over was accepted.
   virtual bool launch_installer(const QString& path, const QStringList& arguments) = 0;

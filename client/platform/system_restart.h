@@ -12,6 +12,6 @@ class SystemRestart {
   // Starts the helper program (absolute path) that marks a pending restart, with raised rights.
   // False when it did not start.
   virtual bool start_reboot_marker(const QString& program) = 0;
-  // Restarts the computer at once.
-  virtual void restart_computer() = 0;
+  // Restarts the computer at once. False when the restart was not started.
+  virtual bool restart_computer() = 0;
 };

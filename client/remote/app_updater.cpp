@@ -211,6 +211,17 @@ void AppUpdater::onCheckReply(QNetworkReply* reply) {
     emit updates_checked(std::nullopt);
     return;
   }
+  if (!system_.installs_updates()) {
+    // The system's own updates bring new versions here: the offer is only made known, and the
+    // start goes on as after an update that was given up.
+    if (log_exists()) {
+      log_info("[AppUpdater] Version " + response.version +
+               " is available; installing updates is not available on this system");
+    }
+    emit update_offered(version);
+    emit updates_checked(std::nullopt);
+    return;
+  }
   if (log_exists()) log_debug("[AppUpdater] New version is available: " + response.version);
   emit updates_checked(response);
 }

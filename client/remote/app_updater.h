@@ -30,7 +30,8 @@ std::vector<QString> measure_library_endpoints(
 // Once per start, before the core runs: asks the fastest web-service endpoint whether a newer
 // version exists; when it does, downloads the installer and its signature into the program's
 // private update folder, checks the signature against the program's update key, and hands the
-// installer to the system, after which the program closes.
+// installer to the system, after which the program closes. Where the system takes no installers
+// the newer version is only made known (update_offered) and nothing is downloaded.
 //
 // Only an https download address and a version newer than the running one count as an update.
 // A download, signature check or hand-over that fails removes what was downloaded, shows an error
@@ -77,6 +78,9 @@ class AppUpdater : public QObject {
   void package_download_finished(bool succeeded);
   // The offered update could not be carried out; the program should start as usual.
   void update_abandoned(QString reason);
+  // A newer version is offered that this system does not take from the program (its package
+  // manager updates it); comes before the empty updates_checked().
+  void update_offered(QString version);
 
  private:
   void requestUpdate(const std::vector<QString>& endpoints);

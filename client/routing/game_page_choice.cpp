@@ -103,7 +103,7 @@ void GamePageController::setAppId(int id) {
     community_server_.reset();
     emit appIdChanged(-1);
     session_timer_->stop();
-    update_session_time();
+    refresh_state();
     return;
   }
   emit appIdChanged(id);
@@ -114,8 +114,8 @@ void GamePageController::setAppId(int id) {
            &GamePageController::userLocationChanged);
   }
   app_context_ = new QObject(this);
-  connect(app_, &App::session_started, app_context_, [this] { update_session_time(); });
-  connect(app_, &App::session_stopped, app_context_, [this] { update_session_time(); });
+  connect(app_, &App::session_started, app_context_, [this] { refresh_state(); });
+  connect(app_, &App::session_stopped, app_context_, [this] { refresh_state(); });
   connect(app_, &App::disabled, app_context_,
           [this] { assign(app_enabled_, false, &GamePageController::appEnabledChanged); });
   prefer_ipv6_routes_ = app_->prefer_ipv6_routes();
@@ -142,7 +142,7 @@ void GamePageController::setAppId(int id) {
   assign(routes_configurable_, app_->is_game(), &GamePageController::routesConfigurableChanged);
   assign(supports_overlay_, environment_.is_overlay_supported(app_),
          &GamePageController::supportsOverlayChanged);
-  update_session_time();
+  refresh_state();
   session_timer_->start();
   route_counts_ = RouteCounts{app_->tcp_routes_for_tcp_connection(),
                               app_->udp_routes_for_tcp_connection(),
@@ -178,7 +178,7 @@ void GamePageController::load_app_routes() {
   start_periodic_routes_ping_update();
   connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, app_context_,
           [this] { on_network_map_completed(); });
-  update_route_text();
+  refresh_state();
 }
 
 void GamePageController::on_network_map_completed() {
@@ -254,8 +254,7 @@ void GamePageController::setAutomaticFs(bool value) {
   if (value == automatic_fs_) return;
   automatic_fs_ = value;
   emit automaticFsChanged(value);
-  update_diagram_visible();
-  update_route_text();
+  refresh_state();
   if (value) schedule_network_map_for_selected_fs(RoutesOptimizationReason::GameSettingsChanged);
 }
 
@@ -265,8 +264,7 @@ void GamePageController::setAutoFsContinent(const QString& code) {
   emit autoFsContinentChanged(autoFsContinent());
   log_debug_format(make_log_format("[GamePage] Selected continent: %1%") % code.toStdString());
   refresh_route_details(true);
-  update_diagram_visible();
-  update_show_empty_state();
+  refresh_state();
   if (automatic_fs_) {
     schedule_network_map_for_selected_fs(RoutesOptimizationReason::GameSettingsChanged);
   }
@@ -287,7 +285,7 @@ void GamePageController::setSelectedAutoFsRegion(int region_id, bool update_ping
   log_debug_format(make_log_format("[GamePage] Selected region: %1% (%2%)") %
                    (region->id ? region->id->value() : 0) % region->name.toStdString());
   refresh_route_details(true);
-  update_route_text();
+  refresh_state();
   if (automatic_fs_) {
     schedule_network_map_for_selected_fs(update_ping
                                              ? RoutesOptimizationReason::RegionPingUpdate
@@ -311,7 +309,7 @@ void GamePageController::setSelectedStaticFs(int fs_id, bool update_ping) {
     assign(fs_name_, QString(), &GamePageController::fsNameChanged);
     assign(fs_continent_, QString(), &GamePageController::fsContinentChanged);
   }
-  update_enable_apply_routes();
+  refresh_state();
 }
 
 void GamePageController::setCommunityServerId(uint32_t id) {
@@ -323,8 +321,7 @@ void GamePageController::setCommunityServerId(uint32_t id) {
   if (id == 0) {
     community_server_.reset();
     emit communityServerIdChanged(0);
-    update_diagram_visible();
-    update_route_text();
+    refresh_state();
     return;
   }
   AppsRegistry* registry = environment_.apps_registry();
@@ -337,8 +334,7 @@ void GamePageController::setCommunityServerId(uint32_t id) {
   }
   community_server_ = server;
   emit communityServerIdChanged(id);
-  update_diagram_visible();
-  update_route_text();
+  refresh_state();
   setAutoFsContinent(QString());
 }
 
@@ -348,50 +344,6 @@ void GamePageController::optimizeRoutes() {
 
 bool GamePageController::isContinentAvailable(const QString& regionCode) const {
   return fs_selection_controller_->isContinentAvailable(regionCode);
-}
-
-void GamePageController::update_route_text() {
-  QString text;
-  QString region;
-  if (communityServerId() != 0) {
-    for (const QJsonValue& value : community_servers_) {
-      const QJsonObject entry = value.toObject();
-      if (static_cast<uint32_t>(entry.value("id").toInteger()) == communityServerId()) {
-        text = entry.value("name").toString();
-        break;
-      }
-    }
-  } else if (!fs_name_.isEmpty()) {
-    text = fs_name_;
-    region = fs_continent_;
-  } else if (autoFsRegion() > 0 && region_selection_available_) {
-    for (const QJsonValue& value : available_fs_regions_) {
-      const QJsonObject entry = value.toObject();
-      if (entry.value("id").toInt() == autoFsRegion()) {
-        text = entry.value("name").toString();
-        region = entry.value("continent").toString();
-        break;
-      }
-    }
-  } else if (!autoFsContinent().isEmpty() || (automatic_fs_ && diagram_visible_)) {
-    for (const QJsonValue& value : continents_json_) {
-      const QJsonObject entry = value.toObject();
-      if (entry.value("regionCode").toString() == autoFsContinent()) {
-        text = entry.value("regionName").toString();
-        break;
-      }
-    }
-  }
-  assign(route_text_, text, &GamePageController::routeTextChanged);
-  assign(route_region_, region, &GamePageController::routeRegionChanged);
-}
-
-void GamePageController::update_session_time() {
-  QString text;
-  if (app_ && (app_->session_start() || app_->total_session_seconds() != 0)) {
-    text = format_elapsed_duration(app_->total_session_seconds());
-  }
-  assign(app_session_time_, text, &GamePageController::appSessionTimeChanged);
 }
 
 // --- lists of the shown game ------------------------------------------------------------------------------
@@ -415,24 +367,21 @@ QJsonObject GamePageController::getAppInfoById(int app_id) const {
 
 void GamePageController::build_continents_table() {
   struct Entry {
-    const char* source;
     const char* name;
     const char* code;
   };
-  static const Entry kEntries[] = {{"world", QT_TRANSLATE_NOOP("QObject", "All regions"), ""},
-                                   {"africa", QT_TRANSLATE_NOOP("QObject", "Africa"), "AF"},
-                                   {"asia", QT_TRANSLATE_NOOP("QObject", "Asia"), "AS"},
-                                   {"northA", QT_TRANSLATE_NOOP("QObject", "North America"), "NA"},
-                                   {"southA", QT_TRANSLATE_NOOP("QObject", "South America"), "SA"},
-                                   {"europa", QT_TRANSLATE_NOOP("QObject", "Europe"), "EU"},
-                                   {"oceania", QT_TRANSLATE_NOOP("QObject", "Oceania"), "OC"}};
-  QJsonArray table;
+  static const Entry kEntries[] = {{QT_TRANSLATE_NOOP("QObject", "All regions"), ""},
+                                   {QT_TRANSLATE_NOOP("QObject", "Africa"), "AF"},
+                                   {QT_TRANSLATE_NOOP("QObject", "Asia"), "AS"},
+                                   {QT_TRANSLATE_NOOP("QObject", "North America"), "NA"},
+                                   {QT_TRANSLATE_NOOP("QObject", "South America"), "SA"},
+                                   {QT_TRANSLATE_NOOP("QObject", "Europe"), "EU"},
+                                   {QT_TRANSLATE_NOOP("QObject", "Oceania"), "OC"}};
+  continents_.clear();
   for (const Entry& entry : kEntries) {
-    table.append(QJsonObject{{"source", entry.source},
-                             {"regionName", QCoreApplication::translate("QObject", entry.name)},
-                             {"regionCode", entry.code}});
+    continents_.push_back(
+        {QString::fromLatin1(entry.code), QCoreApplication::translate("QObject", entry.name)});
   }
-  continents_json_ = table;
 }
 
 void GamePageController::build_fs_list() {
@@ -613,8 +562,7 @@ void GamePageController::enable_current_app() {
   app_->enable();
   assign(app_enabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
   assign(has_route_, app_->is_fs_defined(), &GamePageController::hasRouteChanged);
-  update_diagram_visible();
-  update_session_time();
+  refresh_state();
   if (RecentApps* recent = environment_.recent_apps()) recent->touch(app_);
 }
 

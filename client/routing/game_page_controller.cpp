@@ -37,7 +37,7 @@ GamePageController::GamePageController(RoutingEnvironment& environment,
       network_map_controller_(network_map),
       session_timer_(new QTimer(this)) {
   session_timer_->setInterval(1000);
-  connect(session_timer_, &QTimer::timeout, this, &GamePageController::update_session_time);
+  connect(session_timer_, &QTimer::timeout, this, &GamePageController::refresh_state);
 
   connect(this, &GamePageController::preferIPv6RoutesChanged, this, [this] {
     if (!app_) return;
@@ -241,42 +241,70 @@ void GamePageController::resetOverlayEnabled() {
 
 void GamePageController::on_logged_out() { stop_periodic_routes_ping_update(); }
 
-void GamePageController::on_proxy_state_changed() { update_diagram_visible(); }
+void GamePageController::on_proxy_state_changed() { refresh_state(); }
 
-// --- derived flags ----------------------------------------------------------------------------------
+// --- derived flags and texts
+// ------------------------------------------------------------------------
 
-void GamePageController::update_diagram_visible() {
-  const bool visible = communityServerId() != 0 ||
-                       (has_route_ && environment_.is_proxy_running()) ||
-                       (!automatic_fs_ && !fs_name_.isEmpty()) ||
-                       (automatic_fs_ && !autoFsContinent().isEmpty()) || continent_set_ ||
-                       (fs_available_ && has_route_ && !show_empty_state_);
-  assign(diagram_visible_, visible, &GamePageController::diagramVisibleChanged);
-  update_enable_apply_routes();
-}
-
-void GamePageController::update_enable_apply_routes() {
-  const bool target = !autoFsContinent().isEmpty() || !fs_name_.isEmpty() ||
-                      (automatic_fs_ && diagram_visible_);
-  const bool enable = can_apply_routes_ && target && !routes_.isEmpty() && !server_unavailable_;
-  assign(enable_apply_routes_, enable, &GamePageController::enableApplyRoutesChanged);
-}
-
-void GamePageController::update_show_empty_state() {
-  const bool empty =
-      !can_apply_routes_ && (!autoFsContinent().isEmpty() || !fs_name_.isEmpty());
-  assign(show_empty_state_, empty, &GamePageController::showEmptyStateChanged);
-  update_route_text();
+void GamePageController::refresh_state() {
+  GamePageApp app;
+  app.shown = app_ != nullptr;
+  if (app_) {
+    app.automatic_fs = automatic_fs_;
+    app.community_server_id = communityServerId();
+    app.fs_name = fs_name_;
+    app.fs_continent = fs_continent_;
+    app.auto_fs_continent = autoFsContinent();
+    app.auto_fs_region = autoFsRegion();
+    app.region_selection_available = region_selection_available_;
+    if (app.community_server_id != 0) {
+      for (const QJsonValue& value : community_servers_) {
+        const QJsonObject entry = value.toObject();
+        app.community_servers.push_back(
+            {entry.value("id").toInteger(), entry.value("name").toString(), QString()});
+      }
+    }
+    if (app.auto_fs_region > 0) {
+      for (const QJsonValue& value : available_fs_regions_) {
+        const QJsonObject entry = value.toObject();
+        app.regions.push_back({entry.value("id").toInt(), entry.value("name").toString(),
+                               entry.value("continent").toString()});
+      }
+    }
+    app.session_running = app_->session_start().has_value();
+    app.session_seconds = app_->total_session_seconds();
+  }
+  GamePageMapView map;
+  map.has_route = has_route_;
+  map.fs_available = fs_available_;
+  map.can_apply_routes = can_apply_routes_;
+  map.routes_empty = routes_.isEmpty();
+  map.server_unavailable = server_unavailable_;
+  map.proxy_running = environment_.is_proxy_running();
+  const GamePageState next = derive(app, map, GamePageSettings{continent_set_, continents_});
+  const GamePageState previous = std::exchange(state_, next);
+  // Signalled with the state as it stands: a receiver may already have changed it again.
+  if (previous.show_empty_state != next.show_empty_state) {
+    emit showEmptyStateChanged(state_.show_empty_state);
+  }
+  if (previous.diagram_visible != next.diagram_visible) {
+    emit diagramVisibleChanged(state_.diagram_visible);
+  }
+  if (previous.enable_apply_routes != next.enable_apply_routes) {
+    emit enableApplyRoutesChanged(state_.enable_apply_routes);
+  }
+  if (previous.route_text != next.route_text) emit routeTextChanged(state_.route_text);
+  if (previous.route_region != next.route_region) emit routeRegionChanged(state_.route_region);
+  if (previous.app_session_time != next.app_session_time) {
+    emit appSessionTimeChanged(state_.app_session_time);
+  }
 }
 
 void GamePageController::reloadCurrentApp() {
   if (!app_) return;
   build_fs_list();
   rebuild_routes();
-  update_route_text();
-  update_show_empty_state();
-  update_enable_apply_routes();
-  update_diagram_visible();
+  refresh_state();
 }
 
 // --- IPv6 availability test ---------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "client/netmap/route.h"
 #include "client/routing/community_servers_ping.h"
 #include "client/routing/fs_selection_controller.h"
+#include "client/routing/game_page_state.h"
 #include "client/routing/network_map_controller.h"
 #include "libvelquor/api/types.h"
 #include "libvelquor/network_map/ids.h"
@@ -155,7 +156,7 @@ class GamePageController : public QObject {
   // --- properties -------------------------------------------------------------------------------
   int appId() const;
   bool appEnabled() const { return app_enabled_; }
-  const QString& appSessionTime() const { return app_session_time_; }
+  const QString& appSessionTime() const { return state_.app_session_time; }
   const QString& fsName() const { return fs_name_; }
   const QString& fsContinent() const { return fs_continent_; }
   const QString& userLocation() const { return user_location_; }
@@ -165,11 +166,11 @@ class GamePageController : public QObject {
   bool downloadFromVelquorCDNisAvailable() const { return cdn_download_available_; }
   int networkInterfaceListIndex() const { return network_interface_list_index_; }
   const QJsonArray& routes() const { return routes_; }
-  bool enableApplyRoutes() const { return enable_apply_routes_; }
-  bool diagramVisible() const { return diagram_visible_; }
-  bool showEmptyState() const { return show_empty_state_; }
-  const QString& routeText() const { return route_text_; }
-  const QString& routeRegion() const { return route_region_; }
+  bool enableApplyRoutes() const { return state_.enable_apply_routes; }
+  bool diagramVisible() const { return state_.diagram_visible; }
+  bool showEmptyState() const { return state_.show_empty_state; }
+  const QString& routeText() const { return state_.route_text; }
+  const QString& routeRegion() const { return state_.route_region; }
   bool continentSet() const { return continent_set_; }
   bool worldwideSelectionAvailable() const { return worldwide_selection_available_; }
   bool continentSelectionAvailable() const { return continent_selection_available_; }
@@ -362,12 +363,8 @@ class GamePageController : public QObject {
   bool smart_optimization() const;
   int* tcp_view(bool tcp, bool first);
 
-  // derived flags and texts
-  void update_diagram_visible();
-  void update_enable_apply_routes();
-  void update_show_empty_state();
-  void update_route_text();
-  void update_session_time();
+  // Derives the flags and texts from the rest of the state and signals those that changed.
+  void refresh_state();
 
   // game selection and choices
   void load_app_routes();
@@ -415,7 +412,6 @@ class GamePageController : public QObject {
   NetworkMapController& network_map_controller_;
 
   bool app_enabled_ = false;
-  QString app_session_time_;
   QString fs_name_;
   QString fs_continent_;
   QString user_location_;
@@ -423,11 +419,7 @@ class GamePageController : public QObject {
   bool has_route_ = false;
   bool can_apply_routes_ = false;
   bool cdn_download_available_ = false;
-  bool enable_apply_routes_ = false;
-  bool diagram_visible_ = false;
-  bool show_empty_state_ = false;
-  QString route_text_;
-  QString route_region_;
+  GamePageState state_;
   bool worldwide_selection_available_ = false;
   bool continent_selection_available_ = false;
   bool region_selection_available_ = false;
@@ -451,7 +443,7 @@ class GamePageController : public QObject {
   QTimer* ipv6_test_timer_ = nullptr;
   bool loading_app_ = false;
   bool automatic_fs_ = true;
-  QJsonArray continents_json_;
+  std::vector<GamePageSettings::Continent> continents_;
   bool continent_set_ = false;
   App* app_ = nullptr;
   QTimer* routes_ping_timer_ = nullptr;

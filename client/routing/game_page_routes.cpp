@@ -66,7 +66,7 @@ void GamePageController::show_automatic_route_placeholders() {
   }
   routes_ = rows;
   emit routesChanged(routes_);
-  update_enable_apply_routes();
+  refresh_state();
 }
 
 // What a route-details run needs, copied on the GUI thread.
@@ -264,8 +264,7 @@ void GamePageController::apply_route_details(uint64_t generation, const RouteDet
     }
     routes_ = details.rows;
     emit routesChanged(routes_);
-    update_enable_apply_routes();
-    update_show_empty_state();
+    refresh_state();
   }
   emit routeDetailsUpdated();
 }
@@ -352,8 +351,7 @@ void GamePageController::rebuild_routes() {
   } catch (const std::exception& e) {
     environment_.show_error_dialog(QStringLiteral("Routes"), QString::fromUtf8(e.what()));
   }
-  update_diagram_visible();
-  update_show_empty_state();
+  refresh_state();
 }
 
 void GamePageController::update_latency() {
@@ -468,6 +466,8 @@ void GamePageController::publish_custom_regions() {
     regions.append(object);
   }
   assign(available_fs_regions_, regions, &GamePageController::availableFsRegionsChanged);
+  // The chosen region's name in the route text comes from this list.
+  refresh_state();
 }
 
 void GamePageController::stop_custom_regions_pings_update() {

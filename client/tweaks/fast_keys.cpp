@@ -17,6 +17,11 @@ FilterKeysSettings FastKeys::customSettings() {
   return FilterKeysSettings{kFilterKeysOn | kAvailable, 0, 170, 1, 0};
 }
 
+bool FastKeys::isAvailable() const {
+  FilterKeysSettings probe;
+  return keys_ && keys_->get(&probe) != FilterKeys::kNotSupported;
+}
+
 bool FastKeys::enable() {
   if (!keys_) return false;
   if (!settingsSaved_) {

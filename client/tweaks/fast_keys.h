@@ -17,6 +17,8 @@ class FastKeys {
   // True when there was nothing to restore; false (still enabled) when the restore failed.
   bool disable();
   bool isEnabled() const { return enabled_; }
+  // False where the system has no filter-keys settings at all.
+  bool isAvailable() const;
 
   static FilterKeysSettings customSettings();
 

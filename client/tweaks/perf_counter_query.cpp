@@ -1,5 +1,7 @@
 #include "client/tweaks/perf_counter_query.h"
 
+#include <QString>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -14,13 +16,6 @@ std::runtime_error counter_call_failed(const char* call, std::uint32_t status) {
   return std::runtime_error(text);
 }
 
-// The path in the log: the low byte of every character.
-std::string narrowed_path(const wchar_t* path) {
-  std::string result;
-  for (; path && *path; ++path) result.push_back(static_cast<char>(*path & 0xFF));
-  return result;
-}
-
 }  // namespace
 
 PerfCounterQuery::PerfCounterQuery(std::shared_ptr<PerformanceCounters> system)
@@ -33,9 +28,9 @@ PerfCounterQuery::~PerfCounterQuery() {
   system_->close_query(query_);
 }
 
-PerfCounterQuery::Counter PerfCounterQuery::add_counter(const wchar_t* path) {
+PerfCounterQuery::Counter PerfCounterQuery::add_counter(const std::string& path) {
   try {
-    if (!system_ || !path) throw std::runtime_error("no performance counters");
+    if (!system_) throw std::runtime_error("no performance counters");
     if (!query_) {
       PerformanceCounters::Query query = 0;
       if (const auto status = system_->open_query(&query); status != PerformanceCounters::kSuccess) {
@@ -44,10 +39,10 @@ PerfCounterQuery::Counter PerfCounterQuery::add_counter(const wchar_t* path) {
       }
       query_ = query;
     }
-    const std::wstring key(path);
-    if (const auto found = counters_.find(key); found != counters_.end()) return found->second;
+    if (const auto found = counters_.find(path); found != counters_.end()) return found->second;
     Counter counter = 0;
-    if (const auto status = system_->add_english_counter(query_, key, &counter);
+    if (const auto status = system_->add_english_counter(
+            query_, QString::fromStdString(path).toStdWString(), &counter);
         status != PerformanceCounters::kSuccess) {
       throw counter_call_failed("PdhAddCounter", status);
     }
@@ -57,11 +52,10 @@ PerfCounterQuery::Counter PerfCounterQuery::add_counter(const wchar_t* path) {
         status != PerformanceCounters::kSuccess) {
       throw counter_call_failed("PdhCollectQueryData", status);
     }
-    counters_.emplace(key, counter);
+    counters_.emplace(path, counter);
     return counter;
   } catch (const std::exception& e) {
-    log_error("Can't open Windows Performance counter " + narrowed_path(path) +
-              " with error: " + e.what());
+    log_error("Can't open Windows Performance counter " + path + " with error: " + e.what());
     return 0;
   }
 }
@@ -82,7 +76,9 @@ std::vector<CounterValue> PerfCounterQuery::get_formatted_values(Counter counter
     }
     std::vector<CounterValue> values;
     values.reserve(items.size());
-    for (auto& item : items) values.push_back({std::move(item.name), item.value});
+    for (const auto& item : items) {
+      values.push_back({QString::fromStdWString(item.name).toStdString(), item.value});
+    }
     return values;
   } catch (const std::exception& e) {
     log_error(std::string("Can't get Windows Performance counter values with error: ") + e.what());

@@ -9,10 +9,10 @@
 
 #include "client/platform/performance_counters.h"
 
-// One instance of a counter as read: its name (empty when the counter has none) and the 8-byte
-// value field exactly as the counter service filled it for the format asked.
+// One instance of a counter as read: its name in UTF-8 (empty when the counter has none) and the
+// 8-byte value field exactly as the counter service filled it for the format asked.
 struct CounterValue {
-  std::wstring name;
+  std::string name;
   std::uint64_t value = 0;
 
   // The field read as the format wrote it.
@@ -41,8 +41,8 @@ class PerfCounterQuery {
   PerfCounterQuery(const PerfCounterQuery&) = delete;
   PerfCounterQuery& operator=(const PerfCounterQuery&) = delete;
 
-  // The counter for `path` (the one already added for it, if any); null on failure.
-  Counter add_counter(const wchar_t* path);
+  // The counter for `path` (UTF-8; the one already added for it, if any); null on failure.
+  Counter add_counter(const std::string& path);
   // One value per instance; empty on failure or for a null counter.
   std::vector<CounterValue> get_formatted_values(Counter counter, std::uint32_t format);
   // True when the counter was found and removed.
@@ -53,5 +53,5 @@ class PerfCounterQuery {
  private:
   std::shared_ptr<PerformanceCounters> system_;
   PerformanceCounters::Query query_ = 0;
-  std::unordered_map<std::wstring, Counter> counters_;
+  std::unordered_map<std::string, Counter> counters_;
 };

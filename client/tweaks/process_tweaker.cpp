@@ -14,14 +14,8 @@ namespace {
 
 using Classes = ProcessPriorityClasses;
 
-std::string narrow(const std::wstring& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const wchar_t c : text) out.push_back(static_cast<char>(c & 0xFF));
-  return out;
-}
-
-std::wstring lower(const QString& text) { return text.toLower().toStdWString(); }
+// The lower-case executable name in UTF-8.
+std::string lower(const QString& text) { return text.toLower().toStdString(); }
 
 }  // namespace
 
@@ -31,11 +25,10 @@ ProcessTweaker::ProcessTweaker(ProcessPriorityClasses* classes, Switches switche
 
 ProcessTweaker::~ProcessTweaker() = default;
 
-const std::unordered_set<std::wstring>& ProcessTweaker::background_executables() {
-  static const std::unordered_set<std::wstring> names{
-      L"backgroundtransferhost.exe", L"core.exe",        L"tiworker.exe",
-      L"trustedinstaller.exe",       L"compattelrunner.exe", L"searchindexer.exe",
-      L"msmpeng.exe",                L"onedrive.exe"};
+const std::unordered_set<std::string>& ProcessTweaker::background_executables() {
+  static const std::unordered_set<std::string> names{
+      "backgroundtransferhost.exe", "core.exe",          "tiworker.exe", "trustedinstaller.exe",
+      "compattelrunner.exe",        "searchindexer.exe", "msmpeng.exe",  "onedrive.exe"};
   return names;
 }
 
@@ -64,11 +57,12 @@ void ProcessTweaker::restore_background_processes() {
     error = 0;
     if (classes_->priority_class(process.pid, &error) != Classes::kIdle) continue;
     if (classes_->set_priority_class(process.pid, found->second.found_class, &error)) {
-      log_info_format(make_log_format("Priority of process %1% (%2%) was reverted to original value") %
-                      process.pid % narrow(found->second.name));
+      log_info_format(
+          make_log_format("Priority of process %1% (%2%) was reverted to original value") %
+          process.pid % found->second.name);
     } else {
       log_error_format(make_log_format("Failed to change priority of process %1% (%2%): %3%") %
-                       process.pid % narrow(found->second.name) % ("error " + std::to_string(error)));
+                       process.pid % found->second.name % ("error " + std::to_string(error)));
     }
   }
   lowered_.clear();
@@ -90,7 +84,7 @@ void ProcessTweaker::deprioritize_background_processes() {
   }
   for (const Classes::Process& process : processes) {
     if (denied_processes_.count(process.pid)) continue;
-    const std::wstring name = lower(process.exe_file);
+    const std::string name = lower(process.exe_file);
     if (!background_executables().count(name)) continue;
     error = 0;
     const std::uint32_t current = classes_->priority_class(process.pid, &error);
@@ -98,16 +92,16 @@ void ProcessTweaker::deprioritize_background_processes() {
     if (current != 0 && classes_->set_priority_class(process.pid, Classes::kIdle, &error)) {
       lowered_[process.pid] = {name, current};
       log_info_format(make_log_format("Priority of process %1% (%2%) has been decreased to IDLE") %
-                      process.pid % narrow(name));
+                      process.pid % name);
       continue;
     }
     if (error == Classes::kAccessDenied) {
       denied_processes_.insert(process.pid);
       log_error_format(make_log_format("Access to process %1% (%2%) is denied") % process.pid %
-                       narrow(name));
+                       name);
     } else {
       log_error_format(make_log_format("Failed to change priority of process %1% (%2%): %3%") %
-                       process.pid % narrow(name) % ("error " + std::to_string(error)));
+                       process.pid % name % ("error " + std::to_string(error)));
     }
   }
 }

@@ -37,15 +37,15 @@ class ProcessTweaker : public QObject {
   void prioritize_game_process(std::uint32_t pid, const App* app);
   void revert_priority(std::uint32_t process_id);
 
-  // Lower-case executable names of the background programs.
-  static const std::unordered_set<std::wstring>& background_executables();
+  // Lower-case executable names of the background programs, in UTF-8.
+  static const std::unordered_set<std::string>& background_executables();
 
  private:
   void raise_priority(std::uint32_t pid);
   void restore_background_processes();
 
   struct Lowered {
-    std::wstring name;
+    std::string name;
     std::uint32_t found_class = 0;
   };
 

@@ -1,5 +1,7 @@
 #include "client/tweaks/ram_cleanup.h"
 
+#include <QString>
+
 #include "client/common/hidden_literals.h"
 #include "client/log/log.h"
 #include "client/platform/system_memory.h"
@@ -58,7 +60,7 @@ void RamCleanup::loadWhitelist() {
   log_debug_format(make_log_format("[RamCleanup] Whitelist: %1% items") % whitelist_.size());
 }
 
-bool RamCleanup::optimizeProcessesWorkingSet(const std::unordered_set<std::wstring>& exceptions,
+bool RamCleanup::optimizeProcessesWorkingSet(const std::unordered_set<std::string>& exceptions,
                                              const std::atomic<bool>* abort) {
   if (!available_) return false;
   log_debug("[RamCleanup] Optimizing processes working set");
@@ -97,7 +99,7 @@ bool RamCleanup::optimizeProcessesWorkingSet(const std::unordered_set<std::wstri
       failed(code);
       continue;
     }
-    if (exceptions.count(path)) {
+    if (exceptions.count(QString::fromStdWString(path).toStdString())) {
       ++excepted;
       continue;
     }

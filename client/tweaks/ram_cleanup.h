@@ -21,10 +21,10 @@ class RamCleanup {
   // The bytes all processes hold in their working sets (also the program's own, listed and
   // excepted ones); 0 when the processes cannot be listed.
   uint64_t totalWorkingSetSize() const;
-  // Empties the working set of every process whose image path is not in `exceptions` (exact
-  // comparison), checking `abort` (when given) before each; true when at least one was emptied
-  // and no abort was seen.
-  bool optimizeProcessesWorkingSet(const std::unordered_set<std::wstring>& exceptions,
+  // Empties the working set of every process whose image path (UTF-8) is not in `exceptions`
+  // (exact comparison), checking `abort` (when given) before each; true when at least one was
+  // emptied and no abort was seen.
+  bool optimizeProcessesWorkingSet(const std::unordered_set<std::string>& exceptions,
                                    const std::atomic<bool>* abort);
   bool optimizeSystemWorkingSet();
   bool flushModifiedPageList();

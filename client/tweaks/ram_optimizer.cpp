@@ -245,7 +245,7 @@ bool RamOptimizer::optimizeRam() {
   RamCleanup* cleanup = &worker();
   QPointer<RamOptimizer> self(this);
   cleanupJob_ = QtConcurrent::run([this, cleanup] {
-                  std::unordered_set<std::wstring> exceptions;
+                  std::unordered_set<std::string> exceptions;
                   {
                     std::lock_guard lock(exceptionMutex_);
                     exceptions = exceptionSet_;
@@ -311,7 +311,7 @@ void RamOptimizer::loadExceptions() {
       const QString path = object.value(QLatin1String("path")).toString();
       if (path.isEmpty()) continue;
       exceptionList_.push_back({path, object.value(QLatin1String("name")).toString()});
-      exceptionSet_.insert(path.toStdWString());
+      exceptionSet_.insert(path.toStdString());
     }
   } else if (!document.isNull() && !document.isEmpty()) {
     log_warning("[RamCleanup] invalid exceptions data");
@@ -353,7 +353,7 @@ bool RamOptimizer::addExceptions(const QStringList& exePaths) {
   bool changed = false;
   for (const QString& path : exePaths) {
     std::lock_guard lock(exceptionMutex_);
-    if (!exceptionSet_.insert(path.toStdWString()).second) continue;
+    if (!exceptionSet_.insert(path.toStdString()).second) continue;
     exceptionList_.push_back({path, env_.product_name ? env_.product_name(path) : QString()});
     changed = true;
   }
@@ -368,7 +368,7 @@ bool RamOptimizer::removeExceptions(const QStringList& exePaths) {
   bool changed = false;
   for (const QString& path : exePaths) {
     std::lock_guard lock(exceptionMutex_);
-    if (exceptionSet_.erase(path.toStdWString()) == 0) continue;
+    if (exceptionSet_.erase(path.toStdString()) == 0) continue;
     const auto it = std::find_if(exceptionList_.begin(), exceptionList_.end(),
                                  [&path](const Entry& entry) { return entry.path == path; });
     if (it != exceptionList_.end()) exceptionList_.erase(it);

@@ -144,7 +144,8 @@ class RamOptimizer : public QObject {
   std::atomic<bool> abort_{false};
   QJsonArray exceptions_;
   std::mutex exceptionMutex_;
-  std::unordered_set<std::wstring> exceptionSet_;
+  // Image paths in UTF-8.
+  std::unordered_set<std::string> exceptionSet_;
   std::vector<Entry> exceptionList_;
   qulonglong lastRunTstamp_ = 0;
   RoutineType routineType_ = NotSet;

@@ -107,6 +107,8 @@ bool is_core_parking_disabled(ConfigHive& hive) {
 
 bool set_core_parking_enabled(ConfigHive& hive, bool enable) {
   log_info(std::string(enable ? "Enabling" : "Disabling") + " Cores Parking...");
+  // Without a hive there is no control set to write: nothing would change.
+  if (!hive.present()) return false;
   bool result = true;
   try {
     for (int index = 0; index <= kLastControlSet; ++index) {
@@ -211,7 +213,4 @@ bool is_windows_10_or_later() {
          current >= QOperatingSystemVersion::Windows10;
 }
 
-bool restart_computer(SystemRestart& restart) {
-  restart.restart_computer();
-  return true;
-}
+bool restart_computer(SystemRestart& restart) { return restart.restart_computer(); }

@@ -1,18 +1,21 @@
 #include "client/tweaks/zod_aveva_controller.h"
 
 #include <QFutureWatcher>
-#include <QUnhandledException>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
 #include <QThreadPool>
+#include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 #include <utility>
 
 #include "client/log/log.h"
+#include "client/platform/config_hive.h"
+#include "client/platform/system_management.h"
 #include "client/system/power_config.h"
 #include "client/tweaks/eee_switch.h"
 #include "client/tweaks/fast_keys.h"
@@ -58,6 +61,9 @@ ZodAvevaController::ZodAvevaController(QObject* parent)
 
 ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
     : AsyncController(parent), env_(std::move(environment)) {
+  hiveTweaks_ = env_.hive && env_.hive->present();
+  // The tools live in the Windows folder; a system without one has none of them.
+  toolTweaks_ = env_.commands && env_.management && !env_.management->windows_directory().isEmpty();
   inputLagReducer_ = std::make_unique<InputLagReducer>(env_.timers);
   gpu_ = std::make_unique<GpuPerformanceOptimization>(
       env_.gpu_profiles ? env_.gpu_profiles() : std::vector<std::unique_ptr<GpuProfileBase>>{});
@@ -279,9 +285,50 @@ bool ZodAvevaController::isInputLagReducerAvailable() {
   return inputLagReducer_->isAvailable();
 }
 
-bool ZodAvevaController::canDisableGameBar() { return is_windows_10(); }
+bool ZodAvevaController::canDisableGameBar() { return hiveTweaks_ && is_windows_10(); }
 
-bool ZodAvevaController::canDisableSuperFetch() { return is_windows_8_or_later(); }
+bool ZodAvevaController::canDisableSuperFetch() { return toolTweaks_ && is_windows_8_or_later(); }
+
+bool ZodAvevaController::isTweakAvailable(const QString& key) {
+  static const QHash<QString, Live> kLive = {
+      {QStringLiteral("disableEnergyEffEthernet"), kEee},
+      {QStringLiteral("disableGameBar"), kGameBar},
+      {QStringLiteral("disableCoreParking"), kCoreParking},
+      {QStringLiteral("disableNtfsLastAccess"), kNtfsLastAccess},
+      {QStringLiteral("disableWinPerfCounters"), kPerfCounters},
+      {QStringLiteral("disableSuperFetch"), kSuperFetch},
+      {QStringLiteral("disableWindowsSearch"), kWindowsSearch}};
+  if (const auto live = kLive.find(key); live != kLive.end()) {
+    if (live.value() == kEee) return liveAvailable(kEee) && energyEffEthernetSupported_;
+    return liveAvailable(live.value());
+  }
+  if (key == QLatin1String("enableUltimatePerfPlan")) return isPowerConfigAvailable();
+  if (key == QLatin1String("enableInputLagReducer")) return isInputLagReducerAvailable();
+  if (key == QLatin1String("enableGpuHighPerformance")) return gpuHighPerformanceSupported_;
+  if (key == QLatin1String("quickKeys")) {
+    const std::shared_ptr<FastKeys> keys = env_.fast_keys ? env_.fast_keys() : nullptr;
+    return keys && keys->isAvailable();
+  }
+  return true;
+}
+
+bool ZodAvevaController::liveAvailable(Live live) const {
+  switch (live) {
+    case kEee:
+      return hiveTweaks_ && env_.management;
+    case kGameBar:
+    case kCoreParking:
+    case kPerfCounters:
+      return hiveTweaks_;
+    case kNtfsLastAccess:
+    case kSuperFetch:
+    case kWindowsSearch:
+      return toolTweaks_;
+    case kLiveCount:
+      break;
+  }
+  return false;
+}
 
 void ZodAvevaController::restartComputer() {
   if (!env_.restart || !restart_computer(*env_.restart)) {
@@ -292,6 +339,8 @@ void ZodAvevaController::restartComputer() {
 // --- live system state --------------------------------------------------------------------------
 
 bool ZodAvevaController::liveReading(Live live) {
+  // What the system does not have is not switched off by anyone.
+  if (!liveAvailable(live)) return false;
   switch (live) {
     case kEee: {
       if (!env_.hive || !env_.management) throw std::runtime_error("not available");
@@ -379,6 +428,13 @@ void ZodAvevaController::changeLive(Live live, bool val) {
   QString failure;
   bool signal = val;
   try {
+    if (!liveAvailable(live)) {
+      // Nothing on this system would change: the switch fails as a refused write does.
+      if (live == kEee && env_.pause_connectivity_check) {
+        env_.pause_connectivity_check(kEeeConnectivityPauseMs);
+      }
+      throw std::runtime_error("not available on this system");
+    }
     switch (live) {
       case kEee: {
         if (env_.pause_connectivity_check) env_.pause_connectivity_check(kEeeConnectivityPauseMs);
@@ -491,7 +547,11 @@ VQ_LIVE_SLOTS(DisableWindowsSearch, kWindowsSearch)
 void ZodAvevaController::checkEnergyEfficientEthernet() {
   if (energyEfficientEthernetCheckStarted_) return;
   energyEfficientEthernetCheckStarted_ = true;
-  if (!env_.hive || !env_.management) return;
+  if (!liveAvailable(kEee)) {
+    // No adapter setting to look at: nothing offers Energy-Efficient Ethernet here.
+    onEnergyEfficientEthernetChecked(false, false);
+    return;
+  }
   auto* watcher = new QFutureWatcher<bool>(this);
   readings_.append(watcher);
   auto supported = std::make_shared<std::atomic<bool>>(false);

@@ -155,6 +155,10 @@ class ZodAvevaController : public AsyncController {
   Q_INVOKABLE bool isInputLagReducerAvailable();
   Q_INVOKABLE bool canDisableGameBar();
   Q_INVOKABLE bool canDisableSuperFetch();
+  // Whether the system has what the tweak of the property `key` changes. Where it does not (the
+  // registry, the Windows tools, a power-scheme or timer interface), the switch is offered as
+  // not available on this system: its reading is off and a write fails with its usual dialog.
+  Q_INVOKABLE bool isTweakAvailable(const QString& key);
   Q_INVOKABLE void restartComputer();
   Q_INVOKABLE void markNewFeatureSeen(const QString& key);
   Q_INVOKABLE void checkEnergyEfficientEthernet();
@@ -253,6 +257,10 @@ class ZodAvevaController : public AsyncController {
     kWindowsSearch,
     kLiveCount
   };
+  // Where the live property's setting lives: the hive, the system's tools, or the adapters' hive
+  // keys with the management service.
+  bool liveAvailable(Live live) const;
+
   struct LiveTweakState {
     std::atomic<bool> value{false};
     std::atomic<bool> fetching{false};
@@ -286,6 +294,9 @@ class ZodAvevaController : public AsyncController {
   std::unique_ptr<QThreadPool> gpuPool_;
   std::array<LiveTweakState, kLiveCount> live_;
   std::atomic<bool> energyEffEthernetSupported_{true};
+  // Known at construction: the system has a registry, and the Windows tools.
+  bool hiveTweaks_ = false;
+  bool toolTweaks_ = false;
   bool gpuHighPerformanceSupported_ = false;
   // Power-scheme calls and quick-keys changes come from writers on workers too.
   std::mutex powerMutex_;

@@ -1,6 +1,7 @@
 #include "client/platform/linux/dbus_desktop_notifications.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QStringList>
 #include <QVariantMap>
@@ -8,7 +9,13 @@
 bool DbusDesktopNotifications::show(const QString& title, const QString& message,
                                     int timeout_ms) {
   QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return false;
+  if (!bus.isConnected() || !bus.interface()) return false;
+  // Without a notification server (running, or started on demand) nothing would be shown.
+  const QString server = QStringLiteral("org.freedesktop.Notifications");
+  if (!bus.interface()->isServiceRegistered(server).value() &&
+      !bus.interface()->activatableServiceNames().value().contains(server)) {
+    return false;
+  }
   QDBusMessage call = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
       QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));

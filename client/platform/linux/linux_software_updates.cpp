@@ -2,8 +2,6 @@
 
 #include <QFile>
 
-#include "client/log/log.h"
-
 namespace {
 
 QString unquote(QString value) {
@@ -46,10 +44,4 @@ OsDescription LinuxSoftwareUpdates::os_description() {
   return parse_os_release(QString::fromUtf8(file.readAll()));
 }
 
-bool LinuxSoftwareUpdates::launch_installer(const QString& path, const QStringList& arguments) {
-  if (log_exists()) {
-    log_info("[Installer] Hand-over recorded, not run on this system: " + path.toStdString() + " " +
-             arguments.join(' ').toStdString());
-  }
-  return true;
-}
+bool LinuxSoftwareUpdates::launch_installer(const QString&, const QStringList&) { return false; }

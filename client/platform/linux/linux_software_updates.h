@@ -4,13 +4,14 @@
 
 #include "client/platform/software_updates.h"
 
-// The system from /etc/os-release. Installers of the service are built for another system, so a
-// hand-over is recorded in the program log and accepted, without running anything.
+// The system from /etc/os-release. Programs on this system are updated by its package manager:
+// the program takes no installers, and a hand-over is refused.
 class LinuxSoftwareUpdates : public SoftwareUpdates {
  public:
   explicit LinuxSoftwareUpdates(QString os_release_path = QStringLiteral("/etc/os-release"));
 
   OsDescription os_description() override;
+  bool installs_updates() override { return false; }
   bool launch_installer(const QString& path, const QStringList& arguments) override;
 
   // The fields of an os-release text (KEY=value lines, values optionally quoted).

@@ -12,9 +12,10 @@ bool LinuxSystemRestart::start_reboot_marker(const QString& program) {
   return false;
 }
 
-void LinuxSystemRestart::restart_computer() {
+bool LinuxSystemRestart::restart_computer() {
   std::lock_guard lock(mutex_);
   recorded_.append(QStringLiteral("restart"));
+  return false;
 }
 
 QStringList LinuxSystemRestart::recorded() const {

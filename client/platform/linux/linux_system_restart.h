@@ -8,12 +8,12 @@
 
 // A pending restart is the distribution's marker file /run/reboot-required. The program never
 // restarts this machine and starts no helper with raised rights: both requests are only
-// recorded, and the helper's start reports failure.
+// recorded, and both report failure.
 class LinuxSystemRestart : public SystemRestart {
  public:
   bool reboot_pending() override;
   bool start_reboot_marker(const QString& program) override;
-  void restart_computer() override;
+  bool restart_computer() override;
 
   // "start <program>" and "restart", in order.
   QStringList recorded() const;

@@ -435,7 +435,14 @@ TapPacketDivertDevice::TapPacketDivertDevice(std::vector<TapDivertPort> ports)
 TapPacketDivertDevice::~TapPacketDivertDevice() = default;
 
 bool TapPacketDivertDevice::available() {
-  return !ports_.empty() && ::access("/dev/net/tun", R_OK | W_OK) == 0;
+  if (ports_.empty() || ::access("/dev/net/tun", R_OK | W_OK) != 0) return false;
+  // An adapter is there only when both of its sides exist, in this thread's network namespace.
+  for (const TapDivertPort& port : ports_) {
+    if (::if_nametoindex(port.tap.c_str()) == 0 || ::if_nametoindex(port.wire.c_str()) == 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::shared_ptr<PacketDivert> TapPacketDivertDevice::open() {

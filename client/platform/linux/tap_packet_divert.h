@@ -29,6 +29,7 @@ class TapPacketDivertDevice : public PacketDivertDevice,
   static std::shared_ptr<TapPacketDivertDevice> create(std::vector<TapDivertPort> ports);
   ~TapPacketDivertDevice() override;
 
+  // True when every configured adapter's TAP device and wire interface exist.
   bool available() override;
   std::shared_ptr<PacketDivert> open() override;
 

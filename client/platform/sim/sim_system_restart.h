@@ -15,10 +15,14 @@ class SimSystemRestart : public SystemRestart {
     recorded.append(QStringLiteral("start ") + program);
     return marker_starts;
   }
-  void restart_computer() override { recorded.append(QStringLiteral("restart")); }
+  bool restart_computer() override {
+    recorded.append(QStringLiteral("restart"));
+    return restarts;
+  }
 
   bool pending = false;
   bool marker_starts = true;
+  bool restarts = true;
   int pending_checks = 0;
   QStringList recorded;
 };

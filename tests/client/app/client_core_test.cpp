@@ -255,10 +255,10 @@ TEST_F(ClientCoreTest, ProxyThatCannotStartIsReleasedAtOnce) {
   ASSERT_TRUE(c.startProxy());
   EXPECT_EQ(proxyStarted.count(), 1);
 
-  // A quit waiting for the proxy ends.
+  // A quit waiting for the proxy ends, and the core is not started again.
   c.onAboutToQuit();
   EXPECT_EQ(c.proxy(), nullptr);
-  EXPECT_FALSE(c.isCoreStarted() && c.status() != AppStatus::started);
+  EXPECT_FALSE(c.isCoreStarted());
 }
 
 TEST_F(ClientCoreTest, HostThatCannotStartIsAReportedFailure) {
@@ -340,6 +340,54 @@ TEST_F(ClientCoreTest, AbandonedUpdateStillStartsTheCore) {
   ASSERT_TRUE(startedInTheEnd);
   ASSERT_GE(dialogs.count(), 1) << "the failed update is told";
   EXPECT_TRUE(static_cast<SimSoftwareUpdates&>(*platform.software_updates).launched.isEmpty());
+}
+
+// Where the system installs the program's updates itself, an offered version is only shown: the
+// core starts once, nothing is downloaded, handed over or closed.
+TEST_F(ClientCoreTest, AnUpdateTheSystemInstallsItselfIsShownAndTheStartGoesOn) {
+  static_cast<SimSoftwareUpdates&>(*platform.software_updates).takes_installers = false;
+  options.update_folder = folder.filePath(QStringLiteral("updates"));
+  const std::string url = "https://localhost:" + std::to_string(testbed().https_ports().front()) +
+                          "/testbed/update/setup.bin";
+  ASSERT_EQ(
+      testbed()
+          .request("POST", "/testbed/update",
+                   R"({"version":"99.0.0","url":")" + url + R"(","file":"setup.bin","size":4096})")
+          .status,
+      200);
+  ClientCore& c = make_core();
+  QSignalSpy started(&c, &ClientCore::started);
+  QSignalSpy dialogs(&errors, &ErrorInterface::displayDialog);
+  QSignalSpy notices(&errors, &ErrorInterface::displayNotification);
+  c.check_updates_then_start();
+  const bool startedInTheEnd = settle([&] { return started.count() == 1; });
+  testbed().request("POST", "/testbed/update", R"({"version":"","url":""})");
+  ASSERT_TRUE(startedInTheEnd);
+  ASSERT_EQ(notices.count(), 1);
+  EXPECT_EQ(notices.at(0).at(0).toString(), "Velquor 99.0.0 is available");
+  EXPECT_EQ(notices.at(0).at(2).toString(), severity_to_string(kDialogSeverityInfo));
+  EXPECT_EQ(dialogs.count(), 0);
+  EXPECT_EQ(quits, 0);
+  EXPECT_FALSE(QDir(options.update_folder).exists());
+  EXPECT_TRUE(static_cast<SimSoftwareUpdates&>(*platform.software_updates).launched.isEmpty());
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "[AppUpdater] Version 99.0.0"), 1u);
+}
+
+// The window's close quits the event loop without a close request: the core stops once on the
+// way out and is not started again.
+TEST_F(ClientCoreTest, ClosingTheWindowStopsTheCoreOnceAndStartsNothing) {
+  ClientCore& c = make_core();
+  QSignalSpy started(&c, &ClientCore::started);
+  QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+  c.start_without_update_check();
+  ASSERT_TRUE(settle([&] { return started.count() == 1; }));
+  c.onAboutToQuit();
+  drain_events();
+  EXPECT_EQ(loggedOut.count(), 1);
+  EXPECT_EQ(started.count(), 1);
+  EXPECT_FALSE(c.isCoreStarted());
+  EXPECT_EQ(c.clientBase(), nullptr);
+  EXPECT_EQ(log.writer->count(LogLevel::Debug, "Logout"), 1u);
 }
 
 // The login's remote-content and telemetry clients live from login to logout; the usage events

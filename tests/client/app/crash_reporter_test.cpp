@@ -57,14 +57,15 @@ TEST_F(CrashReporterTest, HandlerIsLookedUpBesideTheExecutable) {
   QDir::setCurrent(before);
 }
 
-TEST_F(CrashReporterTest, MissingHandlerFailsAndIsLoggedWithItsPath) {
+TEST_F(CrashReporterTest, MissingHandlerFailsAndIsToldWithItsPathAsNoError) {
   CrashReporterSetup setup;
   setup.handler_path = data.filePath("handler.exe");
   EXPECT_FALSE(start_crash_handler(data, nullptr, *client, setup));
   EXPECT_TRUE(data.exists("crashpad"));
   log_crash_handler_setup_failure(setup.handler_path);
-  EXPECT_TRUE(log->contains(LogLevel::Error, "Could not set up crash handler: Missing " +
-                                                 setup.handler_path.toStdString()));
+  EXPECT_TRUE(log->contains(LogLevel::Info, "Could not set up crash handler: Missing " +
+                                                setup.handler_path.toStdString()));
+  EXPECT_EQ(log->countContaining(LogLevel::Error, ""), 0u);
 }
 
 TEST_F(CrashReporterTest, HandlerThatIsNotAProgramFails) {

@@ -257,6 +257,25 @@ TEST_F(AppProgram, TwoSimulatedInstancesAreStillOne) {
   EXPECT_EQ(first.state(), QProcess::Running);
 }
 
+TEST_F(AppProgram, ASimulatedAndASystemInstanceNeverShareASettingsFolder) {
+  for (const auto& [running, starting] : {std::pair{"system", "sim"}, std::pair{"sim", "system"}}) {
+    SCOPED_TRACE(starting);
+    start(first, {QStringLiteral("--platform-layer=%1").arg(running)});
+    ASSERT_TRUE(waitForServer(first, running)) << first.readAllStandardError().toStdString();
+    start(second, {QStringLiteral("--platform-layer=%1").arg(starting)});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 1);
+    const QString error = QString::fromUtf8(second.readAllStandardError());
+    EXPECT_TRUE(error.contains("Velquor: Velquor is already running with the settings folder " +
+                               dataFolder() +
+                               QStringLiteral(" (process %1)").arg(first.processId())))
+        << error.toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(20000));
+  }
+}
+
 TEST_F(AppProgram, UnknownPlatformLayerIsAStartupError) {
   QProcess process;
   start(process, {"--platform-layer=windows"});

@@ -1,6 +1,11 @@
 // The usage-event catalogue, the property checks and the tracking front's look-ups.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaEnum>
 #include <QSet>
 #include <QVariant>
@@ -65,6 +70,43 @@ TEST(TrackCatalogue, RowsCarryGroupTypeIdAndSchema) {
   EXPECT_STREQ(survey->required[0].name, "survey_id");
   EXPECT_EQ(survey->required[0].type, QMetaType::UInt);
   EXPECT_STREQ(survey->optional[1].name, "score");
+}
+
+// The program's table is generated from the data file that the page checks read: both must say
+// the same, row by row and property by property.
+TEST(TrackCatalogue, TheTableIsTheDataFile) {
+  QFile file(QStringLiteral(VQ_TRACK_CATALOGUE_JSON));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << VQ_TRACK_CATALOGUE_JSON;
+  const QJsonArray events =
+      QJsonDocument::fromJson(file.readAll()).object().value("events").toArray();
+  const std::span<const TrackCatalogueRow> rows = track_catalogue_rows();
+  ASSERT_EQ(static_cast<size_t>(events.size()), rows.size());
+  const QHash<QString, int> types{
+      {"Bool", QMetaType::Bool},           {"Int", QMetaType::Int},
+      {"UInt", QMetaType::UInt},           {"UShort", QMetaType::UShort},
+      {"ULongLong", QMetaType::ULongLong}, {"QString", QMetaType::QString}};
+  const auto same_properties = [&types](const QJsonArray& listed,
+                                        std::span<const TrackPropertySpec> built,
+                                        const char* member) {
+    ASSERT_EQ(static_cast<size_t>(listed.size()), built.size()) << member;
+    for (size_t i = 0; i < built.size(); ++i) {
+      const QJsonArray pair = listed.at(static_cast<qsizetype>(i)).toArray();
+      EXPECT_EQ(pair.at(0).toString(), QString::fromLatin1(built[i].name)) << member;
+      EXPECT_EQ(types.value(pair.at(1).toString(), -1), built[i].type)
+          << member << " " << built[i].name;
+    }
+  };
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const QJsonObject event = events.at(static_cast<qsizetype>(i)).toObject();
+    const TrackCatalogueRow& row = rows[i];
+    EXPECT_EQ(static_cast<size_t>(row.event), i);
+    EXPECT_EQ(event.value("member").toString(), QString::fromLatin1(row.memberName));
+    EXPECT_EQ(event.value("type").toString(), QString::fromLatin1(row.type)) << row.memberName;
+    EXPECT_EQ(event.value("eventId").toString(), QString::fromLatin1(row.eventId))
+        << row.memberName;
+    same_properties(event.value("required").toArray(), row.required, row.memberName);
+    same_properties(event.value("optional").toArray(), row.optional, row.memberName);
+  }
 }
 
 TEST(TrackCatalogue, AValueOutsideTheEnumerationHasNoRow) {

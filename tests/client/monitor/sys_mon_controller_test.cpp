@@ -46,13 +46,13 @@ class MonitorDesktop : public GameOverlay::Environment {
 
 class EngineCounters : public GpuEngineCounters {
  public:
-  explicit EngineCounters(std::vector<std::pair<std::wstring, double>>* values) : values_(values) {}
+  explicit EngineCounters(std::vector<std::pair<std::string, double>>* values) : values_(values) {}
   bool add() override { return true; }
-  std::vector<std::pair<std::wstring, double>> values() override { return *values_; }
+  std::vector<std::pair<std::string, double>> values() override { return *values_; }
   void remove() override {}
 
  private:
-  std::vector<std::pair<std::wstring, double>>* values_;
+  std::vector<std::pair<std::string, double>>* values_;
 };
 
 class SysMonTest : public ::testing::Test {
@@ -110,7 +110,7 @@ class SysMonTest : public ::testing::Test {
   MonitorDesktop desktop;
   GameOverlay overlay{desktop, false, nullptr};
   bool countersDisabled = false;
-  std::vector<std::pair<std::wstring, double>> engines;
+  std::vector<std::pair<std::string, double>> engines;
 };
 
 TEST_F(SysMonTest, AMissingPrerequisiteMakesItUnavailableForGood) {
@@ -231,9 +231,9 @@ TEST_F(SysMonTest, TheThreadMeasuresTheMachine) {
   telemetry.set_value(Telemetry::kCpuFrequency, 3499.99);
   telemetry.set_value(Telemetry::kGpuUtilization, 12.2);
   telemetry.set_value(Telemetry::kGpuFrequency, 1800.5);
-  engines = {{L"pid_1_luid_0x00000000_0x0000D1A5_phys_0_eng_0_engtype_3D", 60.4},
-             {L"pid_2_luid_0x00000000_0x0000d1a5_phys_0_eng_1_engtype_Copy", 50.0},
-             {L"pid_3_luid_0x00000000_0x00000001_phys_0_eng_0_engtype_3D", 30.0}};
+  engines = {{"pid_1_luid_0x00000000_0x0000D1A5_phys_0_eng_0_engtype_3D", 60.4},
+             {"pid_2_luid_0x00000000_0x0000d1a5_phys_0_eng_1_engtype_Copy", 50.0},
+             {"pid_3_luid_0x00000000_0x00000001_phys_0_eng_0_engtype_3D", 30.0}};
   adapters.adapters = {{"Sim GPU 9", 0, 0xD1A5, 1 << 30}};
   management.namespaces["ROOT\\CIMV2"]["Win32_PhysicalMemory"] = {
       {{"Manufacturer", "Maker"}, {"PartNumber", "PART-1 "}}};
@@ -281,7 +281,7 @@ TEST_F(SysMonTest, TheGpuLoadComesFromThePerformanceCounters) {
 }
 
 TEST_F(SysMonTest, TheAdapterFilterIsDroppedAfterThreeMisses) {
-  engines = {{L"luid_0x00000000_0x00000002_eng_0", 12.5}};
+  engines = {{"luid_0x00000000_0x00000002_eng_0", 12.5}};
   adapters.adapters = {{"Sim GPU 9", 0, 0xD1A5, 1 << 30}};
   storage.sys_monitor.is_enabled.set_value(true);
   SysMonController monitor(environment());
@@ -546,15 +546,19 @@ TEST(MonitorPrerequisites, TheAdapterFilter) {
     const char* what;
     std::vector<GraphicsAdapters::Adapter> list;
     uint32_t error;
-    std::wstring filter;
+    std::string filter;
   };
   const std::vector<Case> cases = {
-      {"by name, case aside", {{"Other", 0, 1, 8}, {" sim gpu 9 ", 0, 0xD1A5, 1}}, 0,
-       L"luid_0x00000000_0x0000d1a5"},
-      {"largest memory", {{"A", 0, 1, 4}, {"B", 1, 2, 8}, {"C", 0, 3, 8}}, 0,
-       L"luid_0x00000001_0x00000002"},
-      {"no adapters", {}, 0, L""},
-      {"no list", {}, 0x80004005, L""},
+      {"by name, case aside",
+       {{"Other", 0, 1, 8}, {" sim gpu 9 ", 0, 0xD1A5, 1}},
+       0,
+       "luid_0x00000000_0x0000d1a5"},
+      {"largest memory",
+       {{"A", 0, 1, 4}, {"B", 1, 2, 8}, {"C", 0, 3, 8}},
+       0,
+       "luid_0x00000001_0x00000002"},
+      {"no adapters", {}, 0, ""},
+      {"no list", {}, 0x80004005, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -562,7 +566,7 @@ TEST(MonitorPrerequisites, TheAdapterFilter) {
     adapters.list_error = c.error;
     EXPECT_EQ(make_gpu_luid_filter(&adapters, "Sim GPU 9"), c.filter);
   }
-  EXPECT_EQ(make_gpu_luid_filter(&adapters, ""), L"");
+  EXPECT_EQ(make_gpu_luid_filter(&adapters, ""), "");
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Warning,
       "[SystemMonitor] No DXGI adapter matched PresentMon primary GPU 'Sim GPU 9', falling back "

@@ -131,7 +131,7 @@ TEST(LinuxMachineIdentityTest, ProcessorIdIsSixteenHexDigitsOrEmpty) {
 TEST(LinuxSystemRestartTest, RequestsAreRecordedNeverRun) {
   LinuxSystemRestart restart;
   EXPECT_FALSE(restart.start_reboot_marker(QStringLiteral("/opt/velquor/velquor_reboot_required")));
-  restart.restart_computer();
+  EXPECT_FALSE(restart.restart_computer());
   EXPECT_EQ(restart.recorded(),
             (QStringList{QStringLiteral("start /opt/velquor/velquor_reboot_required"),
                          QStringLiteral("restart")}));

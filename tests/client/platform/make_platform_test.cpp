@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/platform/linux/absent_config_hive.h"
 #include "client/platform/linux/eventfd_stop_events.h"
 #include "client/platform/linux/file_instance_lock.h"
 #include "client/platform/linux/key_file_secret_store.h"
@@ -18,7 +19,6 @@
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_process_table.h"
-#include "client/platform/linux/x11_desktop_windows.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_software_updates.h"
 #include "client/platform/linux/linux_system_checks.h"
@@ -26,14 +26,15 @@
 #include "client/platform/linux/linux_system_management.h"
 #include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/linux/linux_thread_priority.h"
-#include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/linux/proc_frame_telemetry.h"
+#include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/resolved_adapter_dns.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/linux/tap_packet_divert.h"
+#include "client/platform/linux/x11_desktop_windows.h"
 #include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/make_platform.h"
@@ -41,17 +42,18 @@
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
+#include "client/platform/sim/sim_desktop_windows.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_driver_installer.h"
 #include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_flow_divert.h"
+#include "client/platform/sim/sim_frame_telemetry.h"
 #include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
-#include "client/platform/sim/sim_desktop_windows.h"
 #include "client/platform/sim/sim_logon_startup.h"
 #include "client/platform/sim/sim_machine_identity.h"
 #include "client/platform/sim/sim_packet_divert.h"
@@ -66,7 +68,6 @@
 #include "client/platform/sim/sim_system_checks.h"
 #include "client/platform/sim/sim_system_health.h"
 #include "client/platform/sim/sim_system_management.h"
-#include "client/platform/sim/sim_frame_telemetry.h"
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/platform/sim/sim_thread_priority.h"
@@ -122,7 +123,7 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<LinuxDriverInstaller>(p.driver_installer));
   EXPECT_TRUE(is<LinuxDriverInventory>(p.driver_inventory));
   EXPECT_TRUE(is<LinuxSystemManagement>(p.system_management));
-  EXPECT_TRUE(is<MemoryConfigHive>(p.config_hive));
+  EXPECT_TRUE(is<AbsentConfigHive>(p.config_hive));
   EXPECT_TRUE(is<X11GlobalHotKeys>(p.global_hot_keys));
   EXPECT_TRUE(is<ResolvedAdapterDns>(p.adapter_dns));
   EXPECT_TRUE(is<ProcSystemMemory>(p.system_memory));
@@ -206,9 +207,12 @@ TEST(SoftwareUpdates, TheSystemIsToldFromOsRelease) {
   EXPECT_EQ(LinuxSoftwareUpdates("/nonexistent/os-release").os_description().id, "linux");
 }
 
-TEST(SoftwareUpdates, AnInstallerHandOverIsRecordedNotRun) {
-  EXPECT_TRUE(LinuxSoftwareUpdates().launch_installer("/nonexistent/setup.exe", {"/SILENT"}));
+TEST(SoftwareUpdates, ThisSystemTakesNoInstallersTheSimulationRecordsThem) {
+  LinuxSoftwareUpdates system;
+  EXPECT_FALSE(system.installs_updates());
+  EXPECT_FALSE(system.launch_installer("/nonexistent/setup.exe", {"/SILENT"}));
   SimSoftwareUpdates sim;
+  EXPECT_TRUE(sim.installs_updates());
   EXPECT_TRUE(sim.launch_installer("/tmp/setup.exe", {"/SILENT"}));
   EXPECT_EQ(sim.launched, QStringList{"/tmp/setup.exe /SILENT"});
 }

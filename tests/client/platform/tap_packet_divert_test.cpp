@@ -70,7 +70,12 @@ class TapPacketDivertTest : public ::testing::Test {
     server->run([&] { offloads = disable_interface_offloads("vqs0", e); });
     ASSERT_TRUE(offloads) << e;
     device = TapPacketDivertDevice::create({{"vqt0", "vqw0"}});
-    host->run([&] { divert = device->open(); });
+    bool present = false;
+    host->run([&] {
+      present = device->available();
+      divert = device->open();
+    });
+    EXPECT_TRUE(present);
     ASSERT_TRUE(divert->is_driver_loaded()) << device->last_error();
     std::vector<DivertAdapterInfo> adapters;
     ASSERT_TRUE(divert->bound_adapters(adapters));

@@ -141,6 +141,35 @@ TEST_F(AppUpdaterTest, AHandOverTheSystemRefusesAbandonsTheUpdate) {
   EXPECT_EQ(closes, 0);
 }
 
+TEST_F(AppUpdaterTest, ASystemThatTakesNoInstallersOnlyHearsOfTheVersion) {
+  system.takes_installers = false;
+  offer("9.1.0", file_url("setup.bin"));
+  QSignalSpy offered(updater.get(), &AppUpdater::update_offered);
+  QSignalSpy abandoned(updater.get(), &AppUpdater::update_abandoned);
+  ASSERT_TRUE(check());
+  // The start goes on: the check ends without an update to carry out.
+  ASSERT_EQ(checked.size(), 1u);
+  EXPECT_FALSE(checked[0].has_value());
+  ASSERT_EQ(offered.count(), 1);
+  EXPECT_EQ(offered[0][0].toString(), "9.1.0");
+  EXPECT_EQ(log->count(LogLevel::Info,
+                       "[AppUpdater] Version 9.1.0 is available; installing "
+                       "updates is not available on this system"),
+            1u);
+  EXPECT_EQ(log->countContaining(LogLevel::Error, "[AppUpdater]"), 0u);
+  // Nothing was fetched, handed over, shown as a failure or closed.
+  EXPECT_TRUE(finished.empty());
+  EXPECT_EQ(abandoned.count(), 0);
+  EXPECT_TRUE(system.launched.isEmpty());
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_TRUE(folder_files().isEmpty());
+  for (const QJsonObject& entry : http_test::recorded()) {
+    EXPECT_FALSE(entry.value("target").toString().startsWith("/testbed/update/"));
+  }
+  drain_events();
+  EXPECT_EQ(closes, 0);
+}
+
 TEST_F(AppUpdaterTest, ChecksThatOfferNothingToInstall) {
   struct Case {
     const char* name;

@@ -200,6 +200,31 @@ TEST_F(GamePageTest, ChoiceSettersDeriveTheFlagsAndTexts) {
   }
 }
 
+TEST_F(GamePageTest, DerivedPropertiesSignalOnlyWhenTheyChange) {
+  show(kArena);
+  page->setAutoFsContinent("EU");
+  QSignalSpy diagram(page.get(), &GamePageController::diagramVisibleChanged);
+  QSignalSpy apply(page.get(), &GamePageController::enableApplyRoutesChanged);
+  QSignalSpy empty(page.get(), &GamePageController::showEmptyStateChanged);
+  QSignalSpy text(page.get(), &GamePageController::routeTextChanged);
+  QSignalSpy region(page.get(), &GamePageController::routeRegionChanged);
+  QSignalSpy session(page.get(), &GamePageController::appSessionTimeChanged);
+  const auto derived_signals = [&] {
+    return diagram.count() + apply.count() + empty.count() + text.count() + region.count() +
+           session.count();
+  };
+  // Nothing the page shows depends on a proxy that did not change.
+  page->on_proxy_state_changed();
+  EXPECT_EQ(derived_signals(), 0);
+  // Another continent changes the text alone, once, with the new value.
+  page->setAutoFsContinent("SA");
+  ASSERT_EQ(text.count(), 1);
+  EXPECT_EQ(text.at(0).at(0).toString(), QStringLiteral("South America"));
+  EXPECT_EQ(derived_signals(), 1);
+  page->setAutoFsContinent("SA");
+  EXPECT_EQ(derived_signals(), 1);
+}
+
 TEST_F(GamePageTest, PreferencesReachTheGame) {
   show(kArena);
   page->setPreferIPv6Routes(true);

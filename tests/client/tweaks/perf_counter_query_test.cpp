@@ -25,7 +25,8 @@
 namespace {
 
 using Counters = PerformanceCounters;
-constexpr wchar_t kGpuEngines[] = L"\\GPU Engine(*)\\Utilization Percentage";
+constexpr char kGpuEngines[] = "\\GPU Engine(*)\\Utilization Percentage";
+constexpr wchar_t kGpuEnginesWide[] = L"\\GPU Engine(*)\\Utilization Percentage";
 
 class PerfCounterQueryTest : public ::testing::Test {
  protected:
@@ -48,11 +49,11 @@ TEST_F(PerfCounterQueryTest, ReadsEveryInstanceOfAWildcardCounter) {
   ASSERT_NE(counter, 0u);
   const auto values = query.get_formatted_values(counter, PerfCounterQuery::kDoubleNoCap100);
   ASSERT_EQ(values.size(), 2u);
-  EXPECT_EQ(values[0].name, L"pid_4_luid_0x0_0x1_eng_0_engtype_3D");
+  EXPECT_EQ(values[0].name, "pid_4_luid_0x0_0x1_eng_0_engtype_3D");
   EXPECT_DOUBLE_EQ(values[0].as_double(), 37.5);
   EXPECT_DOUBLE_EQ(values[1].as_double(), 120.0);  // not capped
   // An object without instances gives one value without a name.
-  const auto memory = query.add_counter(L"\\Memory\\Available MBytes");
+  const auto memory = query.add_counter("\\Memory\\Available MBytes");
   const auto available = query.get_formatted_values(memory, Counters::kFormatLarge);
   ASSERT_EQ(available.size(), 1u);
   EXPECT_TRUE(available[0].name.empty());
@@ -95,8 +96,8 @@ TEST_F(PerfCounterQueryTest, AddingAPathTwiceGivesTheSameCounterAndAddsNothing) 
   EXPECT_EQ(query.add_counter(kGpuEngines), first);
   EXPECT_EQ(calls(), before);
   EXPECT_EQ(sim->counters_in_queries(), 1u);
-  EXPECT_EQ(sim->calls(), (std::vector<std::wstring>{L"open", std::wstring(L"add ") + kGpuEngines,
-                                                     L"collect"}));
+  EXPECT_EQ(sim->calls(), (std::vector<std::wstring>{
+                              L"open", std::wstring(L"add ") + kGpuEnginesWide, L"collect"}));
 }
 
 TEST_F(PerfCounterQueryTest, ANullCounterCallsNothing) {
@@ -110,7 +111,7 @@ TEST_F(PerfCounterQueryTest, ANullCounterCallsNothing) {
 TEST_F(PerfCounterQueryTest, RemovingTheLastCounterClosesTheQueryAndAFreshOneOpensLater) {
   EXPECT_FALSE(query.remove_counter(5));  // no query yet
   const auto gpu = query.add_counter(kGpuEngines);
-  const auto memory = query.add_counter(L"\\Memory\\Available MBytes");
+  const auto memory = query.add_counter("\\Memory\\Available MBytes");
   EXPECT_FALSE(query.remove_counter(memory + gpu + 100));  // not one of ours
   EXPECT_TRUE(query.remove_counter(gpu));
   EXPECT_FALSE(query.remove_counter(gpu));
@@ -132,12 +133,12 @@ TEST_F(PerfCounterQueryTest, FailuresAreLoggedAndGiveNothing) {
   struct Case {
     const char* what;
     std::function<void(SimPerformanceCounters&)> refuse;
-    const wchar_t* path;
+    const char* path;
     bool added;  // the counter comes back; its values do not
     std::string line;
   };
   const Case cases[] = {
-      {"unknown path", [](SimPerformanceCounters&) {}, L"\\No Such Object(*)\\Nothing", false,
+      {"unknown path", [](SimPerformanceCounters&) {}, "\\No Such Object(*)\\Nothing", false,
        "Can't open Windows Performance counter \\No Such Object(*)\\Nothing with error: "
        "PdhAddCounter failed with 0xc0000bb9"},
       {"no query", [](SimPerformanceCounters& s) { s.set_open_answer(Counters::kNoObject); },
@@ -154,7 +155,9 @@ TEST_F(PerfCounterQueryTest, FailuresAreLoggedAndGiveNothing) {
        "Can't get Windows Performance counter values with error: PdhGetFormattedCounterArray "
        "failed with 0xc0000bbc"},
       {"no instances",
-       [](SimPerformanceCounters& s) { s.set_counter(L"GPU Engine", L"Utilization Percentage", {}); },
+       [](SimPerformanceCounters& s) {
+         s.set_counter(L"GPU Engine", L"Utilization Percentage", {});
+       },
        kGpuEngines, true,
        "Can't get Windows Performance counter values with error: PdhGetFormattedCounterArray "
        "failed with 0x0"},
@@ -181,7 +184,7 @@ TEST_F(PerfCounterQueryTest, ACounterWhoseFirstSampleFailedIsAddedAgainNextTime)
   const auto counter = query.add_counter(kGpuEngines);
   EXPECT_NE(counter, 0u);
   const auto history = sim->calls();
-  EXPECT_EQ(std::count(history.begin(), history.end(), std::wstring(L"add ") + kGpuEngines), 2);
+  EXPECT_EQ(std::count(history.begin(), history.end(), std::wstring(L"add ") + kGpuEnginesWide), 2);
   EXPECT_EQ(std::count(history.begin(), history.end(), L"open"), 1);
 }
 
@@ -189,7 +192,7 @@ TEST_F(PerfCounterQueryTest, DestructionReleasesCountersAndTheQuery) {
   {
     PerfCounterQuery q(sim);
     q.add_counter(kGpuEngines);
-    q.add_counter(L"\\Memory\\Available MBytes");
+    q.add_counter("\\Memory\\Available MBytes");
     EXPECT_EQ(sim->counters_in_queries(), 2u);
   }
   EXPECT_EQ(sim->open_queries(), 0u);
@@ -197,7 +200,7 @@ TEST_F(PerfCounterQueryTest, DestructionReleasesCountersAndTheQuery) {
   // A query opened for a counter that could not be added is closed too.
   {
     PerfCounterQuery q(sim);
-    EXPECT_EQ(q.add_counter(L"\\Nothing\\Here"), 0u);
+    EXPECT_EQ(q.add_counter("\\Nothing\\Here"), 0u);
     EXPECT_EQ(sim->open_queries(), 1u);
   }
   EXPECT_EQ(sim->open_queries(), 0u);
@@ -325,7 +328,7 @@ TEST_F(ProcCountersFixture, MemoryFrequencyAndGpuFigures) {
   EXPECT_EQ(read(L"\\Memory\\% Committed Bytes In Use", &added), (Values{{L"", 125.0}}));
   EXPECT_EQ(read(L"\\Processor Information(*)\\Processor Frequency", &added),
             (Values{{L"0,0", 3200.0}, {L"0,1", 1600.0}, {L"0,_Total", 2400.0}, {L"_Total", 2400.0}}));
-  EXPECT_EQ(read(kGpuEngines, &added),
+  EXPECT_EQ(read(kGpuEnginesWide, &added),
             (Values{{L"pid_0_luid_0x00000000_0x00000001_phys_0_eng_0_engtype_3D", 42.0}}));
 }
 
@@ -364,13 +367,13 @@ TEST(SystemPerformanceCounters, ReadThisMachinesProcessorAndMemory) {
   ASSERT_TRUE(platform.performance_counters);
   EXPECT_EQ(typeid(*platform.performance_counters), typeid(ProcPerformanceCounters));
   PerfCounterQuery query(platform.performance_counters);
-  const auto processor = query.add_counter(L"\\Processor(_Total)\\% Processor Time");
-  const auto memory = query.add_counter(L"\\Memory\\Available MBytes");
+  const auto processor = query.add_counter("\\Processor(_Total)\\% Processor Time");
+  const auto memory = query.add_counter("\\Memory\\Available MBytes");
   ASSERT_NE(processor, 0u);
   ASSERT_NE(memory, 0u);
   const auto load = query.get_formatted_values(processor, Counters::kFormatDouble);
   ASSERT_EQ(load.size(), 1u);
-  EXPECT_EQ(load[0].name, L"_Total");
+  EXPECT_EQ(load[0].name, "_Total");
   EXPECT_GE(load[0].as_double(), 0.0);
   EXPECT_LE(load[0].as_double(), 100.0);
   const auto available = query.get_formatted_values(memory, Counters::kFormatLarge);

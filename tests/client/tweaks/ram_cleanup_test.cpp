@@ -45,8 +45,8 @@ TEST_F(RamCleanupTest, TrimsEveryProcessButItsOwnTheListedAndTheExcepted) {
   ASSERT_TRUE(cleanup.isAvailable());
   // A name that matches the list only in letter case is trimmed; an exception matches only the
   // full path exactly as the system reports it.
-  const std::unordered_set<std::wstring> exceptions{L"C:\\Games\\game.exe", L"C:/Tools/chat.exe",
-                                                    L"c:\\tools\\chat.exe"};
+  const std::unordered_set<std::string> exceptions{"C:\\Games\\game.exe", "C:/Tools/chat.exe",
+                                                   "c:\\tools\\chat.exe"};
   EXPECT_TRUE(cleanup.optimizeProcessesWorkingSet(exceptions, &no_abort));
   EXPECT_EQ(trims(10), 1);
   EXPECT_EQ(trims(12), 1);
@@ -62,10 +62,24 @@ TEST_F(RamCleanupTest, TrimsEveryProcessButItsOwnTheListedAndTheExcepted) {
   // The list is read once; when everything left is excepted nothing is trimmed: false, although
   // nothing failed.
   EXPECT_FALSE(cleanup.optimizeProcessesWorkingSet(
-      {L"C:\\Games\\game.exe", L"C:\\Tools\\chat.exe", L"C:\\Tools\\SVCHOST.EXE"}, nullptr));
+      {"C:\\Games\\game.exe", "C:\\Tools\\chat.exe", "C:\\Tools\\SVCHOST.EXE"}, nullptr));
   EXPECT_TRUE(debug("0 optimized, 3 whitelisted, 3 exceptions"));
   EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "[RamCleanup] Whitelist: "), 1u);
   EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "[RamCleanup]"), 0u);
+}
+
+TEST_F(RamCleanupTest, AnExceptionIsTheImagePathInUtf8) {
+  // Letters beyond Latin-1 and beyond the basic plane: a narrowed or Latin-1 comparison would
+  // miss them or take one path for another.
+  memory.table[13] = {L"\u0142\u00f3d\u017a.exe", L"C:\\Gry\\\u0142\u00f3d\u017a.exe", 7};
+  memory.table[14] = {L"emoji.exe", L"C:\\Games\\\U0001F3AE.exe", 7};
+  memory.table[15] = {L"other.exe", L"C:\\Gry\\\u0102\u00f3d\u017a.exe", 7};
+  RamCleanup cleanup(memory);
+  EXPECT_TRUE(cleanup.optimizeProcessesWorkingSet(
+      {"C:\\Gry\\\xc5\x82\xc3\xb3\x64\xc5\xba.exe", "C:\\Games\\\xf0\x9f\x8e\xae.exe"}, &no_abort));
+  EXPECT_EQ(trims(13), 0);
+  EXPECT_EQ(trims(14), 0);
+  EXPECT_EQ(trims(15), 1);
 }
 
 TEST_F(RamCleanupTest, AProcessThatFailsIsSkippedAndNamedInItsNarrowForm) {

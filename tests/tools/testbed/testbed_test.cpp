@@ -6,6 +6,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/json.hpp>
 
@@ -185,6 +186,35 @@ TEST(TestbedCommandLine, ServesSeveralEndpoints) {
   std::string first_line;
   std::getline(ca, first_line);
   EXPECT_EQ(first_line, "-----BEGIN CERTIFICATE-----");
+}
+
+// A client that checks the peer's name against `name` while it connects to 127.0.0.1.
+bool handshake_verifies_name(uint16_t port, const std::string& ca_file, const std::string& name) {
+  asio::io_context context;
+  asio::ssl::context tls(asio::ssl::context::tls_client);
+  tls.load_verify_file(ca_file);
+  tls.set_verify_mode(asio::ssl::verify_peer);
+  asio::ssl::stream<asio::ip::tcp::socket> stream(context, tls);
+  stream.set_verify_callback(asio::ssl::host_name_verification(name));
+  stream.next_layer().connect({asio::ip::make_address_v4("127.0.0.1"), port});
+  boost::system::error_code error;
+  stream.handshake(asio::ssl::stream_base::client, error);
+  return !error;
+}
+
+TEST_F(TestbedTest, CertificateNamesTheLoopbackHostEveryWayItIsWritten) {
+  const struct {
+    const char* name;
+    bool verifies;
+  } cases[] = {
+      {"localhost", true},  {"127.0.0.1", true},     {"::1", true},
+      {"127.0.0.2", false}, {"example.test", false}, {"localhost.example", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(handshake_verifies_name(testbed_->https_ports().front(), testbed_->ca_file(), c.name),
+              c.verifies)
+        << c.name;
+  }
 }
 
 TEST_F(TestbedTest, LoginAnswers) {

@@ -1,3 +1,4 @@
+import QtQuick
 import velquor
 
 // The help center until its own lands.
