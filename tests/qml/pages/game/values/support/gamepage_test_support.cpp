@@ -137,7 +137,7 @@ class GamePageTestSupport : public QObject {
   QString artifactsDir() const {
     QString dir = qEnvironmentVariable("VQ_TEST_ARTIFACTS");
     if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("vq-test-artifacts"));
-    dir += QStringLiteral("/gamepage");
+    dir += QStringLiteral("/game-values");
     QDir().mkpath(dir);
     return dir;
   }
@@ -165,7 +165,7 @@ class GamePageTestSupport : public QObject {
 
 void register_fake(const char* file, const char* name) {
   qmlRegisterSingletonType(
-      QUrl::fromLocalFile(QStringLiteral(VQ_GAMEPAGE_TEST_DIR "/fakes/") + QLatin1String(file)),
+      QUrl::fromLocalFile(QStringLiteral(VQ_GAME_VALUES_DIR "/fakes/") + QLatin1String(file)),
       "velquor", 1, 0, name);
 }
 
