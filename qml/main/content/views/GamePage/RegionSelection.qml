@@ -326,12 +326,17 @@ Velquor_Page {
                     pagesLoader.goBack();
                     return;
                 }
+                // The choice is to be applied on the game page: the way there must not ask to
+                // give it up, so the pending mark is lifted for the navigation and set again.
+                const pending = main.resetRouteSettings;
+                main.resetRouteSettings = false;
                 pagesLoader.navigate("../content/views/GamePage/GamePage", "GamePage", {
                     appId: regionSelection.appId,
                     gameName: regionSelection.gameName,
                     gameIcon: "image://appicon/" + regionSelection.appId,
                     category: regionSelection.category
                 });
+                main.resetRouteSettings = pending;
             }
 
             spacing: 10

@@ -287,6 +287,9 @@ GamePageHarness {
             compare(navigation.name, "GamePage");
             compare(navigation.source, "../content/views/GamePage/GamePage");
             compare(navigation.data, { appId: 7, gameName: "Demo Arena", gameIcon: "image://appicon/7", category: "Game" });
+            // The way to the game page does not ask to give the choice up; the choice still waits there.
+            verify(!navigation.resetRouteSettings);
+            verify(main.resetRouteSettings);
         }
 
         function test_community_servers_are_measured_once_and_only_when_there_are_some_data() {

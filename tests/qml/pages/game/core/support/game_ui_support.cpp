@@ -8,6 +8,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QSet>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantList>
@@ -56,17 +58,36 @@ class GameTest : public QObject {
     return restart ? static_cast<int>(restart->recorded.count(QStringLiteral("restart"))) : -1;
   }
 
-  // Every snackbar entry the layer has made, oldest first: {name, title, supportText, type}.
-  Q_INVOKABLE QVariantList snackbars(QObject* layer) const {
+  // Notes the snackbar entries the layer holds now; snackbarsSinceMark() leaves them out.
+  Q_INVOKABLE void markSnackbars(QObject* layer) {
+    marked_.clear();
+    if (!layer) return;
+    for (QObject* child : layer->children()) marked_.insert(child);
+  }
+
+  // The snackbar entries the layer made since markSnackbars(), oldest first: {name, title, type}.
+  Q_INVOKABLE QVariantList snackbarsSinceMark(QObject* layer) const {
     QVariantList list;
     if (!layer) return list;
     for (QObject* child : layer->children()) {
+      if (marked_.contains(child)) continue;
       if (!child->property("name").isValid() || !child->property("title").isValid()) continue;
       list.append(QVariantMap{{QStringLiteral("name"), child->property("name")},
                               {QStringLiteral("title"), child->property("title")},
                               {QStringLiteral("type"), child->property("type")}});
     }
     return list;
+  }
+
+  // The names of every snackbar entry the layer holds.
+  Q_INVOKABLE QStringList snackbarNames(QObject* layer) const {
+    QStringList names;
+    if (!layer) return names;
+    for (QObject* child : layer->children()) {
+      if (child->property("name").isValid() && child->property("title").isValid())
+        names.append(child->property("name").toString());
+    }
+    return names;
   }
 
  private:
@@ -77,6 +98,8 @@ class GameTest : public QObject {
   }
 
   QNetworkAccessManager network_;
+  // Compared by address only, never dereferenced.
+  QSet<QObject*> marked_;
 };
 
 void registerGameTestTypes() {
