@@ -8,7 +8,7 @@ import "../../../support"
 // The game page in the real shell over the program's core: its states reached through the game
 // page controller, from no route through a chosen and an applied one to an unavailable server,
 // with applying, resetting, re-optimizing, leaving with unapplied changes, the community-server
-// preselection, the overlay switch, the route counts and the diagram.
+// preselection, the route counts and the diagram. (The overlay switch has a runner of its own.)
 TestCase {
     id: tc
 
@@ -30,10 +30,6 @@ TestCase {
 
     function initTestCase() {
         shell.start();
-        // The overlay supports the data set's game 36 only through the service's configuration.
-        const config = JSON.stringify({ data: [{ key: "win_overlay",
-                                                 value: JSON.stringify({ overlay_config: [{ apps: [36] }] }) }] });
-        compare(GameTest.testbed(VelquorTest.testbedPort, "POST", "/testbed/remote-config", config), 200);
         shell.login();
     }
 
@@ -232,50 +228,6 @@ TestCase {
         compare(GamePageController.communityServerId, 0);
         verify(!shell.main.resetRouteSettings);
         flow.clearGame();
-    }
-
-    function test_09_overlay_switch() {
-        SysMonController.enabled = false;
-        ZodAvevaController.disableWinPerfCounters = true;
-        VelquorTest.clearCoreDialogs();
-        flow.openGame(36, "Desert Realm");
-        tryVerify(() => GamePageController.supportsOverlay, shell.patience);
-        const toggle = flow.part("overlayToggleSwitch");
-        verify(toggle.visible);
-        const restarts = GameTest.restartRequests();
-        // The monitor is off: the switch snaps back and the activation dialog asks.
-        flow.click(toggle);
-        verify(!toggle.checked);
-        const loader = flow.part("modalOverlayConfirm");
-        tryVerify(() => loader.active && loader.item && loader.item.opened);
-        compare(loader.item.buttonRightText, "Restart PC to apply changes");
-        shell.savePicture("game", "overlay_dialog");
-        loader.item.leftButtonClicked();
-        tryVerify(() => !loader.active);
-        verify(!SysMonController.enabled);
-        verify(ZodAvevaController.disableWinPerfCounters);
-        compare(GameTest.restartRequests(), restarts);
-        verify(!GamePageController.overlayEnabled);
-        // Confirmed: monitoring on, counters on again, one restart asked, overlay on.
-        flow.click(toggle);
-        tryVerify(() => loader.active && loader.item && loader.item.opened);
-        loader.item.rightButtonClicked();
-        tryVerify(() => !loader.active);
-        verify(SysMonController.enabled);
-        verify(!ZodAvevaController.disableWinPerfCounters);
-        compare(GameTest.restartRequests(), restarts + 1);
-        verify(GamePageController.overlayEnabled);
-        verify(toggle.checked);
-        verify(!shell.main.overlay);
-        // With the monitor on, the switch toggles at once.
-        flow.click(toggle);
-        verify(!GamePageController.overlayEnabled);
-        flow.click(toggle);
-        verify(GamePageController.overlayEnabled);
-        verify(!loader.active);
-        compare(GameTest.restartRequests(), restarts + 1);
-        GamePageController.overlayEnabled = false;
-        SysMonController.enabled = false;
     }
 
     function test_10_route_counts() {

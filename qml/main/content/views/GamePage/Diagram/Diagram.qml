@@ -6,7 +6,8 @@ import velquor
 // The route diagram: the user at the left, a main line across, one row per route with its relays
 // and pings, and the destination with the game's tile at the right. The view's rectangle is the
 // main line's span; the user column and the destination lie outside its left and right edges.
-// A set of bindings: no state, no input, no signals.
+// No input, no signals. The rows follow `model` in place: a new list of routes updates the rows
+// that stay (usually only their pings change) and adds or removes the others.
 Item {
     id: diagram
 
@@ -14,11 +15,35 @@ Item {
     property var model
 
     readonly property int count: diagram.model ? diagram.model.length : 0
+    readonly property var fields: ["bsName", "bsRegion", "bsRoute", "bsPing", "bs2Name", "bs2Region", "bs2Route",
+                                   "bs2Ping", "fsPing"]
 
-    // The text of an optional field of a route entry: missing or empty gives "".
+    // The text of a field of a route entry: missing or empty gives "".
     function field(entry, name) {
         const value = entry ? entry[name] : undefined;
         return value === undefined || value === null ? "" : String(value);
+    }
+
+    function syncRows() {
+        const list = diagram.model || [];
+        while (rowsModel.count > list.length)
+            rowsModel.remove(rowsModel.count - 1);
+        for (let i = 0; i < list.length; ++i) {
+            const row = {};
+            for (const name of diagram.fields)
+                row[name] = diagram.field(list[i], name);
+            if (i < rowsModel.count)
+                rowsModel.set(i, row);
+            else
+                rowsModel.append(row);
+        }
+    }
+
+    onModelChanged: diagram.syncRows()
+    Component.onCompleted: diagram.syncRows()
+
+    ListModel {
+        id: rowsModel
     }
 
     Rectangle {
@@ -188,25 +213,25 @@ Item {
         Repeater {
             id: repeaterRoutes
 
-            model: diagram.model
+            model: rowsModel
 
             delegate: RouteComponent {
                 id: routeComponent
 
-                required property var modelData
+                required property var model
                 required property int index
 
-                bsName: diagram.field(modelData, "bsName")
-                bsPing: diagram.field(modelData, "bsPing")
-                bsRoute: diagram.field(modelData, "bsRoute")
-                fsPing: diagram.field(modelData, "fsPing")
-                bsRegion: diagram.field(modelData, "bsRegion")
-                bs2Name: diagram.field(modelData, "bs2Name")
-                bs2Ping: diagram.field(modelData, "bs2Ping")
-                bs2Region: diagram.field(modelData, "bs2Region")
-                bs2Route: diagram.field(modelData, "bs2Route")
-                isMultiBridge: diagram.field(modelData, "bs2Name") !== ""
-                color: index === 0 || index === diagram.count - 1 ? "transparent" : "#313741"
+                bsName: routeComponent.model.bsName
+                bsPing: routeComponent.model.bsPing
+                bsRoute: routeComponent.model.bsRoute
+                fsPing: routeComponent.model.fsPing
+                bsRegion: routeComponent.model.bsRegion
+                bs2Name: routeComponent.model.bs2Name
+                bs2Ping: routeComponent.model.bs2Ping
+                bs2Region: routeComponent.model.bs2Region
+                bs2Route: routeComponent.model.bs2Route
+                isMultiBridge: routeComponent.model.bs2Name !== ""
+                color: routeComponent.index === 0 || routeComponent.index === diagram.count - 1 ? "transparent" : "#313741"
                 Layout.preferredWidth: routesColumnLayout.width
                 Layout.preferredHeight: 1
                 Layout.alignment: Qt.AlignCenter
