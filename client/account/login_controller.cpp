@@ -403,7 +403,7 @@ struct LoginStart {
     try {
       if (!datacenters || !pings) return;
       const std::size_t replaced = apply_datacenter_remote_pings(
-          pings->datacenter_to_final, [&datacenters](libvelquor::DatacenterID id) {
+          pings->m_datacenter_to_final, [&datacenters](libvelquor::DatacenterID id) {
             return find_datacenter(*datacenters, id);
           });
       if (log_exists()) {
@@ -556,14 +556,6 @@ QString LoginController::failureMessageOf(LoginFailureReason reason, const QStri
 }
 
 // --- construction ---------------------------------------------------------------------------
-
-namespace {
-QPointer<LoginController> g_instance;
-}  // namespace
-
-LoginController* LoginController::instance() { return g_instance.data(); }
-
-void LoginController::setInstance(LoginController* controller) { g_instance = controller; }
 
 LoginController::LoginController(LoginCore& core, LoginServices services, QObject* parent)
     : QObject(parent), core_(core), services_(std::move(services)) {

@@ -61,25 +61,12 @@ void ask_question(ErrorInterface* errors, QObject* context, const QString& title
 
 }  // namespace
 
-std::atomic<NetworkMapController*> NetworkMapController::instance_{nullptr};
-std::atomic<uint8_t> NetworkMapController::analyzed_continents_{0};
-
 NetworkMapController::NetworkMapController(RoutingEnvironment& environment, QObject* parent)
     : QObject(parent), environment_(environment) {
   qRegisterMetaType<QSharedPointer<InitialData>>();
-  analyzed_continents_.store(0);
-  instance_.store(this);
 }
 
-NetworkMapController::~NetworkMapController() {
-  NetworkMapController* self = this;
-  instance_.compare_exchange_strong(self, nullptr);
-}
-
-std::optional<uint8_t> NetworkMapController::current_analyzed_continents() {
-  if (!instance_.load()) return std::nullopt;
-  return analyzed_continents_.load();
-}
+NetworkMapController::~NetworkMapController() = default;
 
 bool NetworkMapController::all_continents_analyzed() const {
   return (analyzed_continents() & kFiveContinents) == kFiveContinents;
@@ -239,7 +226,7 @@ void NetworkMapController::on_ping_limit_reached(RoutesOptimizationReason reason
         if (DiskStorage* storage = environment_.storage()) {
           storage->routes.upper_ping_protocols.set_value(upper_ping_protocol_to_string(next));
         }
-        libvelquor::UpperPingProtocols::user_protocols.exchange(
+        libvelquor::UpperPingProtocols::m_user_protocols.exchange(
             static_cast<libvelquor::UpperPingProtocols::Code>(next));
         schedule_ping_for_explicit_optimization(reason, continents, attempt + 1);
       },

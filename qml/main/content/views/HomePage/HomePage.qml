@@ -33,6 +33,7 @@ Velquor_Page {
             }
 
             Flow {
+                objectName: "homeGames"
                 spacing: 16
                 Layout.fillWidth: true
 
