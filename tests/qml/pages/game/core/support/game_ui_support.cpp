@@ -3,6 +3,7 @@
 // the simulated platform recorded, and the snackbars the layer made.
 #include <QtQml/qqml.h>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -92,7 +93,8 @@ class GameTest : public QObject {
 
  private:
   static SimSystemRestart* sim_restart() {
-    ClientContext* context = g_velquor_app ? g_velquor_app->context() : nullptr;
+    auto* app = qobject_cast<VelquorApp*>(QCoreApplication::instance());
+    ClientContext* context = app ? app->context() : nullptr;
     return context ? dynamic_cast<SimSystemRestart*>(context->platform().system_restart.get())
                    : nullptr;
   }
