@@ -253,6 +253,45 @@ SHELL = [
 ]
 
 
+# Game page glyphs at the code points the pages write; the free solid edition lacks them.
+def arc(pen, cx, cy, r, w, a0, a1, steps=24):
+    """A band of the ring of radius r and width w from angle a0 to a1 (degrees, anticlockwise)."""
+    outer = [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / steps)),
+              cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / steps))) for i in range(steps + 1)]
+    inner = [(cx + (r - w) * math.cos(math.radians(a1 - (a1 - a0) * i / steps)),
+              cy + (r - w) * math.sin(math.radians(a1 - (a1 - a0) * i / steps))) for i in range(steps + 1)]
+    poly(pen, outer + inner)
+
+
+def arrow_head(pen, cx, cy, r, w, angle, size):
+    """A triangle at the end of a band at `angle`, pointing along the anticlockwise direction."""
+    a = math.radians(angle)
+    mid = r - w / 2
+    bx, by = cx + mid * math.cos(a), cy + mid * math.sin(a)
+    nx, ny = math.cos(a), math.sin(a)      # outwards
+    tx, ty = -math.sin(a), math.cos(a)     # anticlockwise tangent
+    poly(pen, [(bx + nx * size, by + ny * size), (bx + tx * size * 1.2, by + ty * size * 1.2),
+               (bx - nx * size, by - ny * size)])
+
+
+def g_arrows_rotate_reverse(pen):
+    # Two arrows chasing each other along a circle.
+    arc(pen, 500, 400, 380, 90, 20, 160)
+    arrow_head(pen, 500, 400, 380, 90, 160, 150)
+    arc(pen, 500, 400, 380, 90, 200, 340)
+    arrow_head(pen, 500, 400, 380, 90, 340, 150)
+
+
+def g_triangle(pen):
+    poly(pen, [(80, 40), (920, 40), (500, 770)])
+
+
+GAME_PAGE = [
+    (0xE630, "arrows-rotate-reverse", g_arrows_rotate_reverse),
+    (0xF2EC, "triangle", g_triangle),
+]
+
+
 def g_placeholder(pen):
     frame(pen, 100, 0, 900, 800, 80)
     bar(pen, 180, 80, 820, 720, 60)
@@ -281,5 +320,5 @@ def build(family, style, weight, file_name, glyphs):
     font.generate(os.path.join(FONTS, file_name))
 
 
-build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf", KIT + SHELL)
+build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf", KIT + SHELL + GAME_PAGE)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])
