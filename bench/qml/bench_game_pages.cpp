@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "bench/support/quick_frame.h"
 #include "velquor_qml_plugin_imports.h"
 
 namespace {
@@ -48,15 +49,6 @@ QByteArray scene() {
          "})[kind].createObject(main);\n"
          "  }\n"
          "}\n";
-}
-
-void wait_for_frame(QQuickWindow* window) {
-  QEventLoop loop;
-  QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-  // A guard against a hang, not a measurement.
-  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-  window->update();
-  loop.exec();
 }
 
 struct Scene {
@@ -131,12 +123,10 @@ void prepare_routed_game(Scene& scene, int seed) {
   controller->setProperty("routes", routes(seed));
 }
 
-void BM_GamePageFirstFrame(benchmark::State& state) {
-  Scene scene;
-  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
-  prepare_routed_game(scene, 0);
+// Each iteration makes the page `kind` and waits for its first frame; the page goes untimed.
+void measure_first_frames(benchmark::State& state, Scene& scene, const char* kind) {
   for (auto _ : state) {
-    QQuickItem* page = scene.create("game");
+    QQuickItem* page = scene.create(kind);
     if (!page) return state.SkipWithError(qPrintable(scene.error));
     wait_for_frame(scene.window.get());
     state.PauseTiming();
@@ -144,6 +134,13 @@ void BM_GamePageFirstFrame(benchmark::State& state) {
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
+}
+
+void BM_GamePageFirstFrame(benchmark::State& state) {
+  Scene scene;
+  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
+  prepare_routed_game(scene, 0);
+  measure_first_frames(state, scene, "game");
 }
 BENCHMARK(BM_GamePageFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
@@ -285,15 +282,7 @@ void BM_RegionPageFirstFrame(benchmark::State& state) {
   }
   controller->setProperty("regionSelectionAvailable", true);
   controller->setProperty("availableFsRegions", regions);
-  for (auto _ : state) {
-    QQuickItem* page = scene.create("region");
-    if (!page) return state.SkipWithError(qPrintable(scene.error));
-    wait_for_frame(scene.window.get());
-    state.PauseTiming();
-    delete page;
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
-  }
+  measure_first_frames(state, scene, "region");
 }
 BENCHMARK(BM_RegionPageFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 

@@ -39,14 +39,19 @@ TestCase {
         shell.waitForIdle();
     }
 
-    // The game's first region, measured, chosen on the region page.
+    // The game's first region chosen on the region page as a click does it: a row without a
+    // measurement asks for one first.
     function chooseRegion() {
         shell.navigate("views/GamePage/RegionSelection", "RegionSelection", tc.game);
         tryVerify(() => GamePageController.availableFsRegions.length > 0, shell.patience);
-        const regions = GamePageController.availableFsRegions;
-        GamePageController.setSelectedAutoFsRegion(regions[0].id, true);
-        tryVerify(() => !GamePageController.availableFsRegions[0].isUpdatePingButton, shell.patience);
-        part("serversDropdownAuto").serverSelectionChanged(regions[0].name, regions[0].id, false);
+        const auto = part("serversDropdownAuto");
+        let region = GamePageController.availableFsRegions[0];
+        if (region.isUpdatePingButton) {
+            auto.serverSelectionChanged(region.name, region.id, true);
+            tryVerify(() => !GamePageController.availableFsRegions[0].isUpdatePingButton, shell.patience);
+            region = GamePageController.availableFsRegions[0];
+        }
+        auto.serverSelectionChanged(region.name, region.id, false);
         shell.waitForPage("GamePage");
     }
 

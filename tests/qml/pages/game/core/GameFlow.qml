@@ -136,6 +136,16 @@ QtObject {
         flow.dismissDialogs();
     }
 
+    // Before the shell goes: no route left, and the home page shown, so that the windows are
+    // taken down without a game page whose layouts are still settling.
+    function finish() {
+        flow.clearGame();
+        if (flow.shell.pagesLoader && flow.shell.pagesLoader.currentPage !== "HomePage")
+            flow.shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        flow.shell.waitForIdle();
+        flow.shell.stop();
+    }
+
     // The core's dialogs: starting the proxy on the simulated platform reports that no packet
     // redirection is available.
     function dismissDialogs() {

@@ -34,8 +34,7 @@ TestCase {
     }
 
     function cleanupTestCase() {
-        flow.clearGame();
-        shell.stop();
+        flow.finish();
     }
 
     function init() {

@@ -39,8 +39,7 @@ TestCase {
     }
 
     function cleanupTestCase() {
-        flow.clearGame();
-        shell.stop();
+        flow.finish();
     }
 
     function init() {

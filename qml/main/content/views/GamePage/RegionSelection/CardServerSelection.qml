@@ -114,9 +114,13 @@ Rectangle {
             color: cardServerSelection.enabled ? "#EBECED" : "#555C68"
             font.weight: 700
             font.pixelSize: 15
+            // A title wider than a narrow card wraps instead of running over its edge.
+            wrapMode: Text.Wrap
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 5
             Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.maximumWidth: contentLayout.width - 48
         }
 
         Label {
