@@ -39,19 +39,13 @@ TestCase {
         shell.waitForIdle();
     }
 
-    // The game's first region chosen on the region page as a click does it: a row without a
-    // measurement asks for one first.
+    // The game's first region chosen as its row's click chooses a measured one (the demo data
+    // set gives its regions no estimate, so their rows keep asking for a measurement).
     function chooseRegion() {
         shell.navigate("views/GamePage/RegionSelection", "RegionSelection", tc.game);
         tryVerify(() => GamePageController.availableFsRegions.length > 0, shell.patience);
-        const auto = part("serversDropdownAuto");
-        let region = GamePageController.availableFsRegions[0];
-        if (region.isUpdatePingButton) {
-            auto.serverSelectionChanged(region.name, region.id, true);
-            tryVerify(() => !GamePageController.availableFsRegions[0].isUpdatePingButton, shell.patience);
-            region = GamePageController.availableFsRegions[0];
-        }
-        auto.serverSelectionChanged(region.name, region.id, false);
+        const region = GamePageController.availableFsRegions[0];
+        part("serversDropdownAuto").serverSelectionChanged(region.name, region.id, false);
         shell.waitForPage("GamePage");
     }
 
@@ -143,7 +137,8 @@ TestCase {
         openGame();
         GamePageController.automaticFs = false;
         GamePageController.setSelectedStaticFs(100);
-        tryVerify(() => GamePageController.lastEstimatedPing > 0, shell.patience);
+        // The demo data set gives no estimate: the diagram shows its routes without one.
+        tryVerify(() => GamePageController.routes.length > 0 && part("diagram").visible, shell.patience);
         shell.waitForIdle();
         shell.savePage("game", "tour_diagram_one_relay");
         shell.main.isTutorialRunning = true;

@@ -253,25 +253,32 @@ Velquor_Page {
             Layout.fillWidth: false
             Layout.alignment: Qt.AlignTop | Qt.AlignHCenter
 
-            Repeater {
-                id: tabsRepeater
+            // The cards stand in a column of their own: a Repeater whose delegates go while a
+            // layout arranges them can leave the layout with a deleted item.
+            Column {
+                spacing: 24
+                Layout.preferredWidth: tabSelection.width
 
-                model: regionSelection.tabItems
+                Repeater {
+                    id: tabsRepeater
 
-                delegate: CardServerSelection {
-                    id: cardDelegate
+                    model: regionSelection.tabItems
 
-                    required property var modelData
+                    delegate: CardServerSelection {
+                        id: cardDelegate
 
-                    objectName: "card_" + cardDelegate.modelData.type
-                    width: tabSelection.width
-                    cardTitle: cardDelegate.modelData.title
-                    cardAuxText: cardDelegate.modelData.auxText
-                    enabled: cardDelegate.modelData.enabled
-                    selected: cardDelegate.modelData.selected
-                    visible: cardDelegate.modelData.visible
-                    type: qsTr(cardDelegate.modelData.type)
-                    onMouseAreaClicked: regionSelection.setTabSelected(cardDelegate.modelData.type, true)
+                        required property var modelData
+
+                        objectName: "card_" + cardDelegate.modelData.type
+                        width: tabSelection.width
+                        cardTitle: cardDelegate.modelData.title
+                        cardAuxText: cardDelegate.modelData.auxText
+                        enabled: cardDelegate.modelData.enabled
+                        selected: cardDelegate.modelData.selected
+                        visible: cardDelegate.modelData.visible
+                        type: qsTr(cardDelegate.modelData.type)
+                        onMouseAreaClicked: regionSelection.setTabSelected(cardDelegate.modelData.type, true)
+                    }
                 }
             }
 

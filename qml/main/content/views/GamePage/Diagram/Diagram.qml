@@ -201,14 +201,20 @@ Item {
         border.color: "#313741"
     }
 
-    ColumnLayout {
+    // One 110-pixel band per route with the route's line across its middle. A positioner, not a
+    // layout: rows go when the routes shrink, and a layout arranging a row that goes can keep
+    // the deleted item.
+    Column {
         id: routesColumnLayout
+
+        readonly property real band: 110 * resizeAspectRatioDiagram
 
         objectName: "routesColumnLayout"
         width: 0.9 * diagram.width
-        height: diagram.count * 110 * resizeAspectRatioDiagram
+        height: diagram.count * routesColumnLayout.band
         anchors.centerIn: parent
-        spacing: 0
+        topPadding: (routesColumnLayout.band - 1) / 2
+        spacing: routesColumnLayout.band - 1
 
         Repeater {
             id: repeaterRoutes
@@ -232,9 +238,8 @@ Item {
                 bs2Route: routeComponent.model.bs2Route
                 isMultiBridge: routeComponent.model.bs2Name !== ""
                 color: routeComponent.index === 0 || routeComponent.index === diagram.count - 1 ? "transparent" : "#313741"
-                Layout.preferredWidth: routesColumnLayout.width
-                Layout.preferredHeight: 1
-                Layout.alignment: Qt.AlignCenter
+                width: routesColumnLayout.width
+                height: 1
             }
         }
     }
