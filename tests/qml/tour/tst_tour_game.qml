@@ -6,7 +6,7 @@ import "../support"
 
 // The game page's pictures over the demo data set: no route, a region chosen and waiting, the
 // advanced settings, the unsaved-changes, reset and proxy dialogs, the routes applied, the
-// diagram of a fixed server and the tutorial's two-relay example, and the region page with its
+// diagram of a chosen region and the tutorial's two-relay example, and the region page with its
 // automatic, manual and server lists, a search without results, an FAQ entry open and the
 // what's-the-difference dialog of the small window. Saved under build/test-artifacts/pages/game/.
 // (The community server, the overlay dialog and the unavailable server need the game suite's data
@@ -133,14 +133,14 @@ TestCase {
         clearGame();
     }
 
+    // The demo game's diagram of a chosen region (its routes are placeholders until applied) and
+    // the tutorial's two-relay example. (The demo data set gives its game no route to a fixed
+    // server; the game suite saves that diagram.)
     function test_05_diagrams() {
         openGame();
-        GamePageController.automaticFs = false;
-        GamePageController.setSelectedStaticFs(100);
-        // The demo data set gives no estimate: the diagram shows its routes without one.
+        chooseRegion();
         tryVerify(() => GamePageController.routes.length > 0 && part("diagram").visible, shell.patience);
-        shell.waitForIdle();
-        shell.savePage("game", "tour_diagram_one_relay");
+        shell.savePage("game", "tour_diagram_automatic");
         shell.main.isTutorialRunning = true;
         shell.waitForIdle();
         shell.savePage("game", "tour_diagram_two_relays");

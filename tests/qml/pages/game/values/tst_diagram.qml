@@ -253,6 +253,9 @@ GamePageHarness {
             compare(view.x, 150);
             if (data.tutorial) {
                 compare(rows(view)[0].bsName, "Dallas95");
+                // The example's pings carry their unit once, as the label adds it.
+                GamePageController.automaticFs = false;
+                compare(child(child(rows(view)[0], "pingLeftSide"), "pingLabel").text, "136 ms");
                 compare(rows(view)[0].isMultiBridge, true);
                 compare(rows(view)[1].isMultiBridge, false);
             }
