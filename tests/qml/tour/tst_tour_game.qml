@@ -6,9 +6,9 @@ import "../support"
 
 // The game page's pictures over the demo data set: no route, a region chosen and waiting, the
 // advanced settings, the unsaved-changes, reset and proxy dialogs, the routes applied, the
-// diagram of a chosen region and the tutorial's two-relay example, and the region page with its
-// automatic, manual and server lists, a search without results, an FAQ entry open and the
-// what's-the-difference dialog of the small window. Saved under build/test-artifacts/pages/game/.
+// tutorial's two-relay example, and the region page with its automatic, manual and server lists,
+// a search without results, an FAQ entry open and the what's-the-difference dialog of the small
+// window. Saved under build/test-artifacts/pages/game/.
 // (The community server, the overlay dialog and the unavailable server need the game suite's data
 // set; that suite saves them into the same folder.)
 TestCase {
@@ -133,14 +133,13 @@ TestCase {
         clearGame();
     }
 
-    // The demo game's diagram of a chosen region (its routes are placeholders until applied) and
-    // the tutorial's two-relay example. (The demo data set gives its game no route to a fixed
-    // server; the game suite saves that diagram.)
+    // The tutorial's two-relay example in the diagram of a chosen region. (The demo data set
+    // gives its game no routes, so its own diagram draws only the destination, as in the chosen
+    // region's picture; the game suite saves diagrams of real routes.)
     function test_05_diagrams() {
         openGame();
         chooseRegion();
-        tryVerify(() => GamePageController.routes.length > 0 && part("diagram").visible, shell.patience);
-        shell.savePage("game", "tour_diagram_automatic");
+        tryVerify(() => part("diagram").visible, shell.patience);
         shell.main.isTutorialRunning = true;
         shell.waitForIdle();
         shell.savePage("game", "tour_diagram_two_relays");

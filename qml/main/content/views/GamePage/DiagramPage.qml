@@ -20,13 +20,12 @@ Rectangle {
     property int interfaceRows: 0
     property string firstInterfaceName: ""
 
-    // Pings without their unit, as the controller gives them: the ping label adds " ms".
     readonly property var tutorialRoutes: [
-        { bsName: "Dallas95", bsPing: "136", bsRegion: "NA", bsRoute: "IPv4 route",
-          bs2Name: "Oregon02", bs2Ping: "36", bs2Region: "NA", bs2Route: "IPv4 route",
-          fsPing: "88" },
-        { bsName: "Ashburn98", bsPing: "118", bsRegion: "NA", bsRoute: "IPv4 route",
-          fsPing: "143" }
+        { bsName: "Dallas95", bsPing: "136 ms", bsRegion: "NA", bsRoute: "IPv4 route",
+          bs2Name: "Oregon02", bs2Ping: "36 ms", bs2Region: "NA", bs2Route: "IPv4 route",
+          fsPing: "88 ms" },
+        { bsName: "Ashburn98", bsPing: "118 ms", bsRegion: "NA", bsRoute: "IPv4 route",
+          fsPing: "143 ms" }
     ]
 
     function refreshInterfaces() {

@@ -150,7 +150,9 @@ GamePageHarness {
                 { tag: "manual", automatic: false, ping: "23", shown: "23 ms" },
                 { tag: "manual, empty", automatic: false, ping: "", shown: " ms" },
                 { tag: "automatic", automatic: true, ping: "Auto", shown: "Auto" },
-                { tag: "automatic, empty", automatic: true, ping: "", shown: "" }
+                { tag: "automatic, empty", automatic: true, ping: "", shown: "" },
+                // The tutorial's example gives its pings with their unit.
+                { tag: "manual, with its unit", automatic: false, ping: "136 ms", shown: "136 ms" }
             ];
         }
 
@@ -253,9 +255,6 @@ GamePageHarness {
             compare(view.x, 150);
             if (data.tutorial) {
                 compare(rows(view)[0].bsName, "Dallas95");
-                // The example's pings carry their unit once, as the label adds it.
-                GamePageController.automaticFs = false;
-                compare(child(child(rows(view)[0], "pingLeftSide"), "pingLabel").text, "136 ms");
                 compare(rows(view)[0].isMultiBridge, true);
                 compare(rows(view)[1].isMultiBridge, false);
             }

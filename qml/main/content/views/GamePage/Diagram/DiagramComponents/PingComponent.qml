@@ -19,7 +19,9 @@ Rectangle {
     Text {
         objectName: "pingLabel"
         anchors.centerIn: parent
-        text: pingComponent.ping + pingComponent.pingText
+        // A text that carries its unit already (the tutorial's example routes) keeps it once.
+        text: pingComponent.pingText !== "" && pingComponent.ping.endsWith(pingComponent.pingText)
+              ? pingComponent.ping : pingComponent.ping + pingComponent.pingText
         textFormat: Text.PlainText
         color: "#C6C8CB"
         font.family: "Ubuntu"
