@@ -50,9 +50,9 @@ Loader {
                 || !below || (below.pageName !== "ConnectionPage" && below.pageName !== "HomePage");
 
         if (pageName === "GamePage" && top && top.data && top.pageName !== "Diagnostics" && serverGuardOpen) {
-            // Only the game's own page makes a second one of it needless; from another page of
-            // the game (its region selection) the game page takes that page's place.
-            if (top.pageName === "GamePage" && data && data.appId === top.data.appId)
+            // A page of the same game on top makes the game page needless, except the game's
+            // region selection: the game page it opens takes its place.
+            if (top.pageName !== "RegionSelection" && data && data.appId === top.data.appId)
                 return;
             stack.pop();
         }
