@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/quick_frame.h"
 #include "client/diagnostics/register_qml_types.h"
 #include "client/diagnostics/rtt_chart_controller.h"
 #include "client/pingers/rtt_samples.h"
@@ -42,14 +43,6 @@ const QByteArray kScene =
     "  color: '#111317'\n"
     "  RttChart { id: chart; anchors.fill: parent; titleText: 'Latency' }\n"
     "}\n";
-
-void wait_for_frame(QQuickWindow* window) {
-  QEventLoop loop;
-  QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-  window->update();
-  loop.exec();
-}
 
 time_point at_ms(qint64 ms) { return time_point(std::chrono::milliseconds(ms)); }
 

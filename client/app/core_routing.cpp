@@ -1,5 +1,6 @@
 #include "client/app/core_routing.h"
 
+#include "client/account/account.h"
 #include "client/app/client_core.h"
 #include "client/netmap/initial_data.h"
 #include "client/overlay/game_overlay.h"
@@ -60,6 +61,12 @@ bool CoreRoutingEnvironment::is_proxy_running() const { return core_ && core_->p
 
 bool CoreRoutingEnvironment::is_overlay_supported(const App* app) const {
   return overlay_ && overlay_->isSupported(app);
+}
+
+std::optional<std::pair<QString, QString>> CoreRoutingEnvironment::account_location() const {
+  const std::shared_ptr<Account> account = core_ ? core_->account() : nullptr;
+  if (!account) return {};
+  return std::pair{account->city, account->country_code};
 }
 
 void CoreRoutingEnvironment::show_error_dialog(const QString& title, const QString& message) {

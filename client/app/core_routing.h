@@ -38,6 +38,7 @@ class CoreRoutingEnvironment : public RoutingEnvironment {
   IcmpEcho* icmp_echo() const override { return icmp_echo_; }
   void show_error_dialog(const QString& title, const QString& message) override;
   bool is_overlay_supported(const App* app) const override;
+  std::optional<std::pair<QString, QString>> account_location() const override;
 
  private:
   ErrorInterface* errors_;

@@ -50,7 +50,9 @@ Loader {
                 || !below || (below.pageName !== "ConnectionPage" && below.pageName !== "HomePage");
 
         if (pageName === "GamePage" && top && top.data && top.pageName !== "Diagnostics" && serverGuardOpen) {
-            if (data && data.appId === top.data.appId)
+            // A page of the same game on top makes the game page needless, except the game's
+            // region selection: the game page it opens takes its place.
+            if (top.pageName !== "RegionSelection" && data && data.appId === top.data.appId)
                 return;
             stack.pop();
         }

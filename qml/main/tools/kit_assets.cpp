@@ -1,8 +1,9 @@
 // Draws the widget kit's and the shell's raster pictures at build time: the loading ring, the
 // gauge needle, the offline screen's cloud and its looping animation (a sleeping router with
 // rising Z letters), the loading screen's background, ring and logo, the default game icon, the
-// new-feature mark and the page header pictures, and, with --flags, the square flag images (14 x 14
-// unless a size is given) from a folder of square flag SVGs.
+// new-feature mark, the page header pictures, the game page's diagram avatar and paused-server
+// mark, and, with --flags, the square flag images (14 x 14 unless a size is given) from a folder
+// of square flag SVGs.
 //
 //   kit_assets <out-dir>
 //   kit_assets --flags <svg-dir> <codes-file> <out-dir> [<size>]
@@ -354,6 +355,57 @@ bool shell_pictures(const QString& out) {
   return ok;
 }
 
+// 62 x 62: the diagram's avatar, a dark round badge with a light outline of a person; outside
+// the circle it is transparent, so that the avatar's gradient shows as a thin ring around it.
+QImage diagram_avatar() {
+  QImage image(62, 62, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath circle;
+  circle.addEllipse(QRectF(0, 0, 62, 62));
+  p.setClipPath(circle);
+  p.fillRect(image.rect(), QColor(25, 29, 36));
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(235, 236, 237), 2.4));
+  p.drawEllipse(QPointF(31, 24), 9, 9);
+  QPainterPath shoulders;
+  shoulders.moveTo(13, 56);
+  shoulders.cubicTo(14, 42, 22, 37, 31, 37);
+  shoulders.cubicTo(40, 37, 48, 42, 49, 56);
+  p.drawPath(shoulders);
+  return image;
+}
+
+// 40 x 40: a paused server, two grey server slabs with an orange warning badge over their corner.
+QImage server_unavailable_icon() {
+  QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(135, 141, 151));
+  p.drawRoundedRect(QRectF(5, 6, 23, 8), 2, 2);
+  p.drawRoundedRect(QRectF(5, 17, 23, 8), 2, 2);
+  p.setBrush(QColor(17, 19, 23));
+  p.drawEllipse(QPointF(9.5, 10), 1.6, 1.6);
+  p.drawEllipse(QPointF(9.5, 21), 1.6, 1.6);
+  p.setBrush(QColor(17, 19, 23));
+  p.drawEllipse(QPointF(29, 29), 11, 11);
+  p.setBrush(QColor(235, 131, 34));
+  p.drawEllipse(QPointF(29, 29), 9.5, 9.5);
+  p.setBrush(QColor(17, 19, 23));
+  p.drawRoundedRect(QRectF(27.4, 22.5, 3.2, 8), 1.6, 1.6);
+  p.drawEllipse(QPointF(29, 34.2), 1.8, 1.8);
+  return image;
+}
+
+// The game page's raster pictures.
+bool game_page_pictures(const QString& out) {
+  return save_png(diagram_avatar(), out + QStringLiteral("/profile-pic-diagram.png")) &&
+         save_png(server_unavailable_icon(), out + QStringLiteral("/serverUnavailableIcon.png"));
+}
+
 int flags(const QString& svg_dir, const QString& codes_file, const QString& out_dir, int size) {
   QFile codes(codes_file);
   if (!codes.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -431,7 +483,7 @@ int main(int argc, char** argv) {
   bool ok = save_png(loading_ring(), out + QStringLiteral("/loading-red-circle.png")) &&
             save_png(gauge_needle(), out + QStringLiteral("/gauge_needle.png")) &&
             save_png(offline_cloud(), out + QStringLiteral("/offline-bg-animation.png")) &&
-            shell_pictures(out) && login_pictures(out);
+            shell_pictures(out) && login_pictures(out) && game_page_pictures(out);
   const QByteArray gif = offline_animation();
   ok = ok && !gif.isEmpty();
   if (ok) {

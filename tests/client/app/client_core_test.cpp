@@ -169,6 +169,7 @@ TEST_F(RoutedCoreTest, NetworkMapControllerRunsTheFirstPingRunOfEachLogin) {
 
   ASSERT_TRUE(c.start(true));
   EXPECT_EQ(routing.ping_rule_monitor(), nullptr) << "no ping rule before a login";
+  EXPECT_EQ(routing.account_location(), std::nullopt) << "no location before a login";
   ASSERT_TRUE(log_in());
   EXPECT_TRUE(controller.isNetworkMapStarted());
   ASSERT_TRUE(reach_running()) << app_status_name(c.status());
@@ -178,6 +179,9 @@ TEST_F(RoutedCoreTest, NetworkMapControllerRunsTheFirstPingRunOfEachLogin) {
   EXPECT_EQ(routing.client_base(), c.clientBase());
   EXPECT_EQ(routing.apps_registry(), c.appsRegistry());
   EXPECT_TRUE(routing.is_running());
+  EXPECT_EQ(routing.account_location(), std::make_optional(std::pair{QStringLiteral("Berlin"),
+                                                                     QStringLiteral("DE")}))
+      << "the city and country code of the login's account";
   ASSERT_NE(routing.recent_apps(), nullptr);
   ASSERT_GE(routing.recent_apps()->size(), 1);
   EXPECT_EQ(routing.recent_apps()->at(0)->id().value(), kPlainApp)

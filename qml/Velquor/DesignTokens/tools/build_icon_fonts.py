@@ -316,6 +316,16 @@ TUTORIAL = [
 ]
 
 
+# The game page's stepper arrow; the refresh sign it writes is the pages' above.
+def g_triangle(pen):
+    poly(pen, [(80, 40), (920, 40), (500, 770)])
+
+
+GAME_PAGE = [
+    (0xF2EC, "triangle", g_triangle),
+]
+
+
 def g_placeholder(pen):
     frame(pen, 100, 0, 900, 800, 80)
     bar(pen, 180, 80, 820, 720, 60)
@@ -344,5 +354,6 @@ def build(family, style, weight, file_name, glyphs):
     font.generate(os.path.join(FONTS, file_name))
 
 
-build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf", KIT + SHELL + PAGES + TUTORIAL)
+build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf",
+      KIT + SHELL + PAGES + TUTORIAL + GAME_PAGE)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])

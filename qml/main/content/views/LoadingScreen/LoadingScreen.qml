@@ -284,7 +284,9 @@ Rectangle {
                 }
             }
 
-            RowLayout {
+            // A positioner, not a layout: the model is replaced while the map loads, and a
+            // layout arranging repeated items that go can keep a deleted one (Qt 6.4).
+            Row {
                 spacing: 47
                 Layout.topMargin: 29
                 Layout.alignment: Qt.AlignHCenter

@@ -8,7 +8,8 @@ import velquor
 // Asked when routes are applied while the proxy is off: "Enable and Apply Routes" starts the
 // proxy, applies the game page's routes and opens the connections page, confirming with a
 // snackbar or, after the tutorial's last step, with the tutorial's completion modal. A proxy that
-// does not start (its start path shows why) or routes that do not apply leave the page as it is.
+// does not start (its start path shows why) or routes that do not apply leave the page as it is,
+// with its change still waiting.
 // Held by the game page's loader, which mirrors `opened` into the window's dimming.
 Dialog {
     id: dialog
@@ -17,16 +18,19 @@ Dialog {
     property bool openFtueCompletionModalAfterSuccess: false
 
     function confirm() {
+        var fromTutorial = dialog.openFtueCompletionModalAfterSuccess;
+        var wasPending = main.resetRouteSettings;
         main.overlay = false;
         main.resetRouteSettings = false;
-        var fromTutorial = dialog.openFtueCompletionModalAfterSuccess;
         if (!AppController.startProxy()) {
             main.pendingFtueCompletionModalAfterApplySuccess = false;
             dialog.close();
             return;
         }
         if (!GamePageController.applyRoutes()) {
-            Snackbar.show("proxy-disabled-routes-failed", Snackbar.warning,
+            // The game page keeps its change waiting to be applied.
+            main.resetRouteSettings = wasPending;
+            Snackbar.show("proxy-disabled-routes-not-applied", Snackbar.warning,
                           qsTr("Routes could not be applied"),
                           qsTr("The proxy is on; try applying the routes again."));
             main.pendingFtueCompletionModalAfterApplySuccess = false;

@@ -127,28 +127,38 @@ Rectangle {
             Layout.preferredHeight: 10 * resizeAspectRatio
         }
 
-        Repeater {
-            id: columnItems
+        // The entries stand in a positioner: they are rebuilt when a flag changes (community
+        // servers arriving with the login), and a layout arranging repeated items that go can
+        // keep a deleted one (Qt 6.4).
+        Column {
+            spacing: 3
+            bottomPadding: 3
+            Layout.fillWidth: true
 
-            model: sideBarItem.entries
+            Repeater {
+                id: columnItems
 
-            SidebarModelDelegate {
-                required property var modelData
+                model: sideBarItem.entries
 
-                objectName: "sidebarEntry_" + modelData.stackPage
-                image: modelData.image
-                text: modelData.text
-                subPages: modelData.subPages
-                visible: modelData.visible
-                leftMargin: 10
-                isNewFeature: modelData.newFeatureKey
-                              ? ZodAvevaController.seenNewFeatures.indexOf(modelData.newFeatureKey) < 0
-                              : modelData.isNewFeature
-                state: sideBarItem.state === "open" ? "left" : "middle"
-                Layout.preferredHeight: 50 * resizeAspectRatio
-                Layout.bottomMargin: 3
-                Layout.alignment: Qt.AlignLeft
-                onClicked: sideBarItem.entryClicked(modelData)
+                SidebarModelDelegate {
+                    required property var modelData
+
+                    objectName: "sidebarEntry_" + modelData.stackPage
+                    image: modelData.image
+                    text: modelData.text
+                    subPages: modelData.subPages
+                    visible: modelData.visible
+                    leftMargin: 10
+                    isNewFeature: modelData.newFeatureKey
+                                  ? ZodAvevaController.seenNewFeatures.indexOf(modelData.newFeatureKey) < 0
+                                  : modelData.isNewFeature
+                    state: sideBarItem.state === "open" ? "left" : "middle"
+                    // What the entry's states give a layout cell, given to the column's child.
+                    x: state === "left" ? leftMargin : Math.ceil((sideBarItem.width - 50) / 2)
+                    width: state === "left" ? 0.91 * sideBarItem.width : 50
+                    height: 50 * resizeAspectRatio
+                    onClicked: sideBarItem.entryClicked(modelData)
+                }
             }
         }
 

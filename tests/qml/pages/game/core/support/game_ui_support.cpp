@@ -1,0 +1,117 @@
+// What the game page suite over the program's core needs beyond the shell's helpers: requests to
+// the testbed's control resources (its remote configuration, bridge faults), the restart requests
+// the simulated platform recorded, and the snackbars the layer made.
+#include <QtQml/qqml.h>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include "client/app/client_context.h"
+#include "client/app/velquor_app.h"
+#include "client/http/tls_trust.h"
+#include "client/platform/platform.h"
+#include "client/platform/sim/sim_system_restart.h"
+
+namespace {
+
+class GameTest : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+  // One request to the testbed's HTTPS endpoint on `port`; the answer's status, 0 when none came.
+  Q_INVOKABLE int testbed(int port, const QString& method, const QString& target,
+                          const QString& body) {
+    // The testbed's throw-away CA, as the program's own start-up trusts it.
+    static const int trusted = trust_ssl_cert_file_from_environment();
+    Q_UNUSED(trusted);
+    QNetworkRequest request(QUrl(QStringLiteral("https://localhost:%1%2").arg(port).arg(target)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = network_.sendCustomRequest(request, method.toLatin1(), body.toUtf8());
+    QEventLoop loop;
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // A guard against a hang, not a timing.
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0) {
+      qWarning("testbed %s %s: %s", qPrintable(method), qPrintable(target),
+               qPrintable(reply->errorString()));
+    }
+    reply->deleteLater();
+    return status;
+  }
+
+  // The restarts of the computer asked of the simulated platform so far.
+  Q_INVOKABLE int restartRequests() const {
+    auto* restart = sim_restart();
+    return restart ? static_cast<int>(restart->recorded.count(QStringLiteral("restart"))) : -1;
+  }
+
+  // Notes the snackbar entries the layer holds now; snackbarsSinceMark() leaves them out.
+  Q_INVOKABLE void markSnackbars(QObject* layer) {
+    marked_.clear();
+    if (!layer) return;
+    for (QObject* child : layer->children()) marked_.insert(child);
+  }
+
+  // The snackbar entries the layer made since markSnackbars(), oldest first: {name, title, type}.
+  Q_INVOKABLE QVariantList snackbarsSinceMark(QObject* layer) const {
+    QVariantList list;
+    if (!layer) return list;
+    for (QObject* child : layer->children()) {
+      if (marked_.contains(child)) continue;
+      if (!child->property("name").isValid() || !child->property("title").isValid()) continue;
+      list.append(QVariantMap{{QStringLiteral("name"), child->property("name")},
+                              {QStringLiteral("title"), child->property("title")},
+                              {QStringLiteral("type"), child->property("type")}});
+    }
+    return list;
+  }
+
+  // The names of every snackbar entry the layer holds.
+  Q_INVOKABLE QStringList snackbarNames(QObject* layer) const {
+    QStringList names;
+    if (!layer) return names;
+    for (QObject* child : layer->children()) {
+      if (child->property("name").isValid() && child->property("title").isValid())
+        names.append(child->property("name").toString());
+    }
+    return names;
+  }
+
+ private:
+  static SimSystemRestart* sim_restart() {
+    auto* app = qobject_cast<VelquorApp*>(QCoreApplication::instance());
+    ClientContext* context = app ? app->context() : nullptr;
+    return context ? dynamic_cast<SimSystemRestart*>(context->platform().system_restart.get())
+                   : nullptr;
+  }
+
+  QNetworkAccessManager network_;
+  // Compared by address only, never dereferenced.
+  QSet<QObject*> marked_;
+};
+
+void registerGameTestTypes() {
+  qmlRegisterSingletonType<GameTest>(
+      "GameTest", 1, 0, "GameTest",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new GameTest; });
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerGameTestTypes)
+
+#include "game_ui_support.moc"

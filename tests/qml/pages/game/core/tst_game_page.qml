@@ -1,0 +1,305 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import GameTest
+import "../../../support"
+
+// The game page in the real shell over the program's core: its states reached through the game
+// page controller, from no route through a chosen and an applied one to an unavailable server,
+// with applying, resetting, re-optimizing, leaving with unapplied changes, the community-server
+// preselection, the route counts and the diagram. (The overlay switch has a runner of its own.)
+TestCase {
+    id: tc
+
+    name: "GamePageOverCore"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    GameFlow {
+        id: flow
+
+        shell: shell
+        testCase: tc
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        flow.finish();
+    }
+
+    function init() {
+        // Whatever a failed test left: no route, nothing pending, no dialog, no snackbar (a
+        // snackbar still up would take a new one of its name).
+        flow.clearGame();
+        flow.closeSnackbars();
+        flow.markSnackbars();
+    }
+
+    function test_01_no_route_yet() {
+        flow.openGame(5003, "Relay Arena");
+        verify(flow.part("emptyStateNoRouteSelected").visible);
+        verify(!flow.part("diagram").visible);
+        verify(!flow.part("step6").enabled);
+        verify(!flow.part("timerButton").visible);
+        verify(!flow.part("backgroundDisableRectangle").visible);
+        compare(flow.part("routesConfigLabelText").text, "Choose a region or server");
+        shell.savePage("game", "no_route");
+    }
+
+    function test_02_a_chosen_route_waits_to_be_applied() {
+        flow.openGame(5003, "Relay Arena");
+        flow.openRegionPage();
+        verify(flow.part("serversDropdownAuto").visible);
+        // A row not measured yet asks for a measurement and the page stays; then it is chosen.
+        flow.chooseFirstCustomRegion();
+        verify(shell.main.resetRouteSettings);
+        verify(GamePageController.continentSet);
+        verify(GamePageController.automaticFs);
+        compare(flow.part("routesConfigLabelText").text, "Europe");
+        verify(flow.part("automaticRectangleLabel").visible);
+        tryVerify(() => flow.part("diagram").visible, shell.patience);
+        verify(flow.part("step6").enabled);
+        verify(flow.page.movingGradientAnimation);
+        // The automatic choice draws one placeholder row per route.
+        const routes = GamePageController.routes;
+        verify(routes.length > 0);
+        compare(routes[0].bsName, "Auto");
+        shell.savePage("game", "route_chosen");
+        // Leaving asks first; "Yes, I want to leave" drops the choice's pending mark.
+        flow.page.backButtonClicked();
+        const dialog = flow.part("dialogConfirmation");
+        tryVerify(() => dialog.opened);
+        shell.savePicture("game", "unsaved_changes_dialog");
+        dialog.rightButtonSetRoutesClicked();
+        shell.waitForPage("HomePage");
+        verify(!GamePageController.continentSet);
+        verify(!shell.main.resetRouteSettings);
+    }
+
+    function test_03_apply_through_the_proxy_dialog_then_disconnect() {
+        flow.openGame(5003, "Relay Arena");
+        flow.openRegionPage();
+        flow.chooseFirstCustomRegion();
+        verify(!AppController.proxyRunning, "the simulated platform runs no proxy until asked");
+        flow.click(flow.part("step6"));
+        const loader = flow.part("modalProxyDisabled");
+        tryVerify(() => loader.active && loader.item && loader.item.opened);
+        shell.savePicture("game", "proxy_disabled_dialog");
+        mouseClick(flow.find(loader.item.footer, "rightButton"));
+        shell.waitForPage("ConnectionPage");
+        flow.dismissDialogs();
+        verify(!shell.main.resetRouteSettings);
+        tryVerify(() => GamePageController.appEnabled, shell.patience);
+        verify(flow.snackbars().indexOf("proxy-disabled-routes-applied") >= 0);
+
+        flow.openGame(5003, "Relay Arena");
+        tryVerify(() => flow.part("diagram").visible, shell.patience);
+        // A session, and with it the timer, starts with the game's first routed connection.
+        compare(flow.part("timerButton").visible, GamePageController.appSessionTime !== "");
+        verify(flow.part("backgroundDisableRectangle").visible);
+        verify(!flow.page.movingGradientAnimation);
+        shell.savePage("game", "applied");
+
+        compare(shell.main.isAppActive("Relay Arena"), false);
+        flow.closeSnackbars();
+        flow.click(flow.part("disableButtonMouseArea"));
+        tryVerify(() => !GamePageController.appEnabled, shell.patience);
+        verify(!flow.part("backgroundDisableRectangle").visible);
+        verify(flow.snackbars().indexOf("routes-disabled") >= 0);
+        flow.clearGame();
+    }
+
+    function test_04_a_server_without_route_is_unavailable() {
+        flow.openGame(5000, "Demo Arena");
+        flow.openRegionPage();
+        flow.click(flow.part("card_manual"));
+        verify(flow.part("serversDropdown").visible);
+        // Europe's servers; Lisbon 1 has no estimate, so its row asks for a measurement.
+        const continents = flow.part("continentsListView", flow.part("serversDropdown"));
+        flow.click(flow.row(continents, flow.indexWhere(continents, entry => entry.regionCode === "EU")));
+        const servers = flow.part("serversListView", flow.part("serversDropdown"));
+        const lisbon = flow.indexWhere(servers, entry => entry.display === "Lisbon 1");
+        compare(flow.find(flow.row(servers, lisbon), "labelPing").text, "Update ping");
+        flow.click(flow.row(servers, lisbon));
+        compare(shell.pagesLoader.currentPage, "RegionSelection");
+        compare(shell.main.finalServerId, 102);
+        flow.page.backButtonClicked();
+        shell.waitForPage("GamePage");
+        tryVerify(() => GamePageController.serverUnavailable, shell.patience);
+        verify(flow.part("emptyStateServerUnavailable").visible);
+        verify(!flow.part("diagram").visible);
+        compare(flow.part("textTimer").text, "Paused");
+        compare(String(flow.part("indicatorDot").color), "#eb8322");
+        verify(!flow.part("backgroundDisableRectangle").enabled);
+        verify(!flow.part("step6").enabled);
+        verify(flow.part("serverUnavailableImage").visible);
+        shell.savePage("game", "server_unavailable");
+
+        flow.part("emptyStateServerUnavailable").linkActivatedAction();
+        shell.waitForPage("RegionSelection");
+        const entry = shell.pagesLoader.pageStack[shell.pagesLoader.pageStack.length - 1];
+        compare(entry.data, { appId: 5000, gameName: "Demo Arena", category: "Game" });
+        flow.clearGame();
+    }
+
+    function test_05_a_choice_the_controller_declines_keeps_the_page() {
+        flow.openGame(5003, "Relay Arena");
+        // A fixed server that is not there: the controller declines to apply.
+        GamePageController.setSelectedStaticFs(-1);
+        GamePageController.automaticFs = false;
+        shell.main.resetRouteSettings = true;
+        flow.page.applyRoutes();
+        const loader = flow.part("modalProxyDisabled");
+        tryVerify(() => loader.active && loader.item && loader.item.opened);
+        mouseClick(flow.find(loader.item.footer, "rightButton"));
+        shell.waitForIdle();
+        flow.dismissDialogs();
+        compare(shell.pagesLoader.currentPage, "GamePage");
+        verify(shell.main.resetRouteSettings, "the choice is still waiting");
+        verify(!GamePageController.appEnabled);
+        compare(flow.snackbars(), ["proxy-disabled-routes-not-applied"]);
+        tryVerify(() => !loader.active);
+        flow.clearGame();
+    }
+
+    function test_06_reset() {
+        flow.openGame(5003, "Relay Arena");
+        flow.openRegionPage();
+        flow.chooseFirstCustomRegion();
+        GamePageController.numUdpRoutesForUdp = 1;
+        flow.click(flow.part("buttonResetConfigs"));
+        const dialog = flow.part("modalConfirmation");
+        tryVerify(() => dialog.opened);
+        verify(shell.main.overlay);
+        shell.savePicture("game", "reset_dialog");
+        dialog.rightButtonClicked();
+        shell.waitForIdle();
+        verify(!shell.main.resetRouteSettings);
+        verify(!GamePageController.appEnabled);
+        verify(!GamePageController.continentSet);
+        compare(GamePageController.numUdpRoutesForUdp, 2, "the game's own route counts");
+        compare(flow.part("udpRoutesForUdp").countRoutes, 2, "the popup read them again");
+        verify(flow.snackbars().indexOf("gamepage-settings-reset") >= 0);
+        tryVerify(() => flow.part("emptyStateNoRouteSelected").visible);
+        tryVerify(() => !shell.main.overlay);
+    }
+
+    function test_07_reoptimize() {
+        flow.openGame(5003, "Relay Arena");
+        flow.openRegionPage();
+        flow.chooseFirstCustomRegion();
+        const button = flow.part("optimizeroutesButton");
+        verify(button.enabled);
+        flow.click(button);
+        const dialog = flow.part("dialogOptimize");
+        tryVerify(() => dialog.opened);
+        // A map run this page did not start shows nothing.
+        NetworkMapController.networkMapCompleted(true);
+        compare(flow.snackbars(), []);
+        dialog.rightButtonClicked();
+        tryVerify(() => !flow.page.isOptimizeRoutesNetworkMap, shell.patience, "the optimization round ended");
+        compare(flow.snackbars(), ["routes-optimized"]);
+        flow.clearGame();
+    }
+
+    function test_08_community_server_preselection() {
+        flow.openGame(5001, "Rule Arena", { communityServerId: 900 });
+        tryVerify(() => GamePageController.communityServerId === 900, shell.patience);
+        verify(shell.main.resetRouteSettings);
+        compare(flow.part("routesConfigLabelText").text, "Arena Community");
+        tryVerify(() => flow.part("automaticRectangleLabel").visible);
+        shell.savePage("game", "community_preselected");
+        // A reload of the game on the same page does not preselect again.
+        shell.main.resetRouteSettings = false;
+        GamePageController.communityServerId = 0;
+        GamePageController.reloadCurrentApp();
+        shell.waitForIdle();
+        compare(GamePageController.communityServerId, 0);
+        verify(!shell.main.resetRouteSettings);
+        flow.clearGame();
+    }
+
+    function test_10_route_counts() {
+        flow.openGame(5003, "Relay Arena");
+        flow.click(flow.part("advancedConfigurationsButton"));
+        const popup = flow.part("popupAdvConfigs");
+        tryVerify(() => popup.opened);
+        shell.waitForIdle();
+        const stepper = name => flow.part(name);
+        const arrow = (name, which) => flow.find(stepper(name), which);
+        compare([stepper("tcpRoutesForUdp").countRoutes, stepper("udpRoutesForUdp").countRoutes], [0, 2]);
+        verify(!flow.part("rectangleWarningOneUDPRoute").visible);
+        shell.savePicture("game", "advanced_settings");
+        // One route for UDP traffic: the warning shows.
+        mouseClick(arrow("udpRoutesForUdp", "downArea"));
+        compare(GamePageController.numUdpRoutesForUdp, 1);
+        tryVerify(() => flow.part("rectangleWarningOneUDPRoute").visible);
+        shell.savePicture("game", "advanced_settings_one_route");
+        // The bounds of the controller hold: UDP routes for UDP traffic never go below 1.
+        mouseClick(arrow("udpRoutesForUdp", "downArea"));
+        compare(GamePageController.numUdpRoutesForUdp, 1);
+        mouseClick(arrow("tcpRoutesForUdp", "upArea"));
+        verify(!flow.part("rectangleWarningOneUDPRoute").visible);
+        mouseClick(arrow("tcpRoutesForUdp", "upArea"));
+        mouseClick(arrow("tcpRoutesForUdp", "upArea"));
+        mouseClick(arrow("tcpRoutesForUdp", "upArea"));
+        compare(GamePageController.numTcpRoutesForUdp, 3, "at most 3 TCP routes for UDP traffic");
+        // Four in all: raising UDP lowers TCP first.
+        mouseClick(arrow("udpRoutesForUdp", "upArea"));
+        compare([GamePageController.numTcpRoutesForUdp, GamePageController.numUdpRoutesForUdp], [2, 2]);
+        // The TCP pair: TCP routes for TCP traffic reach 4 by pushing UDP to 0.
+        mouseClick(arrow("udpRoutesForTcp", "upArea"));
+        mouseClick(arrow("tcpRoutesForTcp", "upArea"));
+        mouseClick(arrow("tcpRoutesForTcp", "upArea"));
+        compare([GamePageController.numTcpRoutesForTcp, GamePageController.numUdpRoutesForTcp], [4, 0]);
+        verify(!flow.part("specificServerRow").visible, "the game has no servers of its own to pick");
+        VelquorTest.keyClick(shell.main, Qt.Key_Escape);
+        tryVerify(() => !popup.opened);
+        // A pair the game's record refuses: the controller says so in a dialog.
+        VelquorTest.clearCoreDialogs();
+        GamePageController.numUdpRoutesForTcp = 3;
+        tryVerify(() => VelquorTest.coreDialogShown() || VelquorTest.queuedCoreDialogs() > 0, shell.patience,
+                  "the refused pair is reported");
+        VelquorTest.clearCoreDialogs();
+        flow.clearGame();
+    }
+
+    function test_11_diagram_of_a_fixed_server() {
+        flow.openGame(5003, "Relay Arena");
+        GamePageController.automaticFs = false;
+        GamePageController.setSelectedStaticFs(100);
+        tryVerify(() => GamePageController.routes.length > 0 && GamePageController.routes[0].bsName !== "Auto",
+                  shell.patience, "the routes to Frankfurt 1");
+        const view = flow.part("diagramRect");
+        tryVerify(() => flow.part("diagram").visible, shell.patience);
+        compare(view.model.length, GamePageController.routes.length);
+        compare(flow.part("destination").bsName, "Frankfurt 1");
+        tryVerify(() => GamePageController.lastEstimatedPing > 0, shell.patience);
+        verify(flow.part("estimatedPingBox").visible);
+        compare(flow.part("estimatedPingValue").text, GamePageController.lastEstimatedPing + " ms");
+        compare(flow.part("locationLabel").text, "Berlin - DE");
+        shell.savePage("game", "diagram_one_relay");
+        // A refresh, and one right after it, which the controller answers without measuring.
+        flow.click(flow.part("updateDiagramButton"));
+        flow.click(flow.part("updateDiagramButton"));
+        // The second answer updates the first's snackbar, which is still up.
+        compare(flow.snackbars(), ["diagram-updated"]);
+        // The tutorial's example: a route through two relays and one through one.
+        shell.main.isTutorialRunning = true;
+        shell.waitForIdle();
+        compare(view.model.length, 2);
+        shell.savePage("game", "diagram_two_relays");
+        shell.main.isTutorialRunning = false;
+        flow.clearGame();
+    }
+}

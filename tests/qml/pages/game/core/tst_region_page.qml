@@ -1,0 +1,178 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import GameTest
+import "../../../support"
+
+// The region selection page in the real shell over the program's core: the route types it
+// offers for each game of the data set, search over custom regions and final servers, a
+// community server chosen and carried back to the game page, the return when the page was opened
+// from elsewhere, and the help column or its dialog on the small window.
+TestCase {
+    id: tc
+
+    name: "RegionPageOverCore"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    GameFlow {
+        id: flow
+
+        shell: shell
+        testCase: tc
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        flow.finish();
+    }
+
+    function init() {
+        flow.clearGame();
+        flow.closeSnackbars();
+        if (shell.pagesLoader.currentPage !== "HomePage")
+            shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+    }
+
+    function cards() {
+        return flow.page.tabItems.map(item => item.type + (item.selected ? "*" : "") + (item.enabled ? "" : "-")
+                                                  + (item.visible ? "" : "?"));
+    }
+
+    function type(dropdown, text) {
+        flow.part("textFieldSearchRoutes", dropdown).text = text;
+        shell.waitForIdle();
+    }
+
+    function test_01_route_types_of_each_game_data() {
+        return [
+            { tag: "Relay Arena", id: 5003, name: "Relay Arena", cards: ["automatic*", "manual", "community-?"],
+              header: "CUSTOM REGIONS" },
+            { tag: "Rule Arena", id: 5001, name: "Rule Arena", cards: ["automatic*", "manual", "community"],
+              header: "CUSTOM REGIONS" }
+        ];
+    }
+
+    function test_01_route_types_of_each_game(data) {
+        flow.openGame(data.id, data.name);
+        flow.openRegionPage();
+        tryVerify(() => !!flow.page.tabItems && cards().join() === data.cards.join(), shell.patience, cards().join());
+        const auto = flow.part("serversDropdownAuto");
+        verify(auto.visible);
+        compare(flow.part("sectionLabel", auto).text, data.header);
+        const badge = flow.part("badge", flow.part("card_automatic"));
+        verify(badge.visible);
+        shell.savePage("game", "region_" + data.id);
+    }
+
+    function test_02_custom_region_search() {
+        flow.openGame(5003, "Relay Arena");
+        flow.openRegionPage();
+        const auto = flow.part("serversDropdownAuto");
+        type(auto, "EUR");
+        compare(auto.customRegionsFiltered.map(region => region.name), ["Europe"]);
+        verify(!flow.part("noResults", auto).visible);
+        type(auto, "<b>zz</b>");
+        const noResults = flow.part("noResults", auto);
+        verify(noResults.visible);
+        verify(VelquorTest.visibleTexts(shell.main).some(text => text.indexOf("&lt;b&gt;zz&lt;/b&gt;") >= 0),
+               "the typed markup is shown as typed");
+        shell.savePicture("game", "region_no_results");
+        noResults.linkActivatedAction();
+        shell.waitForPage("Help");
+    }
+
+    function test_03_server_search_filters_in_the_controller() {
+        flow.openGame(5000, "Demo Arena");
+        flow.openRegionPage();
+        flow.click(flow.part("card_manual"));
+        const manual = flow.part("serversDropdown");
+        verify(manual.visible);
+        shell.savePicture("game", "region_manual_continents");
+        type(manual, "frank");
+        compare(GamePageController.fsSelectionController.serversFilter, "frank");
+        const servers = flow.part("serversListView", manual);
+        tryCompare(servers, "count", 1);
+        compare(flow.find(flow.row(servers, 0), "labelServers").text, "Frankfurt 1");
+        shell.savePicture("game", "region_manual_search");
+        type(manual, "");
+        compare(GamePageController.fsSelectionController.serversFilter, "");
+        compare(manual.stack.currentIndex, 0);
+        // A continent opens its servers.
+        const continents = flow.part("continentsListView", manual);
+        flow.click(flow.row(continents, flow.indexWhere(continents, entry => entry.regionCode === "NA")));
+        compare(GamePageController.fsSelectionController.selectedContinent, "NA");
+        tryCompare(servers, "count", 1);
+        compare(flow.find(flow.row(servers, 0), "labelServers").text, "Ashburn 1");
+        shell.savePicture("game", "region_manual_servers");
+    }
+
+    function test_04_a_community_server_is_carried_to_the_game_page() {
+        flow.openGame(5001, "Rule Arena");
+        flow.openRegionPage();
+        flow.click(flow.part("card_community"));
+        const community = flow.part("serversDropdownCommunity");
+        verify(community.visible);
+        compare(flow.part("sectionLabel", community).text, "SERVERS");
+        shell.savePicture("game", "region_community");
+        const list = flow.part("continentsListView", community);
+        flow.click(flow.row(list, flow.indexWhere(list, entry => entry.name === "Arena Community")));
+        shell.waitForPage("GamePage");
+        compare(GamePageController.communityServerId, 900);
+        compare(shell.main.finalServerId, 900);
+        verify(shell.main.resetRouteSettings);
+        verify(GamePageController.automaticFs);
+        compare(flow.part("routesConfigLabelText").text, "Arena Community");
+    }
+
+    function test_05_opened_from_elsewhere_it_opens_the_game_page() {
+        shell.navigate("views/GamePage/RegionSelection", "RegionSelection",
+                       { appId: 5003, gameName: "Relay Arena", category: "Game" });
+        tryVerify(() => GamePageController.appId === 5003, shell.patience);
+        flow.chooseFirstCustomRegion();
+        const entry = shell.pagesLoader.pageStack[shell.pagesLoader.pageStack.length - 1];
+        compare(entry.pageName, "GamePage");
+        compare(entry.data, { appId: 5003, gameName: "Relay Arena", gameIcon: "image://appicon/5003", category: "Game" });
+        verify(shell.main.resetRouteSettings);
+    }
+
+    function test_06_help_column_and_its_dialog() {
+        flow.openGame(5003, "Relay Arena");
+        flow.openRegionPage();
+        const column = flow.part("rectangleFAQ");
+        verify(column.visible);
+        const automatic = flow.part("automaticDropdown");
+        const manual = flow.part("manualDropdown");
+        flow.click(flow.part("faqHeader", automatic));
+        verify(automatic.rectTextDropdown.visible);
+        flow.click(flow.part("faqHeader", manual));
+        verify(!automatic.rectTextDropdown.visible);
+        verify(manual.rectTextDropdown.visible);
+        shell.savePicture("game", "region_faq_open");
+        shell.setScale(0.75);
+        verify(!column.visible);
+        const button = flow.part("whatsDifferenceButton");
+        verify(button.visible);
+        flow.click(button);
+        const dialog = flow.part("whatsTheDifferenceDialog");
+        tryVerify(() => dialog.opened);
+        verify(shell.main.overlay);
+        flow.click(flow.part("faqButtonManual", dialog));
+        compare(dialog.selectedFaqOption, "manual");
+        shell.savePicture("game", "whats_the_difference_small_window");
+        flow.click(flow.part("closeButton", dialog));
+        tryVerify(() => !dialog.opened);
+        verify(!shell.main.overlay);
+        shell.setScale(1);
+    }
+}
