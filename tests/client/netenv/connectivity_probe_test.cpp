@@ -121,14 +121,16 @@ TEST_F(ConnectivityProbeTest, AnAddressThatCannotBeBoundFailsEveryAttempt) {
 }
 
 TEST_F(ConnectivityProbeTest, StopEndsAnAttemptWithoutVerdict) {
-  // A target that never answers: the attempt runs until its time limit.
+  // A target that should not answer: the attempt would run until its time limit.
   PublicTargets targets = public_targets();
   targets.resolversV4[0] = QHostAddress(QStringLiteral("192.0.2.1"));
   set_public_targets(targets);
   ConnectivityProbe probe(0, nullptr, nullptr, timing);
   QSignalSpy changed(&probe, &ConnectivityProbe::onlineChanged);
+  // Stopped before the event loop turns: whatever the network answers (a test address may
+  // also be refused at once on some machines) reaches a stopped probe only.
   probe.start();
-  drain_events();
+  ASSERT_TRUE(probe.isRunning());
   probe.stop();
   drain_events();
   EXPECT_TRUE(changed.isEmpty());

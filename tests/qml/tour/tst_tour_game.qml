@@ -125,11 +125,17 @@ TestCase {
         const loader = part("modalProxyDisabled");
         tryVerify(() => loader.active && loader.item && loader.item.opened);
         shell.savePicture("game", "tour_proxy_disabled");
+        // The tour's program has no packet redirection method on the simulated platform: the
+        // proxy does not start, the core says why and the game page keeps its choice (the game
+        // suite applies routes over a simulated driver and saves the applied page).
         loader.item.confirm();
-        shell.waitForPage("ConnectionPage");
-        shell.dismissStartupPrompts();
-        openGame();
-        shell.savePage("game", "tour_applied");
+        tryVerify(() => VelquorTest.visibleTexts(shell.main).indexOf("Proxy error") >= 0, shell.patience,
+                  "the proxy's refusal is shown");
+        compare(shell.pagesLoader.currentPage, "GamePage");
+        verify(shell.main.resetRouteSettings, "the choice still waits to be applied");
+        shell.waitForIdle();
+        shell.savePicture("game", "tour_proxy_refused");
+        VelquorTest.clearCoreDialogs();
         clearGame();
     }
 

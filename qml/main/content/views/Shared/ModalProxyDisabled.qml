@@ -23,6 +23,7 @@ Dialog {
         main.overlay = false;
         main.resetRouteSettings = false;
         if (!AppController.startProxy()) {
+            main.resetRouteSettings = wasPending;
             main.pendingFtueCompletionModalAfterApplySuccess = false;
             dialog.close();
             return;

@@ -95,7 +95,7 @@ TestCase {
         const loader = flow.part("modalProxyDisabled");
         tryVerify(() => loader.active && loader.item && loader.item.opened);
         shell.savePicture("game", "proxy_disabled_dialog");
-        mouseClick(flow.find(loader.item.footer, "rightButton"));
+        mouseClick(flow.find(loader.item.footer, "proxyDisabledConfirm"));
         shell.waitForPage("ConnectionPage");
         flow.dismissDialogs();
         verify(!shell.main.resetRouteSettings);
@@ -161,7 +161,7 @@ TestCase {
         flow.page.applyRoutes();
         const loader = flow.part("modalProxyDisabled");
         tryVerify(() => loader.active && loader.item && loader.item.opened);
-        mouseClick(flow.find(loader.item.footer, "rightButton"));
+        mouseClick(flow.find(loader.item.footer, "proxyDisabledConfirm"));
         shell.waitForIdle();
         flow.dismissDialogs();
         compare(shell.pagesLoader.currentPage, "GamePage");
