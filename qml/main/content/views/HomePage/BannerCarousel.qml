@@ -433,8 +433,9 @@ Item {
                                 onHoveredChanged: root.hoverPaused = buttonActionHoverHandler.hovered
                             }
 
-                            TapHandler {
-                                onTapped: root.actionClicked()
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: root.actionClicked()
                             }
                         }
                     }

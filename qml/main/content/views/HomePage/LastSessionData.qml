@@ -157,6 +157,8 @@ Item {
                             Text {
                                 id: caption
 
+                                readonly property alias toolTip: captionToolTip
+
                                 objectName: metric.modelData.name + "Label"
                                 text: metric.modelData.caption
                                 color: "#878D97"
@@ -176,6 +178,8 @@ Item {
                                 }
 
                                 VelquorToolTip {
+                                    id: captionToolTip
+
                                     objectName: metric.modelData.name + "ToolTip"
                                     title: caption.text
                                     delay: 500

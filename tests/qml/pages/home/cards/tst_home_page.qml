@@ -192,6 +192,22 @@ HomeHarness {
             compare(Recorder.calls, ["startTutorial:"]);
         }
 
+        function test_bannerTutorialOpensThePagesStartModal() {
+            AppController.remoteBannersJson = JSON.stringify([{
+                slug: "tour", id: 1, available_locales: {},
+                default_locale: { primary_action_text: "Take the tour", body_image_url: "https://pictures.test/tour.png" },
+                primary_button_action: { type: "start_tutorial", tutorial: "main" }
+            }]);
+            var page = makePage();
+            var button = findChild(page, "buttonAction");
+            tryVerify(function () { return button.width > 0; });
+            mouseClick(button);
+            tryVerify(function () { return findChild(page, "ftueStartModal").active; });
+            compare(Recorder.calls.filter(function (c) { return c.indexOf("startTutorial") === 0; }), [],
+                    "the page's own start, not the tutorial at once");
+            findChild(page, "ftueStartModal").item.close();
+        }
+
         function test_ispModalOpensWhileTheOfferIsNew() {
             ProfileController.ispContractUpdated = true;
             var page = makePage();

@@ -67,7 +67,6 @@ class TestPictureCache : public QQuickImageProvider {
 
 class HomeTest : public QObject {
   Q_OBJECT
-  Q_PROPERTY(QStringList askedPictures READ askedPictures)
 
  public:
   explicit HomeTest(QQmlEngine* engine) : cache_(new TestPictureCache) {
@@ -75,7 +74,8 @@ class HomeTest : public QObject {
     engine->addImageProvider(QStringLiteral("cache"), cache_);
   }
 
-  QStringList askedPictures() const { return cache_->asked(); }
+  // The addresses the picture cache was asked for, in order.
+  Q_INVOKABLE QStringList askedPictures() const { return cache_->asked(); }
   Q_INVOKABLE void clearAskedPictures() { cache_->clear(); }
 
   // Makes `rows` ({id, name, category, icon, createdAt}) the source of an apps filter model.
