@@ -65,7 +65,8 @@ QImage help_background() {
 }
 
 // 1120 x 500: a banner of the built-in list, a diagonal wash in its hue, soft blobs, a motif on
-// the right and its heading on the left.
+// the right and its heading on the left, both in the upper part that the carousel's footer bar
+// leaves free.
 QImage banner(int hue, const QString& heading, int motif) {
   const int width = 1120;
   const int height = 500;
@@ -85,7 +86,7 @@ QImage banner(int hue, const QString& heading, int motif) {
     p.setBrush(blob);
     p.drawRect(image.rect());
   }
-  const QPointF centre(width * 0.76, height * 0.42);
+  const QPointF centre(width * 0.76, height * 0.34);
   p.setBrush(Qt::NoBrush);
   if (motif == 0) {
     // A route: three nodes joined by a curve.
@@ -113,12 +114,12 @@ QImage banner(int hue, const QString& heading, int motif) {
     p.drawEllipse(centre + QPointF(0, 80), 16, 16);
   }
   QFont font;
-  font.setPixelSize(54);
+  font.setPixelSize(48);
   font.setBold(true);
   p.setFont(font);
   p.setPen(QColor(245, 245, 246));
-  p.drawText(QRectF(64, 90, width * 0.5, height - 180),
-             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, heading);
+  p.drawText(QRectF(64, 56, width * 0.48, 240), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+             heading);
   return image;
 }
 

@@ -92,7 +92,7 @@ Image {
                     objectName: "chatRow"
                     helperName: qsTr("Chat")
                     helperSubtext: qsTr("Talk to support")
-                    iconSource: "\uf4b6"
+                    iconSource: FreeGlyphs.glyph(0xf4b6)
                     fontFamily: main.fontAwesome
                     nameInEvent: "Chat"
                     fallbackLinkTo: SupportLinks.chat(main.webSiteUrl)

@@ -13,7 +13,7 @@ Item {
 
         Text {
             objectName: "glyph"
-            text: "\ue12e"
+            text: FreeGlyphs.glyph(0xe12e)
             color: "#EC4046"
             font.family: main.fontAwesome
             font.pixelSize: Math.max(28 * main.resizeAspectRatio, 24)

@@ -17,7 +17,7 @@ ColumnLayout {
           linkTo: SupportLinks.faq(main.webSiteUrl) },
         { key: "chat", title: qsTr("Chat"),
           subtitle: qsTr("Get the assistance you need from our dedicated support team."),
-          icon: "\uf4b6", font: main.fontAwesome,
+          icon: FreeGlyphs.glyph(0xf4b6), font: main.fontAwesome,
           linkTo: SupportLinks.chat(main.webSiteUrl) },
         { key: "discord", title: qsTr("Discord"),
           subtitle: qsTr("Join our Discord server for real-time support and assistance from our gaming community."),
