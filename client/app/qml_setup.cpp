@@ -134,9 +134,14 @@ void register_program_qml_types() {
 
 QQmlApplicationEngine* create_program_qml_engine(VelquorApp* application, ClientContext& context) {
   QQmlApplicationEngine* engine = create_qml_engine(application, &context.network_guard());
-  add_image_providers(*engine, context.image_providers());
+  setup_program_qml_engine(*engine, application, context);
+  return engine;
+}
 
-  QQmlContext* root = engine->rootContext();
+void setup_program_qml_engine(QQmlEngine& engine, VelquorApp* application, ClientContext& context) {
+  add_image_providers(engine, context.image_providers());
+
+  QQmlContext* root = engine.rootContext();
   root->setContextProperty(QStringLiteral("connectionsModel"), &context.connections());
   root->setContextProperty(QStringLiteral("ErrorInterface"), &context.errors());
   root->setContextProperty(QStringLiteral("NetworkMapController"), &context.network_map());
@@ -146,11 +151,10 @@ QQmlApplicationEngine* create_program_qml_engine(VelquorApp* application, Client
     // The game page is the engine's singleton: made now, so that it follows the core from the
     // start.
     const int page = qmlTypeId("velquor", 1, 0, "GamePageController");
-    if (auto* controller = engine->singletonInstance<GamePageController*>(page)) {
+    if (auto* controller = engine.singletonInstance<GamePageController*>(page)) {
       connect_game_page(*core, *controller);
     }
   }
-  return engine;
 }
 
 bool handle_root_object(VelquorApp* application, QObject* object, const QUrl& url) {

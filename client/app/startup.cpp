@@ -22,23 +22,26 @@
 #include <thread>
 #include <vector>
 
+#include "client/app/boost_environment.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
-#include "client/apps/app.h"
 #include "client/app/command_line.h"
 #include "client/app/crash_reporter.h"
 #include "client/app/instance_activation.h"
+#include "client/app/program_environments.h"
 #include "client/app/qml_setup.h"
 #include "client/app/settings_environment.h"
 #include "client/app/shaper_wiring.h"
 #include "client/app/startup_problems.h"
 #include "client/app/velquor_app.h"
+#include "client/apps/app.h"
 #include "client/apps/verify_proxy_rule_file.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/host/client_base.h"
 #include "client/http/tls_trust.h"
 #include "client/log/log.h"
 #include "client/log/log_writers.h"
+#include "client/monitor/sys_mon_controller.h"
 #include "client/platform/make_platform.h"
 #include "client/settings/data_folder.h"
 #include "client/settings/disk_storage.h"
@@ -46,10 +49,8 @@
 #include "client/system/general_settings_controller.h"
 #include "client/system/power_config.h"
 #include "client/system/wmi.h"
-#include "client/monitor/sys_mon_controller.h"
 #include "client/tweaks/dns_optimizer.h"
 #include "client/tweaks/ram_optimizer.h"
-#include "client/app/boost_environment.h"
 #include "client/tweaks/registry_tweaks.h"
 #include "client/tweaks/zod_aveva_controller.h"
 #include "client/ui/font_substitutions.h"
@@ -269,66 +270,8 @@ int run_velquor(int argc, char** argv) {
     throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
   }
   app.init(context.storage());
-  // The general settings' view of this run; it outlives the QML engine made below.
-  ProgramSettingsEnvironment settingsEnvironment(context, app.core());
-  GeneralSettingsController::setDefaultEnvironment(&settingsEnvironment);
-  {
-    // The DNS and RAM optimizers the QML engine (and the DNS override's check) create.
-    DnsOptimizer::Environment dns;
-    dns.adapters = context.platform().adapter_dns.get();
-    dns.settings = &context.storage()->dns_optimizer;
-    dns.flush_dns_cache = [core = app.core()] { core->flush_dns_cache(); };
-    dns.in_use_changed = [core = app.core()](bool inUse) {
-      emit core->dnsOptimizerInUseChanged(inUse);
-    };
-    DnsOptimizer::setDefaultEnvironment(std::move(dns));
-
-    RamOptimizer::Environment ram;
-    ram.memory = context.platform().system_memory.get();
-    ram.settings = &context.storage()->ram_optimizer;
-    ram.product_name = [table = context.platform().process_table.get()](const QString& path) {
-      return table->product_name(path);
-    };
-    ram.attach = [core = app.core()](RamOptimizer& optimizer) {
-      QObject::connect(core, &ClientCore::appSessionStarted, &optimizer,
-                       &RamOptimizer::onAppSessionStarted);
-      QObject::connect(core, &ClientCore::loggedIn, &optimizer,
-                       &RamOptimizer::onStartPeriodicStatsUpdate);
-      QObject::connect(core, &ClientCore::loggedOut, &optimizer,
-                       &RamOptimizer::onStopPeriodicStatsUpdate);
-    };
-    RamOptimizer::setDefaultEnvironment(std::move(ram));
-
-    ZodAvevaController::setDefaultEnvironment(
-        boost_environment(context, app.core(), context.power_config()));
-
-    // The system monitor QML creates. Its telemetry service runs inside the program here, so
-    // there is no service to start (no service manager); the token has no ui-access or
-    // elevation values to read.
-    SysMonController::Environment monitor;
-    Platform& platform = context.platform();
-    monitor.telemetry = platform.frame_telemetry.get();
-    monitor.adapters = platform.graphics_adapters.get();
-    monitor.memory = platform.system_memory.get();
-    monitor.management = platform.system_management.get();
-    monitor.hive = platform.config_hive.get();
-    monitor.performance_counters = platform.performance_counters;
-    monitor.enabled = &context.storage()->sys_monitor.is_enabled;
-    monitor.overlay = app.gameOverlay();
-    monitor.counters_disabled = [hive = platform.config_hive.get()] {
-      return hive && are_performance_counters_disabled(*hive);
-    };
-    monitor.token = [] { return TokenState{true, 0, std::nullopt, std::nullopt}; };
-    monitor.executable_path = QCoreApplication::applicationFilePath();
-    monitor.environment_variable = [](const char* name) { return qEnvironmentVariable(name); };
-    SysMonController::setDefaultEnvironment(std::move(monitor));
-  }
-  // The traffic-shaper page's view of this run, also past the QML engine.
-  ProgramShaperHost shaperHost(app.core(), context.storage());
-  ShaperHost::setDefault(&shaperHost);
-  ProgramTunnelKick tunnelKick(context, app.core());
-  settingsEnvironment.setTunnelKick(&tunnelKick);
-
+  // The views of this run that the controllers QML creates use; they outlive the engine below.
+  ProgramEnvironments environments(context, app);
   PowerConfig& powerConfig = context.power_config();
   powerConfig.setSavedPlanSetting(&context.storage()->fps_boost.saved_power_scheme);
   if (powerConfig.isAvailable() && powerConfig.isUltimatePlanActive()) {

@@ -84,9 +84,9 @@ void VelquorApp::init(DiskStorage* storage) {
     context_->attach_core(core_);
     overlayEnvironment_ = std::make_unique<ProgramOverlayEnvironment>(
         context_->platform(), context_->connections(), hudWindowId);
-    gameOverlay_ = make_game_overlay(*overlayEnvironment_, *context_, *core_,
-                                     has_command_line_option(command_line_option::debug_overlay),
-                                     this);
+    gameOverlay_ =
+        make_game_overlay(*overlayEnvironment_, *context_, *core_,
+                          has_command_line_option(command_line_option::debug_overlay), this);
     connect_network_map_controller(*core_, context_->network_map());
     set_app_controller_host(new CoreUiHost(this, *context_, core_, this));
     if (has_command_line_option(command_line_option::print_memory_usage)) {

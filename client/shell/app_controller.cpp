@@ -50,6 +50,7 @@
 #include "client/shell/hardware_report.h"
 #include "client/ui/blur_interface.h"
 #include "client/ui/find_main_window.h"
+#include "client/ui/hardware_report.h"
 
 namespace {
 

@@ -12,6 +12,9 @@ std::vector<std::pair<QString, QString>> font_substitutions() {
       {QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")},
       // The icon family the pages name; the free edition has the same code points.
       {QStringLiteral("Font Awesome 7 Pro"), QStringLiteral("Font Awesome 7 Free")},
+      // Code points the free edition lacks are drawn at the same places in the program's own
+      // icon font, which stands in for each missing glyph.
+      {QStringLiteral("Font Awesome 7 Free"), QStringLiteral("Velquor Icons")},
   };
 }
 

@@ -56,6 +56,10 @@ ApplicationWindow {
     // Dialog queue, toasts and surveys.
     property alias connectionsMessage: connectionsMessage
     property alias modalDialog: modalDialogForErrorInterface
+    // For code outside the window's own documents (tests, the tour).
+    readonly property alias pagesLoaderItem: pagesLoader
+    readonly property alias sidebarItem: sidebar
+    readonly property alias navbarLoaderItem: navbarLoader
     property var toastMessage: toastMessage
     property bool isToastVisible: false
     property bool isToastAutoHideVisible: false
@@ -494,7 +498,7 @@ ApplicationWindow {
         target: AppController
 
         function onHasInternetConnectionChanged(connected) {
-            if (AppController.hasInternetConnection) {
+            if (connected) {
                 noInternetToastTimer.stop();
                 if (main.isToastVisible && toastMessage.isNoInternetToast) {
                     main.isToastVisible = false;
@@ -594,6 +598,8 @@ ApplicationWindow {
         Rectangle {
             id: clientGreyBorder
 
+            objectName: "clientGreyBorder"
+
             anchors.fill: parent
             anchors.centerIn: parent
             color: "transparent"
@@ -605,6 +611,8 @@ ApplicationWindow {
 
         Loader {
             id: dialogConfirmation
+
+            objectName: "dialogConfirmation"
 
             property var nextPageSource
             property var nextPageName
@@ -625,6 +633,8 @@ ApplicationWindow {
 
         Loader {
             id: popOverCSAT
+
+            objectName: "popOverCSAT"
 
             property bool openCSAT: false
             property bool answered: false
@@ -660,6 +670,8 @@ ApplicationWindow {
         Loader {
             id: guidedTourModalLoader
 
+            objectName: "guidedTourModalLoader"
+
             property string origin: ""
 
             active: false
@@ -687,6 +699,8 @@ ApplicationWindow {
 
         Loader {
             id: npsCloseModalLoader
+
+            objectName: "npsCloseModalLoader"
 
             property int surveyId: -1
             property string surveySlug: ""
@@ -782,6 +796,8 @@ ApplicationWindow {
         RowLayout {
             id: rowLayoutMain
 
+            objectName: "rowLayoutMain"
+
             anchors.fill: parent
             spacing: 0
             clip: true
@@ -816,6 +832,8 @@ ApplicationWindow {
                 Loader {
                     id: navbarLoader
 
+                    objectName: "navbarLoader"
+
                     active: main.isNetworkmapFinished
                     visible: active
                     z: LayersManager.sidebarNavbarZ
@@ -830,6 +848,8 @@ ApplicationWindow {
                 Loader {
                     id: modalGeneralOnboarding
 
+                    objectName: "modalGeneralOnboarding"
+
                     active: AppState.onboardingPending
                     visible: active
                     z: LayersManager.coverZ
@@ -840,6 +860,8 @@ ApplicationWindow {
 
                 PagesLoader {
                     id: pagesLoader
+
+                    objectName: "pagesLoader"
 
                     active: !modalGeneralOnboarding.active
                     visible: active
@@ -854,6 +876,8 @@ ApplicationWindow {
 
         Loader {
             id: overlayLoader
+
+            objectName: "overlayLoader"
 
             active: main.overlay
             visible: active
@@ -884,6 +908,8 @@ ApplicationWindow {
         // static under a modal), blurred and masked to the window's corners.
         Loader {
             id: multiEffectLoader
+
+            objectName: "multiEffectLoader"
 
             active: main.blur
             anchors.fill: rowLayoutMain
@@ -928,7 +954,9 @@ ApplicationWindow {
         Platform.SystemTrayIcon {
             id: tray
 
-            visible: true
+            // Shown once its icon is set.
+            visible: false
+            Component.onCompleted: tray.visible = true
             tooltip: "Velquor"
             icon.source: "qrc:/qt/qml/velquor/content/assets/images/icons/logo.svg"
 
@@ -965,6 +993,8 @@ ApplicationWindow {
         Loader {
             id: blurComponent
 
+            objectName: "blurComponent"
+
             property bool isCompleted: true
             property string statusText: "Checking for Updates..."
             property string statusProgress: "(958KB/12MB)"
@@ -988,6 +1018,8 @@ ApplicationWindow {
 
         Loader {
             id: modalDialogForErrorInterface
+
+            objectName: "modalDialogForErrorInterface"
 
             property string headerText: ""
             property string bodyText: ""
@@ -1014,6 +1046,8 @@ ApplicationWindow {
                 dialogWidth: modalDialogForErrorInterface.dialogWidth
                 isLeftButtonFocused: modalDialogForErrorInterface.isLeftButtonFocused
                 isRightButtonFocused: !modalDialogForErrorInterface.isLeftButtonFocused
+                // Takes the keyboard, so that Escape closes it.
+                focus: true
                 Component.onCompleted: {
                     main.overlay = true;
                     open();
@@ -1045,9 +1079,11 @@ ApplicationWindow {
                 onClosed: {
                     var fromCore = connectionsMessage.currentFromCore();
                     modalDialogForErrorInterface.active = false;
+                    // Cleared before the interface hears of the close: it may hand over its next
+                    // dialog at once, which then becomes the current item.
+                    connectionsMessage.currentModalItem = null;
                     if (fromCore)
                         ErrorInterface.dismissed();
-                    connectionsMessage.currentModalItem = null;
                     connectionsMessage.processModalQueue();
                 }
             }
@@ -1055,6 +1091,8 @@ ApplicationWindow {
 
         Loader {
             id: modalDialogForAsiaAutomaticFSDialog
+
+            objectName: "modalDialogForAsiaAutomaticFSDialog"
 
             property string headerText: ""
             property string bodyText: ""
@@ -1095,6 +1133,8 @@ ApplicationWindow {
 
         Loader {
             id: modalDisconnectionWarningDialog
+
+            objectName: "modalDisconnectionWarningDialog"
 
             active: false
             sourceComponent: ModalComponent {
@@ -1146,6 +1186,8 @@ ApplicationWindow {
         Loader {
             id: modalRegionRemovedDialog
 
+            objectName: "modalRegionRemovedDialog"
+
             property int appId: 0
             property string appName: ""
             property string category: ""
@@ -1177,6 +1219,8 @@ ApplicationWindow {
         Loader {
             id: modalDialogForReuseDetected
 
+            objectName: "modalDialogForReuseDetected"
+
             active: false
             sourceComponent: ModalComponent {
                 headerText: qsTr("Your session has expired")
@@ -1197,6 +1241,7 @@ ApplicationWindow {
         Timer {
             id: noInternetToastTimer
 
+            objectName: "noInternetToastTimer"
             interval: 5000
             repeat: false
             onTriggered: {
@@ -1209,6 +1254,8 @@ ApplicationWindow {
 
         Loader {
             id: toastMessage
+
+            objectName: "toastMessage"
 
             property string message: ""
             property string auxMessage: ""
@@ -1251,6 +1298,8 @@ ApplicationWindow {
         Loader {
             id: toastMessageAutoHide
 
+            objectName: "toastMessageAutoHide"
+
             property string message: ""
             property string auxMessage: ""
             property string buttonMessage: ""
@@ -1292,6 +1341,8 @@ ApplicationWindow {
 
         Loader {
             id: networkMapScreen
+
+            objectName: "networkMapScreen"
 
             active: main.isUiVisible
             visible: false

@@ -201,6 +201,8 @@ Loader {
     Loader {
         id: modalPasswordExpired
 
+        objectName: "modalPasswordExpired"
+
         active: false
         z: LayersManager.popupZ
         sourceComponent: ModalComponent {

@@ -6,6 +6,10 @@ import velquor
 Item {
     id: root
 
+    readonly property alias mainWindow: main
+    readonly property alias hudWindow: hud
+    readonly property var consoleWindow: consoleLoader.item
+
     Main {
         id: main
 
@@ -19,6 +23,8 @@ Item {
     }
 
     Loader {
+        id: consoleLoader
+
         active: AppController.debugBanners()
         visible: active
         source: "ConsoleLog.qml"

@@ -8,18 +8,18 @@
 //   kit_assets --flags <svg-dir> <codes-file> <out-dir>
 #include <QByteArray>
 #include <QColor>
+#include <QConicalGradient>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QLinearGradient>
-#include <QRadialGradient>
-#include <QConicalGradient>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QSvgRenderer>
 #include <QTextStream>
 
@@ -324,7 +324,6 @@ QByteArray offline_animation() {
   return gif.finish();
 }
 
-
 // --- The shell's pictures. ---
 
 // The product's word mark: a red chevron and "VELQUOR" in light capitals, on transparency.
@@ -488,14 +487,16 @@ bool shell_pictures(const QString& out) {
   const struct {
     const char* name;
     int hue;
-  } heroes[] = {{"CommunityServers", 200}, {"Connections", 355}, {"GeneralSettings", 215},
+  } heroes[] = {{"CommunityServers", 200}, {"Connections", 355},   {"GeneralSettings", 215},
                 {"Library", 265},          {"MultiInternet", 170}, {"NetworkAnalyzer", 190},
                 {"PerformanceBoost", 20},  {"Profile", 230},       {"TrafficShaper", 150}};
   for (const auto& hero : heroes) {
     const QString file = QString::fromLatin1(hero.name) + QStringLiteral(".png");
     ok = ok &&
-         save_png(page_hero(1362, 195, hero.hue), out + QStringLiteral("/pageHeros/1440x810/") + file) &&
-         save_png(page_hero(1022, 195, hero.hue), out + QStringLiteral("/pageHeros/1080x608/") + file);
+         save_png(page_hero(1362, 195, hero.hue),
+                  out + QStringLiteral("/pageHeros/1440x810/") + file) &&
+         save_png(page_hero(1022, 195, hero.hue),
+                  out + QStringLiteral("/pageHeros/1080x608/") + file);
   }
   return ok;
 }

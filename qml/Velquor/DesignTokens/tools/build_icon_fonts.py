@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Builds our own icon fonts with FontForge: the kit font "Velquor Icons" and "Placeholder Icon".
+"""Builds our own icon fonts with FontForge: "Velquor Icons" (the kit's and the shell's glyphs) and
+"Placeholder Icon".
 
 Usage: /usr/bin/python3 tools/build_icon_fonts.py   (needs Debian's python3-fontforge)
 Writes fonts/Velquor Icons-Regular-400.otf and fonts/PlaceholderIcon.otf. The glyphs are plain
@@ -176,6 +177,82 @@ KIT = [
 ]
 
 
+# Shell glyphs (side bar, top bar) at the code points the pages write; the free solid edition
+# lacks them.
+def g_bell(pen):
+    poly(pen, [(200, 220), (800, 220), (740, 300), (720, 520), (700, 600), (640, 680), (560, 720),
+               (440, 720), (360, 680), (300, 600), (280, 520), (260, 300)])
+    rect(pen, 470, 720, 530, 800)
+    circle(pen, 500, 140, 80)
+
+
+def g_wifi_slash(pen):
+    ring(pen, 500, 120, 620, 90)
+    rect(pen, 0, -400, 1000, 120)
+    circle(pen, 500, 120, 90)
+    bar(pen, 120, 760, 880, 20, 80)
+
+
+def g_route_nodes(pen):
+    circle(pen, 180, 180, 130)
+    circle(pen, 820, 180, 130)
+    circle(pen, 500, 690, 130)
+    bar(pen, 180, 180, 500, 690, 70)
+    bar(pen, 820, 180, 500, 690, 70)
+    bar(pen, 180, 180, 820, 180, 70)
+
+
+def g_library(pen):
+    for x0 in (80, 340):
+        rect(pen, x0, 40, x0 + 200, 780)
+    poly(pen, [(620, 60), (800, 20), (960, 720), (780, 760)])
+
+
+def g_chart_line(pen):
+    rect(pen, 60, 40, 940, 110)
+    rect(pen, 60, 40, 130, 800)
+    bar(pen, 180, 240, 420, 520, 80)
+    bar(pen, 420, 520, 600, 380, 80)
+    bar(pen, 600, 380, 900, 720, 80)
+
+
+def g_rocket(pen):
+    poly(pen, [(500, 840), (640, 640), (640, 260), (360, 260), (360, 640)])
+    poly(pen, [(360, 420), (200, 260), (200, 120), (360, 260)])
+    poly(pen, [(640, 420), (800, 260), (800, 120), (640, 260)])
+    poly(pen, [(420, 220), (580, 220), (500, 20)])
+
+
+def g_multi_links(pen):
+    ring(pen, 330, 400, 300, 80)
+    ring(pen, 670, 400, 300, 80)
+
+
+def g_sliders(pen):
+    for x, knob in ((200, 560), (500, 260), (800, 460)):
+        rect(pen, x - 35, 20, x + 35, 800)
+        rect(pen, x - 110, knob - 60, x + 110, knob + 60)
+
+
+def g_servers(pen):
+    for y in (40, 300, 560):
+        frame(pen, 100, y, 900, y + 220, 60)
+        circle(pen, 760, y + 110, 40)
+
+
+SHELL = [
+    (0xE62C, "bell", g_bell),
+    (0xF6AC, "wifi-slash", g_wifi_slash),
+    (0xF8DD, "route-nodes", g_route_nodes),
+    (0xE196, "library", g_library),
+    (0xF8DA, "chart-line", g_chart_line),
+    (0xE0FE, "rocket", g_rocket),
+    (0xE685, "multi-links", g_multi_links),
+    (0xF883, "sliders", g_sliders),
+    (0xE007, "servers", g_servers),
+]
+
+
 def g_placeholder(pen):
     frame(pen, 100, 0, 900, 800, 80)
     bar(pen, 180, 80, 820, 720, 60)
@@ -204,5 +281,5 @@ def build(family, style, weight, file_name, glyphs):
     font.generate(os.path.join(FONTS, file_name))
 
 
-build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf", KIT)
+build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf", KIT + SHELL)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])

@@ -1,0 +1,210 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import BuildInfo
+import "../support"
+
+// The top bar and the side bar over the real controllers and the testbed's catalogue: the power
+// switch, the bell, the game search and the side-bar entries.
+TestCase {
+    id: tc
+
+    name: "Bars"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    property var bar: null
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+        bar = shell.main.navbarLoaderItem.item;
+        verify(bar !== null);
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+
+    function cleanup() {
+        bar.searchField.text = "";
+        bar.searchField.focus = false;
+        if (bar.inbox.opened)
+            bar.closeInboxPopup();
+        shell.dismissStartupPrompts();
+    }
+
+    function test_powerSwitchShowsTheProxyNotTheClick() {
+        var toggle = shell.find("powerSwitch");
+        verify(!AppController.proxyRunning);
+        compare(toggle.message, "Velquor OFF");
+        mouseClick(toggle);
+        // The simulated platform has no packet driver: the start fails and the switch stays off.
+        tryVerify(function () { return shell.find("modalDialogForErrorInterface").active; });
+        verify(!toggle.checked);
+        compare(toggle.message, "Velquor OFF");
+        verify(!AppController.proxyRunning);
+    }
+
+    function test_bellKeepsTheStateOfItsPress() {
+        var dot = shell.find("unreadDot");
+        verify(!dot.visible, "nothing unread");
+        var area = shell.find("bellMouseArea");
+        mouseClick(area);
+        tryVerify(function () { return bar.inbox.opened; });
+        // A press while open: the drawer closes itself on a press outside it, before the click
+        // arrives; the click must not reopen it.
+        mousePress(area);
+        bar.inbox.close();
+        tryVerify(function () { return !bar.inbox.visible; });
+        mouseRelease(area);
+        wait(150);
+        verify(!bar.inbox.visible);
+    }
+
+    function test_search_data() {
+        return [
+            { tag: "name", text: "demo", found: true },
+            { tag: "other case", text: "ARENA", found: true },
+            { tag: "inside the name", text: "o A", found: true },
+            { tag: "nothing", text: "zzz", found: false }
+        ];
+    }
+
+    function test_search(data) {
+        bar.searchField.forceActiveFocus();
+        bar.searchField.text = data.text;
+        compare(bar.searchedText, data.text);
+        compare(bar.gameIsNotFound, !data.found);
+        tryVerify(function () { return bar.searchPopup.opened; });
+        var results = shell.find("searchResults");
+        compare(results.count, data.found ? 1 : 0);
+    }
+
+    function test_blankTextClosesThePopup() {
+        bar.searchField.forceActiveFocus();
+        bar.searchField.text = "   ";
+        verify(!bar.searchPopup.opened);
+        verify(!shell.find("closeIconButton").visible);
+    }
+
+    function test_cutAtFiftyKeepsSurrogatePairs_data() {
+        var emoji = "\ud83c\udfae";
+        return [
+            { tag: "ascii", text: "x".repeat(80), kept: "x".repeat(50) },
+            { tag: "emoji across the cut", text: "x".repeat(49) + emoji + "tail", kept: "x".repeat(49) },
+            { tag: "emoji before the cut", text: "x".repeat(48) + emoji + "tail", kept: "x".repeat(48) + emoji },
+            { tag: "10 KB paste with newlines", text: ("line\n").repeat(2048), kept: ("line\n").repeat(10) }
+        ];
+    }
+
+    function test_cutAtFiftyKeepsSurrogatePairs(data) {
+        bar.searchField.forceActiveFocus();
+        bar.searchField.text = data.text;
+        compare(bar.searchField.text, data.kept);
+        compare(bar.searchedText, data.kept);
+    }
+
+    function test_notFoundShowsTheTypedTextLiterally() {
+        bar.searchField.forceActiveFocus();
+        bar.searchField.text = "<b>x</b>&amp;";
+        verify(bar.gameIsNotFound);
+        var sentence = shell.find("notFoundText");
+        tryVerify(function () { return sentence.visible; });
+        compare(sentence.text, "We could not find \"&lt;b&gt;x&lt;/b&gt;&amp;amp;\".");
+    }
+
+    function test_focusLossClearsTheSearch() {
+        bar.searchField.forceActiveFocus();
+        bar.searchField.text = "demo";
+        tryVerify(function () { return bar.searchPopup.opened; });
+        VelquorTest.keyClick(shell.main, Qt.Key_Return);
+        verify(bar.searchPopup.opened, "Enter opens nothing and closes nothing");
+        bar.searchField.focus = false;
+        shell.find("pagesLoader").forceActiveFocus();
+        tryVerify(function () { return bar.searchField.text === "" && !bar.searchPopup.opened; });
+        compare(bar.searchedText, "");
+    }
+
+    function test_choosingAResultOpensTheGame() {
+        bar.searchField.forceActiveFocus();
+        bar.searchField.text = "demo";
+        tryVerify(function () { return bar.searchPopup.opened; });
+        var results = shell.find("searchResults");
+        tryVerify(function () { return results.itemAtIndex(0) !== null; });
+        mouseClick(results.itemAtIndex(0));
+        shell.waitForPage("GamePage");
+        compare(shell.pagesLoader.item.appId, 5000);
+        compare(shell.pagesLoader.item.gameName, "Demo Arena");
+        compare(shell.pagesLoader.item.gameIcon, "image://appicon/5000");
+        verify(!bar.searchPopup.opened);
+        compare(bar.searchField.text, "");
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+    }
+
+    function test_requestApplicationOpensTheLibraryForm() {
+        bar.searchField.forceActiveFocus();
+        bar.searchField.text = "zzz";
+        var button = shell.find("requestGameButton");
+        tryVerify(function () { return button.visible; });
+        mouseClick(button);
+        shell.waitForPage("GamesLibrary");
+        verify(shell.pagesLoader.item.requestGamePopup.active, "the library opened its request form");
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+    }
+
+    function test_sidebarEntriesSelectAndNavigate_data() {
+        return [
+            { tag: "Connections", entry: "ConnectionPage", page: "ConnectionPage" },
+            { tag: "Library", entry: "GamesLibrary", page: "GamesLibrary" },
+            { tag: "Analyzer", entry: "Diagnostics", page: "Diagnostics" },
+            { tag: "PC Boost", entry: "PerformanceBoost", page: "PerformanceBoost" },
+            { tag: "Multi internet", entry: "MultiInternet", page: "MultiInternet" },
+            { tag: "Traffic Shaper", entry: "TrafficShaper", page: "TrafficShaper" },
+            { tag: "Settings", entry: "GeneralSettings", page: "GeneralSettings" },
+            { tag: "Help", entry: "Help", page: "Help" },
+            { tag: "Profile", entry: "Profile", page: "Profile" },
+            { tag: "Home", entry: "HomePage", page: "HomePage" }
+        ];
+    }
+
+    function test_sidebarEntriesSelectAndNavigate(data) {
+        var entry = shell.find("sidebarEntry_" + data.entry);
+        verify(entry !== null, data.entry);
+        mouseClick(entry);
+        shell.waitForPage(data.page);
+        verify(entry.selected);
+        compare(shell.pagesLoader.pageStack.length, 3);
+    }
+
+    function test_connectionsEntryCoversTheGamePages() {
+        shell.navigate("views/GamePage/GamePage", "GamePage", { appId: 5000, gameName: "Demo Arena" });
+        verify(shell.find("sidebarEntry_ConnectionPage").selected);
+        verify(!shell.find("sidebarEntry_HomePage").selected);
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+    }
+
+    function test_newFeatureMarkOfPcBoostGoesWithItsFirstClick() {
+        var entry = shell.find("sidebarEntry_PerformanceBoost");
+        verify(entry.isNewFeature);
+        mouseClick(entry);
+        tryVerify(function () { return !entry.isNewFeature; });
+        verify(ZodAvevaController.seenNewFeatures.indexOf("pc_boost_sidebar") >= 0);
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+    }
+
+    function test_communityEntryOnlyWithServers() {
+        var entry = shell.find("sidebarEntry_CommunityServers");
+        compare(entry.visible, AppController.numCommunityServers > 0);
+    }
+
+    function test_versionText() {
+        verify(VelquorTest.visibleTexts(shell.main).indexOf("v" + BuildInfo.getVelquorVersion()) >= 0);
+    }
+}

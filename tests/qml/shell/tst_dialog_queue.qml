@@ -1,0 +1,151 @@
+import QtQuick
+import QtTest
+import velquor
+import BlurInterface
+import VelquorTest
+import "../support"
+
+// The dialog queue over the real error interface: one dialog at a time in arrival order, the
+// answers paired with the dialog that asked, the shell's own items never answering a core dialog,
+// the busy overlay yielding to dialogs and the core's texts shown literally.
+TestCase {
+    id: tc
+
+    name: "DialogQueue"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+
+    function dialog() {
+        return shell.find("modalDialogForErrorInterface");
+    }
+
+    function waitForDialog(title) {
+        tryVerify(function () { return dialog().status === Loader.Ready && dialog().item.opened; }, 5000,
+                  "dialog " + title + " / " + dialog().headerText + " active " + dialog().active);
+        compare(dialog().headerText, title);
+    }
+
+    function closeDialog() {
+        dialog().item.close();
+        tryVerify(function () { return !dialog().active; });
+    }
+
+    function cleanup() {
+        VelquorTest.clearCoreDialogs();
+        shell.main.connectionsMessage.modalQueue = [];
+        for (var i = 0; i < 10 && dialog().active; ++i) {
+            dialog().item.close();
+            wait(20);
+        }
+        verify(!dialog().active);
+        BlurInterface.hideBlur();
+        tryVerify(function () { return !shell.main.overlay; });
+    }
+
+    function test_coreDialogsComeOneAtATimeAndAnswerTheirCaller() {
+        var first = VelquorTest.showCoreDialog("First", "one", "No", "Yes");
+        var second = VelquorTest.showCoreDialog("Second", "two", "", "OK");
+        waitForDialog("First");
+        compare(second.events, [], "the second waits unseen");
+        dialog().item.rightButtonClicked();
+        tryVerify(function () { return !dialog().active || dialog().headerText === "Second"; });
+        compare(first.events, ["shown", "right", "dismissed"]);
+        waitForDialog("Second");
+        dialog().item.leftButtonClicked();
+        tryVerify(function () { return second.events.indexOf("dismissed") >= 0; });
+        compare(second.events, ["shown", "left", "dismissed"]);
+    }
+
+    function test_escapeDismissesOnly() {
+        var record = VelquorTest.showCoreDialog("Escape me", "text", "Cancel", "Go");
+        waitForDialog("Escape me");
+        VelquorTest.activate(shell.main);
+        dialog().item.forceActiveFocus();
+        VelquorTest.keyClick(shell.main, Qt.Key_Escape);
+        tryVerify(function () { return record.events.indexOf("dismissed") >= 0; }, 5000, JSON.stringify(record.events) + " " + dialog().active);
+        compare(record.events, ["shown", "dismissed"]);
+    }
+
+    function test_theSixthWaitingDialogIsDropped() {
+        var records = [];
+        for (var i = 0; i < 7; ++i)
+            records.push(VelquorTest.showCoreDialog("Dialog " + i, "", "", ""));
+        tryVerify(function () { return records[6].events.indexOf("dismissed") >= 0; });
+        compare(records[6].events, ["dismissed"], "dropped without being shown");
+        compare(VelquorTest.queuedCoreDialogs(), 5);
+        waitForDialog("Dialog 0");
+        compare(dialog().buttonRightText, "OK", "a dialog without buttons gets OK");
+    }
+
+    function test_shellItemOnScreenDoesNotAnswerTheCore() {
+        shell.main.connectionsMessage.queueDrWebWarning();
+        waitForDialog("Traffic Shaper disabled");
+        var core = VelquorTest.showCoreDialog("Core", "waits", "", "OK");
+        compare(core.events, ["shown"], "the interface shows it at once: nothing of its own is on screen");
+        dialog().item.rightButtonClicked();
+        waitForDialog("Core");
+        compare(core.events, ["shown"], "closing the shell's item neither answered nor dismissed it");
+        dialog().item.rightButtonClicked();
+        tryVerify(function () { return core.events.indexOf("dismissed") >= 0; });
+        compare(core.events, ["shown", "right", "dismissed"]);
+    }
+
+    function test_coreTextsShowLiterally() {
+        VelquorTest.showCoreDialog("Markup", "<b>bold</b> & <a href='https://x.test'>link</a>", "", "OK");
+        waitForDialog("Markup");
+        var shown = dialog().item.bodyText;
+        verify(shown.indexOf("&lt;b&gt;") >= 0, shown);
+        verify(shown.indexOf("<a ") < 0, shown);
+    }
+
+    function test_busyOverlayYieldsToDialogs() {
+        VelquorTest.showCoreDialog("Up", "", "", "OK");
+        waitForDialog("Up");
+        BlurInterface.displayBlur("Starting Proxy", "");
+        wait(50);
+        verify(!shell.find("blurComponent").active, "no busy overlay over a dialog");
+        verify(shell.main.overlay);
+        BlurInterface.updateProgress("", true);
+        verify(shell.main.overlay, "the dialog keeps the dimming");
+        closeDialog();
+        BlurInterface.displayBlur("Stopping Proxy", "1/2");
+        tryVerify(function () { return shell.find("blurComponent").status === Loader.Ready; });
+        compare(shell.find("blurComponent").statusText, "Stopping Proxy");
+        BlurInterface.updateProgress("2/2", false);
+        compare(shell.find("blurComponent").statusProgress, "2/2");
+        verify(!shell.find("blurComponent").isCompleted);
+        VelquorTest.showCoreDialog("Over busy", "", "", "OK");
+        waitForDialog("Over busy");
+        verify(!shell.find("blurComponent").active, "a dialog closes the busy overlay");
+    }
+
+    function test_gameRequestSnackbars_data() {
+        return [
+            { tag: "success", status: GameRequestController.Success, title: "Game requested!" },
+            { tag: "limit", status: GameRequestController.TooManyRequests, title: "Request limit reached" },
+            { tag: "other", status: GameRequestController.OtherError, title: "Something went wrong!" }
+        ];
+    }
+
+    function test_gameRequestSnackbars(data) {
+        verify(data.status !== undefined, "the enumeration value reads unqualified");
+        GameRequestController.requestCompleted(data.status, "not shown");
+        tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(data.title) >= 0; }, 5000,
+                  VelquorTest.visibleTexts(shell.main).join("|"));
+        verify(VelquorTest.visibleTexts(shell.main).indexOf("not shown") < 0, VelquorTest.visibleTexts(shell.main).join("|"));
+    }
+}

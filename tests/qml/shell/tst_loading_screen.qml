@@ -1,0 +1,81 @@
+import QtQuick
+import QtTest
+import velquor
+import "../support"
+
+// The loading screen over the real network-map controller: the continents of a pass, the login's
+// end whatever the pass's outcome, and the later-pass cover that only displays.
+TestCase {
+    id: tc
+
+    name: "LoadingScreen"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        GeneralSettingsController.smartOptimization = true;
+        shell.stop();
+    }
+
+    function continents(screen) {
+        var states = [];
+        for (var bit = 1; bit <= 32; bit *= 2) {
+            var item = shell.findByObjectName(screen, "continent_" + bit);
+            states.push(item.continentActive);
+        }
+        return states;
+    }
+
+    function test_continents_data() {
+        return [
+            { tag: "Europe and Asia", smart: true, bits: 12, active: [false, false, true, true, false, false] },
+            { tag: "all", smart: true, bits: 63, active: [true, true, true, true, true, true] },
+            { tag: "none", smart: true, bits: 0, active: [false, false, false, false, false, false] },
+            { tag: "smart optimisation off", smart: false, bits: 12, active: [true, true, true, true, true, true] }
+        ];
+    }
+
+    function test_continents(data) {
+        GeneralSettingsController.smartOptimization = data.smart;
+        var cover = shell.find("networkMapScreen");
+        var screen = cover.item;
+        verify(screen !== null);
+        // A fresh instance starts with all six active.
+        cover.active = false;
+        cover.active = true;
+        screen = cover.item;
+        NetworkMapController.continentDefined(data.bits);
+        compare(continents(screen), data.active);
+    }
+
+    function test_failedPassStillEndsTheLogin() {
+        shell.navigate("../content/views/LoadingScreen/LoadingScreen", "LoadingScreen", { isLogin: true });
+        var screen = shell.pagesLoader.item;
+        verify(screen.isLogin);
+        shell.main.isSidebarNavbarVisible = false;
+        NetworkMapController.networkMapCompleted(false);
+        shell.waitForPage("HomePage");
+        verify(shell.main.isLogged && shell.main.isNetworkmapFinished && shell.main.isSidebarNavbarVisible);
+        compare(shell.pagesLoader.pageStack.map(function (e) { return e.pageName; }).slice(-1), ["HomePage"]);
+    }
+
+    function test_coverDoesNotFinishALogin() {
+        var before = shell.pagesLoader.pageStack.length;
+        var cover = shell.find("networkMapScreen");
+        verify(!cover.item.isLogin);
+        NetworkMapController.networkMapCompleted(true);
+        wait(50);
+        compare(shell.pagesLoader.pageStack.length, before);
+        compare(shell.pagesLoader.currentPage, "HomePage");
+    }
+}

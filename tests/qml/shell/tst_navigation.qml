@@ -1,0 +1,154 @@
+import QtQuick
+import QtTest
+import velquor
+import "../support"
+
+// Page navigation of the real shell: the stack, the guards of unapplied routes and unavailable
+// servers, the game page replacing itself, side-bar navigation, going back and the window's
+// minimum widths.
+TestCase {
+    id: tc
+
+    name: "Navigation"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+
+    function stackNames() {
+        return shell.pagesLoader.pageStack.map(function (entry) { return entry.pageName; });
+    }
+
+    function init() {
+        shell.main.resetRouteSettings = false;
+        shell.main.isAnyServerUnavailable = false;
+        var confirmation = shell.find("dialogConfirmation");
+        if (confirmation.active)
+            confirmation.active = false;
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        compare(stackNames(), ["Login", "LoadingScreen", "HomePage"]);
+    }
+
+    function openGame(appId) {
+        shell.navigate("views/GamePage/GamePage", "GamePage", { appId: appId, gameName: "Game " + appId,
+                                                                gameIcon: "", category: "Game" });
+    }
+
+    function test_samePageChangesNothing() {
+        var item = shell.pagesLoader.item;
+        shell.pagesLoader.navigate("views/HomePage/HomePage", "HomePage", { other: 1 });
+        compare(stackNames(), ["Login", "LoadingScreen", "HomePage"]);
+        verify(shell.pagesLoader.item === item, "the page was not recreated");
+    }
+
+    function test_sourceForms_data() {
+        return [
+            { tag: "bare", source: "views/Help/Help" },
+            { tag: "with .qml", source: "views/Help/Help.qml" },
+            { tag: "from the module", source: "../content/views/Help/Help" },
+            { tag: "from the module with .qml", source: "../content/views/Help/Help.qml" }
+        ];
+    }
+
+    function test_sourceForms(data) {
+        shell.navigate(data.source, "Help");
+        compare(String(shell.pagesLoader.source), "qrc:/qt/qml/velquor/content/views/Help/Help.qml");
+    }
+
+    function test_gamePageReplacesGamePage() {
+        openGame(7);
+        compare(stackNames().length, 4);
+        var item = shell.pagesLoader.item;
+        shell.pagesLoader.navigate("views/GamePage/GamePage", "GamePage", { appId: 7 });
+        verify(shell.pagesLoader.item === item, "the same game changes nothing");
+        // The testbed's catalogue has the one game 5000: the controller follows the page to it.
+        openGame(5000);
+        compare(stackNames(), ["Login", "LoadingScreen", "HomePage", "GamePage"]);
+        compare(shell.pagesLoader.item.appId, 5000);
+        tryCompare(GamePageController, "appId", 5000);
+        compare(shell.main.minimumWidth, 1000);
+        shell.pagesLoader.goBack();
+        shell.waitForPage("HomePage");
+        compare(shell.main.minimumWidth, 1000, "only navigate changes the minimum width");
+    }
+
+    function test_sidebarKeepsTheTwoBottomEntries() {
+        openGame(5);
+        shell.main.sidebarItem.iconClicked("views/GamesLibrary/GamesLibrary", "library", "GamesLibrary");
+        shell.waitForPage("GamesLibrary");
+        compare(stackNames(), ["Login", "LoadingScreen", "GamesLibrary"]);
+        compare(shell.main.minimumWidth, 720);
+    }
+
+    function test_unappliedRoutesAskFirst() {
+        openGame(5);
+        shell.main.resetRouteSettings = true;
+        shell.pagesLoader.navigate("views/Profile/Profile", "Profile");
+        var confirmation = shell.find("dialogConfirmation");
+        verify(confirmation.active, "the confirmation opens");
+        compare(confirmation.nextPageName, "Profile");
+        compare(stackNames(), ["Login", "LoadingScreen", "HomePage", "GamePage"]);
+        compare(shell.pagesLoader.currentPage, "GamePage");
+        tryVerify(function () { return confirmation.item && confirmation.item.opened; });
+        confirmation.item.rightButtonSetRoutesClicked();
+        shell.waitForPage("Profile");
+        verify(!shell.main.resetRouteSettings);
+        compare(shell.main.minimumWidth, 950);
+    }
+
+    function test_regionSelectionPassesTheGuard() {
+        openGame(5000);
+        shell.main.resetRouteSettings = true;
+        shell.navigate("views/GamePage/RegionSelection", "RegionSelection", { appId: 5000 });
+        verify(!shell.find("dialogConfirmation").active);
+        verify(shell.main.resetRouteSettings, "kept for the region page");
+        tryCompare(GamePageController, "appId", 5000);
+    }
+
+    function test_serverGuard() {
+        openGame(5);
+        shell.main.resetRouteSettings = true;
+        shell.main.isAnyServerUnavailable = true;
+        // The entry below the game page is the home page: the guard holds, no confirmation.
+        shell.navigate("views/Profile/Profile", "Profile");
+        verify(!shell.find("dialogConfirmation").active);
+        compare(stackNames(), ["Login", "LoadingScreen", "HomePage", "GamePage", "Profile"]);
+    }
+
+    function test_goBackOntoDiagnosticsDropsItsData() {
+        shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", { note: "from the entry" });
+        compare(shell.pagesLoader.item.note, "from the entry");
+        openGame(9);
+        compare(stackNames(), ["Login", "LoadingScreen", "HomePage", "Diagnostics", "GamePage"],
+                "a game page above the analyzer does not replace it");
+        shell.pagesLoader.goBack();
+        shell.waitForPage("Diagnostics");
+        verify(shell.pagesLoader.item.note !== "from the entry", "reopened on its defaults");
+    }
+
+    function test_goBackOnTheFirstPageDoesNothing() {
+        var stack = shell.pagesLoader.pageStack;
+        shell.pagesLoader.pageStack = [stack[0]];
+        shell.pagesLoader.goBack();
+        compare(shell.pagesLoader.pageStack.length, 1);
+        shell.pagesLoader.pageStack = stack;
+    }
+
+    function test_invalidPageNameIsLoggedAndGoesOn() {
+        shell.pagesLoader.navigate("views/Help/Help", 7);
+        tryVerify(function () { return shell.pagesLoader.status === Loader.Ready; });
+        compare(String(shell.pagesLoader.source), "qrc:/qt/qml/velquor/content/views/Help/Help.qml");
+    }
+}

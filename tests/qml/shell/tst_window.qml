@@ -1,0 +1,69 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import "../support"
+
+// The main window over the real controllers: the size mode from the screen and the stored
+// value, a minimise request without a tray and the shortcut that works in every run.
+TestCase {
+    id: tc
+
+    name: "Window"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    function cleanup() {
+        shell.stop();
+        AppController.applicationWindowSize = -1;
+    }
+
+    function test_sizeMode_data() {
+        return [
+            { tag: "1919 wide, nothing stored", screen: 1919, stored: -1, ratio: 0.75, width: 1080, height: 607, kept: 1 },
+            { tag: "1920 wide, nothing stored", screen: 1920, stored: -1, ratio: 1, width: 1440, height: 810, kept: 0 },
+            { tag: "stored large", screen: 1366, stored: 0, ratio: 1, width: 1440, height: 810, kept: 0 },
+            { tag: "stored small", screen: 2560, stored: 1, ratio: 0.75, width: 1080, height: 607, kept: 1 },
+            { tag: "stored 2", screen: 2560, stored: 2, ratio: 0.75, width: 1080, height: 607, kept: 2 }
+        ];
+    }
+
+    // The screen is given to the window before it completes, as the real screen would be: the
+    // main window is made on its own here, with the tested screen width.
+    function test_sizeMode(data) {
+        AppController.applicationWindowSize = data.stored;
+        var component = Qt.createComponent("qrc:/qt/qml/velquor/content/Main.qml");
+        verify(component.status === Component.Ready, component.errorString());
+        var window = component.createObject(tc, { screenWidth: data.screen, visible: false });
+        tryVerify(function () { return window.width === data.width; });
+        compare(window.resizeAspectRatio, data.ratio);
+        compare(window.height, data.height);
+        compare(AppController.applicationWindowSize, data.kept);
+        window.destroy();
+    }
+
+    function test_minimizeRequestWithoutTrayKeepsTheWindow() {
+        shell.start();
+        AppController.minimizeToTrayRequested();
+        verify(shell.main.visible, "a window without a tray to return from stays shown");
+    }
+
+    function test_forcedSurveyWithoutSurveyShowsANotice() {
+        shell.start();
+        VelquorTest.keyClick(shell.main, Qt.Key_N, Qt.ControlModifier | Qt.ShiftModifier);
+        tryVerify(function () {
+            return VelquorTest.visibleTexts(shell.main).indexOf("NPS close view: no survey loaded yet") >= 0;
+        });
+    }
+
+    function test_activeAppCheck() {
+        shell.start();
+        verify(!shell.main.isAppActive("Counter-Strike 2"), "no connections yet");
+        verify(!shell.main.isAppActive(""), "nothing matches the empty name");
+    }
+}

@@ -1,0 +1,154 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+
+// Starts the real shell (the program's root component) over the core under test and drives it:
+// the demo login, navigation, waits for a page, pictures of the window at both sizes. A test
+// declares one with its TestCase as `testCase`:
+//     ShellHarness { id: shell; testCase: tc }
+//     function initTestCase() { shell.start(); shell.login(); }
+//     function cleanupTestCase() { shell.stop(); }
+// Page suites import it by path ("../../support").
+Item {
+    id: harness
+
+    required property TestCase testCase
+    property var root: null
+    readonly property var main: harness.root ? harness.root.mainWindow : null
+    readonly property var hud: harness.root ? harness.root.hudWindow : null
+    readonly property var pagesLoader: harness.main ? harness.main.pagesLoaderItem : null
+    // Waits are guards against hangs, not timings.
+    property int patience: 60000
+
+    function findByObjectName(item, name) {
+        if (!item)
+            return null;
+        if (item.objectName === name)
+            return item;
+        // Children and the non-visual objects (timers, loaders of popups) alike.
+        var children = item.data || item.children || [];
+        for (var i = 0; i < children.length; ++i) {
+            var found = harness.findByObjectName(children[i], name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    // Any item of the main window with this objectName, popups of its overlay layer included.
+    function find(name) {
+        if (!harness.main)
+            return null;
+        return harness.findByObjectName(harness.main.contentItem.parent ? harness.main.contentItem.parent : harness.main.contentItem, name);
+    }
+
+    // Creates the root component with the windows it makes; `mainProperties` are set on the main
+    // window right after creation (a screen width, for instance).
+    function start(mainProperties) {
+        var component = Qt.createComponent("qrc:/qt/qml/velquor/content/Root.qml");
+        harness.testCase.verify(component.status === Component.Ready, component.errorString());
+        harness.root = component.createObject(harness);
+        harness.testCase.verify(harness.root !== null, "the root component was created");
+        if (mainProperties) {
+            for (var key in mainProperties)
+                harness.main[key] = mainProperties[key];
+        }
+        harness.testCase.tryVerify(function () { return harness.pagesLoader && harness.pagesLoader.currentPage === "Login"; },
+                                   harness.patience, "the login page shows first");
+        harness.waitForIdle();
+    }
+
+    // Logs the demo account in through the login page's controller and waits for the home page
+    // after the loading screen.
+    function login() {
+        harness.testCase.tryVerify(function () { return LoginController.isLoginInProgress() === false; }, harness.patience);
+        harness.testCase.verify(LoginController.startLogin(VelquorTest.demoEmail, VelquorTest.demoPassword, false),
+                                "the login starts");
+        harness.waitForPage("HomePage");
+        harness.testCase.tryVerify(function () { return harness.main.isUiVisible; }, harness.patience);
+        harness.dismissStartupPrompts();
+    }
+
+    // Closes what the first network map brings up on the simulated platform: the core's dialogs
+    // (the proxy has no packet driver there) and the guided-tour welcome of a new user.
+    function dismissStartupPrompts() {
+        harness.testCase.wait(100);
+        var tour = harness.find("guidedTourModalLoader");
+        if (tour && tour.active && tour.item)
+            tour.item.close();
+        var dialog = harness.find("modalDialogForErrorInterface");
+        for (var i = 0; i < 10 && dialog.active; ++i) {
+            if (dialog.item)
+                dialog.item.close();
+            harness.testCase.wait(20);
+        }
+        VelquorTest.clearCoreDialogs();
+        harness.testCase.tryVerify(function () {
+            return !dialog.active && !(tour && tour.active) && !harness.main.overlay && !harness.main.blur;
+        }, harness.patience, "no prompt left after the login");
+    }
+
+    // Logs out (when logged in) and destroys the windows, so that the next test file starts anew.
+    function stop() {
+        VelquorTest.clearCoreDialogs();
+        if (harness.main && harness.main.isLogged) {
+            LoginController.logout(false);
+            harness.testCase.tryVerify(function () { return harness.pagesLoader.currentPage === "Login"; }, harness.patience);
+        }
+        if (harness.root) {
+            harness.root.destroy();
+            harness.root = null;
+        }
+        harness.testCase.wait(0);
+    }
+
+    function navigate(pageSource, pageName, data, popLast) {
+        harness.pagesLoader.navigate(pageSource, pageName, data, popLast);
+        harness.waitForPage(pageName);
+    }
+
+    // The page is on top, loaded and has finished sliding in.
+    function waitForPage(pageName) {
+        harness.testCase.tryVerify(function () {
+            return harness.pagesLoader && harness.pagesLoader.currentPage === pageName
+                    && harness.pagesLoader.status === Loader.Ready && harness.pagesLoader.x === 0;
+        }, harness.patience, "page " + pageName + " shows");
+        harness.waitForIdle();
+    }
+
+    // Lets bindings, layouts and a frame settle.
+    function waitForIdle() {
+        harness.testCase.wait(50);
+        if (harness.main && harness.main.visible)
+            harness.testCase.waitForRendering(harness.main.contentItem, 2000);
+    }
+
+    // Sets the window's size mode (1 large, 0.75 small) and waits until the window has it.
+    function setScale(r) {
+        harness.main.resizeAspectRatio = r;
+        AppController.applicationWindowSize = r === 1 ? 0 : 1;
+        harness.testCase.tryVerify(function () { return harness.main.width === 1440 * r; }, harness.patience);
+        harness.waitForIdle();
+    }
+
+    // Saves the window under build/test-artifacts/pages/<page>/<state>_r100.png and _r75.png
+    // (both sizes) and leaves the large size.
+    function savePage(page, state) {
+        var dir = VelquorTest.artifactsDir("pages/" + page);
+        var scales = [1, 0.75];
+        for (var i = 0; i < scales.length; ++i) {
+            harness.setScale(scales[i]);
+            var path = dir + "/" + state + "_r" + Math.round(scales[i] * 100) + ".png";
+            harness.testCase.verify(VelquorTest.saveWindowImage(harness.main, path), "saved " + path);
+        }
+        harness.setScale(1);
+    }
+
+    // Saves the window once, at the current size.
+    function savePicture(page, name) {
+        var dir = VelquorTest.artifactsDir("pages/" + page);
+        harness.waitForIdle();
+        harness.testCase.verify(VelquorTest.saveWindowImage(harness.main, dir + "/" + name + ".png"));
+    }
+}

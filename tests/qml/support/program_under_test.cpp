@@ -1,0 +1,120 @@
+#include "tests/qml/support/program_under_test.h"
+
+#include <unistd.h>
+
+#include <QtQuickTest/quicktest.h>
+#include <QDir>
+#include <QFile>
+#include <QQmlEngine>
+#include <cstdlib>
+
+#include "client/app/client_context.h"
+#include "client/app/client_core.h"
+#include "client/app/command_line.h"
+#include "client/app/program_environments.h"
+#include "client/app/qml_setup.h"
+#include "client/app/velquor_app.h"
+#include "client/common/command_line_options.h"
+#include "client/host/client_base.h"
+#include "client/log/log.h"
+#include "client/log/qml_console_log.h"
+#include "client/platform/make_platform.h"
+#include "client/settings/data_folder.h"
+#include "client/settings/disk_storage.h"
+#include "client/ui/font_substitutions.h"
+#include "client/ui/qml_engine.h"
+#include "tests/libvelquor/webservice/testbed_process.h"
+#include "tests/qml/support/ui_test_support.h"
+
+namespace {
+
+// Before the application object: where the run keeps its settings and sockets, and what the
+// engines need on this machine.
+void prepare_environment(const QString& home) {
+  for (const char* sub : {"config", "runtime"}) QDir(home).mkpath(QString::fromLatin1(sub));
+  QFile::setPermissions(home + QStringLiteral("/runtime"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/config")));
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/runtime")));
+  qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+  // Qt WebEngine cannot use its sandbox as root.
+  if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+}  // namespace
+
+ProgramUnderTest::ProgramUnderTest(Options options) {
+  prepare_environment(home_.path());
+
+  velquor_test::TestbedProcess::Options testbed;
+  testbed.data_path = options.dataset.toStdString();
+  testbed_ = std::make_unique<velquor_test::TestbedProcess>(testbed);
+
+  argumentStore_ = {"velquor-ui-test", "--platform-layer=sim", "--skip-update", "--ws",
+                    "localhost:" + std::to_string(testbed_->https_ports().front())};
+  for (const QString& argument : options.arguments)
+    argumentStore_.push_back(argument.toStdString());
+  for (std::string& argument : argumentStore_) argv_.push_back(argument.data());
+  argv_.push_back(nullptr);
+  argc_ = static_cast<int>(argumentStore_.size());
+
+  options_ = std::make_unique<CommandLineInterface>(argc_, argv_.data());
+  app_ = std::make_unique<VelquorApp>(argc_, argv_.data(), *options_);
+  g_velquor_app = app_.get();
+
+  QDir dataFolder = data_folder();
+  dataFolder.mkpath(QStringLiteral("."));
+  PlatformOptions platformOptions;
+  platformOptions.data_folder = dataFolder.path();
+  context_ =
+      std::make_unique<ClientContext>(*options_, make_platform(PlatformKind::sim, platformOptions));
+  app_->setContext(context_.get());
+  QString error;
+  if (!context_->open_storage(dataFolder, error)) {
+    qFatal("Cannot open the test run's settings: %s", qPrintable(error));
+  }
+  // The game page's IPv6 test stays on this machine.
+  context_->storage()->routes.ipv6_test_host.set_value(QStringLiteral("::1"));
+  app_->init(context_->storage());
+  environments_ = std::make_unique<ProgramEnvironments>(*context_, *app_);
+
+  // The in-app console's writer, as start-up adds it for "debug-banners".
+  if (has_command_line_option(command_line_option::debug_banners)) {
+    auto console = std::make_shared<QmlConsoleLog>(app_.get());
+    console->add_filter("[ImagesCache]");
+    console->add_filter("BannerCarousel");
+    console->add_filter("[RemoteConfig]");
+    Log::instance()->add_writer(console);
+  }
+
+  install_font_substitutions();
+  register_program_qml_types();
+  register_ui_test_support(this);
+}
+
+ProgramUnderTest::~ProgramUnderTest() {
+  if (ClientCore* core = app_->core()) {
+    if (std::shared_ptr<ClientBase> clientBase = core->clientBase()) clientBase->stop();
+  }
+  environments_.reset();
+  app_->releaseCore();
+  app_->setContext(nullptr);
+  context_.reset();
+  g_velquor_app = nullptr;
+  app_.reset();
+  testbed_.reset();
+}
+
+quint16 ProgramUnderTest::testbedPort() const { return testbed_->https_ports().front(); }
+
+void ProgramUnderTest::qmlEngineAvailable(QQmlEngine* engine) {
+  engine->addImportPath(QString::fromLatin1(kQmlImportPath));
+  engine->setNetworkAccessManagerFactory(&context_->network_guard());
+  setup_program_qml_engine(*engine, app_.get(), *context_);
+}
+
+int run_ui_quick_test(int argc, char** argv, const char* name, const char* dir,
+                      ProgramUnderTest::Options options) {
+  ProgramUnderTest program(std::move(options));
+  return quick_test_main_with_setup(argc, argv, name, dir, &program);
+}

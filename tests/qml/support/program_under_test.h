@@ -1,0 +1,65 @@
+#pragma once
+
+// The program's core as Quick Test suites over the real controllers use it: the application
+// object set up as start-up does (simulated platform, a private settings folder in a temporary
+// directory, velquor-testbed started as a child with a data set), the program's QML types
+// registered and every test engine set up like the program's own.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+class ClientContext;
+class CommandLineInterface;
+class ProgramEnvironments;
+class QQmlEngine;
+class VelquorApp;
+
+namespace velquor_test {
+class TestbedProcess;
+}
+
+class ProgramUnderTest : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    // The testbed's data set (a JSON file); empty for its demo data set.
+    QString dataset;
+    // Program options beyond those of every run ("--platform-layer=sim", "--ws", "--skip-update").
+    QStringList arguments;
+  };
+
+  // Must be made before any other Qt object: it creates the application object.
+  explicit ProgramUnderTest(Options options);
+  ~ProgramUnderTest() override;
+
+  VelquorApp& app() const { return *app_; }
+  ClientContext& context() const { return *context_; }
+  quint16 testbedPort() const;
+  velquor_test::TestbedProcess& testbed() const { return *testbed_; }
+  // The private folder the run's settings live in.
+  QString homePath() const { return home_.path(); }
+
+ public slots:
+  // Quick Test's hook for every test file's engine.
+  void qmlEngineAvailable(QQmlEngine* engine);
+
+ private:
+  QTemporaryDir home_;
+  std::unique_ptr<velquor_test::TestbedProcess> testbed_;
+  std::vector<std::string> argumentStore_;
+  std::vector<char*> argv_;
+  int argc_ = 0;
+  std::unique_ptr<CommandLineInterface> options_;
+  std::unique_ptr<VelquorApp> app_;
+  std::unique_ptr<ClientContext> context_;
+  std::unique_ptr<ProgramEnvironments> environments_;
+};
+
+// Runs one suite: the program under test, then Quick Test over the files in `dir`.
+int run_ui_quick_test(int argc, char** argv, const char* name, const char* dir,
+                      ProgramUnderTest::Options options);

@@ -1,0 +1,198 @@
+#include "tests/qml/support/ui_test_support.h"
+
+#include <qpa/qwindowsysteminterface.h>
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QWindow>
+
+#include "client/app/client_context.h"
+#include "client/ui/dialog_callback.h"
+#include "client/ui/error_interface.h"
+#include "tests/libvelquor/webservice/testbed_process.h"
+#include "tests/qml/support/program_under_test.h"
+
+namespace {
+
+QPointer<ProgramUnderTest> g_program;
+
+void collect_texts(QQuickItem* item, QStringList& texts) {
+  if (!item || !item->isVisible() || item->opacity() <= 0) return;
+  const QVariant text = item->property("text");
+  if (text.isValid() && text.canConvert<QString>() && !text.toString().isEmpty() &&
+      item->metaObject()->indexOfProperty("textFormat") >= 0) {
+    texts.append(text.toString());
+  }
+  for (QQuickItem* child : item->childItems()) collect_texts(child, texts);
+}
+
+// What one dialog raised through the core's error interface was told, in order.
+class DialogRecord : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QStringList events READ events NOTIFY eventsChanged)
+
+ public:
+  DialogRecord(DialogCallback* callback, bool shownAlready, QObject* parent) : QObject(parent) {
+    if (shownAlready) events_.append(QStringLiteral("shown"));
+    for (const auto& [signal, name] : {std::pair{&DialogCallback::shown, "shown"},
+                                       std::pair{&DialogCallback::dismissed, "dismissed"},
+                                       std::pair{&DialogCallback::leftButtonClicked, "left"},
+                                       std::pair{&DialogCallback::rightButtonClicked, "right"}}) {
+      const QString event = QString::fromLatin1(name);
+      connect(callback, signal, this, [this, event] {
+        events_.append(event);
+        emit eventsChanged();
+      });
+    }
+  }
+  QStringList events() const { return events_; }
+
+ signals:
+  void eventsChanged();
+
+ private:
+  QStringList events_;
+};
+
+class VelquorTest : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString artifactsRoot READ artifactsRoot CONSTANT)
+  Q_PROPERTY(QString demoEmail READ demoEmail CONSTANT)
+  Q_PROPERTY(QString demoPassword READ demoPassword CONSTANT)
+  Q_PROPERTY(int testbedPort READ testbedPort CONSTANT)
+
+ public:
+  using QObject::QObject;
+
+  QString artifactsRoot() const {
+    QString dir = qEnvironmentVariable("VQ_TEST_ARTIFACTS");
+    if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("vq-test-artifacts"));
+    return dir;
+  }
+  // The demo account of the testbed's data sets.
+  QString demoEmail() const { return QStringLiteral("demo@velquor.test"); }
+  QString demoPassword() const { return QStringLiteral("testbed-demo-password"); }
+  int testbedPort() const { return g_program ? g_program->testbedPort() : 0; }
+
+  // A folder under the artifacts root ("pages/shell"), made when missing.
+  Q_INVOKABLE QString artifactsDir(const QString& sub) const {
+    const QString dir = artifactsRoot() + QLatin1Char('/') + sub;
+    QDir().mkpath(dir);
+    return dir;
+  }
+
+  // Saves what `window` (a window or an item in one) shows, popups of its overlay included.
+  Q_INVOKABLE bool saveWindowImage(QObject* window, const QString& path) const {
+    QQuickWindow* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick) {
+      if (auto* item = qobject_cast<QQuickItem*>(window)) quick = item->window();
+    }
+    if (!quick) return false;
+    const QImage image = quick->grabWindow();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return !image.isNull() && image.save(path);
+  }
+
+  // The colour of one pixel of what `window` shows (#AARRGGBB), for checks of masks and corners.
+  Q_INVOKABLE QString windowPixel(QObject* window, int x, int y) const {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick) return QString();
+    const QImage image = quick->grabWindow();
+    if (!image.valid(x, y)) return QString();
+    return QColor::fromRgba(image.pixel(x, y)).name(QColor::HexArgb);
+  }
+
+  // The texts of the visible text items that `window` shows, popups of its overlay included, in
+  // scene order: what a user can read.
+  Q_INVOKABLE QStringList visibleTexts(QObject* window) const {
+    QStringList texts;
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick) return texts;
+    collect_texts(quick->contentItem(), texts);
+    return texts;
+  }
+
+  // A dialog as core code raises it; the record follows what its callback is told.
+  Q_INVOKABLE QObject* showCoreDialog(const QString& title, const QString& message,
+                                      const QString& left, const QString& right,
+                                      bool leftActive = false, const QString& subBody = QString()) {
+    if (!g_program) return nullptr;
+    ErrorInterface& errors = g_program->context().errors();
+    const std::size_t waiting = errors.queuedDialogCount();
+    const bool full = waiting >= ErrorInterface::kMaxQueuedDialogs;
+    DialogCallback* callback =
+        errors.showDialog(title, message, kDialogSeverityInfo, left, right, leftActive, subBody);
+    // The interface emits "shown" inside showDialog when it shows the dialog at once: neither
+    // queued nor dropped.
+    const bool shownAlready = !full && errors.queuedDialogCount() == waiting;
+    // Kept by the singleton: a dropped dialog's callback goes away after it is dismissed.
+    return new DialogRecord(callback, shownAlready, this);
+  }
+  Q_INVOKABLE int queuedCoreDialogs() const {
+    return g_program ? static_cast<int>(g_program->context().errors().queuedDialogCount()) : 0;
+  }
+  Q_INVOKABLE bool coreDialogShown() const {
+    return g_program && g_program->context().errors().isDialogShown();
+  }
+  // Answers every core dialog on screen or waiting, so that a test leaves none behind.
+  Q_INVOKABLE void clearCoreDialogs() {
+    if (!g_program) return;
+    ErrorInterface& errors = g_program->context().errors();
+    while (errors.isDialogShown()) errors.dismissed();
+  }
+
+  // Makes `window` the focus window, as a window manager would on a click (Xvfb has none).
+  Q_INVOKABLE void activate(QObject* window) const {
+    if (auto* quick = qobject_cast<QWindow*>(window)) {
+      QWindowSystemInterface::handleWindowActivated(quick, Qt::ActiveWindowFocusReason);
+      QWindowSystemInterface::flushWindowSystemEvents();
+    }
+  }
+
+  // A key press and release sent to `window` (a window or an item in one).
+  Q_INVOKABLE void keyClick(QObject* window, int key, int modifiers = 0) const {
+    QQuickWindow* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick) {
+      if (auto* item = qobject_cast<QQuickItem*>(window)) quick = item->window();
+    }
+    if (!quick) return;
+    activate(quick);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers));
+      QCoreApplication::sendEvent(quick, &event);
+    }
+  }
+
+  // The testbed's fault injection (see velquor-testbed --help) and what it received.
+  Q_INVOKABLE void addTestbedFault(const QString& json) const {
+    if (g_program) g_program->testbed().add_fault(json.toStdString());
+  }
+  Q_INVOKABLE void clearTestbedFaults() const {
+    if (g_program) g_program->testbed().clear_faults();
+  }
+};
+
+}  // namespace
+
+void register_ui_test_support(ProgramUnderTest* program) {
+  g_program = program;
+  qmlRegisterSingletonType<VelquorTest>(
+      "VelquorTest", 1, 0, "VelquorTest",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new VelquorTest; });
+  qmlRegisterUncreatableType<DialogRecord>("VelquorTest", 1, 0, "DialogRecord",
+                                           QStringLiteral("made by showCoreDialog"));
+}
+
+#include "ui_test_support.moc"

@@ -1,0 +1,8 @@
+#pragma once
+
+class ProgramUnderTest;
+
+// Registers the QML singleton "VelquorTest" (module VelquorTest 1.0) over the program under
+// test: the artifact folders, window pictures, the demo account, the testbed's faults and
+// dialogs raised as the core raises them.
+void register_ui_test_support(ProgramUnderTest* program);
