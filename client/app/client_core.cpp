@@ -685,8 +685,10 @@ void ClientCore::on_remote_config_settled() {
 }
 
 void ClientCore::on_remote_banners_settled() {
-  if (!remoteBanners_ || remoteBanners_->bannersJson.isEmpty()) return;
-  services_.storage.state.remote_banners.set_value(remoteBanners_->bannersJson);
+  if (remoteBanners_ && !remoteBanners_->bannersJson.isEmpty()) {
+    services_.storage.state.remote_banners.set_value(remoteBanners_->bannersJson);
+  }
+  emit remoteBannersReady();
 }
 
 void ClientCore::on_tallyport_events_send_completed() {

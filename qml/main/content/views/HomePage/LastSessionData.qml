@@ -235,7 +235,7 @@ Item {
                     anchors.topMargin: (fixedRectangle.height / 5) * lastSession.ratio
                     width: parent.width
                     height: parent.height * 0.6
-                    iconSource: FreeGlyphs.glyph(0xf8dd)
+                    iconSource: "\uf8dd"
                     noResultText: qsTr("No connections yet")
                     textNotFound: qsTr("View data from your last session here and rate its quality.")
                     auxTextNotFound: qsTr("Ready to optimize? <a href=\"#\"> Add connection </a>")
