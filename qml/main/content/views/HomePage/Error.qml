@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import velquor
 
 // What a home card shows in place of its content while it is in error mode: a red warning
 // glyph, one line and a "Try again" button that has no action yet. The card sizes it.
