@@ -254,6 +254,9 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
   if (path == kTwoFactorResendPath && exchange.method == "POST") {
     return two_factor(exchange, false, record);
   }
+  if (extra_route) {
+    if (auto answer = extra_route(exchange, path)) return std::move(*answer);
+  }
   return text_answer(404, "Not found");
 }
 
