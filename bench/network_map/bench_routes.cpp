@@ -44,7 +44,7 @@ struct LargeMap {
                                                        b % 3 == 0};
       }
       map->bridges[bridge->id] = bridge;
-      auto& b2b = map->remote_pings->bridge_to_bridge.map[bridge->id];
+      auto& b2b = map->remote_pings->m_bridge_to_bridge.map[bridge->id];
       for (int k = 1; k <= 50; ++k) b2b[BridgeServerID((b + k * 37) % 2000 + 1)] = ping(random);
     }
     for (int32_t f = 1; f <= 200; ++f) {
@@ -53,7 +53,7 @@ struct LargeMap {
       server->continent = 4;
       map->final_servers[server->id] = server;
       app->targets.final_servers.push_back(server);
-      auto& list = map->remote_pings->final_to_bridge.map[server->id];
+      auto& list = map->remote_pings->m_final_to_bridge.map[server->id];
       list.reserve(2000);
       for (int32_t b = 1; b <= 2000; ++b) list[BridgeServerID(b)] = ping(random);
     }

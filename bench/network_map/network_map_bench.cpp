@@ -22,6 +22,7 @@
 #include "libvelquor/network_map/network_map.h"
 #include "libvelquor/network_map/remote_pings.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
+#include "libvelquor/webservice/proto/protobuf_wire.h"
 
 // Counts heap allocations so the lookup benchmarks can show that they make none. GCC flags the
 // malloc/free pair of a replaced operator new/delete although it is the documented way to do it.
@@ -83,7 +84,7 @@ void BM_ReadCatalogue_GeneratedParseFromString(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCatalogue_GeneratedParseFromString)->Unit(benchmark::kMillisecond);
 
-// Drops what the streaming pass built, keeping the bytes and the parsed message.
+// Drops what the streaming pass built, keeping the bytes.
 void clear_records(VELQUOR_INITIAL_DATA& record) {
   record.apps.clear();
   record.bridges.clear();
@@ -91,13 +92,14 @@ void clear_records(VELQUOR_INITIAL_DATA& record) {
   record.datacenters.clear();
   record.ip_groups.clear();
   record.cities.clear();
+  record.remote_pings3.reset();
+  record.community_servers.clear();
 }
 
 void BM_ReadCatalogue_StreamingPass(benchmark::State& state) {
   const std::string& bytes = catalogue_bytes();
   VELQUOR_INITIAL_DATA record;
   record.raw_bytes = bytes;
-  record.message.ParseFromString(bytes);
   for (auto _ : state) {
     if (read_initial_data_records(record, kUser)) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(record.datacenters.size());
@@ -127,6 +129,19 @@ void BM_ReadCatalogue_ReaderWalkOnly(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ReadCatalogue_ReaderWalkOnly)->Unit(benchmark::kMillisecond);
+
+// The check that refuses what the generated parser refuses, alone: every byte of every element.
+void BM_ReadCatalogue_CheckOnly(benchmark::State& state) {
+  const std::string& bytes = catalogue_bytes();
+  for (auto _ : state) {
+    const bool accepted =
+        check_message(*Velquor_WebService_Protocol_L2::InitialData2::descriptor(),
+                      reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    if (!accepted) state.SkipWithError("check failed");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadCatalogue_CheckOnly)->Unit(benchmark::kMillisecond);
 
 // How read_datacenter_ranges treats each datacenter's ranges.
 enum class RangeBuild {
@@ -396,7 +411,7 @@ void BM_RemotePingBuild(benchmark::State& state) {
   }
   for (auto _ : state) {
     RemotePings pings(m);
-    benchmark::DoNotOptimize(pings.bridge_to_bridge.map.size());
+    benchmark::DoNotOptimize(pings.m_bridge_to_bridge.map.size());
   }
 }
 BENCHMARK(BM_RemotePingBuild)->Unit(benchmark::kMillisecond);
@@ -442,49 +457,83 @@ double median_of(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// The generated parse and the streaming pass, alternating `rounds` times in one process, each
+// What the login keeps of a read catalogue: its records go into the network map and the
+// application registry, the rest of the record is dropped when the start ends.
+struct Kept {
+  AppMap apps;
+  std::vector<std::shared_ptr<BridgeServer>> bridges;
+  FinalServerMap final_servers;
+  DatacenterMap datacenters;
+  IpGroupMap ip_groups;
+  std::shared_ptr<RemotePings> remote_pings;
+};
+
+// The whole read as the login makes it: the catalogue's records and its remote pings, from the
+// bytes alone. Returns false on failure.
+bool read_as_the_login_does(VELQUOR_INITIAL_DATA& record, Kept& kept) {
+  if (deserialize_initial_data(record, kUser)) return false;
+  if (!record.remote_pings3) return false;
+  kept.remote_pings = std::make_shared<RemotePings>(*record.remote_pings3);
+  for (const std::string& bytes : record.community_servers) {
+    Velquor_WebService_Protocol_L2::CommunityServer server;
+    if (!server.ParseFromString(bytes)) return false;
+  }
+  return true;
+}
+
+// The generated parse and the login's whole read, alternating `rounds` times in one process, each
 // timed on the thread's CPU clock; prints the median and the fastest of each and their ratio.
 int run_side_by_side(int rounds) {
   const std::string& bytes = catalogue_bytes();
-  VELQUOR_INITIAL_DATA record;
-  record.raw_bytes = bytes;
-  if (!record.message.ParseFromString(bytes)) return 1;
+  const auto& message = parsed_catalogue();
   std::vector<double> parse;
   std::vector<double> parse_faults;
   std::vector<double> parse_release;
+  std::vector<double> check;
   std::vector<double> streaming;
   std::vector<double> streaming_faults;
   std::vector<double> streaming_release;
   std::vector<double> full;
+  std::vector<double> full_release;
   std::vector<double> ranges_decoded;
   std::vector<double> ranges_built;
   std::vector<double> ranges_from_bytes;
+  VELQUOR_INITIAL_DATA record;
+  record.raw_bytes = bytes;
   for (int round = 0; round < rounds; ++round) {
     {
       const double start = thread_cpu_ms();
-      if (read_datacenter_ranges(bytes, record.message, RangeBuild::kNone) == 0) return 1;
+      if (read_datacenter_ranges(bytes, message, RangeBuild::kNone) == 0) return 1;
       ranges_decoded.push_back(thread_cpu_ms() - start);
     }
     {
       const double start = thread_cpu_ms();
-      if (read_datacenter_ranges(bytes, record.message, RangeBuild::kFromLists) == 0) return 1;
+      if (read_datacenter_ranges(bytes, message, RangeBuild::kFromLists) == 0) return 1;
       ranges_built.push_back(thread_cpu_ms() - start);
     }
     {
       const double start = thread_cpu_ms();
-      if (read_datacenter_ranges(bytes, record.message, RangeBuild::kFromBytes) == 0) return 1;
+      if (read_datacenter_ranges(bytes, message, RangeBuild::kFromBytes) == 0) return 1;
       ranges_from_bytes.push_back(thread_cpu_ms() - start);
     }
     {
-      auto message = std::make_unique<Velquor_WebService_Protocol_L2::InitialData2>();
+      auto parsed = std::make_unique<Velquor_WebService_Protocol_L2::InitialData2>();
       const double faults = thread_minor_faults();
       const double start = thread_cpu_ms();
-      if (!message->ParseFromString(bytes)) return 1;
+      if (!parsed->ParseFromString(bytes)) return 1;
       parse.push_back(thread_cpu_ms() - start);
       parse_faults.push_back(thread_minor_faults() - faults);
       const double release = thread_cpu_ms();
-      message.reset();
+      parsed.reset();
       parse_release.push_back(thread_cpu_ms() - release);
+    }
+    {
+      const double start = thread_cpu_ms();
+      if (!check_message(*Velquor_WebService_Protocol_L2::InitialData2::descriptor(),
+                         reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
+        return 1;
+      }
+      check.push_back(thread_cpu_ms() - start);
     }
     {
       const double faults = thread_minor_faults();
@@ -497,11 +546,20 @@ int run_side_by_side(int rounds) {
       streaming_release.push_back(thread_cpu_ms() - release);
     }
     {
-      VELQUOR_INITIAL_DATA whole;
-      whole.raw_bytes = bytes;
+      auto whole = std::make_unique<VELQUOR_INITIAL_DATA>();
+      whole->raw_bytes = bytes;
+      Kept kept;
       const double start = thread_cpu_ms();
-      if (deserialize_initial_data(whole, kUser)) return 1;
+      if (!read_as_the_login_does(*whole, kept)) return 1;
       full.push_back(thread_cpu_ms() - start);
+      kept.apps = std::move(whole->apps);
+      kept.bridges = std::move(whole->bridges);
+      kept.final_servers = std::move(whole->final_servers);
+      kept.datacenters = std::move(whole->datacenters);
+      kept.ip_groups = std::move(whole->ip_groups);
+      const double release = thread_cpu_ms();
+      whole.reset();
+      full_release.push_back(thread_cpu_ms() - release);
     }
   }
   double load[3] = {};
@@ -512,46 +570,82 @@ int run_side_by_side(int rounds) {
   std::printf("catalogue %.1f MB, %d rounds, load average %.1f %.1f %.1f\n",
               static_cast<double>(bytes.size()) / 1e6, rounds, load[0], load[1], load[2]);
   const auto line = [](const char* what, const std::vector<double>& ms) {
-    std::printf("%-34s median %7.1f ms  fastest %7.1f ms\n", what, median_of(ms),
+    std::printf("%-38s median %7.1f ms  fastest %7.1f ms\n", what, median_of(ms),
                 *std::min_element(ms.begin(), ms.end()));
   };
   const auto faults = [](const char* what, const std::vector<double>& counts) {
-    std::printf("%-34s median %7.0f       fewest  %7.0f\n", what, median_of(counts),
+    std::printf("%-38s median %7.0f       fewest  %7.0f\n", what, median_of(counts),
                 *std::min_element(counts.begin(), counts.end()));
   };
   line("generated ParseFromString", parse);
   faults("  its page faults", parse_faults);
   line("  release of the parsed message", parse_release);
+  line("check as the generated parser", check);
   line("streaming pass", streaming);
   faults("  its page faults", streaming_faults);
   line("  release of the built records", streaming_release);
-  line("whole read (parse + streaming)", full);
+  line("whole read as the login makes it", full);
+  line("  release of what the login drops", full_release);
   line("datacenter ranges decoded only", ranges_decoded);
   line("datacenter ranges built from lists", ranges_built);
   line("datacenter ranges built from bytes", ranges_from_bytes);
-  std::printf("ParseFromString / streaming pass: median %.2fx, fastest %.2fx\n",
-              median_of(parse) / median_of(streaming),
-              *std::min_element(parse.begin(), parse.end()) /
-                  *std::min_element(streaming.begin(), streaming.end()));
-  std::printf("the same, each with its release: median %.2fx\n",
-              (median_of(parse) + median_of(parse_release)) /
-                  (median_of(streaming) + median_of(streaming_release)));
+  std::printf(
+      "ParseFromString / whole read: median %.2fx, fastest %.2fx\n",
+      median_of(parse) / median_of(full),
+      *std::min_element(parse.begin(), parse.end()) / *std::min_element(full.begin(), full.end()));
+  std::printf(
+      "the same, each with what the login drops of it: median %.2fx\n",
+      (median_of(parse) + median_of(parse_release)) / (median_of(full) + median_of(full_release)));
   return 0;
+}
+
+// One reading in a fresh process, on memory it has not touched yet, as the login makes it once:
+// "parse" the generated parse alone, "whole" the login's whole read. Prints its CPU time (page
+// faults included) on one line.
+int run_first_read(const char* what) {
+  const std::string& bytes = catalogue_bytes();
+  malloc_trim(0);  // give the generator's freed memory back first
+  if (std::strcmp(what, "parse") == 0) {
+    auto parsed = std::make_unique<Velquor_WebService_Protocol_L2::InitialData2>();
+    const double faults = thread_minor_faults();
+    const double start = thread_cpu_ms();
+    if (!parsed->ParseFromString(bytes)) return 1;
+    std::printf("first generated parse %.1f ms, %.0f page faults\n", thread_cpu_ms() - start,
+                thread_minor_faults() - faults);
+    return 0;
+  }
+  if (std::strcmp(what, "whole") == 0) {
+    VELQUOR_INITIAL_DATA record;
+    record.raw_bytes = bytes;
+    Kept kept;
+    const double faults = thread_minor_faults();
+    const double start = thread_cpu_ms();
+    if (!read_as_the_login_does(record, kept)) return 1;
+    std::printf("first whole read %.1f ms, %.0f page faults\n", thread_cpu_ms() - start,
+                thread_minor_faults() - faults);
+    return 0;
+  }
+  return 2;
 }
 
 }  // namespace
 }  // namespace libvelquor::bench
 
-// `--side-by-side[=N]` alternates the generated parse and the streaming pass N times (15 by
+// `--side-by-side[=N]` alternates the generated parse and the login's whole read N times (15 by
 // default) and prints their medians, instead of running the benchmarks.
+// `--first-read=parse` and `--first-read=whole` time one generated parse or one whole read in a
+// fresh process (run them by turns for a login's figure), instead of running the benchmarks.
 // `--peak-rss` reads the catalogue once in a fresh process and prints the peak resident size
-// before and after, and the time and page faults of that first streaming pass (the one a
-// program's login makes, on memory it has not touched yet), instead of running the benchmarks.
+// before and after, and the time and page faults of that first whole read (the one a program's
+// login makes, on memory it has not touched yet), instead of running the benchmarks.
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--side-by-side", 14) == 0) {
       const int rounds = argv[i][14] == '=' ? std::atoi(argv[i] + 15) : 15;
       return libvelquor::bench::run_side_by_side(rounds > 0 ? rounds : 15);
+    }
+    if (std::strncmp(argv[i], "--first-read=", 13) == 0) {
+      return libvelquor::bench::run_first_read(argv[i] + 13);
     }
     if (std::strcmp(argv[i], "--peak-rss") == 0) {
       using namespace libvelquor::bench;
@@ -562,11 +656,10 @@ int main(int argc, char** argv) {
       {
         VELQUOR_INITIAL_DATA record;
         record.raw_bytes = bytes;
-        if (!record.message.ParseFromString(bytes)) return 1;
         const double faults = thread_minor_faults();
         const double start = thread_cpu_ms();
-        const int code = libvelquor::read_initial_data_records(record, kUser).code();
-        std::printf("first streaming pass %.1f ms, %.0f page faults\n", thread_cpu_ms() - start,
+        const int code = libvelquor::deserialize_initial_data(record, kUser).code();
+        std::printf("first whole read %.1f ms, %.0f page faults\n", thread_cpu_ms() - start,
                     thread_minor_faults() - faults);
         std::printf("catalogue %.1f MB, code %d, datacenters %zu, bridges %zu, apps %zu\n",
                     static_cast<double>(bytes.size()) / 1e6, code, record.datacenters.size(),

@@ -1,11 +1,12 @@
 // The local proxy's cost on top of a bridge pool, side by side in one run, over the routing
 // library logged in to velquor-testbed (its bridges on loopback, its final server mapped onto a
 // loopback echo peer):
-// - game-like UDP, 128-byte datagrams at 128 Hz alone and in bursts of 8: straight to the echo
-//   peer, through one plain user-space relay hop (this machine's floor for an extra hop),
-//   through a pool with 2 UDP bridges driven directly, and from a game of the simulated
-//   flow-filter driver through the capture, the local server and such a pool; p50/p99 of the
-//   round trip in microseconds;
+// - game-like UDP, 128-byte datagrams at 128 Hz alone and in bursts of 8, the four paths in turn
+//   every tick: straight to the echo peer, through one plain user-space relay hop (this
+//   machine's floor for an extra hop), through a pool with 2 UDP bridges driven directly, and
+//   from a game of the simulated flow-filter driver through the capture, the local server and
+//   such a pool; p50/p99 of the round trip in microseconds, and the local proxy's added latency
+//   (flow over pool) as a multiple of a relay hop's (relay over direct);
 // - bulk TCP (4 MiB echoed) through a pool driven directly and through the local server from a
 //   game of the simulated driver, in MB/s of echoed bytes;
 // - datagrams per second from the driver's threads into the upstream queue with nobody taking
@@ -216,24 +217,75 @@ class RelayHop {
 // A pool of the library driven directly, its callbacks this benchmark's.
 class PoolPath : public UdpPath {
  public:
+  // The callbacks are this path's for its own pool; another pool's (a local server's, made while
+  // this path lives) go on to the callbacks that were in place before.
   explicit PoolPath(bool tcp) : tcp_(tcp) {
     current = this;
-    velquor_callback_connection_payload_received = [](libvelquor::BridgePool&, const std::uint8_t*,
-                                                      std::size_t size) { current->arrived(size); };
-    velquor_callback_connection_upstream_buffer_state_changed = [](libvelquor::BridgePool&,
-                                                                   bool ready) {
-      current->ready_ = ready;
-      if (ready) current->pump();
-    };
-    velquor_callback_connection_rejected = nullptr;
-    velquor_callback_connection_ping_measured = nullptr;
-    velquor_callback_connection_tcp_fin_received = nullptr;
-    velquor_callback_connection_close_initiated = nullptr;
-    velquor_callback_connection_closed = nullptr;
+    // On the library's thread, which calls them.
+    world().library.on_io([] { install(); });
   }
+
+ private:
+  static bool ours(const libvelquor::BridgePool& pool) {
+    return current != nullptr && &pool == current->pool_.get();
+  }
+  static void install() {
+    previous_ = Callbacks{velquor_callback_connection_rejected,
+                          velquor_callback_connection_payload_received,
+                          velquor_callback_connection_upstream_buffer_state_changed,
+                          velquor_callback_connection_ping_measured,
+                          velquor_callback_connection_tcp_fin_received,
+                          velquor_callback_connection_close_initiated,
+                          velquor_callback_connection_closed};
+    velquor_callback_connection_rejected = [](libvelquor::BridgePool& pool, const char* reason) {
+      if (!ours(pool) && previous_.rejected != nullptr) previous_.rejected(pool, reason);
+    };
+    velquor_callback_connection_payload_received = [](libvelquor::BridgePool& pool,
+                                                      const std::uint8_t* data, std::size_t size) {
+      if (ours(pool)) {
+        current->arrived(size);
+      } else if (previous_.payload != nullptr) {
+        previous_.payload(pool, data, size);
+      }
+    };
+    velquor_callback_connection_upstream_buffer_state_changed = [](libvelquor::BridgePool& pool,
+                                                                   bool ready) {
+      if (ours(pool)) {
+        current->ready_ = ready;
+        if (ready) current->pump();
+      } else if (previous_.buffer_state != nullptr) {
+        previous_.buffer_state(pool, ready);
+      }
+    };
+    velquor_callback_connection_ping_measured = [](libvelquor::BridgePool& pool,
+                                                   libvelquor::Ping rtt) {
+      if (!ours(pool) && previous_.ping != nullptr) previous_.ping(pool, rtt);
+    };
+    velquor_callback_connection_tcp_fin_received = [](libvelquor::BridgePool& pool) {
+      if (!ours(pool) && previous_.fin != nullptr) previous_.fin(pool);
+    };
+    velquor_callback_connection_close_initiated = [](libvelquor::BridgePool& pool) {
+      if (!ours(pool) && previous_.close_initiated != nullptr) previous_.close_initiated(pool);
+    };
+    velquor_callback_connection_closed = [](libvelquor::BridgePool& pool) {
+      if (!ours(pool) && previous_.closed != nullptr) previous_.closed(pool);
+    };
+  }
+  static void restore() {
+    velquor_callback_connection_rejected = previous_.rejected;
+    velquor_callback_connection_payload_received = previous_.payload;
+    velquor_callback_connection_upstream_buffer_state_changed = previous_.buffer_state;
+    velquor_callback_connection_ping_measured = previous_.ping;
+    velquor_callback_connection_tcp_fin_received = previous_.fin;
+    velquor_callback_connection_close_initiated = previous_.close_initiated;
+    velquor_callback_connection_closed = previous_.closed;
+  }
+
+ public:
   ~PoolPath() override {
     auto pool = pool_;
     if (pool) world().library.on_io([pool] { pool->close("bench over"); });
+    world().library.on_io([] { restore(); });
     current = nullptr;
   }
   void send(const std::vector<std::uint8_t>& datagram) override {
@@ -293,6 +345,16 @@ class PoolPath : public UdpPath {
   }
 
   static inline PoolPath* current = nullptr;
+  struct Callbacks {
+    decltype(velquor_callback_connection_rejected) rejected;
+    decltype(velquor_callback_connection_payload_received) payload;
+    decltype(velquor_callback_connection_upstream_buffer_state_changed) buffer_state;
+    decltype(velquor_callback_connection_ping_measured) ping;
+    decltype(velquor_callback_connection_tcp_fin_received) fin;
+    decltype(velquor_callback_connection_close_initiated) close_initiated;
+    decltype(velquor_callback_connection_closed) closed;
+  };
+  static inline Callbacks previous_{};
   const bool tcp_;
   std::shared_ptr<libvelquor::BridgePool> pool_;
   std::mutex mutex_;
@@ -320,67 +382,77 @@ class FlowUdpPath : public UdpPath {
   FlowEndpointId socket_;
 };
 
-enum PathKind { kDirect, kRelay, kPool, kFlow };
+enum PathKind { kDirect, kRelay, kPool, kFlow, kPathCount };
+constexpr const char* kPathNames[kPathCount] = {"direct", "relay", "pool", "flow"};
 
+double quantile(std::vector<double>& rtts, double q) {
+  if (rtts.empty()) return 0.0;
+  std::sort(rtts.begin(), rtts.end());
+  return rtts[static_cast<std::size_t>(q * static_cast<double>(rtts.size() - 1))];
+}
+
+// All four paths in one run, interleaved: each tick every path sends its burst and takes its
+// echoes in turn, the order rotating from tick to tick, so that every path meets the machine as
+// the others do and their differences can be read. One iteration is one tick. Reports each
+// path's p50/p99 and the local proxy's added latency (flow over pool) against a relay hop's
+// (relay over direct).
 void BM_GameUdp(benchmark::State& state) {
   if (!ready(state)) return;
   World& w = world();
-  const auto kind = static_cast<PathKind>(state.range(0));
-  const auto burst = static_cast<std::size_t>(state.range(1));
-  std::unique_ptr<RelayHop> relay;
-  std::unique_ptr<UdpPath> path;
+  const auto burst = static_cast<std::size_t>(state.range(0));
   const asio::ip::udp::endpoint echo(asio::ip::address_v4::loopback(), w.peers.udp_port());
-  switch (kind) {
-    case kDirect:
-      path = std::make_unique<DirectPath>(echo);
-      break;
-    case kRelay:
-      relay = std::make_unique<RelayHop>(echo);
-      path = std::make_unique<DirectPath>(relay->endpoint());
-      break;
-    case kPool:
-      path = std::make_unique<PoolPath>(false);
-      break;
-    case kFlow:
-      path = std::make_unique<FlowUdpPath>();
-      break;
-  }
+  RelayHop relay(echo);
+  // The flow path's local server takes the library's callbacks first; the pool path hands it
+  // the other pools' events.
+  std::unique_ptr<UdpPath> paths[kPathCount];
+  paths[kFlow] = std::make_unique<FlowUdpPath>();
+  paths[kDirect] = std::make_unique<DirectPath>(echo);
+  paths[kRelay] = std::make_unique<DirectPath>(relay.endpoint());
+  paths[kPool] = std::make_unique<PoolPath>(false);
   const std::vector<std::uint8_t> datagram(kDatagram, 0x42);
-  // The first exchange builds the pool.
-  path->send(datagram);
-  if (!path->receive()) {
-    state.SkipWithError("no echo");
-    return;
+  // The first exchange of each builds its pool.
+  for (auto& path : paths) {
+    path->send(datagram);
+    if (!path->receive()) {
+      state.SkipWithError("no echo");
+      return;
+    }
   }
-  std::vector<double> rtts;
-  std::size_t lost = 0;
+  std::vector<double> rtts[kPathCount];
+  std::size_t lost[kPathCount] = {};
+  std::size_t tick = 0;
   auto next = Clock::now();
   for (auto _ : state) {
     std::this_thread::sleep_until(next);
     next += kTick;
-    const auto sent = Clock::now();
-    for (std::size_t i = 0; i < burst; ++i) path->send(datagram);
-    for (std::size_t i = 0; i < burst; ++i) {
-      if (!path->receive()) {
-        ++lost;
-        continue;
+    for (std::size_t k = 0; k < kPathCount; ++k) {
+      const std::size_t kind = (tick + k) % kPathCount;
+      UdpPath& path = *paths[kind];
+      const auto sent = Clock::now();
+      for (std::size_t i = 0; i < burst; ++i) path.send(datagram);
+      for (std::size_t i = 0; i < burst; ++i) {
+        if (!path.receive()) {
+          ++lost[kind];
+          continue;
+        }
+        rtts[kind].push_back(
+            std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
       }
-      rtts.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
     }
+    ++tick;
   }
-  std::sort(rtts.begin(), rtts.end());
-  const auto at = [&](double q) {
-    return rtts.empty() ? 0.0 : rtts[static_cast<std::size_t>(q * (rtts.size() - 1))];
-  };
-  state.counters["p50_us"] = at(0.50);
-  state.counters["p99_us"] = at(0.99);
-  state.counters["lost"] = static_cast<double>(lost);
+  double p50[kPathCount] = {};
+  for (std::size_t kind = 0; kind < kPathCount; ++kind) {
+    p50[kind] = quantile(rtts[kind], 0.50);
+    state.counters[std::string(kPathNames[kind]) + "_p50_us"] = p50[kind];
+    state.counters[std::string(kPathNames[kind]) + "_p99_us"] = quantile(rtts[kind], 0.99);
+    state.counters[std::string(kPathNames[kind]) + "_lost"] = static_cast<double>(lost[kind]);
+  }
+  const double hop = p50[kRelay] - p50[kDirect];
+  state.counters["proxy_added_over_relay_hop"] = hop > 0 ? (p50[kFlow] - p50[kPool]) / hop : 0.0;
+  state.counters["flow_over_relay"] = p50[kRelay] > 0 ? p50[kFlow] / p50[kRelay] : 0.0;
 }
-BENCHMARK(BM_GameUdp)
-    ->ArgNames({"path", "burst"})
-    ->ArgsProduct({{kDirect, kRelay, kPool, kFlow}, {1, 8}})
-    ->Iterations(1024)
-    ->UseRealTime();
+BENCHMARK(BM_GameUdp)->ArgName("burst")->Arg(1)->Arg(8)->Iterations(1024)->UseRealTime();
 
 void BM_TcpBulk(benchmark::State& state) {
   if (!ready(state)) return;

@@ -94,8 +94,8 @@ struct Fixture {
           options.data_path = data_set(dir);
           return options;
         }()) {
-    libvelquor::LowerPingProtocols::user_protocols = libvelquor::LowerPingProtocols::ipv4_only;
-    libvelquor::UpperPingProtocols::user_protocols = libvelquor::UpperPingProtocols::tcp;
+    libvelquor::LowerPingProtocols::m_user_protocols = libvelquor::LowerPingProtocols::ipv4_only;
+    libvelquor::UpperPingProtocols::m_user_protocols = libvelquor::UpperPingProtocols::tcp;
     ok = login.login_error().empty() && env.storage_ok;
     if (!ok) return;
     libvelquor::DualStackPing ping;

@@ -39,6 +39,7 @@
 #include "client/ui/error_interface.h"
 #include "libvelquor/api/api.h"
 #include "libvelquor/api/startup_options.h"
+#include "libvelquor/base/masked_email.h"
 #include "libvelquor/core/authentication_result.h"
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/community_server.h"
@@ -78,12 +79,9 @@ void log_debug_text(const std::string& text) {
   if (log_exists()) log_debug(text);
 }
 
-// "d***@example.com": enough to tell accounts apart in a log without writing the address.
+// Masked as the routing library masks it in its own lines.
 std::string masked_email(const QString& email) {
-  const qsizetype at = email.indexOf(QLatin1Char('@'));
-  if (email.isEmpty()) return "(none)";
-  if (at <= 0) return "***";
-  return email.left(1).toStdString() + "***" + email.mid(at).toStdString();
+  return libvelquor::masked_email(email.toStdString());
 }
 
 // The app's ports whose connections are quality-measured.
@@ -403,7 +401,7 @@ struct LoginStart {
     try {
       if (!datacenters || !pings) return;
       const std::size_t replaced = apply_datacenter_remote_pings(
-          pings->datacenter_to_final, [&datacenters](libvelquor::DatacenterID id) {
+          pings->m_datacenter_to_final, [&datacenters](libvelquor::DatacenterID id) {
             return find_datacenter(*datacenters, id);
           });
       if (log_exists()) {

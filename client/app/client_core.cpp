@@ -281,13 +281,13 @@ bool ClientCore::start(bool first) {
     set_library_high_udp_ports(*api, highUdpPorts);
     api->set_qualitative_socket_qos(highQos);
     (void)api->set_background_routes_update(realtime);
-    api->get_background_ping_filter()->enabled.store(smart);
+    api->get_background_ping_smart_optimization_filter_threadsafe()->enabled.store(smart);
   });
 
   const auto [upperProtocols, lowerProtocols] = read_user_ping_protocols(&storage);
-  libvelquor::UpperPingProtocols::user_protocols =
+  libvelquor::UpperPingProtocols::m_user_protocols =
       static_cast<libvelquor::UpperPingProtocols::Code>(upperProtocols);
-  libvelquor::LowerPingProtocols::user_protocols =
+  libvelquor::LowerPingProtocols::m_user_protocols =
       static_cast<libvelquor::LowerPingProtocols::Code>(lowerProtocols);
 
   if (const auto diagnostics = Diagnostics::existing(); diagnostics && diagnostics->isConnected()) {
@@ -1524,7 +1524,7 @@ std::optional<bool> ClientCore::login_redirected(libvelquor::AppID id) const {
 std::shared_ptr<libvelquor::BackgroundPingSmartOptimizationFilter>
 ClientCore::background_ping_filter() const {
   if (!clientBase_) return nullptr;
-  return clientBase_->api->get_background_ping_filter();
+  return clientBase_->api->get_background_ping_smart_optimization_filter_threadsafe();
 }
 
 void ClientCore::session_summary_ready(const SessionSummary& summary) {

@@ -20,8 +20,8 @@ namespace {
 // IPv6 counts as enabled unless the effective IP-layer choice is IPv4 only.
 bool ipv6_pings_enabled() {
   using libvelquor::LowerPingProtocols;
-  LowerPingProtocols::Code code = LowerPingProtocols::user_protocols.load();
-  if (code == LowerPingProtocols::not_set) code = LowerPingProtocols::remote_protocols.load();
+  LowerPingProtocols::Code code = LowerPingProtocols::m_user_protocols.load();
+  if (code == LowerPingProtocols::not_set) code = LowerPingProtocols::m_remote_protocols.load();
   return code != LowerPingProtocols::ipv4_only;
 }
 

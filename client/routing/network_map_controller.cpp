@@ -239,7 +239,7 @@ void NetworkMapController::on_ping_limit_reached(RoutesOptimizationReason reason
         if (DiskStorage* storage = environment_.storage()) {
           storage->routes.upper_ping_protocols.set_value(upper_ping_protocol_to_string(next));
         }
-        libvelquor::UpperPingProtocols::user_protocols.exchange(
+        libvelquor::UpperPingProtocols::m_user_protocols.exchange(
             static_cast<libvelquor::UpperPingProtocols::Code>(next));
         schedule_ping_for_explicit_optimization(reason, continents, attempt + 1);
       },

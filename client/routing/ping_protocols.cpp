@@ -62,8 +62,8 @@ uint32_t next_upper_ping_protocol(uint32_t code) {
 
 uint32_t effective_upper_ping_protocol() {
   using libvelquor::UpperPingProtocols;
-  if (const auto user = UpperPingProtocols::user_protocols.load()) return user;
-  if (const auto remote = UpperPingProtocols::remote_protocols.load()) return remote;
+  if (const auto user = UpperPingProtocols::m_user_protocols.load()) return user;
+  if (const auto remote = UpperPingProtocols::m_remote_protocols.load()) return remote;
   return UpperPingProtocols::icmp;
 }
 

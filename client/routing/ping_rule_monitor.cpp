@@ -96,7 +96,7 @@ bool PingRuleMonitor::apply_rule(const PingRule& rule) {
     }
     upper = icmp ? 1 : tcp && udp ? 4 : tcp ? 2 : udp ? 3 : 0;
   }
-  UpperPingProtocols::remote_protocols.exchange(static_cast<UpperPingProtocols::Code>(upper));
+  UpperPingProtocols::m_remote_protocols.exchange(static_cast<UpperPingProtocols::Code>(upper));
 
   uint32_t lower = 0;
   if (rule.use_ipv4 || rule.use_ipv6) {
@@ -108,7 +108,7 @@ bool PingRuleMonitor::apply_rule(const PingRule& rule) {
     }
     lower = ipv4 && ipv6 ? 2 : ipv4 ? 1 : 0;
   }
-  LowerPingProtocols::remote_protocols.exchange(static_cast<LowerPingProtocols::Code>(lower));
+  LowerPingProtocols::m_remote_protocols.exchange(static_cast<LowerPingProtocols::Code>(lower));
 
   bridges_in_continent_ = rule.ping_only_bridges_in_fs_continent.value_or(false);
   if (bridges_in_continent_) {

@@ -274,7 +274,7 @@ void GeneralSettingsController::setSmartOptimization(bool val) {
   emit smartOptimizationChanged(val);
   const std::shared_ptr<ClientBase> host = environment_.client_base();
   if (!host || !host->api) return;
-  if (auto filter = host->api->get_background_ping_filter()) {
+  if (auto filter = host->api->get_background_ping_smart_optimization_filter_threadsafe()) {
     filter->enabled.exchange(val);
   }
 }
@@ -289,14 +289,14 @@ void GeneralSettingsController::setAccuracyInRoute(QString val) {
 
 void GeneralSettingsController::setUpperProtocolForRoutes(QString val) {
   if (storage_) storage_->routes.upper_ping_protocols.set_value(val);
-  libvelquor::UpperPingProtocols::user_protocols.exchange(
+  libvelquor::UpperPingProtocols::m_user_protocols.exchange(
       static_cast<libvelquor::UpperPingProtocols::Code>(upper_ping_protocol_from_string(val)));
   emit upperProtocolForRoutesChanged(val);
 }
 
 void GeneralSettingsController::setLowerProtocolForRoutes(QString val) {
   if (storage_) storage_->routes.lower_ping_protocols.set_value(val);
-  libvelquor::LowerPingProtocols::user_protocols.exchange(
+  libvelquor::LowerPingProtocols::m_user_protocols.exchange(
       static_cast<libvelquor::LowerPingProtocols::Code>(lower_ping_protocol_from_string(val)));
   emit lowerProtocolForRoutesChanged(val);
 }

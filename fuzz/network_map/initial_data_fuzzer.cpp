@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the initial-data reader: any outcome is fine except a crash, a leak
-// or a half-built catalogue after a failure.
+// Feeds arbitrary bytes to the initial-data reader: any outcome is fine except a crash, a leak,
+// a half-built catalogue after a failure, or a buffer that the reader's check and the generated
+// parser judge differently.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,8 +8,18 @@
 #include <string>
 
 #include "libvelquor/network_map/initial_data.h"
+#include "libvelquor/network_map/remote_pings.h"
+#include "libvelquor/webservice/proto/protobuf_wire.h"
+#include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  {
+    Velquor_WebService_Protocol_L2::InitialData2 parsed;
+    const bool parses = parsed.ParseFromArray(data, static_cast<int>(size));
+    const bool checks = libvelquor::check_message(
+        *Velquor_WebService_Protocol_L2::InitialData2::descriptor(), data, size);
+    if (parses != checks) std::abort();
+  }
   VELQUOR_INITIAL_DATA record;
   record.raw_bytes.assign(reinterpret_cast<const char*>(data), size);
   bool failed = true;
@@ -30,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (const auto& [id, datacenter] : record.datacenters) {
     (void)datacenter->owns_ipv4(0xC0A80001u);
+  }
+  if (record.remote_pings3) {
+    const libvelquor::RemotePings pings(*record.remote_pings3);
+    (void)pings.find_bridge_to_bridge(libvelquor::BridgeServerID(1), libvelquor::BridgeServerID(2));
   }
   return 0;
 }

@@ -109,8 +109,8 @@ class VELQUOR_API API : public BridgePoolEnvironment,
   void set_apps(std::shared_ptr<const AppMap> value) { std::atomic_store(&apps, std::move(value)); }
   std::shared_ptr<NetworkMap> get_nullable_network_map() const override { return network_map; }
   // Safe from any thread.
-  std::shared_ptr<BackgroundPingSmartOptimizationFilter> get_background_ping_filter()
-      const override {
+  std::shared_ptr<BackgroundPingSmartOptimizationFilter>
+  get_background_ping_smart_optimization_filter_threadsafe() const override {
     return std::atomic_load(&background_ping_smart_optimization_filter);
   }
   GuardedLocalEndpointCache& get_local_endpoints() override { return local_endpoints; }
@@ -144,13 +144,11 @@ class VELQUOR_API API : public BridgePoolEnvironment,
   // BridgePoolEnvironment, for the pools this object creates.
   bool high_udp_ports() const override { return settings.high_udp_ports(); }
   bool qualitative_socket_qos() const override { return settings.qualitative_socket_qos.load(); }
-  bool has_packet_lost_handler() const override {
-    return static_cast<bool>(on_packet_lost_handler);
-  }
-  void on_packet_lost(const std::shared_ptr<BridgePool>& pool,
-                      const std::shared_ptr<BridgePoolSocket>& socket,
-                      const std::shared_ptr<OutboundPacket>& packet) override {
-    if (on_packet_lost_handler) on_packet_lost_handler(pool, socket, packet);
+  bool has_packet_lost_handler() const override { return static_cast<bool>(on_packet_lost); }
+  void report_packet_lost(const std::shared_ptr<BridgePool>& pool,
+                          const std::shared_ptr<BridgePoolSocket>& socket,
+                          const std::shared_ptr<OutboundPacket>& packet) override {
+    if (on_packet_lost) on_packet_lost(pool, socket, packet);
   }
 
   // A pool for one new original flow, or why there is none. Needs the whole library (vq_core).
@@ -203,7 +201,7 @@ class VELQUOR_API API : public BridgePoolEnvironment,
   // Called by the pools' loss detection; nothing in the library sets it.
   std::function<void(const std::shared_ptr<BridgePool>&, const std::shared_ptr<BridgePoolSocket>&,
                      const std::shared_ptr<OutboundPacket>&)>
-      on_packet_lost_handler;
+      on_packet_lost;
   std::shared_ptr<const AppMap> apps;
   std::shared_ptr<NetworkMap> network_map;
   std::shared_ptr<GeoDictionary> geo_dictionary;  // empty until the start unpacked it

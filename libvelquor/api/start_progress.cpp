@@ -16,58 +16,56 @@ uint32_t saturate(uint64_t value) {
 
 }  // namespace
 
-void StartProgress::advance_to(Phase phase) noexcept {
-  int32_t current = phase_.load(std::memory_order_relaxed);
-  while (phase > current && !phase_.compare_exchange_weak(current, phase)) {
+void StartProgress::advance_to(Phase next) noexcept {
+  int32_t current = phase.load(std::memory_order_relaxed);
+  while (next > current && !phase.compare_exchange_weak(current, next)) {
   }
 }
 
 void StartProgress::on_content_length(uint64_t length) noexcept {
-  loaded_.exchange(0);
-  total_.exchange(saturate(length));
+  loaded.exchange(0);
+  total.exchange(saturate(length));
 }
 
-void StartProgress::on_bytes_received(uint64_t count) noexcept {
-  loaded_.exchange(saturate(count));
-}
+void StartProgress::on_bytes_received(uint64_t count) noexcept { loaded.exchange(saturate(count)); }
 
 StartProgress::Snapshot StartProgress::get() const {
-  const int32_t phase = phase_.load(std::memory_order_relaxed);
-  switch (phase) {
+  const int32_t current = phase.load(std::memory_order_relaxed);
+  switch (current) {
     case initialization:
-      return {"Initialization", phase};
+      return {"Initialization", current};
     case request_authentication_environment:
-      return {"Request authentication environment", phase};
+      return {"Request authentication environment", current};
     case authentication:
-      return {"Authentication", phase};
+      return {"Authentication", current};
     case decompress_initial_data:
-      return {"Decompress initial data", phase};
+      return {"Decompress initial data", current};
     case deserialize_initial_data:
-      return {"Deserialize initial data", phase};
+      return {"Deserialize initial data", current};
     case unpack_geo_information:
-      return {"Unpack geo information", phase};
+      return {"Unpack geo information", current};
     case unpack_applications:
-      return {"Unpack applications", phase};
+      return {"Unpack applications", current};
     case unpack_available_servers:
-      return {"Unpack available servers", phase};
+      return {"Unpack available servers", current};
     case completed:
-      return {"Completed", phase};
+      return {"Completed", current};
     case loading_initial_data: {
-      const uint32_t loaded = loaded_.load();
-      const uint32_t total = total_.load();
-      if (total == 0) return {"Loading magic routes", phase};
+      const uint32_t received = loaded.load();
+      const uint32_t announced = total.load();
+      if (announced == 0) return {"Loading magic routes", current};
       // 64-bit product and a cap at 100 %, so a large or overshooting download stays in range.
-      const uint64_t ratio = std::min<uint64_t>(uint64_t{loaded} * 100 / total, 100);
+      const uint64_t ratio = std::min<uint64_t>(uint64_t{received} * 100 / announced, 100);
       Snapshot snapshot{
-          fmt::format("Loading magic routes: {} of {}", start_progress_size_text(loaded),
-                      start_progress_size_text(total)),
+          fmt::format("Loading magic routes: {} of {}", start_progress_size_text(received),
+                      start_progress_size_text(announced)),
           static_cast<int32_t>(17 + (79 - 17) * ratio / 100)};
-      const int32_t now = phase_.load(std::memory_order_relaxed);
-      if (now != phase) snapshot.percent = now;
+      const int32_t now = phase.load(std::memory_order_relaxed);
+      if (now != current) snapshot.percent = now;
       return snapshot;
     }
     default:
-      return {std::string(), phase};
+      return {std::string(), current};
   }
 }
 

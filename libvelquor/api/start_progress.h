@@ -33,20 +33,20 @@ class VELQUOR_API StartProgress {
   StartProgress() = default;
 
   // Raises the phase; a lower value is ignored.
-  void advance_to(Phase phase) noexcept;
+  void advance_to(Phase next) noexcept;
   Snapshot get() const;
 
   // Hooks of the initial-data download: the announced length, then the bytes received so far.
   void on_content_length(uint64_t length) noexcept;
   void on_bytes_received(uint64_t count) noexcept;
 
-  int32_t current_phase() const noexcept { return phase_.load(std::memory_order_relaxed); }
+  int32_t current_phase() const noexcept { return phase.load(std::memory_order_relaxed); }
 
  private:
   // Atomic because the program reads it from another thread.
-  std::atomic<int32_t> phase_{0};
-  std::atomic<uint32_t> loaded_{0};
-  std::atomic<uint32_t> total_{0};
+  std::atomic<int32_t> phase{0};
+  std::atomic<uint32_t> loaded{0};
+  std::atomic<uint32_t> total{0};
 };
 
 // "512 B", "1.5 KB", "999 KB", "2.5 MB": the size text of the progress line.

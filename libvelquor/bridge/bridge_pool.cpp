@@ -277,7 +277,7 @@ Error BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSoc
       process_keep_alive_request(socket, now);
       break;
     case pp::message_code::keep_alive_response:
-      process_keep_alive_response();
+      processKeepAliveResponse();
       break;
     case pp::message_code::data:
       if (const Error error = process_data_message_from_bridge(socket, fields, now)) {

@@ -270,7 +270,7 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   Error process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
                                        const proxy_protocol::PacketFields& fields, TimePoint now);
   void process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, TimePoint now);
-  void process_keep_alive_response();
+  void processKeepAliveResponse();
   void process_measured_rtt(Ping rtt);
 
   static std::atomic<uint64_t> live_pool_count;

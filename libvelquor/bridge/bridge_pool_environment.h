@@ -54,9 +54,9 @@ class BridgePoolEnvironment {
 
   // Whether a packet-loss handler is installed; loss detection runs only then.
   virtual bool has_packet_lost_handler() const { return false; }
-  virtual void on_packet_lost(const std::shared_ptr<BridgePool>& /*pool*/,
-                              const std::shared_ptr<BridgePoolSocket>& /*socket*/,
-                              const std::shared_ptr<OutboundPacket>& /*packet*/) {}
+  virtual void report_packet_lost(const std::shared_ptr<BridgePool>& /*pool*/,
+                                  const std::shared_ptr<BridgePoolSocket>& /*socket*/,
+                                  const std::shared_ptr<OutboundPacket>& /*packet*/) {}
 
   // Called from the pool's destructor, on whichever thread drops the last reference.
   virtual void release_bridge_pool_id_to_id_pool_threadsafe(BridgePoolID /*id*/) {}

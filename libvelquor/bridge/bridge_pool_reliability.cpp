@@ -210,7 +210,7 @@ void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSock
   }
 }
 
-void BridgePool::process_keep_alive_response() {
+void BridgePool::processKeepAliveResponse() {
   log_debug_fmt("[BridgePool #{}] Received keep-alive response", id.value());
 }
 
@@ -253,7 +253,7 @@ void BridgePool::detect_lost_packets(TimePoint time) {
       if (!socket) continue;
       delivery.lost_reported = true;
       try {
-        env->on_packet_lost(self, socket, packet);
+        env->report_packet_lost(self, socket, packet);
       } catch (const std::exception& exception) {
         log_error_fmt("[BridgePool #{}] Exception in user handler for on-packet-lost: {}",
                       id.value(), exception.what());

@@ -13,6 +13,7 @@
 #include "libvelquor/api/startup_options.h"
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
+#include "libvelquor/base/masked_email.h"
 #include "libvelquor/core/authentication_result.h"
 #include "libvelquor/core/login.h"
 #include "libvelquor/network_map/app.h"
@@ -367,7 +368,14 @@ asio::awaitable<Error> API::run_start_sequence(const StartupOptions& options,
       "Erase references from apps to final servers that were not included in the network map...");
   erase_unknown_final_servers(*unpacked_apps, *map);
 
-  for (const wsp::CommunityServer& message : initial_data.message.sorted_community_servers()) {
+  // Each community server's bytes were accepted with the catalogue; parsed one at a time, none
+  // outlives its record.
+  for (const std::string& bytes : initial_data.community_servers) {
+    wsp::CommunityServer message;
+    if (!message.ParseFromString(bytes)) {
+      log_error_line("[CommunityServer] Cannot construct: Cannot parse protobuf message");
+      continue;
+    }
     Result<CommunityServer> read = community_server_from_message(message, *map);
     if (const Error* error = std::get_if<Error>(&read)) {
       log_error_fmt("[CommunityServer #{}] Cannot construct: {}", message.id(), *error);
@@ -401,7 +409,9 @@ asio::awaitable<Error> API::login_again(const StartupOptions& options) {
   if (authentication_token.empty())
     co_return Error::fixed(VELQUOR_E_USER_UNDEFINED, "Auth token empty. Did login happen?");
   if (options.email != user_email) {
-    co_return Error(VELQUOR_E_INVALID_INPUT, "Email differs: {} - {}", options.email, user_email);
+    // The program logs the failure: both addresses masked as it masks them.
+    co_return Error(VELQUOR_E_INVALID_INPUT, "Email differs: {} - {}", masked_email(options.email),
+                    masked_email(user_email));
   }
   stop_flag = std::make_shared<std::atomic<bool>>(false);
   const BorrowedStopFlag flag(stop_flag);

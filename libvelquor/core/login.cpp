@@ -10,6 +10,7 @@
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
+#include "libvelquor/base/masked_email.h"
 #include "libvelquor/network_map/continent.h"
 #include "libvelquor/webservice/http_request.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
@@ -217,7 +218,8 @@ Error evaluate_login_answer(int32_t http_code, const std::string& body,
     return Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot parse the authentication response.");
   }
   if (!whole.user().email().empty()) {
-    log_debug_fmt("Received e-mail: {}", whole.user().email());
+    // Masked as the program masks it: the log is sent along with problem reports.
+    log_debug_fmt("Received e-mail: {}", masked_email(whole.user().email()));
     result.email = whole.user().email();
   }
 

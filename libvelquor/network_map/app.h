@@ -3,6 +3,7 @@
 #include <boost/container/flat_set.hpp>
 #include <boost/container/small_vector.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@
 #include "libvelquor/network_map/region_to_discover.h"
 
 namespace libvelquor {
+
+struct AppFields;
 
 struct AppRegion {
   RegionToDiscover targets;
@@ -63,6 +66,11 @@ class VELQUOR_API App {
   App(const Velquor_WebService_Protocol_L2::App* message, const FinalServerIndex& final_servers,
       const DatacenterIndex& datacenters);
 
+  // The same from the bytes of an App message that the generated parser accepts (check_message),
+  // read as the parser would read them.
+  static App from_bytes(const void* data, std::size_t size, const FinalServerIndex& final_servers,
+                        const DatacenterIndex& datacenters);
+
   App(const App&) = default;
   App(App&&) = default;
   App& operator=(const App&) = default;
@@ -98,6 +106,8 @@ class VELQUOR_API App {
 
  private:
   App() = default;
+  void build(const AppFields& fields, const FinalServerIndex& final_servers,
+             const DatacenterIndex& datacenters);
 };
 
 // True when `category` is "game" in any mix of upper and lower case.

@@ -39,16 +39,16 @@ std::string interface_address(const NetworkInterface& interface, uint8_t ip_vers
 }
 
 void on_background_ping(BridgePinger& pinger, int protocol, uint8_t ip_version, Ping round_trip) {
-  auto* session = dynamic_cast<Session*>(pinger.user_data.get());
+  auto* session = dynamic_cast<Session*>(pinger.m_user_data.get());
   if (session == nullptr) throw std::logic_error("Bad ping session cast");
   if (ip_version != 4 && ip_version != 6) throw std::logic_error("Invalid IP-address version");
   if (log_enabled()) {
     log_debug_fmt("Background ping to bridge #{} ({}) using {} via {} is {} ms.",
                   session->bridge->id, continent_name(session->bridge->continent),
                   BridgePinger::protocol_text(protocol, ip_version),
-                  interface_address(*pinger.network_interface, ip_version), round_trip);
+                  interface_address(*pinger.m_network_interface, ip_version), round_trip);
   }
-  DualStackPing& entry = session->pings[pinger.network_interface->id];
+  DualStackPing& entry = session->pings[pinger.m_network_interface->id];
   Ping& value = ip_version == 4 ? entry.ipv4 : entry.ipv6;
   bool& valid = ip_version == 4 ? entry.ipv4_valid : entry.ipv6_valid;
   if (!valid || round_trip < value) {
@@ -97,7 +97,7 @@ Error NetworkMap::async_ping_next_available_bridge(const BorrowedStopFlag& stop_
   } outcome{*this};
 
   Continents wanted = {};
-  const auto filter = holder->get_background_ping_filter();
+  const auto filter = holder->get_background_ping_smart_optimization_filter_threadsafe();
   const bool filtered = filter && filter->enabled.load() != 0;
   if (filtered) {
     for (std::size_t i = 0; i < kContinentCount; ++i) wanted[i] = filter->counts[i].load() != 0;
@@ -134,7 +134,7 @@ Error NetworkMap::async_ping_next_available_bridge(const BorrowedStopFlag& stop_
                const BorrowedStopFlag& flag) { return pinger.start(holder, flag); };
   }
   auto continuation = [holder, stop_flag, start](BridgePinger& finished) {
-    const std::shared_ptr<BridgePinger> next = finished.next;
+    const std::shared_ptr<BridgePinger> next = finished.m_next;
     if (!next) return;
     if (Error error = start(*next, holder, stop_flag)) {
       printf_error_line("Cannot start next background pinger: %s", error.message());
@@ -146,10 +146,10 @@ Error NetworkMap::async_ping_next_available_bridge(const BorrowedStopFlag& stop_
     std::shared_ptr<BridgePinger> chain;
     for (int i = 0; i < kPingersPerInterface; ++i) {
       auto pinger = std::make_shared<BridgePinger>(session->bridge, interface);
-      pinger->user_data = session;
-      pinger->result_handlers[1] = &on_background_ping;
-      pinger->on_finished = continuation;
-      pinger->next = std::move(chain);
+      pinger->m_user_data = session;
+      pinger->m_result_handlers[1] = &on_background_ping;
+      pinger->m_on_finished = continuation;
+      pinger->m_next = std::move(chain);
       chain = std::move(pinger);
     }
     if (Error error = start(*chain, holder, stop_flag)) {

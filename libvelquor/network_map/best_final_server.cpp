@@ -133,11 +133,11 @@ Error NetworkMap::get_best_fs(const App& app, const CommunityServer* community_s
   Candidates candidates;
   if (const std::optional<uint32_t> key = ipv4_key(destination)) {
     if (records.size() == 1 && own_targets && !records.front()->ip_groups.empty()) {
-      collect_registered(records, pings->ip_group_to_final, &RegionToDiscover::ip_groups, *key,
+      collect_registered(records, pings->m_ip_group_to_final, &RegionToDiscover::ip_groups, *key,
                          continents, connection_number, candidates);
     } else {
-      collect_registered(records, pings->datacenter_to_final, &RegionToDiscover::datacenters, *key,
-                         continents, connection_number, candidates);
+      collect_registered(records, pings->m_datacenter_to_final, &RegionToDiscover::datacenters,
+                         *key, continents, connection_number, candidates);
     }
   }
 
@@ -192,7 +192,7 @@ Error NetworkMap::get_best_fs(const App& app, const CommunityServer* community_s
   uint32_t ties = 0;
   FinalServerID chosen;
   ThreadRandom& random = ThreadRandom::current();
-  const auto& final_to_bridge = pings->final_to_bridge;
+  const auto& final_to_bridge = pings->m_final_to_bridge;
   const BorrowCell::Immutable table_borrow = final_to_bridge.cell.borrow();
   const bool expensive_allowed = app.is_port_allowed_for_expensive_bridges(port);
   const BorrowCell::Immutable interfaces_borrow = interfaces_cell.borrow();

@@ -188,9 +188,9 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
 
   const std::shared_ptr<RemotePings> pings = remote_pings;
   if (!pings) return Error::fixed(VELQUOR_E_NOT_INITIALIZED, "Remote pings does not exist");
-  const BorrowCell::Immutable final_borrow = pings->final_to_bridge.cell.borrow();
-  const auto final_entry = pings->final_to_bridge.map.find(final_server);
-  if (final_entry == pings->final_to_bridge.map.end()) {
+  const BorrowCell::Immutable final_borrow = pings->m_final_to_bridge.cell.borrow();
+  const auto final_entry = pings->m_final_to_bridge.map.find(final_server);
+  if (final_entry == pings->m_final_to_bridge.map.end()) {
     return Error(VELQUOR_E_NOT_FOUND, "There are no pings from FS #{}", final_server);
   }
   const FinalPings final_list(final_entry->second);
@@ -213,7 +213,7 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
 
     for (int pass = 1; pass <= passes; ++pass) {
       std::optional<BorrowCell::Immutable> b2b_borrow;
-      if (pass == 2) b2b_borrow.emplace(pings->bridge_to_bridge.cell.borrow());
+      if (pass == 2) b2b_borrow.emplace(pings->m_bridge_to_bridge.cell.borrow());
       for (const auto& [b1_id, b1_ptr] : order) {
         const BridgeServer& b1 = **b1_ptr;
         const auto client = b1.client_pings.find(interface->id);
@@ -258,7 +258,7 @@ Error NetworkMap::get_best_initial_routes(const std::variant<AppID, CommunitySer
           continue;
         }
 
-        const auto& b2b = pings->bridge_to_bridge.map;
+        const auto& b2b = pings->m_bridge_to_bridge.map;
         const auto b1_entry = b2b.find(b1_id);
         if (b1_entry == b2b.end()) continue;
         for (const auto& [b2_id, p12] : b1_entry->second) {
@@ -380,9 +380,10 @@ Result<Route> NetworkMap::get_best_spare_route(const App* app, FinalServerID fin
                                                const std::shared_ptr<NetworkInterface>& interface) {
   const std::shared_ptr<RemotePings> pings = remote_pings;
   if (!pings || !interface) return Error::from_code(VELQUOR_E_NOT_FOUND);
-  const BorrowCell::Immutable final_borrow = pings->final_to_bridge.cell.borrow();
-  const auto final_entry = pings->final_to_bridge.map.find(final_server);
-  if (final_entry == pings->final_to_bridge.map.end()) return Error::from_code(VELQUOR_E_NOT_FOUND);
+  const BorrowCell::Immutable final_borrow = pings->m_final_to_bridge.cell.borrow();
+  const auto final_entry = pings->m_final_to_bridge.map.find(final_server);
+  if (final_entry == pings->m_final_to_bridge.map.end())
+    return Error::from_code(VELQUOR_E_NOT_FOUND);
 
   const FinalPings final_list(final_entry->second);
 

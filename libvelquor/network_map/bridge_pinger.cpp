@@ -88,17 +88,18 @@ class BridgePingerConnection : public std::enable_shared_from_this<BridgePingerC
   BridgePingerConnection(std::shared_ptr<NetworkMapOwner> owner,
                          std::shared_ptr<BridgePinger> pinger, int protocol, uint8_t ip_version,
                          std::shared_ptr<BridgePinger::UserData> user_data)
-      : owner_(std::move(owner)),
-        pinger_(std::move(pinger)),
-        user_data_(std::move(user_data)),
-        io_context_(owner_->get_io_context()),
-        timer_(*io_context_),
-        protocol_(protocol),
-        ip_version_(ip_version) {
-    if (log_enabled() && pinger_ && pinger_->bridge) {
-      log_debug_fmt("[BridgePinger] Ping bridge #{} using {} via {}", pinger_->bridge->id,
-                    BridgePinger::protocol_text(protocol_, ip_version_),
-                    interface_address(pinger_->network_interface.get(), ip_version_).to_string());
+      : m_api(std::move(owner)),
+        m_pinger(std::move(pinger)),
+        m_user_data(std::move(user_data)),
+        m_io_context(m_api->get_io_context()),
+        m_timer(*m_io_context),
+        m_protocol(protocol),
+        m_ip_version(ip_version) {
+    if (log_enabled() && m_pinger && m_pinger->m_bridge) {
+      log_debug_fmt(
+          "[BridgePinger] Ping bridge #{} using {} via {}", m_pinger->m_bridge->id,
+          BridgePinger::protocol_text(m_protocol, m_ip_version),
+          interface_address(m_pinger->m_network_interface.get(), m_ip_version).to_string());
     }
   }
 
@@ -108,10 +109,10 @@ class BridgePingerConnection : public std::enable_shared_from_this<BridgePingerC
   }
 
   void arm_timer() {
-    timer_.expires_after(std::chrono::seconds(pinger_->attempts));
-    timer_armed_ = true;
-    ++pinger_->pending;
-    timer_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+    m_timer.expires_after(std::chrono::seconds(m_pinger->m_attempts));
+    m_timer_armed = true;
+    ++m_pinger->m_pending;
+    m_timer.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
       self->on_timer(error);
     });
   }
@@ -134,22 +135,22 @@ class BridgePingerConnection : public std::enable_shared_from_this<BridgePingerC
   Error save_local_endpoint(NetworkInterfaceID interface_id, udp::socket& socket,
                             LocalEndpointCache& cache);
 
-  std::shared_ptr<NetworkMapOwner> owner_;
-  std::shared_ptr<BridgePinger> pinger_;
-  std::shared_ptr<BridgePinger::UserData> user_data_;
-  std::shared_ptr<asio::io_context> io_context_;
-  std::variant<std::monostate, tcp::socket, udp::socket> socket_;
-  asio::steady_timer timer_;
-  bool timer_armed_ = false;
-  bool finished_ = false;
-  int protocol_;
-  uint8_t ip_version_;
-  std::array<uint8_t, kBufferSize> buffer_ = {};
-  // Catches the byte of a datagram that does not fit into buffer_.
-  uint8_t overflow_ = 0;
-  std::chrono::steady_clock::time_point sent_at_;
-  uint32_t sequence_ = 1;
-  uint32_t expected_number_ = 0;
+  std::shared_ptr<NetworkMapOwner> m_api;
+  std::shared_ptr<BridgePinger> m_pinger;
+  std::shared_ptr<BridgePinger::UserData> m_user_data;
+  std::shared_ptr<asio::io_context> m_io_context;
+  std::variant<std::monostate, tcp::socket, udp::socket> m_socket;
+  asio::steady_timer m_timer;
+  bool m_timer_armed = false;
+  bool m_finished = false;
+  int m_protocol;
+  uint8_t m_ip_version;
+  std::array<uint8_t, kBufferSize> m_buffer = {};
+  // Catches the byte of a datagram that does not fit into m_buffer.
+  uint8_t m_overflow = 0;
+  std::chrono::steady_clock::time_point m_sent_at;
+  uint32_t m_sequence = 1;
+  uint32_t m_expected_number = 0;
 
  private:
   // Runs a completion's own steps; an exception cancels the time-out, and the final check of
@@ -162,11 +163,11 @@ class BridgePingerConnection : public std::enable_shared_from_this<BridgePingerC
       log_error_fmt("[BridgePinger] Ping to bridge #{} failed: {}", bridge_id(), exception.what());
       cancel_timer();
     }
-    if (pinger_) pinger_->finish_if_idle();
+    if (m_pinger) m_pinger->finish_if_idle();
   }
 
   BridgeServerID bridge_id() const {
-    return pinger_ && pinger_->bridge ? pinger_->bridge->id : BridgeServerID();
+    return m_pinger && m_pinger->m_bridge ? m_pinger->m_bridge->id : BridgeServerID();
   }
 };
 
@@ -180,9 +181,9 @@ Error BridgePingerConnection::send_request(const BorrowedStopFlag& stop_flag) {
     return Error::fixed(VELQUOR_E_OPERATION_ABORTED, "Stopped.");
   }
   std::size_t size = kTcpPing.size();
-  if (std::holds_alternative<udp::socket>(socket_)) {
+  if (std::holds_alternative<udp::socket>(m_socket)) {
     const uint32_t number = next_bridge_ping_packet_number();
-    Buffer buffer = Buffer::borrow(buffer_.data(), 0, buffer_.size());
+    Buffer buffer = Buffer::borrow(m_buffer.data(), 0, m_buffer.size());
     if (const Error error =
             proxy_protocol::PacketWriter(buffer).add_uint_field(kFieldMessageType, kMessagePing)) {
       cancel_timer();
@@ -193,18 +194,18 @@ Error BridgePingerConnection::send_request(const BorrowedStopFlag& stop_flag) {
       cancel_timer();
       return Error::fixed(error.code(), "Cannot add packet number");
     }
-    expected_number_ = number;
+    m_expected_number = number;
     size = buffer.size();
   } else {
-    expected_number_ = 0;
+    m_expected_number = 0;
   }
 
-  if (auto* socket = std::get_if<udp::socket>(&socket_)) {
-    socket->async_send(asio::buffer(buffer_.data(), size),
+  if (auto* socket = std::get_if<udp::socket>(&m_socket)) {
+    socket->async_send(asio::buffer(m_buffer.data(), size),
                        [self, stop_flag](const boost::system::error_code& error, std::size_t) {
                          self->on_sent(error, stop_flag);
                        });
-  } else if (auto* socket = std::get_if<tcp::socket>(&socket_)) {
+  } else if (auto* socket = std::get_if<tcp::socket>(&m_socket)) {
     asio::async_write(*socket, asio::buffer(kTcpPing),
                       [self, stop_flag](const boost::system::error_code& error, std::size_t) {
                         self->on_sent(error, stop_flag);
@@ -213,20 +214,20 @@ Error BridgePingerConnection::send_request(const BorrowedStopFlag& stop_flag) {
     cancel_timer();
     return Error::fixed(VELQUOR_E_BAD_PROTOCOL, "Protocol is not supported");
   }
-  ++pinger_->pending;
+  ++m_pinger->m_pending;
   return Error::success();
 }
 
 void BridgePingerConnection::on_connected(const boost::system::error_code& error,
                                           const BorrowedStopFlag& stop_flag) {
-  --pinger_->pending;
+  --m_pinger->m_pending;
   complete([&] {
     if (error) {
       report_failure();
       cancel_timer();
       return;
     }
-    auto& socket = std::get<tcp::socket>(socket_);
+    auto& socket = std::get<tcp::socket>(m_socket);
     boost::system::error_code linger_error;
     // Closing then resets the connection instead of leaving it in TIME_WAIT.
     socket.set_option(asio::socket_base::linger(true, 0), linger_error);
@@ -237,36 +238,36 @@ void BridgePingerConnection::on_connected(const boost::system::error_code& error
 
 void BridgePingerConnection::on_sent(const boost::system::error_code& error,
                                      const BorrowedStopFlag& stop_flag) {
-  --pinger_->pending;
+  --m_pinger->m_pending;
   complete([&] {
     if (error) {
       report_failure();
       cancel_timer();
       return;
     }
-    sent_at_ = std::chrono::steady_clock::now();
+    m_sent_at = std::chrono::steady_clock::now();
     auto self = shared_from_this();
     auto handler = [self, stop_flag](const boost::system::error_code& error, std::size_t size) {
       self->on_received(error, size, stop_flag);
     };
-    if (auto* socket = std::get_if<udp::socket>(&socket_)) {
-      const std::array<asio::mutable_buffer, 2> buffers = {asio::buffer(buffer_),
-                                                           asio::buffer(&overflow_, 1)};
+    if (auto* socket = std::get_if<udp::socket>(&m_socket)) {
+      const std::array<asio::mutable_buffer, 2> buffers = {asio::buffer(m_buffer),
+                                                           asio::buffer(&m_overflow, 1)};
       socket->async_receive(buffers, std::move(handler));
     } else {
-      std::get<tcp::socket>(socket_).async_read_some(asio::buffer(buffer_), std::move(handler));
+      std::get<tcp::socket>(m_socket).async_read_some(asio::buffer(m_buffer), std::move(handler));
     }
-    ++pinger_->pending;
+    ++m_pinger->m_pending;
   });
 }
 
 void BridgePingerConnection::on_received(const boost::system::error_code& error, std::size_t size,
                                          const BorrowedStopFlag& stop_flag) {
-  --pinger_->pending;
+  --m_pinger->m_pending;
   complete([&] {
     // A datagram longer than the buffer is an error, as a truncated receive would be.
     const boost::system::error_code failure =
-        !error && size > buffer_.size() ? asio::error::message_size : error;
+        !error && size > m_buffer.size() ? asio::error::message_size : error;
     if (failure) {
       report_failure();
       cancel_timer();
@@ -274,43 +275,43 @@ void BridgePingerConnection::on_received(const boost::system::error_code& error,
     }
     bool accepted = false;
     const BridgeServerID bridge = bridge_id();
-    const char* protocol = BridgePinger::protocol_text(protocol_, ip_version_);
-    if (expected_number_ != 0) {
-      const BufferView reply(buffer_.data(), size);
+    const char* protocol = BridgePinger::protocol_text(m_protocol, m_ip_version);
+    if (m_expected_number != 0) {
+      const BufferView reply(m_buffer.data(), size);
       const BufferView type = proxy_protocol::find_packet_field(reply, kFieldMessageType);
       if (!is_present(type) || type.empty() || read_uint(type) != kMessagePong) {
         printf_warning_line(
             ".. [Packet %u/%hhu] Response from bridge #%d using %s is not a pong with optional "
             "number",
-            sequence_, pinger_->attempts, bridge.value(), protocol);
+            m_sequence, m_pinger->m_attempts, bridge.value(), protocol);
       } else {
         const BufferView number = proxy_protocol::find_packet_field(reply, kFieldPacketNumber);
         if (!is_present(number)) {
           log_warning_line(
               "[BridgePinger] Response does not contain a number (out-of-dated server?)");
-        } else if (read_uint(number) != expected_number_) {
+        } else if (read_uint(number) != m_expected_number) {
           printf_warning_line(
               ".. [Packet %u/%hhu] ID of response from bridge #%d using %s does not correspond to "
               "ID of request (%u != %u)",
-              sequence_, pinger_->attempts, bridge.value(), protocol, read_uint(number),
-              expected_number_);
+              m_sequence, m_pinger->m_attempts, bridge.value(), protocol, read_uint(number),
+              m_expected_number);
         } else {
           accepted = true;
         }
       }
     } else {
       accepted =
-          size == kTcpPong.size() && std::equal(kTcpPong.begin(), kTcpPong.end(), buffer_.begin());
+          size == kTcpPong.size() && std::equal(kTcpPong.begin(), kTcpPong.end(), m_buffer.begin());
     }
     if (accepted) {
       const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                               std::chrono::steady_clock::now() - sent_at_)
+                               std::chrono::steady_clock::now() - m_sent_at)
                                .count();
       deliver_result(static_cast<Ping>(
           std::clamp<int64_t>(elapsed, std::numeric_limits<Ping>::min(), kMaxPing)));
     }
-    if (sequence_ < pinger_->attempts) {
-      ++sequence_;
+    if (m_sequence < m_pinger->m_attempts) {
+      ++m_sequence;
       if (Error sent = send_request(stop_flag); sent && !sent.view().empty()) cancel_timer();
     } else {
       report_failure();
@@ -320,10 +321,10 @@ void BridgePingerConnection::on_received(const boost::system::error_code& error,
 }
 
 void BridgePingerConnection::on_timer(const boost::system::error_code& error) {
-  --pinger_->pending;
+  --m_pinger->m_pending;
   // A wait that had already expired when it was cancelled also counts as cancelled.
-  const bool expired = !error && timer_armed_;
-  timer_armed_ = false;
+  const bool expired = !error && m_timer_armed;
+  m_timer_armed = false;
   complete([&] {
     if (!expired) return;
     close_socket();
@@ -332,43 +333,43 @@ void BridgePingerConnection::on_timer(const boost::system::error_code& error) {
 }
 
 void BridgePingerConnection::deliver_result(Ping round_trip_ms) {
-  if (!pinger_) {
+  if (!m_pinger) {
     log_error_line("Assertion failed: No pinger");
     return;
   }
-  if (pinger_->pending == 0) close_socket();
-  finished_ = true;
-  pinger_->call_result_handlers(protocol_, ip_version_, round_trip_ms);
+  if (m_pinger->m_pending == 0) close_socket();
+  m_finished = true;
+  m_pinger->call_result_handlers(m_protocol, m_ip_version, round_trip_ms);
 }
 
 void BridgePingerConnection::report_failure() {
-  if (finished_) return;
-  if (log_enabled() && pinger_ && pinger_->bridge) {
-    log_debug_fmt("[BridgePinger] Ping to bridge #{} using {} timed out", pinger_->bridge->id,
-                  BridgePinger::protocol_text(protocol_, ip_version_));
+  if (m_finished) return;
+  if (log_enabled() && m_pinger && m_pinger->m_bridge) {
+    log_debug_fmt("[BridgePinger] Ping to bridge #{} using {} timed out", m_pinger->m_bridge->id,
+                  BridgePinger::protocol_text(m_protocol, m_ip_version));
   }
   deliver_result(kNoAnswerPing);
 }
 
 void BridgePingerConnection::close_socket() {
   boost::system::error_code ignored;
-  if (auto* socket = std::get_if<tcp::socket>(&socket_)) socket->close(ignored);
-  if (auto* socket = std::get_if<udp::socket>(&socket_)) socket->close(ignored);
-  socket_ = std::monostate();
+  if (auto* socket = std::get_if<tcp::socket>(&m_socket)) socket->close(ignored);
+  if (auto* socket = std::get_if<udp::socket>(&m_socket)) socket->close(ignored);
+  m_socket = std::monostate();
 }
 
 void BridgePingerConnection::cancel_timer() {
-  if (!timer_armed_) return;
-  timer_.cancel();
-  timer_armed_ = false;
+  if (!m_timer_armed) return;
+  m_timer.cancel();
+  m_timer_armed = false;
 }
 
 Error BridgePingerConnection::bind_udp_socket(LocalEndpointCache& cache,
                                               const NetworkInterface* network_interface,
                                               udp::socket& socket, bool& from_cache) {
   from_cache = false;
-  if (!pinger_ || !pinger_->bridge) return Error::from_code(VELQUOR_E_ASSERTION_FAILED);
-  const BridgeServerID bridge = pinger_->bridge->id;
+  if (!m_pinger || !m_pinger->m_bridge) return Error::from_code(VELQUOR_E_ASSERTION_FAILED);
+  const BridgeServerID bridge = m_pinger->m_bridge->id;
   const NetworkInterfaceID interface_id =
       network_interface != nullptr ? network_interface->id : NetworkInterfaceID();
 
@@ -380,10 +381,10 @@ Error BridgePingerConnection::bind_udp_socket(LocalEndpointCache& cache,
     }
   }
   if (cached != nullptr) {
-    if (ip_version_ == 4) {
+    if (m_ip_version == 4) {
       if (cached->ipv4_port == 0) return Error::from_code(VELQUOR_E_NOT_FOUND);
       endpoint = udp::endpoint(asio::ip::address_v4(cached->ipv4_address), cached->ipv4_port);
-    } else if (ip_version_ == 6) {
+    } else if (m_ip_version == 6) {
       if (cached->ipv6_port == 0) return Error::from_code(VELQUOR_E_NOT_FOUND);
       endpoint = udp::endpoint(asio::ip::address_v6(cached->ipv6_address, cached->ipv6_scope_id),
                                cached->ipv6_port);
@@ -392,8 +393,8 @@ Error BridgePingerConnection::bind_udp_socket(LocalEndpointCache& cache,
     }
     from_cache = true;
   } else {
-    if (ip_version_ != 4 && ip_version_ != 6) return Error::from_code(VELQUOR_E_BAD_IP_VERSION);
-    const asio::ip::address address = interface_address(network_interface, ip_version_);
+    if (m_ip_version != 4 && m_ip_version != 6) return Error::from_code(VELQUOR_E_BAD_IP_VERSION);
+    const asio::ip::address address = interface_address(network_interface, m_ip_version);
     if (address.is_unspecified()) return Error::fixed(VELQUOR_E_NOT_FOUND, kNoCacheNoInterface);
     endpoint = udp::endpoint(address, 0);
   }
@@ -430,8 +431,8 @@ Error BridgePingerConnection::bind_udp_socket(LocalEndpointCache& cache,
 
 Error BridgePingerConnection::save_local_endpoint(NetworkInterfaceID interface_id,
                                                   udp::socket& socket, LocalEndpointCache& cache) {
-  if (!pinger_ || !pinger_->bridge) return Error::from_code(VELQUOR_E_ASSERTION_FAILED);
-  const BridgeServerID bridge = pinger_->bridge->id;
+  if (!m_pinger || !m_pinger->m_bridge) return Error::from_code(VELQUOR_E_ASSERTION_FAILED);
+  const BridgeServerID bridge = m_pinger->m_bridge->id;
   boost::system::error_code error;
   const udp::endpoint local = socket.local_endpoint(error);
   if (error)
@@ -456,12 +457,12 @@ Error BridgePingerConnection::save_local_endpoint(NetworkInterfaceID interface_i
 
 BridgePinger::BridgePinger(std::shared_ptr<const BridgeServer> bridge,
                            std::shared_ptr<NetworkInterface> network_interface)
-    : bridge(std::move(bridge)), network_interface(std::move(network_interface)) {}
+    : m_bridge(std::move(bridge)), m_network_interface(std::move(network_interface)) {}
 
 BridgePinger::~BridgePinger() = default;
 
 void BridgePinger::mark_reachable(BridgePinger& pinger, int, uint8_t, Ping round_trip_ms) {
-  if (round_trip_ms < kNoAnswerPing) pinger.reachable = true;
+  if (round_trip_ms < kNoAnswerPing) pinger.m_reachable = true;
 }
 
 const char* BridgePinger::protocol_text(int protocol, uint8_t ip_version) {
@@ -488,18 +489,18 @@ const char* BridgePinger::protocol_text(int protocol, uint8_t ip_version) {
 }
 
 void BridgePinger::call_result_handlers(int protocol, uint8_t ip_version, Ping round_trip_ms) {
-  for (ResultHandler handler : result_handlers) {
+  for (ResultHandler handler : m_result_handlers) {
     if (handler != nullptr) handler(*this, protocol, ip_version, round_trip_ms);
   }
 }
 
 void BridgePinger::finish_if_idle() {
-  if (pending == 0 && on_finished) on_finished(*this);
+  if (m_pending == 0 && m_on_finished) m_on_finished(*this);
 }
 
 Error BridgePinger::start(const std::shared_ptr<NetworkMapOwner>& owner,
                           const BorrowedStopFlag& stop_flag) {
-  if (!bridge) return Error::fixed(VELQUOR_E_NULL_POINTER, "Bridge is undefined");
+  if (!m_bridge) return Error::fixed(VELQUOR_E_NULL_POINTER, "Bridge is undefined");
   if (!owner)
     return Error::fixed(VELQUOR_E_NULL_POINTER, "Pointer to the API is undefined or expired");
   const LowerPingProtocols::Code lower = LowerPingProtocols::effective();
@@ -508,15 +509,15 @@ Error BridgePinger::start(const std::shared_ptr<NetworkMapOwner>& owner,
   VELQUOR_HOST_ADDRESS targets[2] = {};
   std::size_t target_count = 0;
   if ((lower == LowerPingProtocols::ipv4_only || lower == LowerPingProtocols::ipv4_and_ipv6) &&
-      bridge->ipv4 != 0) {
+      m_bridge->ipv4 != 0) {
     VELQUOR_HOST_ADDRESS& target = targets[target_count++];
     target.version = 4;
-    target.ipv4 = bridge->ipv4;
+    target.ipv4 = m_bridge->ipv4;
   }
-  if (lower == LowerPingProtocols::ipv4_and_ipv6 && bridge->has_ipv6()) {
+  if (lower == LowerPingProtocols::ipv4_and_ipv6 && m_bridge->has_ipv6()) {
     VELQUOR_HOST_ADDRESS& target = targets[target_count++];
     target.version = 6;
-    std::memcpy(target.ipv6, bridge->ipv6.data(), 16);
+    std::memcpy(target.ipv6, m_bridge->ipv6.data(), 16);
   }
   if (target_count == 0) return Error::fixed(VELQUOR_E_BAD_ADDRESS, "Bridge has no an IP address");
 
@@ -565,12 +566,12 @@ Error BridgePinger::ping_using_icmp(const std::shared_ptr<NetworkMapOwner>& owne
   std::shared_ptr<BridgePinger> self = shared_from_this();
   const uint8_t ip_version = target.version == 4 ? 4 : 6;
   Error error = icmp->send_echo(
-      icmp, network_interface, target, [self, ip_version](const Error&, Ping round_trip_ms) {
-        --self->pending;
+      icmp, m_network_interface, target, [self, ip_version](const Error&, Ping round_trip_ms) {
+        --self->m_pending;
         self->call_result_handlers(kProtocolIcmp, ip_version, round_trip_ms);
         self->finish_if_idle();
       });
-  if (!error) ++pending;
+  if (!error) ++m_pending;
   return error;
 }
 
@@ -579,11 +580,11 @@ Error BridgePinger::ping_using_tcp(const std::shared_ptr<NetworkMapOwner>& owner
                                    const BorrowedStopFlag& stop_flag) {
   std::shared_ptr<BridgePinger> self = shared_from_this();
   auto connection = std::make_shared<BridgePingerConnection>(owner, self, kProtocolTcp,
-                                                             target.version, user_data);
+                                                             target.version, m_user_data);
   connection->arm_timer();
-  tcp::socket& socket = connection->socket_.emplace<tcp::socket>(*owner->get_io_context());
+  tcp::socket& socket = connection->m_socket.emplace<tcp::socket>(*owner->get_io_context());
 
-  const asio::ip::address local = interface_address(network_interface.get(), target.version);
+  const asio::ip::address local = interface_address(m_network_interface.get(), target.version);
   boost::system::error_code error;
   if (!local.is_unspecified()) {
     socket.open(target.version == 4 ? tcp::v4() : tcp::v6(), error);
@@ -600,11 +601,11 @@ Error BridgePinger::ping_using_tcp(const std::shared_ptr<NetworkMapOwner>& owner
                    error.message());
     }
   }
-  const tcp::endpoint remote(address_of(target), bridge->tcp_port.value());
+  const tcp::endpoint remote(address_of(target), m_bridge->tcp_port.value());
   socket.async_connect(remote, [connection, stop_flag](const boost::system::error_code& error) {
     connection->on_connected(error, stop_flag);
   });
-  ++pending;
+  ++m_pending;
   return Error::success();
 }
 
@@ -613,18 +614,19 @@ Error BridgePinger::ping_using_udp(const std::shared_ptr<NetworkMapOwner>& owner
                                    const BorrowedStopFlag& stop_flag) {
   std::shared_ptr<BridgePinger> self = shared_from_this();
   auto connection = std::make_shared<BridgePingerConnection>(owner, self, kProtocolUdp,
-                                                             target.version, user_data);
+                                                             target.version, m_user_data);
   connection->arm_timer();
-  const Port port = owner->get_settings().high_udp_ports() && bridge->high_udp_port.value() != 0
-                        ? bridge->high_udp_port
-                        : bridge->udp_port;
-  udp::socket& socket = connection->socket_.emplace<udp::socket>(*owner->get_io_context());
+  const Port port = owner->get_settings().high_udp_ports() && m_bridge->high_udp_port.value() != 0
+                        ? m_bridge->high_udp_port
+                        : m_bridge->udp_port;
+  udp::socket& socket = connection->m_socket.emplace<udp::socket>(*owner->get_io_context());
 
   GuardedLocalEndpointCache& endpoints = owner->get_local_endpoints();
   BorrowCell::Mutable borrow = endpoints.cell.borrow_mut();
   LocalEndpointCache& cache = endpoints.entries;
   bool from_cache = false;
-  if (Error bound = connection->bind_udp_socket(cache, network_interface.get(), socket, from_cache);
+  if (Error bound =
+          connection->bind_udp_socket(cache, m_network_interface.get(), socket, from_cache);
       bound && bound.view() != kNoCacheNoInterface) {
     log_warning_fmt("[BridgePinger] Cannot bind socket to endpoint from cache or to interface: {}",
                     bound.view());
@@ -643,7 +645,7 @@ Error BridgePinger::ping_using_udp(const std::shared_ptr<NetworkMapOwner>& owner
   }
   if (!from_cache) {
     const NetworkInterfaceID interface_id =
-        network_interface ? network_interface->id : NetworkInterfaceID();
+        m_network_interface ? m_network_interface->id : NetworkInterfaceID();
     if (Error saved = connection->save_local_endpoint(interface_id, socket, cache)) {
       log_warning_fmt("[BridgePinger] Cannot save used local endpoint to the cache: {}",
                       saved.view());

@@ -20,7 +20,7 @@ class BridgePingerConnection;
 // Measures the round-trip time from one local network interface to one bridge with every
 // transport and IP version that the ping-protocol settings ask for: ICMP echo, or a ping/pong
 // exchange of the bridge protocol over TCP or UDP. Every measurement goes to both result
-// handlers; after the last asynchronous operation `on_finished` runs. Lives on the library's
+// handlers; after the last asynchronous operation `m_on_finished` runs. Lives on the library's
 // I/O thread; always created with std::make_shared.
 class BridgePinger : public std::enable_shared_from_this<BridgePinger> {
  public:
@@ -49,25 +49,25 @@ class BridgePinger : public std::enable_shared_from_this<BridgePinger> {
   // Starts every sub-pinger and returns at once; results arrive later through the handlers.
   Error start(const std::shared_ptr<NetworkMapOwner>& owner, const BorrowedStopFlag& stop_flag);
 
-  // The default first result handler: an answer below 1000 ms sets `reachable`.
+  // The default first result handler: an answer below 1000 ms sets `m_reachable`.
   static void mark_reachable(BridgePinger& pinger, int protocol, uint8_t ip_version,
                              Ping round_trip_ms);
   // "ICMP4", "TCP6", ... or an empty text for any other combination.
   static const char* protocol_text(int protocol, uint8_t ip_version);
 
-  std::shared_ptr<const BridgeServer> bridge;
-  std::shared_ptr<NetworkInterface> network_interface;
+  std::shared_ptr<const BridgeServer> m_bridge;
+  std::shared_ptr<NetworkInterface> m_network_interface;
   // Requests per TCP or UDP connection, and that connection's time-out in seconds.
-  uint8_t attempts = 1;
+  uint8_t m_attempts = 1;
   // Asynchronous operations of all sub-pingers not completed yet.
-  uint8_t pending = 0;
-  bool reachable = false;
-  // The pinger that the creator's `on_finished` starts next; never read here.
-  std::shared_ptr<BridgePinger> next;
-  std::shared_ptr<UserData> user_data;
+  uint8_t m_pending = 0;
+  bool m_reachable = false;
+  // The pinger that the creator's `m_on_finished` starts next; never read here.
+  std::shared_ptr<BridgePinger> m_next;
+  std::shared_ptr<UserData> m_user_data;
   // Entry 1 is set by every creator before start().
-  std::array<ResultHandler, 2> result_handlers = {&mark_reachable, nullptr};
-  std::function<void(BridgePinger&)> on_finished;
+  std::array<ResultHandler, 2> m_result_handlers = {&mark_reachable, nullptr};
+  std::function<void(BridgePinger&)> m_on_finished;
 
  private:
   friend class BridgePingerConnection;
@@ -80,7 +80,7 @@ class BridgePinger : public std::enable_shared_from_this<BridgePinger> {
                        const VELQUOR_HOST_ADDRESS& target, const BorrowedStopFlag& stop_flag);
 
   void call_result_handlers(int protocol, uint8_t ip_version, Ping round_trip_ms);
-  // Ends one completion: `on_finished` once nothing is pending any more.
+  // Ends one completion: `m_on_finished` once nothing is pending any more.
   void finish_if_idle();
 };
 

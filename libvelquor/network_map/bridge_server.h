@@ -62,4 +62,9 @@ VELQUOR_API Result<BridgeServer> bridge_server_from_message(
     const Velquor_WebService_Protocol_L2::BridgeServer& message,
     VELQUOR_COUNTRY_CODE user_country_code);
 
+// The same from the bytes of a message that the generated parser accepts (check_message), read
+// as the parser would read them: the record of bridge_server_from_message for the parsed message.
+VELQUOR_API Result<BridgeServer> bridge_server_from_bytes(const void* data, std::size_t size,
+                                                          VELQUOR_COUNTRY_CODE user_country_code);
+
 }  // namespace libvelquor

@@ -8,6 +8,7 @@
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
+#include "libvelquor/webservice/proto/protobuf_wire.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 
 namespace libvelquor {
@@ -28,7 +29,22 @@ struct DatacenterReadContext {
   const uint8_t* bridge_bytes = nullptr;
   uint32_t bridge_byte_count = 0;
   uint32_t bridge_fields = 0;
+  // Every occurrence of a list, packed or not, in order: what the generated parser makes of the
+  // lists when they stand in more than one field.
+  std::vector<ProtobufField>* list_fields = nullptr;
 };
+
+// Notes one occurrence of a list field for the slow path.
+void note_list_field(DatacenterReadContext& context, uint32_t number, uint32_t wire_type,
+                     uint64_t value, const uint8_t* payload, uint32_t length) {
+  ProtobufField field;
+  field.number = number;
+  field.wire_type = wire_type;
+  field.value = value;
+  field.payload = payload;
+  field.length = length;
+  context.list_fields->push_back(field);
+}
 
 int ensure_game_ping(Datacenter& datacenter) noexcept {
   if (datacenter.game_ping) return VELQUOR_E_SUCCESS;
@@ -57,18 +73,22 @@ int on_varint(ProtobufStreamReader* reader, uint32_t field, const uint8_t** curs
       }
       return VELQUOR_E_SUCCESS;
     }
-    // The range lists sent one element per field instead of packed. The lists themselves are
-    // taken from the parsed message; here a prefix length is only checked.
+    // The lists sent one element per field instead of packed: noted for the slow path, a prefix
+    // length checked in its place.
     case 4:
-      ++context->network_fields;
-      return read_varint(cursor, end, &value);
     case 5:
-      ++context->prefix_fields;
-      if (const int code = read_varint(cursor, end, &value)) return code;
-      return value > 32 ? VELQUOR_E_BAD_IP_MASK_LENGTH : VELQUOR_E_SUCCESS;
-    case 11:
-      ++context->bridge_fields;
-      return read_varint(cursor, end, &value);
+    case 11: {
+      uint64_t raw = 0;
+      if (const int code = read_varint64(cursor, end, &raw)) return code;
+      note_list_field(*context, field, PROTOBUF_WIRE_VARINT, raw, nullptr, 0);
+      if (field == 4) ++context->network_fields;
+      if (field == 11) ++context->bridge_fields;
+      if (field == 5) {
+        ++context->prefix_fields;
+        if (static_cast<uint32_t>(raw) > 32) return VELQUOR_E_BAD_IP_MASK_LENGTH;
+      }
+      return VELQUOR_E_SUCCESS;
+    }
     case 6:
     case 7:
     case 8: {
@@ -107,11 +127,13 @@ int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint
       ++context->network_fields;
       context->network_bytes = payload;
       context->network_byte_count = length;
+      note_list_field(*context, field, PROTOBUF_WIRE_LENGTH_DELIMITED, 0, payload, length);
       return VELQUOR_E_SUCCESS;
     case 5:
       ++context->prefix_fields;
       context->prefix_bytes = payload;
       context->prefix_byte_count = length;
+      note_list_field(*context, field, PROTOBUF_WIRE_LENGTH_DELIMITED, 0, payload, length);
       return check_packed_prefix_lengths(payload, length);
     case 9:
       if (const int code = ensure_game_ping(dc)) return code;
@@ -127,6 +149,7 @@ int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint
       ++context->bridge_fields;
       context->bridge_bytes = payload;
       context->bridge_byte_count = length;
+      note_list_field(*context, field, PROTOBUF_WIRE_LENGTH_DELIMITED, 0, payload, length);
       return VELQUOR_E_SUCCESS;
     default:
       return VELQUOR_E_SKIP_FIELD;
@@ -155,11 +178,14 @@ bool read_packed_int32s(const uint8_t* payload, uint32_t length, std::vector<int
 
 }  // namespace
 
-Result<Datacenter> Datacenter::read(const Velquor_WebService_Protocol_L2::DataCenter& message,
-                                    const void* bytes, std::size_t length, IpRangeArena* arena) {
+Result<Datacenter> Datacenter::read(const void* bytes, std::size_t length, IpRangeArena* arena) {
   Result<Datacenter> result(std::in_place_type<Datacenter>);
   Datacenter& dc = std::get<Datacenter>(result);
+  // Reused per thread: most datacenters need none of it, the others keep its room.
+  thread_local std::vector<ProtobufField> list_fields;
+  list_fields.clear();
   DatacenterReadContext context{&dc};
+  context.list_fields = &list_fields;
   ProtobufStreamReader reader;
   reader.user_data = &context;
   reader.on_varint = on_varint;
@@ -172,10 +198,9 @@ Result<Datacenter> Datacenter::read(const Velquor_WebService_Protocol_L2::DataCe
     return Error::fixed(VELQUOR_E_REQUIRED_FIELD_MISSING,
                         "Datacenter ID or City ID is not defined");
   }
-  // Each list in one packed field: the set is built from the element's bytes, which this walk
-  // has just passed and which lie in order in memory, instead of from the parsed lists' arrays
-  // elsewhere on the heap (the same values). Lists in any other form, or of a kind that the
-  // bytes' builder leaves, are built from the parsed lists.
+  // Each list in one packed field: the set is built from the element's bytes as they stand. Lists
+  // in any other form, or of a kind that the bytes' builder leaves, are first collected as the
+  // generated parser would collect them.
   const bool one_packed_field_each = context.network_fields == 1 &&
                                      context.network_bytes != nullptr &&
                                      context.prefix_fields == 1 && context.prefix_bytes != nullptr;
@@ -184,30 +209,29 @@ Result<Datacenter> Datacenter::read(const Velquor_WebService_Protocol_L2::DataCe
       !build_ip_range_set_from_packed({context.network_bytes, context.network_byte_count},
                                       {context.prefix_bytes, context.prefix_byte_count},
                                       dc.lower_bound, dc.upper_bound, dc.ranges, arena)) {
-    const auto& networks = message.ranges__subnet();
-    const auto& prefixes = message.ranges__mask();
-    const std::span<const uint32_t> network_list(networks.data(),
-                                                 static_cast<std::size_t>(networks.size()));
-    // One packed list with as many bytes as the parsed list has elements: one byte each.
+    // The lists as the generated parser collects them: every occurrence in order.
+    thread_local std::vector<uint32_t> networks;
+    thread_local std::vector<uint32_t> prefixes;
+    networks.clear();
+    prefixes.clear();
+    for (const ProtobufField& field : list_fields) {
+      if (field.number == 4) append_varints<uint32_t>(field, networks);
+      if (field.number == 5) append_varints<uint32_t>(field, prefixes);
+    }
     built =
-        context.prefix_fields == 1 &&
-                context.prefix_byte_count == static_cast<uint32_t>(prefixes.size())
-            ? build_ip_range_set(network_list, {context.prefix_bytes, context.prefix_byte_count},
-                                 dc.lower_bound, dc.upper_bound, dc.ranges, arena)
-            : build_ip_range_set(network_list,
-                                 {prefixes.data(), static_cast<std::size_t>(prefixes.size())},
-                                 dc.lower_bound, dc.upper_bound, dc.ranges, arena);
+        build_ip_range_set(networks, prefixes, dc.lower_bound, dc.upper_bound, dc.ranges, arena);
   }
   if (built != VELQUOR_E_SUCCESS) {
     return Error(built, "Cannot parse datacenter: {}", velquor_error_to_string(built));
   }
 
-  // The bridge ids, too, from the bytes when they stand in one packed field: the parsed list's
-  // array would be one more cache miss per datacenter.
+  // The bridge ids, too, straight from the bytes when they stand in one packed field.
   if (context.bridge_fields != 1 || context.bridge_bytes == nullptr ||
       !read_packed_int32s(context.bridge_bytes, context.bridge_byte_count, dc.sorted_bridge_ids)) {
-    const auto& bridge_ids = message.sorted_bridge_ids();
-    dc.sorted_bridge_ids.assign(bridge_ids.begin(), bridge_ids.end());
+    dc.sorted_bridge_ids.clear();
+    for (const ProtobufField& field : list_fields) {
+      if (field.number == 11) append_varints<int32_t>(field, dc.sorted_bridge_ids);
+    }
   }
   if (!std::is_sorted(dc.sorted_bridge_ids.begin(), dc.sorted_bridge_ids.end())) {
     return Error::fixed(VELQUOR_E_NOT_SORTED, "Bridge IDs are not sorted.");

@@ -26,16 +26,16 @@ struct DatacenterGamePing {
 // same form as an IpGroup's, and membership is tested the same way.
 class VELQUOR_API Datacenter {
  public:
-  // Reads a datacenter from the element's raw bytes; `message` is the same element parsed by
-  // the generated class. The ranges are built from the bytes when each list stands in one packed
-  // field of the usual kind (build_ip_range_set_from_packed), else from the message's lists; the
-  // bytes' prefix lengths are checked in their place either way. The ranges' array comes from
-  // `arena` when one is given. The reasons it cannot: "Cannot parse datacenter: " and the text of
-  // the element reader's code (that code: 27 negative id, 87 game ping protocol, 111 prefix length,
-  // 112 game ping port, 92 ...), REQUIRED_FIELD_MISSING "Datacenter ID or City ID is not defined",
-  // NOT_SORTED "Bridge IDs are not sorted.". Raises std::bad_alloc when memory runs out.
-  static Result<Datacenter> read(const Velquor_WebService_Protocol_L2::DataCenter& message,
-                                 const void* bytes, std::size_t length,
+  // Reads a datacenter from the bytes of one DataCenter element that the generated parser accepts
+  // (check_message). The ranges are built straight from the bytes when each list stands in one
+  // packed field of the usual kind (build_ip_range_set_from_packed), else from the lists collected
+  // as the generated parser collects them; the prefix lengths are checked in their place either
+  // way. The ranges' array comes from `arena` when one is given. The reasons it cannot: "Cannot
+  // parse datacenter: " and the text of the element reader's code (that code: 27 negative id, 87
+  // game ping protocol, 111 prefix length, 112 game ping port, 92 ...), REQUIRED_FIELD_MISSING
+  // "Datacenter ID or City ID is not defined", NOT_SORTED "Bridge IDs are not sorted.". Raises
+  // std::bad_alloc when memory runs out.
+  static Result<Datacenter> read(const void* bytes, std::size_t length,
                                  IpRangeArena* arena = nullptr);
 
   bool owns_ipv4(uint32_t address) const noexcept {

@@ -32,4 +32,8 @@ VELQUOR_API Result<FinalServer> deserialize_final_server(const void* data, std::
 VELQUOR_API Result<FinalServer> final_server_from_message(
     const Velquor_WebService_Protocol_L2::FinalServer& message);
 
+// The same from the bytes of a message that the generated parser accepts (check_message), read
+// as the parser would read them: the record of final_server_from_message for the parsed message.
+VELQUOR_API Result<FinalServer> final_server_from_bytes(const void* data, std::size_t size);
+
 }  // namespace libvelquor

@@ -35,20 +35,20 @@ Ping ping_of(uint32_t milliseconds) {
 
 }  // namespace
 
-IcmpPinger::IcmpPinger(boost::asio::io_context& io_context) : io_context_(io_context) {}
+IcmpPinger::IcmpPinger(boost::asio::io_context& io_context) : m_io_context(io_context) {}
 
 IcmpPinger::~IcmpPinger() = default;
 
 Error IcmpPinger::send_echo(std::shared_ptr<IcmpPinger> self,
                             std::shared_ptr<NetworkInterface> source,
                             const VELQUOR_HOST_ADDRESS& target, Callback callback) {
-  if (icmp_handle_) {
+  if (m_icmp_handle) {
     log_error_line("ICMP-pinger has been already started");
     return Error::from_code(VELQUOR_E_ALREADY_IN_PROGRESS);
   }
   const bool ipv4 = target.version == 4;
-  icmp_handle_ = make_icmp_echo(io_context_);
-  if (const int error = icmp_handle_->open(ipv4 ? 4 : 6); error != 0) {
+  m_icmp_handle = make_icmp_echo(m_io_context);
+  if (const int error = m_icmp_handle->open(ipv4 ? 4 : 6); error != 0) {
     printf_error_line("Cannot create ICMP-ping: error %u", static_cast<unsigned>(error));
     return Error::from_code(VELQUOR_E_UNDERLYING_LIBRARY);
   }
@@ -76,7 +76,7 @@ Error IcmpPinger::send_echo(std::shared_ptr<IcmpPinger> self,
   request.payload_size = sizeof(kPayload) - 1;
   request.timeout_ms = kTimeoutMs;
 
-  const IcmpSendOutcome outcome = icmp_handle_->send(
+  const IcmpSendOutcome outcome = m_icmp_handle->send(
       request, [self = std::move(self), callback = std::move(callback)](IcmpEchoResult result) {
         Error outcome = Error::success();
         Ping round_trip = kNoAnswerPing;

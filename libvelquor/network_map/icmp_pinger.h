@@ -42,9 +42,9 @@ class IcmpPinger {
                   const VELQUOR_HOST_ADDRESS& target, Callback callback);
 
  private:
-  boost::asio::io_context& io_context_;
+  boost::asio::io_context& m_io_context;
   // The system's echo channel; present from the first send_echo on.
-  std::unique_ptr<IcmpEcho> icmp_handle_;
+  std::unique_ptr<IcmpEcho> m_icmp_handle;
 };
 
 }  // namespace libvelquor

@@ -7,15 +7,18 @@
 #include <exception>
 #include <limits>
 #include <new>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/network_map/record_index.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
+#include "libvelquor/webservice/proto/protobuf_wire.h"
+#include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 
 namespace libvelquor {
-namespace pb = Velquor_WebService_Protocol_L2;
 
 namespace {
 
@@ -25,12 +28,21 @@ enum InitialDataField : uint32_t {
   kFinalsField = 3,
   kBridgesField = 4,
   kAppsField = 5,
+  kRemotePingsField = 6,
+  kCommunityServersField = 7,
   kIpGroupsField = 8,
 };
 
 struct Counters {
   uint32_t cities = 0;
   uint32_t bridges = 0;
+  // Elements of the other lists, for the room of their maps.
+  std::size_t datacenters = 0;
+  std::size_t finals = 0;
+  std::size_t apps = 0;
+  std::size_t ip_groups = 0;
+  // The first failure of the counting (counted by the check's walk).
+  int failure = VELQUOR_E_SUCCESS;
 };
 
 // Asks for the line `offset` bytes from `base`, which may lie past the buffer's end (a prefetch
@@ -56,24 +68,51 @@ struct Counters {
   }
 }
 
-int count_elements(ProtobufStreamReader* reader, uint32_t field, const uint8_t* payload,
-                   uint32_t length) {
-  prefetch_elements_ahead(payload, length);
-  auto* counters = reader->user<Counters>();
+// Counts one element of the catalogue's lists; a list of cities or bridges that would count
+// past 2^32 - 1 fails.
+int count_element(Counters& counters, uint32_t field) {
   if (field == kCitiesField) {
-    if (counters->cities == std::numeric_limits<uint32_t>::max()) {
+    if (counters.cities == std::numeric_limits<uint32_t>::max()) {
       log_error_line("Too many cities");
       return VELQUOR_E_NUMERIC_OVERFLOW;
     }
-    ++counters->cities;
+    ++counters.cities;
   } else if (field == kBridgesField) {
-    if (counters->bridges == std::numeric_limits<uint32_t>::max()) {
+    if (counters.bridges == std::numeric_limits<uint32_t>::max()) {
       log_error_line("Too many bridges");
       return VELQUOR_E_NUMERIC_OVERFLOW;
     }
-    ++counters->bridges;
+    ++counters.bridges;
+  } else if (field == kDatacentersField) {
+    ++counters.datacenters;
+  } else if (field == kFinalsField) {
+    ++counters.finals;
+  } else if (field == kAppsField) {
+    ++counters.apps;
+  } else if (field == kIpGroupsField) {
+    ++counters.ip_groups;
   }
+  return VELQUOR_E_SUCCESS;
+}
+
+int count_elements(ProtobufStreamReader* reader, uint32_t field, const uint8_t* payload,
+                   uint32_t length) {
+  prefetch_elements_ahead(payload, length);
+  if (const int code = count_element(*reader->user<Counters>(), field)) return code;
   return VELQUOR_E_SKIP_FIELD;
+}
+
+// The same counting done by the check's walk over the top of the catalogue, which the counting
+// walk of the streaming reader would end at its first failure: a group (which that reader does
+// not read) or a count past its limit.
+void count_top_field(void* user_data, uint32_t number, uint32_t wire_type) {
+  auto& counters = *static_cast<Counters*>(user_data);
+  if (counters.failure != VELQUOR_E_SUCCESS) return;
+  if (wire_type == PROTOBUF_WIRE_START_GROUP || wire_type == PROTOBUF_WIRE_END_GROUP) {
+    counters.failure = VELQUOR_E_NOT_SUPPORTED;
+  } else if (wire_type == PROTOBUF_WIRE_LENGTH_DELIMITED) {
+    counters.failure = count_element(counters, number);
+  }
 }
 
 int city_varint(ProtobufStreamReader* reader, uint32_t field, const uint8_t** cursor,
@@ -114,11 +153,27 @@ int city_length_delimited(ProtobufStreamReader* reader, uint32_t field, const ui
 }
 
 // Ids up to four times a list's length (and a few thousand more) are kept in an index's array.
-std::size_t index_limit(int elements) { return 4 * static_cast<std::size_t>(elements) + 4096; }
+std::size_t index_limit(std::size_t elements) { return 4 * elements + 4096; }
+
+// The id of an element as the generated parser reads it (the last field 1 of wire type 0, its
+// low 32 bits): what a failure of the element names, wherever the element's reader stopped.
+uint32_t element_id(const uint8_t* payload, uint32_t length) {
+  uint32_t id = 0;
+  ProtobufFieldWalk walk(payload, length);
+  ProtobufField field;
+  while (walk.next(field)) {
+    if (field.number == 1 && field.wire_type == PROTOBUF_WIRE_VARINT) id = field.uint32();
+  }
+  return id;
+}
 
 struct BuildContext {
-  BuildContext(VELQUOR_INITIAL_DATA& record_, VELQUOR_COUNTRY_CODE user_country_code_)
-      : record(&record_), user_country_code(user_country_code_) {}
+  BuildContext(VELQUOR_INITIAL_DATA& record_, VELQUOR_COUNTRY_CODE user_country_code_,
+               const Counters& counters)
+      : record(&record_),
+        user_country_code(user_country_code_),
+        final_server_index(final_servers, index_limit(counters.finals)),
+        datacenter_index(datacenters, index_limit(counters.datacenters)) {}
 
   VELQUOR_INITIAL_DATA* record;
   VELQUOR_COUNTRY_CODE user_country_code;
@@ -128,36 +183,20 @@ struct BuildContext {
   AppMap apps;
   // The applications' many links find final servers and datacenters through these; every entry
   // made in the two maps is entered here too.
-  FinalServerIndex final_server_index{final_servers,
-                                      index_limit(record->message.sorted_finals_size())};
-  DatacenterIndex datacenter_index{datacenters,
-                                   index_limit(record->message.sorted_datacenters_size())};
+  FinalServerIndex final_server_index;
+  DatacenterIndex datacenter_index;
   IpRangeArena arena;  // the range arrays of every datacenter and IP group
-  // Whether the datacenters' ranges are built from the parsed lists (see read_datacenter).
-  bool ranges_from_lists = !packed_ranges_build_available();
   // Datacenters read since the map was last brought up to date; see read_app.
   std::vector<std::shared_ptr<Datacenter>> pending_datacenters;
   // The datacenters of the catalogue, one per element in message order, in one allocation: the
   // records share its one reference count, so that an application's links to them hold one
   // reference in all (DatacenterLinks) instead of one per link.
   std::shared_ptr<std::vector<Datacenter>> datacenter_block;
-  // Position of the next element of each repeated field. The whole message has already been
-  // parsed by the generated classes, so the n-th element in the buffer is the n-th element of
-  // the parsed list and need not be parsed again.
-  int next_datacenter = 0;
-  int next_final = 0;
-  int next_bridge = 0;
-  int next_app = 0;
-  int next_ip_group = 0;
+  // Position of the next datacenter in the block.
+  std::size_t next_datacenter = 0;
   // Why a record ended the reading; the walk stops with its code.
   Error failure = Error::success();
 };
-
-template <typename List>
-const auto* element_at(const List& list, int& position) {
-  if (position >= list.size()) return static_cast<decltype(&list.Get(0))>(nullptr);
-  return &list.Get(position++);
-}
 
 int read_city(BuildContext& context, const uint8_t* payload, uint32_t length) {
   auto& cities = context.record->cities;
@@ -189,51 +228,25 @@ int fail_record(BuildContext& context, const char* what, uint32_t id, const Erro
   for (; address < end; address += 64) __builtin_prefetch(reinterpret_cast<const void*>(address));
 }
 
-// Where the ranges are built from the parsed lists, the next datacenter's networks, an array of
-// their own somewhere on the heap, are asked for while this one is read.
-[[gnu::always_inline]] inline void prefetch_next_networks(
-    const google::protobuf::RepeatedPtrField<pb::DataCenter>& datacenters, int next) {
-  if (next >= datacenters.size()) return;
-  const auto& networks = datacenters.Get(next).ranges__subnet();
-  const char* address = reinterpret_cast<const char*>(networks.data());
-  const char* const end = address + sizeof(uint32_t) * static_cast<std::size_t>(networks.size());
-  for (; address < end; address += 64) __builtin_prefetch(address);
-}
-
 int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t length) {
-  const pb::DataCenter* message =
-      element_at(context.record->message.sorted_datacenters(), context.next_datacenter);
-  if (message == nullptr) {
-    return fail_record(context, "datacenter", 0,
-                       Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot deserialize datacenter."));
-  }
-  const uint32_t id = static_cast<uint32_t>(message->id());
   prefetch_next_element(payload, length);
-  if (context.ranges_from_lists) {
-    prefetch_next_networks(context.record->message.sorted_datacenters(), context.next_datacenter);
-  }
   try {
-    Result<Datacenter> read = Datacenter::read(*message, payload, length, &context.arena);
+    Result<Datacenter> read = Datacenter::read(payload, length, &context.arena);
     if (const Error* error = std::get_if<Error>(&read)) {
-      return fail_record(context, "datacenter", id, *error);
+      return fail_record(context, "datacenter", element_id(payload, length), *error);
     }
-    Datacenter& slot = (*context.datacenter_block)[context.next_datacenter - 1];
+    Datacenter& slot = (*context.datacenter_block)[context.next_datacenter++];
     slot = std::move(std::get<Datacenter>(read));
     context.pending_datacenters.emplace_back(context.datacenter_block, &slot);
   } catch (const std::bad_alloc& e) {
-    return fail_record(context, "datacenter", id, Error(VELQUOR_E_NO_MEMORY, "{}", e.what()));
+    return fail_record(context, "datacenter", element_id(payload, length),
+                       Error(VELQUOR_E_NO_MEMORY, "{}", e.what()));
   }
   return VELQUOR_E_SUCCESS;
 }
 
-int read_final_server(BuildContext& context) {
-  const pb::FinalServer* message =
-      element_at(context.record->message.sorted_finals(), context.next_final);
-  if (message == nullptr) {
-    context.failure = Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot deserialize final server");
-    return context.failure.code();
-  }
-  Result<FinalServer> read = final_server_from_message(*message);
+int read_final_server(BuildContext& context, const uint8_t* payload, uint32_t length) {
+  Result<FinalServer> read = final_server_from_bytes(payload, length);
   if (Error* error = std::get_if<Error>(&read)) {
     context.failure = std::move(*error);
     return context.failure.code();
@@ -246,14 +259,8 @@ int read_final_server(BuildContext& context) {
 }
 
 // A bridge that cannot be built is logged and left out.
-void read_bridge(BuildContext& context) {
-  const pb::BridgeServer* message =
-      element_at(context.record->message.sorted_bridges(), context.next_bridge);
-  if (message == nullptr) {
-    log_error_line("Cannot construct bridge: Cannot deserialize bridge.");
-    return;
-  }
-  Result<BridgeServer> read = bridge_server_from_message(*message, context.user_country_code);
+void read_bridge(BuildContext& context, const uint8_t* payload, uint32_t length) {
+  Result<BridgeServer> read = bridge_server_from_bytes(payload, length, context.user_country_code);
   if (const Error* error = std::get_if<Error>(&read)) {
     log_error_fmt("Cannot construct bridge: {}", *error);
     return;
@@ -275,40 +282,53 @@ void enter_pending_datacenters(BuildContext& context) {
 }
 
 // An application that cannot be built is logged and left out.
-void read_app(BuildContext& context) {
+void read_app(BuildContext& context, const uint8_t* payload, uint32_t length) {
   if (!context.pending_datacenters.empty()) enter_pending_datacenters(context);
-  const pb::App* message = element_at(context.record->message.sorted_apps(), context.next_app);
-  if (message == nullptr) {
-    log_error_fmt("[App #{}] Cannot create: Cannot parse protobuf message", AppID(0));
-    return;
-  }
-  const AppID id(message->id());
   try {
-    auto app = std::make_shared<App>(message, context.final_server_index, context.datacenter_index);
+    auto app = std::make_shared<App>(
+        App::from_bytes(payload, length, context.final_server_index, context.datacenter_index));
+    const AppID id = app->id;
     context.apps.insert_or_assign(id, std::move(app));
   } catch (const std::exception& e) {
-    log_error_fmt("[App #{}] Cannot create: {}", id, e.what());
+    log_error_fmt("[App #{}] Cannot create: {}",
+                  AppID(static_cast<int32_t>(element_id(payload, length))), e.what());
   }
 }
 
 int read_ip_group(BuildContext& context, const uint8_t* payload, uint32_t length) {
-  const pb::IpGroup* message =
-      element_at(context.record->message.sorted_ip_groups(), context.next_ip_group);
-  if (message == nullptr) {
-    return fail_record(context, "ip_group", 0,
-                       Error::fixed(VELQUOR_E_SERIALIZATION, "Cannot deserialize ip_group."));
-  }
   try {
-    Result<IpGroup> read = IpGroup::read(*message, payload, length, &context.arena);
+    Result<IpGroup> read = IpGroup::read(payload, length, &context.arena);
     if (const Error* error = std::get_if<Error>(&read)) {
-      return fail_record(context, "ip_group", message->id(), *error);
+      return fail_record(context, "ip_group", element_id(payload, length), *error);
     }
     auto group = std::make_shared<IpGroup>(std::move(std::get<IpGroup>(read)));
     const IpGroupID id = group->id;
     context.ip_groups.insert_or_assign(id, std::move(group));
   } catch (const std::bad_alloc& e) {
-    return fail_record(context, "ip_group", message->id(),
+    return fail_record(context, "ip_group", element_id(payload, length),
                        Error(VELQUOR_E_NO_MEMORY, "{}", e.what()));
+  }
+  return VELQUOR_E_SUCCESS;
+}
+
+// The remote pings and community servers are handed on as bytes: the network map and the start
+// read them when they need them.
+int keep_remote_pings(BuildContext& context, const uint8_t* payload, uint32_t length) {
+  try {
+    std::optional<std::string>& pings = context.record->remote_pings3;
+    if (!pings) pings.emplace();
+    pings->append(reinterpret_cast<const char*>(payload), length);
+  } catch (const std::exception&) {
+    return VELQUOR_E_NO_MEMORY;
+  }
+  return VELQUOR_E_SUCCESS;
+}
+
+int keep_community_server(BuildContext& context, const uint8_t* payload, uint32_t length) {
+  try {
+    context.record->community_servers.emplace_back(reinterpret_cast<const char*>(payload), length);
+  } catch (const std::exception&) {
+    return VELQUOR_E_NO_MEMORY;
   }
   return VELQUOR_E_SUCCESS;
 }
@@ -322,13 +342,17 @@ int build_element(ProtobufStreamReader* reader, uint32_t field, const uint8_t* p
     case kDatacentersField:
       return read_datacenter(context, payload, length);
     case kFinalsField:
-      return read_final_server(context);
+      return read_final_server(context, payload, length);
     case kBridgesField:
-      read_bridge(context);
+      read_bridge(context, payload, length);
       return VELQUOR_E_SUCCESS;
     case kAppsField:
-      read_app(context);
+      read_app(context, payload, length);
       return VELQUOR_E_SUCCESS;
+    case kRemotePingsField:
+      return keep_remote_pings(context, payload, length);
+    case kCommunityServersField:
+      return keep_community_server(context, payload, length);
     case kIpGroupsField:
       return read_ip_group(context, payload, length);
     default:
@@ -348,6 +372,8 @@ class PartialRecordGuard {
     record_->datacenters.clear();
     record_->ip_groups.clear();
     record_->cities.clear();
+    record_->remote_pings3.reset();
+    record_->community_servers.clear();
   }
   void commit() noexcept { record_ = nullptr; }
 
@@ -357,14 +383,29 @@ class PartialRecordGuard {
 
 }  // namespace
 
+namespace {
+// The building pass over bytes that the check accepted, with the lists' counts.
+Error build_records(VELQUOR_INITIAL_DATA& record, VELQUOR_COUNTRY_CODE user_country_code,
+                    const Counters& counters);
+}  // namespace
+
 Error deserialize_initial_data(VELQUOR_INITIAL_DATA& record,
                                VELQUOR_COUNTRY_CODE user_country_code) {
   PartialRecordGuard guard(record);
-  if (!record.message.ParseFromString(record.raw_bytes)) {
+  // Refused exactly where the generated parser would refuse it, before anything is built; the
+  // check's walk counts the lists' elements on its way.
+  Counters counters;
+  if (!check_message(*Velquor_WebService_Protocol_L2::InitialData2::descriptor(),
+                     reinterpret_cast<const uint8_t*>(record.raw_bytes.data()),
+                     record.raw_bytes.size(), count_top_field, &counters)) {
     log_error_line("Cannot deserialize initial data (protobuf parser)");
     return Error::from_code(VELQUOR_E_INVALID_REMOTE_DATA);
   }
-  Error failure = read_initial_data_records(record, user_country_code);
+  if (counters.failure != VELQUOR_E_SUCCESS) {
+    log_error_line("Cannot parse initial data");
+    return Error::from_code(counters.failure);
+  }
+  Error failure = build_records(record, user_country_code, counters);
   if (!failure) guard.commit();
   return failure;
 }
@@ -375,42 +416,46 @@ bool is_record_failure(const Error& failure) noexcept {
 
 Error read_initial_data_records(VELQUOR_INITIAL_DATA& record,
                                 VELQUOR_COUNTRY_CODE user_country_code) {
+  Counters counters;
+  ProtobufStreamReader reader;
+  reader.user_data = &counters;
+  reader.on_length_delimited = count_elements;
+  if (const int code = reader.parse(record.raw_bytes.data(), record.raw_bytes.size());
+      code != VELQUOR_E_SUCCESS) {
+    log_error_line("Cannot parse initial data");
+    return Error::from_code(code);
+  }
+  return build_records(record, user_country_code, counters);
+}
+
+namespace {
+
+Error build_records(VELQUOR_INITIAL_DATA& record, VELQUOR_COUNTRY_CODE user_country_code,
+                    const Counters& counters) {
   PartialRecordGuard guard(record);
   const auto* bytes = reinterpret_cast<const uint8_t*>(record.raw_bytes.data());
   const std::size_t size = record.raw_bytes.size();
 
-  BuildContext context(record, user_country_code);
+  std::optional<BuildContext> built;
   try {
-    context.pending_datacenters.reserve(
-        static_cast<std::size_t>(record.message.sorted_datacenters_size()));
-    context.datacenter_block = std::make_shared<std::vector<Datacenter>>(
-        static_cast<std::size_t>(record.message.sorted_datacenters_size()));
-    context.final_servers.reserve(static_cast<std::size_t>(record.message.sorted_finals_size()));
-    context.datacenters.reserve(static_cast<std::size_t>(record.message.sorted_datacenters_size()));
-    context.ip_groups.reserve(static_cast<std::size_t>(record.message.sorted_ip_groups_size()));
-    context.apps.reserve(static_cast<std::size_t>(record.message.sorted_apps_size()));
-  } catch (const std::exception&) {
-    return Error::from_code(VELQUOR_E_NO_MEMORY);
-  }
-
-  Counters counters;
-  {
-    ProtobufStreamReader reader;
-    reader.user_data = &counters;
-    reader.on_length_delimited = count_elements;
-    if (const int code = reader.parse(bytes, size); code != VELQUOR_E_SUCCESS) {
-      log_error_line("Cannot parse initial data");
-      return Error::from_code(code);
-    }
-  }
-  try {
+    built.emplace(record, user_country_code, counters);
+    BuildContext& context = *built;
+    context.pending_datacenters.reserve(counters.datacenters);
+    context.datacenter_block = std::make_shared<std::vector<Datacenter>>(counters.datacenters);
+    context.final_servers.reserve(counters.finals);
+    context.datacenters.reserve(counters.datacenters);
+    context.ip_groups.reserve(counters.ip_groups);
+    context.apps.reserve(counters.apps);
     record.cities.clear();
     record.bridges.clear();
+    record.remote_pings3.reset();
+    record.community_servers.clear();
     record.cities.reserve(counters.cities);
     record.bridges.reserve(counters.bridges);
   } catch (const std::exception&) {
     return Error::from_code(VELQUOR_E_NO_MEMORY);
   }
+  BuildContext& context = *built;
 
   ProtobufStreamReader reader;
   reader.user_data = &context;
@@ -433,5 +478,7 @@ Error read_initial_data_records(VELQUOR_INITIAL_DATA& record,
   guard.commit();
   return Error::success();
 }
+
+}  // namespace
 
 }  // namespace libvelquor

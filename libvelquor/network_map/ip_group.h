@@ -15,14 +15,13 @@ namespace libvelquor {
 class VELQUOR_API IpGroup {
  public:
   IpGroup() = default;
-  // Reads a group from the element's raw bytes; `message` is the same element parsed by the
-  // generated class, from which the range lists are taken (the bytes' prefix lengths are checked
-  // in their place). The ranges' array comes from `arena` when one is given. The reasons it
-  // cannot: "Cannot parse ip_group: " and the text of the element reader's code (that code),
-  // REQUIRED_FIELD_MISSING "IpGroup ID is not defined". Raises std::bad_alloc when memory runs
-  // out.
-  static Result<IpGroup> read(const Velquor_WebService_Protocol_L2::IpGroup& message,
-                              const void* bytes, std::size_t length, IpRangeArena* arena = nullptr);
+  // Reads a group from the bytes of one IpGroup element that the generated parser accepts
+  // (check_message); the range lists are collected as the generated parser collects them (the
+  // prefix lengths are checked in their place). The ranges' array comes from `arena` when one is
+  // given. The reasons it cannot: "Cannot parse ip_group: " and the text of the element reader's
+  // code (that code), REQUIRED_FIELD_MISSING "IpGroup ID is not defined". Raises std::bad_alloc
+  // when memory runs out.
+  static Result<IpGroup> read(const void* bytes, std::size_t length, IpRangeArena* arena = nullptr);
   IpGroup(const IpGroup&) = default;
   IpGroup(IpGroup&&) noexcept = default;
   IpGroup& operator=(const IpGroup&) = default;

@@ -168,10 +168,10 @@ Result<std::shared_ptr<NetworkMap>> NetworkMap::build(
     printf_debug_line("Initial network map: BS=%zu, FS=%zu", bridges.size(), final_servers.size());
   }
 
-  if (!initial_data.message.has_remote_pings3()) {
+  if (!initial_data.remote_pings3) {
     return Error::fixed(VELQUOR_E_REQUIRED_FIELD_MISSING, "Remote pings is not defined.");
   }
-  map->remote_pings = std::make_shared<RemotePings>(initial_data.message.remote_pings3());
+  map->remote_pings = std::make_shared<RemotePings>(*initial_data.remote_pings3);
   map->print_remote_pings("Initial remote pings");
   map->remote_pings_listener = options.remote_pings_listener;
   if (map->remote_pings_listener) map->remote_pings_listener(map->remote_pings);
@@ -216,8 +216,8 @@ void NetworkMap::print_remote_pings(const char* title) const {
     return;
   }
   log_debug_fmt("[NetworkMap] {}: BB={}, BF={}, FD={} (connections)", title,
-                pings->bridge_to_bridge.pair_count(), pings->final_to_bridge.pair_count(),
-                pings->datacenter_to_final.pair_count());
+                pings->m_bridge_to_bridge.pair_count(), pings->m_final_to_bridge.pair_count(),
+                pings->m_datacenter_to_final.pair_count());
 }
 
 }  // namespace libvelquor

@@ -49,8 +49,8 @@ class NetworkMapOwner {
   // The applications of the current start; empty before a start.
   virtual std::shared_ptr<const AppMap> get_nullable_apps() const = 0;
   // Empty when the owner keeps no filter: every bridge is pinged.
-  virtual std::shared_ptr<BackgroundPingSmartOptimizationFilter> get_background_ping_filter()
-      const = 0;
+  virtual std::shared_ptr<BackgroundPingSmartOptimizationFilter>
+  get_background_ping_smart_optimization_filter_threadsafe() const = 0;
   // Shared by every bridge pinger of the owner; borrow its cell while using the entries.
   virtual GuardedLocalEndpointCache& get_local_endpoints() = 0;
 };

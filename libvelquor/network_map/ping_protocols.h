@@ -17,8 +17,8 @@ struct VELQUOR_API LowerPingProtocols {
   };
   static constexpr Code default_protocols = ipv4_and_ipv6;
 
-  static std::atomic<Code> user_protocols;
-  static std::atomic<Code> remote_protocols;
+  static std::atomic<Code> m_user_protocols;
+  static std::atomic<Code> m_remote_protocols;
 
   // The user value when set, else the remote value when set, else the default.
   static Code effective() noexcept;
@@ -45,8 +45,8 @@ struct VELQUOR_API UpperPingProtocols {
     friend bool operator==(Effective, Effective) = default;
   };
 
-  static std::atomic<Code> user_protocols;
-  static std::atomic<Code> remote_protocols;
+  static std::atomic<Code> m_user_protocols;
+  static std::atomic<Code> m_remote_protocols;
 
   static Effective effective() noexcept;
 };

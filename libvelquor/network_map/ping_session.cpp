@@ -23,7 +23,7 @@ namespace {
 constexpr int kOperationCancelled = 58;  // "Operation cancelled."
 
 Session& session_of(BridgePinger& pinger) {
-  auto* session = dynamic_cast<Session*>(pinger.user_data.get());
+  auto* session = dynamic_cast<Session*>(pinger.m_user_data.get());
   if (session == nullptr) throw std::logic_error("Bad ping session cast");
   return *session;
 }
@@ -50,9 +50,9 @@ std::string via_text(const NetworkInterface* network_interface, uint8_t ip_versi
 
 void on_measured(BridgePinger& pinger, int protocol, uint8_t ip_version, Ping milliseconds) {
   Session& session = session_of(pinger);
-  const BridgeServerID bridge_id = pinger.bridge->id;
+  const BridgeServerID bridge_id = pinger.m_bridge->id;
   const NetworkInterfaceID interface_id =
-      pinger.network_interface ? pinger.network_interface->id : NetworkInterfaceID();
+      pinger.m_network_interface ? pinger.m_network_interface->id : NetworkInterfaceID();
   Session::BridgeResult& result = session.results[interface_id][bridge_id];
   if (!result.bridge) {
     const auto bridge = session.bridges.find(bridge_id);
@@ -61,7 +61,7 @@ void on_measured(BridgePinger& pinger, int protocol, uint8_t ip_version, Ping mi
   if (log_debug_enabled()) {
     log_debug_fmt("Ping to bridge #{} using {}{} is {} ms.", bridge_id,
                   BridgePinger::protocol_text(protocol, ip_version),
-                  via_text(pinger.network_interface.get(), ip_version), milliseconds);
+                  via_text(pinger.m_network_interface.get(), ip_version), milliseconds);
   }
   Ping* slot;
   bool* valid;
@@ -91,10 +91,10 @@ void on_measured(BridgePinger& pinger, int protocol, uint8_t ip_version, Ping mi
 
 void on_chain_step_finished(BridgePinger& pinger) {
   Session& session = session_of(pinger);
-  session.count_finished(pinger.bridge->continent, pinger.reachable);
+  session.count_finished(pinger.m_bridge->continent, pinger.m_reachable);
   if (session.stop_flag.is_stop_requested()) return;
   // A pinger that cannot start is passed over so that the rest of its chain still runs.
-  for (std::shared_ptr<BridgePinger> next = pinger.next; next; next = next->next) {
+  for (std::shared_ptr<BridgePinger> next = pinger.m_next; next; next = next->m_next) {
     const std::shared_ptr<NetworkMapOwner> owner =
         session.map ? session.map->owner.lock() : nullptr;
     if (!owner) {
@@ -285,13 +285,13 @@ Error ping_routes(const std::shared_ptr<NetworkMap>& map, const PingRoutesOption
         }
         auto pinger = std::make_shared<BridgePinger>(bridge, network_interface);
         if (options.pings_per_connection != 0) {
-          pinger->attempts = static_cast<uint8_t>(options.pings_per_connection);
+          pinger->m_attempts = static_cast<uint8_t>(options.pings_per_connection);
         }
-        pinger->user_data = session;
-        pinger->result_handlers[1] = &on_measured;
-        pinger->on_finished = &on_chain_step_finished;
+        pinger->m_user_data = session;
+        pinger->m_result_handlers[1] = &on_measured;
+        pinger->m_on_finished = &on_chain_step_finished;
         if (row[position]) {
-          row[position]->next = pinger;
+          row[position]->m_next = pinger;
         } else if (const Error error = pinger->start(owner, stop_flag)) {
           printf_error_line("Cannot start first chained pinger: %s", error.c_str());
           continue;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "libvelquor/base/borrow_cell.h"
 #include "libvelquor/base/ids.h"
@@ -51,6 +52,9 @@ class VELQUOR_API RemotePings {
   // A bad entry or pair is logged and skipped; only a failed reservation of an outer table
   // leaves the constructor (std::bad_alloc).
   explicit RemotePings(const Velquor_WebService_Protocol_L2::RemotePings3& message);
+  // The same from the bytes of a RemotePings3 message that the generated parser accepts
+  // (check_message), read as the parser would read them.
+  explicit RemotePings(std::string_view remote_pings3);
   // Members are destroyed in reverse order: the IP-group table first, the bridge table last.
   ~RemotePings();
 
@@ -59,22 +63,22 @@ class VELQUOR_API RemotePings {
 
   // Bridge-to-bridge ping in the stored direction only.
   std::optional<Ping> find_bridge_to_bridge(BridgeServerID from, BridgeServerID to) const {
-    return bridge_to_bridge.find(from, to);
+    return m_bridge_to_bridge.find(from, to);
   }
   std::optional<Ping> find_final_to_bridge(FinalServerID from, BridgeServerID to) const {
-    return final_to_bridge.find(from, to);
+    return m_final_to_bridge.find(from, to);
   }
   std::optional<Ping> find_datacenter_to_final(DatacenterID from, FinalServerID to) const {
-    return datacenter_to_final.find(from, to);
+    return m_datacenter_to_final.find(from, to);
   }
   std::optional<Ping> find_ip_group_to_final(IpGroupID from, FinalServerID to) const {
-    return ip_group_to_final.find(from, to);
+    return m_ip_group_to_final.find(from, to);
   }
 
-  RemotePingTable<BridgeServerID, BridgeServerID> bridge_to_bridge;
-  RemotePingTable<FinalServerID, BridgeServerID> final_to_bridge;
-  RemotePingTable<DatacenterID, FinalServerID> datacenter_to_final;
-  RemotePingTable<IpGroupID, FinalServerID> ip_group_to_final;
+  RemotePingTable<BridgeServerID, BridgeServerID> m_bridge_to_bridge;
+  RemotePingTable<FinalServerID, BridgeServerID> m_final_to_bridge;
+  RemotePingTable<DatacenterID, FinalServerID> m_datacenter_to_final;
+  RemotePingTable<IpGroupID, FinalServerID> m_ip_group_to_final;
 };
 
 }  // namespace libvelquor

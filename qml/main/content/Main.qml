@@ -78,6 +78,11 @@ ApplicationWindow {
     // The service's web site, the base of the knowledge-base and password pages.
     property string webSiteUrl: "https://www.velquor.com"
 
+    // Started with "minimized" (an engine without the program's core has no login controller).
+    function startsMinimized() {
+        return typeof LoginController.shouldStartMinimized === "function" && LoginController.shouldStartMinimized();
+    }
+
     function isAppActive(name) {
         for (var row = 0; row < connectionsModel.rowCount(); ++row) {
             if (connectionsModel.data(connectionsModel.index(row, 0)) === name)
@@ -391,7 +396,7 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
-        if (LoginController.shouldStartMinimized()) {
+        if (main.startsMinimized()) {
             if (main.trayAvailable) {
                 main.hide();
             } else {
@@ -933,10 +938,12 @@ ApplicationWindow {
                     visible: false
                 }
 
+                // Blurred once and kept: the snapshot does not change while the modal is open.
                 FastBlur {
                     anchors.fill: parent
                     source: frameSnapshot
                     radius: main.blur ? 70 : 0
+                    cached: true
                 }
 
                 Rectangle {

@@ -31,7 +31,7 @@ Item {
     }
 
     Component.onCompleted: {
-        if (!LoginController.shouldStartMinimized() || !main.trayAvailable)
+        if (!main.startsMinimized() || !main.trayAvailable)
             main.show();
     }
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -342,14 +343,19 @@ QImage logo_word_mark(int width, int height) {
   chevron.lineTo(h * 0.22, h * 0.1);
   chevron.closeSubpath();
   p.fillPath(chevron, QColor(236, 64, 70));
+  // The largest letters that fit beside the chevron.
+  const QString word = QStringLiteral("VELQUOR");
+  const qreal room = width - h * 1.02;
   QFont font;
-  font.setPixelSize(static_cast<int>(h * 0.72));
   font.setBold(true);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, h * 0.06);
+  for (int size = static_cast<int>(h * 0.72); size > 4; --size) {
+    font.setPixelSize(size);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, size * 0.08);
+    if (QFontMetricsF(font).horizontalAdvance(word) <= room) break;
+  }
   p.setFont(font);
   p.setPen(QColor(235, 236, 237));
-  p.drawText(QRectF(h * 0.98, 0, width - h, h), Qt::AlignVCenter | Qt::AlignLeft,
-             QStringLiteral("VELQUOR"));
+  p.drawText(QRectF(h * 0.98, 0, room, h), Qt::AlignVCenter | Qt::AlignLeft, word);
   return image;
 }
 

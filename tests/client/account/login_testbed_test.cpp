@@ -175,17 +175,17 @@ TEST_F(LoginTest, CatalogueTablesAreHandedOverAndFollowTheRemotePings) {
   // Pings the library applies later replace the tables whole; a reader keeps what it took.
   const auto taken = core.catalogue->find_datacenter(DatacenterID(10))->final_servers();
   auto later = std::make_shared<libvelquor::RemotePings>();
-  later->datacenter_to_final.map[DatacenterID(10)][FinalServerID(100)] = 6;
-  later->datacenter_to_final.map[DatacenterID(10)][FinalServerID(101)] = 40;
-  later->datacenter_to_final.map[DatacenterID(11)][FinalServerID(101)] = 3;
-  later->datacenter_to_final.map[DatacenterID(77)][FinalServerID(100)] = 1;
+  later->m_datacenter_to_final.map[DatacenterID(10)][FinalServerID(100)] = 6;
+  later->m_datacenter_to_final.map[DatacenterID(10)][FinalServerID(101)] = 40;
+  later->m_datacenter_to_final.map[DatacenterID(11)][FinalServerID(101)] = 3;
+  later->m_datacenter_to_final.map[DatacenterID(77)][FinalServerID(100)] = 1;
   core.host->run_and_wait([api = core.host->api, later] {
     const auto map = api->get_nullable_network_map();
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(map->remote_pings_listener);
     map->remote_pings_listener(later);
     // Entries the library holds for writing are not read, and nothing escapes into the library.
-    auto writing = later->datacenter_to_final.cell.borrow_mut();
+    auto writing = later->m_datacenter_to_final.cell.borrow_mut();
     map->remote_pings_listener(later);
   });
   EXPECT_EQ(final_servers_of(10), (Table{{FinalServerID(100), 6}, {FinalServerID(101), 40}}));

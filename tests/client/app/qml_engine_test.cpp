@@ -67,7 +67,10 @@ TEST_F(AppQmlEngine, LoadsTheRootComponentAndFindsBothWindows) {
   EXPECT_NE(g_velquor_app->mainWindowId, 0u);
   EXPECT_NE(g_velquor_app->hudWindowId, 0u);
   EXPECT_NE(g_velquor_app->mainWindowId, g_velquor_app->hudWindowId);
-  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, ""), 0u);
+  // Without a core the controllers that need one are not made (their registration says so);
+  // nothing else of the root component fails.
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, ""),
+            log.writer->countContaining(LogLevel::Error, "is not available without"));
 
   log_rhi_backend();
   EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "RHI backend: "), 1u)

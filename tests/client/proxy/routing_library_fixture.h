@@ -192,8 +192,8 @@ class RoutingLibrary {
 
   void ping() {
     // Loopback has no ICMP here: the client's pings to the bridges go over TCP and UDP.
-    libvelquor::UpperPingProtocols::user_protocols = libvelquor::UpperPingProtocols::tcp_and_udp;
-    libvelquor::LowerPingProtocols::user_protocols = libvelquor::LowerPingProtocols::ipv4_only;
+    libvelquor::UpperPingProtocols::m_user_protocols = libvelquor::UpperPingProtocols::tcp_and_udp;
+    libvelquor::LowerPingProtocols::m_user_protocols = libvelquor::LowerPingProtocols::ipv4_only;
     static std::atomic<int> ping_done{-1};
     ping_done = -1;
     libvelquor::Error started;

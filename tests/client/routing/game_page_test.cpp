@@ -50,7 +50,7 @@ class GamePageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(env.storage_ok);
-    LowerPingProtocols::user_protocols = LowerPingProtocols::ipv4_only;
+    LowerPingProtocols::m_user_protocols = LowerPingProtocols::ipv4_only;
     for (auto [id, continent] : {std::pair{1, 4}, std::pair{2, 4}, std::pair{3, 2}}) {
       apps.env.map->add_fs(id, static_cast<uint8_t>(continent));
       apps.env.map->routes_per_fs[id] = 1;
@@ -89,7 +89,7 @@ class GamePageTest : public ::testing::Test {
     env.icmp_echo_ = &echo;
     page = std::make_unique<GamePageController>(env, network_map);
   }
-  void TearDown() override { LowerPingProtocols::user_protocols = LowerPingProtocols::not_set; }
+  void TearDown() override { LowerPingProtocols::m_user_protocols = LowerPingProtocols::not_set; }
 
   // Selects a game and waits until its lists and routes are loaded.
   void show(int id) {
@@ -438,8 +438,8 @@ TEST_F(GamePageTest, IPv6TestConnectsToTheConfiguredHost) {
   ASSERT_TRUE(server.listen(QHostAddress::LocalHostIPv6, 0)) << "IPv6 loopback";
   env.disk.routes.ipv6_test_host.set_value(QStringLiteral("::1"));
   env.disk.routes.ipv6_test_port.set_value(server.serverPort());
-  LowerPingProtocols::user_protocols = LowerPingProtocols::not_set;
-  LowerPingProtocols::remote_protocols = LowerPingProtocols::not_set;
+  LowerPingProtocols::m_user_protocols = LowerPingProtocols::not_set;
+  LowerPingProtocols::m_remote_protocols = LowerPingProtocols::not_set;
   GamePageController tested(env, network_map);
   EXPECT_TRUE(tested.ipv6_test_running());
   EXPECT_TRUE(tested.ipv6_reachable()) << "true while the first test runs";
@@ -451,7 +451,7 @@ TEST_F(GamePageTest, IPv6TestConnectsToTheConfiguredHost) {
   tested.recheckIPv6Availability();
   ASSERT_TRUE(wait_for([&] { return !tested.ipv6_test_running(); }));
   EXPECT_FALSE(tested.ipv6_reachable()) << "refused";
-  LowerPingProtocols::user_protocols = LowerPingProtocols::ipv4_only;
+  LowerPingProtocols::m_user_protocols = LowerPingProtocols::ipv4_only;
   tested.recheckIPv6Availability();
   EXPECT_FALSE(tested.ipv6_test_running());
   EXPECT_FALSE(tested.ipv6_reachable());

@@ -37,8 +37,8 @@ class GamePageTestbed : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(login.login_error(), "");
     ASSERT_TRUE(env.storage_ok);
-    libvelquor::LowerPingProtocols::user_protocols = libvelquor::LowerPingProtocols::ipv4_only;
-    libvelquor::UpperPingProtocols::user_protocols = libvelquor::UpperPingProtocols::tcp;
+    libvelquor::LowerPingProtocols::m_user_protocols = libvelquor::LowerPingProtocols::ipv4_only;
+    libvelquor::UpperPingProtocols::m_user_protocols = libvelquor::UpperPingProtocols::tcp;
     login.set_client_ping(demo::kBerlinBridge, dual(20));
     login.set_client_ping(demo::kParisBridge, dual(30));
     env.host = login.host;
@@ -62,8 +62,8 @@ class GamePageTestbed : public ::testing::Test {
   }
   void TearDown() override {
     page.reset();
-    libvelquor::LowerPingProtocols::user_protocols = libvelquor::LowerPingProtocols::not_set;
-    libvelquor::UpperPingProtocols::user_protocols = libvelquor::UpperPingProtocols::not_set;
+    libvelquor::LowerPingProtocols::m_user_protocols = libvelquor::LowerPingProtocols::not_set;
+    libvelquor::UpperPingProtocols::m_user_protocols = libvelquor::UpperPingProtocols::not_set;
   }
 
   // Shows the demo game, applies the route to Frankfurt and waits for its route details.

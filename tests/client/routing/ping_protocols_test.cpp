@@ -87,12 +87,12 @@ TEST(PingProtocols, EffectiveTransportPrefersTheUsersThenTheServicesChoice) {
                         {UpperPingProtocols::not_set, UpperPingProtocols::udp, 3},
                         {UpperPingProtocols::tcp, UpperPingProtocols::udp, 2}};
   for (const Case& c : cases) {
-    UpperPingProtocols::user_protocols = c.user;
-    UpperPingProtocols::remote_protocols = c.remote;
+    UpperPingProtocols::m_user_protocols = c.user;
+    UpperPingProtocols::m_remote_protocols = c.remote;
     EXPECT_EQ(effective_upper_ping_protocol(), c.effective);
   }
-  UpperPingProtocols::user_protocols = UpperPingProtocols::not_set;
-  UpperPingProtocols::remote_protocols = UpperPingProtocols::not_set;
+  UpperPingProtocols::m_user_protocols = UpperPingProtocols::not_set;
+  UpperPingProtocols::m_remote_protocols = UpperPingProtocols::not_set;
 }
 
 TEST(PingProtocols, StoredUserChoiceIsReadAsCodes) {

@@ -25,11 +25,11 @@ class ProtocolCodes {
  public:
   ProtocolCodes() { clear(); }
   ~ProtocolCodes() { clear(); }
-  static uint32_t upper() { return UpperPingProtocols::remote_protocols.load(); }
-  static uint32_t lower() { return LowerPingProtocols::remote_protocols.load(); }
+  static uint32_t upper() { return UpperPingProtocols::m_remote_protocols.load(); }
+  static uint32_t lower() { return LowerPingProtocols::m_remote_protocols.load(); }
   static void set(UpperPingProtocols::Code upper, LowerPingProtocols::Code lower) {
-    UpperPingProtocols::remote_protocols = upper;
-    LowerPingProtocols::remote_protocols = lower;
+    UpperPingProtocols::m_remote_protocols = upper;
+    LowerPingProtocols::m_remote_protocols = lower;
   }
 
  private:

@@ -36,16 +36,16 @@ class ProtocolReset {
   ProtocolReset() { clear(); }
   ~ProtocolReset() { clear(); }
   static void use(UpperPingProtocols::Code upper) {
-    UpperPingProtocols::user_protocols = upper;
-    LowerPingProtocols::user_protocols = LowerPingProtocols::ipv4_only;
+    UpperPingProtocols::m_user_protocols = upper;
+    LowerPingProtocols::m_user_protocols = LowerPingProtocols::ipv4_only;
   }
 
  private:
   static void clear() {
-    UpperPingProtocols::user_protocols = UpperPingProtocols::not_set;
-    UpperPingProtocols::remote_protocols = UpperPingProtocols::not_set;
-    LowerPingProtocols::user_protocols = LowerPingProtocols::not_set;
-    LowerPingProtocols::remote_protocols = LowerPingProtocols::not_set;
+    UpperPingProtocols::m_user_protocols = UpperPingProtocols::not_set;
+    UpperPingProtocols::m_remote_protocols = UpperPingProtocols::not_set;
+    LowerPingProtocols::m_user_protocols = LowerPingProtocols::not_set;
+    LowerPingProtocols::m_remote_protocols = LowerPingProtocols::not_set;
   }
 };
 
@@ -370,7 +370,7 @@ TEST_F(NetworkMapControllerTest, RateLimitAsksForTheNextProtocolAndYesRunsAgain)
   env.dialogs.leftButtonClicked();
   env.dialogs.dismissed();
   EXPECT_EQ(env.disk.routes.upper_ping_protocols.value(), "tcp");
-  EXPECT_EQ(UpperPingProtocols::user_protocols.load(), UpperPingProtocols::tcp);
+  EXPECT_EQ(UpperPingProtocols::m_user_protocols.load(), UpperPingProtocols::tcp);
   EXPECT_EQ(controller.findChildren<PingTask*>().size(), tasks + 1) << "attempt 2 runs";
   EXPECT_EQ(errors.count(), 0);
 }
@@ -389,7 +389,7 @@ TEST_F(NetworkMapControllerTest, RateLimitNoOrACloseIsAnError) {
     if (answer.click_no) env.dialogs.rightButtonClicked();
     env.dialogs.dismissed();
     EXPECT_EQ(errors.count(), 1);
-    EXPECT_EQ(UpperPingProtocols::user_protocols.load(), UpperPingProtocols::not_set);
+    EXPECT_EQ(UpperPingProtocols::m_user_protocols.load(), UpperPingProtocols::not_set);
   }
 }
 
@@ -411,7 +411,7 @@ TEST_F(NetworkMapControllerTest, EachQuestionOffersTheNextProtocolOfTheCycle) {
                         {UpperPingProtocols::udp, "UDP", "TCP/UDP"},
                         {UpperPingProtocols::tcp_and_udp, "TCP/UDP", "ICMP"}};
   for (const Case& c : cases) {
-    UpperPingProtocols::remote_protocols = c.current;
+    UpperPingProtocols::m_remote_protocols = c.current;
     QSignalSpy dialogs(&env.dialogs, &ErrorInterface::displayDialog);
     emit schedule()->ping_limit_reached();
     ASSERT_EQ(dialogs.count(), 1);
@@ -516,7 +516,7 @@ TEST_F(RateLimitTestbed, EachLimitedRunOffersTheNextProtocolAndYesRunsAgain) {
   env.dialogs.rightButtonClicked();
   env.dialogs.dismissed();
   EXPECT_EQ(errors.count(), 1);
-  EXPECT_EQ(UpperPingProtocols::user_protocols.load(), UpperPingProtocols::tcp_and_udp);
+  EXPECT_EQ(UpperPingProtocols::m_user_protocols.load(), UpperPingProtocols::tcp_and_udp);
 }
 
 }  // namespace

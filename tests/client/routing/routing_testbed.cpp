@@ -114,8 +114,8 @@ void TestbedLogin::set_client_ping(int32_t bridge, libvelquor::DualStackPing pin
 }
 
 bool TestbedLogin::measure_client_pings() const {
-  libvelquor::UpperPingProtocols::user_protocols = libvelquor::UpperPingProtocols::tcp_and_udp;
-  libvelquor::LowerPingProtocols::user_protocols = libvelquor::LowerPingProtocols::ipv4_only;
+  libvelquor::UpperPingProtocols::m_user_protocols = libvelquor::UpperPingProtocols::tcp_and_udp;
+  libvelquor::LowerPingProtocols::m_user_protocols = libvelquor::LowerPingProtocols::ipv4_only;
   auto done = std::make_shared<std::promise<int>>();
   auto finished = done->get_future();
   pending_runs_.push_back(done);  // the library may answer after a timed-out wait

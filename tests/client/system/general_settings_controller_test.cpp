@@ -189,19 +189,19 @@ TEST_F(GeneralSettingsTest, PingProtocolsReachTheLibrarysAtomicsAtOnce) {
   auto& c = make();
   c.setUpperProtocolForRoutes("TCP");
   EXPECT_EQ(env.disk.routes.upper_ping_protocols.value(), "TCP");
-  EXPECT_EQ(libvelquor::UpperPingProtocols::user_protocols.load(), 0);
+  EXPECT_EQ(libvelquor::UpperPingProtocols::m_user_protocols.load(), 0);
   EXPECT_EQ(c.upperProtocolForRoutes(), "auto");
   c.setUpperProtocolForRoutes("tcp_udp");
-  EXPECT_EQ(libvelquor::UpperPingProtocols::user_protocols.load(), 4);
+  EXPECT_EQ(libvelquor::UpperPingProtocols::m_user_protocols.load(), 4);
   EXPECT_EQ(c.upperProtocolForRoutes(), "tcp_udp");
 
   c.setLowerProtocolForRoutes("ipv4");
-  EXPECT_EQ(libvelquor::LowerPingProtocols::user_protocols.load(), 1);
+  EXPECT_EQ(libvelquor::LowerPingProtocols::m_user_protocols.load(), 1);
   c.resetLowerProtocolForRoutes();
   EXPECT_EQ(env.disk.routes.lower_ping_protocols.value(), "auto");
-  EXPECT_EQ(libvelquor::LowerPingProtocols::user_protocols.load(), 0);
+  EXPECT_EQ(libvelquor::LowerPingProtocols::m_user_protocols.load(), 0);
   c.resetUpperProtocolForRoutes();
-  EXPECT_EQ(libvelquor::UpperPingProtocols::user_protocols.load(), 0);
+  EXPECT_EQ(libvelquor::UpperPingProtocols::m_user_protocols.load(), 0);
 }
 
 TEST_F(GeneralSettingsTest, RoutingOptionsReachTheRunningLibraryOnItsThread) {
@@ -219,7 +219,9 @@ TEST_F(GeneralSettingsTest, RoutingOptionsReachTheRunningLibraryOnItsThread) {
       {"enableHighUdpPorts",
        [](libvelquor::API& api) { return api.get_settings().high_udp_ports(); }},
       {"smartOptimization",
-       [](libvelquor::API& api) { return api.get_background_ping_filter()->enabled.load(); }},
+       [](libvelquor::API& api) {
+         return api.get_background_ping_smart_optimization_filter_threadsafe()->enabled.load();
+       }},
   };
   for (const Case& test : cases) {
     for (const bool value : {true, false, false}) {

@@ -103,7 +103,7 @@ TEST_F(ApiTest, SettingsAndAccessorsOfAFreshObject) {
   EXPECT_TRUE(logged("High UDP ports is enabled"));
   EXPECT_FALSE(api->set_multibridge_routes(true));
   EXPECT_TRUE(api->set_multibridge_routes(true));
-  EXPECT_TRUE(api->get_background_ping_filter());
+  EXPECT_TRUE(api->get_background_ping_smart_optimization_filter_threadsafe());
 }
 
 TEST_F(ApiTest, NotStartedYet) {

@@ -47,7 +47,8 @@ class PoolFailoverTest : public PoolTickTest {
     server->client_pings[NetworkInterfaceID(0)] = ping;
     map_->bridges[server->id] = server;
     if (to_final) {
-      map_->remote_pings->final_to_bridge.map[FinalServerID(kFinalServer)][server->id] = *to_final;
+      map_->remote_pings->m_final_to_bridge.map[FinalServerID(kFinalServer)][server->id] =
+          *to_final;
     }
     return *server;
   }

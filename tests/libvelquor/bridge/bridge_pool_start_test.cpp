@@ -296,7 +296,7 @@ TEST_F(PoolStartTest, StartFailuresReturnTheirCodesWithoutSockets) {
       {"no pings from the final server",
        [&](PoolArgs&) {
          harness.api->network_map = harness.map;
-         harness.map->remote_pings->final_to_bridge.map.clear();
+         harness.map->remote_pings->m_final_to_bridge.map.clear();
        },
        VELQUOR_E_INITIAL_ROUTES_NOT_FOUND, "] Cannot get initial routes: There are no pings"},
   };
@@ -422,7 +422,7 @@ TEST_F(PoolStartTest, IpVersionByRouteAndPings) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     harness.map->bridges.clear();
-    harness.map->remote_pings->final_to_bridge.map.clear();
+    harness.map->remote_pings->m_final_to_bridge.map.clear();
     harness.add_bridge(++id, c.bridge);
     int code = -1;
     auto pool = harness.start_pool(PoolArgs{.tcp = 1}, "", &code);
@@ -459,7 +459,7 @@ TEST_F(PoolStartTest, UdpSocketUsesHighPortOnlyWhenSetAndKnown) {
     SCOPED_TRACE(testing::Message()
                  << "setting " << c.setting << " high " << c.bridge_has_high_port);
     harness.map->bridges.clear();
-    harness.map->remote_pings->final_to_bridge.map.clear();
+    harness.map->remote_pings->m_final_to_bridge.map.clear();
     auto& peer = harness.add_bridge(++id, BridgeOptions{.high_udp_port = c.bridge_has_high_port});
     harness.api->set_high_udp_ports(c.setting);
     int code = -1;

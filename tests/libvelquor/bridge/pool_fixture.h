@@ -578,7 +578,7 @@ class PoolHarness {
     if (ping.ipv4_valid || ping.ipv6_valid) server->client_pings[NetworkInterfaceID(0)] = ping;
     map->bridges[server->id] = server;
     if (bridge_options.fs_ping >= 0) {
-      map->remote_pings->final_to_bridge.map[fs->id][server->id] = bridge_options.fs_ping;
+      map->remote_pings->m_final_to_bridge.map[fs->id][server->id] = bridge_options.fs_ping;
     }
     peers_[id] = peer;
     return *peer;
@@ -586,7 +586,7 @@ class PoolHarness {
   velquor_testbed::BridgePeer& peer(int32_t id) { return *peers_.at(id); }
   BridgeServer& bridge(int32_t id) { return *map->bridges.at(BridgeServerID(id)); }
   void bridge_to_bridge(int32_t from, int32_t to, Ping ping) {
-    map->remote_pings->bridge_to_bridge.map[BridgeServerID(from)][BridgeServerID(to)] = ping;
+    map->remote_pings->m_bridge_to_bridge.map[BridgeServerID(from)][BridgeServerID(to)] = ping;
   }
 
   // A pool as the API's create_bridge_pool builds it (not started).
@@ -682,9 +682,9 @@ class PoolHarness {
     velquor_callback_connection_ping_measured = &callbacks::ping;
     velquor_callback_connection_close_initiated = &callbacks::close_initiated;
     velquor_callback_connection_closed = &callbacks::closed;
-    api->on_packet_lost_handler = [this](const std::shared_ptr<BridgePool>& pool,
-                                         const std::shared_ptr<BridgePoolSocket>& socket,
-                                         const std::shared_ptr<OutboundPacket>& packet) {
+    api->on_packet_lost = [this](const std::shared_ptr<BridgePool>& pool,
+                                 const std::shared_ptr<BridgePoolSocket>& socket,
+                                 const std::shared_ptr<OutboundPacket>& packet) {
       std::lock_guard lock(events.mutex);
       events.lost.push_back(LostRecord{pool.get(), socket.get(), packet->number.value_or(0)});
     };

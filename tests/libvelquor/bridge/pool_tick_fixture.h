@@ -79,9 +79,9 @@ class ManualEnvironment : public BridgePoolEnvironment {
   std::shared_ptr<NetworkMap> get_nullable_network_map() const override { return map; }
   std::shared_ptr<const AppMap> get_nullable_apps() const override { return apps; }
   bool has_packet_lost_handler() const override { return lost_handler; }
-  void on_packet_lost(const std::shared_ptr<BridgePool>&,
-                      const std::shared_ptr<BridgePoolSocket>& socket,
-                      const std::shared_ptr<OutboundPacket>& packet) override {
+  void report_packet_lost(const std::shared_ptr<BridgePool>&,
+                          const std::shared_ptr<BridgePoolSocket>& socket,
+                          const std::shared_ptr<OutboundPacket>& packet) override {
     lost.emplace_back(socket.get(), packet->number.value_or(0));
   }
   void release_bridge_pool_id_to_id_pool_threadsafe(BridgePoolID id) override {

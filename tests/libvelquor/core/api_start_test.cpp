@@ -204,6 +204,33 @@ class ApiStartTest : public velquor_test::SharedTestbedTest {
     return logins.back().at("login").as_object();
   }
 
+  // A new API object in place of the stopped one, pointed at the testbed, with nothing seen yet.
+  void fresh_api() {
+    api_->stop();
+    api_ = API::create(context_);
+    point_at(testbed_->https_ports().front());
+    seen_ = Seen{};
+    seen_.api = api_.get();
+  }
+
+  // The demo password encrypted with the testbed's public key.
+  std::string encrypted_password() {
+    const auto pem = testbed_->request("GET", kPublicKeyPath).body;
+    libvelquor::RsaPublicKey key(pem.data(), pem.size());
+    std::string encrypted;
+    EXPECT_FALSE(key.encrypt(kPassword, encrypted));
+    return encrypted;
+  }
+
+  // Single-sign-on credentials that the testbed accepts, by authentication method.
+  void register_single_sign_on(const std::vector<std::pair<int, std::string>>& credentials) {
+    for (const auto& [method, credential] : credentials) {
+      testbed_->request(
+          "POST", "/testbed/credential",
+          R"({"method":)" + std::to_string(method) + R"(,"credential":")" + credential + R"("})");
+    }
+  }
+
   // Nothing of a start runs: the stop flag is set, the timer loop and the server events ended.
   void expect_nothing_running() {
     EXPECT_TRUE(api_->stop_flag->load());
@@ -313,17 +340,8 @@ TEST_F(ApiStartTest, InitialDataDownloadFeedsTheProgress) {
 }
 
 TEST_F(ApiStartTest, OtherCredentialKinds) {
-  // An already encrypted password, with the testbed's key.
-  const auto pem = testbed_->request("GET", kPublicKeyPath).body;
-  libvelquor::RsaPublicKey key(pem.data(), pem.size());
-  std::string encrypted;
-  ASSERT_FALSE(key.encrypt(kPassword, encrypted));
-  for (const auto& [method, credential] : std::vector<std::pair<int, std::string>>{
-           {1, "google-1"}, {2, "apple-1"}, {4, "discord-1"}}) {
-    testbed_->request(
-        "POST", "/testbed/credential",
-        R"({"method":)" + std::to_string(method) + R"(,"credential":")" + credential + R"("})");
-  }
+  const std::string encrypted = encrypted_password();
+  register_single_sign_on({{1, "google-1"}, {2, "apple-1"}, {4, "discord-1"}});
 
   struct Case {
     const char* name;
@@ -340,11 +358,7 @@ TEST_F(ApiStartTest, OtherCredentialKinds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testbed_->request("POST", "/testbed/requests/clear");
-    api_->stop();
-    api_ = API::create(context_);
-    point_at(testbed_->https_ports().front());
-    seen_ = Seen{};
-    seen_.api = api_.get();
+    fresh_api();
     options_.credentials = c.credentials;
     options_.email = c.with_email ? kEmail : "";
     ASSERT_EQ(start(), "");
@@ -370,10 +384,7 @@ TEST_F(ApiStartTest, TokenStartNeedsNoEmailNorKey) {
   api_->stop();
   testbed_->request("POST", "/testbed/requests/clear");
 
-  api_ = API::create(context_);
-  point_at(testbed_->https_ports().front());
-  seen_ = Seen{};
-  seen_.api = api_.get();
+  fresh_api();
   options_.email.clear();
   options_.credentials = libvelquor::AuthenticationToken{token};
   ASSERT_EQ(start(), "");
@@ -522,11 +533,7 @@ TEST_F(ApiStartTest, StopDuringEachPhaseEndsTheStart) {
       {kEndpointPingPath, 3}, {kPublicKeyPath, 3}, {kLoginPath, 10}, {kInitialDataPaths, 17}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phase);
-    api_->stop();
-    api_ = API::create(context_);
-    point_at(testbed_->https_ports().front());
-    seen_ = Seen{};
-    seen_.api = api_.get();
+    fresh_api();
     testbed_->clear_faults();
     testbed_->add_fault(std::string(R"({"kind":"delay","ms":3000,"path":")") + c.path + "\"}");
     Pending pending(*context_, api_->start(options_));
@@ -562,7 +569,7 @@ TEST_F(ApiStartTest, LoginAgainRenewsTokenAndSession) {
 
   options_.email = "other@velquor.test";
   EXPECT_EQ(run(api_->login_again(options_)),
-            "Email differs: other@velquor.test - demo@velquor.test");
+            "Email differs: o***@velquor.test - d***@velquor.test");
   EXPECT_TRUE(testbed_->recorded_requests().empty());
 
   options_.email = kEmail;
@@ -587,6 +594,62 @@ TEST_F(ApiStartTest, LoginAgainRenewsTokenAndSession) {
   ASSERT_EQ(seen_.answers.size(), 2u);
   EXPECT_EQ(seen_.answers[1].message_id, "{0421372F-9B40-4D30-B169-C62D30E34E46}");
   EXPECT_FALSE(api_->timer_events_timer.expired());
+}
+
+// The library's log goes out with problem reports: whatever the way of logging in, it holds the
+// e-mail only masked and no password, token, session or single-sign-on credential at all.
+TEST_F(ApiStartTest, NoLoginWritesItsSecretsToTheLog) {
+  const std::string encrypted = encrypted_password();
+  register_single_sign_on({{1, "google-secret-1"}, {2, "apple-secret-1"}, {4, "discord-secret-1"}});
+  ASSERT_EQ(start(), "");
+  const std::string first_token = api_->get_authentication_token();
+
+  struct Case {
+    const char* name;
+    libvelquor::Credentials credentials;
+    bool with_email;
+  };
+  const Case cases[] = {
+      {"password", libvelquor::PlainPassword{kPassword}, true},
+      {"encrypted password", libvelquor::EncryptedPassword{encrypted}, true},
+      {"token", libvelquor::AuthenticationToken{first_token}, false},
+      {"google", libvelquor::GoogleCredential{"google-secret-1"}, false},
+      {"apple", libvelquor::AppleCredential{"apple-secret-1", "Ada", "Lovelace"}, false},
+      {"discord", libvelquor::DiscordCredential{"discord-secret-1"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_api();
+    options_.credentials = c.credentials;
+    options_.email = c.with_email ? kEmail : "";
+    log_.clear();
+    ASSERT_EQ(start(), "");
+    // A repeated login and one refused for another address log through the same paths.
+    options_.email = kEmail;
+    ASSERT_EQ(run(api_->login_again(options_)), "");
+    options_.email = "other@velquor.test";
+    EXPECT_EQ(run(api_->login_again(options_)),
+              "Email differs: o***@velquor.test - d***@velquor.test");
+
+    const std::vector<std::string> secrets = {kEmail,
+                                              "other@velquor.test",
+                                              kPassword,
+                                              first_token,
+                                              api_->get_authentication_token(),
+                                              api_->authentication_session_id,
+                                              "google-secret-1",
+                                              "apple-secret-1",
+                                              "discord-secret-1"};
+    const std::vector<std::string> lines = log_.lines();
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+      for (const std::string& secret : secrets) {
+        if (!secret.empty()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+      }
+      if (!encrypted.empty()) EXPECT_EQ(line.find(encrypted), std::string::npos) << line;
+    }
+    EXPECT_TRUE(log_.contains("Received e-mail: d***@velquor.test"));
+  }
 }
 
 TEST_F(ApiStartTest, MarkAlertAsReadReachesTheWebService) {

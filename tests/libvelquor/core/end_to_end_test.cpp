@@ -137,8 +137,8 @@ TEST(EndToEnd, StartRouteThroughTheTestbedsBridgesAndStop) {
   ASSERT_TRUE(map);
 
   // Measure the client's pings to the bridges over TCP and UDP (loopback has no ICMP here).
-  libvelquor::UpperPingProtocols::user_protocols = libvelquor::UpperPingProtocols::tcp_and_udp;
-  libvelquor::LowerPingProtocols::user_protocols = libvelquor::LowerPingProtocols::ipv4_only;
+  libvelquor::UpperPingProtocols::m_user_protocols = libvelquor::UpperPingProtocols::tcp_and_udp;
+  libvelquor::LowerPingProtocols::m_user_protocols = libvelquor::LowerPingProtocols::ipv4_only;
   static int ping_done = -1;
   ping_done = -1;
   libvelquor::PingRoutesOptions ping;
@@ -225,8 +225,8 @@ TEST(EndToEnd, StartRouteThroughTheTestbedsBridgesAndStop) {
   velquor_callback_connection_payload_received = nullptr;
   velquor_callback_connection_closed = nullptr;
   velquor_callback_connection_upstream_buffer_state_changed = nullptr;
-  libvelquor::UpperPingProtocols::user_protocols = libvelquor::UpperPingProtocols::not_set;
-  libvelquor::LowerPingProtocols::user_protocols = libvelquor::LowerPingProtocols::not_set;
+  libvelquor::UpperPingProtocols::m_user_protocols = libvelquor::UpperPingProtocols::not_set;
+  libvelquor::LowerPingProtocols::m_user_protocols = libvelquor::LowerPingProtocols::not_set;
   g_received = nullptr;
 }
 

@@ -101,7 +101,8 @@ TEST(LoginAnswer, GoodAnswerFillsTheResult) {
   EXPECT_FALSE(r.ping_rule.threads_min.has_value());
   EXPECT_EQ(r.ping_rule.threads_max, 8);
   EXPECT_TRUE(log.contains("D Authenticated"));
-  EXPECT_TRUE(log.contains("D Received e-mail: demo@velquor.test"));
+  EXPECT_TRUE(log.contains("D Received e-mail: d***@velquor.test"));
+  EXPECT_FALSE(log.contains("demo@"));
 }
 
 TEST(LoginAnswer, IspContractNeedsItsIdAndNoRuleIsNoRule) {

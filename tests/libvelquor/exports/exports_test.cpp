@@ -133,6 +133,24 @@ TEST(Exports, CInterfaceIsExportedUnmangled) {
   }
 }
 
+// Members that the program reaches by their documented names, in the dynamic symbol table under
+// those names (the thread-safe ones with the legal "_threadsafe" ending).
+TEST(Exports, MembersKeepTheirDocumentedNames) {
+  std::set<std::string> names;
+  for (const Symbol& symbol : defined_dynamic_symbols()) names.insert(symbol.name);
+  for (const char* name : {
+           "_ZN10libvelquor18LowerPingProtocols16m_user_protocolsE",
+           "_ZN10libvelquor18LowerPingProtocols18m_remote_protocolsE",
+           "_ZN10libvelquor18UpperPingProtocols16m_user_protocolsE",
+           "_ZN10libvelquor18UpperPingProtocols18m_remote_protocolsE",
+           "_ZN10libvelquor10WebService24set_endpoints_threadsafeEPPKcPKtm",
+           "_ZNK10libvelquor10WebService24get_endpoints_threadsafeEv",
+           "_ZN10libvelquor10WebService44ping_webservices_and_sort_by_ping_threadsafeEv",
+       }) {
+    EXPECT_TRUE(names.count(name)) << name << " is not exported";
+  }
+}
+
 TEST(Exports, NoInternalSymbolLeaks) {
   const std::vector<Symbol> symbols = defined_dynamic_symbols();
   ASSERT_FALSE(symbols.empty());

@@ -47,11 +47,11 @@ class BackgroundPingTest : public ::testing::Test {
     ASSERT_FALSE(started.empty());
     std::shared_ptr<BridgePinger> pinger = started.front();
     started.erase(started.begin());
-    for (const Ping ping : pings) pinger->result_handlers[1](*pinger, 1, ip_version, ping);
-    pinger->on_finished(*pinger);
+    for (const Ping ping : pings) pinger->m_result_handlers[1](*pinger, 1, ip_version, ping);
+    pinger->m_on_finished(*pinger);
   }
 
-  int32_t started_bridge() const { return started.back()->bridge->id.value(); }
+  int32_t started_bridge() const { return started.back()->m_bridge->id.value(); }
 
   std::shared_ptr<API> api = std::make_shared<API>(nullptr);
   std::shared_ptr<NetworkMap> map = std::make_shared<NetworkMap>();
@@ -90,7 +90,7 @@ TEST_F(BackgroundPingTest, OneBridgeEveryTwoSecondsInTurn) {
 
 TEST_F(BackgroundPingTest, ChainOfFiveKeepsTheBestPingPerInterface) {
   ASSERT_FALSE(map->async_ping_next_available_bridge(flag));
-  const auto bridge = map->bridges[started.back()->bridge->id];
+  const auto bridge = map->bridges[started.back()->m_bridge->id];
   bridge->client_pings[NetworkInterfaceID(0)] = {50, true, 60, true};
   finish_oldest({12});
   ASSERT_EQ(started.size(), 1u);  // the next pinger of the chain, started on completion
@@ -113,7 +113,7 @@ TEST_F(BackgroundPingTest, UnansweredPingsAndSeveralInterfaces) {
   map->set_multi_internet_interfaces(std::move(list));
   ASSERT_FALSE(map->async_ping_next_available_bridge(flag));
   ASSERT_EQ(started.size(), 2u);  // both chains run side by side
-  const auto bridge = map->bridges[started.back()->bridge->id];
+  const auto bridge = map->bridges[started.back()->m_bridge->id];
   for (int i = 0; i < 5; ++i) {
     finish_oldest({1000});
     finish_oldest({20}, 6);
@@ -123,7 +123,7 @@ TEST_F(BackgroundPingTest, UnansweredPingsAndSeveralInterfaces) {
 }
 
 TEST_F(BackgroundPingTest, ContinentFilterNarrowsTheCollection) {
-  auto filter = api->get_background_ping_filter();
+  auto filter = api->get_background_ping_smart_optimization_filter_threadsafe();
   filter->enabled = 1;
   ASSERT_FALSE(map->async_ping_next_available_bridge(flag));
   // No continent wanted: only bridges on the user's own continent.

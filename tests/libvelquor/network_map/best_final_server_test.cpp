@@ -186,7 +186,7 @@ TEST_F(BestFinalServerTest, MissingRemotePingsIsAnAssertion) {
 
 TEST_F(BestFinalServerTest, NoUsableEstimateLeavesTheResultUntouched) {
   // Candidates without final-to-bridge entries, without client pings, or refused by tier.
-  map->remote_pings->final_to_bridge.map.erase(FinalServerID(1));
+  map->remote_pings->m_final_to_bridge.map.erase(FinalServerID(1));
   map->bridges[BridgeServerID(11)]->client_pings.clear();
   app->excluded_tiers.push_back({5, 0});
   EXPECT_EQ(call(v4("203.0.113.1")), VELQUOR_E_NOT_FOUND);
@@ -223,7 +223,7 @@ TEST_F(BestFinalServerTest, BridgesAreMatchedAlikeWhetherTheirIdsAreCloseOrFarAp
   for (const int32_t scale : {1, 1000003}) {
     SCOPED_TRACE(scale);
     map->bridges.clear();
-    map->remote_pings->final_to_bridge.map.clear();
+    map->remote_pings->m_final_to_bridge.map.clear();
     app->excluded_tiers = {{5, 0}};
     const auto id = [&](int32_t n) { return n * scale; };
     bridge(id(2), {{0, 20}});

@@ -120,8 +120,8 @@ TEST_F(BestRoutesTest, FinalServerPingsAreFoundAlikeWhetherBridgeIdsAreCloseOrFa
   for (const int32_t scale : {1, 1000003}) {
     SCOPED_TRACE(scale);
     map->bridges.clear();
-    map->remote_pings->final_to_bridge.map.clear();
-    map->remote_pings->bridge_to_bridge.map.clear();
+    map->remote_pings->m_final_to_bridge.map.clear();
+    map->remote_pings->m_bridge_to_bridge.map.clear();
     api->get_settings().multibridge_routes = true;
     app->is_game = true;
     const auto id = [&](int32_t n) { return n * scale; };
@@ -199,7 +199,7 @@ TEST_F(BestRoutesTest, PreferredLocalAndIpv6Routes) {
       ping.ipv6 = 35;
       ping.ipv6_valid = true;
     }
-    LowerPingProtocols::user_protocols = c.protocols;
+    LowerPingProtocols::m_user_protocols = c.protocols;
     ASSERT_FALSE(call(4, c.flags));
     std::vector<int32_t> firsts;
     for (const Expected& e : found()) firsts.push_back(e.first);

@@ -167,7 +167,7 @@ struct Recording : BridgePinger::UserData {
 };
 
 void record(BridgePinger& pinger, int protocol, uint8_t ip_version, Ping round_trip) {
-  auto* recording = dynamic_cast<Recording*>(pinger.user_data.get());
+  auto* recording = dynamic_cast<Recording*>(pinger.m_user_data.get());
   ASSERT_NE(recording, nullptr);
   recording->measurements.push_back({protocol, ip_version, round_trip});
   if (recording->stop_on_first) recording->stop_on_first->store(true);
@@ -204,19 +204,19 @@ class BridgePingerTest : public ::testing::Test {
   }
 
   static void set_protocols(LowerPingProtocols::Code lower, UpperPingProtocols::Code upper) {
-    LowerPingProtocols::user_protocols = lower;
-    LowerPingProtocols::remote_protocols = LowerPingProtocols::not_set;
-    UpperPingProtocols::user_protocols = upper;
-    UpperPingProtocols::remote_protocols = UpperPingProtocols::not_set;
+    LowerPingProtocols::m_user_protocols = lower;
+    LowerPingProtocols::m_remote_protocols = LowerPingProtocols::not_set;
+    UpperPingProtocols::m_user_protocols = upper;
+    UpperPingProtocols::m_remote_protocols = UpperPingProtocols::not_set;
   }
 
   std::shared_ptr<BridgePinger> make_pinger(std::shared_ptr<NetworkInterface> from = nullptr,
                                             uint8_t attempts = 1) {
     auto pinger = std::make_shared<BridgePinger>(bridge, from ? from : loopback_interface);
-    pinger->attempts = attempts;
-    pinger->user_data = std::make_shared<Recording>();
-    pinger->result_handlers[1] = &record;
-    pinger->on_finished = [this](BridgePinger& finished) {
+    pinger->m_attempts = attempts;
+    pinger->m_user_data = std::make_shared<Recording>();
+    pinger->m_result_handlers[1] = &record;
+    pinger->m_on_finished = [this](BridgePinger& finished) {
       ++recording(finished).finished;
       io_context->stop();
     };
@@ -224,7 +224,7 @@ class BridgePingerTest : public ::testing::Test {
   }
 
   static Recording& recording(BridgePinger& pinger) {
-    return dynamic_cast<Recording&>(*pinger.user_data);
+    return dynamic_cast<Recording&>(*pinger.m_user_data);
   }
 
   // Starts the pinger and runs until it finished (or a generous guard expired); returns a copy of
@@ -280,7 +280,7 @@ TEST_F(BridgePingerTest, DefaultSettingsPingBothVersionsWithIcmp) {
   EXPECT_EQ(result.measurements[1].ip_version, 6);
   EXPECT_EQ(result.measurements[1].round_trip, 1000);
   EXPECT_EQ(result.finished, 1);
-  EXPECT_TRUE(pinger->reachable);
+  EXPECT_TRUE(pinger->m_reachable);
 }
 
 TEST_F(BridgePingerTest, IcmpStartFailuresAreLoggedExceptUnreachableIpv6) {
@@ -312,7 +312,7 @@ TEST_F(BridgePingerTest, TcpPingIsAnsweredByPong) {
   EXPECT_EQ(result.measurements[0].ip_version, 4);
   EXPECT_LT(result.measurements[0].round_trip, 1000);
   EXPECT_EQ(result.finished, 1);
-  EXPECT_TRUE(pinger->reachable);
+  EXPECT_TRUE(pinger->m_reachable);
   ASSERT_EQ(peer.tcp_requests.size(), 1u);
   EXPECT_EQ(peer.tcp_requests[0], (Bytes{1, 4, 0, 0, 5, 1, 1, 1}));
   EXPECT_TRUE(log.has_debug("[BridgePinger] Ping bridge #7 using TCP4 via 127.0.0.1"));
@@ -343,7 +343,7 @@ TEST_F(BridgePingerTest, TcpFailuresDeliverNoAnswer) {
     ASSERT_EQ(result.measurements.size(), 1u);
     EXPECT_EQ(result.measurements[0].round_trip, 1000);
     EXPECT_EQ(result.finished, 1);
-    EXPECT_FALSE(pinger->reachable);
+    EXPECT_FALSE(pinger->m_reachable);
     EXPECT_TRUE(log.has_debug("[BridgePinger] Ping to bridge #7 using TCP4 timed out"));
   }
 }

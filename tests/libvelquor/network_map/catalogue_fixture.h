@@ -89,12 +89,12 @@ T value_of(Result<T> read) {
 // A datacenter or IP group read from its message's bytes, as the catalogue reader shares them.
 inline std::shared_ptr<Datacenter> shared_datacenter(const fixture_pb::DataCenter& m) {
   const std::string bytes = m.SerializeAsString();
-  return std::make_shared<Datacenter>(value_of(Datacenter::read(m, bytes.data(), bytes.size())));
+  return std::make_shared<Datacenter>(value_of(Datacenter::read(bytes.data(), bytes.size())));
 }
 
 inline std::shared_ptr<IpGroup> shared_ip_group(const fixture_pb::IpGroup& m) {
   const std::string bytes = m.SerializeAsString();
-  return std::make_shared<IpGroup>(value_of(IpGroup::read(m, bytes.data(), bytes.size())));
+  return std::make_shared<IpGroup>(value_of(IpGroup::read(bytes.data(), bytes.size())));
 }
 
 // A few of each kind of record, with one bridge that cannot be built (lower-case country) and one

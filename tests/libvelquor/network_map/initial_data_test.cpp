@@ -94,9 +94,11 @@ TEST_F(InitialDataTest, ReadsTheWholeCatalogue) {
   EXPECT_FALSE(record.ip_groups.at(IpGroupID(8))->owns_ipv4(ipv4_number("172.20.0.1")));
   EXPECT_TRUE(record.ip_groups.at(IpGroupID(8))->owns_ipv4(ipv4_number("172.16.5.1")));
 
-  // Skipped fields stay available in the parsed message.
-  EXPECT_TRUE(record.message.has_remote_pings3());
-  EXPECT_EQ(record.message.sorted_community_servers_size(), 1);
+  // The remote pings and the community server are handed on as their bytes.
+  const pb::InitialData2 catalogue = testing::small_catalogue();
+  EXPECT_EQ(record.remote_pings3, catalogue.remote_pings3().SerializeAsString());
+  EXPECT_EQ(record.community_servers,
+            std::vector<std::string>{catalogue.sorted_community_servers(0).SerializeAsString()});
   EXPECT_EQ(log.errors().size(), 3u);
 }
 
@@ -237,47 +239,6 @@ TEST_F(InitialDataTest, MissingFieldsOfRecordsThatEndTheReading) {
     EXPECT_EQ(outcome.raised, c.raised) << c.what;
     EXPECT_EQ(outcome.code, c.code) << c.what;
     EXPECT_TRUE(nothing_built(damaged)) << c.what;
-  }
-}
-
-// The streaming pass takes each record's parsed message by its position; bytes that hold more
-// elements than the parsed message end the reading at the first one without its message.
-TEST_F(InitialDataTest, ElementsWithoutTheirParsedMessage) {
-  const struct {
-    const char* what;
-    void (*drop)(pb::InitialData2&);
-    const char* raised;
-    int code;
-    const char* logged;
-  } cases[] = {
-      {"datacenter", [](pb::InitialData2& m) { m.mutable_sorted_datacenters()->RemoveLast(); },
-       "Cannot create datacenter #0: Cannot deserialize datacenter.", VELQUOR_E_SERIALIZATION,
-       nullptr},
-      {"ip group", [](pb::InitialData2& m) { m.mutable_sorted_ip_groups()->RemoveLast(); },
-       "Cannot create ip_group #0: Cannot deserialize ip_group.", VELQUOR_E_SERIALIZATION, nullptr},
-      {"final server", [](pb::InitialData2& m) { m.mutable_sorted_finals()->RemoveLast(); },
-       "Cannot deserialize final server", VELQUOR_E_SERIALIZATION, nullptr},
-      {"bridge, left out", [](pb::InitialData2& m) { m.mutable_sorted_bridges()->RemoveLast(); },
-       "", VELQUOR_E_SUCCESS, "Cannot construct bridge: Cannot deserialize bridge."},
-      {"application, left out", [](pb::InitialData2& m) { m.mutable_sorted_apps()->RemoveLast(); },
-       "", VELQUOR_E_SUCCESS, "[App #0] Cannot create: Cannot parse protobuf message"},
-  };
-  for (const auto& c : cases) {
-    log.clear();
-    VELQUOR_INITIAL_DATA data;
-    data.raw_bytes = testing::small_catalogue().SerializeAsString();
-    data.message = testing::small_catalogue();
-    c.drop(data.message);
-    const Outcome outcome = outcome_of(read_initial_data_records(data, kUserDE));
-    EXPECT_EQ(outcome.raised, c.raised) << c.what;
-    EXPECT_EQ(outcome.code, c.code) << c.what;
-    if (c.code != VELQUOR_E_SUCCESS) {
-      EXPECT_TRUE(nothing_built(data)) << c.what;
-      EXPECT_FALSE(log.has_error("Cannot parse initial data")) << c.what;
-    }
-    if (c.logged) {
-      EXPECT_TRUE(log.has_error(c.logged)) << c.what;
-    }
   }
 }
 

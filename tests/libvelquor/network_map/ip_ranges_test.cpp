@@ -16,6 +16,7 @@
 #include "libvelquor/network_map/ip_group.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 #include "log_capture.h"
+#include "tests/libvelquor/schema/wire_pieces.h"
 
 namespace libvelquor {
 namespace {
@@ -45,7 +46,7 @@ std::string failure_of(const Result<T>& read) {
 
 IpGroup build_group(const pb::IpGroup& m) {
   const std::string bytes = m.SerializeAsString();
-  return value_of(IpGroup::read(m, bytes.data(), bytes.size()));
+  return value_of(IpGroup::read(bytes.data(), bytes.size()));
 }
 
 std::vector<uint32_t> networks_of(const IpRangeSet& set, std::size_t bucket) {
@@ -55,7 +56,7 @@ std::vector<uint32_t> networks_of(const IpRangeSet& set, std::size_t bucket) {
 
 std::string group_failure(const pb::IpGroup& m) {
   const std::string bytes = m.SerializeAsString();
-  return failure_of(IpGroup::read(m, bytes.data(), bytes.size()));
+  return failure_of(IpGroup::read(bytes.data(), bytes.size()));
 }
 
 TEST(IpGroup, MembershipAtTheEdges) {
@@ -145,7 +146,7 @@ TEST(IpGroup, TruncatedBytesFail) {
   const pb::IpGroup m = group_message(5, {{"10.0.0.0", 8}, {"11.0.0.0", 8}});
   const std::string bytes = m.SerializeAsString();
   for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
-    const Result<IpGroup> read = IpGroup::read(m, bytes.data(), cut);
+    const Result<IpGroup> read = IpGroup::read(bytes.data(), cut);
     if (const Error* error = std::get_if<Error>(&read)) {
       EXPECT_TRUE(error->view().starts_with("Cannot parse ip_group: ") ||
                   error->view() == "IpGroup ID is not defined")
@@ -205,7 +206,7 @@ TEST(IpGroup, RangesSentUnpackedAreReadToo) {
   bytes += '\x08';
   pb::IpGroup m;
   ASSERT_TRUE(m.ParseFromString(bytes));
-  const IpGroup group = value_of(IpGroup::read(m, bytes.data(), bytes.size()));
+  const IpGroup group = value_of(IpGroup::read(bytes.data(), bytes.size()));
   EXPECT_TRUE(group.owns_ipv4(ip("10.2.3.4")));
 }
 
@@ -440,15 +441,7 @@ TEST(IpRangeSet, SetsFromOneArenaStayApartAndOutliveIt) {
   EXPECT_FALSE(copy == sets[1]);
 }
 
-std::string varint(uint64_t value) {
-  std::string out;
-  while (value >= 0x80) {
-    out += static_cast<char>((value & 0x7F) | 0x80);
-    value >>= 7;
-  }
-  out += static_cast<char>(value);
-  return out;
-}
+using testing::varint;
 
 TEST(IpRangeSet, PackedPrefixLengthsAreCheckedWithoutKeepingThem) {
   const struct {
@@ -637,12 +630,12 @@ pb::DataCenter datacenter_message() {
 
 Datacenter build_datacenter(const pb::DataCenter& m) {
   const std::string bytes = m.SerializeAsString();
-  return value_of(Datacenter::read(m, bytes.data(), bytes.size()));
+  return value_of(Datacenter::read(bytes.data(), bytes.size()));
 }
 
 std::string datacenter_failure(const pb::DataCenter& m) {
   const std::string bytes = m.SerializeAsString();
-  return failure_of(Datacenter::read(m, bytes.data(), bytes.size()));
+  return failure_of(Datacenter::read(bytes.data(), bytes.size()));
 }
 
 TEST(Datacenter, ReadsRangesAliasBridgesWithoutGamePing) {
@@ -725,7 +718,7 @@ TEST(Datacenter, ProtocolOutsideTheListFails) {
   std::string bytes = m.SerializeAsString();
   bytes += '\x38';  // field 7, varint
   bytes += '\x04';
-  EXPECT_EQ(failure_of(Datacenter::read(m, bytes.data(), bytes.size())),
+  EXPECT_EQ(failure_of(Datacenter::read(bytes.data(), bytes.size())),
             "Cannot parse datacenter: Bad protocol / " + std::to_string(VELQUOR_E_BAD_PROTOCOL));
   EXPECT_TRUE(log.has_error("Bad datacenter game ping protocol"));
 }
@@ -741,8 +734,8 @@ TEST(Datacenter, OverlappingRangesFromOneArena) {
   b.add_ranges__mask(16);
   const std::string bytes_a = a.SerializeAsString();
   const std::string bytes_b = b.SerializeAsString();
-  const Datacenter dc_a = value_of(Datacenter::read(a, bytes_a.data(), bytes_a.size(), &arena));
-  const Datacenter dc_b = value_of(Datacenter::read(b, bytes_b.data(), bytes_b.size(), &arena));
+  const Datacenter dc_a = value_of(Datacenter::read(bytes_a.data(), bytes_a.size(), &arena));
+  const Datacenter dc_b = value_of(Datacenter::read(bytes_b.data(), bytes_b.size(), &arena));
   // The second set follows the first in the arena without taking any of its ranges.
   EXPECT_TRUE(dc_a.owns_ipv4(ip("10.1.2.3")));
   EXPECT_TRUE(dc_b.owns_ipv4(ip("10.1.2.3")));
@@ -800,7 +793,7 @@ TEST(Datacenter, RangeListsInEveryFormAndTheFirstFailureInTheBytes) {
     pb::DataCenter m;
     // The generated class keeps what it can; the reader decides from the bytes.
     (void)m.ParseFromString(c.bytes);
-    const Result<Datacenter> read = Datacenter::read(m, c.bytes.data(), c.bytes.size());
+    const Result<Datacenter> read = Datacenter::read(c.bytes.data(), c.bytes.size());
     if (c.failure != nullptr) {
       ASSERT_TRUE(has_error(read)) << c.what;
       EXPECT_EQ(std::get<Error>(read).view(), c.failure) << c.what;
@@ -841,7 +834,7 @@ TEST(Datacenter, ReadFromTheBytesAsFromTheParsedLists) {
       bridge += static_cast<int32_t>(random() % 100);
     }
     const std::string bytes = m.SerializeAsString();
-    const Datacenter dc = value_of(Datacenter::read(m, bytes.data(), bytes.size()));
+    const Datacenter dc = value_of(Datacenter::read(bytes.data(), bytes.size()));
     IpRangeSet expected;
     uint32_t lower = 0, upper = 0;
     ASSERT_EQ(build_ip_range_set(
@@ -889,7 +882,7 @@ TEST(Datacenter, BridgeIdsInEveryForm) {
   for (const auto& c : cases) {
     pb::DataCenter m;
     ASSERT_TRUE(m.ParseFromString(c.bytes)) << c.what;
-    const Result<Datacenter> read = Datacenter::read(m, c.bytes.data(), c.bytes.size());
+    const Result<Datacenter> read = Datacenter::read(c.bytes.data(), c.bytes.size());
     if (c.unsorted) {
       EXPECT_EQ(failure_of(read),
                 "Bridge IDs are not sorted. / " + std::to_string(VELQUOR_E_NOT_SORTED))

@@ -30,7 +30,7 @@ void on_final(const VELQUOR_FINAL_SERVER_INFO* info, VELQUOR_USER_DATA user) {
 class NetworkMapConstructionTest : public ::testing::Test {
  protected:
   NetworkMapConstructionTest() {
-    data.message.mutable_remote_pings3();
+    data.remote_pings3.emplace();
     options.on_bridge_server = &on_bridge;
     options.on_final_server = &on_final;
     options.user_data.pointer = &seen;
@@ -162,7 +162,7 @@ TEST_F(NetworkMapConstructionTest, RemotePingsAreRequiredAndAnnounced) {
   const auto map = build();
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(map->remote_pings_listener);
-  data.message.clear_remote_pings3();
+  data.remote_pings3.reset();
   add_bridge(1);
   EXPECT_EQ(build_failure(),
             "Remote pings is not defined. / " + std::to_string(VELQUOR_E_REQUIRED_FIELD_MISSING));

@@ -76,13 +76,13 @@ class PingSessionTest : public ::testing::Test {
     map->owner = api;
     map->io_context = io_context;
     set_icmp_echo_factory(script->factory());
-    LowerPingProtocols::user_protocols = LowerPingProtocols::ipv4_only;
-    UpperPingProtocols::user_protocols = UpperPingProtocols::icmp;
+    LowerPingProtocols::m_user_protocols = LowerPingProtocols::ipv4_only;
+    UpperPingProtocols::m_user_protocols = UpperPingProtocols::icmp;
   }
   ~PingSessionTest() override {
     set_icmp_echo_factory(nullptr);
-    LowerPingProtocols::user_protocols = LowerPingProtocols::not_set;
-    UpperPingProtocols::user_protocols = UpperPingProtocols::not_set;
+    LowerPingProtocols::m_user_protocols = LowerPingProtocols::not_set;
+    UpperPingProtocols::m_user_protocols = UpperPingProtocols::not_set;
   }
 
   std::shared_ptr<BridgeServer> add_bridge(int32_t id,

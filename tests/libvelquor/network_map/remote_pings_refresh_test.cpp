@@ -184,10 +184,10 @@ TEST_F(EmptyRemotePingsTest, CompleteEmptyMessageInstallsFourEmptyTables) {
   ASSERT_EQ(map_->remote_pings, received_[0]);
   EXPECT_NE(map_->remote_pings, initial_);
   const RemotePings& pings = *map_->remote_pings;
-  EXPECT_EQ(pings.bridge_to_bridge.pair_count(), 0u);
-  EXPECT_EQ(pings.final_to_bridge.pair_count(), 0u);
-  EXPECT_EQ(pings.datacenter_to_final.pair_count(), 0u);
-  EXPECT_EQ(pings.ip_group_to_final.pair_count(), 0u);
+  EXPECT_EQ(pings.m_bridge_to_bridge.pair_count(), 0u);
+  EXPECT_EQ(pings.m_final_to_bridge.pair_count(), 0u);
+  EXPECT_EQ(pings.m_datacenter_to_final.pair_count(), 0u);
+  EXPECT_EQ(pings.m_ip_group_to_final.pair_count(), 0u);
   EXPECT_FALSE(log_.contains("Cannot decompress"));
 }
 

@@ -34,12 +34,12 @@ void add_to_finals(Entry* entry, uint32_t id, std::vector<std::pair<uint32_t, ui
 
 TEST(RemotePings, EmptyMessageGivesEmptyTables) {
   const RemotePings pings{pb::RemotePings3()};
-  EXPECT_TRUE(pings.bridge_to_bridge.map.empty());
-  EXPECT_TRUE(pings.final_to_bridge.map.empty());
-  EXPECT_TRUE(pings.datacenter_to_final.map.empty());
-  EXPECT_TRUE(pings.ip_group_to_final.map.empty());
-  EXPECT_EQ(pings.bridge_to_bridge.cell.immutable_count(), 0);
-  EXPECT_FALSE(pings.bridge_to_bridge.cell.mutable_taken());
+  EXPECT_TRUE(pings.m_bridge_to_bridge.map.empty());
+  EXPECT_TRUE(pings.m_final_to_bridge.map.empty());
+  EXPECT_TRUE(pings.m_datacenter_to_final.map.empty());
+  EXPECT_TRUE(pings.m_ip_group_to_final.map.empty());
+  EXPECT_EQ(pings.m_bridge_to_bridge.cell.immutable_count(), 0);
+  EXPECT_FALSE(pings.m_bridge_to_bridge.cell.mutable_taken());
 }
 
 TEST(RemotePings, BuildsFourTablesWithClampedPings) {
@@ -58,10 +58,10 @@ TEST(RemotePings, BuildsFourTablesWithClampedPings) {
   EXPECT_EQ(pings.find_datacenter_to_final(DatacenterID(4000000000u), FinalServerID(7)), 12);
   EXPECT_EQ(pings.find_ip_group_to_final(IpGroupID(9), FinalServerID(7)), kMaxPing);
   // Unsigned source keys: 1 sorts before 4000000000.
-  ASSERT_EQ(pings.datacenter_to_final.map.size(), 2u);
-  EXPECT_EQ(pings.datacenter_to_final.map.begin()->first, DatacenterID(1));
-  EXPECT_EQ(pings.datacenter_to_final.map.rbegin()->first, DatacenterID(4000000000u));
-  EXPECT_EQ(pings.bridge_to_bridge.pair_count(), 2u);
+  ASSERT_EQ(pings.m_datacenter_to_final.map.size(), 2u);
+  EXPECT_EQ(pings.m_datacenter_to_final.map.begin()->first, DatacenterID(1));
+  EXPECT_EQ(pings.m_datacenter_to_final.map.rbegin()->first, DatacenterID(4000000000u));
+  EXPECT_EQ(pings.m_bridge_to_bridge.pair_count(), 2u);
 }
 
 TEST(RemotePings, OversizedIdsAreLoggedAndSkipped) {
@@ -73,9 +73,9 @@ TEST(RemotePings, OversizedIdsAreLoggedAndSkipped) {
   add_to_finals(m.add_from_datacenters(), 6, {{3000000000u, 14}, {4, 15}});
   const RemotePings pings(m);
 
-  EXPECT_EQ(pings.bridge_to_bridge.map.size(), 1u);
+  EXPECT_EQ(pings.m_bridge_to_bridge.map.size(), 1u);
   EXPECT_EQ(pings.find_bridge_to_bridge(BridgeServerID(5), BridgeServerID(2)), 16);
-  EXPECT_EQ(pings.final_to_bridge.pair_count(), 3u);
+  EXPECT_EQ(pings.m_final_to_bridge.pair_count(), 3u);
   EXPECT_EQ(pings.find_final_to_bridge(FinalServerID(8), BridgeServerID(3)), 13);
   EXPECT_EQ(pings.find_datacenter_to_final(DatacenterID(6), FinalServerID(4)), 15);
   EXPECT_EQ(
@@ -93,10 +93,10 @@ TEST(RemotePings, RepeatedSourcesMergeAndRepeatedTargetsKeepTheLaterPing) {
   add_to_bridges(m.add_from_bridges(), 1, {{4, 40}});
   add_to_bridges(m.add_from_bridges(), 4294967295u, {{4, 41}});  // does not fit: skipped
   const RemotePings pings(m);
-  ASSERT_EQ(pings.bridge_to_bridge.map.size(), 1u);
+  ASSERT_EQ(pings.m_bridge_to_bridge.map.size(), 1u);
   EXPECT_EQ(pings.find_bridge_to_bridge(BridgeServerID(1), BridgeServerID(2)), 17);
   EXPECT_EQ(pings.find_bridge_to_bridge(BridgeServerID(1), BridgeServerID(4)), 40);
-  EXPECT_EQ(pings.bridge_to_bridge.pair_count(), 3u);
+  EXPECT_EQ(pings.m_bridge_to_bridge.pair_count(), 3u);
 }
 
 TEST(RemotePings, ShortPingListIsNotReadPastItsEnd) {
@@ -152,7 +152,7 @@ TEST(RemotePings, ReaderMeetingAHeldMutableBorrowThrows) {
   pb::RemotePings3 m;
   add_to_bridges(m.add_from_bridges(), 1, {{2, 15}});
   RemotePings pings(m);
-  const auto writer = pings.bridge_to_bridge.cell.borrow_mut();
+  const auto writer = pings.m_bridge_to_bridge.cell.borrow_mut();
   EXPECT_THROW(pings.find_bridge_to_bridge(BridgeServerID(1), BridgeServerID(2)), std::logic_error);
 }
 

@@ -39,8 +39,8 @@ class RoutesFixture : public ::testing::Test {
     (*apps)[app->id] = app;
   }
   ~RoutesFixture() override {
-    LowerPingProtocols::user_protocols = LowerPingProtocols::not_set;
-    LowerPingProtocols::remote_protocols = LowerPingProtocols::not_set;
+    LowerPingProtocols::m_user_protocols = LowerPingProtocols::not_set;
+    LowerPingProtocols::m_remote_protocols = LowerPingProtocols::not_set;
   }
 
   BridgeServer& bridge(int32_t id, std::initializer_list<ClientPing> pings, uint32_t tier = 0,
@@ -83,13 +83,13 @@ class RoutesFixture : public ::testing::Test {
   }
 
   void final_to_bridge(int32_t fs, int32_t bs, Ping ping) {
-    map->remote_pings->final_to_bridge.map[FinalServerID(fs)][BridgeServerID(bs)] = ping;
+    map->remote_pings->m_final_to_bridge.map[FinalServerID(fs)][BridgeServerID(bs)] = ping;
   }
   void bridge_to_bridge(int32_t from, int32_t to, Ping ping) {
-    map->remote_pings->bridge_to_bridge.map[BridgeServerID(from)][BridgeServerID(to)] = ping;
+    map->remote_pings->m_bridge_to_bridge.map[BridgeServerID(from)][BridgeServerID(to)] = ping;
   }
   void datacenter_to_final(uint32_t dc, int32_t fs, Ping ping) {
-    map->remote_pings->datacenter_to_final.map[DatacenterID(dc)][FinalServerID(fs)] = ping;
+    map->remote_pings->m_datacenter_to_final.map[DatacenterID(dc)][FinalServerID(fs)] = ping;
   }
 
   void use_interfaces(std::initializer_list<int32_t> ids) {

@@ -81,26 +81,26 @@ TEST(DualStackPing, BestPicksTheSmallerValidHalfAndIpv6OnTies) {
 }
 
 TEST(PingProtocols, EffectiveValueFallsBackFromUserToRemoteToDefault) {
-  LowerPingProtocols::user_protocols = LowerPingProtocols::not_set;
-  LowerPingProtocols::remote_protocols = LowerPingProtocols::not_set;
+  LowerPingProtocols::m_user_protocols = LowerPingProtocols::not_set;
+  LowerPingProtocols::m_remote_protocols = LowerPingProtocols::not_set;
   EXPECT_EQ(LowerPingProtocols::effective(), LowerPingProtocols::ipv4_and_ipv6);
-  LowerPingProtocols::remote_protocols = LowerPingProtocols::ipv4_only;
+  LowerPingProtocols::m_remote_protocols = LowerPingProtocols::ipv4_only;
   EXPECT_EQ(LowerPingProtocols::effective(), LowerPingProtocols::ipv4_only);
-  LowerPingProtocols::user_protocols = LowerPingProtocols::ipv4_and_ipv6;
+  LowerPingProtocols::m_user_protocols = LowerPingProtocols::ipv4_and_ipv6;
   EXPECT_EQ(LowerPingProtocols::effective(), LowerPingProtocols::ipv4_and_ipv6);
-  LowerPingProtocols::user_protocols = LowerPingProtocols::not_set;
-  LowerPingProtocols::remote_protocols = LowerPingProtocols::not_set;
+  LowerPingProtocols::m_user_protocols = LowerPingProtocols::not_set;
+  LowerPingProtocols::m_remote_protocols = LowerPingProtocols::not_set;
 
-  UpperPingProtocols::user_protocols = UpperPingProtocols::not_set;
-  UpperPingProtocols::remote_protocols = UpperPingProtocols::not_set;
+  UpperPingProtocols::m_user_protocols = UpperPingProtocols::not_set;
+  UpperPingProtocols::m_remote_protocols = UpperPingProtocols::not_set;
   EXPECT_EQ(UpperPingProtocols::effective().code, UpperPingProtocols::icmp);
-  UpperPingProtocols::remote_protocols = UpperPingProtocols::tcp_and_udp;
+  UpperPingProtocols::m_remote_protocols = UpperPingProtocols::tcp_and_udp;
   EXPECT_TRUE(UpperPingProtocols::effective().uses_tcp());
   EXPECT_TRUE(UpperPingProtocols::effective().uses_udp());
-  UpperPingProtocols::user_protocols = UpperPingProtocols::udp;
+  UpperPingProtocols::m_user_protocols = UpperPingProtocols::udp;
   EXPECT_EQ(UpperPingProtocols::effective().code, UpperPingProtocols::udp);
-  UpperPingProtocols::user_protocols = UpperPingProtocols::not_set;
-  UpperPingProtocols::remote_protocols = UpperPingProtocols::not_set;
+  UpperPingProtocols::m_user_protocols = UpperPingProtocols::not_set;
+  UpperPingProtocols::m_remote_protocols = UpperPingProtocols::not_set;
 }
 
 TEST(RouteEstimate, SumsOfLargestPingsDoNotOverflow) {

@@ -16,6 +16,7 @@
 #include "client/app/velquor_app.h"
 #include "client/common/command_line_options.h"
 #include "client/host/client_base.h"
+#include "client/http/tls_trust.h"
 #include "client/log/log.h"
 #include "client/log/qml_console_log.h"
 #include "client/platform/make_platform.h"
@@ -61,6 +62,8 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
   options_ = std::make_unique<CommandLineInterface>(argc_, argv_.data());
   app_ = std::make_unique<VelquorApp>(argc_, argv_.data(), *options_);
   g_velquor_app = app_.get();
+  // Qt's connections trust the testbed's CA as the routing library does, as start-up arranges.
+  trust_ssl_cert_file_from_environment();
 
   QDir dataFolder = data_folder();
   dataFolder.mkpath(QStringLiteral("."));

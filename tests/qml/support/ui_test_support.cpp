@@ -1,11 +1,15 @@
 #include "tests/qml/support/ui_test_support.h"
 
 #include <qpa/qwindowsysteminterface.h>
+#include <sys/resource.h>
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +18,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QWindow>
@@ -74,7 +80,7 @@ class VelquorTest : public QObject {
   Q_PROPERTY(int testbedPort READ testbedPort CONSTANT)
 
  public:
-  using QObject::QObject;
+  explicit VelquorTest(QObject* parent = nullptr) : QObject(parent) { clock_.start(); }
 
   QString artifactsRoot() const {
     QString dir = qEnvironmentVariable("VQ_TEST_ARTIFACTS");
@@ -175,6 +181,51 @@ class VelquorTest : public QObject {
     }
   }
 
+  // A monotonic clock in nanoseconds and the process's processor time (all threads) in
+  // milliseconds, for the benchmarks' figures.
+  Q_INVOKABLE double nowNs() const { return static_cast<double>(clock_.nsecsElapsed()); }
+  Q_INVOKABLE double processCpuMs() const {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+  }
+
+  // The icon code points (private-use \uE000-\uF8FF escapes) written in the QML files `files`
+  // (paths under the source tree's qml/main/content), each once, in file order.
+  Q_INVOKABLE QStringList iconCodePoints(const QStringList& files) const {
+    QStringList codes;
+    static const QRegularExpression escape(QStringLiteral(R"(\\u([eEfF][0-9a-fA-F]{3}))"));
+    for (const QString& file : files) {
+      QFile source(QStringLiteral(VQ_SOURCE_DIR "/qml/main/content/") + file);
+      if (!source.open(QIODevice::ReadOnly)) continue;
+      const QString text = QString::fromUtf8(source.readAll());
+      for (auto it = escape.globalMatch(text); it.hasNext();) {
+        const QString code = it.next().captured(1).toLower();
+        if (!codes.contains(code)) codes.append(code);
+      }
+    }
+    return codes;
+  }
+
+  // The code points of `codes` (hex texts) that neither `family` nor the families substituted
+  // for it can draw.
+  Q_INVOKABLE QStringList missingGlyphs(const QString& family, const QStringList& codes) const {
+    QStringList families{family};
+    families += QFont::substitutes(family);
+    QStringList missing;
+    for (const QString& code : codes) {
+      const uint point = code.toUInt(nullptr, 16);
+      bool drawn = false;
+      for (const QString& name : families) {
+        const QRawFont raw = QRawFont::fromFont(QFont(name));
+        if (raw.isValid() && raw.familyName() == name && raw.supportsCharacter(point)) drawn = true;
+      }
+      if (!drawn) missing.append(code);
+    }
+    return missing;
+  }
+
   // The testbed's fault injection (see velquor-testbed --help) and what it received.
   Q_INVOKABLE void addTestbedFault(const QString& json) const {
     if (g_program) g_program->testbed().add_fault(json.toStdString());
@@ -182,6 +233,9 @@ class VelquorTest : public QObject {
   Q_INVOKABLE void clearTestbedFaults() const {
     if (g_program) g_program->testbed().clear_faults();
   }
+
+ private:
+  QElapsedTimer clock_;
 };
 
 }  // namespace

@@ -7,7 +7,8 @@ import "../support"
 
 // The shell's pictures: the login page, the loading screen, the home page with both bars, every
 // side-bar page, the small window, the search, the inbox, the dialogs, the busy overlay, toasts,
-// a snackbar, the overlay HUD and the console. Saved under build/test-artifacts/pages/shell/.
+// a snackbar and the overlay HUD. Saved under build/test-artifacts/pages/shell/ (the console's
+// picture comes from the shell's options suite, which runs with "debug-banners").
 TestCase {
     id: tc
 
@@ -35,6 +36,8 @@ TestCase {
 
     function test_02_loadingScreenAndHome() {
         shell.login();
+        // The home page lists the catalogue's games once the apps are in.
+        tryVerify(function () { var games = shell.find("latestAdded"); return games && games.listViewModel.rowCount() > 0; }, 60000);
         shell.savePage("shell", "home");
         // The later-pass cover as it shows over a page.
         var cover = shell.find("networkMapScreen");
@@ -133,19 +136,11 @@ TestCase {
         shell.savePicture("shell", "snackbar");
     }
 
-    function test_12_hudAndConsole() {
+    function test_12_hud() {
         shell.hud.show();
         tryVerify(function () { return shell.hud.visible; });
         waitForRendering(shell.hud.contentItem, 2000);
         verify(VelquorTest.saveWindowImage(shell.hud, VelquorTest.artifactsDir("pages/shell") + "/hud.png"));
         shell.hud.hide();
-        var console = shell.root.consoleWindow;
-        verify(console !== null, "the console exists with debug-banners");
-        AppController.newLogLine("<font color='orange'>[Warning] [RemoteConfig] a warning line</font>");
-        AppController.newLogLine("<font color='red'>[Error] BannerCarousel an error line</font>");
-        AppController.newLogLine("<font color=''>[Info] [ImagesCache] an info line</font>");
-        tryVerify(function () { return console.visible; });
-        waitForRendering(console.contentItem, 2000);
-        verify(VelquorTest.saveWindowImage(console, VelquorTest.artifactsDir("pages/shell") + "/console.png"));
     }
 }

@@ -3,7 +3,7 @@ import QtTest
 import velquor
 import VelquorTest
 import BuildInfo
-import "../support"
+import "../../support"
 
 // The top bar and the side bar over the real controllers and the testbed's catalogue: the power
 // switch, the bell, the game search and the side-bar entries.

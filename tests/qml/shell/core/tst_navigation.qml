@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import velquor
-import "../support"
+import "../../support"
 
 // Page navigation of the real shell: the stack, the guards of unapplied routes and unavailable
 // servers, the game page replacing itself, side-bar navigation, going back and the window's

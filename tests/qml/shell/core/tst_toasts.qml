@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import velquor
 import VelquorTest
-import "../support"
+import "../../support"
 
 // Toasts, the core's snackbars and the covers of the real shell: the four severities in both
 // slots, the no-internet toast that pushes the page down and goes after its time, the restart

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import velquor
-import "../support"
+import "../../support"
 
 // The loading screen over the real network-map controller: the continents of a pass, the login's
 // end whatever the pass's outcome, and the later-pass cover that only displays.

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import velquor
 import VelquorTest
-import "../support"
+import "../../support"
 
 // The main window over the real controllers: the size mode from the screen and the stored
 // value, a minimise request without a tray and the shortcut that works in every run.

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import velquor
 import VelquorTest
-import "../support"
+import "../../support"
 
 // The start-up and login path of the real shell: the controllers QML reaches, the login page,
 // the loading screen of the first network map and the home page with both bars.

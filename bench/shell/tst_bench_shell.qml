@@ -1,0 +1,173 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import "../../tests/qml/support"
+
+// The shell's figures, printed as "FIGURE <name> <value> <unit>" lines.
+TestCase {
+    id: tc
+
+    name: "ShellFigures"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+        patience: 180000
+    }
+
+    function figure(name, value, unit) {
+        console.log("FIGURE " + name + " " + value.toFixed(2) + " " + unit);
+    }
+
+    function median(values) {
+        var sorted = values.slice().sort(function (a, b) { return a - b; });
+        return sorted[Math.floor(sorted.length / 2)];
+    }
+
+    // Frame times (ms) of `count` frames the window draws while `during` runs each frame.
+    function frameTimes(window, count) {
+        var times = [];
+        var last = VelquorTest.nowNs();
+        var frames = 0;
+        function swapped() {
+            var now = VelquorTest.nowNs();
+            times.push((now - last) / 1e6);
+            last = now;
+            frames += 1;
+            if (frames < count)
+                window.update();
+        }
+        window.frameSwapped.connect(swapped);
+        window.update();
+        tryVerify(function () { return frames >= count; }, 60000);
+        window.frameSwapped.disconnect(swapped);
+        return times;
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+
+    function test_1_sidebarClickToFirstFrame() {
+        var pages = [["views/GamesLibrary/GamesLibrary", "GamesLibrary"], ["views/Profile/Profile", "Profile"]];
+        var toFrame = [];
+        var slideFrames = [];
+        for (var i = 0; i < 20; ++i) {
+            var target = pages[i % 2];
+            var start = VelquorTest.nowNs();
+            var first = 0;
+            var last = start;
+            var frames = [];
+            function swapped() {
+                var now = VelquorTest.nowNs();
+                if (first === 0)
+                    first = now;
+                else
+                    frames.push((now - last) / 1e6);
+                last = now;
+            }
+            shell.main.frameSwapped.connect(swapped);
+            shell.main.sidebarItem.iconClicked(target[0], "bench", target[1]);
+            tryVerify(function () { return first !== 0 && shell.pagesLoader.x === 0; }, 10000);
+            shell.main.frameSwapped.disconnect(swapped);
+            toFrame.push((first - start) / 1e6);
+            slideFrames = slideFrames.concat(frames);
+        }
+        figure("sidebar_click_to_first_frame_median", median(toFrame), "ms");
+        figure("sidebar_click_to_first_frame_max", Math.max.apply(null, toFrame), "ms");
+        figure("slide_frame_median", median(slideFrames), "ms");
+        figure("slide_frame_max", Math.max.apply(null, slideFrames), "ms");
+    }
+
+    function test_2_modalOverTheBlurredPage() {
+        var snapshots = [];
+        var frames = [];
+        for (var i = 0; i < 10; ++i) {
+            var start = VelquorTest.nowNs();
+            var shown = 0;
+            function swapped() {
+                if (shown === 0)
+                    shown = VelquorTest.nowNs();
+            }
+            shell.main.frameSwapped.connect(swapped);
+            shell.main.blur = true;
+            tryVerify(function () { return shown !== 0; }, 10000);
+            shell.main.frameSwapped.disconnect(swapped);
+            snapshots.push((shown - start) / 1e6);
+            frames = frames.concat(frameTimes(shell.main, 30).slice(1));
+            shell.main.blur = false;
+            wait(30);
+        }
+        figure("blur_snapshot_frame_median", median(snapshots), "ms");
+        figure("blur_snapshot_frame_max", Math.max.apply(null, snapshots), "ms");
+        figure("frame_over_blur_median", median(frames), "ms");
+        figure("frame_over_blur_max", Math.max.apply(null, frames), "ms");
+    }
+
+    function test_3_searchKeystrokeToFrame() {
+        var bar = shell.main.navbarLoaderItem.item;
+        bar.searchField.forceActiveFocus();
+        var times = [];
+        var words = ["d", "de", "dem", "demo", "demo ", "demo a", "demo ar", "demo are", "demo aren", "demo arena",
+                     "demo aren", "demo are", "demo", "dem", "de", "d"];
+        for (var round = 0; round < 5; ++round) {
+            for (var i = 0; i < words.length; ++i) {
+                var start = VelquorTest.nowNs();
+                var drawn = 0;
+                function swapped() {
+                    if (drawn === 0)
+                        drawn = VelquorTest.nowNs();
+                }
+                shell.main.frameSwapped.connect(swapped);
+                bar.searchField.text = words[i];
+                shell.main.update();
+                tryVerify(function () { return drawn !== 0; }, 10000);
+                shell.main.frameSwapped.disconnect(swapped);
+                times.push((drawn - start) / 1e6);
+            }
+        }
+        figure("search_keystroke_to_frame_median", median(times), "ms");
+        figure("search_keystroke_to_frame_max", Math.max.apply(null, times), "ms");
+        bar.searchField.text = "";
+        bar.searchField.focus = false;
+    }
+
+    function test_4_consoleTenThousandLines() {
+        var component = Qt.createComponent("qrc:/qt/qml/velquor/content/ConsoleLog.qml");
+        var console = component.createObject(tc);
+        verify(console !== null, component.errorString());
+        var perThousand = [];
+        for (var block = 0; block < 10; ++block) {
+            var start = VelquorTest.nowNs();
+            for (var i = 0; i < 1000; ++i)
+                AppController.newLogLine("<font color=''>[Info] [RemoteConfig] line " + (block * 1000 + i) + "</font>");
+            perThousand.push((VelquorTest.nowNs() - start) / 1e6 / 1000);
+        }
+        for (var b = 0; b < perThousand.length; ++b)
+            figure("console_ms_per_line_block_" + b, perThousand[b], "ms");
+        console.destroy();
+    }
+
+    function test_5_hudCpu() {
+        wait(1000);
+        var idleStart = VelquorTest.processCpuMs();
+        wait(4000);
+        var idle = (VelquorTest.processCpuMs() - idleStart) / 4;
+        shell.hud.show();
+        wait(1000);
+        var shownStart = VelquorTest.processCpuMs();
+        wait(4000);
+        var shown = (VelquorTest.processCpuMs() - shownStart) / 4;
+        shell.hud.hide();
+        figure("process_cpu_hud_hidden", idle, "ms_per_s");
+        figure("process_cpu_hud_shown", shown, "ms_per_s");
+    }
+}

@@ -1,0 +1,273 @@
+#include "libvelquor/webservice/proto/protobuf_wire.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace libvelquor {
+
+namespace {
+
+namespace gp = google::protobuf;
+
+// How many messages and groups may nest in one another.
+constexpr int kRecursionLimit = 100;
+
+using protobuf_wire_detail::read_length;
+using protobuf_wire_detail::read_tag;
+using protobuf_wire_detail::read_varint;
+
+// What a field number of a message means to the check; numbers not listed are unknown fields.
+enum class FieldKind : uint8_t {
+  unknown,
+  message,         // its payload must be a message of `child`
+  packed_varint,   // a repeated varint number: a payload must be a whole list of varints
+  packed_fixed32,  // a repeated fixed-size number: a payload's length a multiple of 4 or 8
+  packed_fixed64,
+};
+
+struct Schema {
+  // Indexed by field number up to the highest one (they are small), else searched.
+  std::vector<FieldKind> kinds;
+  std::vector<const Schema*> children;
+
+  FieldKind kind_of(uint32_t number, const Schema** child) const noexcept {
+    if (number >= kinds.size()) return FieldKind::unknown;
+    *child = children[number];
+    return kinds[number];
+  }
+};
+
+// Read from the descriptor's proto form: the field accessors of the descriptor itself resolve
+// types lazily through a once-flag, whose instantiation would be exported with the library.
+FieldKind kind_of_field(const gp::FieldDescriptorProto& field, const std::string& message) {
+  using Proto = gp::FieldDescriptorProto;
+  if (field.label() == Proto::LABEL_REQUIRED) {
+    throw std::logic_error("required fields are not checked: " + message + "." + field.name());
+  }
+  switch (field.type()) {
+    case Proto::TYPE_MESSAGE:
+      return FieldKind::message;
+    case Proto::TYPE_GROUP:
+      throw std::logic_error("group fields are not checked: " + message + "." + field.name());
+    default:
+      break;
+  }
+  if (field.label() != Proto::LABEL_REPEATED) return FieldKind::unknown;
+  switch (field.type()) {
+    case Proto::TYPE_INT32:
+    case Proto::TYPE_INT64:
+    case Proto::TYPE_UINT32:
+    case Proto::TYPE_UINT64:
+    case Proto::TYPE_SINT32:
+    case Proto::TYPE_SINT64:
+    case Proto::TYPE_BOOL:
+    case Proto::TYPE_ENUM:
+      return FieldKind::packed_varint;
+    case Proto::TYPE_FIXED32:
+    case Proto::TYPE_SFIXED32:
+    case Proto::TYPE_FLOAT:
+      return FieldKind::packed_fixed32;
+    case Proto::TYPE_FIXED64:
+    case Proto::TYPE_SFIXED64:
+    case Proto::TYPE_DOUBLE:
+      return FieldKind::packed_fixed64;
+    default:
+      return FieldKind::unknown;  // strings and bytes: a payload of any content
+  }
+}
+
+// The schemas of every message type reachable from the types asked for, built once each from the
+// generated descriptors and kept for the life of the process.
+class Schemas {
+ public:
+  const Schema& of(const gp::Descriptor& type) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return build(type);
+  }
+
+ private:
+  const Schema& build(const gp::Descriptor& type) {
+    if (const auto found = schemas_.find(&type); found != schemas_.end()) return *found->second;
+    Schema& schema = *schemas_.emplace(&type, std::make_unique<Schema>()).first->second;
+    gp::DescriptorProto proto;
+    type.CopyTo(&proto);
+    uint32_t highest = 0;
+    for (const gp::FieldDescriptorProto& field : proto.field()) {
+      highest = std::max(highest, static_cast<uint32_t>(field.number()));
+    }
+    if (highest > 4096) throw std::logic_error("field numbers too large: " + type.full_name());
+    schema.kinds.assign(highest + 1, FieldKind::unknown);
+    schema.children.assign(highest + 1, nullptr);
+    for (const gp::FieldDescriptorProto& field : proto.field()) {
+      const auto number = static_cast<uint32_t>(field.number());
+      schema.kinds[number] = kind_of_field(field, type.full_name());
+      if (schema.kinds[number] != FieldKind::message) continue;
+      // A fully qualified type name: ".package.Message".
+      const std::string& name = field.type_name();
+      const gp::Descriptor* child = type.file()->pool()->FindMessageTypeByName(
+          !name.empty() && name[0] == '.' ? name.substr(1) : name);
+      if (child == nullptr) throw std::logic_error("unknown message type: " + name);
+      schema.children[number] = &build(*child);
+    }
+    return schema;
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<const gp::Descriptor*, std::unique_ptr<Schema>> schemas_;
+};
+
+Schemas& schemas() {
+  static Schemas instance;
+  return instance;
+}
+
+bool check_fields(const Schema& schema, const uint8_t* p, const uint8_t* end, int depth,
+                  ProtobufTopFieldVisitor visitor = nullptr, void* user_data = nullptr);
+bool check_group(const uint8_t*& p, const uint8_t* end, int depth, uint32_t number);
+
+// The payload of a field of wire type 2 of `schema`.
+bool check_payload(const Schema& schema, uint32_t number, const uint8_t* payload, uint32_t length,
+                   int depth) {
+  const Schema* child = nullptr;
+  switch (schema.kind_of(number, &child)) {
+    case FieldKind::message:
+      if (depth == 0) return false;
+      return check_fields(*child, payload, payload + length, depth - 1);
+    case FieldKind::packed_varint:
+      return check_packed_varints(payload, length);
+    case FieldKind::packed_fixed32:
+      return length % 4 == 0;
+    case FieldKind::packed_fixed64:
+      return length % 8 == 0;
+    case FieldKind::unknown:
+      return true;
+  }
+  return true;
+}
+
+// One field that is not a group's end, its tag already read: its value or payload is stepped
+// over (and checked against `schema` when there is one). False when the parser refuses it.
+bool check_field(const Schema* schema, uint32_t tag, const uint8_t*& p, const uint8_t* end,
+                 int depth) {
+  const uint32_t number = tag >> 3;
+  if (number == 0) return false;
+  switch (tag & 7) {
+    case 0: {
+      uint64_t ignored = 0;
+      return read_varint(p, end, ignored);
+    }
+    case 1:
+      if (end - p < 8) return false;
+      p += 8;
+      return true;
+    case 5:
+      if (end - p < 4) return false;
+      p += 4;
+      return true;
+    case 2: {
+      uint32_t length = 0;
+      if (!read_length(p, end, length)) return false;
+      if (length > static_cast<std::size_t>(end - p)) return false;
+      if (schema != nullptr && !check_payload(*schema, number, p, length, depth)) return false;
+      p += length;
+      return true;
+    }
+    case 3:
+      if (depth == 0) return false;
+      return check_group(p, end, depth - 1, number);
+    default:
+      return false;
+  }
+}
+
+// The fields of a message of `schema` up to `end`; `visitor` sees each of them first.
+bool check_fields(const Schema& schema, const uint8_t* p, const uint8_t* end, int depth,
+                  ProtobufTopFieldVisitor visitor, void* user_data) {
+  while (p < end) {
+    uint32_t tag = 0;
+    if (!read_tag(p, end, tag)) return false;
+    // A tag of 0 or an end of group ends the message early: refused where a length bounds it.
+    if (tag == 0 || (tag & 7) == 4) return false;
+    if (visitor != nullptr) visitor(user_data, tag >> 3, tag & 7);
+    if (!check_field(&schema, tag, p, end, depth)) return false;
+  }
+  return true;
+}
+
+// A group's fields, all unknown to the parser, up to its end-of-group tag, which must carry the
+// group's `number`; `p` then stands behind it.
+bool check_group(const uint8_t*& p, const uint8_t* end, int depth, uint32_t number) {
+  while (p < end) {
+    uint32_t tag = 0;
+    if (!read_tag(p, end, tag)) return false;
+    if (tag == 0) return false;
+    if ((tag & 7) == 4) return (tag >> 3) == number;
+    if (!check_field(nullptr, tag, p, end, depth)) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool check_packed_varints(const uint8_t* payload, std::size_t length) noexcept {
+  if (length == 0) return true;
+  if ((payload[length - 1] & 0x80) != 0) return false;
+  // Every run of bytes with the continuation bit is at most nine long. Sixteen bytes at a time:
+  // their continuation bits, after the last nine of the bytes before, hold a run of ten or more
+  // when ten neighbouring bits are all set.
+  std::size_t i = 0;
+  uint32_t carried = 0;  // the continuation bits of the nine bytes before, byte order from bit 0
+#if defined(__SSE2__)
+  for (; i + 16 <= length; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(payload + i));
+    const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(bytes));
+    const uint32_t window = carried | (bits << 9);
+    const uint32_t two = window & (window >> 1);
+    const uint32_t four = two & (two >> 2);
+    const uint32_t eight = four & (four >> 4);
+    if ((eight & (two >> 8)) != 0) return false;
+    carried = bits >> 7;
+  }
+#endif
+  // The run that the carried bytes end with: the set bits above the highest clear one.
+  const uint32_t clear = ~carried & 0x1FFu;
+  std::size_t run = clear == 0 ? 9 : static_cast<std::size_t>(__builtin_clz(clear)) - 23;
+  for (; i < length; ++i) {
+    if ((payload[i] & 0x80) != 0) {
+      if (++run > 9) return false;
+    } else {
+      run = 0;
+    }
+  }
+  return true;
+}
+
+bool check_message(const google::protobuf::Descriptor& type, const uint8_t* data, std::size_t size,
+                   ProtobufTopFieldVisitor visitor, void* user_data) {
+  if (size > static_cast<std::size_t>(INT_MAX)) return false;
+  return check_fields(schemas().of(type), data, data + size, kRecursionLimit, visitor, user_data);
+}
+
+namespace protobuf_wire_detail {
+
+bool skip_group(const uint8_t*& p, const uint8_t* end, uint32_t number) noexcept {
+  return check_group(p, end, kRecursionLimit, number);
+}
+
+}  // namespace protobuf_wire_detail
+
+}  // namespace libvelquor
