@@ -51,8 +51,10 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
   testbed.data_path = options.dataset.toStdString();
   testbed_ = std::make_unique<velquor_test::TestbedProcess>(testbed);
 
+  // The usage events and reports go to the testbed too: a test reaches no public host.
+  const std::string testbedHost = "localhost:" + std::to_string(testbed_->https_ports().front());
   argumentStore_ = {"velquor-ui-test", "--platform-layer=sim", "--skip-update", "--ws",
-                    "localhost:" + std::to_string(testbed_->https_ports().front())};
+                    testbedHost,       "--eventservice",       testbedHost};
   for (const QString& argument : options.arguments)
     argumentStore_.push_back(argument.toStdString());
   for (std::string& argument : argumentStore_) argv_.push_back(argument.data());

@@ -25,6 +25,7 @@
 #include "client/platform/sim/sim_frame_telemetry.h"
 #include "client/platform/sim/sim_performance_counters.h"
 #include "client/platform/sim/sim_system_memory.h"
+#include "client/settings/disk_storage.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
 #include "tests/qml/support/ui_test_support.h"
@@ -127,6 +128,14 @@ class HomeUi : public QObject {
     memory->total = static_cast<uint64_t>(totalMiB) << 20;
     memory->available = static_cast<uint64_t>(availableMiB) << 20;
     return true;
+  }
+
+  // The statistics request's headers (a JSON object of texts) as a deployment stores them; before
+  // the run's first login.
+  Q_INVOKABLE void setStatsHeaders(const QString& json) const {
+    if (ProgramUnderTest* program = program_under_test()) {
+      program->context().storage()->state.stats_request_headers.set_value(json);
+    }
   }
 
   // Whether the monitor's sampling thread runs.

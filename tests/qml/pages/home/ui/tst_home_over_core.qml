@@ -65,6 +65,7 @@ TestCase {
     function initTestCase() {
         verify(HomeUi.setHardware(23, 3600, 1500, 64, 16303, 6032), "the simulated hardware is set up");
         HomeUi.clearOpenedUrls();
+        HomeUi.setStatsHeaders(JSON.stringify({ "X-Velquor-Client": "desktop-stats", "X-Stats": "stats-key" }));
         shell.start();
         SysMonController.enabled = true;
         shell.login();
