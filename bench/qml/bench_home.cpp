@@ -5,6 +5,7 @@
 // own hardware readings) and the memory after 50 visits. The controllers the cards read are the
 // recording doubles of the home suite. Runs under a display (scripts/with-display).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QtQml/qqml.h>
 #include <QApplication>
@@ -34,7 +35,6 @@
 #include <vector>
 
 #include "client/http/track_reasons.h"
-#include "client/icons/async_image_provider_wrapper.h"
 #include "client/icons/cached_image_provider.h"
 #include "client/monitor/sys_mon_controller.h"
 #include "client/platform/make_platform.h"
@@ -42,6 +42,7 @@
 #include "client/settings/disk_storage.h"
 #include "client/shell/apps_filter_model.h"
 #include "client/shell/apps_model.h"
+#include "client/ui/async_image_provider_wrapper.h"
 #include "velquor_qml_plugin_imports.h"
 
 namespace {
@@ -115,8 +116,10 @@ class HomeScene {
   // Sets a property of a controller double.
   void setDouble(const char* name, const char* property, const QVariant& value) {
     QObject* singleton = nullptr;
-    QMetaObject::invokeMethod(root_, "double", Q_RETURN_ARG(QObject*, singleton),
-                              Q_ARG(QString, QString::fromLatin1(name)));
+    QVariant found;
+    QMetaObject::invokeMethod(root_, "controller", Q_RETURN_ARG(QVariant, found),
+                              Q_ARG(QVariant, QString::fromLatin1(name)));
+    singleton = found.value<QObject*>();
     if (singleton) singleton->setProperty(property, value);
   }
 
@@ -140,9 +143,11 @@ class HomeScene {
   QObject* root_ = nullptr;
 };
 
+std::unique_ptr<HomeScene> g_scene;
+
 HomeScene& scene() {
-  static HomeScene instance;
-  return instance;
+  if (!g_scene) g_scene = std::make_unique<HomeScene>();
+  return *g_scene;
 }
 
 // The feeds of a full home page: two banners and `posts` news posts, each with its picture in the
@@ -307,7 +312,8 @@ void BM_NewsScroll(benchmark::State& state) {
       state.SkipWithError("no news row");
       return;
     }
-    const double end = list->property("contentWidth").toDouble() - list->property("width").toDouble();
+    const double end =
+        list->property("contentWidth").toDouble() - list->property("width").toDouble();
     for (double x = 0; x < end; x += 8) {
       list->setProperty("contentX", x);
       const auto start = Clock::now();
@@ -322,6 +328,8 @@ void BM_NewsScroll(benchmark::State& state) {
   double sum = 0;
   for (double f : frames) sum += f;
   state.counters["mean_frame_ms"] = sum / static_cast<double>(frames.size());
+  state.counters["over_16ms"] = static_cast<double>(
+      std::count_if(frames.begin(), frames.end(), [](double f) { return f > 16.0; }));
 }
 BENCHMARK(BM_NewsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -379,50 +387,79 @@ void BM_MonitorStop(benchmark::State& state) {
   }
   state.counters["max_ms"] = worst;
 }
-BENCHMARK(BM_MonitorStop)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_MonitorStop)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
 
+// The resident memory once the allocator has handed back what it holds free (the picture loads
+// run on threads whose arenas would otherwise keep freed pages).
 long resident_kib() {
+  malloc_trim(0);
   QFile statm(QStringLiteral("/proc/self/statm"));
   if (!statm.open(QIODevice::ReadOnly)) return 0;
   const QList<QByteArray> fields = statm.readAll().split(' ');
   return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
 }
 
-// 50 visits of the home page after ten to warm up; the growth of the resident memory.
+void visit_home(int times) {
+  for (int i = 0; i < times; ++i) {
+    scene().load(kHomePage);
+    wait_for_frame(&scene().view());
+    scene().unload();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  scene().view().engine()->collectGarbage();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// 50 visits of the home page after 20 to warm up (caches and the script heap fill); the growth
+// of the resident memory over the 50, and over 50 more.
 void BM_HomeVisitsMemory(benchmark::State& state) {
-  fill_feeds(6);
+  fill_feeds(static_cast<int>(state.range(0)));
+  if (state.range(0) == 0) {
+    scene().setDouble("AppController", "remoteBannersJson", QStringLiteral("[]"));
+  }
   for (auto _ : state) {
-    for (int i = 0; i < 10; ++i) {
-      scene().load(kHomePage);
-      wait_for_frame(&scene().view());
-      scene().unload();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    visit_home(20);
     const long before = resident_kib();
-    for (int i = 0; i < 50; ++i) {
-      scene().load(kHomePage);
-      wait_for_frame(&scene().view());
-      scene().unload();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    scene().view().engine()->collectGarbage();
-    QCoreApplication::processEvents();
-    state.counters["growth_kib"] = static_cast<double>(resident_kib() - before);
+    visit_home(50);
+    const long after = resident_kib();
+    visit_home(50);
+    const long third = resident_kib();
+    visit_home(50);
+    state.counters["growth_kib"] = static_cast<double>(after - before);
+    state.counters["next_growth_kib"] = static_cast<double>(third - after);
+    state.counters["third_growth_kib"] = static_cast<double>(resident_kib() - third);
   }
 }
-BENCHMARK(BM_HomeVisitsMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HomeVisitsMemory)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The home suite's harness asks its picture log to be cleared; the bench keeps none.
+class PictureLog : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  Q_INVOKABLE void clearAskedPictures() {}
+};
 
 void register_types() {
   const QString doubles = QStringLiteral(VQ_HOME_DOUBLES_DIR "/");
-  for (const char* name : {"AppController", "TrackManager", "LoginController", "ProfileController",
-                           "OnBoardingController", "SysMonController", "RecentAppsController",
-                           "AppIconsController"}) {
+  for (const char* name :
+       {"AppController", "TrackManager", "LoginController", "ProfileController",
+        "OnBoardingController", "SysMonController", "RecentAppsController", "AppIconsController"}) {
     qmlRegisterSingletonType(QUrl::fromLocalFile(doubles + QLatin1String(name) + ".qml"), "velquor",
                              1, 0, name);
   }
   qmlRegisterSingletonType(QUrl::fromLocalFile(doubles + QStringLiteral("Recorder.qml")),
                            "HomeTest", 1, 0, "Recorder");
+  qmlRegisterSingletonType<PictureLog>(
+      "HomeTest", 1, 0, "HomeTest",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new PictureLog; });
   qmlRegisterUncreatableType<TrackReasons>("velquor", 1, 0, "TrackReasons",
                                            QStringLiteral("TrackReasons is not creatable"));
   qmlRegisterType<AppsFilterModel>("AppsModel", 1, 0, "AppsModel");
@@ -437,5 +474,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  g_scene.reset();
   return 0;
 }
+
+#include "bench_home.moc"
