@@ -34,7 +34,6 @@
 #include <memory>
 #include <vector>
 
-#include "client/http/track_reasons.h"
 #include "client/icons/cached_image_provider.h"
 #include "client/monitor/sys_mon_controller.h"
 #include "client/platform/make_platform.h"
@@ -42,6 +41,7 @@
 #include "client/settings/disk_storage.h"
 #include "client/shell/apps_filter_model.h"
 #include "client/shell/apps_model.h"
+#include "tests/qml/pages/home/support/home_doubles.h"
 #include "client/ui/async_image_provider_wrapper.h"
 #include "velquor_qml_plugin_imports.h"
 
@@ -184,6 +184,18 @@ void fill_feeds(int posts) {
                                    R"("totalNumberOfServices":1250})"));
 }
 
+// The frame times' figures: their count, the longest, the mean and how many took over 16 ms.
+void report_frames(benchmark::State& state, const std::vector<double>& frames) {
+  if (frames.empty()) return;
+  double sum = 0;
+  for (double f : frames) sum += f;
+  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["max_frame_ms"] = *std::max_element(frames.begin(), frames.end());
+  state.counters["mean_frame_ms"] = sum / static_cast<double>(frames.size());
+  state.counters["over_16ms"] = static_cast<double>(
+      std::count_if(frames.begin(), frames.end(), [](double f) { return f > 16.0; }));
+}
+
 const QString kHomePage = QStringLiteral("qrc:/qt/qml/velquor/content/views/HomePage/HomePage.qml");
 
 void BM_HomeFirstFrame(benchmark::State& state) {
@@ -228,12 +240,7 @@ void BM_HomeSlideIn(benchmark::State& state) {
     (void)page;
     scene().unload();
   }
-  if (frames.empty()) return;
-  state.counters["frames"] = static_cast<double>(frames.size());
-  state.counters["max_frame_ms"] = *std::max_element(frames.begin(), frames.end());
-  double sum = 0;
-  for (double f : frames) sum += f;
-  state.counters["mean_frame_ms"] = sum / static_cast<double>(frames.size());
+  report_frames(state, frames);
 }
 BENCHMARK(BM_HomeSlideIn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -322,14 +329,7 @@ void BM_NewsScroll(benchmark::State& state) {
     }
     scene().unload();
   }
-  if (frames.empty()) return;
-  state.counters["frames"] = static_cast<double>(frames.size());
-  state.counters["max_frame_ms"] = *std::max_element(frames.begin(), frames.end());
-  double sum = 0;
-  for (double f : frames) sum += f;
-  state.counters["mean_frame_ms"] = sum / static_cast<double>(frames.size());
-  state.counters["over_16ms"] = static_cast<double>(
-      std::count_if(frames.begin(), frames.end(), [](double f) { return f > 16.0; }));
+  report_frames(state, frames);
 }
 BENCHMARK(BM_NewsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -448,21 +448,10 @@ class PictureLog : public QObject {
 };
 
 void register_types() {
-  const QString doubles = QStringLiteral(VQ_HOME_DOUBLES_DIR "/");
-  for (const char* name :
-       {"AppController", "TrackManager", "LoginController", "ProfileController",
-        "OnBoardingController", "SysMonController", "RecentAppsController", "AppIconsController"}) {
-    qmlRegisterSingletonType(QUrl::fromLocalFile(doubles + QLatin1String(name) + ".qml"), "velquor",
-                             1, 0, name);
-  }
-  qmlRegisterSingletonType(QUrl::fromLocalFile(doubles + QStringLiteral("Recorder.qml")),
-                           "HomeTest", 1, 0, "Recorder");
+  register_home_doubles();
   qmlRegisterSingletonType<PictureLog>(
       "HomeTest", 1, 0, "HomeTest",
       [](QQmlEngine*, QJSEngine*) -> QObject* { return new PictureLog; });
-  qmlRegisterUncreatableType<TrackReasons>("velquor", 1, 0, "TrackReasons",
-                                           QStringLiteral("TrackReasons is not creatable"));
-  qmlRegisterType<AppsFilterModel>("AppsModel", 1, 0, "AppsModel");
 }
 
 }  // namespace

@@ -260,8 +260,6 @@ Item {
 
                                 objectName: "bannerImage"
                                 width: delegateRoot.width
-                                // Decoded at the size shown rather than the picture's own.
-                                sourceSize.width: delegateRoot.width
                                 source: bannerImage.wanted
                                 asynchronous: true
                                 cache: true

@@ -1,7 +1,6 @@
-// Services of the home cards' suite: the controllers the cards read, as recording doubles written
-// in QML (doubles/), registered under the program's singleton names; the program's own usage-event
-// enumeration and games list type; and HomeTest, which fills a games list with rows and reads the
-// QR code picture module by module.
+// Services of the home cards' suite: the controllers' doubles (home_doubles.h) and HomeTest,
+// which installs the test picture cache, fills a games list with rows and reads the QR code
+// picture module by module.
 #include <qrencode.h>
 
 #include <QtQml/qqml.h>
@@ -20,9 +19,9 @@
 
 #include <memory>
 
-#include "client/http/track_reasons.h"
 #include "client/shell/apps_filter_model.h"
 #include "client/shell/apps_model.h"
+#include "tests/qml/pages/home/support/home_doubles.h"
 
 namespace {
 
@@ -161,21 +160,10 @@ class HomeTest : public QObject {
 };
 
 void registerHomeTestTypes() {
-  const QString doubles = QStringLiteral(VQ_HOME_DOUBLES_DIR "/");
-  for (const char* name :
-       {"AppController", "TrackManager", "LoginController", "ProfileController",
-        "OnBoardingController", "SysMonController", "RecentAppsController", "AppIconsController"}) {
-    qmlRegisterSingletonType(QUrl::fromLocalFile(doubles + QLatin1String(name) + ".qml"), "velquor",
-                             1, 0, name);
-  }
-  qmlRegisterSingletonType(QUrl::fromLocalFile(doubles + QStringLiteral("Recorder.qml")),
-                           "HomeTest", 1, 0, "Recorder");
+  register_home_doubles();
   qmlRegisterSingletonType<HomeTest>(
       "HomeTest", 1, 0, "HomeTest",
       [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new HomeTest(engine); });
-  qmlRegisterUncreatableType<TrackReasons>("velquor", 1, 0, "TrackReasons",
-                                           QStringLiteral("TrackReasons is not creatable"));
-  qmlRegisterType<AppsFilterModel>("AppsModel", 1, 0, "AppsModel");
 }
 
 }  // namespace

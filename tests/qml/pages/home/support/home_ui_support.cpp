@@ -1,7 +1,6 @@
-// Services of the home suite over the program's core: requests to the testbed's control
-// resources and pictures stored there, the simulated hardware's figures and connectivity, what
-// the system monitor does, and the web addresses the program hands to the system (recorded here:
-// no browser starts).
+// Services of the home suite over the program's core: pictures stored on the testbed, the
+// simulated hardware's figures and connectivity, what the system monitor does, and the web
+// addresses the program hands to the system (recorded here: no browser starts).
 #include <QtQml/qqml.h>
 #include <QBuffer>
 #include <QColor>
@@ -92,17 +91,6 @@ class HomeUi : public QObject {
     }
     model->setInterfaces(std::move(interfaces));
     return model->hasInternetConnection() == online;
-  }
-
-  // A request to the testbed: {status, body}.
-  Q_INVOKABLE QVariantMap testbed(const QString& method, const QString& target,
-                                  const QString& body = QString()) const {
-    ProgramUnderTest* program = program_under_test();
-    if (!program) return {};
-    const auto answer =
-        program->testbed().request(method.toStdString(), target.toStdString(), body.toStdString());
-    return {{QStringLiteral("status"), answer.status},
-            {QStringLiteral("body"), QString::fromStdString(answer.body)}};
   }
 
   // The simulated machine's figures: the processor's load and clock and the graphics

@@ -48,7 +48,7 @@ TestCase {
     // The service's list is fetched again on a change of language; the carousel rebuilds when
     // the fetch has ended.
     function serveBanners(results) {
-        compare(HomeUi.testbed("POST", "/testbed/banners", JSON.stringify({ results: results })).status, 200);
+        compare(VelquorTest.testbed("POST", "/testbed/banners", JSON.stringify({ results: results })).status, 200);
         var before = AppController.remoteBannersJson;
         AppController.applicationLanguage = AppController.applicationLanguage === "en_US" ? "pt_BR" : "en_US";
         tryVerify(function () { return AppController.remoteBannersJson !== before || results.length === 0; },
@@ -203,7 +203,7 @@ TestCase {
     function test_09_newsOfTheRemoteConfiguration() {
         var feed = [{ title: "A post", excerpt: "About it", imageUrl: HomeUi.storePicture("post.png", 560, 320), linkTo: "/blog/a-post" },
                     { title: "Elsewhere", linkTo: "//evil.example/x" }];
-        compare(HomeUi.testbed("POST", "/testbed/remote-config", JSON.stringify({ data: [
+        compare(VelquorTest.testbed("POST", "/testbed/remote-config", JSON.stringify({ data: [
             { key: "win_homepage_newsblog", value: JSON.stringify(feed) }] })).status, 200);
         relogin();
         compare(AppController.homepageNewsblogJson, JSON.stringify(feed));
@@ -220,7 +220,7 @@ TestCase {
         mouseClick(findChild(list.currentItem, "postArea"));
         tryVerify(function () { return JSON.stringify(HomeUi.openedUrls()) === JSON.stringify(["https://www.velquor.com/blog/a-post?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson"]); }, shell.patience, JSON.stringify(HomeUi.openedUrls()));
 
-        compare(HomeUi.testbed("POST", "/testbed/remote-config", JSON.stringify({ data: [
+        compare(VelquorTest.testbed("POST", "/testbed/remote-config", JSON.stringify({ data: [
             { key: "win_homepage_newsblog", value: "[{\"title\": " }] })).status, 200);
         relogin();
         compare(shell.find("carousel").count, 0, "not JSON: no posts, the page goes on");
@@ -232,6 +232,8 @@ TestCase {
         verify(!shell.find("qrCodeHelp").visible);
         verify(HomeUi.setOnline(false));
         tryVerify(function () { return shell.find("qrCodeHelp").visible; });
+        // The offline state's pictures beside the page tour's.
+        shell.savePage("home", "help_offline");
         verify(HomeUi.setOnline(true));
         tryVerify(function () { return !shell.find("qrCodeHelp").visible; });
     }
@@ -253,13 +255,13 @@ TestCase {
 
     function test_11_helpChannels(data) {
         shell.navigate("views/Help/Help", "Help");
-        compare(HomeUi.testbed("POST", "/testbed/portal-answer?status=" + data.status,
+        compare(VelquorTest.testbed("POST", "/testbed/portal-answer?status=" + data.status,
                                JSON.stringify({ url: "https://portal.example/kb" })).status, 200);
         HomeUi.clearOpenedUrls();
         mouseClick(shell.find(data.row));
         tryVerify(function () { return JSON.stringify(HomeUi.openedUrls()) === JSON.stringify([data.opened]); }, shell.patience, JSON.stringify(HomeUi.openedUrls()));
         if (data.asked) {
-            var asked = JSON.parse(HomeUi.testbed("GET", "/testbed/portal-asked").body);
+            var asked = JSON.parse(VelquorTest.testbed("GET", "/testbed/portal-asked").body);
             compare(asked.length, 1);
             compare(asked[0].path, data.asked);
             verify(asked[0].authorization.indexOf("Bearer ") === 0, "on behalf of the signed-in account");
