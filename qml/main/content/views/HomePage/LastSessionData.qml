@@ -15,6 +15,19 @@ Item {
     readonly property bool hasSession: !!lastSession.session && lastSession.session.available === true
     readonly property real ratio: main.resizeAspectRatio
 
+    function captionOf(key) {
+        switch (key) {
+        case "minPing":
+            return qsTr("Lower ping");
+        case "avgPing":
+            return qsTr("Average ping");
+        case "avgJitter":
+            return qsTr("Average Jitter");
+        default:
+            return qsTr("Packet loss");
+        }
+    }
+
     function valueOf(name, fallback) {
         var value = lastSession.session ? lastSession.session[name] : undefined;
         return value === undefined || value === null ? fallback : value;
@@ -134,20 +147,16 @@ Item {
                     Layout.fillHeight: true
 
                     Repeater {
-                        // The captions and which value each shows; the values are bound in the
-                        // delegate, so a new figure does not rebuild the columns.
-                        model: [
-                            { caption: qsTr("Lower ping"), key: "minPing", name: "lowerPing" },
-                            { caption: qsTr("Average ping"), key: "avgPing", name: "avgPing" },
-                            { caption: qsTr("Average Jitter"), key: "avgJitter", name: "avgJitter" },
-                            { caption: qsTr("Packet loss"), key: "pktLossPerc", name: "pktLoss" }
-                        ]
+                        // A fixed model: a model that changed (with the language, say) would
+                        // remake the columns while the row lays them out.
+                        model: ["minPing", "avgPing", "avgJitter", "pktLossPerc"]
 
                         ColumnLayout {
                             id: metric
 
-                            required property var modelData
+                            required property string modelData
                             required property int index
+                            readonly property string name: ["lowerPing", "avgPing", "avgJitter", "pktLoss"][metric.index]
 
                             spacing: lastSession.ratio < 1 ? 8 : 12
                             Layout.fillWidth: true
@@ -159,8 +168,8 @@ Item {
 
                                 readonly property alias toolTip: captionToolTip
 
-                                objectName: metric.modelData.name + "Label"
-                                text: metric.modelData.caption
+                                objectName: metric.name + "Label"
+                                text: lastSession.captionOf(metric.modelData)
                                 color: "#878D97"
                                 font.family: "Ubuntu"
                                 font.pixelSize: 14
@@ -174,13 +183,13 @@ Item {
                                 HoverHandler {
                                     id: captionHover
 
-                                    objectName: metric.modelData.name + "Hover"
+                                    objectName: metric.name + "Hover"
                                 }
 
                                 VelquorToolTip {
                                     id: captionToolTip
 
-                                    objectName: metric.modelData.name + "ToolTip"
+                                    objectName: metric.name + "ToolTip"
                                     title: caption.text
                                     delay: 500
                                     timeout: 3000
@@ -195,10 +204,10 @@ Item {
                             }
 
                             Text {
-                                objectName: metric.modelData.name + "Value"
-                                text: metric.modelData.key === "pktLossPerc"
+                                objectName: metric.name + "Value"
+                                text: metric.modelData === "pktLossPerc"
                                       ? lastSession.valueOf("pktLossPerc", 0) + " %"
-                                      : qsTr("%1 ms").arg(lastSession.valueOf(metric.modelData.key, 0))
+                                      : qsTr("%1 ms").arg(lastSession.valueOf(metric.modelData, 0))
                                 textFormat: Text.PlainText
                                 color: "#C6C8CB"
                                 font.family: "Ubuntu"

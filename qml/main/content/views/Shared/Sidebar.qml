@@ -11,7 +11,7 @@ Rectangle {
 
     signal iconClicked(string qmlDocument, string nameInEvent, string stackPage)
 
-    // The page entries; recomputed (and the entries rebuilt) when a translation or a flag changes.
+    // The page entries; recomputed when a translation or a flag changes (the delegates follow).
     readonly property var entries: [
         { image: "\uf015", text: qsTr("Home"), qmlDocument: "views/HomePage/HomePage.qml", stackPage: "HomePage",
           subPages: ["HomePage"], nameInEvent: "home", visible: true, isNewFeature: false,
@@ -130,10 +130,14 @@ Rectangle {
         Repeater {
             id: columnItems
 
-            model: sideBarItem.entries
+            // The number of entries, not the entries: a new model would remake the delegates
+            // inside the column while it lays them out (Qt 6.4's layouts then read a destroyed
+            // item). Each delegate follows its entry in place.
+            model: sideBarItem.entries.length
 
             SidebarModelDelegate {
-                required property var modelData
+                required property int index
+                readonly property var modelData: sideBarItem.entries[index]
 
                 objectName: "sidebarEntry_" + modelData.stackPage
                 image: modelData.image
