@@ -98,11 +98,6 @@ class LoginController : public QObject {
   LoginController(LoginCore& core, LoginServices services, QObject* parent = nullptr);
   ~LoginController() override;
 
-  // The program's controller, for the QML singletons LoginController, ProfileController and
-  // OnBoardingController; null until the program sets its one controller and after that one is
-  // deleted.
-  static LoginController* instance();
-  static void setInstance(LoginController* controller);
   DiskStorage& storage() const { return services_.storage; }
   NetworkInformation* networkInformation() const { return services_.network; }
   // Reports a usage event through the core.
@@ -176,6 +171,9 @@ class LoginController : public QObject {
   void checkUpdates(bool done);
   void recaptchaStarted(QString url);
   void loginStarted();
+  // The account of a successful login is complete; comes right before loginSuccessful, so that
+  // what reads the account (the profile) is current for every handler of loginSuccessful.
+  void accountReady();
   void loginSuccessful(QSharedPointer<InitialData> initial_data);
   void loginFailed(LoginController::LoginFailureReason reason, QString message);
   void twoFactorResendResult(bool success, LoginController::TwoFactorResendError error);

@@ -29,14 +29,10 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+#include "qml/main/tools/asset_files.h"
+#include "qml/main/tools/login_assets.h"
 
-bool save_png(const QImage& image, const QString& path) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  if (image.save(path, "PNG")) return true;
-  std::fprintf(stderr, "kit_assets: cannot write %s\n", qPrintable(path));
-  return false;
-}
+namespace {
 
 // 56 x 56: a thin slate ring whose quarter from 12 to 3 o'clock is red.
 QImage loading_ring() {
@@ -555,7 +551,7 @@ int main(int argc, char** argv) {
   bool ok = save_png(loading_ring(), out + QStringLiteral("/loading-red-circle.png")) &&
             save_png(gauge_needle(), out + QStringLiteral("/gauge_needle.png")) &&
             save_png(offline_cloud(), out + QStringLiteral("/offline-bg-animation.png")) &&
-            shell_pictures(out);
+            shell_pictures(out) && login_pictures(out);
   const QByteArray gif = offline_animation();
   ok = ok && !gif.isEmpty();
   if (ok) {
