@@ -34,15 +34,17 @@
 #include <memory>
 #include <vector>
 
+#include "client/app/client_context.h"
+#include "client/app/command_line.h"
+#include "client/app/qml_services_wiring.h"
 #include "client/icons/cached_image_provider.h"
 #include "client/monitor/sys_mon_controller.h"
 #include "client/platform/make_platform.h"
-#include "client/platform/sim/sim_secret_store.h"
 #include "client/settings/disk_storage.h"
 #include "client/shell/apps_filter_model.h"
 #include "client/shell/apps_model.h"
-#include "tests/qml/pages/home/support/home_doubles.h"
 #include "client/ui/async_image_provider_wrapper.h"
+#include "tests/qml/pages/home/support/home_doubles.h"
 #include "velquor_qml_plugin_imports.h"
 
 namespace {
@@ -333,32 +335,27 @@ void BM_NewsScroll(benchmark::State& state) {
 }
 BENCHMARK(BM_NewsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The system monitor over this machine's own readings (the program's platform layer), enabled in
-// a settings store of its own.
+// The system monitor as the program wires it, over this machine's own readings (the system
+// platform layer), enabled in a settings folder of its own.
 struct Monitor {
-  Monitor() {
+  Monitor()
+      : options(1, kArguments),
+        context(options, make_platform(PlatformKind::system, platform_options())) {
     QString error;
-    storage.open(QDir(dir.path()), error, std::make_shared<SimSecretStore>());
-    storage.sys_monitor.is_enabled.set_value(true);
-    PlatformOptions options;
-    options.data_folder = dir.path();
-    platform = make_platform(PlatformKind::system, options);
-    SysMonController::Environment env;
-    env.telemetry = platform.frame_telemetry.get();
-    env.adapters = platform.graphics_adapters.get();
-    env.memory = platform.system_memory.get();
-    env.management = platform.system_management.get();
-    env.hive = platform.config_hive.get();
-    env.performance_counters = platform.performance_counters;
-    env.enabled = &storage.sys_monitor.is_enabled;
-    env.counters_disabled = [] { return false; };
-    env.token = [] { return TokenState{true, 0, std::nullopt, std::nullopt}; };
-    env.environment_variable = [](const char* name) { return qEnvironmentVariable(name); };
-    controller = std::make_unique<SysMonController>(env);
+    context.open_storage(QDir(dir.path()), error);
+    context.storage()->sys_monitor.is_enabled.set_value(true);
+    controller = std::make_unique<SysMonController>(system_monitor_environment(context, nullptr));
   }
+  PlatformOptions platform_options() const {
+    PlatformOptions result;
+    result.data_folder = dir.path();
+    return result;
+  }
+
+  static constexpr const char* kArguments[] = {"bench_home"};
   QTemporaryDir dir;
-  DiskStorage storage;
-  Platform platform;
+  CommandLineInterface options;
+  ClientContext context;
   std::unique_ptr<SysMonController> controller;
 };
 
