@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import velquor
 import VelquorTest
+import HomeUiTest
 import "../support"
 
 // The home and help pages' pictures: home right after login (no session, no news), home with the
@@ -65,6 +66,7 @@ TestCase {
     }
 
     function initTestCase() {
+        verify(HomeUi.setHardware(23, 3600, 1500, 64, 16303, 6032), "the simulated hardware is set up");
         shell.start();
         SysMonController.enabled = true;
         shell.login();
