@@ -1,15 +1,12 @@
-// Draws the home and help pages' raster pictures at build time: the help page's background, the
-// pictures of the home carousel's built-in banners and the QR code that leads another device to
-// the service's help (a real code of that address, made with libqrencode).
-//
-//   home_assets <out-dir>
+// The home and help pages' raster pictures, drawn at build time by page_assets: the help page's
+// background, the pictures of the home carousel's built-in banners and the QR code that leads
+// another device to the service's help (a real code of that address, made with libqrencode).
+#include "home_pictures.h"
+
 #include <qrencode.h>
 
 #include <QColor>
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -19,17 +16,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "picture_files.h"
+
 namespace {
 
 // The address the help page's QR code opens.
 constexpr char kHelpAddress[] = "https://www.velquor.com/help";
-
-bool save_png(const QImage& image, const QString& path) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  if (image.save(path, "PNG")) return true;
-  std::fprintf(stderr, "home_assets: cannot write %s\n", qPrintable(path));
-  return false;
-}
 
 // 1362 x 740: a nearly black panel with rounded, transparent corners, a faint red glow behind the
 // title and thin rings that fade towards the bottom.
@@ -148,25 +140,16 @@ QImage qr_code(const char* text, int side) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  const QStringList args = app.arguments();
-  if (args.size() != 2) {
-    std::fprintf(stderr, "usage: home_assets <out-dir>\n");
-    return 2;
-  }
-  const QString out = args[1];
+bool draw_home_pictures(const QString& out) {
   const QImage qr = qr_code(kHelpAddress, 94);
   if (qr.isNull()) {
-    std::fprintf(stderr, "home_assets: cannot encode the help address\n");
-    return 1;
+    std::fprintf(stderr, "page_assets: cannot encode the help address\n");
+    return false;
   }
-  const bool ok = save_png(help_background(), out + QStringLiteral("/pageHeros/HelpCenter.png")) &&
-                  save_png(qr, out + QStringLiteral("/qrcode-helpcenter.png")) &&
-                  save_png(banner(355, QStringLiteral("Your first optimized match starts here"), 0),
-                           out + QStringLiteral("/banners/guided-tour.png")) &&
-                  save_png(banner(200, QStringLiteral("Find what slows your connection down"), 1),
-                           out + QStringLiteral("/banners/network-analyzer.png"));
-  return ok ? 0 : 1;
+  return save_png(help_background(), out + QStringLiteral("/pageHeros/HelpCenter.png")) &&
+         save_png(qr, out + QStringLiteral("/qrcode-helpcenter.png")) &&
+         save_png(banner(355, QStringLiteral("Your first optimized match starts here"), 0),
+                  out + QStringLiteral("/banners/guided-tour.png")) &&
+         save_png(banner(200, QStringLiteral("Find what slows your connection down"), 1),
+                  out + QStringLiteral("/banners/network-analyzer.png"));
 }
