@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "client/app/client_context.h"
@@ -187,7 +188,11 @@ void fill_feeds(int posts) {
 }
 
 // The frame times' figures: their count, the longest, the mean and how many took over 16 ms.
-void report_frames(benchmark::State& state, const std::vector<double>& frames) {
+// A frame's interval also holds the wait for the display's refresh (about 16.7 ms at 60 Hz), so
+// `work` (when given) is each frame's own cost: its items' polish, the scene's synchronisation
+// and its rendering.
+void report_frames(benchmark::State& state, const std::vector<double>& frames,
+                   const std::vector<double>& work = {}) {
   if (frames.empty()) return;
   double sum = 0;
   for (double f : frames) sum += f;
@@ -196,7 +201,53 @@ void report_frames(benchmark::State& state, const std::vector<double>& frames) {
   state.counters["mean_frame_ms"] = sum / static_cast<double>(frames.size());
   state.counters["over_16ms"] = static_cast<double>(
       std::count_if(frames.begin(), frames.end(), [](double f) { return f > 16.0; }));
+  if (work.empty()) return;
+  double work_sum = 0;
+  for (double w : work) work_sum += w;
+  state.counters["max_work_ms"] = *std::max_element(work.begin(), work.end());
+  state.counters["mean_work_ms"] = work_sum / static_cast<double>(work.size());
 }
+
+// Records each frame's cost while it lives: the time from the end of the animations' step (GUI
+// thread) to the end of the rendering (the render thread where the window has one), over which
+// the GUI thread polishes the items and then waits for the synchronisation.
+class FrameWork {
+ public:
+  explicit FrameWork(QQuickWindow* window) {
+    begin_ = QObject::connect(
+        window, &QQuickWindow::afterAnimating, window,
+        [this] {
+          std::lock_guard lock(mutex_);
+          start_ = Clock::now();
+        },
+        Qt::DirectConnection);
+    end_ = QObject::connect(
+        window, &QQuickWindow::afterRendering, window,
+        [this] {
+          std::lock_guard lock(mutex_);
+          // A rendering whose frame began before the recording is not counted.
+          if (start_ == Clock::time_point()) return;
+          costs_.push_back(ms_since(start_));
+          start_ = Clock::time_point();
+        },
+        Qt::DirectConnection);
+  }
+  ~FrameWork() {
+    QObject::disconnect(begin_);
+    QObject::disconnect(end_);
+  }
+  std::vector<double> costs() const {
+    std::lock_guard lock(mutex_);
+    return costs_;
+  }
+
+ private:
+  QMetaObject::Connection begin_;
+  QMetaObject::Connection end_;
+  Clock::time_point start_;
+  mutable std::mutex mutex_;
+  std::vector<double> costs_;
+};
 
 const QString kHomePage = QStringLiteral("qrc:/qt/qml/velquor/content/views/HomePage/HomePage.qml");
 
@@ -227,10 +278,12 @@ BENCHMARK(BM_HomeFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 void BM_HomeSlideIn(benchmark::State& state) {
   fill_feeds(6);
   std::vector<double> frames;
+  std::vector<double> work;
   for (auto _ : state) {
     QQuickItem* page = scene().load(kHomePage);
     wait_for_frame(&scene().view());
     std::vector<Clock::time_point> swaps;
+    FrameWork costs(&scene().view());
     const auto connection = QObject::connect(&scene().view(), &QQuickWindow::frameSwapped,
                                              [&] { swaps.push_back(Clock::now()); });
     QMetaObject::invokeMethod(scene().root(), "slideIn");
@@ -239,10 +292,12 @@ void BM_HomeSlideIn(benchmark::State& state) {
     for (std::size_t i = 1; i < swaps.size(); ++i) {
       frames.push_back(std::chrono::duration<double, std::milli>(swaps[i] - swaps[i - 1]).count());
     }
+    const std::vector<double> slide = costs.costs();
+    work.insert(work.end(), slide.begin(), slide.end());
     (void)page;
     scene().unload();
   }
-  report_frames(state, frames);
+  report_frames(state, frames, work);
 }
 BENCHMARK(BM_HomeSlideIn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -312,6 +367,7 @@ BENCHMARK(BM_LatestAddedFirstFrame)->UseManualTime()->Unit(benchmark::kMilliseco
 void BM_NewsScroll(benchmark::State& state) {
   fill_feeds(50);
   std::vector<double> frames;
+  std::vector<double> work;
   for (auto _ : state) {
     QQuickItem* news = scene().load(
         QStringLiteral("qrc:/qt/qml/velquor/content/views/HomePage/News.qml"), {{"height", 420}});
@@ -323,15 +379,18 @@ void BM_NewsScroll(benchmark::State& state) {
     }
     const double end =
         list->property("contentWidth").toDouble() - list->property("width").toDouble();
+    FrameWork costs(&scene().view());
     for (double x = 0; x < end; x += 8) {
       list->setProperty("contentX", x);
       const auto start = Clock::now();
       wait_for_frame(&scene().view());
       frames.push_back(ms_since(start));
     }
+    const std::vector<double> scroll = costs.costs();
+    work.insert(work.end(), scroll.begin(), scroll.end());
     scene().unload();
   }
-  report_frames(state, frames);
+  report_frames(state, frames, work);
 }
 BENCHMARK(BM_NewsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
