@@ -18,7 +18,8 @@ class SimCommandRunner : public CommandRunner {
   };
 
   CommandResult run(const QString& program, const QStringList& arguments,
-                    std::chrono::milliseconds time_limit) override;
+                    std::chrono::milliseconds time_limit,
+                    const CommandCancel* cancel = nullptr) override;
 
   // The answer for every later run of `program`.
   void script(const QString& program, CommandResult result);

@@ -58,6 +58,21 @@ TestCase {
         wait(50);
     }
 
+    // In the default window every row's title shows whole, left of its help icon.
+    function test_rowTitlesShowWholeBesideTheirHelpIcon() {
+        const keys = ["startAutomatically", "minimizeVelquor", "displayNotification",
+                      "serverUnavailableAlerts", "realTimeOptimization", "smartOptimization",
+                      "allowDualRoutes"];
+        for (let i = 0; i < keys.length; ++i) {
+            const line = tc.row(keys[i]);
+            verify(line, keys[i]);
+            const title = shell.findByObjectName(line, "titleText");
+            const help = shell.findByObjectName(line, "helpIcon");
+            verify(!title.truncated, keys[i] + ": the title is not elided");
+            verify(help.x >= title.x + title.width, keys[i] + ": the help icon follows the title");
+        }
+    }
+
     function test_rowsShowAndWriteOnlyWhatTheControllerReports_data() {
         return [
             { tag: "minimize to tray", key: "minimizeVelquor" },
