@@ -257,6 +257,28 @@ TEST_F(AppControllerTest, OpenUrlHandsOnlyWebPagesAndFoldersToTheDesktop) {
   EXPECT_EQ(catcher.opened.front().toString(QUrl::FullyEncoded), "https://example.com/a%22b%0Ac");
 }
 
+TEST(AppControllerWebAddress, OnlyAHostAndAPortReplaceTheBuiltInAddress) {
+  const QString fallback = QStringLiteral("https://built-in.example");
+  const struct {
+    const char* given;
+    QString address;
+  } cases[] = {
+      {"", fallback},
+      {"portal.example", QStringLiteral("https://portal.example")},
+      {"localhost:8443", QStringLiteral("https://localhost:8443")},
+      {"portal.example/clientarea", fallback},
+      {"portal.example?x=1", fallback},
+      {"user@portal.example", fallback},
+      {"portal.example#top", fallback},
+      {"portal example", fallback},
+      {":8443", fallback},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AppController::webAddress(QString::fromLatin1(c.given), fallback), c.address)
+        << c.given;
+  }
+}
+
 TEST_F(AppControllerTest, AuthenticatedUrlsNeedAPortalPath) {
   AppController controller;
   UrlCatcher catcher;

@@ -56,11 +56,14 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
   testbed_ = std::make_unique<velquor_test::TestbedProcess>(testbed);
 
   // The usage events and reports go to the testbed too: a test reaches no public host.
-  const std::string testbedHost = "localhost:" + std::to_string(testbed_->https_ports().front());
-  argumentStore_ = {"velquor-ui-test", "--platform-layer=sim", "--skip-update", "--ws",
-                    testbedHost,       "--eventservice",       testbedHost};
-  for (const QString& argument : options.arguments)
-    argumentStore_.push_back(argument.toStdString());
+  // "{testbed}" in an option stands for the testbed's "localhost:PORT".
+  const QString testbedHost = QStringLiteral("localhost:%1").arg(testbed_->https_ports().front());
+  argumentStore_ = {
+      "velquor-ui-test",         "--platform-layer=sim", "--skip-update",          "--ws",
+      testbedHost.toStdString(), "--eventservice",       testbedHost.toStdString()};
+  for (QString argument : options.arguments)
+    argumentStore_.push_back(
+        argument.replace(QStringLiteral("{testbed}"), testbedHost).toStdString());
   for (std::string& argument : argumentStore_) argv_.push_back(argument.data());
   argv_.push_back(nullptr);
   argc_ = static_cast<int>(argumentStore_.size());

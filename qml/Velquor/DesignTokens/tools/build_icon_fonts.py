@@ -253,6 +253,29 @@ SHELL = [
 ]
 
 
+# Page glyphs at the code points the pages write; the free solid edition lacks them.
+def g_arrows_rotate(pen):
+    # Two arcs of a circle, each ending in an arrowhead: the refresh sign.
+    cx, cy, r = 500, 400, 330
+    for start in (20, 200):
+        points = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
+                  for a in range(start, start + 141, 20)]
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            bar(pen, x0, y0, x1, y1, 80)
+        end = math.radians(start + 140)
+        tip_x, tip_y = cx + r * math.cos(end), cy + r * math.sin(end)
+        out_x, out_y = math.cos(end), math.sin(end)
+        along_x, along_y = -math.sin(end), math.cos(end)
+        poly(pen, [(tip_x + out_x * 130, tip_y + out_y * 130),
+                   (tip_x + along_x * 150, tip_y + along_y * 150),
+                   (tip_x - out_x * 130, tip_y - out_y * 130)])
+
+
+PAGES = [
+    (0xE630, "arrows-rotate", g_arrows_rotate),
+]
+
+
 def g_placeholder(pen):
     frame(pen, 100, 0, 900, 800, 80)
     bar(pen, 180, 80, 820, 720, 60)
@@ -281,5 +304,5 @@ def build(family, style, weight, file_name, glyphs):
     font.generate(os.path.join(FONTS, file_name))
 
 
-build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf", KIT + SHELL)
+build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf", KIT + SHELL + PAGES)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])
