@@ -705,8 +705,10 @@ void ClientCore::on_remote_config_settled() {
 }
 
 void ClientCore::on_remote_banners_settled() {
-  if (!session().remoteBanners || session().remoteBanners->bannersJson.isEmpty()) return;
-  services_.storage.state.remote_banners.set_value(session().remoteBanners->bannersJson);
+  if (session().remoteBanners && !session().remoteBanners->bannersJson.isEmpty()) {
+    services_.storage.state.remote_banners.set_value(session().remoteBanners->bannersJson);
+  }
+  emit remoteBannersReady();
 }
 
 void ClientCore::on_tallyport_events_send_completed() {

@@ -393,6 +393,9 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void socket_created(std::shared_ptr<Socket> socket);
   void socket_closed(std::shared_ptr<Socket> socket);
   void velquorStatsJsonChanged(QString stats);
+  // A fetch of the banner list has ended (the list is the new one, or the kept one after a
+  // failure).
+  void remoteBannersReady();
   void remoteSurveysReady();
   void mainScreenShown();
   void npsCloseModalRequested(bool eligible);

@@ -76,6 +76,7 @@ CoreUiHost::CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core
   connect(core, &ClientCore::socket_created, this, &AppControllerHost::socketCreated);
   connect(core, &ClientCore::socket_closed, this, &AppControllerHost::socketClosed);
   context.connections().attach(this);
+  connect(core, &ClientCore::remoteBannersReady, this, &AppControllerHost::remoteBannersReady);
   connect(core, &ClientCore::remoteSurveysReady, this, &AppControllerHost::remoteSurveysReady);
   connect(core, &ClientCore::npsCloseModalRequested, this,
           &AppControllerHost::npsCloseModalRequested);

@@ -146,9 +146,17 @@ class CachedImageResponse : public QQuickImageResponse {
     signalImage();
   }
 
+  // A requested size of one dimension (a source width alone, as the home cards ask) scales to
+  // it with the aspect kept; a picture is never made larger.
   void signalImage() {
-    if (!image_.isNull() && requestedSize_.width() >= 1 && requestedSize_.height() >= 1) {
+    const int width = requestedSize_.width();
+    const int height = requestedSize_.height();
+    if (!image_.isNull() && width >= 1 && height >= 1) {
       image_ = image_.scaled(requestedSize_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    } else if (!image_.isNull() && width >= 1 && width < image_.width()) {
+      image_ = image_.scaledToWidth(width, Qt::SmoothTransformation);
+    } else if (!image_.isNull() && height >= 1 && height < image_.height()) {
+      image_ = image_.scaledToHeight(height, Qt::SmoothTransformation);
     }
     emit finished();
   }

@@ -52,7 +52,6 @@
 #include "client/shell/register_qml_types.h"
 #include "client/ui/blur_interface.h"
 #include "client/ui/find_main_window.h"
-#include "client/shell/hardware_report.h"
 
 namespace {
 
@@ -178,6 +177,8 @@ AppController::AppController(AppControllerHost* host, QObject* parent)
     ipv4(interfaces->ipv4Online());
     ipv6(interfaces->ipv6Online());
   }
+  connect(host, &AppControllerHost::remoteBannersReady, this,
+          &AppController::remoteBannersJsonChanged);
   connect(host, &AppControllerHost::remoteSurveysReady, this,
           &AppController::checkSurveysAndNotify);
   connect(host, &AppControllerHost::npsCloseModalRequested, this,
@@ -644,13 +645,8 @@ void AppController::setApplicationLanguage(QString val) {
   emit applicationLanguageChanged(val);
   if (!host_) return;
   if (NotificationsReceiver* receiver = host_->notificationsReceiver()) receiver->refreshLocale();
-  if (RemoteBanners* banners = host_->remoteBanners()) {
-    banners->refetch();
-    connect(banners, &RemoteBanners::requestFinished, this,
-            &AppController::remoteBannersJsonChanged, Qt::UniqueConnection);
-    connect(banners, &RemoteBanners::errorOccurred, this, &AppController::remoteBannersJsonChanged,
-            Qt::UniqueConnection);
-  }
+  // The refetched list reaches the pages through the host's remoteBannersReady.
+  if (RemoteBanners* banners = host_->remoteBanners()) banners->refetch();
   if (RemoteSurveys* surveys = host_->remoteSurveys()) {
     surveys->refetch();
     connect(surveys, &RemoteSurveys::requestFinished, this, &AppController::checkSurveysAndNotify,

@@ -109,6 +109,8 @@ class AppControllerHost : public QObject {
   void proxyStarted();
   void proxyStopped();
   void appsLoaded();
+  // Every fetch of the banner list that ended, at login and after a change of language.
+  void remoteBannersReady();
   void remoteSurveysReady();
   void npsCloseModalRequested(bool eligible);
   void minimizeToTrayRequested();

@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QSortFilterProxyModel>
 
-class AppsModel;
+#include "client/shell/apps_model.h"
+
 class QAbstractItemModel;
 
 // The sorted and filtered view of the program's apps model that a QML page creates (QML type
@@ -24,6 +25,20 @@ class AppsFilterModel : public QSortFilterProxyModel {
                  resetFilterSearchTags NOTIFY filterSearchTagsChanged)
 
  public:
+  // The roles of the rows, readable by name on the QML type (`AppsModel.CreatedAt`).
+  enum ModelRoles {
+    Id = AppsModel::Id,
+    Name = AppsModel::Name,
+    Category = AppsModel::Category,
+    Tags = AppsModel::Tags,
+    Icon = AppsModel::Icon,
+    CreatedAt = AppsModel::CreatedAt,
+    Installed = AppsModel::Installed,
+    Enabled = AppsModel::Enabled,
+    GamePing = AppsModel::GamePing,
+  };
+  Q_ENUM(ModelRoles)
+
   // Over the apps model of the shell's QML registration's host (how QML makes it).
   explicit AppsFilterModel(QObject* parent = nullptr);
   // Over `source` (may be null); it must outlive the filter.

@@ -155,15 +155,26 @@ void RamOptimizer::updateEstimate(uint64_t available) {
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     RamCleanup* cleanup = &worker();
+    // The result is handed to the GUI thread by a queued call, not by a continuation bound to
+    // this object: the destructor waits for the job on the GUI thread, where such a
+    // continuation could never run.
+    QPointer<RamOptimizer> self(this);
     scanJob_ = QtConcurrent::run([cleanup] {
                  return cleanup->totalWorkingSetSize();
-               }).then(this, [this, timer](uint64_t bytes) {
-      estimate_ = bytes;
-      ticksSinceScan_ = 0;
-      scanRunning_ = false;
-      log_debug_format(make_log_format("[RamOptimizer] Periodic working set scan "
-                                       "completed in %1% ms") %
-                       timer->elapsed());
+               }).then([self, timer](uint64_t bytes) {
+      if (!self) return;
+      QMetaObject::invokeMethod(
+          self,
+          [self, timer, bytes] {
+            if (!self) return;
+            self->estimate_ = bytes;
+            self->ticksSinceScan_ = 0;
+            self->scanRunning_ = false;
+            log_debug_format(make_log_format("[RamOptimizer] Periodic working set scan "
+                                             "completed in %1% ms") %
+                             timer->elapsed());
+          },
+          Qt::QueuedConnection);
     });
   }
   previousAvailable_ = available;

@@ -310,6 +310,9 @@ int main(int argc, char** argv) {
       if (auto answer = portal.control(exchange, name)) return answer;
       return bridges.control(exchange, name);
     };
+    api.extra_route = [&](const Exchange& exchange, const std::string& path) {
+      return portal.web_api(exchange, path);
+    };
     std::vector<std::unique_ptr<HttpsServer>> servers;
     boost::json::array https_ports;
     for (int i = 0; i < endpoints; ++i) {

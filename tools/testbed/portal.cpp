@@ -9,6 +9,7 @@ namespace velquor_testbed {
 namespace {
 
 constexpr char kPortalPrefix[] = "portal/";
+constexpr char kWebApiPrefix[] = "/portal-api/";
 
 std::string portal_query(const Exchange& exchange, const std::string& key) {
   const size_t question = exchange.target.find('?');
@@ -52,7 +53,18 @@ std::optional<Answer> Portal::control(const Exchange& exchange, const std::strin
   }
   if (name.rfind(kPortalPrefix, 0) != 0) return std::nullopt;
   if (exchange.method != "POST") return text_answer(405, "POST");
-  std::string path = name.substr(sizeof(kPortalPrefix) - 2);  // keeps the "/"
+  return signed_in_link(exchange, name.substr(sizeof(kPortalPrefix) - 2));  // keeps the "/"
+}
+
+std::optional<Answer> Portal::web_api(const Exchange& exchange, const std::string& path) {
+  if (path.rfind(kWebApiPrefix, 0) != 0 || exchange.method != "POST") return std::nullopt;
+  // The program joins its base, which ends in "/", and a path that begins with one.
+  std::string rest = path.substr(sizeof(kWebApiPrefix) - 2);
+  while (rest.size() > 1 && rest[1] == '/') rest.erase(0, 1);
+  return signed_in_link(exchange, rest);
+}
+
+Answer Portal::signed_in_link(const Exchange& exchange, std::string path) {
   if (const size_t question = exchange.target.find('?'); question != std::string::npos) {
     path += exchange.target.substr(question);
   }

@@ -14,12 +14,18 @@ namespace velquor_testbed {
 // - "portal-answer" (POST): the body becomes the answer's body; `status=N` its status,
 //   `delay=MS` a wait before it; the kept requests are forgotten.
 // - "portal-asked" (GET): the kept requests as [{"path": ..., "authorization": ...}].
+// The same links are answered (and kept) under the web-service address, where the program asks
+// the portal while its requests go through the web service: POST "/portal-api/PATH".
 // Runs on the testbed's I/O thread.
 class Portal {
  public:
   std::optional<Answer> control(const Exchange& exchange, const std::string& name);
+  // A request of the web API's paths; nothing for one that is not under "/portal-api/".
+  std::optional<Answer> web_api(const Exchange& exchange, const std::string& path);
 
  private:
+  Answer signed_in_link(const Exchange& exchange, std::string path);
+
   struct Asked {
     std::string path;
     std::string authorization;

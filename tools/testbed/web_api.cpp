@@ -101,6 +101,28 @@ std::string header_value(const Exchange& exchange, const char* name) {
   return {};
 }
 
+// Whether `path` matches the fault's pattern, in which each "*" stands for any run of
+// characters ("*", "/prefix*", "*sso*"); a pattern without one is the whole path.
+bool path_matches(const std::string& pattern, const std::string& path) {
+  size_t p = 0, s = 0, star = std::string::npos, resume = 0;
+  while (s < path.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = s;
+    } else if (p < pattern.size() && pattern[p] == path[s]) {
+      ++p;
+      ++s;
+    } else if (star != std::string::npos) {
+      p = star + 1;
+      s = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
 }  // namespace
 
 WebApi::WebApi(Dataset dataset, const RsaKeyPair& key_pair, std::string record_path)
@@ -253,6 +275,9 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
   }
   if (path == kTwoFactorResendPath && exchange.method == "POST") {
     return two_factor(exchange, false, record);
+  }
+  if (extra_route) {
+    if (auto answer = extra_route(exchange, path)) return std::move(*answer);
   }
   return text_answer(404, "Not found");
 }
@@ -1026,11 +1051,7 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
 void WebApi::apply_faults(uint16_t port, const std::string& path, Answer& answer) {
   for (auto it = faults_.begin(); it != faults_.end();) {
     Fault& fault = *it;
-    const bool prefix_matches =
-        fault.path.size() > 1 && fault.path.back() == '*' &&
-        path.compare(0, fault.path.size() - 1, fault.path, 0, fault.path.size() - 1) == 0;
-    const bool matches = (fault.path == "*" || fault.path == path || prefix_matches) &&
-                         (!fault.port || *fault.port == port);
+    const bool matches = path_matches(fault.path, path) && (!fault.port || *fault.port == port);
     if (!matches) {
       ++it;
       continue;

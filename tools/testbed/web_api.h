@@ -89,6 +89,8 @@ class WebApi {
   // Control resources served elsewhere (the bridges'): asked with the name below /testbed/ for
   // names that are not this class's own; nullopt when not theirs either.
   std::function<std::optional<Answer>(const Exchange&, const std::string&)> extra_control;
+  // Web-API paths that the data set does not answer (the portal's links), by their path.
+  std::function<std::optional<Answer>(const Exchange&, const std::string&)> extra_route;
 
  private:
   Answer route(const Exchange& exchange, const std::string& path, boost::json::object& record);

@@ -237,7 +237,13 @@ function handleUserMessagesAction(action) {
         break;
     }
     case "start_tutorial":
-        if (action.tutorial === "main")
+        if (action.tutorial !== "main")
+            break;
+        // A page that offers its own start (the home page: its start modal, or the tutorial
+        // under way) is reached through the caller's context.
+        if (typeof showInitialTutorialModal === "function")
+            showInitialTutorialModal();
+        else
             main.startTutorial("home_banner");
         break;
     case "switch_page": {

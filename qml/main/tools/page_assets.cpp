@@ -1,5 +1,6 @@
 // Draws the pages' raster pictures at build time: the optimize button's banners of the
-// connection bar (the home page's pair and the connections page's four, full and compact).
+// connection bar (the home page's pair and the connections page's four, full and compact) and
+// the home and help pages' pictures.
 //
 //   page_assets <out-dir>
 #include <QColor>
@@ -14,14 +15,10 @@
 
 #include <cstdio>
 
-namespace {
+#include "home_pictures.h"
+#include "picture_files.h"
 
-bool save_png(const QImage& image, const QString& path) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  if (image.save(path, "PNG")) return true;
-  std::fprintf(stderr, "page_assets: cannot write %s\n", qPrintable(path));
-  return false;
-}
+namespace {
 
 QImage blank(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -123,5 +120,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: page_assets <out-dir>\n");
     return 2;
   }
-  return connection_bar_pictures(args[1]) ? 0 : 1;
+  return connection_bar_pictures(args[1]) && draw_home_pictures(args[1]) ? 0 : 1;
 }

@@ -442,6 +442,7 @@ TEST_F(ClientCoreTest, LoginClientsOfContentAndTelemetry) {
   options.eventservice = QStringLiteral("localhost:%1").arg(testbed().https_ports().front());
   ClientCore& c = make_core();
   QSignalSpy surveysReady(&c, &ClientCore::remoteSurveysReady);
+  QSignalSpy bannersReady(&c, &ClientCore::remoteBannersReady);
   ASSERT_TRUE(c.start(true));
   EXPECT_EQ(c.analytics(), nullptr);
   ASSERT_TRUE(log_in());
@@ -458,6 +459,7 @@ TEST_F(ClientCoreTest, LoginClientsOfContentAndTelemetry) {
   ASSERT_TRUE(settle([&] { return surveysReady.count() >= 1; }));
   ASSERT_TRUE(settle([&] { return banners->fetchDone(); }));
   EXPECT_EQ(storage.state.remote_banners.value(), banners->bannersJson);
+  EXPECT_EQ(bannersReady.count(), 1) << "the login's fetch is announced";
 
   // Alerts wait for the main screen.
   c.onMainScreenShown();

@@ -87,6 +87,10 @@ TEST_F(CachedImageProviderTest, ADownloadedPictureIsServedFromDiskNextTime) {
 
   Result again = request(id, QSize(10, 5));
   EXPECT_EQ(again.image.size(), QSize(5, 5)) << "scaled to the new size, aspect kept";
+  // A source width or height alone, as a card asks to decode at the size it shows.
+  EXPECT_EQ(request(id, QSize(10, 0)).image.size(), QSize(10, 10));
+  EXPECT_EQ(request(id, QSize(0, 8)).image.size(), QSize(8, 8));
+  EXPECT_EQ(request(id, QSize(80, 0)).image.size(), QSize(40, 40)) << "never made larger";
   EXPECT_EQ(downloads(*log.writer), 1u) << "no network access on a cache hit";
 
   // With the debug-banners option the cache is neither read nor written.

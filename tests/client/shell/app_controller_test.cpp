@@ -69,6 +69,15 @@ TEST_F(AppControllerTest, AFreshDatabaseReadsTheDefaults) {
   EXPECT_EQ(controller.installedApps()->rowCount(), 0);
 }
 
+TEST_F(AppControllerTest, EveryEndedBannerFetchIsAnnounced) {
+  AppController controller;
+  QSignalSpy banners(&controller, &AppController::remoteBannersJsonChanged);
+  // The login's first fetch as well as later ones: the home page may already show.
+  emit host.remoteBannersReady();
+  emit host.remoteBannersReady();
+  EXPECT_EQ(banners.count(), 2);
+}
+
 TEST_F(AppControllerTest, SettersStoreAndAnnounceEveryTimeResetsOnlyOnAChange) {
   AppController controller;
   QSignalSpy size(&controller, &AppController::applicationWindowSizeChanged);

@@ -7,7 +7,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_system_memory.h"
@@ -113,6 +116,24 @@ TEST_F(RamOptimizerTest, StatisticsAndTheWorkingSetEstimate) {
   tick(optimizer);
   tick(optimizer);
   EXPECT_EQ(optimizer.workingSetSizePerc(), 100);
+}
+
+// The optimizer goes while its scan runs (the program closing): the scan ends and its result
+// is dropped; nothing waits on the event loop that is tearing the optimizer down.
+TEST_F(RamOptimizerTest, GoingDuringAScanWaitsForTheScanOnly) {
+  std::atomic<bool> scanning = false;
+  memory.on_open = [&](uint32_t) {
+    scanning = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  };
+  {
+    RamOptimizer optimizer(environment());
+    optimizer.updateStats();
+    ASSERT_EQ(scansWith("large_swing"), 1);
+    while (!scanning) std::this_thread::yield();
+  }
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "Periodic working set scan completed"),
+            0u);
 }
 
 TEST_F(RamOptimizerTest, TheNeedDetectionRoutineWaitsForItsCycle) {

@@ -55,10 +55,12 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
     testbed.extra_args.push_back(argument.toStdString());
   testbed_ = std::make_unique<velquor_test::TestbedProcess>(testbed);
 
-  argumentStore_ = {"velquor-ui-test", "--platform-layer=sim", "--skip-update", "--ws",
-                    "localhost:" + std::to_string(testbed_->https_ports().front())};
+  // The usage events and reports go to the testbed too: a test reaches no public host.
   // "{testbed}" in an option stands for the testbed's "localhost:PORT".
   const QString testbedHost = QStringLiteral("localhost:%1").arg(testbed_->https_ports().front());
+  argumentStore_ = {
+      "velquor-ui-test",         "--platform-layer=sim", "--skip-update",          "--ws",
+      testbedHost.toStdString(), "--eventservice",       testbedHost.toStdString()};
   for (QString argument : options.arguments)
     argumentStore_.push_back(
         argument.replace(QStringLiteral("{testbed}"), testbedHost).toStdString());

@@ -233,6 +233,15 @@ class VelquorTest : public QObject {
   Q_INVOKABLE void clearTestbedFaults() const {
     if (g_program) g_program->testbed().clear_faults();
   }
+  // A request to the testbed's resources (its control resources above all): {status, body}.
+  Q_INVOKABLE QVariantMap testbed(const QString& method, const QString& target,
+                                  const QString& body = QString()) const {
+    if (!g_program) return {};
+    const auto answer = g_program->testbed().request(method.toStdString(), target.toStdString(),
+                                                     body.toStdString());
+    return {{QStringLiteral("status"), answer.status},
+            {QStringLiteral("body"), QString::fromStdString(answer.body)}};
+  }
 
  private:
   QElapsedTimer clock_;

@@ -37,7 +37,7 @@ TestCase {
     function test_02_loadingScreenAndHome() {
         shell.login();
         // The home page lists the catalogue's games once the apps are in.
-        tryVerify(function () { var flow = shell.find("homeGames"); return flow && flow.children.length > 1; }, 60000);
+        tryVerify(function () { var games = shell.find("latestAdded"); return games && games.listViewModel.rowCount() > 0; }, 60000);
         shell.savePage("shell", "home");
         // The later-pass cover as it shows over a page.
         var cover = shell.find("networkMapScreen");

@@ -266,19 +266,27 @@ TEST_F(HelperCleanupTest, AProgramKilledMidSessionLeavesNothingBehind) {
 
   ::kill(child->pid(), SIGKILL);
   child->wait();
-  // The helper sees the connection end and undoes the session.
+  // The helper sees the connection end and undoes the session, one step after another (the
+  // tables go before the game leaves its group): wait for the whole undo, not its first step.
+  const auto ifb_left = [&] {
+    bool ifb = true;
+    ns->run([&] { ifb = if_nametoindex(("vqi" + std::to_string(::getuid())).c_str()) != 0; });
+    return ifb;
+  };
+  const auto group_left = [&] {
+    struct stat info {};
+    return ::stat((cgroup_mount() + steered).c_str(), &info) == 0;
+  };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (tables().find("velquor_") != std::string::npos &&
+  while ((tables().find("velquor_") != std::string::npos || cgroup_of(game) != before ||
+          group_left() || ifb_left()) &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_EQ(tables().find("velquor_"), std::string::npos) << tables();
   EXPECT_EQ(cgroup_of(game), before);
-  struct stat info {};
-  EXPECT_NE(::stat((cgroup_mount() + steered).c_str(), &info), 0);
-  bool ifb = true;
-  ns->run([&] { ifb = if_nametoindex(("vqi" + std::to_string(::getuid())).c_str()) != 0; });
-  EXPECT_FALSE(ifb);
+  EXPECT_FALSE(group_left());
+  EXPECT_FALSE(ifb_left());
   end(game);
 }
 

@@ -425,6 +425,26 @@ TEST_F(TestbedTest, GameRequestsAreRecordedAsTheyCame) {
   EXPECT_EQ(requests[2].at("status").as_int64(), 429);
 }
 
+// The portal's signed-in links answer under the web-service address as under the control
+// resource, and what was asked is kept with its query.
+TEST_F(TestbedTest, PortalLinksThroughTheWebServiceAddress) {
+  ASSERT_EQ(testbed_
+                ->request("POST", "/testbed/portal-answer?status=200",
+                          R"({"url":"https://portal.example/kb"})")
+                .status,
+            200);
+  const auto link = testbed_->request("POST", "/portal-api//auth/sso?path=knowledgebase%3Fa%3D1",
+                                      "", {{"Authorization", "Bearer t"}});
+  EXPECT_EQ(link.status, 200);
+  EXPECT_EQ(link.body, R"({"url":"https://portal.example/kb"})");
+  EXPECT_EQ(testbed_->request("GET", "/portal-api/auth/sso").status, 404) << "POST only";
+  ASSERT_EQ(testbed_->request("POST", "/testbed/portal-answer?status=401", "no").status, 200);
+  EXPECT_EQ(testbed_->request("POST", "/portal-api/auth/sso?path=x").status, 401);
+  const json::array asked =
+      json::parse(testbed_->request("GET", "/testbed/portal-asked").body).as_array();
+  ASSERT_EQ(asked.size(), 1u) << "an answer set anew forgets what was asked";
+  EXPECT_EQ(asked[0].at("path").as_string(), "/auth/sso?path=x");
+}
 
 // A stop while clients hold connections open, in each state a client can leave one in, ends the
 // testbed as normally as an idle one: a test's testbed ends that way after every test program.

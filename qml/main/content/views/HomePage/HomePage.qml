@@ -1,96 +1,284 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import AppsModel
 import velquor
 
-// The home page until its own lands: a greeting and the service's games, each opening its page.
+// The page after login: recent games, the banners beside the last session, the hardware cards
+// fed by the system monitor (which the page starts for its lifetime), the news, the service's
+// statistics, the latest added games and the help center. It also hosts the partner-ISP offer
+// and the tutorial's start modal.
 Velquor_Page {
-    id: page
+    id: homePage
+
+    property bool isErrorMode: false
+    property var games: appsModel
+
+    function showInitialTutorialModal() {
+        if (!main.isTutorialStarted)
+            ftueStartModal.active = true;
+        else
+            main.startTutorial();
+    }
+
+    function openGeneralSettings() {
+        TrackManager.track(TrackReasons.HOME_GOTO_SETTINGS_CLICKED);
+        pagesLoader.navigate("views/GeneralSettings/GeneralSettings", "GeneralSettings", null, true);
+    }
+
+    Component.onCompleted: {
+        if (SysMonController.enabled)
+            SysMonController.start();
+    }
+    Component.onDestruction: SysMonController.stop()
 
     AppsModel {
-        id: games
+        id: appsModel
+
+        sortRole: AppsModel.CreatedAt
+        sortAscending: false
+    }
+
+    ISPModal {
+        id: ispModal
+
+        objectName: "ispModal"
+        controller: ProfileController
+    }
+
+    Loader {
+        id: ftueStartModal
+
+        objectName: "ftueStartModal"
+        active: false
+        sourceComponent: FTUEStartModal {}
+    }
+
+    Loader {
+        id: fullscreenModalDebugStack
+
+        objectName: "fullscreenModalDebugStack"
+        active: LoginController.isDevMode()
+        sourceComponent: FullscreenModalStack {
+            isDebugModeModal: true
+        }
     }
 
     content: [
         ColumnLayout {
+            id: containerRoot
+
+            readonly property bool compact: main.resizeAspectRatio < 1
+
             width: parent ? parent.width : 0
-            spacing: 24
+            spacing: 0
 
-            Text {
-                text: qsTr("Welcome back")
-                color: "#EBECED"
-                font.family: "Ubuntu"
-                font.pixelSize: 28
-                font.bold: true
+            RecentApps {
+                objectName: "recentApps"
+                listViewModel: homePage.games
+                isErrorMode: false
                 Layout.topMargin: 36
+                Layout.preferredWidth: containerRoot.width
             }
 
-            Text {
-                text: qsTr("Pick a game to optimize its connection.")
-                color: "#878D97"
-                font.family: "Ubuntu"
-                font.pixelSize: 16
-            }
-
-            Flow {
-                objectName: "homeGames"
-                spacing: 16
+            RowLayout {
+                objectName: "bannerRow"
+                spacing: 24
                 Layout.fillWidth: true
+                Layout.topMargin: containerRoot.compact ? 24 : 0
+                Layout.preferredHeight: containerRoot.compact ? 290 : 350
+                Layout.bottomMargin: containerRoot.compact ? 0 : 34
 
-                Repeater {
-                    model: games
+                BannerCarousel {
+                    id: bannerCarousel
 
-                    Rectangle {
-                        id: card
+                    objectName: "bannerCarousel"
+                    isErrorMode: false
+                    visible: !bannerCarousel.isDataEmpty
+                    Layout.topMargin: 10
+                    Layout.preferredHeight: 250
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                }
 
-                        readonly property int appId: model.id
-                        readonly property string name: model.name
-                        readonly property string icon: model.icon
-                        readonly property string category: model.category
+                LastSessionData {
+                    objectName: "lastSessionData"
+                    isErrorMode: false
+                    Layout.topMargin: 10
+                    Layout.preferredHeight: 250
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                }
+            }
 
-                        width: 200 * main.resizeAspectRatio
-                        height: 72 * main.resizeAspectRatio
-                        radius: 8
-                        color: cardArea.containsMouse ? "#1C2026" : "#111317"
+            ColumnLayout {
+                id: yourComputer
 
-                        AppIcon {
-                            id: cardIcon
+                objectName: "yourComputer"
+                visible: SysMonController.enabled && SysMonController.available
+                spacing: 0
+                Layout.preferredWidth: containerRoot.width
+                Layout.preferredHeight: 250
+                Layout.bottomMargin: 40
 
-                            iconSource: card.icon
-                            width: 40 * main.resizeAspectRatio
-                            height: width
-                            anchors.left: parent.left
-                            anchors.leftMargin: 16
-                            anchors.verticalCenter: parent.verticalCenter
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 30
+
+                    Text {
+                        text: qsTr("Hardware Information")
+                        color: "#E0E1E2"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 24
+                        font.weight: 600
+                        font.styleName: "Bold"
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
+                    }
+
+                    Text {
+                        id: generalSettingsLink
+
+                        objectName: "generalSettingsLink"
+                        text: qsTr("Go to General Settings")
+                        color: "#878D97"
+                        font.pixelSize: 14
+                        font.weight: 600
+                        Layout.rightMargin: 50
+                        Layout.alignment: Qt.AlignVCenter
+
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: homePage.openGeneralSettings()
                         }
 
                         Text {
-                            anchors.left: cardIcon.right
-                            anchors.leftMargin: 12
-                            anchors.right: parent.right
-                            anchors.rightMargin: 12
+                            objectName: "generalSettingsChevron"
+                            anchors.left: parent.right
+                            anchors.leftMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
-                            text: card.name
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
+                            text: "\uf054"
                             color: "#EBECED"
-                            font.family: "Ubuntu"
-                            font.pixelSize: 14
-                        }
+                            font.family: main.fontAwesome
+                            font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
 
-                        MouseArea {
-                            id: cardArea
-
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: pagesLoader.navigate("views/GamePage/GamePage", "GamePage", {
-                                appId: card.appId, gameName: card.name, gameIcon: card.icon,
-                                category: Scripts.getCategories(card.category)
-                            })
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: homePage.openGeneralSettings()
+                            }
                         }
                     }
                 }
+
+                Flickable {
+                    id: flickableHardwareInfo
+
+                    objectName: "flickableHardwareInfo"
+                    interactive: false
+                    flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    contentWidth: rowLayout.width
+                    contentHeight: rowLayout.height
+                    Layout.preferredHeight: 400
+                    Layout.fillWidth: true
+
+                    ScrollBar.horizontal: CustomScrollBar {
+                        policy: ScrollBar.AlwaysOff
+                    }
+
+                    RowLayout {
+                        id: rowLayout
+
+                        spacing: 2
+
+                        HardwareInfoCard {
+                            id: cpuInfoCard
+
+                            objectName: "cpuInfoCard"
+                            hardwareType: "CPU"
+                            hardwareName: SysMonController.cpuName
+                            hardwareFrequency: String(SysMonController.cpuFreq)
+                            hardwareUsage: SysMonController.cpuUsage
+                            Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
+                            Layout.preferredHeight: 400
+                        }
+
+                        HardwareInfoCard {
+                            id: gpuInfoCard
+
+                            objectName: "gpuInfoCard"
+                            hardwareType: "GPU"
+                            hardwareName: SysMonController.gpuName
+                            hardwareFrequency: String(SysMonController.gpuFreq)
+                            hardwareUsage: SysMonController.systemGpuUsage
+                            Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
+                            Layout.preferredHeight: 400
+                        }
+
+                        RAMInfoCard {
+                            id: ramInfoCard
+
+                            objectName: "ramInfoCard"
+                            hideFrequency: true
+                            hardwareType: "RAM"
+                            hardwareName: SysMonController.ramName
+                            hardwareTotal: SysMonController.ramTotal
+                            hardwareUsage: SysMonController.ramUsage
+                            hardwareUsed: SysMonController.ramUsed
+                            Layout.preferredWidth: 0.34 * flickableHardwareInfo.width
+                            Layout.preferredHeight: 400
+                            Layout.rightMargin: 5
+                        }
+                    }
+
+                    // Beside the card row rather than in it: sized to the strip's content, which
+                    // the row alone decides.
+                    Error {
+                        objectName: "hardwareError"
+                        visible: homePage.isErrorMode
+                        width: flickableHardwareInfo.contentWidth
+                        height: flickableHardwareInfo.contentHeight
+                    }
+                }
+            }
+
+            News {
+                objectName: "news"
+                isErrorMode: false
+                Layout.preferredHeight: containerRoot.compact ? 330 : 420
+                Layout.fillWidth: true
+            }
+
+            AboutVelquor {
+                objectName: "aboutVelquor"
+                isErrorMode: false
+                Layout.topMargin: 30
+                Layout.preferredWidth: containerRoot.width
+                Layout.preferredHeight: 270
+                Layout.bottomMargin: 20
+            }
+
+            DynamicCarousel {
+                objectName: "latestAdded"
+                listViewModel: homePage.games
+                carouselType: "latestAdded"
+                carouselTitle: qsTr("Latest added apps")
+                itemDelegateWidth: 285
+                itemDelegateHeight: 95
+                isErrorMode: false
+                Layout.rightMargin: 5
+                Layout.preferredHeight: 190
+                Layout.fillWidth: true
+                Layout.bottomMargin: 5
+            }
+
+            HelpCenter {
+                objectName: "helpCenter"
+                isErrorMode: false
             }
         }
     ]

@@ -1,0 +1,526 @@
+// The home page's costs: its first frame after it is loaded (every card made, the banner and news
+// pictures from the disk cache), the frames of its 200 ms slide-in, the latest-added games sorted
+// over a catalogue of 3,000 and their first frame, the news row's frames while it scrolls 50
+// posts, and leaving the page: the system monitor's stop on the GUI thread (over this machine's
+// own hardware readings) and the memory after 50 visits. The controllers the cards read are the
+// recording doubles of the home suite. Runs under a display (scripts/with-display).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QtQml/qqml.h>
+#include <QApplication>
+#include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "client/app/client_context.h"
+#include "client/app/command_line.h"
+#include "client/app/qml_services_wiring.h"
+#include "client/icons/cached_image_provider.h"
+#include "client/monitor/sys_mon_controller.h"
+#include "client/platform/make_platform.h"
+#include "client/settings/disk_storage.h"
+#include "client/shell/apps_filter_model.h"
+#include "client/shell/apps_model.h"
+#include "client/ui/async_image_provider_wrapper.h"
+#include "tests/qml/pages/home/support/home_doubles.h"
+#include "velquor_qml_plugin_imports.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Runs the event loop until `done` holds or `timeout_ms` have passed.
+bool spin_until(const std::function<bool()>& done, int timeout_ms = 10000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > timeout_ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+bool wait_for_frame(QQuickWindow* window) {
+  bool swapped = false;
+  const auto connection =
+      QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+  window->update();
+  const bool ok = spin_until([&] { return swapped; }, 5000);
+  QObject::disconnect(connection);
+  return ok;
+}
+
+QString picture_url(const QString& name) {
+  return QStringLiteral("https://pictures.test/") + name + QStringLiteral(".png");
+}
+
+// The home page's scene: the test harness (the main window's names, the fonts) with a loader for
+// the page and the controllers' doubles; the picture cache on disk holds every picture asked.
+class HomeScene {
+ public:
+  HomeScene() {
+    cache_ = std::make_unique<CachedImageProvider>();
+    cache_->set_cache_folder(cacheDir_.path());
+    CachedImageProvider::Services services;
+    services.network = [] { return nullptr; };
+    services.debug_banners = [] { return false; };
+    services.account_country = [] { return QString(); };
+    services.track_fetch_error = [](const QVariantMap&) {};
+    cache_->set_services(services);
+    view_.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view_.engine()->addImageProvider(QStringLiteral("cache"),
+                                     new AsyncImageProviderWrapper(cache_.get()));
+    view_.setResizeMode(QQuickView::SizeViewToRootObject);
+    view_.setSource(QUrl::fromLocalFile(QStringLiteral(VQ_HOME_BENCH_DIR "/HomeBenchScene.qml")));
+    root_ = view_.rootObject();
+    view_.show();
+    wait_for_frame(&view_);
+  }
+
+  bool ok() const { return root_ != nullptr; }
+  QQuickView& view() { return view_; }
+  QObject* root() const { return root_; }
+  CachedImageProvider& cache() { return *cache_; }
+
+  // Stores a picture for `url` in the disk cache.
+  void storePicture(const QString& url, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(64, 131, 255));
+    cache_->storeImage(url, image);
+  }
+
+  // Sets a property of a controller double.
+  void setDouble(const char* name, const char* property, const QVariant& value) {
+    QObject* singleton = nullptr;
+    QVariant found;
+    QMetaObject::invokeMethod(root_, "controller", Q_RETURN_ARG(QVariant, found),
+                              Q_ARG(QVariant, QString::fromLatin1(name)));
+    singleton = found.value<QObject*>();
+    if (singleton) singleton->setProperty(property, value);
+  }
+
+  // Loads `source` (a module page or card) into the scene's loader with `properties`; answers
+  // when it is made.
+  QQuickItem* load(const QString& source, const QVariantMap& properties = {}) {
+    QVariant item;
+    QMetaObject::invokeMethod(root_, "show", Q_RETURN_ARG(QVariant, item), Q_ARG(QVariant, source),
+                              Q_ARG(QVariant, properties));
+    return item.value<QQuickItem*>();
+  }
+  void unload() {
+    QMetaObject::invokeMethod(root_, "hide");
+    QCoreApplication::processEvents();
+  }
+
+ private:
+  QTemporaryDir cacheDir_;
+  std::unique_ptr<CachedImageProvider> cache_;
+  QQuickView view_;
+  QObject* root_ = nullptr;
+};
+
+std::unique_ptr<HomeScene> g_scene;
+
+HomeScene& scene() {
+  if (!g_scene) g_scene = std::make_unique<HomeScene>();
+  return *g_scene;
+}
+
+// The feeds of a full home page: two banners and `posts` news posts, each with its picture in the
+// disk cache.
+void fill_feeds(int posts) {
+  QJsonArray banners;
+  for (const char* slug : {"bench-a", "bench-b"}) {
+    const QString url = picture_url(QString::fromLatin1(slug));
+    scene().storePicture(url, 1120, 500);
+    const QJsonObject content{{"primary_action_text", "Open"}, {"body_image_url", url}};
+    banners.append(QJsonObject{{"slug", slug},
+                               {"id", 1},
+                               {"available_locales", QJsonObject{{"en_US", content}}},
+                               {"default_locale", content},
+                               {"primary_button_action", QJsonObject{{"type", "no_action"}}}});
+  }
+  QJsonArray feed;
+  for (int i = 0; i < posts; ++i) {
+    const QString url = picture_url(QStringLiteral("post-%1").arg(i));
+    scene().storePicture(url, 558, 320);
+    feed.append(QJsonObject{{"title", QStringLiteral("Post %1").arg(i)},
+                            {"excerpt", "What the post is about, in two lines or so."},
+                            {"imageUrl", url},
+                            {"linkTo", QStringLiteral("/blog/post-%1").arg(i)}});
+  }
+  scene().setDouble("AppController", "remoteBannersJson",
+                    QString::fromUtf8(QJsonDocument(banners).toJson(QJsonDocument::Compact)));
+  scene().setDouble("AppController", "homepageNewsblogJson",
+                    QString::fromUtf8(QJsonDocument(feed).toJson(QJsonDocument::Compact)));
+  scene().setDouble("AppController", "velquorStatsJson",
+                    QStringLiteral(R"({"applicationCountOfAddedInLastMonth":90,)"
+                                   R"("totalNumberOfApplications":5678,)"
+                                   R"("connectionCountLastSevenDays":1234567,)"
+                                   R"("totalNumberOfServices":1250})"));
+}
+
+// The frame times' figures: their count, the longest, the mean and how many took over 16 ms.
+// A frame's interval also holds the wait for the display's refresh (about 16.7 ms at 60 Hz), so
+// `work` (when given) is each frame's own cost: its items' polish, the scene's synchronisation
+// and its rendering.
+void report_frames(benchmark::State& state, const std::vector<double>& frames,
+                   const std::vector<double>& work = {}) {
+  if (frames.empty()) return;
+  double sum = 0;
+  for (double f : frames) sum += f;
+  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["max_frame_ms"] = *std::max_element(frames.begin(), frames.end());
+  state.counters["mean_frame_ms"] = sum / static_cast<double>(frames.size());
+  state.counters["over_16ms"] = static_cast<double>(
+      std::count_if(frames.begin(), frames.end(), [](double f) { return f > 16.0; }));
+  if (work.empty()) return;
+  double work_sum = 0;
+  for (double w : work) work_sum += w;
+  state.counters["max_work_ms"] = *std::max_element(work.begin(), work.end());
+  state.counters["mean_work_ms"] = work_sum / static_cast<double>(work.size());
+}
+
+// Records each frame's cost while it lives: the time from the end of the animations' step (GUI
+// thread) to the end of the rendering (the render thread where the window has one), over which
+// the GUI thread polishes the items and then waits for the synchronisation.
+class FrameWork {
+ public:
+  explicit FrameWork(QQuickWindow* window) {
+    begin_ = QObject::connect(
+        window, &QQuickWindow::afterAnimating, window,
+        [this] {
+          std::lock_guard lock(mutex_);
+          start_ = Clock::now();
+        },
+        Qt::DirectConnection);
+    end_ = QObject::connect(
+        window, &QQuickWindow::afterRendering, window,
+        [this] {
+          std::lock_guard lock(mutex_);
+          // A rendering whose frame began before the recording is not counted.
+          if (start_ == Clock::time_point()) return;
+          costs_.push_back(ms_since(start_));
+          start_ = Clock::time_point();
+        },
+        Qt::DirectConnection);
+  }
+  ~FrameWork() {
+    QObject::disconnect(begin_);
+    QObject::disconnect(end_);
+  }
+  std::vector<double> costs() const {
+    std::lock_guard lock(mutex_);
+    return costs_;
+  }
+
+ private:
+  QMetaObject::Connection begin_;
+  QMetaObject::Connection end_;
+  Clock::time_point start_;
+  mutable std::mutex mutex_;
+  std::vector<double> costs_;
+};
+
+const QString kHomePage = QStringLiteral("qrc:/qt/qml/velquor/content/views/HomePage/HomePage.qml");
+
+void BM_HomeFirstFrame(benchmark::State& state) {
+  if (!scene().ok()) {
+    state.SkipWithError("the scene did not load");
+    return;
+  }
+  fill_feeds(6);
+  // A first load fills the engine's type cache, as the program's earlier pages have.
+  scene().load(kHomePage);
+  scene().unload();
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    QQuickItem* page = scene().load(kHomePage);
+    if (!page || !wait_for_frame(&scene().view())) {
+      state.SkipWithError("no frame");
+      return;
+    }
+    state.SetIterationTime(ms_since(start) / 1000.0);
+    scene().unload();
+  }
+}
+BENCHMARK(BM_HomeFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The page slides in from the right over 200 ms, as the page loader moves a new page; the
+// longest frame of the slide and the mean are the figures.
+void BM_HomeSlideIn(benchmark::State& state) {
+  fill_feeds(6);
+  std::vector<double> frames;
+  std::vector<double> work;
+  for (auto _ : state) {
+    QQuickItem* page = scene().load(kHomePage);
+    wait_for_frame(&scene().view());
+    std::vector<Clock::time_point> swaps;
+    FrameWork costs(&scene().view());
+    const auto connection = QObject::connect(&scene().view(), &QQuickWindow::frameSwapped,
+                                             [&] { swaps.push_back(Clock::now()); });
+    QMetaObject::invokeMethod(scene().root(), "slideIn");
+    spin_until([&] { return scene().root()->property("sliding").toBool() == false; }, 5000);
+    QObject::disconnect(connection);
+    for (std::size_t i = 1; i < swaps.size(); ++i) {
+      frames.push_back(std::chrono::duration<double, std::milli>(swaps[i] - swaps[i - 1]).count());
+    }
+    const std::vector<double> slide = costs.costs();
+    work.insert(work.end(), slide.begin(), slide.end());
+    (void)page;
+    scene().unload();
+  }
+  report_frames(state, frames, work);
+}
+BENCHMARK(BM_HomeSlideIn)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A catalogue of `count` apps with creation times in no order.
+QStandardItemModel* catalogue(int count, QObject* parent) {
+  auto* model = new QStandardItemModel(parent);
+  model->setItemRoleNames({{AppsModel::Id, "id"},
+                           {AppsModel::Name, "name"},
+                           {AppsModel::Category, "category"},
+                           {AppsModel::Icon, "icon"},
+                           {AppsModel::CreatedAt, "createdAt"}});
+  for (int i = 0; i < count; ++i) {
+    auto* item = new QStandardItem;
+    item->setData(i, AppsModel::Id);
+    item->setData(QStringLiteral("Game %1").arg(i), AppsModel::Name);
+    item->setData(QStringLiteral("Game"), AppsModel::Category);
+    item->setData(QStringLiteral("image://appicon/%1").arg(i), AppsModel::Icon);
+    item->setData(static_cast<qint64>(1600000000 + (i * 7919) % 100000000), AppsModel::CreatedAt);
+    model->appendRow(item);
+  }
+  return model;
+}
+
+void BM_LatestAddedSort(benchmark::State& state) {
+  QObject owner;
+  QStandardItemModel* apps = catalogue(3000, &owner);
+  for (auto _ : state) {
+    AppsFilterModel filter;
+    filter.setSourceModel(apps);
+    filter.setSortRole(AppsModel::CreatedAt);
+    filter.setSortAscending(false);
+    benchmark::DoNotOptimize(filter.rowCount());
+  }
+}
+BENCHMARK(BM_LatestAddedSort)->Unit(benchmark::kMillisecond);
+
+void BM_LatestAddedFirstFrame(benchmark::State& state) {
+  QObject owner;
+  QStandardItemModel* apps = catalogue(3000, &owner);
+  for (auto _ : state) {
+    auto* filter = new AppsFilterModel(&owner);
+    const auto start = Clock::now();
+    filter->setSourceModel(apps);
+    filter->setSortRole(AppsModel::CreatedAt);
+    filter->setSortAscending(false);
+    QQuickItem* carousel = scene().load(
+        QStringLiteral("qrc:/qt/qml/velquor/content/views/HomePage/DynamicCarousel.qml"),
+        {{"listViewModel", QVariant::fromValue<QObject*>(filter)},
+         {"carouselType", "latestAdded"},
+         {"carouselTitle", "Latest added apps"},
+         {"itemDelegateWidth", 285},
+         {"itemDelegateHeight", 95},
+         {"height", 190}});
+    if (!carousel || !wait_for_frame(&scene().view())) {
+      state.SkipWithError("no frame");
+      return;
+    }
+    state.SetIterationTime(ms_since(start) / 1000.0);
+    scene().unload();
+    delete filter;
+  }
+}
+BENCHMARK(BM_LatestAddedFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The news row of 50 posts (all made: the row keeps 10,000 px beyond its view) scrolled by 8 px a
+// frame from end to end.
+void BM_NewsScroll(benchmark::State& state) {
+  fill_feeds(50);
+  std::vector<double> frames;
+  std::vector<double> work;
+  for (auto _ : state) {
+    QQuickItem* news = scene().load(
+        QStringLiteral("qrc:/qt/qml/velquor/content/views/HomePage/News.qml"), {{"height", 420}});
+    wait_for_frame(&scene().view());
+    QObject* list = news ? news->findChild<QObject*>(QStringLiteral("carousel")) : nullptr;
+    if (!list) {
+      state.SkipWithError("no news row");
+      return;
+    }
+    const double end =
+        list->property("contentWidth").toDouble() - list->property("width").toDouble();
+    FrameWork costs(&scene().view());
+    for (double x = 0; x < end; x += 8) {
+      list->setProperty("contentX", x);
+      const auto start = Clock::now();
+      wait_for_frame(&scene().view());
+      frames.push_back(ms_since(start));
+    }
+    const std::vector<double> scroll = costs.costs();
+    work.insert(work.end(), scroll.begin(), scroll.end());
+    scene().unload();
+  }
+  report_frames(state, frames, work);
+}
+BENCHMARK(BM_NewsScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The system monitor as the program wires it, over this machine's own readings (the system
+// platform layer), enabled in a settings folder of its own.
+struct Monitor {
+  Monitor()
+      : options(1, kArguments),
+        context(options, make_platform(PlatformKind::system, platform_options())) {
+    QString error;
+    context.open_storage(QDir(dir.path()), error);
+    context.storage()->sys_monitor.is_enabled.set_value(true);
+    controller = std::make_unique<SysMonController>(system_monitor_environment(context, nullptr));
+  }
+  PlatformOptions platform_options() const {
+    PlatformOptions result;
+    result.data_folder = dir.path();
+    return result;
+  }
+
+  static constexpr const char* kArguments[] = {"bench_home"};
+  QTemporaryDir dir;
+  CommandLineInterface options;
+  ClientContext context;
+  std::unique_ptr<SysMonController> controller;
+};
+
+// arg 0: stop while the monitor waits between two rounds; arg 1: stop at once after the start,
+// while its first round (the memory's name, the queries) may still run.
+void BM_MonitorStop(benchmark::State& state) {
+  Monitor monitor;
+  if (!monitor.controller->available()) {
+    state.SkipWithError("the monitor is not available here");
+    return;
+  }
+  double worst = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    monitor.controller->start();
+    if (state.range(0) == 0) {
+      const int target = monitor.controller->cycles() + 1;
+      spin_until([&] { return monitor.controller->cycles() >= target; });
+    }
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    monitor.controller->stop();
+    const double stall = ms_since(start);
+    worst = std::max(worst, stall);
+    state.SetIterationTime(stall / 1000.0);
+  }
+  state.counters["max_ms"] = worst;
+}
+BENCHMARK(BM_MonitorStop)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+
+// The resident memory once the allocator has handed back what it holds free (the picture loads
+// run on threads whose arenas would otherwise keep freed pages).
+long resident_kib() {
+  malloc_trim(0);
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
+void visit_home(int times) {
+  for (int i = 0; i < times; ++i) {
+    scene().load(kHomePage);
+    wait_for_frame(&scene().view());
+    scene().unload();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  scene().view().engine()->collectGarbage();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// 50 visits of the home page after 20 to warm up (caches and the script heap fill); the growth
+// of the resident memory over the 50, and over 50 more.
+void BM_HomeVisitsMemory(benchmark::State& state) {
+  fill_feeds(static_cast<int>(state.range(0)));
+  if (state.range(0) == 0) {
+    scene().setDouble("AppController", "remoteBannersJson", QStringLiteral("[]"));
+  }
+  for (auto _ : state) {
+    visit_home(20);
+    const long before = resident_kib();
+    visit_home(50);
+    const long after = resident_kib();
+    visit_home(50);
+    const long third = resident_kib();
+    visit_home(50);
+    state.counters["growth_kib"] = static_cast<double>(after - before);
+    state.counters["next_growth_kib"] = static_cast<double>(third - after);
+    state.counters["third_growth_kib"] = static_cast<double>(resident_kib() - third);
+  }
+}
+BENCHMARK(BM_HomeVisitsMemory)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The home suite's harness asks its picture log to be cleared; the bench keeps none.
+class PictureLog : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  Q_INVOKABLE void clearAskedPictures() {}
+};
+
+void register_types() {
+  register_home_doubles();
+  qmlRegisterSingletonType<PictureLog>(
+      "HomeTest", 1, 0, "HomeTest",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new PictureLog; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+  QApplication app(argc, argv);
+  register_types();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  g_scene.reset();
+  return 0;
+}
+
+#include "bench_home.moc"

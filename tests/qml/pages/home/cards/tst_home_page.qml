@@ -1,0 +1,230 @@
+import QtQuick
+import QtTest
+import AppsModel
+import velquor
+import HomeTest
+
+// The home page with the controllers as doubles: the monitor's lifetime, the hardware section,
+// the settings link, the tutorial's start modal, the window sizes and the games list's order.
+HomeHarness {
+    id: main
+
+    Component {
+        id: pageComponent
+
+        HomePage {
+            width: 1200
+            height: 800
+        }
+    }
+
+    Component {
+        id: gamesComponent
+
+        AppsModel {}
+    }
+
+    TestCase {
+        id: tc
+
+        name: "HomePage"
+        when: windowShown
+
+        function init() {
+            main.clear();
+            SysMonController.clear();
+            AppController.reset();
+            ProfileController.reset();
+            OnBoardingController.clear();
+        }
+
+        function makePage() {
+            var page = createTemporaryObject(pageComponent, main);
+            verify(page !== null, "the page was made");
+            waitForRendering(page);
+            return page;
+        }
+
+        function test_gamesRolesReadByName() {
+            var games = createTemporaryObject(gamesComponent, main);
+            var roles = ["Id", "Name", "Category", "Tags", "Icon", "CreatedAt", "Installed", "Enabled", "GamePing"];
+            for (var i = 0; i < roles.length; ++i)
+                compare(AppsModel[roles[i]], 257 + i, roles[i]);
+            compare(games.sortRole, AppsModel.Name);
+        }
+
+        function test_gamesNewestFirst() {
+            var page = makePage();
+            HomeTest.fillApps(page.games, [
+                { id: 1, name: "Older", category: "Game", createdAt: 999 },
+                { id: 2, name: "Newest", category: "Game", createdAt: 1700000000 },
+                { id: 3, name: "Middle", category: "Game", createdAt: 1000 }
+            ]);
+            compare(page.games.sortRole, AppsModel.CreatedAt);
+            compare(page.games.sortAscending, false);
+            var names = [];
+            for (var row = 0; row < page.games.rowCount(); ++row)
+                names.push(page.games.data(page.games.index(row, 0), AppsModel.Name));
+            compare(names, ["Newest", "Middle", "Older"]);
+        }
+
+        function test_monitorFollowsThePage_data() {
+            return [
+                { tag: "enabled", enabled: true, available: true, starts: 1, shown: true },
+                { tag: "disabled", enabled: false, available: true, starts: 0, shown: false },
+                { tag: "not available", enabled: true, available: false, starts: 1, shown: false }
+            ];
+        }
+
+        function test_monitorFollowsThePage(data) {
+            SysMonController.enabled = data.enabled;
+            SysMonController.available = data.available;
+            var page = makePage();
+            compare(SysMonController.starts, data.starts);
+            compare(findChild(page, "yourComputer").visible, data.shown);
+            page.destroy();
+            tryCompare(SysMonController, "stops", 1);
+            compare(SysMonController.users, 0);
+        }
+
+        function test_tenVisitsLeaveNoUser() {
+            for (var i = 0; i < 10; ++i) {
+                var page = createTemporaryObject(pageComponent, main);
+                compare(SysMonController.users, 1);
+                page.destroy();
+                wait(0);
+            }
+            compare(SysMonController.starts, 10);
+            compare(SysMonController.stops, 10);
+            compare(SysMonController.users, 0);
+        }
+
+        function test_hardwareCardsShowTheMonitor() {
+            var page = makePage();
+            var cpu = findChild(page, "cpuInfoCard");
+            var gpu = findChild(page, "gpuInfoCard");
+            var ram = findChild(page, "ramInfoCard");
+            compare(cpu.hardwareName, "Test CPU 8-Core");
+            compare(cpu.hardwareFrequency, "3600");
+            compare(cpu.hardwareUsage, 23);
+            compare(gpu.hardwareUsage, 64, "the whole system's GPU load");
+            compare(ram.hardwareTotal, 16303);
+            SysMonController.cpuUsage = 88;
+            compare(cpu.hardwareUsage, 88);
+            var strip = findChild(page, "flickableHardwareInfo");
+            fuzzyCompare(cpu.width, 0.34 * strip.width, 1);
+            compare(strip.interactive, false);
+        }
+
+        function test_generalSettingsLinkAndChevron_data() {
+            return [{ tag: "link", target: "generalSettingsLink" }, { tag: "chevron", target: "generalSettingsChevron" }];
+        }
+
+        function test_generalSettingsLinkAndChevron(data) {
+            var page = makePage();
+            mouseClick(findChild(page, data.target));
+            compare(Recorder.events.length, 1);
+            compare(Recorder.events[0].event, TrackReasons.HOME_GOTO_SETTINGS_CLICKED);
+            compare(Recorder.calls[Recorder.calls.length - 1], "navigate:GeneralSettings");
+            var navigation = main.pagesLoader.navigations[0];
+            compare(navigation.pageSource, "views/GeneralSettings/GeneralSettings");
+            compare(navigation.data, null);
+            compare(navigation.popLast, true);
+        }
+
+        function test_compactSizes_data() {
+            return [
+                { tag: "large", ratio: 1, top: 0, height: 350, bottom: 34, news: 420, chevron: 16 },
+                { tag: "small", ratio: 0.75, top: 24, height: 290, bottom: 0, news: 330, chevron: 12 },
+                { tag: "animating", ratio: 0.95, top: 24, height: 290, bottom: 0, news: 330, chevron: 15 }
+            ];
+        }
+
+        function test_compactSizes(data) {
+            main.resizeAspectRatio = data.ratio;
+            var page = makePage();
+            var recent = findChild(page, "recentApps");
+            var row = findChild(page, "bannerRow");
+            var hardware = findChild(page, "yourComputer");
+            compare(row.y - (recent.y + recent.height), data.top);
+            compare(row.height, data.height);
+            compare(hardware.y - (row.y + row.height), data.bottom);
+            compare(findChild(page, "news").height, data.news);
+            compare(findChild(page, "generalSettingsChevron").font.pixelSize, data.chevron);
+        }
+
+        function test_bannerCarouselHiddenWithoutBanners() {
+            var page = makePage();
+            var carousel = findChild(page, "bannerCarousel");
+            var session = findChild(page, "lastSessionData");
+            verify(carousel.visible, "the built-in banners show");
+            // Every banner of a remote list that is meant for another country.
+            AppController.remoteBannersJson = JSON.stringify([{ slug: "elsewhere", available_locales: {},
+                                                                default_locale: {}, metadata: { country: ["XX"] } }]);
+            tryCompare(carousel, "isDataEmpty", 1);
+            verify(!carousel.visible);
+            waitForRendering(page);
+            fuzzyCompare(session.width, findChild(page, "bannerRow").width, 1);
+        }
+
+        function test_tutorialStartModal() {
+            var page = makePage();
+            var loader = findChild(page, "ftueStartModal");
+            compare(loader.active, false);
+            page.showInitialTutorialModal();
+            tryVerify(function () { return loader.item !== null && loader.item.opened; });
+            var first = loader.item;
+            page.showInitialTutorialModal();
+            compare(loader.item, first, "no second modal");
+            first.close();
+            tryCompare(loader, "active", false);
+            page.showInitialTutorialModal();
+            tryVerify(function () { return loader.item !== null && loader.item.opened; });
+            loader.item.close();
+            tryCompare(loader, "active", false);
+        }
+
+        function test_tutorialUnderWayResumes() {
+            main.isTutorialStarted = true;
+            var page = makePage();
+            page.showInitialTutorialModal();
+            compare(findChild(page, "ftueStartModal").active, false);
+            compare(Recorder.calls, ["startTutorial:"]);
+        }
+
+        function test_bannerTutorialOpensThePagesStartModal() {
+            AppController.remoteBannersJson = JSON.stringify([{
+                slug: "tour", id: 1, available_locales: {},
+                default_locale: { primary_action_text: "Take the tour", body_image_url: "https://pictures.test/tour.png" },
+                primary_button_action: { type: "start_tutorial", tutorial: "main" }
+            }]);
+            var page = makePage();
+            var button = findChild(page, "buttonAction");
+            tryVerify(function () { return button.width > 0; });
+            mouseClick(button);
+            tryVerify(function () { return findChild(page, "ftueStartModal").active; });
+            compare(Recorder.calls.filter(function (c) { return c.indexOf("startTutorial") === 0; }), [],
+                    "the page's own start, not the tutorial at once");
+            findChild(page, "ftueStartModal").item.close();
+        }
+
+        function test_ispModalOpensWhileTheOfferIsNew() {
+            ProfileController.ispContractUpdated = true;
+            var page = makePage();
+            var modal = findChild(page, "ispModal");
+            verify(modal.opened);
+            modal.claim();
+            compare(ProfileController.ispContractUpdated, false);
+            tryCompare(modal, "visible", false);
+            var again = makePage();
+            verify(!findChild(again, "ispModal").opened, "no offer, no modal");
+        }
+
+        function test_noDeveloperStack() {
+            var page = makePage();
+            var stack = findChild(page, "fullscreenModalDebugStack");
+            compare(stack.active, false);
+            compare(stack.item, null);
+        }
+    }
+}

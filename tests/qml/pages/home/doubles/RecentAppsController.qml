@@ -1,0 +1,10 @@
+pragma Singleton
+import QtQuick
+
+QtObject {
+    property var recentApps: []
+
+    function removeApp(id) {
+        return false;
+    }
+}

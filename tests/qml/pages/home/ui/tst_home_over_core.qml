@@ -1,0 +1,270 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import HomeUiTest
+import "../../../support"
+
+// The home page in the real shell over the program's core logged in to the testbed.
+TestCase {
+    id: tc
+
+    name: "HomeOverCore"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    // A banner as the service's list gives it.
+    function serviceBanner(slug, picture, extra) {
+        var banner = {
+            id: 11, slug: slug,
+            available_locales: [{ locale: "en_US", primary_action_text: "Open " + slug, body_image_url: picture }],
+            default_locale: { primary_action_text: "Open " + slug, body_image_url: picture },
+            primary_action: { type: "open_url", target: "", fallback_url: "https://www.velquor.com/promo/" + slug,
+                              event_name: "", event_params: {} },
+            metadata: {}
+        };
+        for (var key in extra)
+            banner[key] = extra[key];
+        return banner;
+    }
+
+    function carousel() {
+        return shell.find("bannerCarousel");
+    }
+
+    function carouselSlugs() {
+        var view = shell.find("swipeView");
+        var slugs = [];
+        for (var i = 0; view && i < view.count; ++i)
+            slugs.push(view.itemAt(i).slug);
+        return slugs;
+    }
+
+    // The service's list is fetched again on a change of language; the carousel rebuilds when
+    // the fetch has ended.
+    function serveBanners(results) {
+        compare(VelquorTest.testbed("POST", "/testbed/banners", JSON.stringify({ results: results })).status, 200);
+        var before = AppController.remoteBannersJson;
+        AppController.applicationLanguage = AppController.applicationLanguage === "en_US" ? "pt_BR" : "en_US";
+        tryVerify(function () { return AppController.remoteBannersJson !== before || results.length === 0; },
+                  shell.patience, "the new list arrived");
+        shell.waitForIdle();
+    }
+
+    function relogin() {
+        LoginController.logout(false);
+        tryVerify(function () { return shell.pagesLoader.currentPage === "Login"; }, shell.patience);
+        shell.login();
+    }
+
+    function initTestCase() {
+        verify(HomeUi.setHardware(23, 3600, 1500, 64, 16303, 6032), "the simulated hardware is set up");
+        HomeUi.clearOpenedUrls();
+        HomeUi.setStatsHeaders(JSON.stringify({ "X-Velquor-Client": "desktop-stats", "X-Stats": "stats-key" }));
+        shell.start();
+        SysMonController.enabled = true;
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+
+    function page() {
+        return shell.pagesLoader.item;
+    }
+
+    // Scrolls the page so that `item` is in view, for a click on it.
+    function bringIntoView(item) {
+        var flick = page().flickable;
+        flick.contentY = Math.max(0, item.mapToItem(flick.contentItem, 0, 0).y - 100);
+        shell.waitForIdle();
+    }
+
+    function goHome() {
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+    }
+
+    function test_01_hardwareCardsShowTheMonitor() {
+        goHome();
+        verify(HomeUi.monitorRunning(SysMonController));
+        var cpu = shell.find("cpuInfoCard");
+        tryCompare(cpu, "hardwareUsage", 23);
+        compare(cpu.hardwareName, "Sim CPU 3000");
+        compare(cpu.hardwareFrequency, "3600");
+        tryCompare(shell.find("gpuInfoCard"), "hardwareUsage", 64);
+        var ram = shell.find("ramInfoCard");
+        tryCompare(ram, "hardwareTotal", 16303);
+        compare(ram.hardwareUsage, 63);
+        verify(shell.find("yourComputer").visible);
+    }
+
+    function test_02_tenVisitsLeaveTheMonitorStopped() {
+        for (var i = 0; i < 10; ++i) {
+            goHome();
+            verify(HomeUi.monitorRunning(SysMonController), "running on visit " + i);
+            shell.navigate("views/Help/Help", "Help");
+            verify(!HomeUi.monitorRunning(SysMonController), "stopped after visit " + i);
+        }
+    }
+
+    function test_03_hardwareHiddenWhileDisabled() {
+        SysMonController.enabled = false;
+        goHome();
+        verify(!shell.find("yourComputer").visible);
+        verify(!HomeUi.monitorRunning(SysMonController));
+        SysMonController.enabled = true;
+        verify(shell.find("yourComputer").visible);
+        shell.navigate("views/Help/Help", "Help");
+    }
+
+    function test_04_generalSettingsLink() {
+        goHome();
+        var link = shell.find("generalSettingsLink");
+        bringIntoView(link);
+        mouseClick(link);
+        shell.waitForPage("GeneralSettings");
+        compare(shell.pagesLoader.pageStack.map(function (e) { return e.pageName; }),
+                ["Login", "LoadingScreen", "GeneralSettings"]);
+    }
+
+    function test_05_latestAddedNewestFirst() {
+        goHome();
+        var games = page().games;
+        var names = [];
+        for (var row = 0; row < games.rowCount(); ++row)
+            names.push(games.data(games.index(row, 0), games.Name || 258));
+        compare(names, ["Rule Arena", "Relay Arena", "Demo Arena"]);
+    }
+
+    function test_06_bannersOfTheService_data() {
+        var a = HomeUi.storePicture("svc-a.png", 1120, 500);
+        var b = HomeUi.storePicture("svc-b.png", 1120, 500);
+        var missing = "https://localhost:" + VelquorTest.testbedPort + "/testbed/picture/never-stored.png";
+        return [
+            { tag: "two banners", results: [serviceBanner("svc-a", a), serviceBanner("svc-b", b)],
+              slugs: ["svc-a", "svc-b"] },
+            { tag: "for another country", results: [serviceBanner("svc-a", a),
+                                                   serviceBanner("svc-b", b, { metadata: { country: ["XX"] } })],
+              slugs: ["svc-a"] },
+            { tag: "without a button text", results: [serviceBanner("svc-a", a), serviceBanner("svc-b", b, {
+                  available_locales: [{ locale: "en_US", body_image_url: b }], default_locale: { body_image_url: b } })],
+              slugs: ["svc-a"] },
+            { tag: "a picture that fails", results: [serviceBanner("svc-a", a), serviceBanner("svc-c", missing)],
+              slugs: ["svc-a"] },
+            { tag: "none", results: [], slugs: ["local-guided-tour", "local-network-analyzer"] }
+        ];
+    }
+
+    function test_06_bannersOfTheService(data) {
+        goHome();
+        serveBanners(data.results);
+        tryCompare(tc, "lastSlugs", data.slugs.join(","), shell.patience);
+        verify(carousel().visible);
+        compare(shell.main.bannerCarouselVisible, true);
+    }
+
+    property string lastSlugs: carouselSlugs().join(",")
+    Timer {
+        interval: 50
+        running: true
+        repeat: true
+        onTriggered: tc.lastSlugs = tc.carouselSlugs().join(",")
+    }
+
+    function test_07_bannerButtonOpensItsPage() {
+        goHome();
+        serveBanners([serviceBanner("svc-a", HomeUi.storePicture("svc-a2.png", 1120, 500))]);
+        tryCompare(tc, "lastSlugs", "svc-a", shell.patience);
+        HomeUi.clearOpenedUrls();
+        var button = shell.find("buttonAction");
+        tryVerify(function () { return button.width > 0; });
+        mouseClick(button);
+        tryVerify(function () { return JSON.stringify(HomeUi.openedUrls()) === JSON.stringify(["https://www.velquor.com/promo/svc-a"]); }, shell.patience, JSON.stringify(HomeUi.openedUrls()));
+    }
+
+    function test_08_statisticsOfTheService() {
+        goHome();
+        tryVerify(function () { return AppController.velquorStatsJson !== ""; }, shell.patience, "the statistics arrived");
+        var list = shell.find("tiles");
+        var values = [];
+        for (var i = 0; i < list.count; ++i) {
+            list.currentIndex = i;
+            values.push(findChild(list.currentItem, "tileValue").text);
+        }
+        compare(values, ["0", "0", "0", "0"], "the core data set's statistics name none of the four figures");
+    }
+
+    function test_09_newsOfTheRemoteConfiguration() {
+        var feed = [{ title: "A post", excerpt: "About it", imageUrl: HomeUi.storePicture("post.png", 560, 320), linkTo: "/blog/a-post" },
+                    { title: "Elsewhere", linkTo: "//evil.example/x" }];
+        compare(VelquorTest.testbed("POST", "/testbed/remote-config", JSON.stringify({ data: [
+            { key: "win_homepage_newsblog", value: JSON.stringify(feed) }] })).status, 200);
+        relogin();
+        compare(AppController.homepageNewsblogJson, JSON.stringify(feed));
+        var list = shell.find("carousel");
+        tryCompare(list, "count", 2);
+        HomeUi.clearOpenedUrls();
+        list.currentIndex = 1;
+        var hostile = findChild(list.currentItem, "postArea");
+        var view = shell.pagesLoader.item.flickable;
+        view.contentY = Math.max(0, hostile.mapToItem(view.contentItem, 0, 0).y - 100);
+        shell.waitForIdle();
+        mouseClick(hostile);
+        list.currentIndex = 0;
+        mouseClick(findChild(list.currentItem, "postArea"));
+        tryVerify(function () { return JSON.stringify(HomeUi.openedUrls()) === JSON.stringify(["https://www.velquor.com/blog/a-post?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson"]); }, shell.patience, JSON.stringify(HomeUi.openedUrls()));
+
+        compare(VelquorTest.testbed("POST", "/testbed/remote-config", JSON.stringify({ data: [
+            { key: "win_homepage_newsblog", value: "[{\"title\": " }] })).status, 200);
+        relogin();
+        compare(shell.find("carousel").count, 0, "not JSON: no posts, the page goes on");
+        verify(shell.find("viewAllPostsButton").visible);
+    }
+
+    function test_10_helpPageOnlineAndOffline() {
+        shell.navigate("views/Help/Help", "Help");
+        verify(!shell.find("qrCodeHelp").visible);
+        verify(HomeUi.setOnline(false));
+        tryVerify(function () { return shell.find("qrCodeHelp").visible; });
+        // The offline state's pictures beside the page tour's.
+        shell.savePage("home", "help_offline");
+        verify(HomeUi.setOnline(true));
+        tryVerify(function () { return !shell.find("qrCodeHelp").visible; });
+    }
+
+    function test_11_helpChannels_data() {
+        var faqFallback = "https://www.velquor.com/knowledgebase?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson";
+        var chatFallback = "https://www.velquor.com/supporttickets?utm_source=Software&utm_medium=knowledgebase&utm_campaign=help_center_chat&utm_content=versao_5";
+        return [
+            { tag: "FAQ signed in", row: "faqRow", status: 200, opened: "https://portal.example/kb",
+              asked: "/auth/sso?path=knowledgebase%3Futm_source%3DSoftware_V5%26utm_medium%3DGeneral%26utm_campaign%3Dstay_in_blog_post" },
+            { tag: "FAQ refused", row: "faqRow", status: 401, opened: faqFallback },
+            { tag: "Chat signed in", row: "chatRow", status: 200, opened: "https://portal.example/kb",
+              asked: "/auth/sso?path=supporttickets%3Futm_source%3DSoftware_V5%26utm_medium%3DGeneral%26utm_campaign%3Dhelp_center_chat" },
+            { tag: "Chat refused", row: "chatRow", status: 401, opened: chatFallback },
+            { tag: "Discord", row: "discordRow", status: 200,
+              opened: "https://discord.gg/velquor?utm_source=Software_V5&utm_medium=General&utm_campaign=button_discord&utm_content=alwayson" }
+        ];
+    }
+
+    function test_11_helpChannels(data) {
+        shell.navigate("views/Help/Help", "Help");
+        compare(VelquorTest.testbed("POST", "/testbed/portal-answer?status=" + data.status,
+                               JSON.stringify({ url: "https://portal.example/kb" })).status, 200);
+        HomeUi.clearOpenedUrls();
+        mouseClick(shell.find(data.row));
+        tryVerify(function () { return JSON.stringify(HomeUi.openedUrls()) === JSON.stringify([data.opened]); }, shell.patience, JSON.stringify(HomeUi.openedUrls()));
+        if (data.asked) {
+            var asked = JSON.parse(VelquorTest.testbed("GET", "/testbed/portal-asked").body);
+            compare(asked.length, 1);
+            compare(asked[0].path, data.asked);
+            verify(asked[0].authorization.indexOf("Bearer ") === 0, "on behalf of the signed-in account");
+        }
+    }
+}
