@@ -1,5 +1,7 @@
 #include "client/pingers/process_picker_model.h"
 
+#include <QUrl>
+
 #include "client/platform/process_table.h"
 
 ProcessPickerModel::ProcessPickerModel(ProcessTable& processes, QObject* parent)
@@ -26,7 +28,9 @@ QVariant ProcessPickerModel::data(const QModelIndex& index, int role) const {
       return QStringLiteral("%1 (%2)").arg(
           entry.productName.isEmpty() ? entry.processName : entry.productName, entry.processName);
     case Qt::DecorationRole:
-      return QStringLiteral("image://icon/%1").arg(entry.exePath);
+      // Encoded, so that "#", "?" and "%" in the path stay the path's; the provider decodes it.
+      return QStringLiteral("image://icon/%1")
+          .arg(QString::fromLatin1(QUrl::toPercentEncoding(entry.exePath, "/")));
     case Qt::CheckStateRole:
       return entry.checked;
     case ExePath:

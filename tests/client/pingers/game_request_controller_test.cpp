@@ -4,8 +4,13 @@
 
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <boost/asio/ip/address.hpp>
+
+#include <algorithm>
+#include <vector>
 
 #include "client/capture/proxy_conn_owner.h"
 #include "client/http/custom_network_access_manager.h"
@@ -14,6 +19,7 @@
 #include "client/pingers/process_picker_model.h"
 #include "client/platform/sim/sim_process_table.h"
 #include "tests/client/pingers/game_request_test_support.h"
+#include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 
 namespace {
@@ -190,6 +196,85 @@ TEST_F(GameRequestTest, FilterAndSelectionCount) {
   EXPECT_EQ(controller.numSelected(), 1);
   ASSERT_FALSE(selected.isEmpty());
   EXPECT_EQ(selected.last()[0].toInt(), 1);
+}
+
+// A web service on loopback that takes each request whole, counts it and answers with a body
+// that does not decode: the client sees a failure after the service has the body.
+class GarbledService {
+ public:
+  GarbledService() {
+    server.listen(QHostAddress::LocalHost);
+    QObject::connect(&server, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = server.nextPendingConnection()) {
+        auto* received = new QByteArray;
+        QObject::connect(socket, &QObject::destroyed, [received] { delete received; });
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+          received->append(socket->readAll());
+          const qsizetype head = received->indexOf("\r\n\r\n");
+          if (head < 0) return;
+          const qsizetype length = received->indexOf("Content-Length: ") >= 0
+                                       ? received->mid(received->indexOf("Content-Length: ") + 16)
+                                             .split('\r')
+                                             .first()
+                                             .toLongLong()
+                                       : 0;
+          if (received->size() < head + 4 + length) return;
+          ++requests;
+          received->clear();
+          socket->write(
+              "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 8\r\n\r\nnot gzip");
+          socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+  }
+  QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
+
+  QTcpServer server;
+  int requests = 0;
+};
+
+TEST_F(GameRequestTest, AFailureAfterTheBodyWentOutFilesTheRequestOnce) {
+  WithoutLog no_log;
+  GarbledService service;
+  ASSERT_TRUE(service.server.isListening());
+  http.endpoints = {service.url()};
+  // A manager that would repeat every failure of a retrying request: any repeat would come from
+  // the request asking for it.
+  http.manager.retryPredicate = [](QNetworkReply::NetworkError, const QString&) { return true; };
+  QSignalSpy completed(&controller, &GameRequestController::requestCompleted);
+  ASSERT_TRUE(controller.requestOfficialGame(QStringLiteral("Arena"),
+                                             QStringLiteral("https://arena.example")));
+  ASSERT_TRUE(wait_for([&] { return completed.size() == 1; }));
+  EXPECT_EQ(completed[0][0].value<GameRequestController::Status>(),
+            GameRequestController::OtherError);
+  // Long enough for the manager's retries, had there been any (300 ms apart).
+  wait_for([] { return false; }, 1500);
+  EXPECT_EQ(service.requests, 1) << completed[0][1].toString().toStdString();
+}
+
+TEST_F(GameRequestTest, EachAnswerNamesTheRequestItAnswers) {
+  WithoutLog no_log;
+  GarbledService service;
+  http.endpoints = {service.url()};
+  QSignalSpy completed(&controller, &GameRequestController::requestCompleted);
+  std::vector<int> answered;
+  QObject::connect(&controller, &GameRequestController::requestCompleted,
+                   [&] { answered.push_back(controller.completedRequestId()); });
+  EXPECT_EQ(controller.lastRequestId(), 0);
+  ASSERT_TRUE(
+      controller.requestOfficialGame(QStringLiteral("A"), QStringLiteral("https://a.test")));
+  EXPECT_EQ(controller.lastRequestId(), 1);
+  ASSERT_TRUE(controller.requestPrivateServer(QStringLiteral("A"), QStringLiteral("B"),
+                                              QStringLiteral("https://b.test")));
+  EXPECT_EQ(controller.lastRequestId(), 2);
+  // A refused call sends nothing and takes no number.
+  EXPECT_FALSE(controller.requestOfficialGame(QString(), QStringLiteral("https://a.test")));
+  EXPECT_EQ(controller.lastRequestId(), 2);
+  ASSERT_TRUE(wait_for([&] { return completed.size() == 2; }));
+  std::sort(answered.begin(), answered.end());
+  EXPECT_EQ(answered, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

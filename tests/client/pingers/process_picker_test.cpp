@@ -8,6 +8,10 @@
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <iterator>
+#include <vector>
 
 #include "client/pingers/process_picker_model.h"
 #include "client/platform/linux/linux_process_table.h"
@@ -61,13 +65,39 @@ TEST_F(ProcessPickerSim, ListsEachExecutableOnceAndNeverItself) {
   EXPECT_EQ(model().data(foo, ProcessPickerModel::ExePath).toString(), kFoo);
   EXPECT_EQ(model().data(foo, ProcessPickerModel::Name).toString(), QStringLiteral("Foo Game"));
   EXPECT_EQ(model().data(foo, ProcessPickerModel::Process).toString(), QStringLiteral("foo.exe"));
-  EXPECT_EQ(model().data(foo, Qt::DecorationRole).toString(), "image://icon/" + kFoo);
   EXPECT_EQ(model().data(foo, Qt::CheckStateRole), QVariant(false));
   EXPECT_EQ(model().data(model().index(1), ProcessPickerModel::Name).toString(), QString());
   EXPECT_FALSE(model().data(foo, 999).isValid());
   EXPECT_FALSE(model().data(model().index(2), Qt::DisplayRole).isValid());
   EXPECT_FALSE(model().roleNames().contains(ProcessPickerModel::FirstPid));
   EXPECT_EQ(model().roleNames().value(Qt::CheckStateRole), QByteArray("checkState"));
+}
+
+TEST_F(ProcessPickerSim, TheIconAddressCarriesTheWholePath) {
+  const QString paths[] = {
+      kFoo,
+      QStringLiteral("/opt/games/a#b/game"),
+      QStringLiteral("/opt/games/50%25 off/%41.exe"),
+      QStringLiteral("/opt/games/q?x=1&y=2"),
+      QStringLiteral("/opt/games/caf\u00e9 et th\u00e9/jeu"),
+  };
+  std::vector<SimProcessTable::Process> processes;
+  uint32_t pid = 200;
+  for (const QString& path : paths) processes.push_back({pid++, path, QStringLiteral("x")});
+  table.setProcesses(processes);
+  picker.startMonitor();
+  ASSERT_EQ(model().rowCount(), static_cast<int>(std::size(paths)));
+  for (int row = 0; row < model().rowCount(); ++row) {
+    const QString address = model().data(model().index(row), Qt::DecorationRole).toString();
+    SCOPED_TRACE(address.toStdString());
+    ASSERT_TRUE(address.startsWith(QStringLiteral("image://icon/")));
+    // The image loader hands a provider what follows "image://icon/" of the parsed address; the
+    // "icon" provider decodes it.
+    const QUrl url(address);
+    ASSERT_TRUE(url.isValid());
+    const QString id = url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+    EXPECT_EQ(QUrl::fromPercentEncoding(id.toUtf8()), paths[row]);
+  }
 }
 
 TEST_F(ProcessPickerSim, RowsStayAndNewProcessesJoinAtTheNextTick) {
