@@ -2,10 +2,7 @@
 
 #include <QUrl>
 
-#include "client/platform/process_table.h"
-
-ProcessPickerModel::ProcessPickerModel(ProcessTable& processes, QObject* parent)
-    : QAbstractListModel(parent), processes_(processes) {
+ProcessPickerModel::ProcessPickerModel(QObject* parent) : QAbstractListModel(parent) {
   roles_ = {{Qt::DisplayRole, "display"},
             {Qt::DecorationRole, "decoration"},
             {Qt::CheckStateRole, "checkState"},
@@ -64,13 +61,13 @@ bool ProcessPickerModel::setData(const QModelIndex& index, const QVariant& value
 
 QHash<int, QByteArray> ProcessPickerModel::roleNames() const { return roles_; }
 
-void ProcessPickerModel::addProcess(uint32_t pid, const QString& exePath) {
+void ProcessPickerModel::addProcess(uint32_t pid, const QString& exePath,
+                                    const QString& processName, const QString& productName) {
   if (knownPaths_.contains(exePath)) return;
   knownPaths_.insert(exePath);
   const int row = rowCount();
   beginInsertRows(QModelIndex(), row, row);
-  entries_.push_back(ProcessEntry{exePath, processes_.process_name(pid),
-                                  processes_.product_name(exePath), pid, false});
+  entries_.push_back(ProcessEntry{exePath, processName, productName, pid, false});
   endInsertRows();
 }
 

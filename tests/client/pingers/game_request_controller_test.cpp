@@ -63,6 +63,7 @@ TEST_F(GameRequestTest, MonitoringNeedsTheProxyAndSwitchesTheNotifications) {
   ScopedCapturedLog log;
   proxy_running = false;
   controller.startMonitor();
+  controller.picker()->settle();
   EXPECT_FALSE(controller.picker()->isMonitoring());
   EXPECT_TRUE(log.writer->contains(LogLevel::Error,
                                    "[GameRequest] The proxy is not running, cannot start"));
@@ -70,6 +71,7 @@ TEST_F(GameRequestTest, MonitoringNeedsTheProxyAndSwitchesTheNotifications) {
 
   proxy_running = true;
   controller.startMonitor();
+  controller.picker()->settle();
   EXPECT_TRUE(controller.picker()->isMonitoring());
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[GameRequest] Monitoring started"));
   EXPECT_EQ(notifications, std::vector<bool>{true});
@@ -88,6 +90,7 @@ TEST_F(GameRequestTest, PacketsCountOnlyWhileMonitoringAndKeepTheirFirstOwner) {
   const ProxyConn game_flow = flow(17, "192.168.1.10", 50000, "203.0.113.7", 27015);
   controller.onOutboundPacket(game_flow, owner(21), 100);  // not monitoring: not counted
   controller.startMonitor();
+  controller.picker()->settle();
   tick(kRequestedGame);
   controller.onOutboundPacket(game_flow, owner(21), 40);
   controller.onInboundPacket(game_flow, owner(22), 60);  // later owner: still 21's
@@ -116,6 +119,7 @@ TEST_F(GameRequestTest, PacketsCountOnlyWhileMonitoringAndKeepTheirFirstOwner) {
 
 TEST_F(GameRequestTest, ReportGroupsByImageAndProcess) {
   controller.startMonitor();
+  controller.picker()->settle();
   tick(kRequestedGame);
   tick(kLauncher);
   controller.onOutboundPacket(flow(6, "10.0.0.2", 40000, "198.51.100.1", 443), owner(22), 10);
@@ -141,20 +145,24 @@ TEST_F(GameRequestTest, ReportGroupsByImageAndProcess) {
 
 TEST_F(GameRequestTest, StartWhileMonitoringKeepsTheTableAndStartAfterAStopClearsIt) {
   controller.startMonitor();
+  controller.picker()->settle();
   tick(kRequestedGame);
   controller.onOutboundPacket(flow(17, "10.0.0.2", 1, "198.51.100.1", 2), owner(21), 5);
   controller.startMonitor();
+  controller.picker()->settle();
   EXPECT_EQ(controller.buildProcessReport()[0].toObject().value("connections").toArray().size(), 1);
   controller.stopMonitor();
   // After a stop the table stays (a second request reports it again) until a new start.
   EXPECT_EQ(controller.buildProcessReport().size(), 1);
   controller.startMonitor();
+  controller.picker()->settle();
   EXPECT_TRUE(controller.buildProcessReport().isEmpty());
 }
 
 TEST_F(GameRequestTest, TickedRowWithoutAPathIsLeftOut) {
   controller.startMonitor();
-  controller.picker()->processModel()->addProcess(99, QString());
+  controller.picker()->settle();
+  controller.picker()->processModel()->addProcess(99, QString(), QString(), QString());
   ProcessPickerModel* model = controller.picker()->processModel();
   for (int row = 0; row < model->rowCount(); ++row) {
     model->setData(model->index(row), true, Qt::CheckStateRole);
@@ -186,6 +194,7 @@ TEST_F(GameRequestTest, FilterAndSelectionCount) {
   controller.setFilter(QStringLiteral("ARENA"));
   EXPECT_EQ(filter.size(), 2);
   controller.startMonitor();
+  controller.picker()->settle();
   auto* view = qobject_cast<QAbstractItemModel*>(controller.model());
   EXPECT_EQ(view->rowCount(), 1);
   controller.resetFilter();

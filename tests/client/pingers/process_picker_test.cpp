@@ -5,12 +5,18 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
 #include <iterator>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "client/pingers/process_picker_model.h"
@@ -57,6 +63,7 @@ class ProcessPickerSim : public ::testing::Test {
 
 TEST_F(ProcessPickerSim, ListsEachExecutableOnceAndNeverItself) {
   picker.startMonitor();
+  picker.settle();
   EXPECT_TRUE(picker.isMonitoring());
   EXPECT_EQ(displayed(picker),
             (QStringList{QStringLiteral("Foo Game (foo.exe)"), QStringLiteral("bar (bar)")}));
@@ -86,6 +93,7 @@ TEST_F(ProcessPickerSim, TheIconAddressCarriesTheWholePath) {
   for (const QString& path : paths) processes.push_back({pid++, path, QStringLiteral("x")});
   table.setProcesses(processes);
   picker.startMonitor();
+  picker.settle();
   ASSERT_EQ(model().rowCount(), static_cast<int>(std::size(paths)));
   for (int row = 0; row < model().rowCount(); ++row) {
     const QString address = model().data(model().index(row), Qt::DecorationRole).toString();
@@ -102,6 +110,7 @@ TEST_F(ProcessPickerSim, TheIconAddressCarriesTheWholePath) {
 
 TEST_F(ProcessPickerSim, RowsStayAndNewProcessesJoinAtTheNextTick) {
   picker.startMonitor();
+  picker.settle();
   const QString late = QStringLiteral("/usr/bin/late");
   table.setProcesses({{13, late, QStringLiteral("late")}});
   picker.refresh();
@@ -113,6 +122,7 @@ TEST_F(ProcessPickerSim, RowsStayAndNewProcessesJoinAtTheNextTick) {
 TEST_F(ProcessPickerSim, EachProcessIsExaminedOncePerMonitoringRun) {
   ScopedCapturedLog log;
   picker.startMonitor();
+  picker.settle();
   const int queries = table.detailQueries();
   picker.refresh();
   picker.refresh();
@@ -124,14 +134,17 @@ TEST_F(ProcessPickerSim, EachProcessIsExaminedOncePerMonitoringRun) {
 
 TEST_F(ProcessPickerSim, IgnoreListIsExactAndNotReplacedWhileMonitoring) {
   picker.startMonitor({kBar, QStringLiteral("/OPT/GAMES/FOO.EXE")});
+  picker.settle();
   EXPECT_EQ(displayed(picker), QStringList{QStringLiteral("Foo Game (foo.exe)")});
   picker.startMonitor({kFoo});
+  picker.settle();
   EXPECT_EQ(displayed(picker), QStringList{QStringLiteral("Foo Game (foo.exe)")});
 }
 
 TEST_F(ProcessPickerSim, TickingCountsSelections) {
   QSignalSpy counts(&picker, &ProcessPicker::numSelectedProcessesChanged);
   picker.startMonitor();
+  picker.settle();
   counts.clear();
   QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
   EXPECT_TRUE(tick(1, true));
@@ -149,6 +162,7 @@ TEST_F(ProcessPickerSim, TickingCountsSelections) {
 
 TEST_F(ProcessPickerSim, SelectionSurvivesStopAndIgnoresTheFilter) {
   picker.startMonitor();
+  picker.settle();
   tick(0, true);
   tick(1, true);
   picker.setFilter(QStringLiteral("GAME"));
@@ -164,6 +178,7 @@ TEST_F(ProcessPickerSim, SelectionSurvivesStopAndIgnoresTheFilter) {
 
 TEST_F(ProcessPickerSim, FilterIsAFixedCaseInsensitiveTextOnTheDisplay) {
   picker.startMonitor();
+  picker.settle();
   QSignalSpy changed(&picker, &ProcessPicker::filterChanged);
   picker.setFilter(QStringLiteral("opt"));  // in the path only
   EXPECT_TRUE(displayed(picker).isEmpty());
@@ -178,6 +193,7 @@ TEST_F(ProcessPickerSim, FilterIsAFixedCaseInsensitiveTextOnTheDisplay) {
 
 TEST_F(ProcessPickerSim, ClearEmptiesRowsButSeenProcessesDoNotReturn) {
   picker.startMonitor();
+  picker.settle();
   tick(0, true);
   QSignalSpy counts(&picker, &ProcessPicker::numSelectedProcessesChanged);
   picker.clear();
@@ -194,13 +210,100 @@ TEST_F(ProcessPickerSim, ClearEmptiesRowsButSeenProcessesDoNotReturn) {
   picker.stopMonitor();
   table.setProcesses({{7, kFoo, QStringLiteral("foo.exe")}, {20, kBar, QStringLiteral("bar")}});
   picker.startMonitor();
+  picker.settle();
   EXPECT_EQ(displayed(picker).size(), 2);
+}
+
+// A process table whose listing waits until the test lets it go, and says on which thread it
+// was listed.
+class GatedProcessTable : public SimProcessTable {
+ public:
+  bool list(std::vector<uint32_t>& pids, int& system_error) override {
+    listedOn = QThread::currentThread();
+    ++lists;
+    gate.acquire();
+    gate.release();
+    return SimProcessTable::list(pids, system_error);
+  }
+  void close() { gate.acquire(); }
+  void open() { gate.release(); }
+
+  std::atomic<QThread*> listedOn{nullptr};
+  std::atomic<int> lists{0};
+
+ private:
+  QSemaphore gate{1};
+};
+
+TEST(ProcessPickerWorker, TheLookRunsOffTheGuiThreadAndItsRowsKeepTheSystemsOrder) {
+  WithoutLog no_log;
+  GatedProcessTable table;
+  std::vector<SimProcessTable::Process> processes;
+  for (uint32_t pid = 60; pid > 50; --pid) {
+    processes.push_back({pid, QStringLiteral("/opt/games/g%1").arg(pid), QStringLiteral("g")});
+  }
+  table.setProcesses(processes);
+  ProcessPicker picker(table);
+  table.close();
+  picker.startMonitor();
+  // The look waits on its worker; the GUI thread goes on.
+  EXPECT_TRUE(picker.isScanning());
+  EXPECT_EQ(picker.processModel()->rowCount(), 0);
+  table.open();
+  ASSERT_TRUE(wait_for([&] { return picker.processModel()->rowCount() == 10; }));
+  EXPECT_NE(table.listedOn.load(), QThread::currentThread());
+  for (int row = 0; row < 10; ++row) {
+    EXPECT_EQ(picker.processModel()
+                  ->data(picker.processModel()->index(row), ProcessPickerModel::FirstPid)
+                  .toUInt(),
+              60u - static_cast<uint>(row));
+  }
+}
+
+TEST(ProcessPickerWorker, OneLookAtATimeAndWhatALookFoundJoinsWhenMonitoringStops) {
+  WithoutLog no_log;
+  GatedProcessTable table;
+  table.setProcesses({{7, kFoo, QStringLiteral("foo.exe")}});
+  ProcessPicker picker(table);
+  picker.setRefreshIntervalMs(10);
+  table.close();
+  picker.startMonitor();
+  ASSERT_TRUE(wait_for([&] { return table.lists.load() == 1; }));
+  // Ticks while the look waits (about twenty of them) start no second one.
+  wait_for([] { return false; }, 200);
+  EXPECT_EQ(table.lists.load(), 1);
+  std::thread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    table.open();
+  });
+  picker.stopMonitor();
+  opener.join();
+  EXPECT_FALSE(picker.isScanning());
+  EXPECT_EQ(displayed(picker), QStringList{QStringLiteral("foo.exe (foo.exe)")});
+}
+
+TEST(ProcessPickerWorker, APickerGoesAwayWhileItsLookRuns) {
+  WithoutLog no_log;
+  GatedProcessTable table;
+  table.setProcesses({{7, kFoo, QStringLiteral("foo.exe")}});
+  auto picker = std::make_unique<ProcessPicker>(table);
+  table.close();
+  picker->startMonitor();
+  ASSERT_TRUE(wait_for([&] { return table.lists.load() == 1; }));
+  std::thread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    table.open();
+  });
+  picker.reset();
+  opener.join();
+  drain_events();
 }
 
 TEST_F(ProcessPickerSim, FailedListIsLoggedAndTheNextTickTriesAgain) {
   ScopedCapturedLog log;
   table.setListError(EMFILE);
   picker.startMonitor();
+  picker.settle();
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Error, "[Processes] Getting running processes failed: " + std::to_string(EMFILE)));
   EXPECT_TRUE(displayed(picker).isEmpty());
@@ -232,6 +335,7 @@ TEST_F(ProcessPickerSystem, ChildIsListedWithinOneTickAndTheProgramItselfNever) 
   LinuxProcessTable table(QStringLiteral("/proc"), {dir.path()});
   ProcessPicker picker(table);
   picker.startMonitor();
+  picker.settle();
   child.start(executable, {QStringLiteral("30")});
   ASSERT_TRUE(child.waitForStarted());
   picker.refresh();
@@ -264,6 +368,7 @@ TEST_F(ProcessPickerSystem, TimerPicksUpAProcessStartedWhileMonitoring) {
   LinuxProcessTable table(QStringLiteral("/proc"), {dir.path()});
   ProcessPicker picker(table);
   picker.startMonitor();
+  picker.settle();
   child.start(executable, {QStringLiteral("30")});
   ASSERT_TRUE(child.waitForStarted());
   picker.setFilter(QStringLiteral("vq-picker-child"));
