@@ -261,3 +261,26 @@ function openAuthenticatedUrl(authPath, fallBack) {
     main.showAuthSnackBar();
     AppController.openAuthenticatedUrl(authPath, fallBack);
 }
+
+// Outside text (a search, a game's or a server's name) as rich text shows it: its markup
+// characters written as entities.
+function escapeHtml(text) {
+    return String(text === undefined || text === null ? "" : text)
+            .replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+}
+
+// Outside text to place in a text that a Text item tells apart as plain or rich by its tags:
+// escaped, and marked so that the entities are read as rich text even where nothing else is.
+function richTextOf(text) {
+    return "<span>" + escapeHtml(text) + "</span>";
+}
+
+// Opens an address from the service in the browser when it is an http or https address with a
+// host; anything else (another scheme, no host, an empty text) opens nothing. False then.
+function openWebsite(url) {
+    var text = String(url === undefined || url === null ? "" : url).trim();
+    if (!/^https?:\/\/[^\/?#\s@]+/i.test(text))
+        return false;
+    AppController.openUrl(text);
+    return true;
+}
