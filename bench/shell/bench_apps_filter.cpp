@@ -85,8 +85,7 @@ FilterCatalogue& catalogue() {
 // Typing "shadow war" and erasing it again, a keystroke per iteration.
 void BM_SearchKeystroke(benchmark::State& state) {
   FilterCatalogue& c = catalogue();
-  AppsFilterModel filter;
-  filter.setSourceModel(c.model.get());
+  AppsFilterModel filter(c.model.get(), nullptr);
   filter.setFilterSearchTags(state.range(0) != 0);
   const QString word = QStringLiteral("shadow war");
   std::vector<QString> keystrokes;

@@ -39,7 +39,6 @@
 #include "client/ui/error_interface.h"
 #include "libvelquor/api/api.h"
 #include "libvelquor/api/startup_options.h"
-#include "libvelquor/base/masked_email.h"
 #include "libvelquor/core/authentication_result.h"
 #include "libvelquor/network_map/app.h"
 #include "libvelquor/network_map/community_server.h"
@@ -79,9 +78,12 @@ void log_debug_text(const std::string& text) {
   if (log_exists()) log_debug(text);
 }
 
-// Masked as the routing library masks it in its own lines.
+// "d***@example.com": enough to tell accounts apart in a log without writing the address.
 std::string masked_email(const QString& email) {
-  return libvelquor::masked_email(email.toStdString());
+  const qsizetype at = email.indexOf(QLatin1Char('@'));
+  if (email.isEmpty()) return "(none)";
+  if (at <= 0) return "***";
+  return email.left(1).toStdString() + "***" + email.mid(at).toStdString();
 }
 
 // The app's ports whose connections are quality-measured.
@@ -554,14 +556,6 @@ QString LoginController::failureMessageOf(LoginFailureReason reason, const QStri
 }
 
 // --- construction ---------------------------------------------------------------------------
-
-namespace {
-QPointer<LoginController> g_instance;
-}  // namespace
-
-LoginController* LoginController::instance() { return g_instance.data(); }
-
-void LoginController::setInstance(LoginController* controller) { g_instance = controller; }
 
 LoginController::LoginController(LoginCore& core, LoginServices services, QObject* parent)
     : QObject(parent), core_(core), services_(std::move(services)) {

@@ -98,11 +98,6 @@ class LoginController : public QObject {
   LoginController(LoginCore& core, LoginServices services, QObject* parent = nullptr);
   ~LoginController() override;
 
-  // The program's controller, for the QML singletons LoginController, ProfileController and
-  // OnBoardingController; null until the program sets its one controller and after that one is
-  // deleted.
-  static LoginController* instance();
-  static void setInstance(LoginController* controller);
   DiskStorage& storage() const { return services_.storage; }
   NetworkInformation* networkInformation() const { return services_.network; }
   // Reports a usage event through the core.

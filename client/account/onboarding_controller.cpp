@@ -18,6 +18,8 @@ constexpr char kGuidedTour[] = "guidedTourFinalized";
 OnBoardingController::OnBoardingController(DiskStorage& storage, Track track, QObject* parent)
     : QObject(parent), storage_(storage), track_(std::move(track)) {
   load();
+  relay_changes(storage_.state.skip_diagnostics_onboarding, this,
+                &OnBoardingController::skipShowOnboardingCarouselChanged);
 }
 
 void OnBoardingController::load() {
@@ -93,7 +95,6 @@ void OnBoardingController::setIsGuidedTourFinalized(bool val) {
 
 void OnBoardingController::setSkipShowOnboardingCarousel(bool val) {
   storage_.state.skip_diagnostics_onboarding.set_value(val);
-  emit skipShowOnboardingCarouselChanged(val);
 }
 
 void OnBoardingController::setDiagnosticsOnboardingShown(bool val) {

@@ -11,11 +11,13 @@
 
 namespace {
 
+using Services = QmlServicesSource<AccountQmlServices>;
+
 // The public-address lookup of the network environment, through the system's default route.
-ProfileController::Lookup ip_info_lookup() {
+ProfileController::Lookup ip_info_lookup(const NetworkEnvironment* network) {
   return ProfileController::Lookup{
-      [](QObject* parent, std::function<void(bool, const QStringList&)> done) {
-        IpInfo* lookup = IpInfo::create(parent, QHostAddress());
+      [network](QObject* parent, std::function<void(bool, const QStringList&)> done) {
+        IpInfo* lookup = IpInfo::create(parent, QHostAddress(), network);
         if (!lookup) return false;
         QObject::connect(lookup, &IpInfo::finished, parent,
                          [lookup, done = std::move(done)](bool success) {
@@ -27,20 +29,18 @@ ProfileController::Lookup ip_info_lookup() {
       }};
 }
 
-}  // namespace
-
-void register_account_qml_types() {
+void register_types() {
   qmlRegisterType<VQWebView>("velquor", 1, 0, "VQWebView");
   qmlRegisterSingletonType<LoginController>(
       "velquor", 1, 0, "LoginController", [](QQmlEngine*, QJSEngine*) -> QObject* {
-        LoginController* controller = LoginController::instance();
+        LoginController* controller = Services::get().login;
         // The program owns it; the engine must not delete it.
         if (controller) QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
         return controller;
       });
   qmlRegisterSingletonType<OnBoardingController>(
       "velquor", 1, 0, "OnBoardingController", [](QQmlEngine*, QJSEngine*) -> QObject* {
-        LoginController* login = LoginController::instance();
+        LoginController* login = Services::get().login;
         if (!login) return nullptr;
         QPointer<LoginController> guarded(login);
         return new OnBoardingController(
@@ -50,8 +50,15 @@ void register_account_qml_types() {
       });
   qmlRegisterSingletonType<ProfileController>(
       "velquor", 1, 0, "ProfileController", [](QQmlEngine*, QJSEngine*) -> QObject* {
-        LoginController* login = LoginController::instance();
-        if (!login) return nullptr;
-        return new ProfileController(*login, login->networkInformation(), ip_info_lookup());
+        const AccountQmlServices services = Services::get();
+        if (!services.login) return nullptr;
+        return new ProfileController(*services.login, services.login->networkInformation(),
+                                     ip_info_lookup(services.network));
       });
+}
+
+}  // namespace
+
+void register_account_qml_types(AccountQmlServicesSource source) {
+  Services::set(std::move(source), register_types);
 }

@@ -1,6 +1,21 @@
 #pragma once
 
+#include <functional>
+
+class LoginController;
+class NetworkEnvironment;
+
+// What the account's QML singletons are made over; read when the engine makes the first of them.
+struct AccountQmlServices {
+  // The program's login controller; it owns it (the engine must not delete it).
+  LoginController* login = nullptr;
+  // Where the profile's public-address lookup finds the service; may be null.
+  const NetworkEnvironment* network = nullptr;
+};
+using AccountQmlServicesSource = std::function<AccountQmlServices()>;
+
 // The login and account types of the QML module `velquor`: the singletons LoginController,
-// OnBoardingController and ProfileController (over the program's login controller), and the
-// creatable VQWebView.
-void register_account_qml_types();
+// OnBoardingController and ProfileController over the login controller `source` gives (none
+// without one), and the creatable VQWebView. A later call replaces the source for singletons not
+// made yet.
+void register_account_qml_types(AccountQmlServicesSource source = {});

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "client/app/client_session.h"
 #include "client/app/core_routing.h"
 #include "client/icons/image_providers.h"
 #include "client/overlay/hot_key_dispatcher.h"
@@ -57,11 +58,14 @@ class ClientContext {
   PowerConfig& power_config() { return power_config_; }
   // The presses of the program's global hot keys (overlay toggle, tunnel kick), on the GUI thread.
   HotKeyDispatcher& hot_keys() { return hot_keys_; }
+  // The current login's session, which the client core makes at each start and ends at logout.
+  SessionHolder& sessions() { return sessions_; }
 
  private:
   const CommandLineInterface& options_;
   Platform platform_;
   std::unique_ptr<DiskStorage> storage_;
+  SessionHolder sessions_;
   std::optional<std::string> library_version_;
   ErrorInterface errors_;
   QmlNetworkGuard network_guard_;

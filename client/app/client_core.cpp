@@ -31,6 +31,7 @@
 #include "client/dns/domain_name_server.h"
 #include "client/host/client_base.h"
 #include "client/host/invoke_on_main_thread.h"
+#include "client/host/library_callbacks.h"
 #include "client/host/library_options.h"
 #include "client/host/startup_options.h"
 #include "client/http/custom_network_access_manager.h"
@@ -76,22 +77,20 @@
 
 namespace {
 
-// The core that the library's web-service notices reach; set while a core exists.
-std::atomic<ClientCore*> g_current_core{nullptr};
+// The web service's notices, from the routing library's I/O thread to the core.
+class CoreNotices final : public LibraryNotices {
+ public:
+  explicit CoreNotices(ClientCore* core) : core_(core) {}
+  void authentication_expired() override {
+    invoke_on_main_thread(core_, [core = core_] { core->onAuthenticationExpired(); });
+  }
+  void password_expired() override {
+    invoke_on_main_thread(core_, [core = core_] { core->onPasswordExpired(); });
+  }
 
-void forward_authentication_expired() {
-  ClientCore* core = g_current_core.load();
-  invoke_on_main_thread(core, [core] { core->onAuthenticationExpired(); });
-}
-
-void forward_alert(int64_t timestamp, const char* text, std::size_t size) {
-  AlertsReceiver::on_alert_received(timestamp, text, size);
-}
-
-void forward_password_expired() {
-  ClientCore* core = g_current_core.load();
-  invoke_on_main_thread(core, [core] { core->onPasswordExpired(); });
-}
+ private:
+  ClientCore* const core_;
+};
 
 QString driver_display_name(std::optional<DivertDriver> driver) {
   if (driver == DivertDriver::WinpkFilter) return QStringLiteral("NDIS");
@@ -138,8 +137,13 @@ const char* app_status_name(AppStatus status) {
 }
 
 ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* parent)
-    : QObject(parent), options_(std::move(options)), services_(services), sockets_(this) {
-  g_current_core = this;
+    : QObject(parent),
+      options_(std::move(options)),
+      services_(services),
+      sessions_(services.sessions ? *services.sessions : ownSessions_),
+      sockets_(this),
+      notices_(std::make_unique<CoreNotices>(this)) {
+  library_callbacks::set_notices(notices_.get());
   staging_ = options_.library.ws == kStagingHost;
   catalogue_ = std::make_shared<PublishedCatalogue>();
   shaperEnvironment_ = std::make_shared<ProgramShaperEnvironment>(services_.platform, this);
@@ -155,12 +159,12 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
   recentApps_ = new RecentApps(&services_.storage.state.recent_apps, this);
   communityServers_ =
       new CommunityServersModel(&services_.storage.community_servers.favorite, this);
-  networkInterfaces_ = new NetworkInterfacesModel(services_.platform.network_tables.get(), this);
+  networkEnvironment_ = new CoreNetworkEnvironment(*this, services_.storage, services_.network_map);
+  networkInterfaces_ = new NetworkInterfacesModel(services_.platform.network_tables.get(),
+                                                  networkEnvironment_, this);
   gamePageNetworkInterfaces_ = new GamePageNetworkInterfacesModel(networkInterfaces_, this);
-  // The network environment reads the core through it while the core lives.
-  new CoreNetworkEnvironment(*this, services_.storage);
-  new CoreQualityEnvironment(*this, services_);
-  lastSessionData_ = new LastSessionData(this);
+  qualityEnvironment_ = new CoreQualityEnvironment(*this, services_);
+  lastSessionData_ = new LastSessionData(qualityEnvironment_, this);
   connect(&sockets_, &BridgeSocketTable::socket_created, this, &ClientCore::socket_created);
   connect(&sockets_, &BridgeSocketTable::socket_closed, this, &ClientCore::socket_closed);
 
@@ -179,13 +183,14 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
 
 ClientCore::~ClientCore() {
   networkInterfaces_->stopMonitoring();
-  if (proxy_) proxy_->stop_for_destruction();
-  proxy_.reset();
+  if (session().proxy) session().proxy->stop_for_destruction();
+  session().proxy.reset();
   if (networkMapTask_.isRunning()) networkMapTask_.waitForFinished();
-  if (clientBase_) clientBase_->stop();
-  clientBase_.reset();
-  ClientCore* self = this;
-  g_current_core.compare_exchange_strong(self, nullptr);
+  if (session().host) session().host->stop();
+  session().host.reset();
+  library_callbacks::remove_notices(notices_.get());
+  // What is left of the session goes with the core that made it.
+  sessions_.end();
 }
 
 // --- start-up ---------------------------------------------------------------------------------
@@ -251,17 +256,14 @@ bool ClientCore::start(bool first) {
   storage.user.auth_token_enc2.set_cached(false);
   storage.user.jwt_token.set_cached(false);
 
-  WebServiceHooks hooks;
-  hooks.authentication_expired = &forward_authentication_expired;
-  hooks.password_expired = &forward_password_expired;
-  hooks.alert_received = &forward_alert;
   auto host = std::make_shared<ClientBase>(*services_.platform.stop_events,
-                                           *services_.platform.thread_priority, hooks);
-  clientBase_ = host;
+                                           *services_.platform.thread_priority,
+                                           library_callbacks::web_service_hooks());
+  sessions_.begin().host = host;
   if (!host->init(options_.library)) {
     // The core stays down; the caller may start again later.
     host->stop();
-    clientBase_.reset();
+    session().host.reset();
     const QString reason = QStringLiteral("Cannot initialize client base");
     if (log_exists()) log_error(reason.toStdString());
     showErrorDialog(tr("Error"), reason);
@@ -308,14 +310,15 @@ bool ClientCore::start(bool first) {
   shaperServices.storage = &services_.storage;
   shaperServices.environment = shaperEnvironment_;
   // The expiry of temporary shaping runs on the library's I/O thread.
-  shaperServices.io_context = clientBase_->io_context;
-  trafficShaper_ = std::make_shared<TrafficShaper>(shaperServices);
+  shaperServices.io_context = session().host->io_context;
+  session().trafficShaper = std::make_shared<TrafficShaper>(shaperServices);
   // A security product's network filter conflicts with shaping on the flow-filter driver.
   const bool flowFilter = divertDriver() == DivertDriver::NetFilterSdk;
   if (flowFilter) detect_conflicting_drivers(*services_.platform.driver_inventory, false);
-  if (flowFilter && conflicting_drivers().drweb_lwf_present && trafficShaper_->is_enabled()) {
+  if (flowFilter && conflicting_drivers().drweb_lwf_present &&
+      session().trafficShaper->is_enabled()) {
     if (log_exists()) log_info("[TrafficShaper] Disable to prevent Dr.Web conflict");
-    trafficShaper_->set_enabled(false);
+    session().trafficShaper->set_enabled(false);
     emit services_.errors.trafficShaperDisabledForDrWebConfict();
   }
   emit trafficShaperLoaded();
@@ -365,19 +368,19 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
     };
   }
   // The tracker clears the system's DNS cache as it is made.
-  dnsTracker_ = std::make_shared<DomainNameServer>(std::move(dnsOptions));
-  authenticationSessionId_ = authenticationSessionId;
+  session().dnsTracker = std::make_shared<DomainNameServer>(std::move(dnsOptions));
+  session().authenticationSessionId = authenticationSessionId;
 
   auto* alerts = new AlertsReceiver(this);
   alerts->user = [this]() -> std::optional<AlertUser> {
-    if (!account_) return std::nullopt;
+    if (!session().account) return std::nullopt;
     AlertUser user;
-    user.email = account_->email;
-    user.id = account_->user_id;
+    user.email = session().account->email;
+    user.id = session().account->user_id;
     user.clientLanguage = login_language_tag();
     return user;
   };
-  alerts->markAsRead = [host = std::weak_ptr<ClientBase>(clientBase_)](int64_t seconds) {
+  alerts->markAsRead = [host = std::weak_ptr<ClientBase>(session().host)](int64_t seconds) {
     if (const auto locked = host.lock()) {
       locked->api->web_service->mark_alert_as_read_threadsafe(seconds);
     }
@@ -385,8 +388,8 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
   alerts->showToast = [this](const QString& title, const QString& content) {
     emit services_.errors.displayToast(title, content, severity_to_string(kDialogSeverityInfo));
   };
-  alertsReceiver_ = alerts;
-  AlertsReceiver::setCurrent(alerts);
+  session().alertsReceiver = alerts;
+  library_callbacks::set_alerts(alerts);
 
   loadFirstConnectionState();
 
@@ -395,7 +398,7 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
       this);
   const OsDescription os = services_.platform.software_updates->os_description();
   Tallyport::LoginData loginData;
-  if (account_) loginData.client_id = QString::number(account_->user_id);
+  if (session().account) loginData.client_id = QString::number(session().account->user_id);
   loginData.client_version = QString::fromUtf8(velquor_program_version);
   loginData.os_name = os.name;
   loginData.os_version = os.version;
@@ -403,7 +406,7 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
   analytics->set_login_data(loginData);
   connect(analytics, &Tallyport::events_send_completed, this,
           &ClientCore::on_tallyport_events_send_completed);
-  analytics_ = analytics;
+  session().analytics = analytics;
   TrackManager::setSender(analytics);
 
   if (!statsRequested_) {
@@ -411,28 +414,41 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
     requestStats();
   }
   std::optional<EventService::Credentials> credentials;
-  if (account_) credentials = EventService::Credentials{account_->user_id, account_->token};
-  eventService_ = new EventService(credentials, authenticationSessionId_, this);
-  connect(eventService_.data(), &EventService::all_requests_finished, this,
+  if (session().account)
+    credentials = EventService::Credentials{session().account->user_id, session().account->token};
+  EventService::Options events;
+  events.baseAddress = options_.event_api;
+  events.network = networkAccessManager();
+  session().eventService =
+      new EventService(credentials, session().authenticationSessionId, events, this);
+  connect(session().eventService.data(), &EventService::all_requests_finished, this,
           &ClientCore::on_event_service_requests_finished);
-  if (options_.enable_ping_monitoring && !pingMonitor_) {
-    pingMonitor_ = new PingMonitor({services_.platform.icmp_echo.get(),
-                                    services_.platform.network_tables.get(),
-                                    networkAccessManager()},
-                                   this);
+  if (options_.enable_ping_monitoring && !session().pingMonitor) {
+    PingMonitor::Services monitored{services_.platform.icmp_echo.get(),
+                                    services_.platform.network_tables.get(), networkAccessManager(),
+                                    [this]() -> std::optional<QString> {
+                                      if (!session().account) return std::nullopt;
+                                      return accountToken();
+                                    }};
+    monitored.environment = networkEnvironment_;
+    session().pingMonitor = new PingMonitor(monitored, this);
   }
   emit loggedIn();
 }
 
 bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
-  if (networkMap_ || !data) return false;
-  initialData_ = data;
+  if (session().networkMap || !data) return false;
+  session().initialData = data;
   // The map answers route questions through the host's library.
-  networkMap_ = std::make_shared<NetworkMap>(clientBase_);
-  networkMap_->load_initial_data(*data);
+  session().networkMap = std::make_shared<NetworkMap>(session().host);
+  if (services_.network_map) {
+    session().networkMap->set_analyzed_continents(
+        services_.network_map->analyzed_continents_record());
+  }
+  session().networkMap->load_initial_data(*data);
 
   auto* registry = new AppsRegistry(*this, services_.storage, this);
-  appsRegistry_ = registry;
+  session().appsRegistry = registry;
   connect(registry, &AppsRegistry::error_occurred, this, [this](const QString& text) {
     showErrorDialog(QStringLiteral("Apps registry error"), text);
   });
@@ -464,13 +480,13 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
 
   networkMapTaskRunning_ = true;
   ensureRemoteConfig();
-  if (RemoteConfig* config = remoteConfig_.data()) {
+  if (RemoteConfig* config = session().remoteConfig.data()) {
     connect(config, &RemoteConfig::requestFinished, this, &ClientCore::on_remote_config_settled);
     connect(config, &RemoteConfig::errorOccurred, this, &ClientCore::on_remote_config_settled);
     if (config->fetchDone()) {
       on_remote_config_settled();
     } else {
-      remoteConfigPending_ = true;
+      session().remoteConfigPending = true;
     }
   } else if (log_exists()) {
     log_warning("RemoteConfig not requested (no WS endpoints), proceeding without it");
@@ -480,11 +496,11 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
   banners->languageCode = [this] { return login_language_tag(); };
   connect(banners, &RemoteBanners::requestFinished, this, &ClientCore::on_remote_banners_settled);
   connect(banners, &RemoteBanners::errorOccurred, this, &ClientCore::on_remote_banners_settled);
-  remoteBanners_ = banners;
+  session().remoteBanners = banners;
   auto* surveys = new RemoteSurveys(*this, this);
   connect(surveys, &RemoteSurveys::requestFinished, this, &ClientCore::remoteSurveysReady);
   connect(surveys, &RemoteSurveys::errorOccurred, this, &ClientCore::remoteSurveysReady);
-  remoteSurveys_ = surveys;
+  session().remoteSurveys = surveys;
   if (webServiceUrls_.empty()) {
     // Their requests could only fail (the access manager throws without endpoints).
     if (log_exists()) log_warning("Banners and surveys not requested (no WS endpoints)");
@@ -497,19 +513,18 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
   // when a logout released them meanwhile; a result of an earlier login is dropped there.
   const uint64_t run = ++networkMapRun_;
   QPointer<ClientCore> self(this);
-  std::shared_ptr<ClientBase> host = clientBase_;
-  std::shared_ptr<NetworkMap> map = networkMap_;
+  std::shared_ptr<ClientBase> host = session().host;
+  std::shared_ptr<NetworkMap> map = session().networkMap;
   DiskStorage* storage = &services_.storage;
   std::function<void()> probe = options_.apps_data_probe;
   const auto taskStart = std::chrono::steady_clock::now();
-  iconCache_ = make_shared_icon_cache(
-      new IconCache(*this, services_.storage, [core = QPointer<ClientCore>(this)] {
-        return !core || core->closing_.load();
-      }));
-  set_current_icon_cache(iconCache_);
+  session().iconCache = make_shared_icon_cache(new IconCache(
+      *this, services_.storage,
+      [core = QPointer<ClientCore>(this)] { return !core || core->closing_.load(); }));
+  set_current_icon_cache(session().iconCache);
   networkMapTask_ =
       QtConcurrent::run([storage, data, probe, env = static_cast<AppEnvironment*>(this),
-                         icons = iconCache_] {
+                         icons = session().iconCache] {
         if (probe) probe();
         auto appsData = build_apps_data(*storage, *data, env);
         icons->restore_local_paths(*data);
@@ -519,11 +534,9 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
                 [self, data, host, map, run, taskStart](std::shared_ptr<AppsData> appsData) {
                   const auto taskTime = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - taskStart);
-                  invoke_on_main_thread(self,
-                                        [self, appsData, data, host, map, run, taskTime] {
-                                          if (self)
-                                            self->onAppsDataReady(run, appsData, data, taskTime);
-                                        });
+                  invoke_on_main_thread(self, [self, appsData, data, host, map, run, taskTime] {
+                    if (self) self->onAppsDataReady(run, appsData, data, taskTime);
+                  });
                 })
           .then(QtFuture::Launch::Sync,
                 [self, run] {
@@ -565,10 +578,10 @@ void ClientCore::onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsDat
                                  std::chrono::milliseconds taskTime) {
   if (loggingOut() || run != networkMapRun_) return;
   appsLoadTimings_ = {taskTime, std::chrono::milliseconds(0)};
-  if (!options_.debug_banners && appsRegistry_) {
+  if (!options_.debug_banners && session().appsRegistry) {
     const auto loadStart = std::chrono::steady_clock::now();
     AppFactory factory(appsData, *this);
-    appsRegistry_->load_apps(factory, *data, appsData->local_settings);
+    session().appsRegistry->load_apps(factory, *data, appsData->local_settings);
     appsLoadTimings_.registry = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - loadStart);
     if (log_exists()) {
@@ -577,22 +590,23 @@ void ClientCore::onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsDat
     }
     if (closing_ || loggingOut()) return;
     lastSessionData_->load();
-    recentApps_->load(*appsRegistry_);
-    communityServers_->reload(*appsRegistry_);
-    TrackManager::setAppLookup([registry = appsRegistry_](uint id) -> std::optional<TrackedApp> {
-      App* app =
-          registry ? registry->find_app(libvelquor::AppID(static_cast<int32_t>(id))) : nullptr;
-      if (!app) return std::nullopt;
-      return TrackedApp{id, app->name(), app->category()};
-    });
-    for (const auto& [id, app] : appsRegistry_->apps()) {
+    recentApps_->load(*session().appsRegistry);
+    communityServers_->reload(*session().appsRegistry);
+    TrackManager::setAppLookup(
+        [registry = session().appsRegistry](uint id) -> std::optional<TrackedApp> {
+          App* app =
+              registry ? registry->find_app(libvelquor::AppID(static_cast<int32_t>(id))) : nullptr;
+          if (!app) return std::nullopt;
+          return TrackedApp{id, app->name(), app->category()};
+        });
+    for (const auto& [id, app] : session().appsRegistry->apps()) {
       if (!app) continue;
       connect(app, &App::enabled, this, [this, app] { onAppStatusChanged(app); });
       connect(app, &App::disabled, this, [this, app] { onAppStatusChanged(app); });
       connect(app, &App::session_started, this, [this, app] { on_app_session_started(app); });
     }
   }
-  if (iconCache_) iconCache_->update_icons(*data);
+  if (session().iconCache) session().iconCache->update_icons(*data);
   emit appsLoaded();
   checkDeliveryOptimization();
   continueAfterAppsLoaded();
@@ -658,7 +672,7 @@ void ClientCore::continueAfterAppsLoaded() {
 
 void ClientCore::continueAfterInterfaces(uint64_t run) {
   if (run != networkMapRun_ || loggingOut()) return;
-  if (!remoteConfigPending_) {
+  if (!session().remoteConfigPending) {
     runNetworkMap();
     return;
   }
@@ -667,26 +681,32 @@ void ClientCore::continueAfterInterfaces(uint64_t run) {
 }
 
 void ClientCore::on_remote_config_settled() {
-  remoteConfigPending_ = false;
-  if (!dnsOverride_) {
+  session().remoteConfigPending = false;
+  if (!session().dnsOverride) {
     DnsOverride::Sources sources;
-    if (remoteConfig_) {
-      sources.override_server = [config = remoteConfig_]() -> std::optional<QString> {
+    if (session().remoteConfig) {
+      sources.override_server = [config = session().remoteConfig]() -> std::optional<QString> {
         return config ? config->dnsOverrideServer() : std::nullopt;
       };
     }
     // A DNS optimizer of its own tells whether the adapters use one of its servers.
-    sources.optimizer_in_use = [] { return DnsOptimizer().optimizedServerInUse(); };
+    sources.optimizer_in_use = [adapters = services_.platform.adapter_dns.get(),
+                                settings = &services_.storage.dns_optimizer] {
+      DnsOptimizer::Environment environment;
+      environment.adapters = adapters;
+      environment.settings = settings;
+      return DnsOptimizer(std::move(environment)).optimizedServerInUse();
+    };
     auto* override = new DnsOverride(std::move(sources), this);
     connect(this, &ClientCore::dnsOptimizerInUseChanged, override, &DnsOverride::update_enabled);
-    dnsOverride_ = override;
+    session().dnsOverride = override;
   }
   if (status_ == AppStatus::waiting_remote_config) runNetworkMap();
 }
 
 void ClientCore::on_remote_banners_settled() {
-  if (!remoteBanners_ || remoteBanners_->bannersJson.isEmpty()) return;
-  services_.storage.state.remote_banners.set_value(remoteBanners_->bannersJson);
+  if (!session().remoteBanners || session().remoteBanners->bannersJson.isEmpty()) return;
+  services_.storage.state.remote_banners.set_value(session().remoteBanners->bannersJson);
 }
 
 void ClientCore::on_tallyport_events_send_completed() {
@@ -706,7 +726,7 @@ void ClientCore::runNetworkMap() {
   }
   emit startNetworkMapAfterLogin();
   setStatus(AppStatus::network_map);
-  if (!remoteConfig_ || !remoteConfig_->isReceived()) {
+  if (!session().remoteConfig || !session().remoteConfig->isReceived()) {
     if (log_exists()) {
       log_warning("Getting the remote config failed, the overlay will be unvailable");
     }
@@ -721,15 +741,15 @@ void ClientCore::onInitialNetworkMapDone() {
 }
 
 void ClientCore::disableAppsWithUnavailableFs() {
-  if (loggingOut() || !appsRegistry_) return;
-  for (const auto& [id, app] : appsRegistry_->apps()) {
+  if (loggingOut() || !session().appsRegistry) return;
+  for (const auto& [id, app] : session().appsRegistry->apps()) {
     if (!app || !app->is_enabled()) continue;
     // The route question is answered on a pool thread; the app is judged when it comes.
     app->check_selected_fs_unavailable([this, app = app](bool unavailable) {
       if (!unavailable || loggingOut() || !app->is_enabled()) return;
       const std::optional<libvelquor::FinalServerID> fs_id = app->static_fs_id();
-      if (!fs_id || !networkMap_) return;
-      const std::shared_ptr<FinalServer> fs = networkMap_->find_fs(*fs_id);
+      if (!fs_id || !session().networkMap) return;
+      const std::shared_ptr<FinalServer> fs = session().networkMap->find_fs(*fs_id);
       if (!fs) return;
       if (log_exists()) {
         log_info_format(make_log_format("FS '%1%' unavailable for app #%2%") %
@@ -744,7 +764,7 @@ void ClientCore::disableAppsWithUnavailableFs() {
 }
 
 bool ClientCore::startProxy() {
-  if (loggingOut() || proxy_ || !coreStarted_) return false;
+  if (loggingOut() || session().proxy || !coreStarted_) return false;
   const std::optional<DivertDriver> driver = divertDriver();
   if (!driver) {
     if (isRebootRequired() &&
@@ -768,7 +788,7 @@ bool ClientCore::startProxy() {
 
   Platform& platform = services_.platform;
   ProxyServices proxyServices;
-  proxyServices.client_base = clientBase_;
+  proxyServices.client_base = session().host;
   // The platform owns its firewall; the proxy borrows it.
   proxyServices.firewall_rules =
       std::shared_ptr<FirewallRules>(std::shared_ptr<void>(), platform.firewall_rules.get());
@@ -776,32 +796,33 @@ bool ClientCore::startProxy() {
   capture.packet_divert = platform.packet_divert;
   capture.flow_divert = platform.flow_divert;
   capture.socket_tables = platform.socket_tables;
-  if (remoteConfig_) {
+  if (session().remoteConfig) {
     // Read on the flow-filter driver's threads; the configuration's values are swapped whole.
-    capture.udp_bridge_reuse_timeout = [config = remoteConfig_](int app, int port) {
+    capture.udp_bridge_reuse_timeout = [config = session().remoteConfig](int app, int port) {
       int seconds = 0;
       return config && config->udpBridgeReuseTimeout(app, port, seconds) ? std::optional(seconds)
                                                                          : std::nullopt;
     };
   }
-  capture.traffic_shaper = trafficShaper_;
-  capture.dns_tracker = dnsTracker_;
-  capture.dns_override = dnsOverride_;
-  if (appsRegistry_) {
+  capture.traffic_shaper = session().trafficShaper;
+  capture.dns_tracker = session().dnsTracker;
+  capture.dns_override = session().dnsOverride;
+  if (session().appsRegistry) {
     std::vector<App*> apps;
-    for (const auto& [id, app] : appsRegistry_->apps()) {
+    for (const auto& [id, app] : session().appsRegistry->apps()) {
       if (app) apps.push_back(app);
     }
     capture.apps = std::move(apps);
   }
-  if (networkMap_) {
-    networkMap_->for_each_fs([&capture](const std::shared_ptr<FinalServer>& fs) {
+  if (session().networkMap) {
+    session().networkMap->for_each_fs([&capture](const std::shared_ptr<FinalServer>& fs) {
       if (fs->can_proxify_ipv6) capture.ipv6_capable_final_servers.push_back(fs->id.value());
       return true;
     });
   }
-  if (initialData_) {
-    for (const auto& [id, group] : *initialData_->ip_groups) capture.ip_groups.push_back(group);
+  if (session().initialData) {
+    for (const auto& [id, group] : *session().initialData->ip_groups)
+      capture.ip_groups.push_back(group);
   }
   capture.dont_ignore_19216800 = options_.dont_ignore_19216800;
   QPointer<ClientCore> self(this);
@@ -810,7 +831,7 @@ bool ClientCore::startProxy() {
   };
 
   auto proxy = std::make_shared<Proxy>(std::move(proxyServices));
-  proxy_ = proxy;
+  session().proxy = proxy;
   connect(proxy.get(), &Proxy::local_server_is_about_to_start, this,
           &ClientCore::local_server_is_about_to_start);
   connect(proxy.get(), &Proxy::winpkf_thread_is_about_to_start, this,
@@ -823,16 +844,16 @@ bool ClientCore::startProxy() {
           &ClientCore::install_connection_hooks, Qt::DirectConnection);
 
   auto* closer = options_.zombie_pass_interval.count() > 0
-                     ? new ZombieConnCloser(clientBase_, platform.socket_tables, proxy.get(),
+                     ? new ZombieConnCloser(session().host, platform.socket_tables, proxy.get(),
                                             options_.zombie_pass_interval)
-                     : new ZombieConnCloser(clientBase_, platform.socket_tables, proxy.get());
-  zombieCloser_ = closer;
+                     : new ZombieConnCloser(session().host, platform.socket_tables, proxy.get());
+  session().zombieCloser = closer;
   closer->start();
 
   if (!proxy->start(*driver)) {
     // Nothing runs: the proxy goes now, so that the next start and a waiting quit go on.
     disconnect(proxy.get(), nullptr, this, nullptr);
-    if (proxy_ == proxy) proxy_.reset();
+    if (session().proxy == proxy) session().proxy.reset();
     if (log_exists()) log_error("Cannot start proxy");
     if (!proxyRestartPending_) hideOverlay();
     return false;
@@ -843,30 +864,30 @@ bool ClientCore::startProxy() {
 }
 
 void ClientCore::stopProxy(bool confirm) {
-  if (!proxy_) return;
+  if (!session().proxy) return;
   if (confirm && Connection::total() > 0) {
     showStopConfirmation([this] { stopProxy(false); }, {});
     return;
   }
   if (!proxyRestartPending_) postOverlay(tr("Stopping Proxy"));
   if (log_exists()) log_debug("Stop proxy");
-  proxy_->stop();
+  session().proxy->stop();
   proxyStopRequested_ = true;
   if (!proxyRestartPending_) fellBackAfterBadDriver_ = false;
 }
 
 void ClientCore::onProxyStopped() {
   proxyStopRequested_ = false;
-  if (proxy_) {
+  if (session().proxy) {
     if (log_exists()) log_debug("Proxy is now stopped");
-    std::shared_ptr<Proxy> stopped = std::move(proxy_);
+    std::shared_ptr<Proxy> stopped = std::move(session().proxy);
     disconnect(stopped.get(), nullptr, this, nullptr);
     const std::vector<std::shared_ptr<Connection>> remaining = connections_;
     for (const auto& connection : remaining) on_connection_closed(connection);
     connections_.clear();
     emit proxy_stopped();
-    if (appsRegistry_) {
-      for (const auto& [id, app] : appsRegistry_->apps()) {
+    if (session().appsRegistry) {
+      for (const auto& [id, app] : session().appsRegistry->apps()) {
         if (app) app->stop_session();
       }
     }
@@ -886,15 +907,15 @@ void ClientCore::onProxyStopped() {
 void ClientCore::stopAndLogout(bool waitForProxy) {
   if (stopInProgress_ || !coreStarted_) return;
   stopInProgress_ = true;
-  if (!proxy_) {
+  if (!session().proxy) {
     logout();
     return;
   }
   if (!closing_) postOverlay(tr("Stopping Proxy"));
-  proxy_->stop();
+  session().proxy->stop();
   if (waitForProxy) {
     if (log_exists()) log_warning("Waiting for proxy to stop...");
-    while (proxy_) {
+    while (session().proxy) {
       QCoreApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -902,9 +923,9 @@ void ClientCore::stopAndLogout(bool waitForProxy) {
 }
 
 void ClientCore::requestLogout(bool forgetCredentials) {
-  if (account_ && account_->user_id != 0) {
+  if (session().account && session().account->user_id != 0) {
     track("LOGOUT_SUCCESS", {});
-    if (analytics_) analytics_->send_now();
+    if (session().analytics) session().analytics->send_now();
   }
   if (forgetCredentials) {
     services_.storage.user.email.erase();
@@ -922,73 +943,77 @@ void ClientCore::logout() {
     networkMapTask_.waitForFinished();
   }
   // Only a closing program waits for its senders; each wait's end runs the logout again.
-  if (closing_ && !eventLoopEnded_ && analytics_ && analytics_->has_pending_work() &&
-      !analytics_->deadline_reached()) {
+  if (closing_ && !eventLoopEnded_ && session().analytics &&
+      session().analytics->has_pending_work() && !session().analytics->deadline_reached()) {
     if (log_exists()) log_debug("Waiting for pending analytics send...");
-    analytics_->send_pending(5);
+    session().analytics->send_pending(5);
     return;
   }
-  if (closing_ && !eventLoopEnded_ && eventService_ && eventService_->pending() > 0) {
+  if (closing_ && !eventLoopEnded_ && session().eventService &&
+      session().eventService->pending() > 0) {
     if (log_exists()) log_debug("Waiting for pending event-service send...");
-    eventService_->waitForPending(5);
+    session().eventService->waitForPending(5);
     return;
   }
 
   if (log_exists()) log_debug("Logout");
-  account_.reset();
+  session().account.reset();
   networkInterfaces_->stopMonitoring();
-  if (pingMonitor_) pingMonitor_->deleteLater();
-  pingMonitor_ = nullptr;
+  if (session().pingMonitor) session().pingMonitor->deleteLater();
+  session().pingMonitor = nullptr;
   setStatus(AppStatus::logout);
   emit onLogout();
 
-  trafficShaper_.reset();
-  if (iconCache_) {
+  session().trafficShaper.reset();
+  if (session().iconCache) {
     // Unfinished icons are fetched again next session; the downloads go with the cache.
-    if (closing_ && iconCache_->running_count() > 0) iconCache_->cancel_downloads();
+    if (closing_ && session().iconCache->running_count() > 0)
+      session().iconCache->cancel_downloads();
     set_current_icon_cache(nullptr);
-    iconCache_.reset();
+    session().iconCache.reset();
   }
-  networkMap_.reset();
-  initialData_.reset();
+  session().networkMap.reset();
+  session().initialData.reset();
   catalogue_->drop_datacenters();
   // One registry per login: the next login makes its own. Nothing keeps its apps.
   recentApps_->forget_apps();
-  if (appsRegistry_) appsRegistry_->deleteLater();
-  appsRegistry_ = nullptr;
+  if (session().appsRegistry) session().appsRegistry->deleteLater();
+  session().appsRegistry = nullptr;
   sessionApps_.clear();
   engagedApps_.clear();
   if (engagedTimer_) engagedTimer_->stop();
-  authenticationSessionId_.clear();
+  session().authenticationSessionId.clear();
   networkMapTaskRunning_ = false;
   logoutDeferred_ = false;
 
-  if (dnsTracker_) {
-    dnsTracker_->stop();
-    dnsTracker_.reset();
+  if (session().dnsTracker) {
+    session().dnsTracker->stop();
+    session().dnsTracker.reset();
   }
-  if (clientBase_) {
-    clientBase_->stop();
-    clientBase_.reset();
+  if (session().host) {
+    session().host->stop();
+    session().host.reset();
   }
 
-  if (eventService_) eventService_->deleteLater();
-  eventService_ = nullptr;
-  if (remoteBanners_) remoteBanners_->deleteLater();
-  remoteBanners_ = nullptr;
-  if (remoteSurveys_) remoteSurveys_->deleteLater();
-  remoteSurveys_ = nullptr;
-  if (remoteConfig_) remoteConfig_->deleteLater();
-  remoteConfig_ = nullptr;
-  remoteConfigPending_ = false;
-  if (zombieCloser_) zombieCloser_->deleteLater();
-  zombieCloser_ = nullptr;
-  AlertsReceiver::setCurrent(nullptr);
-  if (alertsReceiver_) alertsReceiver_->deleteLater();
-  alertsReceiver_ = nullptr;
+  if (session().eventService) session().eventService->deleteLater();
+  session().eventService = nullptr;
+  if (session().remoteBanners) session().remoteBanners->deleteLater();
+  session().remoteBanners = nullptr;
+  if (session().remoteSurveys) session().remoteSurveys->deleteLater();
+  session().remoteSurveys = nullptr;
+  if (session().remoteConfig) session().remoteConfig->deleteLater();
+  session().remoteConfig = nullptr;
+  session().remoteConfigPending = false;
+  if (session().zombieCloser) session().zombieCloser->deleteLater();
+  session().zombieCloser = nullptr;
+  if (session().alertsReceiver) {
+    library_callbacks::remove_alerts(session().alertsReceiver);
+    session().alertsReceiver->deleteLater();
+  }
+  session().alertsReceiver = nullptr;
   TrackManager::setSender(nullptr);
   TrackManager::setAppLookup({});
-  if (Tallyport* analytics = analytics_.data()) {
+  if (Tallyport* analytics = session().analytics.data()) {
     disconnect(analytics, nullptr, this, nullptr);
     if (analytics->has_pending_work()) {
       // A plain logout does not wait, but what is queued or on its way (the logout's own event)
@@ -998,22 +1023,24 @@ void ClientCore::logout() {
       analytics->deleteLater();
     }
   }
-  analytics_ = nullptr;
+  session().analytics = nullptr;
 
-  if (authenticationExpiredTimer_) {
-    authenticationExpiredTimer_->stop();
-    authenticationExpiredTimer_->deleteLater();
-    authenticationExpiredTimer_ = nullptr;
+  if (session().authenticationExpiredTimer) {
+    session().authenticationExpiredTimer->stop();
+    session().authenticationExpiredTimer->deleteLater();
+    session().authenticationExpiredTimer = nullptr;
     if (!closing_) {
       QTimer::singleShot(100, this, [this] { emit services_.errors.reuseDetected(); });
     }
   }
 
-  if (pingRuleMonitor_) pingRuleMonitor_->deleteLater();
-  pingRuleMonitor_ = nullptr;
-  if (dnsOverride_) dnsOverride_->deleteLater();
-  dnsOverride_ = nullptr;
+  if (session().pingRuleMonitor) session().pingRuleMonitor->deleteLater();
+  session().pingRuleMonitor = nullptr;
+  if (session().dnsOverride) session().dnsOverride->deleteLater();
+  session().dnsOverride = nullptr;
 
+  // The login's session is over: what is left of it goes.
+  sessions_.end();
   stopInProgress_ = false;
   emit loggedOut();
   coreStarted_ = false;
@@ -1070,14 +1097,14 @@ void ClientCore::clearNpsClosePending() {
 }
 
 void ClientCore::onAuthenticationExpired() {
-  if (authenticationExpiredTimer_) return;
+  if (session().authenticationExpiredTimer) return;
   try {
     auto* timer = new QTimer(this);
     timer->setInterval(static_cast<int>(options_.authentication_expired_interval.count()));
     connect(
         timer, &QTimer::timeout, timer, [this] { requestLogout(false); }, Qt::DirectConnection);
     timer->start();
-    authenticationExpiredTimer_ = timer;
+    session().authenticationExpiredTimer = timer;
     if (log_exists()) log_warning("The service ended this session; logging out");
   } catch (const std::exception& error) {
     if (log_exists()) log_error(std::string("Cannot schedule the logout: ") + error.what());
@@ -1099,7 +1126,7 @@ void ClientCore::onPasswordExpired() {
 
 void ClientCore::onMainScreenShown() {
   emit mainScreenShown();
-  if (alertsReceiver_) alertsReceiver_->on_main_screen_shown();
+  if (session().alertsReceiver) session().alertsReceiver->on_main_screen_shown();
 }
 
 void ClientCore::onAboutToQuit() {
@@ -1116,7 +1143,8 @@ void ClientCore::onAboutToQuit() {
 
 std::optional<DivertDriver> ClientCore::divertDriver() {
   DiskStorage& storage = services_.storage;
-  const QString remoteDefault = remoteConfig_ ? remoteConfig_->defaultMethod() : QString();
+  const QString remoteDefault =
+      session().remoteConfig ? session().remoteConfig->defaultMethod() : QString();
   const DivertDriver preferred = preferred_divert_driver(storage, remoteDefault);
   if (is_divert_driver_available(preferred)) return preferred;
   const bool automatic = storage.packet_redirection.method2.value() == QLatin1String("auto");
@@ -1164,7 +1192,7 @@ void ClientCore::switchDivertDriver() {
     hideOverlay();
     return;
   }
-  if (proxy_) {
+  if (session().proxy) {
     proxyRestartPending_ = true;
     stopProxy(false);
     return;
@@ -1177,14 +1205,22 @@ void ClientCore::switchDivertDriver() {
 void ClientCore::onProxyError(ProxyErrorCode code) {
   DiskStorage& storage = services_.storage;
   switch (static_cast<int>(code)) {
-    case 0:
+    case 0: {
+      // A flow-filter driver of this system can say what is missing and what to install.
+      const std::string why =
+          divertDriver() == DivertDriver::NetFilterSdk && services_.platform.flow_divert
+              ? services_.platform.flow_divert->failure_text()
+              : std::string();
       showErrorDialog(tr("Proxy error"),
-                      tr("Velquor driver is not installed or failed to load. Please reboot your "
-                         "machine and reinstall Velquor, if the error persists, contact our "
-                         "support."));
+                      why.empty()
+                          ? tr("Velquor driver is not installed or failed to load. Please reboot "
+                               "your machine and reinstall Velquor, if the error persists, "
+                               "contact our support.")
+                          : tr("Games cannot be routed: %1").arg(QString::fromStdString(why)));
       reportError(QStringLiteral("WinpkFilter is not loaded"));
       stopProxy(false);
       return;
+    }
     case 1: {
       const std::optional<DivertDriver> driver = divertDriver();
       if (!driver) return;
@@ -1265,45 +1301,47 @@ int64_t ClientCore::uptimeSeconds() const {
       .count();
 }
 
-AppsRegistry* ClientCore::appsRegistry() const { return appsRegistry_.data(); }
-AppsRegistry* ClientCore::apps_registry() const { return appsRegistry_.data(); }
-EventService* ClientCore::eventService() const { return eventService_.data(); }
-RemoteConfig* ClientCore::remoteConfig() const { return remoteConfig_.data(); }
+AppsRegistry* ClientCore::appsRegistry() const { return session().appsRegistry.data(); }
+AppsRegistry* ClientCore::apps_registry() const { return session().appsRegistry.data(); }
+EventService* ClientCore::eventService() const { return session().eventService.data(); }
+RemoteConfig* ClientCore::remoteConfig() const { return session().remoteConfig.data(); }
 AppUpdater* ClientCore::updater() const { return updater_.data(); }
-Tallyport* ClientCore::analytics() const { return analytics_.data(); }
-AlertsReceiver* ClientCore::alertsReceiver() const { return alertsReceiver_.data(); }
-RemoteBanners* ClientCore::remoteBanners() const { return remoteBanners_.data(); }
-RemoteSurveys* ClientCore::remoteSurveys() const { return remoteSurveys_.data(); }
-DnsOverride* ClientCore::dnsOverride() const { return dnsOverride_.data(); }
-ZombieConnCloser* ClientCore::zombieConnCloser() const { return zombieCloser_.data(); }
-PingRuleMonitor* ClientCore::pingRuleMonitor() const { return pingRuleMonitor_.data(); }
+Tallyport* ClientCore::analytics() const { return session().analytics.data(); }
+AlertsReceiver* ClientCore::alertsReceiver() const { return session().alertsReceiver.data(); }
+RemoteBanners* ClientCore::remoteBanners() const { return session().remoteBanners.data(); }
+RemoteSurveys* ClientCore::remoteSurveys() const { return session().remoteSurveys.data(); }
+DnsOverride* ClientCore::dnsOverride() const { return session().dnsOverride.data(); }
+ZombieConnCloser* ClientCore::zombieConnCloser() const { return session().zombieCloser.data(); }
+PingRuleMonitor* ClientCore::pingRuleMonitor() const { return session().pingRuleMonitor.data(); }
 
 void ClientCore::createPingRuleMonitor(const std::optional<PingRule>& initial) {
-  if (pingRuleMonitor_) return;
+  if (session().pingRuleMonitor) return;
   PingRuleMonitor::Requests requests;
   requests.make_manager = [this](QObject* parent) {
     return new WsNetworkAccessManager("PingRule", *this, parent);
   };
   requests.account_token = [this] { return accountToken(); };
-  pingRuleMonitor_ = new PingRuleMonitor(initial, services_.platform.network_information.get(),
-                                         std::move(requests), this);
+  session().pingRuleMonitor = new PingRuleMonitor(
+      initial, services_.platform.network_information.get(), std::move(requests), this);
 }
 
 std::shared_ptr<libvelquor::API> ClientCore::api() const {
-  return clientBase_ ? clientBase_->api : nullptr;
+  return session().host ? session().host->api : nullptr;
 }
 
 std::shared_ptr<WinpkFilterThread> ClientCore::winpkFilterThread() const {
-  return proxy_ ? proxy_->winpkf_thread() : nullptr;
+  return session().proxy ? session().proxy->winpkf_thread() : nullptr;
 }
 
-QString ClientCore::accountToken() const { return account_ ? account_->token : QString(); }
+QString ClientCore::accountToken() const {
+  return session().account ? session().account->token : QString();
+}
 
 QString ClientCore::accountKey() const {
-  return account_ ? QStringLiteral("%1@%2")
-                        .arg(account_->user_id)
-                        .arg(QString::fromStdString(account_->hwid))
-                  : QString();
+  return session().account ? QStringLiteral("%1@%2")
+                                 .arg(session().account->user_id)
+                                 .arg(QString::fromStdString(session().account->hwid))
+                           : QString();
 }
 
 QString ClientCore::webServiceUrl() const {
@@ -1327,24 +1365,24 @@ void ClientCore::setWebServiceEndpoints(
 }
 
 void ClientCore::ensureRemoteConfig() {
-  if (remoteConfig_ || webServiceUrls_.empty()) return;
+  if (session().remoteConfig || webServiceUrls_.empty()) return;
   auto* config = new RemoteConfig(*this, this);
   config->unrealEngineParser = [](const QString& text) -> std::optional<int> {
     const auto configs = parse_unreal_app_configs(text.toStdString());
     if (!configs) return std::nullopt;
     return static_cast<int>(configs->size());
   };
-  remoteConfig_ = config;
+  session().remoteConfig = config;
   connect(config, &RemoteConfig::requestFinished, this, &ClientCore::on_remote_config_received);
   config->fetch();
 }
 
 void ClientCore::on_remote_config_received() {
-  if (!remoteConfig_) return;
+  if (!session().remoteConfig) return;
   DiskStorage& storage = services_.storage;
-  const QString key = remoteConfig_->recaptchaSiteKey();
+  const QString key = session().remoteConfig->recaptchaSiteKey();
   if (!key.isEmpty()) storage.state.recaptcha_site_key.set_value(key);
-  if (const std::optional<QString> configs = remoteConfig_->unrealEngineAppConfigs()) {
+  if (const std::optional<QString> configs = session().remoteConfig->unrealEngineAppConfigs()) {
     if (storage.fps_boost.unreal_engine_app_configs.value() != *configs) {
       storage.fps_boost.unreal_engine_app_configs.set_value(*configs);
       emit unrealEngineAppConfigsChanged();
@@ -1353,8 +1391,8 @@ void ClientCore::on_remote_config_received() {
 }
 
 bool ClientCore::portalApiViaWscdn() const {
-  return !(remoteConfig_ && remoteConfig_->isReceived() &&
-           !remoteConfig_->portalApiRequestsViaWscdn());
+  return !(session().remoteConfig && session().remoteConfig->isReceived() &&
+           !session().remoteConfig->portalApiRequestsViaWscdn());
 }
 
 QString ClientCore::portalApiBaseUrl() const {
@@ -1364,8 +1402,8 @@ QString ClientCore::portalApiBaseUrl() const {
 }
 
 QString ClientCore::recaptchaSiteKey() {
-  if (remoteConfig_) {
-    const QString remote = remoteConfig_->recaptchaSiteKey();
+  if (session().remoteConfig) {
+    const QString remote = session().remoteConfig->recaptchaSiteKey();
     if (!remote.isEmpty()) return remote;
   }
   const QString stored = services_.storage.state.recaptcha_site_key.value();
@@ -1374,8 +1412,8 @@ QString ClientCore::recaptchaSiteKey() {
 }
 
 const AppDescriptor* ClientCore::appDescriptor(libvelquor::AppID id) const {
-  if (!initialData_) return nullptr;
-  for (const AppDescriptor& descriptor : initialData_->apps) {
+  if (!session().initialData) return nullptr;
+  for (const AppDescriptor& descriptor : session().initialData->apps) {
     if (descriptor.id == id) return &descriptor;
   }
   return nullptr;
@@ -1469,7 +1507,7 @@ void ClientCore::hideOverlay() {
 }
 
 void ClientCore::reportError(const QString& text) {
-  if (eventService_) eventService_->sendError(text);
+  if (session().eventService) session().eventService->sendError(text);
 }
 
 void ClientCore::track(const char* event, const QVariantMap& properties) {
@@ -1498,14 +1536,18 @@ void ClientCore::quit() {
 
 void ClientCore::on_proxy_generic_error(const QString& text) {
   showErrorDialog(tr("Proxy error"), text);
-  if (proxy_) proxy_->stop();
+  if (session().proxy) session().proxy->stop();
 }
 
 // --- AppEnvironment, HttpContext, LoginCore ---------------------------------------------------
 
-std::shared_ptr<const NetworkMapView> ClientCore::network_map() const { return networkMap_; }
+std::shared_ptr<const NetworkMapView> ClientCore::network_map() const {
+  return session().networkMap;
+}
 
-std::shared_ptr<DomainNameRegistry> ClientCore::domain_names() const { return dnsTracker_; }
+std::shared_ptr<DomainNameRegistry> ClientCore::domain_names() const {
+  return session().dnsTracker;
+}
 
 void ClientCore::flush_dns_cache() {
   flush_windows_dns_cache(services_.platform.dns_cache.get(),
@@ -1515,21 +1557,21 @@ void ClientCore::flush_dns_cache() {
 }
 
 std::optional<bool> ClientCore::login_redirected(libvelquor::AppID id) const {
-  if (!remoteConfig_) return std::nullopt;
-  return remoteConfig_->isLoginRedirected(id);
+  if (!session().remoteConfig) return std::nullopt;
+  return session().remoteConfig->isLoginRedirected(id);
 }
 
 std::shared_ptr<libvelquor::BackgroundPingSmartOptimizationFilter>
 ClientCore::background_ping_filter() const {
-  if (!clientBase_) return nullptr;
-  return clientBase_->api->get_background_ping_smart_optimization_filter_threadsafe();
+  if (!session().host) return nullptr;
+  return session().host->api->get_background_ping_smart_optimization_filter_threadsafe();
 }
 
 void ClientCore::session_summary_ready(const SessionSummary& summary) {
   lastSessionData_->set(summary);
 }
 
-PingMonitor* ClientCore::pingMonitor() const { return pingMonitor_.data(); }
+PingMonitor* ClientCore::pingMonitor() const { return session().pingMonitor.data(); }
 
 void ClientCore::app_session_ended(App& app, int64_t seconds) {
   on_app_session_ended(&app, seconds);
@@ -1547,7 +1589,7 @@ QNetworkAccessManager* ClientCore::networkAccessManager() {
 }
 
 void ClientCore::login_started(std::shared_ptr<Account> account) {
-  account_ = std::move(account);
+  session().account = std::move(account);
   setStatus(AppStatus::login);
 }
 
@@ -1573,9 +1615,9 @@ void ClientCore::login_succeeded(const QString& session_id,
 
 bool ClientCore::login_ping_rule(const std::optional<PingRule>& rule) {
   // One keeper per session: a previous login's is ended before the new one starts.
-  const bool replaced = !pingRuleMonitor_.isNull();
-  if (replaced) pingRuleMonitor_->deleteLater();
-  pingRuleMonitor_.clear();
+  const bool replaced = !session().pingRuleMonitor.isNull();
+  if (replaced) session().pingRuleMonitor->deleteLater();
+  session().pingRuleMonitor.clear();
   createPingRuleMonitor(rule);
   return replaced;
 }
@@ -1586,6 +1628,6 @@ void ClientCore::login_track(const QString& event, const QVariantMap& properties
 
 void ClientCore::login_failed(const QString& error) {
   (void)error;
-  account_.reset();
+  session().account.reset();
   if (status_ == AppStatus::login) setStatus(AppStatus::started);
 }

@@ -23,6 +23,7 @@
 
 #include "client/account/login_controller.h"
 #include "client/app/app_status.h"
+#include "client/app/client_session.h"
 #include "client/apps/app_environment.h"
 #include "client/capture/divert_driver.h"
 #include "client/capture/proxy_error_code.h"
@@ -49,9 +50,13 @@ class DomainNameServer;
 class ErrorInterface;
 class FastKeys;
 class EventService;
+class LibraryNotices;
 class LocalServer;
+class NetworkEnvironment;
 class NetworkMap;
+class NetworkMapController;
 class PingRuleMonitor;
+class QualityEnvironment;
 class Proxy;
 class PublishedCatalogue;
 class RecentApps;
@@ -108,6 +113,9 @@ struct CoreOptions {
   std::chrono::milliseconds zombie_pass_interval{0};
   // "eventservice": host[:port] of the analytics API; empty: the built-in host.
   QString eventservice;
+  // host[:port] of the event API the session's connection and ping reports go to; empty: the
+  // built-in host (the command line's "eventservice" wins over both).
+  QString event_api;
   // The start-up update check: the folder for downloaded installers and the key they are
   // signed with (empty: the built-in key).
   QString update_folder;
@@ -123,6 +131,11 @@ struct CoreServices {
   Platform& platform;
   ErrorInterface& errors;
   BlurInterface* blur = nullptr;
+  // The program's network-map controller (the core's maps read its analysed continents, the
+  // interfaces ask it for route pings); null without one.
+  NetworkMapController* network_map = nullptr;
+  // Where the login's session lives (the context's); null: the core keeps its own.
+  SessionHolder* sessions = nullptr;
 };
 
 // The client core: owns the per-login services (the routing-library host, the client network
@@ -187,15 +200,19 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   bool isStaging() const { return staging_; }
   int64_t uptimeSeconds() const;
 
-  std::shared_ptr<ClientBase> clientBase() const { return clientBase_; }
+  // The current login's session: what the core made for it, from the start that leads to the
+  // login to its logout (an empty record between logins).
+  ClientSession& session() { return sessions_.current(); }
+  const ClientSession& session() const { return sessions_.current(); }
+  std::shared_ptr<ClientBase> clientBase() const { return session().host; }
   std::shared_ptr<libvelquor::API> api() const;
-  std::shared_ptr<Account> account() const { return account_; }
-  std::shared_ptr<NetworkMap> clientNetworkMap() const { return networkMap_; }
+  std::shared_ptr<Account> account() const { return session().account; }
+  std::shared_ptr<NetworkMap> clientNetworkMap() const { return session().networkMap; }
   AppsRegistry* appsRegistry() const;
   AppsRegistry* apps_registry() const override;
-  std::shared_ptr<Proxy> proxy() const { return proxy_; }
+  std::shared_ptr<Proxy> proxy() const { return session().proxy; }
   std::shared_ptr<WinpkFilterThread> winpkFilterThread() const;
-  std::shared_ptr<TrafficShaper> trafficShaper() const { return trafficShaper_; }
+  std::shared_ptr<TrafficShaper> trafficShaper() const { return session().trafficShaper; }
   // What every shaper of this core knows of the system (processes, windows, drivers).
   std::shared_ptr<ShaperEnvironment> shaperEnvironment() const { return shaperEnvironment_; }
   // Quick keys, made anew at each start of the core; any thread.
@@ -203,7 +220,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   EventService* eventService() const;
   RemoteConfig* remoteConfig() const;
   // The login's domain-name tracker; empty before the login and after logout.
-  std::shared_ptr<DomainNameServer> dnsTracker() const { return dnsTracker_; }
+  std::shared_ptr<DomainNameServer> dnsTracker() const { return session().dnsTracker; }
   // Made when the login's remote configuration has settled; null before and after logout.
   DnsOverride* dnsOverride() const;
   // The running proxy's closer of connections whose game side is gone; null without a proxy.
@@ -219,13 +236,15 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   // The program's one model of the machine's network interfaces and the game page's list over
   // it; both live as long as the core. The model monitors from the network-map start to logout.
   NetworkInterfacesModel* networkInterfaces() const { return networkInterfaces_; }
+  // What the network environment's lookups and probes read of the core.
+  const NetworkEnvironment* networkEnvironment() const { return networkEnvironment_; }
   GamePageNetworkInterfacesModel* gamePageNetworkInterfaces() const {
     return gamePageNetworkInterfaces_;
   }
   // The last app session's statistics; lives as long as the core.
   LastSessionData* lastSessionData() const { return lastSessionData_; }
   // The icons of the signed-in session's apps; empty outside a session.
-  std::shared_ptr<IconCache> iconCache() const { return iconCache_; }
+  std::shared_ptr<IconCache> iconCache() const { return session().iconCache; }
   // The optional monitor of the connections' pings ("enable-ping-monitoring"); from a login to
   // its logout, null otherwise.
   PingMonitor* pingMonitor() const;
@@ -241,11 +260,11 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void setNetworkMapStarter(std::function<bool(std::shared_ptr<InitialData>)> starter) {
     networkMapStarter_ = std::move(starter);
   }
-  std::shared_ptr<const InitialData> initialData() const { return initialData_; }
+  std::shared_ptr<const InitialData> initialData() const { return session().initialData; }
   // The datacenters and IP groups that the last login handed over (from the routing library's
   // I/O thread); any thread. The logout drops the datacenters.
   const std::shared_ptr<PublishedCatalogue>& catalogue() const { return catalogue_; }
-  const QString& authenticationSessionId() const { return authenticationSessionId_; }
+  const QString& authenticationSessionId() const { return session().authenticationSessionId; }
 
   QString accountToken() const override;
   QString accountKey() const;
@@ -319,7 +338,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   bool loading_interrupted() const override;
   QNetworkAccessManager* networkAccessManager() override;
   std::vector<QString> webServiceEndpoints() const override { return webServiceUrls_; }
-  std::shared_ptr<ClientBase> login_client_base() const override { return clientBase_; }
+  std::shared_ptr<ClientBase> login_client_base() const override { return session().host; }
   void login_started(std::shared_ptr<Account> account) override;
   QString login_language_tag() const override;
   void login_endpoints(const std::vector<std::pair<std::string, uint16_t>>& endpoints) override;
@@ -411,41 +430,25 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
 
   CoreOptions options_;
   CoreServices services_;
+  SessionHolder ownSessions_;
+  SessionHolder& sessions_;
   const std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();
 
   AppStatus status_ = AppStatus::started;
-  std::shared_ptr<ClientBase> clientBase_;
-  std::shared_ptr<Account> account_;
-  std::shared_ptr<NetworkMap> networkMap_;
-  std::shared_ptr<InitialData> initialData_;
   std::shared_ptr<PublishedCatalogue> catalogue_;
-  QPointer<AppsRegistry> appsRegistry_;
-  std::shared_ptr<Proxy> proxy_;
-  std::shared_ptr<TrafficShaper> trafficShaper_;
   std::shared_ptr<ShaperEnvironment> shaperEnvironment_;
   mutable std::mutex fastKeysMutex_;
   std::shared_ptr<FastKeys> fastKeys_;
-  QPointer<EventService> eventService_;
-  QPointer<RemoteConfig> remoteConfig_;
-  std::shared_ptr<DomainNameServer> dnsTracker_;
-  QPointer<DnsOverride> dnsOverride_;
-  QPointer<ZombieConnCloser> zombieCloser_;
+  // What the reports and measurements read of the core; its child.
+  QualityEnvironment* qualityEnvironment_ = nullptr;
   QPointer<AppUpdater> updater_;
-  QPointer<Tallyport> analytics_;
-  QPointer<AlertsReceiver> alertsReceiver_;
-  QPointer<RemoteBanners> remoteBanners_;
-  QPointer<RemoteSurveys> remoteSurveys_;
   RecentApps* recentApps_ = nullptr;
   NetworkInterfacesModel* networkInterfaces_ = nullptr;
   GamePageNetworkInterfacesModel* gamePageNetworkInterfaces_ = nullptr;
   LastSessionData* lastSessionData_ = nullptr;
   // The session's icon cache (also published for the icon controller and image provider).
-  std::shared_ptr<IconCache> iconCache_;
-  QPointer<PingMonitor> pingMonitor_;
   CommunityServersModel* communityServers_ = nullptr;
-  QPointer<PingRuleMonitor> pingRuleMonitor_;
   std::function<bool(std::shared_ptr<InitialData>)> networkMapStarter_;
-  QPointer<QTimer> authenticationExpiredTimer_;
   QPointer<CustomNetworkAccessManager> networkAccessManager_;
   QFuture<void> networkMapTask_;
   uint64_t networkMapRun_ = 0;
@@ -453,11 +456,14 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   QMetaObject::Connection passwordExpiredConnection_;
 
   std::vector<QString> webServiceUrls_;
-  QString authenticationSessionId_;
   QString statsJson_;
   ProcessMemoryCounters memorySnapshot_{};
 
   BridgeSocketTable sockets_;
+  // What the network environment reads of the core; its child.
+  NetworkEnvironment* networkEnvironment_ = nullptr;
+  // Carries the web service's notices about the session here; installed while the core lives.
+  std::unique_ptr<LibraryNotices> notices_;
   std::vector<std::shared_ptr<Connection>> connections_;
   std::unordered_map<uint32_t, uint32_t> processConnections_;
   std::unordered_set<int32_t> sessionApps_;
@@ -476,7 +482,6 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::atomic<bool> closing_{false};
   // The event loop has returned: nothing waits for senders any more.
   bool eventLoopEnded_ = false;
-  bool remoteConfigPending_ = false;
   bool staging_ = false;
   // Read by new connections on the routing library's I/O thread.
   std::atomic<bool> multiInternet_{false};

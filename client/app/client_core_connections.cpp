@@ -86,14 +86,14 @@ void ClientCore::install_connection_hooks(const std::shared_ptr<LocalServer>& lo
   };
   local_server->notify_high_rtt = [this] {
     invoke_on_main_thread(this, [this] {
-      if (trafficShaper_) trafficShaper_->enable_temporarily();
+      if (session().trafficShaper) session().trafficShaper->enable_temporarily();
     });
   };
 
   // What the local server asks of the program while it runs, on the I/O thread: the shaper of
   // this start (kept by the local server's copy, so a logout never frees it under a reader)
   // and the multi-internet flag.
-  local_server->high_rtt_detection_active = [shaper = trafficShaper_] {
+  local_server->high_rtt_detection_active = [shaper = session().trafficShaper] {
     return shaper && shaper->is_enabled();
   };
   local_server->multi_internet_enabled = [this] { return multiInternet_.load(); };
@@ -109,7 +109,7 @@ void ClientCore::on_connection_created(const std::shared_ptr<Connection>& connec
       }
     }
   }
-  if (zombieCloser_) zombieCloser_->add_connection(connection);
+  if (session().zombieCloser) session().zombieCloser->add_connection(connection);
   if (connection->app)
     connection->app->connection_opened(
         libvelquor::CommunityServerID(connection->community_server_id));
@@ -127,7 +127,7 @@ void ClientCore::on_connection_created(const std::shared_ptr<Connection>& connec
   QTimer::singleShot(options_.report_second * lifetime, this,
                      [this, weak] { send_connection_start_report(weak); });
 
-  if (pingMonitor_) pingMonitor_->on_connection_created(connection);
+  if (session().pingMonitor) session().pingMonitor->on_connection_created(connection);
   emit connection_created(connection);
   if (processConnections_[owner_pid(*connection)]++ == 0) on_first_process_connection(connection);
 }
@@ -148,13 +148,13 @@ void ClientCore::on_first_process_connection(const std::shared_ptr<Connection>& 
 void ClientCore::send_connection_start_report(const std::weak_ptr<Connection>& weak) {
   const std::shared_ptr<Connection> connection = weak.lock();
   if (!connection || connection->closed.load()) return;
-  if (!eventService_) {
+  if (!session().eventService) {
     if (log_exists()) {
       log_error("Cannot send connection start report because event sender does not exist");
     }
     return;
   }
-  auto* report = new ConnectionReport(eventService_.data(), 0, this);
+  auto* report = new ConnectionReport(session().eventService.data(), 0, qualityEnvironment_, this);
   connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
   report->create_and_send(connection, {});
   connection->start_report_sent = true;
@@ -164,13 +164,13 @@ void ClientCore::on_connection_close_initiated(
     const std::shared_ptr<Connection>& connection,
     std::vector<std::shared_ptr<libvelquor::BridgePoolSocket>> sockets) {
   if (!connection->start_report_sent) return;
-  if (!eventService_) {
+  if (!session().eventService) {
     if (log_exists()) {
       log_error("Cannot send connection end report because event sender does not exist");
     }
     return;
   }
-  auto* report = new ConnectionReport(eventService_.data(), 1, this);
+  auto* report = new ConnectionReport(session().eventService.data(), 1, qualityEnvironment_, this);
   connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
   report->create_and_send(connection, std::move(sockets));
 }
@@ -187,7 +187,7 @@ void ClientCore::on_connection_closed(const std::shared_ptr<Connection>& connect
     return;
   }
   connections_.erase(found);
-  if (pingMonitor_) pingMonitor_->on_connection_closed(connection);
+  if (session().pingMonitor) session().pingMonitor->on_connection_closed(connection);
   emit connection_closed(connection);
   if (connection->app) connection->app->connection_closed();
 
@@ -240,11 +240,11 @@ void ClientCore::on_app_session_ended(App* app, int64_t seconds) {
 }
 
 void ClientCore::check_engaged_sessions() {
-  if (!appsRegistry_) return;
+  if (!session().appsRegistry) return;
   const std::unordered_set<int32_t> running = sessionApps_;
   for (int32_t id : running) {
     if (engagedApps_.count(id)) continue;
-    App* app = appsRegistry_->find_app(libvelquor::AppID(id));
+    App* app = session().appsRegistry->find_app(libvelquor::AppID(id));
     if (!app || app->total_session_seconds() < kEngagedSessionSeconds) continue;
     QVariantMap properties = commonEventProperties(app);
     int min = -1, max = -1, average = -1;
@@ -276,8 +276,9 @@ QVariantMap ClientCore::commonEventProperties(App* app) {
   properties.insert(QStringLiteral("network_type"), QStringLiteral("unknown"));
   properties.insert(QStringLiteral("is_first_connection"), firstConnection_);
   properties.insert(QStringLiteral("overlay_enabled"), app->enable_overlay());
-  properties.insert(QStringLiteral("redirect_login_enabled"),
-                    remoteConfig_ ? remoteConfig_->isLoginRedirected(app->id()) : false);
+  properties.insert(
+      QStringLiteral("redirect_login_enabled"),
+      session().remoteConfig ? session().remoteConfig->isLoginRedirected(app->id()) : false);
   properties.insert(QStringLiteral("ram_cleaner_enabled"),
                     services_.storage.ram_optimizer.optimize_routine_type.value() != 0);
   properties.insert(QStringLiteral("multi_internet_enabled"), multiInternet_.load());
@@ -287,7 +288,8 @@ QVariantMap ClientCore::commonEventProperties(App* app) {
   const int udpForTcp = app->udp_routes_for_tcp_connection();
   properties.insert(QStringLiteral("multipath_enabled"),
                     tcpForUdp + udpForUdp > 1 || tcpForTcp + udpForTcp > 1);
-  const QString remoteDefault = remoteConfig_ ? remoteConfig_->defaultMethod() : QString();
+  const QString remoteDefault =
+      session().remoteConfig ? session().remoteConfig->defaultMethod() : QString();
   properties.insert(
       QStringLiteral("optimization_method"),
       divert_driver_to_string(preferred_divert_driver(services_.storage, remoteDefault)));

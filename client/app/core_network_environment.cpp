@@ -4,14 +4,9 @@
 #include "client/routing/network_map_controller.h"
 #include "client/settings/disk_storage.h"
 
-CoreNetworkEnvironment::CoreNetworkEnvironment(ClientCore& core, DiskStorage& storage)
-    : QObject(&core), core_(core), storage_(storage) {
-  set_network_environment(this);
-}
-
-CoreNetworkEnvironment::~CoreNetworkEnvironment() {
-  if (network_environment() == this) set_network_environment(nullptr);
-}
+CoreNetworkEnvironment::CoreNetworkEnvironment(ClientCore& core, DiskStorage& storage,
+                                               NetworkMapController* network_map)
+    : QObject(&core), core_(core), storage_(storage), network_map_(network_map) {}
 
 bool CoreNetworkEnvironment::webServiceHostPort(QString& host, int& port) const {
   core_.webServiceHostPort(host, port);
@@ -38,14 +33,11 @@ NetworkInterfacesModel* CoreNetworkEnvironment::interfacesModel() const {
   return core_.networkInterfaces();
 }
 
-QObject* CoreNetworkEnvironment::networkMapController() const {
-  return NetworkMapController::instance();
-}
+QObject* CoreNetworkEnvironment::networkMapController() const { return network_map_; }
 
 bool CoreNetworkEnvironment::scheduleRoutePings() {
-  NetworkMapController* controller = NetworkMapController::instance();
-  if (!controller) return false;
-  controller->schedule_ping_for_explicit_optimization(
+  if (!network_map_) return false;
+  network_map_->schedule_ping_for_explicit_optimization(
       RoutesOptimizationReason::NetworkInterfacesChanged, libvelquor::Continents{}, 1);
   return true;
 }

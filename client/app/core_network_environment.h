@@ -6,12 +6,13 @@
 
 class ClientCore;
 class DiskStorage;
+class NetworkMapController;
 
-// What the network environment reads of the running core: installed while the core lives.
+// What the network environment reads of the running core; the core's child, handed to its
+// interfaces model and the ping monitor. `network_map` (may be null) must outlive it.
 class CoreNetworkEnvironment : public QObject, public NetworkEnvironment {
  public:
-  CoreNetworkEnvironment(ClientCore& core, DiskStorage& storage);
-  ~CoreNetworkEnvironment() override;
+  CoreNetworkEnvironment(ClientCore& core, DiskStorage& storage, NetworkMapController* network_map);
 
   bool webServiceHostPort(QString& host, int& port) const override;
   bool isMultiInternetEnabled() const override;
@@ -25,4 +26,5 @@ class CoreNetworkEnvironment : public QObject, public NetworkEnvironment {
  private:
   ClientCore& core_;
   DiskStorage& storage_;
+  NetworkMapController* const network_map_;
 };

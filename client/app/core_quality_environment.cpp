@@ -6,17 +6,7 @@
 #include "client/settings/disk_storage.h"
 
 CoreQualityEnvironment::CoreQualityEnvironment(ClientCore& core, const CoreServices& services)
-    : QObject(&core), core_(core), services_(services) {
-  set_quality_environment(this);
-}
-
-CoreQualityEnvironment::~CoreQualityEnvironment() {
-  if (quality_environment() == this) set_quality_environment(nullptr);
-}
-
-QNetworkAccessManager* CoreQualityEnvironment::networkAccessManager() const {
-  return core_.networkAccessManager();
-}
+    : QObject(&core), core_(core), services_(services) {}
 
 std::shared_ptr<ClientBase> CoreQualityEnvironment::clientBase() const {
   return core_.clientBase();
@@ -27,17 +17,10 @@ std::optional<QString> CoreQualityEnvironment::accountCountry() const {
   return std::nullopt;
 }
 
-std::optional<QString> CoreQualityEnvironment::accountToken() const {
-  if (!core_.account()) return std::nullopt;
-  return core_.accountToken();
-}
-
 std::vector<std::shared_ptr<Socket>> CoreQualityEnvironment::connectionSockets(
     std::uint32_t id) const {
   return core_.connectionSockets(id);
 }
-
-EventService* CoreQualityEnvironment::eventService() const { return core_.eventService(); }
 
 AppsRegistry* CoreQualityEnvironment::appsRegistry() const { return core_.appsRegistry(); }
 
@@ -50,5 +33,3 @@ void CoreQualityEnvironment::setLastSessionText(const QString& text) {
 }
 
 IcmpEcho* CoreQualityEnvironment::icmpEcho() const { return services_.platform.icmp_echo.get(); }
-
-QObject* CoreQualityEnvironment::reportOwner() const { return &core_; }

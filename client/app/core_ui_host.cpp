@@ -33,7 +33,6 @@ CoreUiHost::CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core
       context_(context),
       core_(core),
       appsModel_(new AppsModel([this] { return appsRegistry(); }, this)) {
-  AppsModel::setInstance(appsModel_);
   if (application) {
     connect(application, &VelquorApp::newLogLine, this, &AppControllerHost::newLogLine);
   }
@@ -84,9 +83,7 @@ CoreUiHost::CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core
           &AppControllerHost::minimizeToTrayRequested);
 }
 
-CoreUiHost::~CoreUiHost() {
-  if (AppsModel::instance() == appsModel_) AppsModel::setInstance(nullptr);
-}
+CoreUiHost::~CoreUiHost() = default;
 
 DiskStorage* CoreUiHost::storage() const { return context_.storage(); }
 

@@ -4,7 +4,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
-#include <mutex>
 
 #include "client/account/account.h"
 #include "client/account/register_qml_types.h"
@@ -37,16 +36,16 @@ namespace {
 
 // The pingers' singletons over the application's context and core, as they are when the engine
 // makes the first of them.
-PingersQmlServices pingers_qml_services() {
+PingersQmlServices pingers_qml_services(VelquorApp* application) {
   PingersQmlServices services;
-  ClientContext* context = g_velquor_app ? g_velquor_app->context() : nullptr;
+  ClientContext* context = application ? application->context() : nullptr;
   if (!context) return services;
   services.processes = context->platform().process_table.get();
   services.icmp = context->platform().icmp_echo.get();
   if (DiskStorage* storage = context->storage()) {
     services.last_games_ping = &storage->internet_diagnostic.games_ping_v2;
   }
-  ClientCore* core = g_velquor_app->core();
+  ClientCore* core = application->core();
   if (!core) return services;
   services.interfaces = core->networkInterfaces();
   services.http = core;
@@ -73,10 +72,10 @@ PingersQmlServices pingers_qml_services() {
 }
 
 // The multi-internet controller over the core's interfaces and switch.
-MultiInternetController::Services multi_internet_services() {
+MultiInternetController::Services multi_internet_services(VelquorApp* application) {
   MultiInternetController::Services services;
-  ClientContext* context = g_velquor_app ? g_velquor_app->context() : nullptr;
-  ClientCore* core = g_velquor_app ? g_velquor_app->core() : nullptr;
+  ClientContext* context = application ? application->context() : nullptr;
+  ClientCore* core = application ? application->core() : nullptr;
   if (!context || !core) return services;
   services.model = core->networkInterfaces();
   services.gamePageModel = core->gamePageNetworkInterfaces();
@@ -89,17 +88,17 @@ MultiInternetController::Services multi_internet_services() {
 }
 
 // The scanner over the application's platform and settings, as they are when the engine makes it.
-DiagnosticsQmlServices diagnostics_qml_services() {
+DiagnosticsQmlServices diagnostics_qml_services(VelquorApp* application) {
   DiagnosticsQmlServices services;
-  ClientContext* context = g_velquor_app ? g_velquor_app->context() : nullptr;
+  ClientContext* context = application ? application->context() : nullptr;
   if (!context) return services;
   services.scanner.icmp = context->platform().icmp_echo.get();
   services.scanner.resolvers = context->platform().system_resolvers.get();
   services.scanner.storage = context->storage();
   services.network_tables = context->platform().network_tables.get();
-  services.scanner.account = [] {
+  services.scanner.account = [application] {
     AccountLocation location;
-    ClientCore* core = g_velquor_app ? g_velquor_app->core() : nullptr;
+    ClientCore* core = application->core();
     if (const std::shared_ptr<Account> account = core ? core->account() : nullptr) {
       location.isp = account->isp_name;
       location.city = account->city;
@@ -111,25 +110,37 @@ DiagnosticsQmlServices diagnostics_qml_services() {
   return services;
 }
 
+// The account's singletons over the application's login controller and the core's network
+// environment.
+AccountQmlServices account_qml_services(VelquorApp* application) {
+  AccountQmlServices services;
+  if (!application) return services;
+  services.login = application->loginController();
+  if (ClientCore* core = application->core()) services.network = core->networkEnvironment();
+  return services;
+}
+
 }  // namespace
 
-void register_program_qml_types() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    register_ui_qml_types();
-    register_shell_qml_types();
-    register_account_qml_types();
-    register_diagnostics_qml_types(diagnostics_qml_services);
-    register_dns_qml_types();
-    register_http_qml_types();
-    register_netenv_qml_types(multi_internet_services);
-    register_pingers_qml_types(pingers_qml_services);
-    register_routing_qml_types();
-    register_shaper_qml_types();
-    register_system_qml_types();
-    register_tweaks_qml_types();
-    register_monitor_qml_types();
+void register_program_qml_types(ProgramQmlServices services) {
+  VelquorApp* const application = services.application;
+  register_ui_qml_types();
+  register_shell_qml_types(
+      [application] { return ShellQmlServices{application ? application->uiHost() : nullptr}; });
+  register_account_qml_types([application] { return account_qml_services(application); });
+  register_diagnostics_qml_types([application] { return diagnostics_qml_services(application); });
+  register_dns_qml_types();
+  register_http_qml_types();
+  register_netenv_qml_types([application] { return multi_internet_services(application); });
+  register_pingers_qml_types([application] { return pingers_qml_services(application); });
+  register_routing_qml_types([application]() -> NetworkMapController* {
+    ClientContext* context = application ? application->context() : nullptr;
+    return context ? &context->network_map() : nullptr;
   });
+  register_shaper_qml_types([shaper = services.shaper] { return shaper; });
+  register_system_qml_types([settings = services.settings] { return settings; });
+  register_tweaks_qml_types([tweaks = services.tweaks] { return tweaks; });
+  register_monitor_qml_types([monitor = services.monitor] { return monitor; });
 }
 
 QQmlApplicationEngine* create_program_qml_engine(VelquorApp* application, ClientContext& context) {

@@ -2,15 +2,35 @@
 
 #include <QUrl>
 
+#include "client/monitor/sys_mon_controller.h"
+#include "client/tweaks/register_qml_types.h"
+
 class ClientContext;
+class GeneralSettingsEnvironment;
 class QObject;
 class QQmlApplicationEngine;
 class QQmlEngine;
+class ShaperHost;
 class VelquorApp;
 
-// Registers, once per process, the program classes QML reaches by hand-given URIs: each area's
-// register_<area>_qml_types().
-void register_program_qml_types();
+// What the program's QML types are made over. Each area's types get their part when the engine
+// makes them; what is missing (a test without the program) gives a program without it.
+struct ProgramQmlServices {
+  // The application object: its context, core and login controller, as they are when a type is
+  // made. It outlives the engine.
+  VelquorApp* application = nullptr;
+  // The general settings' and the traffic-shaper page's views of this run; they outlive the
+  // engine.
+  GeneralSettingsEnvironment* settings = nullptr;
+  ShaperHost* shaper = nullptr;
+  TweaksQmlServices tweaks;
+  SysMonController::Environment monitor;
+};
+
+// Registers the program classes QML reaches by hand-given URIs: each area's
+// register_<area>_qml_types(), over its part of `services`. The types are registered once per
+// process; a later call hands the types made afterwards the new services.
+void register_program_qml_types(ProgramQmlServices services = {});
 
 // Creates the engine with the context's network guard, its image providers (through wrappers
 // the engine owns) and the root-context properties. The caller owns the engine and destroys it

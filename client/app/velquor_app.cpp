@@ -10,13 +10,12 @@
 #include "client/app/command_line.h"
 #include "client/app/core_routing.h"
 #include "client/app/core_ui_host.h"
+#include "client/app/library_settings_binding.h"
 #include "client/app/login_wiring.h"
 #include "client/app/overlay_wiring.h"
 #include "client/log/log.h"
 #include "client/settings/data_folder.h"
 #include "client/ui/blur_interface.h"
-
-VelquorApp* g_velquor_app = nullptr;
 
 namespace {
 
@@ -71,24 +70,24 @@ void VelquorApp::init(DiskStorage* storage) {
   storage_ = storage;
 
   if (context_ && storage_) {
-    core_ = new ClientCore(core_options(*options_),
-                           CoreServices{*storage_, context_->platform(), context_->errors(),
-                                        BlurInterface::instance()});
-    login_ = make_login_controller(*core_, core_options(*options_),
-                                   CoreServices{*storage_, context_->platform(), context_->errors(),
-                                                BlurInterface::instance()},
+    CoreServices services{*storage_, context_->platform(), context_->errors(),
+                          BlurInterface::instance()};
+    services.network_map = &context_->network_map();
+    services.sessions = &context_->sessions();
+    core_ = new ClientCore(core_options(*options_), services);
+    login_ = make_login_controller(*core_, core_options(*options_), services,
                                    has_command_line_option(command_line_option::minimized))
                  .release();
-    // The program's one controller is the one QML reaches.
-    LoginController::setInstance(login_);
     context_->attach_core(core_);
+    bind_library_settings(
+        *storage_, [core = core_] { return core->clientBase(); }, core_);
     overlayEnvironment_ = std::make_unique<ProgramOverlayEnvironment>(
         context_->platform(), context_->connections(), hudWindowId);
     gameOverlay_ =
         make_game_overlay(*overlayEnvironment_, *context_, *core_,
                           has_command_line_option(command_line_option::debug_overlay), this);
     connect_network_map_controller(*core_, context_->network_map());
-    set_app_controller_host(new CoreUiHost(this, *context_, core_, this));
+    uiHost_ = new CoreUiHost(this, *context_, core_, this);
     if (has_command_line_option(command_line_option::print_memory_usage)) {
       memoryTimer_ = new QTimer(this);
       memoryTimer_->setTimerType(Qt::PreciseTimer);

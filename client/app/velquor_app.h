@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class AppControllerHost;
 class ClientContext;
 class ClientCore;
 class CommandLineInterface;
@@ -16,8 +17,8 @@ class NotificationsReceiver;
 class ProgramOverlayEnvironment;
 class RemoteConfig;
 
-// The application object: the Qt application, the process-wide entry to the client core and the
-// wiring between the core and the services of the program.
+// The application object: the Qt application, the owner of the client core and the wiring
+// between the core and the services of the program.
 class VelquorApp : public QApplication {
   Q_OBJECT
 
@@ -43,6 +44,9 @@ class VelquorApp : public QApplication {
   // The client core; null before `init` and without a context.
   ClientCore* core() const { return core_; }
   LoginController* loginController() const { return login_; }
+  // What the main QML controller reaches of the program; null before `init` and without a
+  // context.
+  AppControllerHost* uiHost() const { return uiHost_; }
   // The in-game overlay; null before `init` and without a context.
   GameOverlay* gameOverlay() const { return gameOverlay_; }
   bool isCoreStarted() const;
@@ -68,16 +72,13 @@ class VelquorApp : public QApplication {
   DiskStorage* storage_ = nullptr;
   ClientCore* core_ = nullptr;
   LoginController* login_ = nullptr;
+  AppControllerHost* uiHost_ = nullptr;  // the application's child
   std::unique_ptr<ProgramOverlayEnvironment> overlayEnvironment_;
   GameOverlay* gameOverlay_ = nullptr;
   QTimer* memoryTimer_ = nullptr;
   bool initialized_ = false;
   bool coreStartedWithoutContext_ = false;
 };
-
-// The process-wide application pointer; set by main right after construction, cleared after the
-// QML objects are gone.
-extern VelquorApp* g_velquor_app;
 
 // Queues bringing the main window (or the first QML window) to the front.
 void post_show_main_window(VelquorApp* application);

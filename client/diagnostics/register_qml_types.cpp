@@ -3,8 +3,6 @@
 #include <QtQml/qqml.h>
 
 #include <memory>
-#include <mutex>
-
 #include "client/diagnostics/diagnostics_controller.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/rtt_chart_controller.h"
@@ -14,10 +12,7 @@
 
 namespace {
 
-DiagnosticsQmlServicesSource& services_source() {
-  static DiagnosticsQmlServicesSource source;
-  return source;
-}
+using Services = QmlServicesSource<DiagnosticsQmlServices>;
 
 // The interfaces model a scanner keeps when the program hands none over; the scanner's child.
 class OwnInterfaces : public QObject {
@@ -27,8 +22,7 @@ class OwnInterfaces : public QObject {
 };
 
 QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
-  const DiagnosticsQmlServicesSource& source = services_source();
-  DiagnosticsQmlServices services = source ? source() : DiagnosticsQmlServices{};
+  DiagnosticsQmlServices services = Services::get();
   OwnInterfaces* own = nullptr;
   if (!services.scanner.interfaces && services.network_tables) {
     own = new OwnInterfaces(services.network_tables);
@@ -40,8 +34,7 @@ QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
 }
 
 QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
-  const DiagnosticsQmlServicesSource& source = services_source();
-  DiagnosticsQmlServices services = source ? source() : DiagnosticsQmlServices{};
+  DiagnosticsQmlServices services = Services::get();
   MonitoringEnvironment environment;
   environment.icmp = services.scanner.icmp;
   if (services.network_tables) environment.gatewaySearch = gateway_search_over(*services.network_tables);
@@ -60,9 +53,7 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
 }  // namespace
 
 void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source) {
-  services_source() = std::move(source);
-  static std::once_flag once;
-  std::call_once(once, [] {
+  Services::set(std::move(source), [] {
     register_creatable_qml_type<RttChartController>("RttChartController");
     register_uncreatable_qml_type<Speedtest>("Speedtest", "Speedtest");
     register_uncreatable_qml_type<Mtr>("Mtr", "Mtr");

@@ -27,6 +27,15 @@ ScannerController::ScannerController(ScannerServices services, QObject* parent)
   // Runs before any receiver of the user interface: the report of the running test records the
   // error and the test is stopped.
   connect(this, &ScannerController::errorOccurred, this, &ScannerController::onOwnError);
+  if (services_.storage) {
+    // The tools' settings announce their changes, whoever wrote them.
+    DiskStorage::InternetDiagnostic& tools = services_.storage->internet_diagnostic;
+    relay_changes(tools.ping_interval_ms, this, &ScannerController::pingIntervalMsChanged);
+    relay_changes(tools.tcp_ping_interval_ms, this, &ScannerController::tcpPingIntervalMsChanged);
+    relay_changes(tools.mtr_interval_ms, this, &ScannerController::mtrIntervalMsChanged);
+    tools.mtr_ping_size.on_changed(this, [this](int) { emit mtrPingSizeChanged(mtrPingSize()); });
+    relay_changes(tools.tcping_port, this, &ScannerController::tcpPortChanged);
+  }
 }
 
 ScannerController::~ScannerController() = default;
@@ -81,7 +90,8 @@ QJsonObject ScannerController::reportHeader(const Binding& binding) const {
     report["country"] = iface.country;
     const bool ipv4 = binding.address.protocol() == QAbstractSocket::IPv4Protocol;
     report["ip"] = ipv4 && !iface.publicIPv4.isEmpty() ? iface.publicIPv4 : iface.publicIPv6;
-    report["networkInterface"] = iface.toJson(false);
+    report["networkInterface"] =
+        iface.toJson(false, services_.interfaces && services_.interfaces->multiInternetSwitchOn());
   } else {
     const AccountLocation location = services_.account ? services_.account() : AccountLocation{};
     report["isp"] = location.isp;
@@ -342,6 +352,13 @@ int read_setting(DiskStorage* storage, Setting<int> DiskStorage::InternetDiagnos
   return storage ? (storage->internet_diagnostic.*member).value() : fallback;
 }
 
+// Erases the stored value; true when that changed the setting (which then announces it).
+bool erase_changes(Setting<int>& setting) {
+  const QVariant before = setting.variant_value();
+  setting.erase();
+  return setting.variant_value() != before;
+}
+
 }  // namespace
 
 int ScannerController::pingIntervalMs() {
@@ -353,11 +370,12 @@ void ScannerController::setPingIntervalMs(int value) {
   value = std::max(500, value);
   if (!services_.storage || value == pingIntervalMs()) return;
   services_.storage->internet_diagnostic.ping_interval_ms.set_value(value);
-  emit pingIntervalMsChanged(value);
 }
 
 void ScannerController::resetPingIntervalMs() {
-  if (services_.storage) services_.storage->internet_diagnostic.ping_interval_ms.erase();
+  // A reset always announces the value in effect: the setting does when the erase changes it.
+  if (services_.storage && erase_changes(services_.storage->internet_diagnostic.ping_interval_ms))
+    return;
   emit pingIntervalMsChanged(pingIntervalMs());
 }
 
@@ -370,11 +388,13 @@ void ScannerController::setTcpPingIntervalMs(int value) {
   value = std::max(500, value);
   if (!services_.storage || value == tcpPingIntervalMs()) return;
   services_.storage->internet_diagnostic.tcp_ping_interval_ms.set_value(value);
-  emit tcpPingIntervalMsChanged(value);
 }
 
 void ScannerController::resetTcpPingIntervalMs() {
-  if (services_.storage) services_.storage->internet_diagnostic.tcp_ping_interval_ms.erase();
+  // A reset always announces the value in effect: the setting does when the erase changes it.
+  if (services_.storage &&
+      erase_changes(services_.storage->internet_diagnostic.tcp_ping_interval_ms))
+    return;
   emit tcpPingIntervalMsChanged(tcpPingIntervalMs());
 }
 
@@ -386,11 +406,12 @@ int ScannerController::mtrIntervalMs() {
 void ScannerController::setMtrIntervalMs(int value) {
   if (!services_.storage || value == mtrIntervalMs()) return;
   services_.storage->internet_diagnostic.mtr_interval_ms.set_value(value);
-  emit mtrIntervalMsChanged(value);
 }
 
 void ScannerController::resetMtrIntervalMs() {
-  if (services_.storage) services_.storage->internet_diagnostic.mtr_interval_ms.erase();
+  // A reset always announces the value in effect: the setting does when the erase changes it.
+  if (services_.storage && erase_changes(services_.storage->internet_diagnostic.mtr_interval_ms))
+    return;
   emit mtrIntervalMsChanged(mtrIntervalMs());
 }
 
@@ -402,11 +423,12 @@ int ScannerController::mtrPingSize() {
 void ScannerController::setMtrPingSize(int value) {
   if (!services_.storage || value == mtrPingSize()) return;
   services_.storage->internet_diagnostic.mtr_ping_size.set_value(value);
-  emit mtrPingSizeChanged(mtrPingSize());
 }
 
 void ScannerController::resetMtrPingSize() {
-  if (services_.storage) services_.storage->internet_diagnostic.mtr_ping_size.erase();
+  // A reset always announces the value in effect: the setting does when the erase changes it.
+  if (services_.storage && erase_changes(services_.storage->internet_diagnostic.mtr_ping_size))
+    return;
   emit mtrPingSizeChanged(mtrPingSize());
 }
 
@@ -419,10 +441,11 @@ void ScannerController::setTcpPort(int value) {
   value = clamp_port(value);
   if (!services_.storage || value == tcpPort()) return;
   services_.storage->internet_diagnostic.tcping_port.set_value(value);
-  emit tcpPortChanged(value);
 }
 
 void ScannerController::resetTcpPort() {
-  if (services_.storage) services_.storage->internet_diagnostic.tcping_port.erase();
+  // A reset always announces the value in effect: the setting does when the erase changes it.
+  if (services_.storage && erase_changes(services_.storage->internet_diagnostic.tcping_port))
+    return;
   emit tcpPortChanged(tcpPort());
 }

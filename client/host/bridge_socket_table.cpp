@@ -1,65 +1,17 @@
 #include "client/host/bridge_socket_table.h"
 
-#include <atomic>
-
-#include "client/host/invoke_on_main_thread.h"
+#include "client/host/library_callbacks.h"
 #include "libvelquor/bridge/bridge_pool.h"
-#include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
 #include "libvelquor/network_map/network_interface.h"
-
-namespace {
-
-// The library's callbacks carry no context: they reach the installed table through this.
-std::atomic<BridgeSocketTable*> g_table{nullptr};
-
-// Each callback copies what it needs and queues the handler; the library never waits.
-void on_library_socket_created(const libvelquor::BridgePoolSocketStartupInfo* info) {
-  BridgeSocketTable* table = g_table.load();
-  if (!table || !info) return;
-  invoke_on_main_thread(table, [table, copy = *info] { table->on_socket_created(copy); });
-}
-
-void on_library_socket_rtt_measured(const std::shared_ptr<libvelquor::BridgePoolSocket>& socket,
-                                    libvelquor::Ping rtt) {
-  BridgeSocketTable* table = g_table.load();
-  if (!table) return;
-  invoke_on_main_thread(table,
-                        [table, socket, rtt] { table->on_socket_rtt_measured(socket.get(), rtt); });
-}
-
-void on_library_socket_closed(const std::shared_ptr<libvelquor::BridgePoolSocket>& socket) {
-  BridgeSocketTable* table = g_table.load();
-  if (!table) return;
-  // Only the address travels: the socket itself is not kept alive for the handler.
-  invoke_on_main_thread(table,
-                        [table, address = socket.get()] { table->on_socket_closed(address); });
-}
-
-void on_library_socket_deleted(libvelquor::BridgePoolSocket* socket) {
-  BridgeSocketTable* table = g_table.load();
-  if (!table) return;
-  invoke_on_main_thread(table, [table, socket] { table->on_socket_closed(socket); });
-}
-
-}  // namespace
 
 BridgeSocketTable::BridgeSocketTable(QObject* parent) : QObject(parent) {
   qRegisterMetaType<std::shared_ptr<Socket>>();
 }
 
-BridgeSocketTable::~BridgeSocketTable() {
-  BridgeSocketTable* self = this;
-  g_table.compare_exchange_strong(self, nullptr);
-}
+BridgeSocketTable::~BridgeSocketTable() { library_callbacks::remove_socket_table(this); }
 
-void BridgeSocketTable::install_library_callbacks() {
-  g_table = this;
-  velquor_callback_connection_socket_created = &on_library_socket_created;
-  velquor_callback_connection_socket_rtt_measured = &on_library_socket_rtt_measured;
-  velquor_callback_connection_socket_closed = &on_library_socket_closed;
-  velquor_callback_connection_socket_deleted = &on_library_socket_deleted;
-}
+void BridgeSocketTable::install_library_callbacks() { library_callbacks::set_socket_table(this); }
 
 void BridgeSocketTable::on_socket_created(const libvelquor::BridgePoolSocketStartupInfo& info) {
   std::lock_guard lock(mutex_);

@@ -2,10 +2,18 @@
 
 #include <QtQml/qqml.h>
 
-#include "client/monitor/sys_mon_controller.h"
+#include "client/ui/qml_registration.h"
 
-void register_monitor_qml_types() {
-  qmlRegisterSingletonType<SysMonController>(
-      "velquor", 1, 0, "SysMonController",
-      [](QQmlEngine*, QJSEngine*) -> QObject* { return new SysMonController; });
+namespace {
+
+using Services = QmlServicesSource<SysMonController::Environment>;
+
+}  // namespace
+
+void register_monitor_qml_types(MonitorQmlServicesSource source) {
+  Services::set(std::move(source), [] {
+    qmlRegisterSingletonType<SysMonController>(
+        "velquor", 1, 0, "SysMonController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new SysMonController(Services::get()); });
+  });
 }

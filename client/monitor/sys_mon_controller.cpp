@@ -27,11 +27,6 @@ constexpr double kOffsetMs = 32.0;
 constexpr auto kCycleWait = std::chrono::milliseconds(250);
 constexpr int kLuidMissesBeforeDrop = 3;
 
-SysMonController::Environment& default_environment() {
-  static SysMonController::Environment environment;
-  return environment;
-}
-
 std::uint64_t buffer_size(const std::vector<Element>& elements) {
   std::uint64_t size = 0;
   for (const Element& e : elements) size += e.data_size;
@@ -81,13 +76,6 @@ class QueryGpuEngines : public GpuEngineCounters {
 };
 
 }  // namespace
-
-void SysMonController::setDefaultEnvironment(Environment environment) {
-  default_environment() = std::move(environment);
-}
-
-SysMonController::SysMonController(QObject* parent)
-    : SysMonController(default_environment(), parent) {}
 
 SysMonController::SysMonController(Environment environment, QObject* parent)
     : QObject(parent), env_(std::move(environment)) {

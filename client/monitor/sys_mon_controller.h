@@ -102,11 +102,7 @@ class SysMonController : public QObject {
     QString executable_path;
     std::function<QString(const char* name)> environment_variable;
   };
-  // The environment of the objects QML creates; set by start-up before the engine exists.
-  static void setDefaultEnvironment(Environment environment);
-
-  explicit SysMonController(QObject* parent = nullptr);
-  SysMonController(Environment environment, QObject* parent = nullptr);
+  explicit SysMonController(Environment environment, QObject* parent = nullptr);
   ~SysMonController() override;
 
   bool available() const { return available_; }

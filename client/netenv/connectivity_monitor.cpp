@@ -2,21 +2,13 @@
 
 #include <QTimer>
 
-#include <atomic>
-
 #include "client/log/log.h"
 #include "client/platform/network_tables.h"
 
-namespace {
-std::atomic<int> g_debounceMs{1000};
-}  // namespace
-
-void ConnectivityMonitor::setDebounceMs(int ms) { g_debounceMs = ms; }
-
-ConnectivityMonitor::ConnectivityMonitor(NetworkTables* tables, QObject* parent)
+ConnectivityMonitor::ConnectivityMonitor(NetworkTables* tables, QObject* parent, int debounceMs)
     : QObject(parent), tables_(tables), debounce_(new QTimer(this)) {
   debounce_->setSingleShot(true);
-  debounce_->setInterval(g_debounceMs.load());
+  debounce_->setInterval(debounceMs);
   connect(debounce_, &QTimer::timeout, this, &ConnectivityMonitor::connectivityChanged);
 }
 
@@ -47,7 +39,7 @@ void ConnectivityMonitor::stop() {
 void ConnectivityMonitor::onSystemChange() {
   if (log_exists()) log_debug("[NetworkMonitor] Network tables changed");
   // Restarting the single-shot timer begins its second again: one signal per burst.
-  debounce_->start(g_debounceMs.load());
+  debounce_->start();
 }
 
 QHash<int, InterfaceInternetConnectivity> ConnectivityMonitor::interfaceConnectivity() const {

@@ -19,8 +19,11 @@ class ConnectivityMonitor : public QObject {
   Q_OBJECT
 
  public:
-  // `tables` must outlive the monitor.
-  ConnectivityMonitor(NetworkTables* tables, QObject* parent = nullptr);
+  static constexpr int kDefaultDebounceMs = 1000;
+
+  // `tables` must outlive the monitor; `debounceMs` is the quiet time that ends a burst.
+  ConnectivityMonitor(NetworkTables* tables, QObject* parent = nullptr,
+                      int debounceMs = kDefaultDebounceMs);
   ~ConnectivityMonitor() override;
 
   // Subscribes to the change events; true when subscribed (also when it already was).
@@ -29,8 +32,6 @@ class ConnectivityMonitor : public QObject {
   bool isRunning() const { return running_; }
   // Empty while not running, and where no connection manager reports.
   QHash<int, InterfaceInternetConnectivity> interfaceConnectivity() const;
-
-  static void setDebounceMs(int ms);
 
  signals:
   void connectivityChanged();

@@ -4,32 +4,16 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 
 #include "client/log/log.h"
 #include "client/netenv/network_environment.h"
 #include "client/platform/socket_device.h"
 
-namespace {
-
-std::atomic<int> g_attemptLimitMs{1500};
-std::atomic<int> g_firstRetryMs{1000};
-std::atomic<int> g_maxIntervalMs{120000};
-
-}  // namespace
-
-void ConnectivityProbe::setTiming(const Timing& timing) {
-  g_attemptLimitMs = timing.attemptLimitMs;
-  g_firstRetryMs = timing.firstRetryMs;
-  g_maxIntervalMs = timing.maxIntervalMs;
-}
-
-ConnectivityProbe::Timing ConnectivityProbe::timing() {
-  return {g_attemptLimitMs.load(), g_firstRetryMs.load(), g_maxIntervalMs.load()};
-}
-
-ConnectivityProbe::ConnectivityProbe(int family, QObject* parent)
+ConnectivityProbe::ConnectivityProbe(int family, const NetworkEnvironment* environment,
+                                     QObject* parent, Timing timing)
     : QObject(parent),
+      timing_(timing),
+      environment_(environment),
       family_(family),
       socket_(new QTcpSocket(this)),
       intervalTimer_(new QTimer(this)),
@@ -84,8 +68,8 @@ void ConnectivityProbe::probe() {
   if (socket_->state() != QAbstractSocket::UnconnectedState) socket_->abort();
   QString host;
   int port = 443;
-  if (!resolverFlag_ && network_environment()) {
-    service_host_port(host, port);
+  if (!resolverFlag_ && environment_) {
+    service_host_port(environment_, host, port);
   } else {
     const PublicTargets& targets = public_targets();
     host = (family_ == 1 ? targets.resolversV6[0] : targets.resolversV4[0]).toString();
@@ -105,7 +89,7 @@ void ConnectivityProbe::probe() {
       }
     }
   }
-  timeoutTimer_->start(g_attemptLimitMs.load());
+  timeoutTimer_->start(timing_.attemptLimitMs);
   socket_->connectToHost(
       host, static_cast<quint16>(port), QIODevice::ReadWrite,
       family_ == 1 ? QAbstractSocket::IPv6Protocol : QAbstractSocket::IPv4Protocol);
@@ -113,10 +97,10 @@ void ConnectivityProbe::probe() {
 
 void ConnectivityProbe::scheduleNext(bool failed) {
   if (failed) {
-    interval_ = consecutiveFailures_ == 1 ? g_firstRetryMs.load()
-                                          : std::min(interval_ * 2, g_maxIntervalMs.load());
+    interval_ = consecutiveFailures_ == 1 ? timing_.firstRetryMs
+                                          : std::min(interval_ * 2, timing_.maxIntervalMs);
   } else {
-    interval_ = g_maxIntervalMs.load();
+    interval_ = timing_.maxIntervalMs;
   }
   if (!running_) return;
   intervalTimer_->start(interval_);

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class NetworkEnvironment;
 class QTcpSocket;
 class QTimer;
 
@@ -22,8 +23,14 @@ class ConnectivityProbe : public QObject {
     int maxIntervalMs = 120000;
   };
 
-  // family 0: IPv4, 1: IPv6.
-  explicit ConnectivityProbe(int family, QObject* parent = nullptr);
+  // family 0: IPv4, 1: IPv6. With an environment the target switches between the service's
+  // web-service endpoint and the public resolver at each failure; without one it is always the
+  // resolver.
+  explicit ConnectivityProbe(int family, const NetworkEnvironment* environment = nullptr,
+                             QObject* parent = nullptr)
+      : ConnectivityProbe(family, environment, parent, Timing()) {}
+  ConnectivityProbe(int family, const NetworkEnvironment* environment, QObject* parent,
+                    Timing timing);
 
   void setBindAddress(const QHostAddress& address);
   void start();
@@ -36,9 +43,6 @@ class ConnectivityProbe : public QObject {
   bool isOnline() const { return online_; }
   const QString& label() const { return name_; }
 
-  static void setTiming(const Timing& timing);
-  static Timing timing();
-
  signals:
   void onlineChanged(bool online);
 
@@ -49,6 +53,8 @@ class ConnectivityProbe : public QObject {
   void scheduleNext(bool failed);
   void updateLabel();
 
+  const Timing timing_;
+  const NetworkEnvironment* const environment_;
   const int family_;
   QString name_;
   QTcpSocket* socket_;

@@ -13,8 +13,6 @@ using netenv_log::line;
 
 namespace {
 
-std::atomic<int> g_replyWaitMs{5000};
-
 std::string mac_text(const FirewallDetector::Mac& mac) { return format_mac_address(mac); }
 
 // The system's table: the interface that holds the address, by Qt's list of interfaces.
@@ -41,12 +39,14 @@ void put32(std::uint8_t* at, std::uint32_t value) {
 
 }  // namespace
 
-FirewallDetector::FirewallDetector(std::uint16_t local_server_port, QObject* parent)
-    : QObject(parent), local_server_port_(local_server_port), lookup_(system_local_mac) {}
+FirewallDetector::FirewallDetector(std::uint16_t local_server_port, QObject* parent,
+                                   int replyWaitMs)
+    : QObject(parent),
+      local_server_port_(local_server_port),
+      reply_wait_ms_(replyWaitMs),
+      lookup_(system_local_mac) {}
 
 FirewallDetector::~FirewallDetector() = default;
-
-void FirewallDetector::setReplyWaitMs(int ms) { g_replyWaitMs = ms; }
 
 std::array<std::uint8_t, FirewallDetector::kFrameSize> FirewallDetector::build_test_frame(
     const Mac& destination, const Mac& source, std::uint32_t source_ip,
@@ -171,7 +171,7 @@ void FirewallDetector::send_test_packets() {
     if (!sent) {
       // Only answers after the frame tell about it.
       repliesBeforeFrame_ = replies_.load();
-      QTimer::singleShot(g_replyWaitMs.load(), this, &FirewallDetector::check_reply);
+      QTimer::singleShot(reply_wait_ms_, this, &FirewallDetector::check_reply);
       sent = true;
     }
     const DivertFrame* frames[] = {frame.get()};

@@ -33,11 +33,12 @@ class FirewallDetector : public QObject {
   static constexpr std::size_t kFrameSize = 54;
   static constexpr Mac kPredefinedMac{0xAC, 0x22, 0x0B, 0x4F, 0x57, 0x89};
 
-  explicit FirewallDetector(std::uint16_t local_server_port, QObject* parent = nullptr);
-  ~FirewallDetector() override;
+  static constexpr int kDefaultReplyWaitMs = 5000;
 
-  // How long the test waits for the local server's answer; tests shorten it.
-  static void setReplyWaitMs(int ms);
+  // `replyWaitMs`: how long the test waits for the local server's answer.
+  explicit FirewallDetector(std::uint16_t local_server_port, QObject* parent = nullptr,
+                            int replyWaitMs = kDefaultReplyWaitMs);
+  ~FirewallDetector() override;
   // Replaces the system's table of local addresses (tests).
   void setLocalMacLookup(LocalMacLookup lookup) { lookup_ = std::move(lookup); }
 
@@ -76,6 +77,7 @@ class FirewallDetector : public QObject {
   void cannot_test(const QString& reason);
 
   const std::uint16_t local_server_port_;
+  const int reply_wait_ms_;
   std::weak_ptr<PacketDivert> api_;
   QUdpSocket* socket_ = nullptr;
   std::vector<DivertAdapterInfo> adapters_;

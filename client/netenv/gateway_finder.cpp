@@ -3,23 +3,16 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <atomic>
-
 #include "client/netenv/netenv_log.h"
 #include "client/platform/network_tables.h"
 #include "client/platform/socket_device.h"
 
 using netenv_log::line;
 
-namespace {
-std::atomic<int> g_gatewayTimeLimitMs{15000};
-}  // namespace
-
-void GatewayFinder::setTimeLimitMs(int ms) { g_gatewayTimeLimitMs = ms; }
-
-GatewayFinder::GatewayFinder(NetworkTables& tables, QObject* parent)
+GatewayFinder::GatewayFinder(NetworkTables& tables, QObject* parent, int timeLimitMs)
     : QObject(parent), tables_(tables), limit_(new QTimer(this)) {
   limit_->setSingleShot(true);
+  limit_->setInterval(timeLimitMs);
   connect(limit_, &QTimer::timeout, this, [this] {
     if (socket_) fail(socket_, QStringLiteral("No connection within the time limit"), nullptr);
   });
@@ -53,7 +46,7 @@ void GatewayFinder::find_default(const QString& hostname, uint16_t port,
   connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
     if (socket == socket_) fail(socket, socket->errorString(), "GatewayFinder socket error: %1%");
   });
-  limit_->start(g_gatewayTimeLimitMs.load());
+  limit_->start();
   socket->connectToHost(hostname, port, QIODevice::ReadWrite,
                         allow_ipv6 == AllowIPv6::Yes ? QAbstractSocket::AnyIPProtocol
                                                      : QAbstractSocket::IPv4Protocol);

@@ -21,11 +21,12 @@ class GatewayFinder : public QObject {
   enum class AllowIPv6 { Yes = 0, No = 1 };
   Q_ENUM(AllowIPv6)
 
-  // `tables` (the system's network tables) must outlive the finder.
-  GatewayFinder(NetworkTables& tables, QObject* parent = nullptr);
+  static constexpr int kDefaultTimeLimitMs = 15000;
 
-  // The time limit of one search; tests shorten it.
-  static void setTimeLimitMs(int ms);
+  // `tables` (the system's network tables) must outlive the finder; `timeLimitMs` bounds one
+  // search.
+  GatewayFinder(NetworkTables& tables, QObject* parent = nullptr,
+                int timeLimitMs = kDefaultTimeLimitMs);
 
  public slots:
   void find_default(const QString& hostname, uint16_t port, GatewayFinder::AllowIPv6 allow_ipv6,

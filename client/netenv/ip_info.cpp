@@ -25,10 +25,13 @@ std::array<std::pair<QString, QString>, 2> retry_labels() {
 
 }  // namespace
 
-IpInfo::IpInfo(QObject* parent) : QObject(parent) { service_host_port(host_, port_); }
+IpInfo::IpInfo(QObject* parent, const NetworkEnvironment* environment) : QObject(parent) {
+  service_host_port(environment, host_, port_);
+}
 
-IpInfo* IpInfo::create(QObject* parent, const QHostAddress& bindAddress) {
-  auto* lookup = new IpInfo(parent);
+IpInfo* IpInfo::create(QObject* parent, const QHostAddress& bindAddress,
+                       const NetworkEnvironment* environment) {
+  auto* lookup = new IpInfo(parent, environment);
   if (!bindAddress.isNull()) {
     lookup->bindAddress_ = bindAddress;
     lookup->logTag_ = bindAddress.toString().toStdString();

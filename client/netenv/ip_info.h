@@ -7,6 +7,7 @@
 #include <string>
 
 class CustomHttpRequest;
+class NetworkEnvironment;
 
 // One public-address lookup: asks the service which public address, operator and place the
 // internet sees for one local address (or for the default route when unbound). Lives on its
@@ -15,11 +16,13 @@ class IpInfo : public QObject {
   Q_OBJECT
 
  public:
-  // Starts a lookup under `parent`, bound to `bindAddress` unless it is null. Null when the
-  // socket cannot be bound (logged; no finished() follows); otherwise exactly one finished().
-  static IpInfo* create(QObject* parent, const QHostAddress& bindAddress = QHostAddress());
+  // Starts a lookup under `parent`, bound to `bindAddress` unless it is null, at the service
+  // `environment` names (see service_host_port; it may be null). Null when the socket cannot be
+  // bound (logged; no finished() follows); otherwise exactly one finished().
+  static IpInfo* create(QObject* parent, const QHostAddress& bindAddress,
+                        const NetworkEnvironment* environment);
 
-  explicit IpInfo(QObject* parent);
+  IpInfo(QObject* parent, const NetworkEnvironment* environment);
 
   // The answer; read after finished().
   QString ip;

@@ -5,8 +5,6 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <mutex>
-
 #include "client/netenv/netenv_log.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
@@ -15,18 +13,6 @@
 #include "client/platform/network_tables.h"
 
 using netenv_log::line;
-
-namespace {
-
-std::mutex g_timing_mutex;
-MultiInternetController::Timing g_timing;
-
-MultiInternetController::Timing timing() {
-  std::lock_guard lock(g_timing_mutex);
-  return g_timing;
-}
-
-}  // namespace
 
 const std::vector<MultiInternetController::Command>& MultiInternetController::renewCommands() {
   // The connection manager drops every connection (and with it each address lease) and brings
@@ -38,15 +24,11 @@ const std::vector<MultiInternetController::Command>& MultiInternetController::re
   return table;
 }
 
-void MultiInternetController::setTiming(const Timing& value) {
-  std::lock_guard lock(g_timing_mutex);
-  g_timing = value;
-}
-
-MultiInternetController::MultiInternetController(const Services& services, QObject* parent)
-    : AsyncController(parent), services_(services) {
+MultiInternetController::MultiInternetController(const Services& services, QObject* parent,
+                                                 Timing timing)
+    : AsyncController(parent), services_(services), timing_(timing) {
   discoveryFinishedTimer_.setSingleShot(true);
-  discoveryFinishedTimer_.setInterval(timing().discoveryDebounceMs);
+  discoveryFinishedTimer_.setInterval(timing_.discoveryDebounceMs);
   NetworkInterfacesModel* model = services_.model;
   connect(model, &NetworkInterfacesModel::miInterfaceDisconnected, this,
           &MultiInternetController::interfaceDisconnected);
@@ -221,7 +203,7 @@ void MultiInternetController::renewIpAddresses() {
     onRenewEnded(outcome.ok, outcome.reason);
   });
   CommandRunner* runner = services_.runner;
-  const std::chrono::milliseconds limit = timing().commandLimit;
+  const std::chrono::milliseconds limit = timing_.commandLimit;
   watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [runner, limit] {
     const std::vector<Command>& commands = renewCommands();
     for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -244,7 +226,7 @@ void MultiInternetController::onRenewEnded(bool ok, const QString& error) {
     emit ipAddressRenewNeededChanged(true);
     emit ipRenewFailed(error);
   }
-  QTimer::singleShot(timing().renewSettleMs, this, [this] {
+  QTimer::singleShot(timing_.renewSettleMs, this, [this] {
     ipRenewInProgress_ = false;
     if (discoveryRestartPending_) {
       line(LogLevel::Debug, "Running deferred discovery after IP renew.");

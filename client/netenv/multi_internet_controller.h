@@ -66,9 +66,10 @@ class MultiInternetController : public AsyncController {
     int renewSettleMs = 2000;
     std::chrono::milliseconds commandLimit{60000};
   };
-  static void setTiming(const Timing& timing);
 
-  explicit MultiInternetController(const Services& services, QObject* parent = nullptr);
+  explicit MultiInternetController(const Services& services, QObject* parent = nullptr)
+      : MultiInternetController(services, parent, Timing()) {}
+  MultiInternetController(const Services& services, QObject* parent, Timing timing);
   ~MultiInternetController() override;
 
   bool enableMultiInternet() const;
@@ -114,6 +115,7 @@ class MultiInternetController : public AsyncController {
   bool isSwitchOn() const { return services_.isEnabled && services_.isEnabled(); }
 
   Services services_;
+  const Timing timing_;
   bool interfacesDiscoveryRunning_ = false;
   int numEnabledInterfaces_ = 0;
   int numActiveInterfaces_ = 0;

@@ -1,13 +1,10 @@
 #include "client/netenv/network_environment.h"
 
-#include <atomic>
 #include <mutex>
 
 #include "client/common/hidden_literals.h"
 
 namespace {
-
-std::atomic<NetworkEnvironment*> g_environment{nullptr};
 
 std::mutex& targets_mutex() {
   static std::mutex mutex;
@@ -21,10 +18,6 @@ PublicTargets& targets() {
 
 }  // namespace
 
-NetworkEnvironment* network_environment() { return g_environment.load(); }
-
-void set_network_environment(NetworkEnvironment* environment) { g_environment.store(environment); }
-
 const PublicTargets& public_targets() {
   std::lock_guard lock(targets_mutex());
   return targets();
@@ -35,9 +28,8 @@ void set_public_targets(const PublicTargets& value) {
   targets() = value;
 }
 
-void service_host_port(QString& host, int& port) {
-  if (NetworkEnvironment* environment = network_environment();
-      environment && environment->webServiceHostPort(host, port) && !host.isEmpty()) {
+void service_host_port(const NetworkEnvironment* environment, QString& host, int& port) {
+  if (environment && environment->webServiceHostPort(host, port) && !host.isEmpty()) {
     if (port <= 0) port = 443;
     return;
   }

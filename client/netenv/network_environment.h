@@ -11,9 +11,9 @@ class ClientBase;
 class NetworkInterfacesModel;
 class QObject;
 
-// What the network environment reads of the running program. The application object installs
-// one for its life; without one every answer is the neutral one of a program without those
-// services, which is what tests start from.
+// What the network environment reads of the running program: the core hands its own to the
+// interfaces model, which hands it on to its probes and lookups. Every answer here is the
+// neutral one of a program without those services, which is what tests start from.
 class NetworkEnvironment {
  public:
   virtual ~NetworkEnvironment() = default;
@@ -39,12 +39,8 @@ class NetworkEnvironment {
   virtual bool scheduleRoutePings() { return false; }
 };
 
-// The installed environment; null when none is.
-NetworkEnvironment* network_environment();
-// Installs `environment` (null removes it); the caller keeps it alive while installed.
-void set_network_environment(NetworkEnvironment* environment);
-
-// Built-in public addresses of the network environment. Tests point them at their own peers.
+// Built-in public addresses of the network environment: one process-wide table, which tests
+// point at their own peers.
 struct PublicTargets {
   // Two public resolvers per family: the first of each is the connectivity probe's target; all
   // four decide which routes lead to the internet.
@@ -65,5 +61,5 @@ struct PublicTargets {
 const PublicTargets& public_targets();
 void set_public_targets(const PublicTargets& targets);
 // The service host and port a lookup or probe uses: the environment's web-service endpoint, else
-// the default of the targets, else the built-in default.
-void service_host_port(QString& host, int& port);
+// the default of the targets, else the built-in default. `environment` may be null.
+void service_host_port(const NetworkEnvironment* environment, QString& host, int& port);

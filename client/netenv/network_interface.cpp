@@ -79,9 +79,7 @@ QString firstAddressText(const std::vector<InterfaceAddress>& addresses,
 
 }  // namespace
 
-QJsonObject NetworkInterface::toJson(bool forMultiInternet) const {
-  const NetworkEnvironment* environment = network_environment();
-  const bool multiInternetOn = environment && environment->isMultiInternetEnabled();
+QJsonObject NetworkInterface::toJson(bool forMultiInternet, bool multiInternetOn) const {
   QJsonObject object;
   object.insert(QStringLiteral("index"), index);
   object.insert(QStringLiteral("name"), name);

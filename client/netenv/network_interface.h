@@ -92,7 +92,7 @@ struct NetworkInterface {
   OnlineAddresses firstOnlineAddresses() const;
   // The object through which the pages see the interface; "priority" is miPriority for the
   // multi-internet list; "miActive" needs the application's multi-internet switch on.
-  QJsonObject toJson(bool forMultiInternet) const;
+  QJsonObject toJson(bool forMultiInternet, bool multiInternetOn) const;
 
   // Clears the public address of every family without an online address, and the provider and
   // place once both are gone.

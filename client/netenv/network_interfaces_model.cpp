@@ -19,9 +19,6 @@ using netenv_log::line;
 
 namespace {
 
-std::atomic<int> g_changeCheckMs{3000};
-std::atomic<int> g_ipInfoTimeoutMs{5000};
-
 constexpr int kRouteV4 = 1;
 constexpr int kRouteV6 = 2;
 // The metric of an interface the metrics table does not hold.
@@ -46,26 +43,25 @@ bool sameAddress(const QHostAddress& a, const QHostAddress& b) {
 
 }  // namespace
 
-void NetworkInterfacesModel::setTiming(const Timing& timing) {
-  g_changeCheckMs = timing.changeCheckMs;
-  g_ipInfoTimeoutMs = timing.ipInfoTimeoutMs;
-}
-
-NetworkInterfacesModel::NetworkInterfacesModel(NetworkTables* tables, QObject* parent)
+NetworkInterfacesModel::NetworkInterfacesModel(NetworkTables* tables,
+                                               NetworkEnvironment* environment, QObject* parent,
+                                               Timing timing)
     : QObject(parent),
       changeCheckTimer_(new QTimer(this)),
       ipInfoTimeoutTimer_(new QTimer(this)),
+      timing_(timing),
       tables_(tables),
-      nlmMonitor_(new ConnectivityMonitor(tables, this)) {
+      environment_(environment),
+      nlmMonitor_(new ConnectivityMonitor(tables, this, timing.changeDebounceMs)) {
   nlmDisabled_ = has_command_line_option(command_line_option::no_nlm);
   if (nlmDisabled_) {
     line(LogLevel::Info, "[NetworkInterfaces] NLM disabled, relying only on fallback probes");
   }
   connect(nlmMonitor_, &ConnectivityMonitor::connectivityChanged, this,
           &NetworkInterfacesModel::checkForChanges);
-  changeCheckTimer_->setInterval(g_changeCheckMs.load());
+  changeCheckTimer_->setInterval(timing_.changeCheckMs);
   connect(changeCheckTimer_, &QTimer::timeout, this, &NetworkInterfacesModel::checkForChanges);
-  ipInfoTimeoutTimer_->setInterval(g_ipInfoTimeoutMs.load());
+  ipInfoTimeoutTimer_->setInterval(timing_.ipInfoTimeoutMs);
   ipInfoTimeoutTimer_->setSingleShot(true);
   connect(ipInfoTimeoutTimer_, &QTimer::timeout, this, &NetworkInterfacesModel::onIpInfoTimeout);
 }
@@ -103,8 +99,7 @@ std::shared_ptr<NetworkInterface> NetworkInterfacesModel::firstActiveInterface()
 }
 
 bool NetworkInterfacesModel::currentMultiInternetSwitch() const {
-  const NetworkEnvironment* environment = network_environment();
-  return environment && environment->isMultiInternetEnabled();
+  return environment_ && environment_->isMultiInternetEnabled();
 }
 
 void NetworkInterfacesModel::setInterfaces(
@@ -292,8 +287,8 @@ void NetworkInterfacesModel::discoverInterfaces(bool rebuildAll) {
   if (multiInternet != multiInternetEnabled_) changed = true;
   multiInternetEnabled_ = multiInternet;
 
-  if (NetworkEnvironment* environment = network_environment()) {
-    if (QObject* controller = environment->networkMapController()) {
+  if (environment_) {
+    if (QObject* controller = environment_->networkMapController()) {
       connect(controller, SIGNAL(networkMapCompleted(bool)), this, SLOT(onNetworkMapCompleted()),
               Qt::UniqueConnection);
     }
@@ -311,8 +306,7 @@ void NetworkInterfacesModel::discoverInterfaces(bool rebuildAll) {
     if (known == unseen.end()) {
       auto record = std::make_shared<NetworkInterface>();
       if (!selectionRead) {
-        const NetworkEnvironment* environment = network_environment();
-        selection = splitSelection(environment ? environment->macAddressSelection() : QString());
+        selection = splitSelection(environment_ ? environment_->macAddressSelection() : QString());
         selectionRead = true;
       }
       const bool enabled = selection.contains(system.hardwareAddress, Qt::CaseSensitive);
@@ -374,7 +368,7 @@ void NetworkInterfacesModel::discoverInterfaces(bool rebuildAll) {
     }
   }
   if (wasRunning && !discoveryRunning_) emit discoveryFinished();
-  if (discoveryRunning_) ipInfoTimeoutTimer_->start(g_ipInfoTimeoutMs.load());
+  if (discoveryRunning_) ipInfoTimeoutTimer_->start(timing_.ipInfoTimeoutMs);
 }
 
 void NetworkInterfacesModel::checkForChanges() {
@@ -438,7 +432,7 @@ void NetworkInterfacesModel::startMonitoring() {
   line(LogLevel::Info, "[NetworkInterfaces] Monitoring started");
   monitoring_ = true;
   discoverInterfaces(true);
-  changeCheckTimer_->start(g_changeCheckMs.load());
+  changeCheckTimer_->start(timing_.changeCheckMs);
 }
 
 void NetworkInterfacesModel::stopMonitoring() {
@@ -480,7 +474,7 @@ void NetworkInterfacesModel::resumeConnectivityCheck() {
   if (!monitoring_ || !resumeTimer_) return;
   resumeTimer_->deleteLater();
   resumeTimer_ = nullptr;
-  changeCheckTimer_->start(g_changeCheckMs.load());
+  changeCheckTimer_->start(timing_.changeCheckMs);
   for (const auto& iface : interfaces_) iface->startProbes();
   onConnectivityChanged();
   line(LogLevel::Debug, "[NetworkInterfaces] Connectivity check resumed");
@@ -531,7 +525,7 @@ void NetworkInterfacesModel::onConnectivityChanged() {
     line(LogLevel::Info, "[NetworkInterfaces] Discovery started");
     discoveryRunning_ = true;
     emit discoveryStarted();
-    ipInfoTimeoutTimer_->start(g_ipInfoTimeoutMs.load());
+    ipInfoTimeoutTimer_->start(timing_.ipInfoTimeoutMs);
   }
   updateModels(interfaceMetrics());
   if (!discoveryRunning_) applyMultiInternetInterfaces();
@@ -561,8 +555,8 @@ void NetworkInterfacesModel::updateAddressConnectivity(NetworkInterface& iface,
 }
 
 ConnectivityProbe* NetworkInterfacesModel::createConnectivityProbe(const QHostAddress& address) {
-  auto* probe =
-      new ConnectivityProbe(address.protocol() == QAbstractSocket::IPv6Protocol ? 1 : 0, this);
+  auto* probe = new ConnectivityProbe(address.protocol() == QAbstractSocket::IPv6Protocol ? 1 : 0,
+                                      environment_, this, timing_.probe);
   probe->setBindAddress(address);
   connect(probe, &ConnectivityProbe::onlineChanged, this,
           &NetworkInterfacesModel::onConnectivityChanged, Qt::QueuedConnection);
@@ -599,7 +593,7 @@ void NetworkInterfacesModel::updateOnlineState() {
 
 IpInfo* NetworkInterfacesModel::startIpInfoLookup(const std::shared_ptr<NetworkInterface>& iface,
                                                   const QHostAddress& address) {
-  IpInfo* lookup = IpInfo::create(this, address);
+  IpInfo* lookup = IpInfo::create(this, address, environment_);
   if (!lookup) return nullptr;
   line(LogLevel::Debug, "[NetworkInterfaces] Check ip info for interface #%1% - address %2%",
        iface->index, address.toString());
@@ -706,13 +700,13 @@ void NetworkInterfacesModel::updateModels(const QHash<int, InterfaceMetric>& met
     iface->metric = entry.metric;
     if (multiInternetEnabled_ && iface->isMultiInternetListed()) {
       iface->miPriority = miCounter++;
-      miArray.append(iface->toJson(true));
+      miArray.append(iface->toJson(true, currentMultiInternetSwitch()));
       miInterfaces_.push_back(iface);
       if (iface->isMultiInternetUsable()) connected.push_back({iface->index, iface->name});
     }
     if (iface->isOnline()) {
       iface->priority = activeCounter++;
-      const QJsonObject json = iface->toJson(false);
+      const QJsonObject json = iface->toJson(false, currentMultiInternetSwitch());
       activeArray.append(json);
       const auto old = oldJson.find(iface->index);
       if (old == oldJson.end()) {
@@ -786,8 +780,7 @@ void NetworkInterfacesModel::applyMultiInternetInterfaces() {
       appliedInterfaces_.push_back(iface);
     }
   }
-  NetworkEnvironment* environment = network_environment();
-  const std::shared_ptr<ClientBase> host = environment ? environment->clientBase() : nullptr;
+  const std::shared_ptr<ClientBase> host = environment_ ? environment_->clientBase() : nullptr;
   if (!host) {
     line(LogLevel::Error,
          "[NetworkInterfaces] Multi-internet: cannot copy interfaces, client base undefined");
@@ -823,7 +816,7 @@ void NetworkInterfacesModel::applyMultiInternetInterfaces() {
       line(LogLevel::Info,
            "[NetworkInterfaces] Skipping network map: fewer than 2 active multi-internet "
            "interfaces");
-    } else if (!environment->scheduleRoutePings()) {
+    } else if (!environment_->scheduleRoutePings()) {
       line(LogLevel::Error, "[NetworkInterfaces] Network map controller is not defined");
     }
   }
@@ -866,9 +859,8 @@ bool NetworkInterfacesModel::setMultiInternetInterfaceEnabled(int ifindex, bool 
 }
 
 void NetworkInterfacesModel::saveMultiInternetSelection() {
-  NetworkEnvironment* environment = network_environment();
-  if (!environment) return;
-  QStringList list = splitSelection(environment->macAddressSelection());
+  if (!environment_) return;
+  QStringList list = splitSelection(environment_->macAddressSelection());
   for (const auto& iface : interfaces_) {
     if (iface->miEnabled()) {
       if (!list.contains(iface->macAddress, Qt::CaseSensitive)) list << iface->macAddress;
@@ -876,5 +868,5 @@ void NetworkInterfacesModel::saveMultiInternetSelection() {
       list.removeAll(iface->macAddress);
     }
   }
-  environment->setMacAddressSelection(list.join(QLatin1Char(',')));
+  environment_->setMacAddressSelection(list.join(QLatin1Char(',')));
 }

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "client/netenv/connectivity_monitor.h"
+#include "client/netenv/connectivity_probe.h"
 #include "client/netenv/network_interface.h"
 #include "client/platform/network_tables.h"
+
+class NetworkEnvironment;
 
 class QTimer;
 class IpInfo;
@@ -41,7 +44,22 @@ class NetworkInterfacesModel : public QObject {
  public:
   // The system's tables; null: a model without a system (it finds no interfaces). `tables`
   // must outlive the model.
-  explicit NetworkInterfacesModel(NetworkTables* tables = nullptr, QObject* parent = nullptr);
+  // The timing of the checks, of the interfaces' probes and of the change events; tests shorten
+  // it.
+  struct Timing {
+    int changeCheckMs = 3000;
+    int ipInfoTimeoutMs = 5000;
+    ConnectivityProbe::Timing probe;
+    int changeDebounceMs = ConnectivityMonitor::kDefaultDebounceMs;
+  };
+
+  // `environment` (may be null) must outlive the model; its probes and lookups use it too.
+  explicit NetworkInterfacesModel(NetworkTables* tables = nullptr,
+                                  NetworkEnvironment* environment = nullptr,
+                                  QObject* parent = nullptr)
+      : NetworkInterfacesModel(tables, environment, parent, Timing()) {}
+  NetworkInterfacesModel(NetworkTables* tables, NetworkEnvironment* environment, QObject* parent,
+                         Timing timing);
   ~NetworkInterfacesModel() override;
 
   const QJsonArray& miInterfacesModel() const { return miInterfacesModel_; }
@@ -72,6 +90,8 @@ class NetworkInterfacesModel : public QObject {
   void rediscoverIfMonitoring();
   QHash<int, InterfaceMetric> interfaceMetrics() const;
   void refreshModels();
+  // The program's multi-internet switch as the environment tells it now; off without one.
+  bool multiInternetSwitchOn() const { return currentMultiInternetSwitch(); }
   // The user's multi-internet choice of one interface; false for an interface that is neither
   // enabled nor online.
   bool setMultiInternetInterfaceEnabled(int ifindex, bool enabled);
@@ -85,13 +105,6 @@ class NetworkInterfacesModel : public QObject {
   // Replaces the tracked interfaces with records made elsewhere and refreshes the lists (for
   // callers that feed the model themselves; without monitoring).
   void setInterfaces(std::vector<std::shared_ptr<NetworkInterface>> interfaces);
-
-  // The timing of the checks; tests shorten it.
-  struct Timing {
-    int changeCheckMs = 3000;
-    int ipInfoTimeoutMs = 5000;
-  };
-  static void setTiming(const Timing& timing);
 
  signals:
   void miInterfacesModelChanged(QJsonArray value);
@@ -180,6 +193,8 @@ class NetworkInterfacesModel : public QObject {
   bool multiInternetEnabled_ = false;
   bool nlmDisabled_ = false;
   AddressSnapshot addressSnapshot_;
+  const Timing timing_;
   NetworkTables* tables_;
+  NetworkEnvironment* const environment_;
   ConnectivityMonitor* nlmMonitor_;
 };

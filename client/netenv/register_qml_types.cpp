@@ -2,7 +2,6 @@
 
 #include <QtQml/qqml.h>
 
-#include <mutex>
 #include <utility>
 
 #include "client/log/log.h"
@@ -11,15 +10,10 @@
 
 namespace {
 
-MultiInternetServicesSource& services_source() {
-  static MultiInternetServicesSource source;
-  return source;
-}
+using Services = QmlServicesSource<MultiInternetController::Services>;
 
 QObject* make_multi_internet_controller(QQmlEngine*, QJSEngine*) {
-  const MultiInternetServicesSource& source = services_source();
-  const MultiInternetController::Services services =
-      source ? source() : MultiInternetController::Services{};
+  const MultiInternetController::Services services = Services::get();
   if (!services.model || !services.tables || !services.runner || !services.isEnabled ||
       !services.setEnabled) {
     if (log_exists()) {
@@ -33,9 +27,7 @@ QObject* make_multi_internet_controller(QQmlEngine*, QJSEngine*) {
 }  // namespace
 
 void register_netenv_qml_types(MultiInternetServicesSource source) {
-  services_source() = std::move(source);
-  static std::once_flag once;
-  std::call_once(once, [] {
+  Services::set(std::move(source), [] {
     register_uncreatable_qml_type<GamePageNetworkInterfacesModel>(
         "GamePageNetworkInterfacesModel", "GamePageNetworkInterfacesModel");
     qmlRegisterSingletonType<MultiInternetController>("velquor", 1, 0, "MultiInternetController",

@@ -4,17 +4,9 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <atomic>
-
 #include "client/log/log.h"
 #include "client/netenv/system_command.h"
 #include "client/platform/command_runner.h"
-
-namespace {
-
-std::atomic<std::int64_t> g_resetTimeLimitMs{60000};
-
-}  // namespace
 
 const std::vector<ResetNetworkConfig::Command>& ResetNetworkConfig::commands() {
   static const std::vector<Command> table{
@@ -25,12 +17,9 @@ const std::vector<ResetNetworkConfig::Command>& ResetNetworkConfig::commands() {
   return table;
 }
 
-void ResetNetworkConfig::setTimeLimit(std::chrono::milliseconds limit) {
-  g_resetTimeLimitMs = limit.count();
-}
-
-ResetNetworkConfig::ResetNetworkConfig(CommandRunner& runner, QObject* parent)
-    : QObject(parent), runner_(runner) {}
+ResetNetworkConfig::ResetNetworkConfig(CommandRunner& runner, QObject* parent,
+                                       std::chrono::milliseconds timeLimit)
+    : QObject(parent), runner_(runner), timeLimit_(timeLimit) {}
 
 void ResetNetworkConfig::start() {
   if (running_) return;
@@ -74,10 +63,10 @@ void ResetNetworkConfig::startNext() {
     commandFinished(run, outcome.ok, outcome.reason);
   });
   CommandRunner* runner = &runner_;
-  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [runner, command] {
-    return judge_command_result(runner->run(command.program, command.arguments,
-                             std::chrono::milliseconds(g_resetTimeLimitMs.load())));
-  }));
+  watcher->setFuture(
+      QtConcurrent::run(QThreadPool::globalInstance(), [runner, command, limit = timeLimit_] {
+        return judge_command_result(runner->run(command.program, command.arguments, limit));
+      }));
 }
 
 void ResetNetworkConfig::commandFinished(std::uint64_t run, bool ok, const QString& reason) {

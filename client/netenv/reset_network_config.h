@@ -22,13 +22,14 @@ class ResetNetworkConfig : public QObject {
     QStringList arguments;
   };
 
-  // `runner` must outlive the object.
-  explicit ResetNetworkConfig(CommandRunner& runner, QObject* parent = nullptr);
+  static constexpr std::chrono::milliseconds kDefaultTimeLimit{60000};
+
+  // `runner` must outlive the object; `timeLimit` bounds one command.
+  explicit ResetNetworkConfig(CommandRunner& runner, QObject* parent = nullptr,
+                              std::chrono::milliseconds timeLimit = kDefaultTimeLimit);
 
   // The commands of this system, in order.
   static const std::vector<Command>& commands();
-  // The time limit of one command; tests shorten it.
-  static void setTimeLimit(std::chrono::milliseconds limit);
 
   void start();
   // Ends the run silently; a later start() begins a new one.
@@ -45,6 +46,7 @@ class ResetNetworkConfig : public QObject {
   void commandFinished(std::uint64_t run, bool ok, const QString& reason);
 
   CommandRunner& runner_;
+  const std::chrono::milliseconds timeLimit_;
   bool stopped_ = false;
   bool running_ = false;
   std::uint64_t nextStep_ = 0;

@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -17,15 +16,9 @@
 
 namespace {
 
-PingersQmlServicesSource& services_source() {
-  static PingersQmlServicesSource source;
-  return source;
-}
+using Services = QmlServicesSource<PingersQmlServices>;
 
-PingersQmlServices current_services() {
-  const PingersQmlServicesSource& source = services_source();
-  return source ? source() : PingersQmlServices{};
-}
+PingersQmlServices current_services() { return Services::get(); }
 
 // Logs the singleton that cannot be made and what it lacks; true when nothing is missing.
 bool have_services(const char* singleton,
@@ -88,9 +81,7 @@ QObject* make_process_picker(QQmlEngine*, QJSEngine*) {
 }  // namespace
 
 void register_pingers_qml_types(PingersQmlServicesSource source) {
-  services_source() = std::move(source);
-  static std::once_flag once;
-  std::call_once(once, [] {
+  Services::set(std::move(source), [] {
     register_uncreatable_qml_type<pingforgames::PingForGamesModel>("PingForGames",
                                                                    "PingForGamesModel");
     register_uncreatable_qml_type<Pinger>("Pinger", "Pinger");

@@ -17,18 +17,9 @@
 #include "client/log/log.h"
 #include "libvelquor/api/api.h"
 #include "libvelquor/bridge/bridge_pool.h"
-#include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/process_information.h"
 
 namespace asio = boost::asio;
-
-namespace {
-
-// The running server of the process: the library's callbacks have no context argument.
-std::mutex current_mutex;
-std::weak_ptr<LocalServer> current_local_server;
-
-}  // namespace
 
 bool address_to_host_address(const asio::ip::address& address, VELQUOR_HOST_ADDRESS& host_address) {
   host_address = VELQUOR_HOST_ADDRESS{};
@@ -61,17 +52,8 @@ LocalServer::LocalServer(DivertDriver driver, std::shared_ptr<ProtocolControlBlo
 
 LocalServer::~LocalServer() = default;
 
-std::shared_ptr<LocalServer> LocalServer::current() {
-  std::lock_guard lock(current_mutex);
-  return current_local_server.lock();
-}
-
 LocalServerPorts LocalServer::start() {
   auto self = shared_from_this();
-  {
-    std::lock_guard lock(current_mutex);
-    current_local_server = self;
-  }
   LocalServerPorts ports;
   ports.tcp4_port = listen_tcp(4);
   ports.tcp6_port = listen_tcp(6);
@@ -104,14 +86,7 @@ LocalServerPorts LocalServer::start() {
   }
 
   // The callbacks are in place before the first accept or datagram can make a pool.
-  velquor_callback_connection_rejected = &LocalServer::on_connection_rejected;
-  velquor_callback_connection_payload_received = &LocalServer::on_payload_received;
-  velquor_callback_connection_upstream_buffer_state_changed =
-      &LocalServer::on_upstream_buffer_state_changed;
-  velquor_callback_connection_ping_measured = &LocalServer::on_ping_measured;
-  velquor_callback_connection_tcp_fin_received = &LocalServer::on_tcp_fin_received;
-  velquor_callback_connection_close_initiated = &LocalServer::on_close_initiated;
-  velquor_callback_connection_closed = &LocalServer::on_connection_closed;
+  library_callbacks::set_connection_events(self);
 
   if (tcp_acceptor_v4_) accept_next(tcp_acceptor_v4_);
   if (tcp_acceptor_v6_) accept_next(tcp_acceptor_v6_);
@@ -309,34 +284,17 @@ std::optional<std::uint64_t> LocalServer::find_connection_rule(const App& app,
 
 // --- library callbacks ------------------------------------------------------------------------
 
-namespace {
-
-// The running server and the pool's connection, or nothing.
-struct Found {
-  std::shared_ptr<LocalServer> server;
-  LocalServer::ConnectionPtr connection;
-};
-
-Found find(libvelquor::BridgePool& pool) {
-  Found found;
-  found.server = LocalServer::current();
-  if (found.server) found.connection = found.server->find_connection(pool.get_id());
-  return found;
+void LocalServer::connection_rejected(libvelquor::BridgePool& pool, const char* reason) {
+  const auto connection = find_connection(pool.get_id());
+  if (!connection || connection->closed.load()) return;
+  if (notify_connection_rejected) notify_connection_rejected(connection, reason);
 }
 
-}  // namespace
-
-void LocalServer::on_connection_rejected(libvelquor::BridgePool& pool, const char* reason) {
-  auto [server, connection] = find(pool);
+void LocalServer::payload_received(libvelquor::BridgePool& pool, const std::uint8_t* data,
+                                   std::size_t size) {
+  const auto connection = find_connection(pool.get_id());
   if (!connection || connection->closed.load()) return;
-  if (server->notify_connection_rejected) server->notify_connection_rejected(connection, reason);
-}
-
-void LocalServer::on_payload_received(libvelquor::BridgePool& pool, const std::uint8_t* data,
-                                      std::size_t size) {
-  auto [server, connection] = find(pool);
-  if (!connection || connection->closed.load()) return;
-  server->payload_received(connection, data, size);
+  payload_received(connection, data, size);
 }
 
 void LocalServer::payload_received(const ConnectionPtr& connection, const std::uint8_t* data,
@@ -351,15 +309,11 @@ void LocalServer::payload_received(const ConnectionPtr& connection, const std::u
   }
 }
 
-void LocalServer::on_close_initiated(libvelquor::BridgePool& pool) {
-  auto [server, connection] = find(pool);
+void LocalServer::close_initiated(libvelquor::BridgePool& pool) {
+  const auto connection = find_connection(pool.get_id());
   if (!connection || connection->close_initiated) return;
   connection->close_initiated = true;
-  if (server->notify_connection_closing) server->notify_connection_closing(connection);
-}
-
-void LocalServer::on_connection_closed(libvelquor::BridgePool& pool) {
-  if (auto server = current()) server->connection_closed(pool);
+  if (notify_connection_closing) notify_connection_closing(connection);
 }
 
 void LocalServer::connection_closed(libvelquor::BridgePool& pool) {
@@ -403,11 +357,11 @@ void LocalServer::erase_udp_block(const Connection& connection) {
   control_blocks_->udp_blocks.erase(key);
 }
 
-void LocalServer::on_ping_measured(libvelquor::BridgePool& pool, libvelquor::Ping rtt) {
-  auto [server, connection] = find(pool);
+void LocalServer::ping_measured(libvelquor::BridgePool& pool, libvelquor::Ping rtt) {
+  const auto connection = find_connection(pool.get_id());
   if (!connection || connection->closed.load()) return;
   try {
-    server->ping_measured(connection, rtt);
+    ping_measured(connection, rtt);
   } catch (const std::exception& e) {
     log_error(std::string("[Proxy] Cannot process ping: ") + e.what());
   }

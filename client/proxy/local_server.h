@@ -17,6 +17,7 @@
 
 #include "client/capture/divert_driver.h"
 #include "client/capture/protocol_control_blocks.h"
+#include "client/host/library_callbacks.h"
 #include "client/proxy/connection.h"
 #include "libvelquor/api/types.h"
 #include "libvelquor/network_map/ids.h"
@@ -52,7 +53,8 @@ struct UdpDatagram {
 // per flow and relays payload both ways. Every socket and handler runs on the I/O context of
 // the routing library's host; only `start` (GUI thread) and `stop` (any thread) come from
 // elsewhere. Always held by a shared pointer.
-class LocalServer : public std::enable_shared_from_this<LocalServer> {
+class LocalServer : public std::enable_shared_from_this<LocalServer>,
+                    public LibraryConnectionEvents {
  public:
   using ConnectionPtr = std::shared_ptr<Connection>;
 
@@ -71,9 +73,6 @@ class LocalServer : public std::enable_shared_from_this<LocalServer> {
   // returns at once.
   void stop();
   bool is_stopped() const { return stopped_.load(); }
-
-  // The running server of the process, if any (what the library's callbacks reach).
-  static std::shared_ptr<LocalServer> current();
 
   // Reports to the application core; set before `start`, called on the I/O thread.
   std::function<void(const ConnectionPtr&)> notify_connection_created;
@@ -158,19 +157,18 @@ class LocalServer : public std::enable_shared_from_this<LocalServer> {
   void deliver_udp_downstream(const ConnectionPtr& connection, const std::uint8_t* data,
                               std::size_t size);
 
-  // The library's callbacks, reached through `current`.
-  static void on_connection_rejected(libvelquor::BridgePool& pool, const char* reason);
-  static void on_payload_received(libvelquor::BridgePool& pool, const std::uint8_t* data,
-                                  std::size_t size);
-  static void on_upstream_buffer_state_changed(libvelquor::BridgePool& pool, bool ready);
-  static void on_ping_measured(libvelquor::BridgePool& pool, libvelquor::Ping rtt);
-  static void on_tcp_fin_received(libvelquor::BridgePool& pool);
-  static void on_close_initiated(libvelquor::BridgePool& pool);
-  static void on_connection_closed(libvelquor::BridgePool& pool);
+  // The library's callbacks for the running server (the last one started).
+  void connection_rejected(libvelquor::BridgePool& pool, const char* reason) override;
+  void payload_received(libvelquor::BridgePool& pool, const std::uint8_t* data,
+                        std::size_t size) override;
+  void upstream_buffer_state_changed(libvelquor::BridgePool& pool, bool ready) override;
+  void ping_measured(libvelquor::BridgePool& pool, libvelquor::Ping rtt) override;
+  void tcp_fin_received(libvelquor::BridgePool& pool) override;
+  void close_initiated(libvelquor::BridgePool& pool) override;
+  void connection_closed(libvelquor::BridgePool& pool) override;
 
   void payload_received(const ConnectionPtr& connection, const std::uint8_t* data,
                         std::size_t size);
-  void connection_closed(libvelquor::BridgePool& pool);
   void ping_measured(const ConnectionPtr& connection, libvelquor::Ping rtt);
 
   // The pool request of a flow from its record; empty (and logged) when there is none.

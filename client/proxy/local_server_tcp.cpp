@@ -335,23 +335,19 @@ void LocalServer::close_app_socket(const ConnectionPtr& connection) {
   tcp.socket->close(ignored);
 }
 
-void LocalServer::on_tcp_fin_received(libvelquor::BridgePool& pool) {
-  auto server = current();
-  if (!server) return;
-  auto connection = server->find_connection(pool.get_id());
+void LocalServer::tcp_fin_received(libvelquor::BridgePool& pool) {
+  auto connection = find_connection(pool.get_id());
   if (!connection || connection->closed.load() || connection->protocol != 2) return;
   auto& tcp = connection->tcp();
   tcp.fin_received = true;
   // Answers still gathered or queued reach the game before its FIN.
-  server->flush_gathered(connection);
-  if (tcp.write_queue.empty()) server->shut_down_sending(tcp);
+  flush_gathered(connection);
+  if (tcp.write_queue.empty()) shut_down_sending(tcp);
 }
 
-void LocalServer::on_upstream_buffer_state_changed(libvelquor::BridgePool& pool, bool ready) {
-  auto server = current();
-  if (!server) return;
-  auto connection = server->find_connection(pool.get_id());
+void LocalServer::upstream_buffer_state_changed(libvelquor::BridgePool& pool, bool ready) {
+  auto connection = find_connection(pool.get_id());
   if (!connection || connection->closed.load() || connection->protocol != 2) return;
   connection->tcp().upstream_ready = ready;
-  if (ready) server->read_app_socket(connection);
+  if (ready) read_app_socket(connection);
 }

@@ -25,8 +25,6 @@
 
 namespace {
 
-std::atomic<int> g_experimentLimitMs{1000};
-
 void debug(const std::string& text) {
   if (log_exists()) log_debug(text);
 }
@@ -60,10 +58,14 @@ std::optional<std::uint32_t> interface_of(const Socket& socket) {
 
 }  // namespace
 
-void ConnectionReport::setExperimentLimitMs(int ms) { g_experimentLimitMs = ms; }
-
-ConnectionReport::ConnectionReport(EventService* service, int kind, QObject* parent)
-    : QObject(parent), service_(service), kind_(kind == End ? End : Start) {}
+ConnectionReport::ConnectionReport(EventService* service, int kind,
+                                   const QualityEnvironment* environment, QObject* parent,
+                                   int experimentLimitMs)
+    : QObject(parent),
+      service_(service),
+      environment_(environment),
+      experimentLimitMs_(experimentLimitMs),
+      kind_(kind == End ? End : Start) {}
 
 ConnectionReport::~ConnectionReport() {
   if (task_.isValid() && !task_.isFinished()) {
@@ -92,7 +94,7 @@ void ConnectionReport::create_and_send(
   body_.insert(QStringLiteral("connection_id"), connection->uuid);
   body_.insert(QStringLiteral("is_conn_end"), kind_ == End);
 
-  const QualityEnvironment* environment = quality_environment();
+  const QualityEnvironment* environment = environment_;
   if (!environment) {
     error("[ConnectionReport] Core application is not defined");
     emit finished();
@@ -153,7 +155,7 @@ void ConnectionReport::create_and_send(
   destinationPort_ = connection->destination_port;
   if (app->library_app()) sendDirectRtt_ = app->library_app()->send_direct_rtt;
   if (app->matches_quality_ports(connection->protocol, connection->destination_port)) {
-    measurement_task_ = new QualityMeasurement(connection.get(), this);
+    measurement_task_ = new QualityMeasurement(connection.get(), environment_, this);
     connect(measurement_task_, &QualityMeasurement::finished, this,
             &ConnectionReport::on_quality_measured);
     warning("[ConnectionReport] Quality measurement prepared");
@@ -303,7 +305,7 @@ bool ConnectionReport::measure_direct_ping() {
     experimentRunning_ = false;
     return false;
   }
-  const int limit = g_experimentLimitMs.load();
+  const int limit = experimentLimitMs_;
   if (*protocol_ == 2) {
     auto* socket = new QTcpSocket(this);
     auto* timer = new QTimer(socket);
@@ -334,8 +336,7 @@ bool ConnectionReport::measure_direct_ping() {
     return true;
   }
   if (*protocol_ == 4) {
-    const QualityEnvironment* environment = quality_environment();
-    IcmpEcho* echo = environment ? environment->icmpEcho() : nullptr;
+    IcmpEcho* echo = environment_ ? environment_->icmpEcho() : nullptr;
     if (!echo) {
       warning("[ConnectionReport] No echo facility for the direct ping");
       experimentRunning_ = false;

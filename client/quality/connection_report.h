@@ -19,6 +19,7 @@
 class ClientBase;
 class Connection;
 class EventService;
+class QualityEnvironment;
 class QualityMeasurement;
 struct Socket;
 namespace libvelquor {
@@ -43,8 +44,12 @@ class ConnectionReport : public QObject {
     std::vector<std::uint32_t> pings;
   };
 
-  // `kind`: Start or End.
-  ConnectionReport(EventService* service, int kind, QObject* parent = nullptr);
+  static constexpr int kDefaultExperimentLimitMs = 1000;
+
+  // `kind`: Start or End. `environment` must outlive the report; null: the report ends at once.
+  // `experimentLimitMs` bounds one direct-ping attempt.
+  ConnectionReport(EventService* service, int kind, const QualityEnvironment* environment,
+                   QObject* parent = nullptr, int experimentLimitMs = kDefaultExperimentLimitMs);
   ~ConnectionReport() override;
 
   // Starts the report of `connection`; an end report also holds the connection's bridge
@@ -58,9 +63,6 @@ class ConnectionReport : public QObject {
   // Fills the routes' pings from the network map (routing-library I/O thread).
   static void collect_route_pings(const libvelquor::NetworkMap& map, std::vector<Route>& routes,
                                   std::uint32_t finalServer);
-
-  // The time limit of one direct-ping attempt; tests shorten it.
-  static void setExperimentLimitMs(int ms);
 
  signals:
   void finished();
@@ -78,6 +80,8 @@ class ConnectionReport : public QObject {
   void send();
 
   QPointer<EventService> service_;
+  const QualityEnvironment* const environment_;
+  const int experimentLimitMs_;
   Kind kind_;
   QJsonObject body_;
   bool experimentRunning_ = false;

@@ -8,25 +8,13 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <mutex>
-
 #include "client/common/command_line_options.h"
 #include "client/common/hidden_literals.h"
 #include "client/log/log.h"
-#include "client/quality/quality_environment.h"
 
 namespace {
 
 constexpr int kAttempts = 3;
-
-std::mutex& default_mutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-QString& default_address() {
-  static QString address;
-  return address;
-}
 
 QString command_line_address() {
   try {
@@ -41,18 +29,9 @@ QString command_line_address() {
 
 }  // namespace
 
-void EventService::setDefaultBaseAddress(const QString& address) {
-  std::lock_guard lock(default_mutex());
-  default_address() = address;
-}
-
 EventService::EventService(std::optional<Credentials> credentials, QString sessionId,
-                           QObject* parent)
-    : QObject(parent) {
-  {
-    std::lock_guard lock(default_mutex());
-    baseAddress_ = default_address();
-  }
+                           Options options, QObject* parent)
+    : QObject(parent), baseAddress_(options.baseAddress), sharedManager_(options.network) {
   if (baseAddress_.isEmpty()) {
     baseAddress_ =
         QString::fromLatin1(VQ_HIDDEN_LITERAL("events.velquor.invalid", 0x39f2c07a5e1b84d6ULL));
@@ -77,9 +56,7 @@ EventService::EventService(std::optional<Credentials> credentials, QString sessi
 EventService::~EventService() = default;
 
 QNetworkAccessManager* EventService::manager() {
-  if (const QualityEnvironment* environment = quality_environment()) {
-    if (QNetworkAccessManager* shared = environment->networkAccessManager()) return shared;
-  }
+  if (sharedManager_) return sharedManager_;
   if (!ownManager_) ownManager_ = new QNetworkAccessManager(this);
   return ownManager_;
 }

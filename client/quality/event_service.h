@@ -11,6 +11,14 @@
 class QNetworkAccessManager;
 class QTimer;
 
+// Where an event service sends: the base address "host[:port]" (empty: the built-in one; the
+// command line's "eventservice" wins over both) and the program-wide access manager (null: the
+// service makes its own).
+struct EventServiceOptions {
+  QString baseAddress;
+  QNetworkAccessManager* network = nullptr;
+};
+
 // The program's one sender of JSON events to the service's event API, for one logged-in
 // session: the base address, the envelope (headers, optional bearer token, the session object
 // the bodies carry), the retry rule and the count of sends in flight. GUI thread only.
@@ -24,8 +32,10 @@ class EventService : public QObject {
     QString token;
   };
 
+  using Options = EventServiceOptions;
+
   // Without credentials the session object is empty.
-  EventService(std::optional<Credentials> credentials, QString sessionId,
+  EventService(std::optional<Credentials> credentials, QString sessionId, Options options = {},
                QObject* parent = nullptr);
   ~EventService() override;
 
@@ -41,9 +51,6 @@ class EventService : public QObject {
   // all_requests_finished() once nothing is pending, at the latest after `seconds`.
   void waitForPending(int seconds);
 
-  // The default base address of tests: "host[:port]".
-  static void setDefaultBaseAddress(const QString& address);
-
  signals:
   void all_requests_finished();
 
@@ -56,5 +63,6 @@ class EventService : public QObject {
   QJsonObject session_;
   int pending_ = 0;
   QTimer* deadline_ = nullptr;
+  QNetworkAccessManager* const sharedManager_;
   QNetworkAccessManager* ownManager_ = nullptr;
 };

@@ -19,14 +19,14 @@ void assign(LastSessionData* self, T& member, const T& value, Signal signal) {
   emit(self->*signal)(value);
 }
 
-AppsRegistry* registry() {
-  const QualityEnvironment* environment = quality_environment();
-  return environment ? environment->appsRegistry() : nullptr;
-}
-
 }  // namespace
 
-LastSessionData::LastSessionData(QObject* parent) : QObject(parent) {}
+LastSessionData::LastSessionData(QualityEnvironment* environment, QObject* parent)
+    : QObject(parent), environment_(environment) {}
+
+AppsRegistry* LastSessionData::registry() const {
+  return environment_ ? environment_->appsRegistry() : nullptr;
+}
 
 void LastSessionData::setAppId(int value) {
   if (appId_ == value) return;
@@ -43,8 +43,7 @@ void LastSessionData::setAppFields(int id) {
 }
 
 void LastSessionData::load() {
-  const QualityEnvironment* environment = quality_environment();
-  const QString text = environment ? environment->lastSessionText() : QString();
+  const QString text = environment_ ? environment_->lastSessionText() : QString();
   AppsRegistry* apps = registry();
   if (text.isEmpty() || !apps) {
     setAppId(0);
@@ -113,8 +112,8 @@ void LastSessionData::save() {
       {QStringLiteral("maxPing"), maxPing_},    {QStringLiteral("avgPing"), avgPing_},
       {QStringLiteral("avgJitter"), avgJitter_}};
   if (lossKnown_) object.insert(QStringLiteral("pktLossPerc"), pktLossPerc_);
-  if (QualityEnvironment* environment = quality_environment()) {
-    environment->setLastSessionText(
+  if (environment_) {
+    environment_->setLastSessionText(
         QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
   }
   if (log_exists())

@@ -9,6 +9,9 @@ struct SessionSummary;
 
 // The statistics of the user's most recent app session, kept across restarts in the settings
 // (JSON text) for the home page. GUI thread only.
+class AppsRegistry;
+class QualityEnvironment;
+
 class LastSessionData : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool available READ available NOTIFY availableChanged)
@@ -25,7 +28,8 @@ class LastSessionData : public QObject {
   Q_PROPERTY(int pktLossPerc READ pktLossPerc NOTIFY pktLossPercChanged)
 
  public:
-  explicit LastSessionData(QObject* parent = nullptr);
+  // `environment` must outlive the object; null: nothing is restored or saved.
+  explicit LastSessionData(QualityEnvironment* environment, QObject* parent = nullptr);
 
   bool available() const { return appId_ > 0; }
   int appId() const { return appId_; }
@@ -64,7 +68,9 @@ class LastSessionData : public QObject {
   void save();
   void setAppId(int value);
   void setAppFields(int id);
+  AppsRegistry* registry() const;
 
+  QualityEnvironment* const environment_;
   int appId_ = 0;
   QString appName_;
   QString appIcon_;

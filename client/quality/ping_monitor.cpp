@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <QUrlQuery>
 
-#include <mutex>
-
 #include "client/common/hidden_literals.h"
 #include "client/http/custom_network_access_manager.h"
 #include "client/netbase/address_conversion.h"
@@ -22,15 +20,10 @@
 #include "client/pingers/tcp_pinger.h"
 #include "client/pingers/udp_pinger.h"
 #include "client/proxy/connection.h"
-#include "client/quality/quality_environment.h"
 
 using netenv_log::line;
 
 namespace {
-
-std::mutex g_settings_mutex;
-PingMonitor::Timing g_timing;
-std::optional<PingMonitor::Targets> g_targets;
 
 PingMonitor::Targets builtin_targets() {
   PingMonitor::Targets targets;
@@ -75,9 +68,9 @@ int RttWindow::average_ms() const {
   return static_cast<int>(sum_ / static_cast<std::int64_t>(count_));
 }
 
-bool is_allowed_ping_target(const QHostAddress& address) {
+bool is_allowed_ping_target(const QHostAddress& address, bool allowNonPublic) {
   if (address.isNull()) return false;
-  if (PingMonitor::targets().allowNonPublicTargets) return true;
+  if (allowNonPublic) return true;
   if (!address.isGlobal() || address.isMulticast() || address.isBroadcast() ||
       address.isUniqueLocalUnicast()) {
     return false;
@@ -110,39 +103,19 @@ QHostAddress connection_ping_address(const Connection& connection) {
 
 // --- settings --------------------------------------------------------------------------------
 
-PingMonitor::Targets PingMonitor::targets() {
-  std::lock_guard lock(g_settings_mutex);
-  return g_targets ? *g_targets : builtin_targets();
-}
-
-void PingMonitor::setTargets(const Targets& targets) {
-  std::lock_guard lock(g_settings_mutex);
-  g_targets = targets;
-}
-
-void PingMonitor::useBuiltinTargets() {
-  std::lock_guard lock(g_settings_mutex);
-  g_targets.reset();
-}
-
-PingMonitor::Timing PingMonitor::timing() {
-  std::lock_guard lock(g_settings_mutex);
-  return g_timing;
-}
-
-void PingMonitor::setTiming(const Timing& timing) {
-  std::lock_guard lock(g_settings_mutex);
-  g_timing = timing;
-}
+PingMonitor::Targets PingMonitor::builtinTargets() { return builtin_targets(); }
 
 // --- PingMonitor -----------------------------------------------------------------------------
 
-PingMonitor::PingMonitor(const Services& services, QObject* parent)
-    : QObject(parent), services_(services) {
-  const Targets t = targets();
+PingMonitor::PingMonitor(const Services& services, QObject* parent, Options options)
+    : QObject(parent),
+      services_(services),
+      targets_(options.targets ? *options.targets : builtin_targets()),
+      timing_(options.timing) {
+  const Targets& t = targets_;
   QString host;
   int port = 0;
-  service_host_port(host, port);
+  service_host_port(services_.environment, host, port);
   ipfixUrl_ = QUrl(t.lookupTemplate.arg(QStringLiteral("https://%1:%2").arg(host).arg(port)));
   reportUrl_ = t.reportUrl;
   gatewayPinger_ = new IcmpPinger(*services_.echo, this);
@@ -163,7 +136,7 @@ void PingMonitor::detect_gateway() {
           [this, finder](const QString& address) { on_gateway_found(finder, address); });
   connect(finder, &GatewayFinder::failed, this,
           [this, finder](const QString& error) { on_gateway_detection_failed(finder, error); });
-  const Targets t = targets();
+  const Targets& t = targets_;
   finder->find_default(t.gatewayHost, t.gatewayPort, GatewayFinder::AllowIPv6::No, QHostAddress());
 }
 
@@ -175,7 +148,7 @@ void PingMonitor::on_gateway_found(GatewayFinder* finder, const QString& address
   if (gatewayTimer_) return;
   gatewayTimer_ = new QTimer(this);
   connect(gatewayTimer_, &QTimer::timeout, this, &PingMonitor::ping_gateway);
-  gatewayTimer_->start(timing().pingInterval);
+  gatewayTimer_->start(timing_.pingInterval);
   ping_gateway();
 }
 
@@ -184,12 +157,12 @@ void PingMonitor::on_gateway_detection_failed(GatewayFinder* finder, const QStri
   detectingGateway_ = false;
   line(LogLevel::Debug, "[PingMonitor] Detecting gateway failed: %1%", error);
   if (gatewayTimer_) return;
-  QTimer::singleShot(timing().gatewayRetry, this, &PingMonitor::detect_gateway);
+  QTimer::singleShot(timing_.gatewayRetry, this, &PingMonitor::detect_gateway);
 }
 
 void PingMonitor::ping_gateway() {
   if (gatewayAddress_.isNull()) return;
-  gatewayPinger_->ping(gatewayAddress_, std::chrono::milliseconds(timing().probeTimeout));
+  gatewayPinger_->ping(gatewayAddress_, std::chrono::milliseconds(timing_.probeTimeout));
 }
 
 void PingMonitor::on_gateway_ping(int rtt) {
@@ -240,7 +213,7 @@ bool PingMonitor::start_monitoring(const std::shared_ptr<Connection>& connection
   entry.pinger = pinger;
   entry.timer = new QTimer(this);
   connect(entry.timer, &QTimer::timeout, this, [this, id] { ping_connection(id); });
-  entry.timer->start(timing().pingInterval);
+  entry.timer->start(timing_.pingInterval);
   line(LogLevel::Debug, "[PingMonitor #%1%] Start monitoring", id);
   ping_connection(id);
   return true;
@@ -262,7 +235,7 @@ void PingMonitor::ping_connection(std::int32_t id) {
     remove_entry(id);
     return;
   }
-  it->pinger->ping(it->target, std::chrono::milliseconds(timing().probeTimeout));
+  it->pinger->ping(it->target, std::chrono::milliseconds(timing_.probeTimeout));
   it->last_ping_time = now_100ns();
 }
 
@@ -318,13 +291,13 @@ void PingMonitor::on_upload_finished(QNetworkReply* reply, std::int32_t id, int 
     line(LogLevel::Error, "[PingMonitor #%1%] Abort report upload", id);
     return;
   }
-  QTimer::singleShot(timing().uploadRetry, this,
+  QTimer::singleShot(timing_.uploadRetry, this,
                      [this, id, body, attempt] { upload_report(id, body, attempt + 1); });
 }
 
 void PingMonitor::on_connection_created(const std::shared_ptr<Connection>& connection) {
   std::weak_ptr<Connection> weak = connection;
-  QTimer::singleShot(timing().detectionDelay, this, [this, weak] {
+  QTimer::singleShot(timing_.detectionDelay, this, [this, weak] {
     if (auto locked = weak.lock()) detect_ping_method(locked, 0);
   });
 }
@@ -368,17 +341,15 @@ class PingMonitor::DetectionAttempt : public QObject {
 };
 
 void PingMonitor::detect_ping_method(const std::shared_ptr<Connection>& connection, int attempt) {
-  QualityEnvironment* environment = quality_environment();
   const std::optional<QString> token =
-      environment ? environment->accountToken() : std::optional<QString>();
+      services_.accountToken ? services_.accountToken() : std::optional<QString>();
   if (!token) return;
 
   auto* detection = new DetectionAttempt(this, connection, attempt);
   detection->pinger = new IcmpPinger(*services_.echo, detection);
   connect(detection->pinger, &Pinger::success, this,
           [this, detection] { on_probe_reply(detection); });
-  detection->pinger->ping(detection->address,
-                          std::chrono::milliseconds(timing().detectionDeadline));
+  detection->pinger->ping(detection->address, std::chrono::milliseconds(timing_.detectionDeadline));
   line(LogLevel::Debug, "[PingMonitor #%1%] Detecting ping method - attempt %2%",
        detection->connection_id, attempt);
 
@@ -399,7 +370,7 @@ void PingMonitor::detect_ping_method(const std::shared_ptr<Connection>& connecti
   detection->timer->setSingleShot(true);
   connect(detection->timer, &QTimer::timeout, this,
           [this, detection] { on_detection_timeout(detection); });
-  detection->timer->start(timing().detectionDeadline);
+  detection->timer->start(timing_.detectionDeadline);
 }
 
 void PingMonitor::on_probe_reply(DetectionAttempt* attempt) {
@@ -472,7 +443,8 @@ bool PingMonitor::parse_lookup_reply(DetectionAttempt* attempt,
   if (portNumber >= 1 && portNumber <= 65535 && portNumber == static_cast<int>(portNumber)) {
     method.port = static_cast<std::uint16_t>(portNumber);
   }
-  if (!is_allowed_ping_target(method.address) || (protocol != 1 && method.port == 0)) {
+  if (!is_allowed_ping_target(method.address, targets_.allowNonPublicTargets) ||
+      (protocol != 1 && method.port == 0)) {
     line(LogLevel::Warning, "[PingMonitor #%1%] Invalid ipfix IP/port: %2%", id, indented);
     return false;
   }
@@ -494,7 +466,7 @@ void PingMonitor::on_detection_timeout(DetectionAttempt* attempt) {
     return;
   }
   std::weak_ptr<Connection> weak = attempt->connection;
-  QTimer::singleShot(timing().detectionRetry, this, [this, weak, next] {
+  QTimer::singleShot(timing_.detectionRetry, this, [this, weak, next] {
     if (auto connection = weak.lock()) detect_ping_method(connection, next);
   });
 }

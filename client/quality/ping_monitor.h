@@ -8,7 +8,9 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "client/common/rtt_statistics.h"
 
@@ -16,6 +18,7 @@ class Connection;
 class GatewayFinder;
 class IcmpEcho;
 class IcmpPinger;
+class NetworkEnvironment;
 class NetworkTables;
 class Pinger;
 class QNetworkAccessManager;
@@ -58,8 +61,8 @@ struct PingMethod {
 };
 
 // Whether the ping-method lookup may name `address` as a target: public unicast only, unless
-// the targets allow others.
-bool is_allowed_ping_target(const QHostAddress& address);
+// others are allowed (tests).
+bool is_allowed_ping_target(const QHostAddress& address, bool allowNonPublic);
 
 // The address a connection's direct pings go to: its destination, an IPv4-mapped one as IPv4.
 QHostAddress connection_ping_address(const Connection& connection);
@@ -78,6 +81,10 @@ class PingMonitor : public QObject {
     IcmpEcho* echo = nullptr;
     NetworkTables* tables = nullptr;
     QNetworkAccessManager* network = nullptr;
+    // The signed-in account's token; nothing when nobody is signed in (then no detection).
+    std::function<std::optional<QString>()> accountToken;
+    // Where the ping-method lookup finds the service (may be null: the built-in address).
+    const NetworkEnvironment* environment = nullptr;
   };
 
   // Built-in addresses; tests point them at their own peers.
@@ -91,9 +98,7 @@ class PingMonitor : public QObject {
     // Whether a looked-up target may be other than a public unicast address (tests).
     bool allowNonPublicTargets = false;
   };
-  static Targets targets();
-  static void setTargets(const Targets& targets);
-  static void useBuiltinTargets();
+  static Targets builtinTargets();
 
   // Periods and limits in milliseconds; tests shorten them.
   struct Timing {
@@ -105,10 +110,16 @@ class PingMonitor : public QObject {
     int detectionDeadline = 5000;
     int detectionRetry = 1000;
   };
-  static Timing timing();
-  static void setTiming(const Timing& timing);
 
-  explicit PingMonitor(const Services& services, QObject* parent = nullptr);
+  // The built-in targets and periods unless given.
+  struct Options {
+    std::optional<Targets> targets;
+    Timing timing;
+  };
+
+  explicit PingMonitor(const Services& services, QObject* parent = nullptr)
+      : PingMonitor(services, parent, Options()) {}
+  PingMonitor(const Services& services, QObject* parent, Options options);
   ~PingMonitor() override;
 
   // The application object's connection events (after registering / after removing it).
@@ -157,6 +168,8 @@ class PingMonitor : public QObject {
   void use_fallback_icmp(DetectionAttempt* attempt);
 
   Services services_;
+  const Targets targets_;
+  const Timing timing_;
   QUrl ipfixUrl_;
   QUrl reportUrl_;
   IcmpPinger* gatewayPinger_;

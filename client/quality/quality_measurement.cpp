@@ -24,18 +24,16 @@ using netenv_log::line;
 
 namespace {
 
-std::atomic<int> g_probeTimeoutMs{1000};
-
 constexpr int kProbes = 3;
 
 const int kResultTypeId = qRegisterMetaType<QualityResult>("QualityMeasurement::Result");
 
 }  // namespace
 
-void QualityMeasurement::setProbeTimeoutMs(int ms) { g_probeTimeoutMs = ms; }
-
-QualityMeasurement::QualityMeasurement(const Connection* connection, QObject* parent)
-    : QObject(parent) {
+QualityMeasurement::QualityMeasurement(const Connection* connection,
+                                       const QualityEnvironment* environment, QObject* parent,
+                                       int probeTimeoutMs)
+    : QObject(parent), environment_(environment), probeTimeoutMs_(probeTimeoutMs) {
   (void)kResultTypeId;
   if (!connection) return;
   if (connection->app) appDatacenters_ = connection->app->datacenters();
@@ -89,8 +87,7 @@ void QualityMeasurement::measure_quality_via_bs_in_dc() {
     try_next_method();
     return;
   }
-  const QualityEnvironment* environment = quality_environment();
-  const std::shared_ptr<ClientBase> host = environment ? environment->clientBase() : nullptr;
+  const std::shared_ptr<ClientBase> host = environment_ ? environment_->clientBase() : nullptr;
   if (!host) {
     line(LogLevel::Error, "[QualityMeasurement] Client base undefined");
     finish();
@@ -179,8 +176,7 @@ void QualityMeasurement::measure_quality_via_ds_ping() {
     tcp->setPort(destinationPort_);
     pinger = tcp;
   } else {
-    const QualityEnvironment* environment = quality_environment();
-    IcmpEcho* echo = environment ? environment->icmpEcho() : nullptr;
+    IcmpEcho* echo = environment_ ? environment_->icmpEcho() : nullptr;
     if (echo) pinger = new IcmpPinger(*echo, this);
   }
   auto completion = [this] {
@@ -228,8 +224,7 @@ void QualityMeasurement::measure_quality_via_ip_latency() {
       try_next_method();
     }
   };
-  const QualityEnvironment* environment = quality_environment();
-  IcmpEcho* echo = environment ? environment->icmpEcho() : nullptr;
+  IcmpEcho* echo = environment_ ? environment_->icmpEcho() : nullptr;
   if (!echo) {
     completion();
     return;
@@ -255,13 +250,13 @@ void QualityMeasurement::ping_target(Pinger* pinger, const QHostAddress& address
     on_probe_done();
   });
   connect(pinger, &Pinger::failed, pinger, [this] { on_probe_done(); });
-  pinger->ping(address, std::chrono::milliseconds(g_probeTimeoutMs.load()));
+  pinger->ping(address, std::chrono::milliseconds(probeTimeoutMs_));
 }
 
 void QualityMeasurement::on_probe_done() {
   ++probesDone_;
   if (probesDone_ < kProbes) {
-    pinger_->ping(probeTarget_, std::chrono::milliseconds(g_probeTimeoutMs.load()));
+    pinger_->ping(probeTarget_, std::chrono::milliseconds(probeTimeoutMs_));
     return;
   }
   Pinger* pinger = pinger_;

@@ -16,6 +16,7 @@
 class App;
 class Connection;
 class Pinger;
+class QualityEnvironment;
 struct Datacenter;
 
 // Measures once how fast a connection's destination (the game server) is reached without the
@@ -31,16 +32,18 @@ class QualityMeasurement : public QObject {
   enum Method { BsInDc = 0, DsPing = 1, IpLatency = 2 };
   using Result = QualityResult;
 
-  QualityMeasurement(const Connection* connection, QObject* parent = nullptr);
+  static constexpr int kDefaultProbeTimeoutMs = 1000;
+
+  // `environment` must outlive the measurement; null: nothing is measured. `probeTimeoutMs`
+  // bounds one probe.
+  QualityMeasurement(const Connection* connection, const QualityEnvironment* environment,
+                     QObject* parent = nullptr, int probeTimeoutMs = kDefaultProbeTimeoutMs);
   ~QualityMeasurement() override;
 
   // Runs the measurement over the network interfaces of the connection's routes; `finished`
   // follows once. A second call only logs.
   void start(const std::set<std::uint32_t>& interfaces);
   bool is_running() const { return running_; }
-
-  // The time limit of one probe; tests shorten it.
-  static void setProbeTimeoutMs(int ms);
 
   // The datacenter of `datacenters` (first in order) whose range and subnets hold the host-order
   // IPv4 address; null when none does.
@@ -51,6 +54,9 @@ class QualityMeasurement : public QObject {
   void finished(QualityMeasurement::Result result);
 
  private:
+  const QualityEnvironment* const environment_;
+  const int probeTimeoutMs_;
+
   struct BridgePick {
     bool found = false;
     std::int32_t value = 0;

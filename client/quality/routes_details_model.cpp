@@ -4,7 +4,6 @@
 
 #include "client/common/elapsed_duration.h"
 #include "client/host/socket.h"
-#include "client/netenv/network_environment.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/netmap/bridge_server.h"
@@ -27,7 +26,8 @@ std::optional<int> interface_index_of(const Socket& socket) {
 
 }  // namespace
 
-RoutesDetailsModel::RoutesDetailsModel(QObject* parent) : QAbstractTableModel(parent) {
+RoutesDetailsModel::RoutesDetailsModel(NetworkInterfacesModel* interfaces, QObject* parent)
+    : QAbstractTableModel(parent), networkInterfaces_(interfaces) {
   roleNames_.insert(Qt::DisplayRole, QByteArrayLiteral("display"));
   roleNames_.insert(Established, QByteArrayLiteral("established"));
   connect(this, &RoutesDetailsModel::networkInterfaceListIndexChanged, this,
@@ -140,8 +140,7 @@ void RoutesDetailsModel::addRoute(const std::shared_ptr<Socket>& socket) {
   beginInsertRows(QModelIndex(), 0, 0);
   RouteRow row;
   if (socket->bridge_server) row.serverName = socket->bridge_server->name;
-  const NetworkEnvironment* environment = network_environment();
-  NetworkInterfacesModel* interfaces = environment ? environment->interfacesModel() : nullptr;
+  NetworkInterfacesModel* interfaces = networkInterfaces_;
   if (const std::optional<int> index = interface_index_of(*socket); index && interfaces) {
     const std::shared_ptr<NetworkInterface> iface = interfaces->interfaceByIndex(*index);
     if (iface && !iface->name.isEmpty()) {

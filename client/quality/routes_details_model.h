@@ -21,6 +21,8 @@ struct Socket;
 // data: the interfaces the routes use, the one the chart follows, a merged ping series over the
 // open routes of that interface with its moving average, and the rows the chart draws.
 // GUI thread; fed by the connection details it belongs to.
+class NetworkInterfacesModel;
+
 class RoutesDetailsModel : public QAbstractTableModel {
   Q_OBJECT
   Q_PROPERTY(QStringList networkInterfaces READ networkInterfaces NOTIFY networkInterfacesChanged)
@@ -36,7 +38,10 @@ class RoutesDetailsModel : public QAbstractTableModel {
 
   static constexpr int kColumns = 13;
 
-  explicit RoutesDetailsModel(QObject* parent = nullptr);
+  // `interfaces` (the program's interfaces model, may be null) names the routes' interfaces; it
+  // must outlive the model.
+  explicit RoutesDetailsModel(NetworkInterfacesModel* interfaces = nullptr,
+                              QObject* parent = nullptr);
   ~RoutesDetailsModel() override;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -74,6 +79,8 @@ class RoutesDetailsModel : public QAbstractTableModel {
   void chartRoutesIndexesChanged(const QList<int>& indexes);
 
  private:
+  NetworkInterfacesModel* const networkInterfaces_;
+
   struct RouteRow {
     QString serverName;
     QString protocol;

@@ -1,9 +1,6 @@
 #include "client/remote/alerts_receiver.h"
 
-#include <QCoreApplication>
 #include <QJSEngine>
-#include <QPointer>
-#include <QVector>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -12,26 +9,6 @@
 #include "client/log/log.h"
 
 namespace {
-
-// Alerts that came while no receiver was ready; GUI thread only.
-QVector<std::pair<int64_t, QString>>& pending_alerts() {
-  static QVector<std::pair<int64_t, QString>> alerts;
-  return alerts;
-}
-
-QPointer<AlertsReceiver>& current_receiver() {
-  static QPointer<AlertsReceiver> receiver;
-  return receiver;
-}
-
-void dispatch(int64_t created_at, const QString& script) {
-  AlertsReceiver* receiver = current_receiver();
-  if (receiver && receiver->mainScreenShown()) {
-    receiver->process_alert(script, created_at);
-  } else {
-    pending_alerts().push_back({created_at, script});
-  }
-}
 
 // Interrupts the engine when the program runs longer than its limit.
 class Watchdog {
@@ -70,25 +47,14 @@ class Watchdog {
 
 AlertsReceiver::AlertsReceiver(QObject* parent) : QObject(parent) {}
 
-AlertsReceiver::~AlertsReceiver() = default;
-
-void AlertsReceiver::setCurrent(AlertsReceiver* receiver) { current_receiver() = receiver; }
-
-qsizetype AlertsReceiver::pendingCount() { return pending_alerts().size(); }
-
-void AlertsReceiver::on_alert_received(int64_t created_at, const char* script, uint64_t length) {
-  const QString text = QString::fromUtf8(script, static_cast<qsizetype>(length));
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [created_at, text] { dispatch(created_at, text); },
-      Qt::QueuedConnection);
-}
+AlertsReceiver::~AlertsReceiver() { library_callbacks::remove_alerts(this); }
 
 void AlertsReceiver::on_main_screen_shown() {
   const int64_t seconds = lastAlertTime_.isNull() ? 0 : lastAlertTime_.toSecsSinceEpoch();
   if (markAsRead) markAsRead(seconds);
-  QVector<std::pair<int64_t, QString>> queued;
-  queued.swap(pending_alerts());
-  for (const auto& [created_at, script] : queued) process_alert(script, created_at);
+  for (const auto& [created_at, script] : library_callbacks::take_waiting_alerts()) {
+    process_alert(script, created_at);
+  }
   mainScreenShown_ = true;
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "client/host/library_callbacks.h"
+
 // The facts about the signed-in user that an alert program sees as its "user" object.
 struct AlertUser {
   QString email;
@@ -36,7 +38,7 @@ struct AlertScriptResult {
 //
 // A program runs with a time limit (interrupted from a watchdog thread) and only up to a size,
 // so that a looping or huge program cannot freeze the program.
-class AlertsReceiver : public QObject {
+class AlertsReceiver : public QObject, public LibraryAlerts {
   Q_OBJECT
 
  public:
@@ -46,13 +48,12 @@ class AlertsReceiver : public QObject {
   explicit AlertsReceiver(QObject* parent = nullptr);
   ~AlertsReceiver() override;
 
-  // The routing library's callback, on its I/O thread: carries the alert to the GUI thread, where
-  // the current receiver takes it or it waits for one.
-  static void on_alert_received(int64_t created_at, const char* script, uint64_t length);
-  // The receiver that takes alerts on the GUI thread (the signed-in session's); null between.
-  static void setCurrent(AlertsReceiver* receiver);
-  // Alerts waiting for a receiver that is ready (GUI thread).
-  static qsizetype pendingCount();
+  // The routing library's alerts, once installed (library_callbacks::set_alerts); the signed-in
+  // session's receiver takes them once the main screen has shown, until then they wait.
+  bool takes_alerts() const override { return mainScreenShown_; }
+  void alert_received(int64_t created_at, const QString& script) override {
+    process_alert(script, created_at);
+  }
 
   void on_main_screen_shown();
   void process_alert(const QString& script, int64_t created_at);

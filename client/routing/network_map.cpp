@@ -9,7 +9,6 @@
 #include "client/apps/app.h"
 #include "client/host/client_base.h"
 #include "client/log/log.h"
-#include "client/routing/network_map_controller.h"
 #include "libvelquor/api/api.h"
 #include "libvelquor/network_map/best_routes.h"
 #include "libvelquor/network_map/network_map.h"
@@ -253,10 +252,10 @@ std::optional<Ping> NetworkMap::find_route_ping(NetworkInterfaceID interface, co
 
 std::optional<Ping> NetworkMap::find_best_ping_through_routes(const RoutesByInterface& routes,
                                                               FinalServerID fs) const {
-  const std::optional<uint8_t> analyzed = NetworkMapController::current_analyzed_continents();
-  if (!analyzed) return std::nullopt;
+  if (!analyzed_continents_) return std::nullopt;
+  const uint8_t analyzed = analyzed_continents_->load();
   const auto record = find_fs(fs);
-  if (!record || (record->continent & *analyzed) == 0) return std::nullopt;
+  if (!record || (record->continent & analyzed) == 0) return std::nullopt;
   std::optional<Ping> best;
   for (const auto& [interface, list] : routes) {
     for (const Route& route : list) {

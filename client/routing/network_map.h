@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,6 +24,12 @@ class NetworkMap : public NetworkMapView {
  public:
   // Bound to `host`, which it keeps alive; without one every library question answers empty.
   explicit NetworkMap(std::shared_ptr<ClientBase> host = {});
+
+  // The continents the network-map controller has analysed (routes through continents not yet
+  // analysed have no best ping); without a record no route has one. GUI thread, before use.
+  void set_analyzed_continents(std::shared_ptr<const std::atomic<uint8_t>> record) {
+    analyzed_continents_ = std::move(record);
+  }
 
   // Fills both tables from the login's records; a record that cannot be made is logged and left
   // out, and the later of two records with one id wins.
@@ -72,6 +79,7 @@ class NetworkMap : public NetworkMapView {
       std::unordered_map<libvelquor::BridgeServerID, std::shared_ptr<BridgeServer>>;
 
   std::shared_ptr<ClientBase> host_;
+  std::shared_ptr<const std::atomic<uint8_t>> analyzed_continents_;
   // Shared with route queries still queued on a stopping host, which may outlive the map.
   std::shared_ptr<BridgeTable> bridges_ = std::make_shared<BridgeTable>();
   std::unordered_map<libvelquor::FinalServerID, std::shared_ptr<FinalServer>> final_servers_;

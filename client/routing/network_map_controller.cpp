@@ -61,25 +61,12 @@ void ask_question(ErrorInterface* errors, QObject* context, const QString& title
 
 }  // namespace
 
-std::atomic<NetworkMapController*> NetworkMapController::instance_{nullptr};
-std::atomic<uint8_t> NetworkMapController::analyzed_continents_{0};
-
 NetworkMapController::NetworkMapController(RoutingEnvironment& environment, QObject* parent)
     : QObject(parent), environment_(environment) {
   qRegisterMetaType<QSharedPointer<InitialData>>();
-  analyzed_continents_.store(0);
-  instance_.store(this);
 }
 
-NetworkMapController::~NetworkMapController() {
-  NetworkMapController* self = this;
-  instance_.compare_exchange_strong(self, nullptr);
-}
-
-std::optional<uint8_t> NetworkMapController::current_analyzed_continents() {
-  if (!instance_.load()) return std::nullopt;
-  return analyzed_continents_.load();
-}
+NetworkMapController::~NetworkMapController() = default;
 
 bool NetworkMapController::all_continents_analyzed() const {
   return (analyzed_continents() & kFiveContinents) == kFiveContinents;

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,8 +31,8 @@ enum class RoutesOptimizationReason : int {
 // Starts and follows the ping runs of the network map: the first, complete run after login and
 // every later run a choice of the user asks for. Turns a run's progress into a percentage and a
 // status text, offers another ping protocol when the service's rate limit stops a run, and tells
-// the program when a run is over. One per process, GUI thread only; the rest of the program
-// reaches it through `instance()`.
+// the program when a run is over. GUI thread only, but for the record of the analysed continents,
+// which the network maps read from any thread.
 class NetworkMapController : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString status READ status NOTIFY statusChanged)
@@ -44,10 +45,10 @@ class NetworkMapController : public QObject {
   explicit NetworkMapController(RoutingEnvironment& environment, QObject* parent = nullptr);
   ~NetworkMapController() override;
 
-  // The one controller; null before it is made and after it is gone.
-  static NetworkMapController* instance() { return instance_.load(); }
-  // The continents analysed so far by the one controller; empty without one. Any thread.
-  static std::optional<uint8_t> current_analyzed_continents();
+  // The OR of the continent flags analysed so far, shared with the network maps that read it
+  // from any thread (the record outlives the controller while a map holds it).
+  using AnalyzedContinents = std::shared_ptr<const std::atomic<uint8_t>>;
+  AnalyzedContinents analyzed_continents_record() const { return analyzed_continents_; }
 
   RoutingEnvironment& environment() const { return environment_; }
   const QString& status() const { return status_; }
@@ -66,7 +67,7 @@ class NetworkMapController : public QObject {
   void schedule_ping_for_app(RoutesOptimizationReason reason, App* app);
 
   // OR of the continent flags of every analysed route since construction; never cleared.
-  uint8_t analyzed_continents() const { return analyzed_continents_.load(); }
+  uint8_t analyzed_continents() const { return analyzed_continents_->load(); }
   // North America, South America, Europe, Asia and Africa have all been analysed; Oceania may or
   // may not have been too.
   bool all_continents_analyzed() const;
@@ -85,7 +86,7 @@ class NetworkMapController : public QObject {
   void rateLimitError();
 
  protected:
-  void add_analyzed_continents(uint8_t continents) { analyzed_continents_.fetch_or(continents); }
+  void add_analyzed_continents(uint8_t continents) { analyzed_continents_->fetch_or(continents); }
 
  private:
   // Progress of one run; runs that overlap keep their own.
@@ -109,10 +110,8 @@ class NetworkMapController : public QObject {
   void set_progress(int value);
   bool smart_optimization() const;
 
-  static std::atomic<NetworkMapController*> instance_;
-  // Process-wide so that threads that read it never touch a controller being destroyed; a new
-  // controller starts it from nothing.
-  static std::atomic<uint8_t> analyzed_continents_;
+  const std::shared_ptr<std::atomic<uint8_t>> analyzed_continents_ =
+      std::make_shared<std::atomic<uint8_t>>(0);
 
   RoutingEnvironment& environment_;
   std::vector<Run> runs_;  // in start order; the newest is shown

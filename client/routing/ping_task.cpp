@@ -77,14 +77,16 @@ struct PingTask::Link {
   }
 };
 
-PingTask::PingTask(std::shared_ptr<ClientBase> host, bool single_icmp_experiment,
-                   bool send_report, RoutingEnvironment& environment, QObject* parent)
+PingTask::PingTask(std::shared_ptr<ClientBase> host, bool single_icmp_experiment, bool send_report,
+                   RoutingEnvironment& environment, QObject* parent)
     : QObject(parent),
       host_(std::move(host)),
       environment_(environment),
       report_(new UserPingReport(this)),
       single_icmp_experiment_(single_icmp_experiment),
-      send_report_(send_report) {}
+      send_report_(send_report) {
+  report_->currentService = [environment = &environment_] { return environment->event_service(); };
+}
 
 PingTask::~PingTask() = default;
 
@@ -284,5 +286,6 @@ void PingTask::handle_done(int error, std::optional<std::pair<uint64_t, uint64_t
   // The report outlives the task until it has been sent.
   report->setParent(QCoreApplication::instance());
   report_ = new UserPingReport(this);
+  report_->currentService = report->currentService;
   report->finalize_and_send(service);
 }

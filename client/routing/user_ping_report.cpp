@@ -9,7 +9,6 @@
 
 #include "client/log/log.h"
 #include "client/quality/event_service.h"
-#include "client/quality/quality_environment.h"
 
 void UserPingReport::Samples::add_ping(std::uint32_t bridge, std::uint32_t protocol,
                                        std::uint8_t ip_version, int rtt_ms) {
@@ -105,11 +104,7 @@ void UserPingReport::finalize_and_send(EventService* service) {
 void UserPingReport::send_serialized(QByteArray data) {
   // The service of the finalisation while it lives, else the session's current one.
   EventService* service = service_.data();
-  if (!service) {
-    if (const QualityEnvironment* environment = quality_environment()) {
-      service = environment->eventService();
-    }
-  }
+  if (!service && currentService) service = currentService();
   if (service) service->post(QStringLiteral("/event.v1.EventService/UserPingsReport"), data, false);
   emit finished();
 }

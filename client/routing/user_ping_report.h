@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -79,6 +80,8 @@ class UserPingReport : public QObject {
 
   // Closes the report and sends it through `service` (once); a second call logs an error.
   void finalize_and_send(EventService* service);
+  // The session's event service at the time of sending, used when `service` has gone.
+  std::function<EventService*()> currentService;
 
   // The "items" and "protocols" of a ping table, into `body`.
   static void fill_items(QJsonObject& body, const PingTable& table);

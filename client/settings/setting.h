@@ -120,11 +120,31 @@ class Setting final : public SettingBase {
   bool set_value(const T& value) { return set_variant(QVariant::fromValue(value)); }
 
   // Calls receiver(T) in the thread of `context` after every change, while `context` lives.
+  // Qt::DirectConnection calls it in the writer's thread instead, under the setting's write lock
+  // (see SettingBase): for receivers that only hand the value on without waiting.
   template <typename Receiver>
-  QMetaObject::Connection on_changed(const QObject* context, Receiver receiver) {
-    return QObject::connect(this, &SettingBase::changed, context,
-                            [receiver = std::move(receiver)](const QVariant& value) {
-                              receiver(setting_value_from<T>(value));
-                            });
+  QMetaObject::Connection on_changed(const QObject* context, Receiver receiver,
+                                     Qt::ConnectionType type = Qt::AutoConnection) {
+    return QObject::connect(
+        this, &SettingBase::changed, context,
+        [receiver = std::move(receiver)](const QVariant& value) {
+          receiver(setting_value_from<T>(value));
+        },
+        type);
   }
 };
+
+// Announces every change of `setting` through `signal` of `object` (a property's NOTIFY), with
+// the new value, in the thread of `object` and while it lives: so that a write from anywhere
+// reaches what binds the property once, and a write that failed never.
+template <typename T, typename Object, typename Value>
+QMetaObject::Connection relay_changes(Setting<T>& setting, Object* object,
+                                      void (Object::*signal)(Value)) {
+  return setting.on_changed(object,
+                            [object, signal](const T& value) { emit(object->*signal)(value); });
+}
+template <typename T, typename Object>
+QMetaObject::Connection relay_changes(Setting<T>& setting, Object* object,
+                                      void (Object::*signal)()) {
+  return setting.on_changed(object, [object, signal](const T&) { emit(object->*signal)(); });
+}

@@ -24,10 +24,6 @@ class ShaperHost : public QObject {
   virtual DiskStorage* storage() const { return nullptr; }
   virtual ShaperEnvironment& environment() { return neutral_; }
 
-  // The host the QML singleton is made with (not owned); null: a neutral one.
-  static void setDefault(ShaperHost* host);
-  static ShaperHost& defaultHost();
-
  signals:
   void trafficShaperLoaded();
   void divertDriverChanged();

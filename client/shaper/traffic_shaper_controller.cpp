@@ -40,9 +40,6 @@ qint64 stored_signed(std::uint64_t value) {
 
 }  // namespace
 
-TrafficShaperController::TrafficShaperController(QObject* parent)
-    : TrafficShaperController(ShaperHost::defaultHost(), parent) {}
-
 TrafficShaperController::TrafficShaperController(ShaperHost& host, QObject* parent)
     : QObject(parent), host_(host) {
   processModel_ = new TrafficShaperModel(host_, this);
@@ -52,6 +49,10 @@ TrafficShaperController::TrafficShaperController(ShaperHost& host, QObject* pare
           &TrafficShaperController::onTrafficShaperLoaded);
   connect(&host_, &ShaperHost::divertDriverChanged, this,
           [this] { emit hasDrWebConflictChanged(hasDrWebConflict()); });
+  if (DiskStorage* storage = host_.storage()) {
+    storage->traffic_shaper.new_feature_id.on_changed(
+        this, [this](int) { emit newFeatureAvailableChanged(newFeatureAvailable()); });
+  }
 }
 
 TrafficShaperController::~TrafficShaperController() = default;
@@ -104,7 +105,6 @@ void TrafficShaperController::setNewFeatureAvailable(bool val) {
   if (DiskStorage* storage = host_.storage()) {
     storage->traffic_shaper.new_feature_id.set_value(val ? 0 : 1);
   }
-  emit newFeatureAvailableChanged(val);
 }
 
 void TrafficShaperController::resetNewFeatureAvailable() {

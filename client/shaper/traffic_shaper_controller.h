@@ -34,9 +34,8 @@ class TrafficShaperController : public QObject {
   Q_PROPERTY(bool hasDrWebConflict READ hasDrWebConflict NOTIFY hasDrWebConflictChanged)
 
  public:
-  // Over ShaperHost::defaultHost() (how QML makes it).
-  explicit TrafficShaperController(QObject* parent = nullptr);
-  TrafficShaperController(ShaperHost& host, QObject* parent = nullptr);
+  // `host` must outlive the controller.
+  explicit TrafficShaperController(ShaperHost& host, QObject* parent = nullptr);
   ~TrafficShaperController() override;
 
   QObject* model() const;

@@ -27,9 +27,6 @@ std::int64_t steady_now_ns() {
 
 }  // namespace
 
-TrafficShaperModel::TrafficShaperModel(QObject* parent)
-    : TrafficShaperModel(ShaperHost::defaultHost(), parent) {}
-
 TrafficShaperModel::TrafficShaperModel(ShaperHost& host, QObject* parent)
     : QAbstractListModel(parent), host_(host) {
   ownPid_ = host_.environment().own_process_id();

@@ -65,8 +65,7 @@ class TrafficShaperModel : public QAbstractListModel {
     QHash<QString, ClassInfo> classInfo;
   };
 
-  explicit TrafficShaperModel(QObject* parent = nullptr);
-  TrafficShaperModel(ShaperHost& host, QObject* parent = nullptr);
+  explicit TrafficShaperModel(ShaperHost& host, QObject* parent = nullptr);
   ~TrafficShaperModel() override;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -48,6 +48,7 @@
 #include "client/shell/apps_model.h"
 #include "client/shell/discovered_apps_model.h"
 #include "client/shell/hardware_report.h"
+#include "client/shell/register_qml_types.h"
 #include "client/ui/blur_interface.h"
 #include "client/ui/find_main_window.h"
 #include "client/shell/hardware_report.h"
@@ -94,8 +95,10 @@ QJsonArray surveyResults(const QString& document) {
 
 }  // namespace
 
-AppController::AppController(QObject* parent)
-    : QObject(parent), host_(app_controller_host()), installedApps_(new DiscoveredAppsModel(this)) {
+AppController::AppController(QObject* parent) : AppController(shell_qml_services().host, parent) {}
+
+AppController::AppController(AppControllerHost* host, QObject* parent)
+    : QObject(parent), host_(host), installedApps_(new DiscoveredAppsModel(this)) {
   {
     QPromise<std::vector<scanner_helper::DiscoveredApp>> done;
     discovery_ = done.future();
@@ -103,7 +106,6 @@ AppController::AppController(QObject* parent)
     done.future().cancel();
     done.finish();
   }
-  AppControllerHost* host = host_.data();
   if (!host) {
     // Made before the application object: every value keeps its default.
     if (log_exists()) log_warning("[AppController] Created before the application is ready");

@@ -70,7 +70,9 @@ class AppController : public QObject {
   enum OnboardingState { NotShown = 0, SurveyDone = 1, SurveySent = 2 };
   Q_ENUM(OnboardingState)
 
+  // Over the host of the shell's QML registration (how QML makes it).
   explicit AppController(QObject* parent = nullptr);
+  AppController(AppControllerHost* host, QObject* parent);
   ~AppController() override;
 
   // --- properties -----------------------------------------------------------------------------

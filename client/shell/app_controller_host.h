@@ -31,9 +31,9 @@ class RemoteConfig;
 class RemoteSurveys;
 
 // What the application controller reaches of the running program: the application object's
-// members, signals and operations. The program installs one host (set_app_controller_host)
-// before the QML engine exists; tests install their own. Every accessor may answer "none".
-// GUI thread.
+// members, signals and operations. The program hands its host to the shell's QML registration
+// (register_shell_qml_types) before the QML engine exists; tests hand their own. Every accessor
+// may answer "none". GUI thread.
 class AppControllerHost : public QObject {
   Q_OBJECT
 
@@ -119,7 +119,3 @@ class AppControllerHost : public QObject {
   void socketCreated(std::shared_ptr<Socket> socket);
   void socketClosed(std::shared_ptr<Socket> socket);
 };
-
-// The program's host; null before start-up installs it and after it goes.
-AppControllerHost* app_controller_host();
-void set_app_controller_host(AppControllerHost* host);

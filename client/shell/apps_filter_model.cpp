@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "client/log/log.h"
+#include "client/shell/app_controller_host.h"
 #include "client/shell/apps_model.h"
+#include "client/shell/register_qml_types.h"
 
 namespace {
 
@@ -21,8 +23,17 @@ QString roleText(const QModelIndex& index, int role) {
 
 }  // namespace
 
-AppsFilterModel::AppsFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
-  setSourceModel(AppsModel::instance());
+AppsFilterModel::AppsFilterModel(QObject* parent)
+    : AppsFilterModel(
+          [] {
+            AppControllerHost* host = shell_qml_services().host;
+            return host ? host->appsModel() : nullptr;
+          }(),
+          parent) {}
+
+AppsFilterModel::AppsFilterModel(AppsModel* source, QObject* parent)
+    : QSortFilterProxyModel(parent) {
+  setSourceModel(source);
   setSortRole(AppsModel::Name);
   sort(0, Qt::AscendingOrder);
   connect(this, &QSortFilterProxyModel::sortRoleChanged, this, &AppsFilterModel::checkSortRole);

@@ -28,8 +28,10 @@ class AppsFilterModel : public QSortFilterProxyModel {
                  resetFilterSearchTags NOTIFY filterSearchTagsChanged)
 
  public:
-  // Wraps the program's apps model (AppsModel::instance) when there is one.
+  // Over the apps model of the shell's QML registration's host (how QML makes it).
   explicit AppsFilterModel(QObject* parent = nullptr);
+  // Over `source` (may be null); it must outlive the filter.
+  AppsFilterModel(AppsModel* source, QObject* parent);
   ~AppsFilterModel() override;
 
   void setSourceModel(QAbstractItemModel* model) override;

@@ -6,14 +6,6 @@
 #include "client/apps/apps_registry.h"
 #include "client/log/log.h"
 
-namespace {
-QPointer<AppsModel> g_appsModel;
-}  // namespace
-
-AppsModel* AppsModel::instance() { return g_appsModel.data(); }
-
-void AppsModel::setInstance(AppsModel* model) { g_appsModel = model; }
-
 AppsModel::AppsModel(std::function<AppsRegistry*()> registry, QObject* parent)
     : QAbstractListModel(parent), registry_(std::move(registry)) {
   roleNames_ = {{Id, "id"},

@@ -45,10 +45,6 @@ class AppsModel : public QAbstractListModel {
   bool hasEnabledApps() const { return hasEnabledApps_; }
   Q_INVOKABLE void loadMockedData() {}
 
-  // The program's one model, which apps filter models wrap; null while there is none.
-  static AppsModel* instance();
-  static void setInstance(AppsModel* model);
-
   // Rebuilds every row from the registry, in its enumeration order.
   void resetApps(const AppsRegistry& registry);
   // The app was switched on or off: its row and the enabled set follow.

@@ -1,10 +1,11 @@
 #include "client/shell/community_servers_filter_model.h"
 
 #include "client/shell/app_controller_host.h"
+#include "client/shell/register_qml_types.h"
 
 CommunityServersFilterModel::CommunityServersFilterModel(QObject* parent)
     : QSortFilterProxyModel(parent) {
-  AppControllerHost* host = app_controller_host();
+  AppControllerHost* host = shell_qml_services().host;
   setSourceModel(host ? host->communityServersModel() : nullptr);
   setSortRole(CommunityServersModel::CreatedAt);
   sort(0, Qt::AscendingOrder);

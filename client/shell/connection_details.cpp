@@ -12,10 +12,13 @@
 #include "client/proxy/connection.h"
 #include "client/shell/active_interfaces.h"
 #include "client/shell/app_controller_host.h"
+#include "client/shell/register_qml_types.h"
 #include "libvelquor/bridge/bridge_pool.h"
 
 ConnectionDetails::ConnectionDetails(QObject* parent)
-    : QObject(parent), host_(app_controller_host()), routes_(new RoutesDetailsModel(this)) {}
+    : QObject(parent),
+      host_(shell_qml_services().host),
+      routes_(new RoutesDetailsModel(host_ ? host_->networkInterfaces() : nullptr, this)) {}
 
 ConnectionDetails::~ConnectionDetails() = default;
 

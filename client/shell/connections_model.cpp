@@ -18,8 +18,6 @@
 
 namespace {
 
-QPointer<ConnectionsModel> g_connectionsModel;
-
 // The destination as the list shows it: IPv6 shortened and bracketed.
 QString destinationText(const Connection& connection) {
   boost::asio::ip::address address = connection.destination_v4;
@@ -48,12 +46,9 @@ ConnectionsModel::ConnectionsModel(QObject* parent) : QAbstractItemModel(parent)
                 {Connections, "connections"},
                 {UsesMultiInternet, "usesMultiInternet"},
                 {NetworkInterfaces, "networkInterfaces"}};
-  g_connectionsModel = this;
 }
 
 ConnectionsModel::~ConnectionsModel() = default;
-
-ConnectionsModel* ConnectionsModel::instance() { return g_connectionsModel.data(); }
 
 void ConnectionsModel::attach(AppControllerHost* host) {
   if (!host || host_ == host) return;

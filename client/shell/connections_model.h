@@ -60,9 +60,6 @@ class ConnectionsModel : public QAbstractItemModel {
   // The connection the game's figures are shown for (its top one unless that is a launcher's);
   // empty when the game has none.
   std::shared_ptr<Connection> topConnection(libvelquor::AppID app) const;
-  // The program's model; null while there is none.
-  static ConnectionsModel* instance();
-
   void addConnection(const std::shared_ptr<Connection>& connection);
   void removeConnection(const std::shared_ptr<Connection>& connection);
   // The survey decision for a closed connection; see the class comment.

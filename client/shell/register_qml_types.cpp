@@ -12,11 +12,16 @@
 #include "client/shell/connection_details.h"
 #include "client/ui/qml_registration.h"
 
-void register_shell_qml_types() {
+namespace {
+
+using Services = QmlServicesSource<ShellQmlServices>;
+
+void register_types() {
   // Engine-owned: made on first use without a parent, destroyed with the engine.
-  qmlRegisterSingletonType<AppController>(
-      "velquor", 1, 0, "AppController",
-      [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppController; });
+  qmlRegisterSingletonType<AppController>("velquor", 1, 0, "AppController",
+                                          [](QQmlEngine*, QJSEngine*) -> QObject* {
+                                            return new AppController(Services::get().host, nullptr);
+                                          });
   qmlRegisterSingletonType<AppIconsController>(
       "velquor", 1, 0, "AppIconsController",
       [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppIconsController; });
@@ -31,3 +36,11 @@ void register_shell_qml_types() {
   register_creatable_qml_type<AppsFilterModel>("AppsModel");
   register_creatable_qml_type<CommunityServersFilterModel>("CommunityServersModel");
 }
+
+}  // namespace
+
+void register_shell_qml_types(ShellQmlServicesSource source) {
+  Services::set(std::move(source), register_types);
+}
+
+ShellQmlServices shell_qml_services() { return Services::get(); }

@@ -9,9 +9,7 @@
 #include <exception>
 #include <string>
 
-#include "client/host/client_base.h"
 #include "client/host/invoke_on_main_thread.h"
-#include "client/host/library_options.h"
 #include "client/log/log.h"
 #include "client/platform/driver_installer.h"
 #include "client/platform/logon_startup.h"
@@ -21,18 +19,8 @@
 #include "client/system/network_reset_runner.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
-#include "libvelquor/api/api.h"
-#include "libvelquor/network_map/ping_protocols.h"
 
 namespace {
-
-std::atomic<GeneralSettingsEnvironment*> g_default_environment{nullptr};
-
-GeneralSettingsEnvironment& default_environment() {
-  if (GeneralSettingsEnvironment* environment = g_default_environment.load()) return *environment;
-  static GeneralSettingsEnvironment* neutral = new GeneralSettingsEnvironment;
-  return *neutral;
-}
 
 // The installer of the packet-filter driver and its driver package, beside the program.
 constexpr char kInstallerName[] = "snetcfg.exe";
@@ -58,18 +46,12 @@ QString accuracy_to_text(int stored) {
 
 }  // namespace
 
-void GeneralSettingsController::setDefaultEnvironment(GeneralSettingsEnvironment* environment) {
-  g_default_environment.store(environment);
-}
-
-GeneralSettingsController::GeneralSettingsController(QObject* parent)
-    : GeneralSettingsController(default_environment(), parent) {}
-
 GeneralSettingsController::GeneralSettingsController(GeneralSettingsEnvironment& environment,
                                                      QObject* parent)
     : AsyncController(parent), environment_(environment) {
   resetNetworkConfig_ = environment_.make_network_reset(this);
   storage_ = environment_.storage();
+  if (storage_) announceSettingChanges(*storage_);
   connect(&environment_, &GeneralSettingsEnvironment::proxy_started, this,
           &GeneralSettingsController::onProxyStarted);
   setNdisInstalled(environment_.packet_filter_driver_opens());
@@ -80,6 +62,53 @@ GeneralSettingsController::GeneralSettingsController(GeneralSettingsEnvironment&
           &GeneralSettingsController::networkResetError, Qt::DirectConnection);
   connect(resetNetworkConfig_, &NetworkResetRunner::step_changed, this,
           &GeneralSettingsController::networkResetProgress, Qt::DirectConnection);
+}
+
+// Every property over a setting announces the setting's changes, whoever wrote them, once each
+// and never for a write that failed; in the GUI thread.
+void GeneralSettingsController::announceSettingChanges(DiskStorage& storage) {
+  const auto relay = [this](auto& setting, auto signal) { relay_changes(setting, this, signal); };
+  relay(storage.general.activate_when_start, &GeneralSettingsController::activateWhenStartChanged);
+  relay(storage.general.minimize_on_close, &GeneralSettingsController::minimizeVelquorChanged);
+  relay(storage.general.display_notifications,
+        &GeneralSettingsController::displayNotificationChanged);
+  relay(storage.general.server_unavailable_alerts,
+        &GeneralSettingsController::serverUnavailableAlertsChanged);
+  relay(storage.general.enable_high_dpi, &GeneralSettingsController::enableHighDPIChanged);
+  relay(storage.routes.realtime_optimization,
+        &GeneralSettingsController::realTimeOptimizationChanged);
+  relay(storage.routes.smart_optimization2, &GeneralSettingsController::smartOptimizationChanged);
+  relay(storage.routes.high_qos, &GeneralSettingsController::enableHighPriorityQoSChanged);
+  relay(storage.routes.dual_bridge, &GeneralSettingsController::allowDualRoutesChanged);
+  relay(storage.routes.high_udp_ports, &GeneralSettingsController::enableHighUdpPortsChanged);
+  relay(storage.packet_redirection.method2,
+        &GeneralSettingsController::packetRedirectionMethodChanged);
+  relay(storage.tunnel_kick.is_enabled, &GeneralSettingsController::hotkeyToStopChanged);
+  storage.routes.optimization_accuracy.on_changed(
+      this, [this](int value) { emit accuracyInRouteChanged(accuracy_to_text(value)); });
+  storage.routes.upper_ping_protocols.on_changed(this, [this](const QString&) {
+    emit upperProtocolForRoutesChanged(upperProtocolForRoutes());
+  });
+  storage.routes.lower_ping_protocols.on_changed(this, [this](const QString&) {
+    emit lowerProtocolForRoutesChanged(lowerProtocolForRoutes());
+  });
+  storage.general.new_feature_id.on_changed(
+      this, [this](int value) { emit newFeatureAvailableChanged(value == 0); });
+  // One combination in two settings: their changes of one turn of the event loop are announced
+  // together, once, with the combination they make.
+  const auto combination_changed = [this](int) {
+    if (hotkeyAnnouncementPending_) return;
+    hotkeyAnnouncementPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          hotkeyAnnouncementPending_ = false;
+          emit hotkeyToStopAllConnectionsChanged(hotkeyToStopAllConnections());
+        },
+        Qt::QueuedConnection);
+  };
+  storage.tunnel_kick.key_code.on_changed(this, combination_changed);
+  storage.tunnel_kick.modifiers.on_changed(this, combination_changed);
 }
 
 GeneralSettingsController::~GeneralSettingsController() {
@@ -171,19 +200,15 @@ bool GeneralSettingsController::newFeatureAvailable() const {
 
 void GeneralSettingsController::setActivateWhenStart(bool val) {
   if (storage_) storage_->general.activate_when_start.set_value(val);
-  emit activateWhenStartChanged(val);
 }
 void GeneralSettingsController::setMinimizeVelquor(bool val) {
   if (storage_) storage_->general.minimize_on_close.set_value(val);
-  emit minimizeVelquorChanged(val);
 }
 void GeneralSettingsController::setDisplayNotification(bool val) {
   if (storage_) storage_->general.display_notifications.set_value(val);
-  emit displayNotificationChanged(val);
 }
 void GeneralSettingsController::setServerUnavailableAlerts(bool val) {
   if (storage_) storage_->general.server_unavailable_alerts.set_value(val);
-  emit serverUnavailableAlertsChanged(val);
 }
 
 void GeneralSettingsController::setEnableHighDPI(bool val) {
@@ -195,14 +220,12 @@ void GeneralSettingsController::setEnableHighDPI(bool val) {
         Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   }
   if (storage_) storage_->general.enable_high_dpi.set_value(val);
-  emit enableHighDPIChanged(val);
 }
 
 void GeneralSettingsController::setHotkeyToStop(bool val) {
   if (storage_) storage_->tunnel_kick.is_enabled.set_value(val);
   GeneralSettingsEnvironment* environment = &environment_;
   invoke_on_main_thread(this, [environment, val] { environment->set_tunnel_kick_enabled(val); });
-  emit hotkeyToStopChanged(val);
 }
 
 void GeneralSettingsController::setHotkeyToStopAllConnections(int val) {
@@ -216,67 +239,30 @@ void GeneralSettingsController::setHotkeyToStopAllConnections(int val) {
   invoke_on_main_thread(this, [environment, key, modifiers] {
     environment->set_tunnel_kick_key_sequence(key, modifiers);
   });
-  emit hotkeyToStopAllConnectionsChanged(val);
 }
 
 void GeneralSettingsController::setNewFeatureAvailable(bool val) {
   if (storage_) storage_->general.new_feature_id.set_value(val ? 0 : 1);
-  emit newFeatureAvailableChanged(val);
 }
 
 // --- routing options ----------------------------------------------------------------------------
-
-void GeneralSettingsController::postToLibrary(bool value, LibraryOption option) {
-  const std::shared_ptr<ClientBase> host = environment_.client_base();
-  if (!host || host->is_stopping()) return;
-  // The task holds the API, so it lives until the task has run.
-  host->post([api = host->api, value, option] {
-    switch (option) {
-      case LibraryOption::dualRoutes:
-        api->set_multibridge_routes(value);
-        break;
-      case LibraryOption::qualitativeQos:
-        api->set_qualitative_socket_qos(value);
-        break;
-      case LibraryOption::highUdpPorts:
-        set_library_high_udp_ports(*api, value);
-        break;
-      case LibraryOption::backgroundRoutesUpdate:
-        (void)api->set_background_routes_update(value);
-        break;
-    }
-  });
-}
+// The routing library reads some of these; the program's binding of those settings hands every
+// change to it (library_settings_binding in the program's wiring).
 
 void GeneralSettingsController::setAllowDualRoutes(bool val) {
   if (storage_) storage_->routes.dual_bridge.set_value(val);
-  postToLibrary(val, LibraryOption::dualRoutes);
-  emit allowDualRoutesChanged(val);
 }
 void GeneralSettingsController::setEnableHighPriorityQoS(bool val) {
   if (storage_) storage_->routes.high_qos.set_value(val);
-  postToLibrary(val, LibraryOption::qualitativeQos);
-  emit enableHighPriorityQoSChanged(val);
 }
 void GeneralSettingsController::setEnableHighUdpPorts(bool val) {
   if (storage_) storage_->routes.high_udp_ports.set_value(val);
-  postToLibrary(val, LibraryOption::highUdpPorts);
-  emit enableHighUdpPortsChanged(val);
 }
 void GeneralSettingsController::setRealTimeOptimization(bool val) {
   if (storage_) storage_->routes.realtime_optimization.set_value(val);
-  postToLibrary(val, LibraryOption::backgroundRoutesUpdate);
-  emit realTimeOptimizationChanged(val);
 }
-
 void GeneralSettingsController::setSmartOptimization(bool val) {
   if (storage_) storage_->routes.smart_optimization2.set_value(val);
-  emit smartOptimizationChanged(val);
-  const std::shared_ptr<ClientBase> host = environment_.client_base();
-  if (!host || !host->api) return;
-  if (auto filter = host->api->get_background_ping_smart_optimization_filter_threadsafe()) {
-    filter->enabled.exchange(val);
-  }
 }
 
 void GeneralSettingsController::setAccuracyInRoute(QString val) {
@@ -284,21 +270,14 @@ void GeneralSettingsController::setAccuracyInRoute(QString val) {
   const int stored = accuracy_from_text(val, &ok);
   if (!ok) return;
   if (storage_) storage_->routes.optimization_accuracy.set_value(stored);
-  emit accuracyInRouteChanged(val);
 }
 
 void GeneralSettingsController::setUpperProtocolForRoutes(QString val) {
   if (storage_) storage_->routes.upper_ping_protocols.set_value(val);
-  libvelquor::UpperPingProtocols::m_user_protocols.exchange(
-      static_cast<libvelquor::UpperPingProtocols::Code>(upper_ping_protocol_from_string(val)));
-  emit upperProtocolForRoutesChanged(val);
 }
 
 void GeneralSettingsController::setLowerProtocolForRoutes(QString val) {
   if (storage_) storage_->routes.lower_ping_protocols.set_value(val);
-  libvelquor::LowerPingProtocols::m_user_protocols.exchange(
-      static_cast<libvelquor::LowerPingProtocols::Code>(lower_ping_protocol_from_string(val)));
-  emit lowerProtocolForRoutesChanged(val);
 }
 
 // --- packet redirection -------------------------------------------------------------------------
@@ -325,7 +304,6 @@ void GeneralSettingsController::setPacketRedirectionMethod(QString val) {
     }
   }
   if (storage_) storage_->packet_redirection.method2.set_value(val);
-  emit packetRedirectionMethodChanged(val);
   const std::optional<DivertDriver> now = environment_.divert_driver();
   if (now) environment_.divert_driver_changed(*now);
   if (environment_.proxy_exists() && now && *now != *old) environment_.restart_proxy();

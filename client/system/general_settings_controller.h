@@ -16,15 +16,15 @@ class GeneralSettingsEnvironment;
 class NetworkResetRunner;
 
 // The general settings page's controller: every persisted option of the page as a property that
-// reads and writes the settings store at each use (so other readers see the last value), the
-// routing options forwarded to the routing library, the packet-redirection method with the
+// reads and writes the settings store at each use (so other readers see the last value) and
+// announces the setting's changes whoever made them, the packet-redirection method with the
 // packet-filter driver's installation, start with the system, the tunnel kick's hot key and the
 // network reset.
 //
 // Setters reached through asyncSetProperty run on a worker of the thread pool: they touch the
 // settings only through the store (which serialises access), guard the cached start-with-system
-// state, hand GUI work (dialogs, hot keys) to the GUI thread and post library calls to the
-// library's I/O thread.
+// state and hand GUI work (dialogs, hot keys) to the GUI thread; the announcements of the
+// settings' changes reach the GUI thread queued.
 class GeneralSettingsController : public AsyncController {
   Q_OBJECT
   Q_CLASSINFO("QML.Element", "auto")
@@ -82,11 +82,7 @@ class GeneralSettingsController : public AsyncController {
   // Pause of the connectivity check while the network is reset.
   static constexpr int kResetPauseMs = 10000;
 
-  // The environment the QML singleton is made with (not owned; it outlives the QML engine).
-  // Null: a neutral environment.
-  static void setDefaultEnvironment(GeneralSettingsEnvironment* environment);
-  // The QML singleton's constructor: over the default environment.
-  explicit GeneralSettingsController(QObject* parent = nullptr);
+  // `environment` must outlive the controller.
   explicit GeneralSettingsController(GeneralSettingsEnvironment& environment,
                                      QObject* parent = nullptr);
   ~GeneralSettingsController() override;
@@ -184,13 +180,11 @@ class GeneralSettingsController : public AsyncController {
   void ndisInstallInProgressChanged(bool value);
 
  private:
-  enum class LibraryOption { dualRoutes, qualitativeQos, highUdpPorts, backgroundRoutesUpdate };
-
   void onProxyStarted(DivertDriver driver);
   void onInstallFinished(const CommandResult& result);
   void setNdisInstalled(bool value);
   void setNdisRequiresReboot(bool value);
-  void postToLibrary(bool value, LibraryOption option);
+  void announceSettingChanges(DiskStorage& storage);
   void offerRestartForPacketFilter(const QString& text, std::optional<DivertDriver> old);
   void revertShownMethod(std::optional<DivertDriver> old);
   // Writes `value` through the property system when the property reads otherwise.
@@ -205,4 +199,5 @@ class GeneralSettingsController : public AsyncController {
   mutable QMutex autostartMutex_;
   std::optional<bool> cachedStartAutomatically_;
   NetworkResetRunner* resetNetworkConfig_ = nullptr;
+  bool hotkeyAnnouncementPending_ = false;
 };

@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <mutex>
 
 #include "client/log/log.h"
 #include "client/pingers/dns_pinger.h"
@@ -19,12 +18,6 @@ namespace {
 
 // The host every test query asks for; the answer's content is not looked at.
 const QString kTestHost = QStringLiteral("dnstest.velquor.com");
-
-std::mutex g_dnsDefaultMutex;
-DnsOptimizer::Environment& dns_default_environment() {
-  static DnsOptimizer::Environment environment;
-  return environment;
-}
 
 }  // namespace
 
@@ -43,19 +36,6 @@ const std::array<DnsProvider, 10>& dns_providers() {
   }};
   return table;
 }
-
-void DnsOptimizer::setDefaultEnvironment(Environment environment) {
-  std::lock_guard lock(g_dnsDefaultMutex);
-  dns_default_environment() = std::move(environment);
-}
-
-DnsOptimizer::DnsOptimizer(QObject* parent)
-    : DnsOptimizer(
-          [] {
-            std::lock_guard lock(g_dnsDefaultMutex);
-            return dns_default_environment();
-          }(),
-          parent) {}
 
 DnsOptimizer::DnsOptimizer(Environment environment, QObject* parent)
     : QObject(parent), env_(std::move(environment)) {

@@ -59,10 +59,6 @@ class DnsOptimizer : public QObject {
     // The port the test queries go to.
     uint16_t dns_port = 53;
   };
-  // The environment of the optimizers the QML engine creates; set by the program at start.
-  static void setDefaultEnvironment(Environment environment);
-
-  explicit DnsOptimizer(QObject* parent = nullptr);
   explicit DnsOptimizer(Environment environment, QObject* parent = nullptr);
   ~DnsOptimizer() override;
 

@@ -15,29 +15,6 @@
 #include "client/platform/system_memory.h"
 #include "client/tweaks/ram_cleanup.h"
 
-namespace {
-
-std::mutex g_ramDefaultMutex;
-RamOptimizer::Environment& ram_default_environment() {
-  static RamOptimizer::Environment environment;
-  return environment;
-}
-
-}  // namespace
-
-void RamOptimizer::setDefaultEnvironment(Environment environment) {
-  std::lock_guard lock(g_ramDefaultMutex);
-  ram_default_environment() = std::move(environment);
-}
-
-RamOptimizer::RamOptimizer(QObject* parent)
-    : RamOptimizer(
-          [] {
-            std::lock_guard lock(g_ramDefaultMutex);
-            return ram_default_environment();
-          }(),
-          parent) {}
-
 RamOptimizer::RamOptimizer(Environment environment, QObject* parent)
     : QObject(parent), env_(std::move(environment)) {
   loadExceptions();

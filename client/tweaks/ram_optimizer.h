@@ -60,10 +60,6 @@ class RamOptimizer : public QObject {
     // The delay between a cleanup's end and its result.
     int finalize_delay_ms = 1000;
   };
-  // The environment of the optimizers the QML engine creates; set by the program at start.
-  static void setDefaultEnvironment(Environment environment);
-
-  explicit RamOptimizer(QObject* parent = nullptr);
   explicit RamOptimizer(Environment environment, QObject* parent = nullptr);
   ~RamOptimizer() override;
 

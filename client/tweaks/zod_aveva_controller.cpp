@@ -45,19 +45,7 @@ std::string exception_text(std::exception_ptr error) {
   }
 }
 
-ZodAvevaController::Environment& default_environment() {
-  static ZodAvevaController::Environment environment;
-  return environment;
-}
-
 }  // namespace
-
-void ZodAvevaController::setDefaultEnvironment(Environment environment) {
-  default_environment() = std::move(environment);
-}
-
-ZodAvevaController::ZodAvevaController(QObject* parent)
-    : ZodAvevaController(default_environment(), parent) {}
 
 ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
     : AsyncController(parent), env_(std::move(environment)) {
@@ -79,6 +67,20 @@ ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
   processTweaker_ = new ProcessTweaker(env_.priority_classes, std::move(switches), this);
   if (env_.attach) env_.attach(*this);
   processTweaker_->start();
+  if (env_.settings) {
+    // The options over a setting announce its changes, whoever wrote them.
+    DiskStorage::FpsBoost& settings = *env_.settings;
+    relay_changes(settings.prioritize_games, this, &ZodAvevaController::maxGamesPriorityChanged);
+    relay_changes(settings.deprioritize_system, this,
+                  &ZodAvevaController::minSystemPriorityChanged);
+    relay_changes(settings.unreal_engine_booster, this,
+                  &ZodAvevaController::enableUnrealEngineBoosterChanged);
+    relay_changes(settings.gpu_high_performance, this,
+                  &ZodAvevaController::enableGpuHighPerformanceChanged);
+    relay_changes(settings.seen_new_features, this, &ZodAvevaController::seenNewFeaturesChanged);
+    settings.new_feature_id.on_changed(
+        this, [this](int) { emit newFeatureAvailableChanged(newFeatureAvailable()); });
+  }
 
   if (inputLagReducer_->isAvailable()) {
     if (env_.settings) inputLagReducer_->setEnabled(env_.settings->input_lag_reducer.value());
@@ -154,12 +156,10 @@ bool ZodAvevaController::enableUltimatePerfPlan() {
 
 void ZodAvevaController::setMaxGamesPriority(bool val) {
   if (env_.settings) env_.settings->prioritize_games.set_value(val);
-  emit maxGamesPriorityChanged(val);
 }
 
 void ZodAvevaController::setMinSystemPriority(bool val) {
   if (env_.settings) env_.settings->deprioritize_system.set_value(val);
-  emit minSystemPriorityChanged(val);
 }
 
 void ZodAvevaController::setEnableUltimatePerfPlan(bool val) {
@@ -201,7 +201,6 @@ void ZodAvevaController::setEnableInputLagReducer(bool val) {
 
 void ZodAvevaController::setNewFeatureAvailable(bool val) {
   if (env_.settings) env_.settings->new_feature_id.set_value(val ? 0 : CURRENT_NEW_FEATURE_ID);
-  emit newFeatureAvailableChanged(val);
 }
 
 void ZodAvevaController::setQuickKeys(bool val) {
@@ -269,7 +268,6 @@ void ZodAvevaController::markNewFeatureSeen(const QString& key) {
     env_.settings->seen_new_features.set_value(
         QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
   }
-  emit seenNewFeaturesChanged();
 }
 
 // --- queries ------------------------------------------------------------------------------------
@@ -602,7 +600,6 @@ void ZodAvevaController::onEnergyEfficientEthernetChecked(bool enabled, bool sup
 
 void ZodAvevaController::setEnableUnrealEngineBooster(bool val) {
   if (env_.settings) env_.settings->unreal_engine_booster.set_value(val);
-  emit enableUnrealEngineBoosterChanged(val);
   QMetaObject::invokeMethod(this, [this, val] { runUnrealEngineBooster(val); },
                             Qt::AutoConnection);
 }
@@ -681,7 +678,6 @@ void ZodAvevaController::onGpuSelected(bool selected) {
 
 void ZodAvevaController::setEnableGpuHighPerformance(bool val) {
   if (env_.settings) env_.settings->gpu_high_performance.set_value(val);
-  emit enableGpuHighPerformanceChanged(val);
   gpuPool_->start([this, val] { gpuHighPerformanceJob(val); });
 }
 
@@ -694,7 +690,6 @@ void ZodAvevaController::gpuHighPerformanceJob(bool apply) {
       this,
       [this] {
         if (env_.settings) env_.settings->gpu_high_performance.set_value(false);
-        emit enableGpuHighPerformanceChanged(false);
       },
       Qt::QueuedConnection);
 }

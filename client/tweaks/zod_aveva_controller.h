@@ -130,10 +130,6 @@ class ZodAvevaController : public AsyncController {
     // configurations).
     std::function<void(ZodAvevaController&)> attach;
   };
-  // The environment of the controllers the QML engine creates; set by the program at start.
-  static void setDefaultEnvironment(Environment environment);
-
-  explicit ZodAvevaController(QObject* parent = nullptr);
   explicit ZodAvevaController(Environment environment, QObject* parent = nullptr);
   ~ZodAvevaController() override;
 

@@ -4,16 +4,15 @@ import QtQuick.Window
 import velquor
 
 // The in-app console of diagnostic runs: shows, live, the log lines that the log's console
-// writer passes (already escaped, with their colour markup). It keeps the latest 5,000 lines (a
-// few hundred more between cuts), so a long run neither grows its memory without bound nor slows
+// writer passes (already escaped, with their colour markup). It keeps the latest 5,000 lines, one
+// text item a line in a list, so a long run neither grows its memory without bound nor slows
 // down with every line.
 Window {
     id: consoleLog
 
     property bool shown: false
-    // The latest lines kept, at least; up to `trimSlack` more gather before the oldest go.
+    // The latest lines kept.
     property int maxLines: 5000
-    property int trimSlack: 500
     readonly property int lineCount: logList.lineCount
 
     title: "Log Window"
@@ -39,42 +38,39 @@ Window {
         }
     }
 
-    ScrollView {
+    ListView {
+        id: logList
+
+        readonly property int lineCount: count
+
         anchors.fill: parent
+        anchors.margins: 6
+        clip: true
+        model: ListModel {
+            id: logModel
+        }
+        delegate: Text {
+            required property string line
 
-        TextArea {
-            id: logList
-
-            property int lineCount: 0
-
-            // Appends at the end; past the limit the oldest lines go in one cut once a slack of
-            // lines has gathered, so that a line costs the same however long the run.
-            function appendLine(line) {
-                logList.insert(logList.length, (logList.lineCount > 0 ? "<br>" : "") + line);
-                logList.lineCount += 1;
-                if (logList.lineCount >= consoleLog.maxLines + consoleLog.trimSlack) {
-                    var excess = logList.lineCount - consoleLog.maxLines;
-                    var plain = logList.getText(0, logList.length);
-                    var cut = 0;
-                    for (var i = 0; i < excess; ++i) {
-                        var next = plain.indexOf("\u2028", cut);
-                        if (next < 0)
-                            break;
-                        cut = next + 1;
-                    }
-                    logList.remove(0, cut);
-                    logList.lineCount = consoleLog.maxLines;
-                }
-                logList.cursorPosition = logList.length;
-            }
-
-            readOnly: true
-            textFormat: TextEdit.RichText
-            wrapMode: TextEdit.Wrap
+            width: logList.width
+            text: line
+            // The writer escapes the message and adds only its colour markup.
+            textFormat: Text.StyledText
+            wrapMode: Text.Wrap
             color: "#f4f4f4"
             font.family: "Courier New"
             font.pixelSize: 13
-            background: null
+        }
+
+        ScrollBar.vertical: ScrollBar {}
+
+        // Appends at the end and drops the oldest line past the limit: a line costs the same
+        // however long the run.
+        function appendLine(line) {
+            logModel.append({ line: line });
+            if (logModel.count > consoleLog.maxLines)
+                logModel.remove(0, logModel.count - consoleLog.maxLines);
+            logList.positionViewAtEnd();
         }
     }
 }

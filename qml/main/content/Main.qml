@@ -938,10 +938,12 @@ ApplicationWindow {
                     visible: false
                 }
 
+                // Blurred once and kept: the snapshot does not change while the modal is open.
                 FastBlur {
                     anchors.fill: parent
                     source: frameSnapshot
                     radius: main.blur ? 70 : 0
+                    cached: true
                 }
 
                 Rectangle {

@@ -28,8 +28,5 @@ int main(int argc, char** argv) {
   CommandLineInterface options(1, programArgs);
   int appArgc = 1;
   VelquorApp app(appArgc, argv, options);
-  g_velquor_app = &app;
-  const int result = RUN_ALL_TESTS();
-  g_velquor_app = nullptr;
-  return result;
+  return RUN_ALL_TESTS();
 }

@@ -76,8 +76,7 @@ class ClientCoreTest : public ::testing::Test {
         QStringLiteral(R"({"X-Velquor-Client":"desktop-stats","X-Stats":"stats-key"})"));
     options.library.ws = "localhost:" + std::to_string(testbed().https_ports().front());
     // The session's events go to the testbed's event intake.
-    EventService::setDefaultBaseAddress(
-        QStringLiteral("localhost:%1").arg(testbed().https_ports().front()));
+    options.event_api = QStringLiteral("localhost:%1").arg(testbed().https_ports().front());
     options.quit = [this] { ++quits; };
     options.report_second = 1ms;
     options.closed_delay = 1ms;
@@ -95,7 +94,6 @@ class ClientCoreTest : public ::testing::Test {
     drain_events();
     testbed().clear_faults();
     forget_divert_driver_detection_for_testing();
-    EventService::setDefaultBaseAddress(QString());
   }
 
   SimDivertDriverProbes& probes() {

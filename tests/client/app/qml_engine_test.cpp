@@ -21,6 +21,7 @@
 #include "client/ui/blur_interface.h"
 #include "client/ui/build_info.h"
 #include "client/ui/qml_engine.h"
+#include "tests/client/app/test_application.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 
@@ -30,8 +31,10 @@ namespace {
 class AppQmlEngine : public ::testing::Test {
  protected:
   void SetUp() override {
-    register_program_qml_types();
-    engine.reset(create_program_qml_engine(g_velquor_app, context));
+    ProgramQmlServices services;
+    services.application = test_application();
+    register_program_qml_types(std::move(services));
+    engine.reset(create_program_qml_engine(test_application(), context));
   }
   void TearDown() override {
     engine.reset();
@@ -57,16 +60,16 @@ TEST_F(AppQmlEngine, LoadsTheRootComponentAndFindsBothWindows) {
   bool handled = false;
   QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated,
                    [&](QObject* object, const QUrl& url) {
-                     handled = handle_root_object(g_velquor_app, object, url);
+                     handled = handle_root_object(test_application(), object, url);
                    });
-  g_velquor_app->mainWindowId = 0;
-  g_velquor_app->hudWindowId = 0;
+  test_application()->mainWindowId = 0;
+  test_application()->hudWindowId = 0;
   engine->load(QUrl(QString::fromLatin1(kRootComponentUrl)));
   ASSERT_EQ(engine->rootObjects().size(), 1);
   EXPECT_TRUE(handled);
-  EXPECT_NE(g_velquor_app->mainWindowId, 0u);
-  EXPECT_NE(g_velquor_app->hudWindowId, 0u);
-  EXPECT_NE(g_velquor_app->mainWindowId, g_velquor_app->hudWindowId);
+  EXPECT_NE(test_application()->mainWindowId, 0u);
+  EXPECT_NE(test_application()->hudWindowId, 0u);
+  EXPECT_NE(test_application()->mainWindowId, test_application()->hudWindowId);
   // Without a core the controllers that need one are not made (their registration says so);
   // nothing else of the root component fails.
   EXPECT_EQ(log.writer->countContaining(LogLevel::Error, ""),
@@ -79,14 +82,15 @@ TEST_F(AppQmlEngine, LoadsTheRootComponentAndFindsBothWindows) {
 
 TEST_F(AppQmlEngine, RootObjectFailuresAreLogged) {
   ScopedCapturedLog log;
-  EXPECT_FALSE(handle_root_object(g_velquor_app, nullptr, QUrl("qrc:/qt/qml/velquor/Root.qml")));
+  EXPECT_FALSE(
+      handle_root_object(test_application(), nullptr, QUrl("qrc:/qt/qml/velquor/Root.qml")));
   EXPECT_EQ(
       log.writer->count(LogLevel::Error, "Loading of module qrc:/qt/qml/velquor/Root.qml failed"),
       1u);
 
   auto onlyMain = create("import QtQuick\nWindow { objectName: \"main\" }\n");
   ASSERT_TRUE(onlyMain);
-  EXPECT_TRUE(handle_root_object(g_velquor_app, onlyMain.get(), QUrl()));
+  EXPECT_TRUE(handle_root_object(test_application(), onlyMain.get(), QUrl()));
   EXPECT_EQ(log.writer->count(LogLevel::Error, "Could not determine hud window"), 1u);
   EXPECT_EQ(log.writer->count(LogLevel::Error, "Could not determine app window"), 0u);
 }

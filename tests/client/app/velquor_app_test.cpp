@@ -9,13 +9,14 @@
 #include "client/app/command_line.h"
 #include "client/app/velquor_app.h"
 #include "client/platform/make_platform.h"
+#include "tests/client/app/test_application.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 
 namespace {
 
 TEST(AppVelquorApp, InitOnceThenCoreStartsFromTheEventLoop) {
-  VelquorApp* app = g_velquor_app;
+  VelquorApp* app = test_application();
   ASSERT_NE(app, nullptr);
   app->init(nullptr);
   EXPECT_FALSE(app->isCoreStarted());
@@ -30,7 +31,7 @@ TEST(AppVelquorApp, InitOnceThenCoreStartsFromTheEventLoop) {
 }
 
 TEST(AppVelquorApp, LibraryVersionComesFromTheContextsPlatform) {
-  VelquorApp* app = g_velquor_app;
+  VelquorApp* app = test_application();
   EXPECT_EQ(app->libvelquorVersion(), "") << "no context, no version";
   const char* args[1] = {"test"};
   CommandLineInterface options(1, args);
@@ -59,7 +60,7 @@ Item {
   ASSERT_TRUE(main && other);
   main->setWindowStates(Qt::WindowMinimized);
 
-  post_show_main_window(g_velquor_app);
+  post_show_main_window(test_application());
   EXPECT_FALSE(main->isVisible()) << "the search is queued";
   drain_events();
   EXPECT_TRUE(main->isVisible());

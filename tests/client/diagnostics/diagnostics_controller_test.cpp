@@ -69,14 +69,13 @@ struct Searches {
 class Monitoring : public ::testing::Test {
  protected:
   void SetUp() override {
-    set_network_environment(&networkEnvironment);
     QString error;
     ASSERT_TRUE(storage.open(QDir(dir.path()), error, std::make_shared<SimSecretStore>()));
     tables.setInterfaces({nic(2, "eth0", "AA:00:00:00:00:02", "198.51.100.2"),
                           nic(3, "eth1", "AA:00:00:00:00:03", "203.0.113.3")});
     tables.setRoutes({default_route(2), default_route(3)});
     tables.setInternetReport({{2, {true, false}}, {3, {true, false}}});
-    model = std::make_unique<NetworkInterfacesModel>(&tables);
+    model = std::make_unique<NetworkInterfacesModel>(&tables, &networkEnvironment);
     model->startMonitoring();
     environment.gatewaySearch = searches.search();
     environment.prepareServer = [this](DiagnosticServer& server) {
@@ -93,7 +92,6 @@ class Monitoring : public ::testing::Test {
   void TearDown() override {
     controller.reset();
     model.reset();
-    set_network_environment(nullptr);
   }
 
   std::shared_ptr<NetworkInterface> iface(int index) const { return model->interfaceByIndex(index); }

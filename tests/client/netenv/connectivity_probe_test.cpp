@@ -34,19 +34,14 @@ class ConnectivityProbeTest : public ::testing::Test {
     targets.resolversV4[0] = QHostAddress(QStringLiteral("127.0.0.1"));
     targets.resolverPort = resolver.serverPort();
     set_public_targets(targets);
-    saved_timing = ConnectivityProbe::timing();
-    ConnectivityProbe::setTiming({3000, 50, 400});
   }
-  void TearDown() override {
-    set_network_environment(nullptr);
-    set_public_targets(saved_targets);
-    ConnectivityProbe::setTiming(saved_timing);
-  }
+  void TearDown() override { set_public_targets(saved_targets); }
 
   QTcpServer resolver;
   int accepted = 0;
   PublicTargets saved_targets;
-  ConnectivityProbe::Timing saved_timing;
+  // Attempts and retries shortened for the test.
+  const ConnectivityProbe::Timing timing{3000, 50, 400};
 };
 
 class ServiceAt : public NetworkEnvironment {
@@ -60,7 +55,7 @@ class ServiceAt : public NetworkEnvironment {
 };
 
 TEST_F(ConnectivityProbeTest, FirstSuccessDeclaresOnlineOnceAndStartTwiceMakesOneAttempt) {
-  ConnectivityProbe probe(0);
+  ConnectivityProbe probe(0, nullptr, nullptr, timing);
   QSignalSpy changed(&probe, &ConnectivityProbe::onlineChanged);
   probe.start();
   probe.start();
@@ -76,7 +71,7 @@ TEST_F(ConnectivityProbeTest, FirstSuccessDeclaresOnlineOnceAndStartTwiceMakesOn
 
 TEST_F(ConnectivityProbeTest, FirstFailureDeclaresOfflineAtOnceThenASuccessComesBack) {
   resolver.close();
-  ConnectivityProbe probe(0);
+  ConnectivityProbe probe(0, nullptr, nullptr, timing);
   QSignalSpy changed(&probe, &ConnectivityProbe::onlineChanged);
   probe.start();
   ASSERT_TRUE(wait_for([&] { return changed.size() == 1; }));
@@ -89,7 +84,7 @@ TEST_F(ConnectivityProbeTest, FirstFailureDeclaresOfflineAtOnceThenASuccessComes
 }
 
 TEST_F(ConnectivityProbeTest, AnOnlineProbeGoesOfflineOnTheThirdFailureInARow) {
-  ConnectivityProbe probe(0);
+  ConnectivityProbe probe(0, nullptr, nullptr, timing);
   QSignalSpy changed(&probe, &ConnectivityProbe::onlineChanged);
   probe.start();
   ASSERT_TRUE(wait_for([&] { return changed.size() == 1; }));
@@ -102,8 +97,7 @@ TEST_F(ConnectivityProbeTest, AnOnlineProbeGoesOfflineOnTheThirdFailureInARow) {
 TEST_F(ConnectivityProbeTest, AfterAFailureTheOtherTargetIsTried) {
   ServiceAt service;
   service.service_port = refused_port();
-  set_network_environment(&service);
-  ConnectivityProbe probe(0);
+  ConnectivityProbe probe(0, &service, nullptr, timing);
   QSignalSpy changed(&probe, &ConnectivityProbe::onlineChanged);
   probe.start();
   // The service refuses: offline; the resolver answers the next attempt: online.
@@ -115,7 +109,7 @@ TEST_F(ConnectivityProbeTest, AfterAFailureTheOtherTargetIsTried) {
 }
 
 TEST_F(ConnectivityProbeTest, AnAddressThatCannotBeBoundFailsEveryAttempt) {
-  ConnectivityProbe probe(0);
+  ConnectivityProbe probe(0, nullptr, nullptr, timing);
   // TEST-NET-1: held by no interface here.
   probe.setBindAddress(QHostAddress(QStringLiteral("192.0.2.77")));
   QSignalSpy changed(&probe, &ConnectivityProbe::onlineChanged);
@@ -131,7 +125,7 @@ TEST_F(ConnectivityProbeTest, StopEndsAnAttemptWithoutVerdict) {
   PublicTargets targets = public_targets();
   targets.resolversV4[0] = QHostAddress(QStringLiteral("192.0.2.1"));
   set_public_targets(targets);
-  ConnectivityProbe probe(0);
+  ConnectivityProbe probe(0, nullptr, nullptr, timing);
   QSignalSpy changed(&probe, &ConnectivityProbe::onlineChanged);
   probe.start();
   drain_events();

@@ -95,18 +95,16 @@ TEST(FirewallUniqueMac, CountsTheLastByteUpPastTheTakenOnes) {
 class FirewallDetectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FirewallDetector::setReplyWaitMs(300);
     api = device->open();
     ASSERT_TRUE(api);
     ASSERT_TRUE(api->bound_adapters(adapters));
     ASSERT_EQ(adapters.size(), 1u);
   }
-  void TearDown() override { FirewallDetector::setReplyWaitMs(5000); }
-
   // A detector whose local address (loopback, the UDP socket's way to the test host) belongs to
   // the adapter with `mac`.
   std::unique_ptr<FirewallDetector> detector(const Mac& mac) {
-    auto made = std::make_unique<FirewallDetector>(kLocalServerPort);
+    // The answer is waited for a shorter time than the program waits.
+    auto made = std::make_unique<FirewallDetector>(kLocalServerPort, nullptr, 300);
     made->setLocalMacLookup([mac](const QHostAddress& address, Mac& out) {
       if (address != QHostAddress(QHostAddress::LocalHost)) return false;
       out = mac;

@@ -15,8 +15,6 @@ namespace {
 
 class MultiInternetOn : public NetworkEnvironment {
  public:
-  MultiInternetOn() { set_network_environment(this); }
-  ~MultiInternetOn() override { set_network_environment(nullptr); }
   bool isMultiInternetEnabled() const override { return on; }
   bool on = true;
 };
@@ -41,7 +39,7 @@ QStringList names(const GamePageNetworkInterfacesModel& model) {
 
 TEST(GamePageNetworkInterfacesModel, AllThenTheEnabledOnlineInterfacesInMultiInternetOrder) {
   MultiInternetOn environment;
-  NetworkInterfacesModel source;
+  NetworkInterfacesModel source(nullptr, &environment);
   // The source's own list is 5, 2, 3, 4; its multi-internet list is in index order (no metrics).
   source.setInterfaces({iface(5, "Wi-Fi", true, true), iface(2, "Ethernet", true, true),
                         iface(3, "Enabled offline", true, false),
@@ -65,7 +63,7 @@ TEST(GamePageNetworkInterfacesModel, AllThenTheEnabledOnlineInterfacesInMultiInt
 
 TEST(GamePageNetworkInterfacesModel, RefreshesWholeWhenTheMultiInternetListChanges) {
   MultiInternetOn environment;
-  NetworkInterfacesModel source;
+  NetworkInterfacesModel source(nullptr, &environment);
   auto late = iface(3, "Late", true, false);
   auto wifi = iface(5, "Wi-Fi", true, true);
   source.setInterfaces({late, wifi});
@@ -92,7 +90,7 @@ TEST(GamePageNetworkInterfacesModel, RefreshesWholeWhenTheMultiInternetListChang
 TEST(GamePageNetworkInterfacesModel, WithoutMultiInternetOnlyAll) {
   MultiInternetOn environment;
   environment.on = false;
-  NetworkInterfacesModel source;
+  NetworkInterfacesModel source(nullptr, &environment);
   source.setInterfaces({iface(2, "Ethernet", true, true)});
   GamePageNetworkInterfacesModel model(&source);
   EXPECT_EQ(model.rowCount(), 1);

@@ -38,14 +38,12 @@ class IpInfoServiceAt : public NetworkEnvironment {
 
 class IpInfoTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    set_network_environment(nullptr);
-    testbed().clear_faults();
-  }
+  void TearDown() override { testbed().clear_faults(); }
 
   // Runs one lookup to its end.
-  std::unique_ptr<IpInfo> run(const QHostAddress& bind, bool& success) {
-    std::unique_ptr<IpInfo> lookup(IpInfo::create(nullptr, bind));
+  std::unique_ptr<IpInfo> run(const QHostAddress& bind, bool& success,
+                              const NetworkEnvironment* environment) {
+    std::unique_ptr<IpInfo> lookup(IpInfo::create(nullptr, bind, environment));
     if (!lookup) return nullptr;
     QSignalSpy finished(lookup.get(), &IpInfo::finished);
     EXPECT_TRUE(wait_for([&] { return !finished.isEmpty(); }, 20000));
@@ -59,14 +57,13 @@ class IpInfoTest : public ::testing::Test {
 
 TEST_F(IpInfoTest, TheServiceTellsTheAddressItSaw) {
   IpInfoServiceAt service(QStringLiteral("localhost"), testbed().https_ports().front());
-  set_network_environment(&service);
   struct Case {
     const char* bind;
     const char* tag;
   };
   for (const Case& c : {Case{"", "*"}, Case{"127.0.0.1", "127.0.0.1"}}) {
     bool success = false;
-    auto lookup = run(QHostAddress(QString::fromLatin1(c.bind)), success);
+    auto lookup = run(QHostAddress(QString::fromLatin1(c.bind)), success, &service);
     ASSERT_TRUE(lookup) << c.tag;
     EXPECT_TRUE(success) << c.tag;
     EXPECT_EQ(lookup->ip, QStringLiteral("127.0.0.1")) << c.tag;
@@ -90,7 +87,6 @@ TEST_F(IpInfoTest, TheServiceTellsTheAddressItSaw) {
 
 TEST_F(IpInfoTest, AnswersThatAreNoAddress) {
   IpInfoServiceAt service(QStringLiteral("localhost"), testbed().https_ports().front());
-  set_network_environment(&service);
   struct Case {
     const char* name;
     const char* fault;
@@ -107,7 +103,7 @@ TEST_F(IpInfoTest, AnswersThatAreNoAddress) {
   for (const Case& c : cases) {
     testbed().add_fault(c.fault);
     bool success = true;
-    auto lookup = run(QHostAddress(), success);
+    auto lookup = run(QHostAddress(), success, &service);
     ASSERT_TRUE(lookup) << c.name;
     EXPECT_FALSE(success) << c.name;
     EXPECT_TRUE(lookup->ip.isEmpty()) << c.name;
@@ -121,11 +117,10 @@ TEST_F(IpInfoTest, AnswersThatAreNoAddress) {
 
 TEST_F(IpInfoTest, ANumberWhereTextIsExpectedReadsEmpty) {
   IpInfoServiceAt service(QStringLiteral("localhost"), testbed().https_ports().front());
-  set_network_environment(&service);
   testbed().add_fault(
       R"({"path":"/public_ip","kind":"wrong_content","value":"{\"ip\":\"2001:db8::9\",\"asn\":64500,\"isp\":\"X\"}"})");
   bool success = false;
-  auto lookup = run(QHostAddress(), success);
+  auto lookup = run(QHostAddress(), success, &service);
   ASSERT_TRUE(lookup);
   EXPECT_TRUE(success);
   EXPECT_TRUE(lookup->asn.isEmpty());
@@ -135,7 +130,7 @@ TEST_F(IpInfoTest, ANumberWhereTextIsExpectedReadsEmpty) {
 }
 
 TEST_F(IpInfoTest, AnAddressThatCannotBeBoundStartsNoLookup) {
-  EXPECT_EQ(IpInfo::create(nullptr, QHostAddress(QStringLiteral("192.0.2.77"))), nullptr);
+  EXPECT_EQ(IpInfo::create(nullptr, QHostAddress(QStringLiteral("192.0.2.77")), nullptr), nullptr);
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[IpInfo][192.0.2.77] Socket bind failed"));
   drain_events();
 }
@@ -159,10 +154,9 @@ TEST_F(IpInfoTest, OnlyALookupBoundToIPv6WithAKnownLabelIsRetriedOnce) {
   };
   for (const Case& c : cases) {
     IpInfoServiceAt service(QString::fromLatin1(c.host), refused);
-    set_network_environment(&service);
     ScopedCapturedLog own;
     bool success = true;
-    auto lookup = run(QHostAddress(QString::fromLatin1(c.bind)), success);
+    auto lookup = run(QHostAddress(QString::fromLatin1(c.bind)), success, &service);
     ASSERT_TRUE(lookup) << c.name;
     EXPECT_FALSE(success) << c.name;
     EXPECT_EQ(static_cast<int>(own.writer->countContaining(LogLevel::Debug, "] Connecting...")),

@@ -25,8 +25,6 @@ class Switch : public QObject, public NetworkEnvironment {
   Q_OBJECT
 
  public:
-  Switch() { set_network_environment(this); }
-  ~Switch() override { set_network_environment(nullptr); }
   bool isMultiInternetEnabled() const override { return on; }
   bool set(bool value) {
     ++writes;
@@ -59,16 +57,15 @@ std::shared_ptr<NetworkInterface> iface(int index, const char* name, const char*
 class MultiInternetControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MultiInternetController::Timing timing;
     timing.discoveryDebounceMs = 100;
     timing.renewSettleMs = 100;
     timing.commandLimit = std::chrono::milliseconds(5000);
-    MultiInternetController::setTiming(timing);
     model.setInterfaces({iface(2, "Ethernet", "AA:00:00:00:00:02", true, true),
                          iface(3, "Wi-Fi", "AA:00:00:00:00:03", true, false)});
     tables.setMetrics({{2, 100}, {3, 600}});
   }
-  void TearDown() override { MultiInternetController::setTiming({}); }
+  // Periods shortened for the test.
+  MultiInternetController::Timing timing;
 
   MultiInternetController::Services services() {
     MultiInternetController::Services s;
@@ -85,13 +82,13 @@ class MultiInternetControllerTest : public ::testing::Test {
   ScopedCapturedLog log;
   Switch toggle;
   SimNetworkTables tables;
-  NetworkInterfacesModel model{&tables};
+  NetworkInterfacesModel model{&tables, &toggle};
   GamePageNetworkInterfacesModel gamePage{&model};
   SimCommandRunner runner;
 };
 
 TEST_F(MultiInternetControllerTest, PrioritiesBecomeMetricsAndAskForARenew) {
-  MultiInternetController controller(services());
+  MultiInternetController controller(services(), nullptr, timing);
   QSignalSpy renew(&controller, &MultiInternetController::ipAddressRenewNeededChanged);
   EXPECT_TRUE(controller.setNetworkInterfacesPriorities(
       {{"AA:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", QStringLiteral("2")}}));
@@ -133,7 +130,7 @@ TEST_F(MultiInternetControllerTest, FaultyPrioritiesChangeNothing) {
       {{{"AA:00:00:00:00:02", "abc"}, {"AA:00:00:00:00:03", 2}},
        "Invalid interface priority for AA:00:00:00:00:02: abc"},
   };
-  MultiInternetController controller(services());
+  MultiInternetController controller(services(), nullptr, timing);
   for (const Case& c : cases) {
     EXPECT_FALSE(controller.setNetworkInterfacesPriorities(c.priorities)) << c.line;
     EXPECT_TRUE(log.writer->contains(LogLevel::Error, c.line)) << c.line;
@@ -143,7 +140,7 @@ TEST_F(MultiInternetControllerTest, FaultyPrioritiesChangeNothing) {
 }
 
 TEST_F(MultiInternetControllerTest, ARefusedMetricRollsBackTheEarlierOnes) {
-  MultiInternetController controller(services());
+  MultiInternetController controller(services(), nullptr, timing);
   // The first interface takes its metric, the second is refused: the first gets 100 back.
   tables.refuseMetric = QStringLiteral("Operation not permitted");
   tables.refuseMetricIndex = 3;
@@ -158,7 +155,7 @@ TEST_F(MultiInternetControllerTest, ARefusedMetricRollsBackTheEarlierOnes) {
 }
 
 TEST_F(MultiInternetControllerTest, RenewRunsTheCommandsAndDefersADiscovery) {
-  MultiInternetController controller(services());
+  MultiInternetController controller(services(), nullptr, timing);
   controller.setIpAddressRenewNeeded(true);
   QSignalSpy renew(&controller, &MultiInternetController::ipAddressRenewNeededChanged);
   QSignalSpy failed(&controller, &MultiInternetController::ipRenewFailed);
@@ -217,7 +214,7 @@ TEST_F(MultiInternetControllerTest, AFailedRenewIsReportedAndStillNeeded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     runner.script(QStringLiteral("/usr/bin/nmcli"), c.result);
-    MultiInternetController controller(services());
+    MultiInternetController controller(services(), nullptr, timing);
     QSignalSpy failed(&controller, &MultiInternetController::ipRenewFailed);
     controller.renewIpAddresses();
     ASSERT_TRUE(wait_for([&] { return !controller.ipRenewInProgress(); }));
@@ -230,7 +227,7 @@ TEST_F(MultiInternetControllerTest, AFailedRenewIsReportedAndStillNeeded) {
 }
 
 TEST_F(MultiInternetControllerTest, DiscoveryRunningEndsASecondAfterTheLastDiscovery) {
-  MultiInternetController controller(services());
+  MultiInternetController controller(services(), nullptr, timing);
   QSignalSpy running(&controller, &MultiInternetController::interfacesDiscoveryRunningChanged);
   QSignalSpy finished(&controller, &MultiInternetController::finished);
   emit model.discoveryStarted();
@@ -255,7 +252,7 @@ TEST_F(MultiInternetControllerTest, DiscoveryRunningEndsASecondAfterTheLastDisco
 
 TEST_F(MultiInternetControllerTest, TheSwitchIsChangedOnTheGuiThreadAndRelayed) {
   toggle.on = false;
-  MultiInternetController controller(services());
+  MultiInternetController controller(services(), nullptr, timing);
   QSignalSpy relayed(&controller, &MultiInternetController::enableMultiInternetChanged);
   // A property write from a worker, as the asynchronous setter makes it.
   QtConcurrent::run([&] { controller.setProperty("enableMultiInternet", true); }).waitForFinished();
@@ -273,7 +270,7 @@ TEST_F(MultiInternetControllerTest, TheSwitchIsChangedOnTheGuiThreadAndRelayed) 
 }
 
 TEST_F(MultiInternetControllerTest, CountsListAndEnabledNames) {
-  MultiInternetController controller(services());
+  MultiInternetController controller(services(), nullptr, timing);
   QSignalSpy list(&controller, &MultiInternetController::networkInterfacesModelChanged);
   QSignalSpy enabled(&controller, &MultiInternetController::numEnabledInterfacesChanged);
   QSignalSpy active(&controller, &MultiInternetController::numActiveInterfacesChanged);

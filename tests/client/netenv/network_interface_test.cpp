@@ -9,7 +9,6 @@
 
 #include "client/netenv/connectivity_probe.h"
 #include "client/netenv/ip_info.h"
-#include "client/netenv/network_environment.h"
 #include "tests/client/support/event_loop.h"
 
 namespace {
@@ -24,12 +23,6 @@ std::vector<InterfaceAddress> addresses_of(std::initializer_list<Addr> list) {
   for (const Addr& a : list) out.push_back({QHostAddress(QString::fromLatin1(a.text)), a.online});
   return out;
 }
-
-class InterfaceMultiInternetOn : public NetworkEnvironment {
- public:
-  bool isMultiInternetEnabled() const override { return on; }
-  bool on = true;
-};
 
 TEST(NetworkInterface, AddressesDecideBindAddressFamiliesAndJson) {
   struct Case {
@@ -80,7 +73,7 @@ TEST(NetworkInterface, AddressesDecideBindAddressFamiliesAndJson) {
     EXPECT_EQ(v4, c.v4) << c.name;
     EXPECT_EQ(v6, c.v6) << c.name;
     EXPECT_EQ(entry.isOnline(), c.v4 || c.v6) << c.name;
-    const QJsonObject json = entry.toJson(false);
+    const QJsonObject json = entry.toJson(false, false);
     EXPECT_EQ(json.value("ipv4").toString(), QString::fromLatin1(c.json_v4)) << c.name;
     EXPECT_EQ(json.value("ipv6").toString(), QString::fromLatin1(c.json_v6)) << c.name;
   }
@@ -103,8 +96,8 @@ TEST(NetworkInterface, FirstOnlineAddressesInLibraryForm) {
 }
 
 TEST(NetworkInterface, MultiInternetTestsAndJsonForms) {
-  InterfaceMultiInternetOn environment;
-  set_network_environment(&environment);
+  // The program's multi-internet switch.
+  bool on = true;
   NetworkInterface entry;
   entry.index = 4;
   entry.priority = 2;
@@ -113,23 +106,22 @@ TEST(NetworkInterface, MultiInternetTestsAndJsonForms) {
   entry.addresses = addresses_of({{"10.0.0.2", false}});
   EXPECT_FALSE(entry.isMultiInternetUsable());
   EXPECT_TRUE(entry.isMultiInternetListed());
-  EXPECT_FALSE(entry.toJson(true).value("miActive").toBool());
+  EXPECT_FALSE(entry.toJson(true, on).value("miActive").toBool());
 
   entry.addresses = addresses_of({{"10.0.0.2", true}});
   EXPECT_TRUE(entry.isMultiInternetUsable());
-  EXPECT_TRUE(entry.toJson(true).value("miActive").toBool());
-  environment.on = false;
-  EXPECT_FALSE(entry.toJson(true).value("miActive").toBool());
+  EXPECT_TRUE(entry.toJson(true, on).value("miActive").toBool());
+  on = false;
+  EXPECT_FALSE(entry.toJson(true, on).value("miActive").toBool());
 
-  QJsonObject forMi = entry.toJson(true);
-  QJsonObject plain = entry.toJson(false);
+  QJsonObject forMi = entry.toJson(true, on);
+  QJsonObject plain = entry.toJson(false, on);
   EXPECT_EQ(forMi.value("priority").toInt(), 1);
   EXPECT_EQ(plain.value("priority").toInt(), 2);
   forMi.remove("priority");
   plain.remove("priority");
   EXPECT_EQ(forMi, plain);
   EXPECT_EQ(plain.keys().size(), 12);
-  set_network_environment(nullptr);
 
   entry.setMiEnabled(false);
   entry.addresses.clear();
@@ -173,8 +165,8 @@ TEST(NetworkInterface, PublicInfoFollowsTheOnlineFamilies) {
 
 TEST(NetworkInterface, DestroyingAnAddressReleasesProbeAndLookupMovingDoesNot) {
   QObject owner;
-  auto* probe = new ConnectivityProbe(0, &owner);
-  auto* lookup = new IpInfo(&owner);
+  auto* probe = new ConnectivityProbe(0, nullptr, &owner);
+  auto* lookup = new IpInfo(&owner, nullptr);
   QPointer<ConnectivityProbe> probe_alive(probe);
   QPointer<IpInfo> lookup_alive(lookup);
   probe->setBindAddress(QHostAddress(QStringLiteral("127.0.0.1")));

@@ -58,16 +58,8 @@ class TestEnvironment : public NetworkEnvironment {
 
 class NetworkInterfacesModelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    set_network_environment(&environment);
-    ConnectivityProbe::setTiming({2000, 50, 400});
-    NetworkInterfacesModel::setTiming({3000, 5000});
-  }
-  void TearDown() override {
-    set_network_environment(nullptr);
-    ConnectivityProbe::setTiming({});
-    NetworkInterfacesModel::setTiming({});
-  }
+  // Probes shortened for the test.
+  const NetworkInterfacesModel::Timing timing{3000, 5000, {2000, 50, 400}};
 
   // Both families of both uplinks have internet by the system's report.
   void twoUplinks() {
@@ -87,7 +79,7 @@ bool has_line(ScopedCapturedLog& log, LogLevel level, const std::string& text) {
 }
 
 TEST_F(NetworkInterfacesModelTest, BeforeTheFirstPassEverythingReadsOnlineAndEmpty) {
-  NetworkInterfacesModel model(&tables);
+  NetworkInterfacesModel model(&tables, &environment, nullptr, timing);
   EXPECT_TRUE(model.hasInternetConnection());
   EXPECT_TRUE(model.ipv4Online());
   EXPECT_TRUE(model.ipv6Online());
@@ -115,7 +107,7 @@ TEST_F(NetworkInterfacesModelTest, WhichAdaptersAreTrackedAndWhichAddressesUsabl
                     route(6, "1.0.0.0", 8), route(6, "2001:db8:77::", 48),
                     route(6, "10.0.0.0", 8)});
   tables.setInternetReport({{2, {true, true}}, {6, {true, true}}});
-  NetworkInterfacesModel model(&tables);
+  NetworkInterfacesModel model(&tables, &environment, nullptr, timing);
   model.startMonitoring();
 
   std::vector<int> tracked;
@@ -162,7 +154,7 @@ TEST_F(NetworkInterfacesModelTest, TheOnlineListIsOrderedByMetricThenIndex) {
   for (const Case& c : cases) {
     twoUplinks();
     tables.setMetrics(c.metrics);
-    NetworkInterfacesModel model(&tables);
+    NetworkInterfacesModel model(&tables, &environment, nullptr, timing);
     model.startMonitoring();
     std::vector<int> order, shown, priority;
     for (const QJsonValue& v : model.activeInterfacesModel()) {
@@ -180,7 +172,7 @@ TEST_F(NetworkInterfacesModelTest, TheOnlineListIsOrderedByMetricThenIndex) {
 
 TEST_F(NetworkInterfacesModelTest, ChangesOfTheTablesReachTheSignals) {
   twoUplinks();
-  NetworkInterfacesModel model(&tables);
+  NetworkInterfacesModel model(&tables, &environment, nullptr, timing);
   QSignalSpy added(&model, &NetworkInterfacesModel::interfaceAdded);
   QSignalSpy changed(&model, &NetworkInterfacesModel::interfaceChanged);
   QSignalSpy removed(&model, &NetworkInterfacesModel::interfaceRemoved);
@@ -220,7 +212,7 @@ TEST_F(NetworkInterfacesModelTest, ChangesOfTheTablesReachTheSignals) {
 TEST_F(NetworkInterfacesModelTest, WithoutAReportAProbeDecidesAndABindFailureMeansOffline) {
   twoUplinks();
   tables.setInternetReport({});
-  NetworkInterfacesModel model(&tables);
+  NetworkInterfacesModel model(&tables, &environment, nullptr, timing);
   QSignalSpy internet(&model, &NetworkInterfacesModel::hasInternetConnectionChanged);
   model.startMonitoring();
   // Every usable address got a probe; bound to an address of no interface here, each fails its
@@ -249,7 +241,7 @@ TEST_F(NetworkInterfacesModelTest, WithoutAReportAProbeDecidesAndABindFailureMea
 }
 
 TEST_F(NetworkInterfacesModelTest, PausesAndStopsLogOnlyWhereTheyAct) {
-  NetworkInterfacesModel model(&tables);
+  NetworkInterfacesModel model(&tables, &environment, nullptr, timing);
   model.pauseConnectivityCheck(10000);
   model.stopMonitoring();
   EXPECT_TRUE(log.writer->lines.empty());
@@ -278,7 +270,7 @@ TEST_F(NetworkInterfacesModelTest, MultiInternetChoiceIsReadSavedAndEnabledForAl
   environment.multiInternet = true;
   // Two texts with an empty part between them, one of another adapter, one differing in case.
   environment.selection = "AA:00:00:00:00:02,,BB:00:00:00:00:01,aa:00:00:00:00:03";
-  NetworkInterfacesModel model(&tables);
+  NetworkInterfacesModel model(&tables, &environment, nullptr, timing);
   QSignalSpy applied(&model, &NetworkInterfacesModel::miInterfacesApplied);
   model.startMonitoring();
   EXPECT_TRUE(model.interfaceByIndex(2)->miEnabled());
@@ -303,7 +295,7 @@ TEST_F(NetworkInterfacesModelTest, MultiInternetChoiceIsReadSavedAndEnabledForAl
 
   // A fresh start with nothing chosen enables every online interface.
   environment.selection.clear();
-  NetworkInterfacesModel fresh(&tables);
+  NetworkInterfacesModel fresh(&tables, &environment, nullptr, timing);
   fresh.startMonitoring();
   EXPECT_TRUE(
       has_line(log, LogLevel::Info,
@@ -325,7 +317,7 @@ TEST_F(NetworkInterfacesModelTest, WithoutSystemReportsTheOptionLeavesEverything
   boost::program_options::variables_map& values = command_line_values();
   values.insert({"no-nlm", boost::program_options::variable_value(true, false)});
   twoUplinks();
-  NetworkInterfacesModel model(&tables);
+  NetworkInterfacesModel model(&tables, &environment, nullptr, timing);
   values.erase("no-nlm");
   EXPECT_EQ(log.writer->count(LogLevel::Info,
                               "[NetworkInterfaces] NLM disabled, relying only on fallback probes"),
@@ -342,7 +334,7 @@ TEST_F(NetworkInterfacesModelTest, RouteAndMetricTablesThatCannotBeRead) {
   twoUplinks();
   tables.setRoutesError("refused");
   tables.setMetricsError("refused");
-  NetworkInterfacesModel model(&tables);
+  NetworkInterfacesModel model(&tables, &environment, nullptr, timing);
   model.startMonitoring();
   EXPECT_TRUE(has_line(log, LogLevel::Error,
                        "[NetworkInterfaces] Getting the routes failed: error refused"));

@@ -63,17 +63,14 @@ class NetworkInterfacesNetnsTest : public ::testing::Test {
     targets.defaultServiceHost = QStringLiteral("198.51.100.1");
     targets.defaultServicePort = 1;
     set_public_targets(targets);
-    ConnectivityProbe::setTiming({2000, 50, 400});
-    ConnectivityMonitor::setDebounceMs(50);
-    NetworkInterfacesModel::setTiming({200, 1000});
   }
   void TearDown() override {
     if (listener >= 0) close(listener);
     set_public_targets(saved);
-    ConnectivityProbe::setTiming({});
-    ConnectivityMonitor::setDebounceMs(1000);
-    NetworkInterfacesModel::setTiming({});
   }
+
+  // Checks, probes and change events shortened for the test.
+  const NetworkInterfacesModel::Timing timing{200, 1000, {2000, 50, 400}, 50};
 
   std::unique_ptr<testns::Namespace> client;
   std::unique_ptr<testns::Namespace> peer;
@@ -87,7 +84,7 @@ TEST_F(NetworkInterfacesNetnsTest, AddressLinkAndRouteChangesReachTheModelsSigna
   client->run([&] {
     QEventLoop event_dispatcher_for_this_thread;
     RtnetlinkNetworkTables tables;
-    NetworkInterfacesModel model(&tables);
+    NetworkInterfacesModel model(&tables, nullptr, nullptr, timing);
     QSignalSpy added(&model, &NetworkInterfacesModel::interfaceAdded);
     QSignalSpy changed(&model, &NetworkInterfacesModel::interfaceChanged);
     QSignalSpy removed(&model, &NetworkInterfacesModel::interfaceRemoved);
@@ -144,7 +141,6 @@ TEST_F(NetworkInterfacesNetnsTest, AddressLinkAndRouteChangesReachTheModelsSigna
 
 TEST_F(NetworkInterfacesNetnsTest, TheGatewayTowardsAHost) {
   const uint16_t listening = public_targets().resolverPort;
-  GatewayFinder::setTimeLimitMs(3000);
   struct Case {
     const char* name;
     const char* host;
@@ -165,7 +161,7 @@ TEST_F(NetworkInterfacesNetnsTest, TheGatewayTowardsAHost) {
     QEventLoop event_dispatcher_for_this_thread;
     RtnetlinkNetworkTables tables;
     for (const Case& c : cases) {
-      GatewayFinder finder(tables);
+      GatewayFinder finder(tables, nullptr, 3000);
       QSignalSpy found(&finder, &GatewayFinder::found);
       QSignalSpy failed(&finder, &GatewayFinder::failed);
       finder.find_default(QString::fromLatin1(c.host), c.port, GatewayFinder::AllowIPv6::No,
@@ -185,7 +181,6 @@ TEST_F(NetworkInterfacesNetnsTest, TheGatewayTowardsAHost) {
       }
     }
   });
-  GatewayFinder::setTimeLimitMs(15000);
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Debug, "GatewayFinder find_default: hostname=198.51.100.1, port=1, allow_ipv6=0"));
 }

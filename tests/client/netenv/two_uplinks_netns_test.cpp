@@ -89,17 +89,14 @@ class TwoUplinksNetnsTest : public ::testing::Test {
     // The peers' certificates name localhost, not the service address.
     targets.lookupScheme = QStringLiteral("http");
     set_public_targets(targets);
-    ConnectivityProbe::setTiming({2000, 50, 400});
-    ConnectivityMonitor::setDebounceMs(50);
-    NetworkInterfacesModel::setTiming({200, 5000});
   }
   void TearDown() override {
     testbeds.clear();
     set_public_targets(saved);
-    ConnectivityProbe::setTiming({});
-    ConnectivityMonitor::setDebounceMs(1000);
-    NetworkInterfacesModel::setTiming({});
   }
+
+  // Checks, probes and change events shortened for the test.
+  const NetworkInterfacesModel::Timing timing{200, 5000, {2000, 50, 400}, 50};
 
   QTemporaryDir dir;
   std::unique_ptr<testns::Namespace> client;
@@ -115,7 +112,8 @@ TEST_F(TwoUplinksNetnsTest, EachUplinksLookupIsSeenWithItsOwnAddress) {
     QEventLoop dispatcher;
     for (const Uplink& uplink : kUplinks) {
       SCOPED_TRACE(uplink.device);
-      IpInfo* lookup = IpInfo::create(nullptr, QHostAddress(QString::fromLatin1(uplink.address)));
+      IpInfo* lookup =
+          IpInfo::create(nullptr, QHostAddress(QString::fromLatin1(uplink.address)), nullptr);
       ASSERT_NE(lookup, nullptr);
       QSignalSpy finished(lookup, &IpInfo::finished);
       ASSERT_TRUE(wait_for([&] { return finished.size() == 1; }, 20000));
@@ -138,7 +136,7 @@ TEST_F(TwoUplinksNetnsTest, EachUplinksProbeGoesThroughItsOwnPeer) {
     QEventLoop dispatcher;
     std::vector<std::unique_ptr<ConnectivityProbe>> probes;
     for (const Uplink& uplink : kUplinks) {
-      auto probe = std::make_unique<ConnectivityProbe>(0);
+      auto probe = std::make_unique<ConnectivityProbe>(0, nullptr, nullptr, timing.probe);
       probe->setBindAddress(QHostAddress(QString::fromLatin1(uplink.address)));
       probe->start();
       probes.push_back(std::move(probe));
@@ -178,7 +176,7 @@ TEST_F(TwoUplinksNetnsTest, TheModelLearnsEachUplinksPublicAddress) {
   client->run([&] {
     QEventLoop dispatcher;
     RtnetlinkNetworkTables tables;
-    NetworkInterfacesModel model(&tables);
+    NetworkInterfacesModel model(&tables, nullptr, nullptr, timing);
     model.startMonitoring();
     const auto known = [&] {
       if (model.activeInterfaces().size() != 2) return false;

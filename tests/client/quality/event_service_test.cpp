@@ -18,14 +18,8 @@ using namespace quality_test;
 
 class EventServiceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    EventService::setDefaultBaseAddress(testbed_address());
-    clear_requests();
-  }
-  void TearDown() override {
-    testbed().clear_faults();
-    EventService::setDefaultBaseAddress(QString());
-  }
+  void SetUp() override { clear_requests(); }
+  void TearDown() override { testbed().clear_faults(); }
 
   SharedNetwork network;
   EventService::Credentials account{77, QStringLiteral("token-77")};
@@ -33,7 +27,7 @@ class EventServiceTest : public ::testing::Test {
 };
 
 TEST_F(EventServiceTest, AnErrorEventCarriesMessageAndSessionWithoutBearer) {
-  EventService service(account, QStringLiteral("session-1"));
+  EventService service(account, QStringLiteral("session-1"), network.events());
   QSignalSpy done(&service, &EventService::all_requests_finished);
   service.sendError(QStringLiteral("redirection failed"));
   EXPECT_EQ(service.pending(), 1);
@@ -55,7 +49,7 @@ TEST_F(EventServiceTest, AnErrorEventCarriesMessageAndSessionWithoutBearer) {
 }
 
 TEST_F(EventServiceTest, TheBearerFlagAddsTheToken) {
-  EventService service(account, QStringLiteral("session-1"));
+  EventService service(account, QStringLiteral("session-1"), network.events());
   QSignalSpy done(&service, &EventService::all_requests_finished);
   service.postJson(QStringLiteral("/event.v1.EventService/AppConnReport"), QJsonObject{{"a", 1}},
                    true);
@@ -90,7 +84,7 @@ TEST_F(EventServiceTest, OnlyFailuresWithoutAStatusAreRetried) {
     testbed().clear_faults();
     testbed().add_fault(c.fault);
     ScopedCapturedLog own;
-    EventService service(account, QStringLiteral("s"));
+    EventService service(account, QStringLiteral("s"), network.events());
     QSignalSpy done(&service, &EventService::all_requests_finished);
     service.sendError(QStringLiteral("x"));
     ASSERT_TRUE(wait_for([&] { return done.size() == 1; }, 30000)) << c.name;
@@ -114,7 +108,7 @@ TEST_F(EventServiceTest, OnlyFailuresWithoutAStatusAreRetried) {
 }
 
 TEST_F(EventServiceTest, WaitingForPendingSends) {
-  EventService service(account, QStringLiteral("s"));
+  EventService service(account, QStringLiteral("s"), network.events());
   QSignalSpy done(&service, &EventService::all_requests_finished);
   service.waitForPending(5);
   EXPECT_EQ(done.size(), 1) << "nothing pending: answered before returning";
@@ -132,7 +126,7 @@ TEST_F(EventServiceTest, WaitingForPendingSends) {
 
 TEST_F(EventServiceTest, AServiceGoneBeforeTheAnswerOnlyLogs) {
   testbed().add_fault(R"({"path":"/event.v1.EventService/Error","kind":"drop","count":-1})");
-  auto* service = new EventService(std::nullopt, QStringLiteral("s"));
+  auto* service = new EventService(std::nullopt, QStringLiteral("s"), network.events());
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[EventService] Account is not defined"));
   EXPECT_TRUE(service->session().isEmpty());
   service->sendError(QStringLiteral("x"));
@@ -151,7 +145,7 @@ TEST_F(EventServiceTest, TheCommandLineChoosesTheAddress) {
   boost::program_options::variables_map& values = command_line_values();
   values.insert({command_line_option::eventservice,
                  boost::program_options::variable_value(std::string("127.0.0.1:9"), false)});
-  EventService service(account, QStringLiteral("s"));
+  EventService service(account, QStringLiteral("s"), network.events());
   values.erase(command_line_option::eventservice);
   EXPECT_EQ(service.baseAddress(), QStringLiteral("127.0.0.1:9"));
   EXPECT_TRUE(

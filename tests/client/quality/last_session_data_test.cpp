@@ -18,8 +18,6 @@ namespace {
 
 class Stored : public QualityEnvironment {
  public:
-  Stored() { set_quality_environment(this); }
-  ~Stored() override { set_quality_environment(nullptr); }
   AppsRegistry* appsRegistry() const override { return registry; }
   QString lastSessionText() const override { return text; }
   void setLastSessionText(const QString& value) override {
@@ -62,7 +60,7 @@ class LastSessionDataTest : public ::testing::Test {
 };
 
 TEST_F(LastSessionDataTest, ASessionIsShownStoredAndReadBack) {
-  LastSessionData data;
+  LastSessionData data(&env);
   QSignalSpy recorded(&data, &LastSessionData::recorded);
   data.set(session());
   EXPECT_TRUE(data.available());
@@ -78,7 +76,7 @@ TEST_F(LastSessionDataTest, ASessionIsShownStoredAndReadBack) {
   EXPECT_EQ(stored.value("duration").toString(), QStringLiteral("01:02:05"));
   EXPECT_FALSE(stored.contains("pktLossPerc")) << "no loss was measured";
 
-  LastSessionData restarted;
+  LastSessionData restarted(&env);
   restarted.load();
   EXPECT_TRUE(restarted.available());
   EXPECT_EQ(restarted.connectionId(), QStringLiteral("c-1"));
@@ -87,7 +85,7 @@ TEST_F(LastSessionDataTest, ASessionIsShownStoredAndReadBack) {
 }
 
 TEST_F(LastSessionDataTest, TheSameSessionAgainSignalsOnlyTheRecord) {
-  LastSessionData data;
+  LastSessionData data(&env);
   data.set(session());
   QSignalSpy name(&data, &LastSessionData::appNameChanged);
   QSignalSpy ping(&data, &LastSessionData::avgPingChanged);
@@ -104,7 +102,7 @@ TEST_F(LastSessionDataTest, TheSameSessionAgainSignalsOnlyTheRecord) {
 
 TEST_F(LastSessionDataTest, AStoredLossIsNotCarriedIntoANewSession) {
   env.text = QStringLiteral(R"({"appId":1234,"pktLossPerc":7})");
-  LastSessionData data;
+  LastSessionData data(&env);
   data.load();
   EXPECT_EQ(data.pktLossPerc(), 7);
   data.set(session());
@@ -117,14 +115,14 @@ TEST_F(LastSessionDataTest, AStoredLossIsNotCarriedIntoANewSession) {
 TEST_F(LastSessionDataTest, RecordsThatNameNoKnownAppLoadUnavailable) {
   for (const char* text : {"", "{\"appId\":0}", "{\"appId\":999}", "not json"}) {
     env.text = QString::fromLatin1(text);
-    LastSessionData data;
+    LastSessionData data(&env);
     data.load();
     EXPECT_FALSE(data.available()) << text;
     EXPECT_EQ(env.text, QString::fromLatin1(text)) << "the stored text stays";
   }
   SessionSummary unknown = session();
   unknown.app_id = libvelquor::AppID(999);
-  LastSessionData data;
+  LastSessionData data(&env);
   data.set(unknown);
   EXPECT_FALSE(data.available());
   EXPECT_EQ(env.writes, 0);

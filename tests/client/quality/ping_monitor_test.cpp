@@ -106,9 +106,8 @@ std::vector<QJsonObject> reports() {
   return out;
 }
 
-class SignedIn : public SharedNetwork {
- public:
-  std::optional<QString> accountToken() const override { return token; }
+// The signed-in account's token beside the shared network.
+struct SignedIn : SharedNetwork {
   std::optional<QString> token = QStringLiteral("token-5");
 };
 
@@ -121,21 +120,19 @@ class PingMonitorTest : public ::testing::Test {
     publicTargets.defaultServiceHost = QStringLiteral("localhost");
     publicTargets.defaultServicePort = port;
     set_public_targets(publicTargets);
-    PingMonitor::Targets targets;
+    PingMonitor::Targets& targets = options.targets.emplace();
     targets.lookupTemplate = QStringLiteral("%1") + kIpfixPath;
     targets.reportUrl = QUrl(QStringLiteral("https://localhost:%1").arg(port) + kReportPath);
     targets.gatewayHost = QStringLiteral("127.0.0.1");
     targets.gatewayPort = static_cast<std::uint16_t>(port);
     targets.allowNonPublicTargets = true;
-    PingMonitor::setTargets(targets);
-    PingMonitor::Timing timing;
+    PingMonitor::Timing& timing = options.timing;
     timing.pingInterval = 200;
     timing.gatewayRetry = 200;
     timing.uploadRetry = 50;
     timing.detectionDelay = 20;
     timing.detectionDeadline = 1500;
     timing.detectionRetry = 50;
-    PingMonitor::setTiming(timing);
 
     // The loopback device carries the gateway finder's connection; its default route names
     // the gateway.
@@ -165,11 +162,13 @@ class PingMonitorTest : public ::testing::Test {
     testbed().clear_faults();
     testbed().request("POST", "/testbed/ipfix", "[]");
     set_public_targets(PublicTargets());
-    PingMonitor::useBuiltinTargets();
-    PingMonitor::setTiming(PingMonitor::Timing());
   }
 
-  PingMonitor::Services services() { return {&echo, &tables, &network.network}; }
+  PingMonitor::Services services() {
+    return {&echo, &tables, &network.network, [this] { return network.token; }};
+  }
+  // Targets at the test's peers, periods shortened.
+  PingMonitor::Options options;
   void set_ipfix(const std::string& answer) {
     testbed().request("POST", "/testbed/ipfix", answer);
   }
@@ -184,7 +183,7 @@ class PingMonitorTest : public ::testing::Test {
 };
 
 TEST_F(PingMonitorTest, ReportsCarryTheThreeSeries) {
-  PingMonitor monitor(services());
+  PingMonitor monitor(services(), nullptr, options);
   ASSERT_TRUE(wait_for([&] { return monitor.gateway_address() == gateway; }));
   auto connection = make_test_connection(11, "127.0.0.1", 27015);
   ASSERT_TRUE(monitor.start_monitoring(connection, {QHostAddress("127.0.0.1"), 1, 0}));
@@ -213,7 +212,7 @@ TEST_F(PingMonitorTest, ReportsCarryTheThreeSeries) {
 
 TEST_F(PingMonitorTest, WithoutAGatewayTheReportsSayNothingOfIt) {
   tables.setRoutes({});
-  PingMonitor monitor(services());
+  PingMonitor monitor(services(), nullptr, options);
   auto connection = make_test_connection(12, "127.0.0.1", 27015);
   ASSERT_TRUE(monitor.start_monitoring(connection, {QHostAddress("127.0.0.1"), 1, 0}));
   ASSERT_TRUE(wait_for([&] { return !reports().empty(); }));
@@ -230,7 +229,7 @@ TEST_F(PingMonitorTest, WithoutAGatewayTheReportsSayNothingOfIt) {
 }
 
 TEST_F(PingMonitorTest, AGatewayThatStopsAnsweringIsLookedForAgain) {
-  PingMonitor monitor(services());
+  PingMonitor monitor(services(), nullptr, options);
   ASSERT_TRUE(wait_for([&] { return monitor.gateway_address() == gateway; }));
   gatewayAnswers = false;
   ASSERT_TRUE(wait_for(
@@ -256,7 +255,7 @@ TEST_F(PingMonitorTest, MethodsThatCannotBeUsedAreRefused) {
       {17, 0, "[PingMonitor #13] Port missing"},
       {99, 5, "[PingMonitor #13] Unknown protocol 99"},
   };
-  PingMonitor monitor(services());
+  PingMonitor monitor(services(), nullptr, options);
   auto connection = make_test_connection(13, "127.0.0.1", 27015);
   for (const Case& c : cases) {
     EXPECT_FALSE(monitor.start_monitoring(connection, {QHostAddress("127.0.0.1"), c.protocol,
@@ -268,12 +267,10 @@ TEST_F(PingMonitorTest, MethodsThatCannotBeUsedAreRefused) {
 }
 
 TEST_F(PingMonitorTest, AFailedUploadIsPostedThreeTimesThenDropped) {
-  PingMonitor::Timing timing = PingMonitor::timing();
-  timing.pingInterval = 600000;  // one ping: the one at the start
-  PingMonitor::setTiming(timing);
+  options.timing.pingInterval = 600000;  // one ping: the one at the start
   testbed().add_fault(std::string(R"({"path":")") + kReportPath +
                       R"(","kind":"status","status":204,"count":-1})");
-  PingMonitor monitor(services());
+  PingMonitor monitor(services(), nullptr, options);
   auto connection = make_test_connection(14, "127.0.0.1", 27015);
   ASSERT_TRUE(monitor.start_monitoring(connection, {QHostAddress("127.0.0.1"), 1, 0}));
   ASSERT_TRUE(wait_for(
@@ -288,7 +285,7 @@ TEST_F(PingMonitorTest, AFailedUploadIsPostedThreeTimesThenDropped) {
 }
 
 TEST_F(PingMonitorTest, AClosedOrVanishedConnectionIsNoLongerPinged) {
-  PingMonitor monitor(services());
+  PingMonitor monitor(services(), nullptr, options);
   auto closed = make_test_connection(15, "127.0.0.1", 27015);
   auto vanished = make_test_connection(16, "127.0.0.1", 27016);
   ASSERT_TRUE(monitor.start_monitoring(closed, {QHostAddress("127.0.0.1"), 1, 0}));
@@ -337,7 +334,7 @@ TEST_F(PingMonitorTest, DetectionOutcomes) {
     ++id;
     set_ipfix(c.answer);
     targetAnswers = c.echo;
-    PingMonitor monitor(services());
+    PingMonitor monitor(services(), nullptr, options);
     auto connection = make_test_connection(id, "127.0.0.1", 27015);
     monitor.on_connection_created(connection);
     ASSERT_TRUE(wait_for([&] { return monitor.is_monitoring(static_cast<std::int32_t>(id)); }));
@@ -356,7 +353,7 @@ TEST_F(PingMonitorTest, DetectionOutcomes) {
 
 TEST_F(PingMonitorTest, TheLookupCarriesTheTokenAndTheUnmappedAddress) {
   set_ipfix(R"([{"datacenter":{"ipfix":"127.0.0.1","protocol":"ICMP"}}])");
-  PingMonitor monitor(services());
+  PingMonitor monitor(services(), nullptr, options);
   auto connection = make_test_connection(40, "::ffff:203.0.113.5", 27015);
   monitor.on_connection_created(connection);
   ASSERT_TRUE(wait_for([&] { return monitor.is_monitoring(40); }));
@@ -373,19 +370,19 @@ TEST_F(PingMonitorTest, TheLookupCarriesTheTokenAndTheUnmappedAddress) {
 }
 
 TEST_F(PingMonitorTest, OnlyPublicTargetsAreTakenFromTheLookup) {
-  PingMonitor::Targets targets = PingMonitor::targets();
-  targets.allowNonPublicTargets = false;
-  PingMonitor::setTargets(targets);
+  options.targets->allowNonPublicTargets = false;
   for (const char* address : {"127.0.0.1", "10.1.2.3", "192.168.0.1", "224.0.0.5", "fe80::1",
                               "0.0.0.0"}) {
-    EXPECT_FALSE(is_allowed_ping_target(QHostAddress(QString::fromLatin1(address)))) << address;
+    EXPECT_FALSE(is_allowed_ping_target(QHostAddress(QString::fromLatin1(address)), false))
+        << address;
   }
   for (const char* address : {"203.0.113.5", "8.8.8.8", "2001:4860:4860::8888"}) {
-    EXPECT_TRUE(is_allowed_ping_target(QHostAddress(QString::fromLatin1(address)))) << address;
+    EXPECT_TRUE(is_allowed_ping_target(QHostAddress(QString::fromLatin1(address)), false))
+        << address;
   }
   set_ipfix(R"([{"datacenter":{"ipfix":"192.168.0.1","port":443,"protocol":"TCP"}}])");
   targetAnswers = true;
-  PingMonitor monitor(services());
+  PingMonitor monitor(services(), nullptr, options);
   auto connection = make_test_connection(41, "127.0.0.1", 27015);
   monitor.on_connection_created(connection);
   ASSERT_TRUE(wait_for([&] { return monitor.is_monitoring(41); }));
@@ -394,11 +391,9 @@ TEST_F(PingMonitorTest, OnlyPublicTargetsAreTakenFromTheLookup) {
 }
 
 TEST_F(PingMonitorTest, ThreeFailedAttemptsLeaveTheConnectionUnmonitored) {
-  PingMonitor::Timing timing = PingMonitor::timing();
-  timing.detectionDeadline = 300;
-  PingMonitor::setTiming(timing);
+  options.timing.detectionDeadline = 300;
   targetAnswers = false;
-  PingMonitor monitor(services());
+  PingMonitor monitor(services(), nullptr, options);
   auto connection = make_test_connection(42, "127.0.0.1", 27015);
   monitor.on_connection_created(connection);
   ASSERT_TRUE(wait_for([&] {
@@ -421,7 +416,7 @@ TEST_F(PingMonitorTest, ThreeFailedAttemptsLeaveTheConnectionUnmonitored) {
 
 TEST_F(PingMonitorTest, NobodySignedInNoDetection) {
   network.token.reset();
-  PingMonitor monitor(services());
+  PingMonitor monitor(services(), nullptr, options);
   auto connection = make_test_connection(43, "127.0.0.1", 27015);
   monitor.on_connection_created(connection);
   wait_for([] { return false; }, 300);

@@ -53,8 +53,6 @@ std::shared_ptr<Datacenter> make_datacenter() {
 
 class Environment : public QualityEnvironment {
  public:
-  Environment() { set_quality_environment(this); }
-  ~Environment() override { set_quality_environment(nullptr); }
   std::shared_ptr<ClientBase> clientBase() const override { return host; }
   IcmpEcho* icmpEcho() const override { return &echo; }
 
@@ -62,10 +60,12 @@ class Environment : public QualityEnvironment {
   mutable SimIcmpEcho echo;
 };
 
+// Probes wait less than the program waits.
+constexpr int kProbeTimeoutMs = 200;
+
 class QualityMeasurementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QualityMeasurement::setProbeTimeoutMs(200);
     // Each target answers from its list of scripted samples in turn (-1: no answer); a target
     // without a list never answers.
     environment.echo.setScript(
@@ -84,7 +84,6 @@ class QualityMeasurementTest : public ::testing::Test {
         });
   }
   void TearDown() override {
-    QualityMeasurement::setProbeTimeoutMs(1000);
     if (environment.host) environment.host->stop();
   }
 
@@ -108,7 +107,7 @@ class QualityMeasurementTest : public ::testing::Test {
   // Runs a measurement of `connection` to its end.
   std::optional<Result> measure(const std::shared_ptr<Connection>& connection,
                                 const std::set<std::uint32_t>& interfaces) {
-    QualityMeasurement measurement(connection.get());
+    QualityMeasurement measurement(connection.get(), &environment, nullptr, kProbeTimeoutMs);
     std::optional<Result> result;
     int emitted = 0;
     QObject::connect(&measurement, &QualityMeasurement::finished, [&](const Result& r) {
@@ -293,7 +292,7 @@ TEST_F(QualityMeasurementTest, TheBridgeMethodEndsWhenTheLibraryCannotAnswer) {
 TEST_F(QualityMeasurementTest, ASecondStartChangesNothing) {
   answers["198.51.100.7"] = {20, 20, 20};
   auto connection = make_test_connection(60, "198.51.100.7", 27015, 4, 100, app_with({}));
-  QualityMeasurement measurement(connection.get());
+  QualityMeasurement measurement(connection.get(), &environment, nullptr, kProbeTimeoutMs);
   int emitted = 0;
   QObject::connect(&measurement, &QualityMeasurement::finished, [&] { ++emitted; });
   measurement.start({});
@@ -310,7 +309,7 @@ TEST_F(QualityMeasurementTest, DeletedWhileProbingItEmitsNothing) {
   auto connection = make_test_connection(70, "198.51.100.7", 27015, 4, 100, app_with({}));
   int emitted = 0;
   {
-    QualityMeasurement measurement(connection.get());
+    QualityMeasurement measurement(connection.get(), &environment, nullptr, kProbeTimeoutMs);
     QObject::connect(&measurement, &QualityMeasurement::finished, [&] { ++emitted; });
     measurement.start({});
     EXPECT_TRUE(measurement.is_running());

@@ -12,7 +12,6 @@
 
 #include "client/http/tls_trust.h"
 #include "client/quality/event_service.h"
-#include "client/quality/quality_environment.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 
 namespace quality_test {
@@ -53,15 +52,11 @@ inline std::vector<Received> received(const char* kind = "") {
   return out;
 }
 
-// A program-wide access manager, as the application object gives one; installed while it lives.
-class SharedNetwork : public QualityEnvironment {
- public:
-  SharedNetwork() { set_quality_environment(this); }
-  ~SharedNetwork() override { set_quality_environment(nullptr); }
-  QNetworkAccessManager* networkAccessManager() const override { return &network; }
-  EventService* eventService() const override { return current; }
-  mutable QNetworkAccessManager network;
-  EventService* current = nullptr;
+// A program-wide access manager, as the application object gives one.
+struct SharedNetwork {
+  // An event service of this network sends to the testbed.
+  EventService::Options events() { return {testbed_address(), &network}; }
+  QNetworkAccessManager network;
 };
 
 inline void clear_requests() { testbed().request("POST", "/testbed/requests/clear"); }

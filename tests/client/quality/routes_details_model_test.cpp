@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "client/host/socket.h"
-#include "client/netenv/network_environment.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/netmap/bridge_server.h"
@@ -22,15 +21,6 @@
 #include "tests/client/support/event_loop.h"
 
 namespace {
-
-// The program's interfaces model as the details view finds it.
-class WithInterfaces : public NetworkEnvironment {
- public:
-  WithInterfaces() { set_network_environment(this); }
-  ~WithInterfaces() override { set_network_environment(nullptr); }
-  NetworkInterfacesModel* interfacesModel() const override { return model; }
-  NetworkInterfacesModel* model = nullptr;
-};
 
 class RoutesDetailsModelTest : public ::testing::Test {
  protected:
@@ -44,7 +34,6 @@ class RoutesDetailsModelTest : public ::testing::Test {
       list.push_back(iface);
     }
     interfaces.setInterfaces(std::move(list));
-    environment.model = &interfaces;
   }
 
   // A route over interface `ifindex` (0: a library socket without an interface; -1: the library
@@ -88,11 +77,10 @@ class RoutesDetailsModelTest : public ::testing::Test {
   std::vector<std::shared_ptr<libvelquor::BridgePoolSocket>> library_sockets;
   QObject series_owner;
   NetworkInterfacesModel interfaces;
-  WithInterfaces environment;
 };
 
 TEST_F(RoutesDetailsModelTest, AnEmptyModel) {
-  RoutesDetailsModel model;
+  RoutesDetailsModel model(&interfaces);
   QSignalSpy changed(&model, &RoutesDetailsModel::dataChanged);
   EXPECT_EQ(model.rowCount(), 0);
   EXPECT_EQ(model.columnCount(), RoutesDetailsModel::kColumns);
@@ -110,7 +98,7 @@ TEST_F(RoutesDetailsModelTest, AnEmptyModel) {
 }
 
 TEST_F(RoutesDetailsModelTest, TheNewestRouteIsRowZero) {
-  RoutesDetailsModel model;
+  RoutesDetailsModel model(&interfaces);
   model.rebuildPingSeries();
   auto first = route(3, 2, 4, "Frankfurt #1");
   auto second = route(5, 4, 6, "Amsterdam #2");
@@ -139,7 +127,7 @@ TEST_F(RoutesDetailsModelTest, ProtocolTexts) {
     int ip_version;
     const char* text;
   };
-  RoutesDetailsModel model;
+  RoutesDetailsModel model(&interfaces);
   for (const Case& c : std::vector<Case>{
            {1, 4, "ICMP"}, {2, 6, "TCP6"}, {4, 6, "UDP6"}, {3, 4, ""}, {3, 6, "6"}}) {
     model.addRoute(route(3, c.protocol, c.ip_version));
@@ -148,7 +136,7 @@ TEST_F(RoutesDetailsModelTest, ProtocolTexts) {
 }
 
 TEST_F(RoutesDetailsModelTest, LiveColumnsAndAClosedRoute) {
-  RoutesDetailsModel model;
+  RoutesDetailsModel model(&interfaces);
   model.rebuildPingSeries();
   auto socket = route(3);
   model.addRoute(socket);
@@ -189,7 +177,7 @@ TEST_F(RoutesDetailsModelTest, LiveColumnsAndAClosedRoute) {
 }
 
 TEST_F(RoutesDetailsModelTest, MissingDataLeavesValuesEmpty) {
-  RoutesDetailsModel model;
+  RoutesDetailsModel model(&interfaces);
   model.addRoute(route(7, 4, 4, nullptr));  // known interface without a name, no server record
   model.addRoute(route(9));                 // interface the model does not know
   model.addRoute(route(-1));                // library socket gone
@@ -202,7 +190,7 @@ TEST_F(RoutesDetailsModelTest, MissingDataLeavesValuesEmpty) {
 }
 
 TEST_F(RoutesDetailsModelTest, TheChartFollowsTheChosenInterface) {
-  RoutesDetailsModel model;
+  RoutesDetailsModel model(&interfaces);
   auto ethernet = route(3);
   auto wifi = route(5);
   auto gone = route(-1);
@@ -247,7 +235,7 @@ TEST_F(RoutesDetailsModelTest, TheChartFollowsTheChosenInterface) {
 }
 
 TEST_F(RoutesDetailsModelTest, NewSamplesOfTheChosenRoutesReachTheMergedSeries) {
-  RoutesDetailsModel model;
+  RoutesDetailsModel model(&interfaces);
   auto ethernet = route(3);
   auto wifi = route(5);
   model.addRoute(ethernet);
@@ -266,7 +254,7 @@ TEST_F(RoutesDetailsModelTest, NewSamplesOfTheChosenRoutesReachTheMergedSeries) 
 }
 
 TEST_F(RoutesDetailsModelTest, ARouteAddedBeforeItsInterfaceIsKnownStaysWithoutIt) {
-  RoutesDetailsModel model;
+  RoutesDetailsModel model(&interfaces);
   model.addRoute(route(11));
   auto iface = std::make_shared<NetworkInterface>();
   iface->index = 11;

@@ -17,7 +17,7 @@ class AlertsReceiverTest : public ::testing::Test {
     Log::instance()->add_writer(log);
     receiver = make();
   }
-  void TearDown() override { AlertsReceiver::setCurrent(nullptr); }
+  void TearDown() override { library_callbacks::set_alerts(nullptr); }
 
   std::unique_ptr<AlertsReceiver> make() {
     auto made = std::make_unique<AlertsReceiver>();
@@ -26,12 +26,12 @@ class AlertsReceiverTest : public ::testing::Test {
       toasts.push_back({title, content});
     };
     made->markAsRead = [this](int64_t seconds) { marked.push_back(seconds); };
-    AlertsReceiver::setCurrent(made.get());
+    library_callbacks::set_alerts(made.get());
     return made;
   }
   static void arrive(int64_t created_at, const QByteArray& script) {
-    AlertsReceiver::on_alert_received(created_at, script.constData(),
-                                      static_cast<uint64_t>(script.size()));
+    library_callbacks::web_service_hooks().alert_received(created_at, script.constData(),
+                                                          static_cast<std::size_t>(script.size()));
     drain_events();
   }
   static std::string show(const char* title, const char* content) {
@@ -69,12 +69,12 @@ TEST_F(AlertsReceiverTest, AlertsWaitForTheMainScreenInArrivalOrder) {
   arrive(200, QByteArray::fromStdString(show("first", "200")));
   arrive(150, QByteArray::fromStdString(show("second", "150")));
   EXPECT_TRUE(toasts.empty());
-  EXPECT_EQ(AlertsReceiver::pendingCount(), 2);
+  EXPECT_EQ(library_callbacks::waiting_alert_count(), 2);
   receiver->on_main_screen_shown();
   EXPECT_EQ(marked, std::vector<int64_t>{0});
   ASSERT_EQ(toasts.size(), 1u);
   EXPECT_EQ(toasts[0].second, "200");
-  EXPECT_EQ(AlertsReceiver::pendingCount(), 0);
+  EXPECT_EQ(library_callbacks::waiting_alert_count(), 0);
   // Once ready, alerts are shown as they come; the next showing reports the last one taken.
   arrive(300, QByteArray::fromStdString(show("third", "300")));
   EXPECT_EQ(toasts.size(), 2u);

@@ -196,9 +196,11 @@ TEST_F(ClientNetworkMapTestbed, BestPingThroughRoutesWaitsForTheContinentToBeAna
   EXPECT_FALSE(map->find_best_ping_through_routes(routes, frankfurt)) << "no controller";
   {
     AnalysedContinents asia_only(8);
+    map->set_analyzed_continents(asia_only.analyzed_continents_record());
     EXPECT_FALSE(map->find_best_ping_through_routes(routes, frankfurt));
   }
   AnalysedContinents europe(kEurope);
+  map->set_analyzed_continents(europe.analyzed_continents_record());
   EXPECT_EQ(map->find_best_ping_through_routes(routes, frankfurt), 5 + 12);
   EXPECT_FALSE(map->find_best_ping_through_routes(routes, FinalServerID(999)));
 }

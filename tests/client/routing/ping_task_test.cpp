@@ -143,10 +143,9 @@ class PingTaskTestbed : public ::testing::Test {
         std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
     // Reports go to the testbed's event intake.
     trust_ssl_cert_file_from_environment();
-    EventService::setDefaultBaseAddress(
-        QStringLiteral("localhost:%1").arg(login.testbed.https_ports().front()));
-    events = std::make_unique<EventService>(std::nullopt, QStringLiteral("session"));
-    EventService::setDefaultBaseAddress(QString());
+    EventService::Options intake;
+    intake.baseAddress = QStringLiteral("localhost:%1").arg(login.testbed.https_ports().front());
+    events = std::make_unique<EventService>(std::nullopt, QStringLiteral("session"), intake);
     env.events = events.get();
   }
 

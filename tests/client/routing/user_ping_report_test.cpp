@@ -53,12 +53,9 @@ TEST(UserPingReportItems, PingsAreGroupedByBridgeAndProtocol) {
 class UserPingReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventService::setDefaultBaseAddress(testbed_address());
     clear_requests();
-    service = std::make_unique<EventService>(account, QStringLiteral("s"));
-    network.current = service.get();
+    service = std::make_unique<EventService>(account, QStringLiteral("s"), network.events());
   }
-  void TearDown() override { EventService::setDefaultBaseAddress(QString()); }
 
   SharedNetwork network;
   ScopedCapturedLog log;
@@ -106,8 +103,8 @@ TEST_F(UserPingReportTest, OneReportPerSessionWithItsFiguresAndNothingLate) {
 }
 
 TEST_F(UserPingReportTest, WithoutAnEventServiceNothingIsPostedButTheReportEnds) {
-  network.current = nullptr;
   auto* report = new UserPingReport;
+  report->currentService = [] { return nullptr; };
   report->add_ping(7, 1, 4, 20);
   QSignalSpy finished(report, &UserPingReport::finished);
   report->finalize_and_send(nullptr);

@@ -434,8 +434,7 @@ TEST_F(ShaperPageTest, PingSpikesOfTheCurrentShaperOnly) {
 
 TEST_F(ShaperPageTest, QmlRunsTheProcessMonitorWhileThePageExists) {
   start_shaper();
-  ShaperHost::setDefault(&host);
-  register_shaper_qml_types();
+  register_shaper_qml_types([this] { return &host; });
   {
     QQmlEngine engine;
     QQmlComponent component(&engine);
@@ -468,7 +467,7 @@ QtObject {
     EXPECT_EQ(controller->filterModel()->rowCount(), 0) << "no stored rules";
     EXPECT_EQ(storage.traffic_shaper.new_feature_id.value(), 1);
   }
-  ShaperHost::setDefault(nullptr);
+  register_shaper_qml_types();
   // A scan still in flight reads the test's processes.
   QThreadPool::globalInstance()->waitForDone();
 }

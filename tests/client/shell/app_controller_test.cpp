@@ -105,7 +105,7 @@ TEST_F(AppControllerTest, StartCountCountsUpAndStopsAtTheLargestNumber) {
 }
 
 TEST_F(AppControllerTest, ABuiltBeforeTheApplicationControllerAnswersDefaults) {
-  set_app_controller_host(nullptr);
+  register_shell_qml_types();
   ScopedCapturedLog log;
   AppController controller;
   EXPECT_EQ(controller.getStartCount(), -1);

@@ -150,11 +150,7 @@ TEST_F(AppsModelTest, InstalledChangesAreAnnouncedAsOneRange) {
 
 class AppsFilterModelTest : public AppsModelTest {
  protected:
-  AppsFilterModelTest() {
-    model.resetApps(*apps.registry);
-    AppsModel::setInstance(&model);
-  }
-  ~AppsFilterModelTest() override { AppsModel::setInstance(nullptr); }
+  AppsFilterModelTest() { model.resetApps(*apps.registry); }
 
   QStringList names(const QAbstractItemModel& view) {
     QStringList result;
@@ -172,7 +168,7 @@ class AppsFilterModelTest : public AppsModelTest {
 };
 
 TEST_F(AppsFilterModelTest, SearchCategoryAndGamePing) {
-  AppsFilterModel filter;
+  AppsFilterModel filter(&model, nullptr);
   ASSERT_EQ(filter.sourceModel(), &model);
   EXPECT_EQ(filter.rowCount(), 6);
   struct Case {
@@ -215,7 +211,7 @@ TEST_F(AppsFilterModelTest, SearchCategoryAndGamePing) {
 }
 
 TEST_F(AppsFilterModelTest, SortRolesAndOrders) {
-  AppsFilterModel filter;
+  AppsFilterModel filter(&model, nullptr);
   EXPECT_EQ(names_but_lower_case(filter),
             (QStringList{"Among Us", "Apex Legends", "Battlefield", "Dota", "Zeta"}));
   QSignalSpy ascending(&filter, &AppsFilterModel::sortAscendingChanged);
@@ -248,7 +244,7 @@ TEST_F(AppsFilterModelTest, SortRolesAndOrders) {
 }
 
 TEST_F(AppsFilterModelTest, AlphabeticalIndexFollowsTheAcceptedNames) {
-  AppsFilterModel filter;
+  AppsFilterModel filter(&model, nullptr);
   filter.setCategory(QStringLiteral("social"));  // apex, Battlefield, Among Us
   filter.updateAlphabeticalIndexes();
   // Sorted case-sensitively: Among Us, Battlefield, apex.
@@ -264,7 +260,7 @@ TEST_F(AppsFilterModelTest, AlphabeticalIndexFollowsTheAcceptedNames) {
 }
 
 TEST_F(AppsFilterModelTest, SourceChangesRunTheFilterAgain) {
-  AppsFilterModel filter;
+  AppsFilterModel filter(&model, nullptr);
   filter.setFilter(QStringLiteral("apex"));
   EXPECT_EQ(filter.rowCount(), 2);
   UiApps other({ui_test_game(9, "Apex Arena")});

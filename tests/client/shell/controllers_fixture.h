@@ -21,6 +21,7 @@
 #include "client/settings/disk_storage.h"
 #include "client/shell/app_controller_host.h"
 #include "client/shell/apps_model.h"
+#include "client/shell/register_qml_types.h"
 #include "tests/client/apps/apps_test_environment.h"
 
 // A game of the catalogue with the given final servers.
@@ -191,11 +192,13 @@ class FakeUiHost : public AppControllerHost {
   AppsModel* apps_model_ = nullptr;
 };
 
-// Installs a host for one test and removes it again.
+// Hands a host to the shell's QML registration for one test and takes it back again.
 class ScopedUiHost {
  public:
-  explicit ScopedUiHost(AppControllerHost* host) { set_app_controller_host(host); }
-  ~ScopedUiHost() { set_app_controller_host(nullptr); }
+  explicit ScopedUiHost(AppControllerHost* host) {
+    register_shell_qml_types([host] { return ShellQmlServices{host}; });
+  }
+  ~ScopedUiHost() { register_shell_qml_types(); }
 };
 
 // Catches Qt's debug lines (the survey decision writes there).

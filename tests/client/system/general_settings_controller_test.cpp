@@ -1,7 +1,7 @@
 // The general settings controller over a recorded environment and a real settings database:
-// what each option stores and reads, where it goes (the routing library on its I/O thread, the
-// hot key on the GUI thread, the logon entry), the packet-redirection switch with its checks and
-// dialogs, the driver installation and the network reset.
+// what each option stores and reads, where it goes (the hot key on the GUI thread, the logon
+// entry), the packet-redirection switch with its checks and dialogs, the driver installation and
+// the network reset.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,11 +16,7 @@
 
 #include "client/host/client_base.h"
 #include "client/platform/linux/xdg_autostart.h"
-#include "client/platform/sim/sim_stop_events.h"
-#include "client/platform/sim/sim_thread_priority.h"
 #include "client/system/general_settings_controller.h"
-#include "libvelquor/api/api.h"
-#include "libvelquor/network_map/ping_protocols.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/client/system/settings_environment.h"
@@ -42,21 +38,8 @@ class GeneralSettingsTest : public ::testing::Test {
     controller = std::make_unique<GeneralSettingsController>(env);
     return *controller;
   }
-  // A routing-library host on the simulated platform, running.
-  void start_host() {
-    env.host = std::make_shared<ClientBase>(stop_events, priority);
-    ASSERT_TRUE(env.host->init({}));
-  }
-  // Runs on the library's I/O thread after every task queued before it.
-  template <typename F>
-  void on_library(F f) {
-    env.host->run_and_wait([api = env.host->api, f] { f(*api); });
-  }
-
   ScopedCapturedLog log;
   RecordingSettingsEnvironment env;
-  SimStopEvents stop_events;
-  SimThreadPriority priority;
   std::unique_ptr<GeneralSettingsController> controller;
 };
 
@@ -114,10 +97,10 @@ TEST_F(GeneralSettingsTest, EveryBooleanOptionPersistsAndAnnouncesEachWrite) {
     ASSERT_TRUE(c.setProperty(test.property, flipped)) << test.property;
     EXPECT_EQ(test.setting.value(), flipped) << test.property;
     EXPECT_EQ(c.property(test.property).toBool(), flipped) << test.property;
-    // The same value again is written and announced again.
+    // The same value again changes nothing: the setting announces only changes.
     ASSERT_TRUE(c.setProperty(test.property, flipped));
-    ASSERT_EQ(spy.count(), 2) << test.property;
-    EXPECT_EQ(spy.at(1).at(0).toBool(), flipped);
+    ASSERT_EQ(spy.count(), 1) << test.property;
+    EXPECT_EQ(spy.at(0).at(0).toBool(), flipped);
   }
 }
 
@@ -185,70 +168,6 @@ TEST_F(GeneralSettingsTest, AccuracyTakesOnlyItsThreeNames) {
   EXPECT_EQ(c.accuracyInRoute(), "high");
 }
 
-TEST_F(GeneralSettingsTest, PingProtocolsReachTheLibrarysAtomicsAtOnce) {
-  auto& c = make();
-  c.setUpperProtocolForRoutes("TCP");
-  EXPECT_EQ(env.disk.routes.upper_ping_protocols.value(), "TCP");
-  EXPECT_EQ(libvelquor::UpperPingProtocols::m_user_protocols.load(), 0);
-  EXPECT_EQ(c.upperProtocolForRoutes(), "auto");
-  c.setUpperProtocolForRoutes("tcp_udp");
-  EXPECT_EQ(libvelquor::UpperPingProtocols::m_user_protocols.load(), 4);
-  EXPECT_EQ(c.upperProtocolForRoutes(), "tcp_udp");
-
-  c.setLowerProtocolForRoutes("ipv4");
-  EXPECT_EQ(libvelquor::LowerPingProtocols::m_user_protocols.load(), 1);
-  c.resetLowerProtocolForRoutes();
-  EXPECT_EQ(env.disk.routes.lower_ping_protocols.value(), "auto");
-  EXPECT_EQ(libvelquor::LowerPingProtocols::m_user_protocols.load(), 0);
-  c.resetUpperProtocolForRoutes();
-  EXPECT_EQ(libvelquor::UpperPingProtocols::m_user_protocols.load(), 0);
-}
-
-TEST_F(GeneralSettingsTest, RoutingOptionsReachTheRunningLibraryOnItsThread) {
-  start_host();
-  auto& c = make();
-  struct Case {
-    const char* property;
-    std::function<bool(libvelquor::API&)> read;
-  };
-  const std::vector<Case> cases{
-      {"allowDualRoutes",
-       [](libvelquor::API& api) { return api.get_settings().multibridge_routes.load(); }},
-      {"enableHighPriorityQoS",
-       [](libvelquor::API& api) { return api.get_settings().qualitative_socket_qos.load(); }},
-      {"enableHighUdpPorts",
-       [](libvelquor::API& api) { return api.get_settings().high_udp_ports(); }},
-      {"smartOptimization",
-       [](libvelquor::API& api) {
-         return api.get_background_ping_smart_optimization_filter_threadsafe()->enabled.load();
-       }},
-  };
-  for (const Case& test : cases) {
-    for (const bool value : {true, false, false}) {
-      // Written from a worker, as the settings page does through asyncSetProperty.
-      QtConcurrent::run([&c, &test, value] {
-        c.setProperty(test.property, value);
-      }).waitForFinished();
-      bool seen = !value;
-      on_library([&](libvelquor::API& api) { seen = test.read(api); });
-      EXPECT_EQ(seen, value) << test.property;
-    }
-  }
-}
-
-TEST_F(GeneralSettingsTest, AStoppingLibraryGetsNothingButTheValueIsStored) {
-  start_host();
-  auto& c = make();
-  c.setAllowDualRoutes(false);
-  on_library([](libvelquor::API& api) { EXPECT_FALSE(api.get_settings().multibridge_routes); });
-  env.host->stop();
-  QSignalSpy spy(&c, &GeneralSettingsController::allowDualRoutesChanged);
-  c.setAllowDualRoutes(true);
-  EXPECT_TRUE(env.disk.routes.dual_bridge.value());
-  EXPECT_EQ(spy.count(), 1);
-  EXPECT_FALSE(env.host->api->get_settings().multibridge_routes.load());
-}
-
 // --- packet redirection -------------------------------------------------------------------------
 
 TEST_F(GeneralSettingsTest, AnUnavailableFlowFilterDriverShowsWhyAndPutsThePageBack) {
@@ -291,7 +210,9 @@ TEST_F(GeneralSettingsTest, APendingRestartOffersItForThePacketFilterDriver) {
   drain_events();
   EXPECT_EQ(env.computer_restarts, 1);
   EXPECT_EQ(env.disk.packet_redirection.method2.value(), "winpkf");
-  EXPECT_EQ(spy.count(), 1) << "no correction once the restart was accepted";
+  // No correction once the restart was accepted: the page hears the stored choice.
+  ASSERT_EQ(spy.count(), 2);
+  EXPECT_EQ(spy.at(1).at(0).toString(), "winpkf");
 }
 
 TEST_F(GeneralSettingsTest, ChoosingAMethodRestartsTheProxyOnlyWhenTheDriverChanges) {
@@ -323,9 +244,12 @@ TEST_F(GeneralSettingsTest, AProxyStartedOnTheOtherDriverShowsThatDriver) {
   emit env.proxy_started(DivertDriver::WinpkFilter);
   ASSERT_EQ(spy.count(), 1);
   EXPECT_EQ(spy.at(0).at(0).toString(), "winpkf");
+  // A write from elsewhere reaches the page; with "auto" a started proxy changes nothing.
   env.disk.packet_redirection.method2.set_value("auto");
+  ASSERT_EQ(spy.count(), 2);
+  EXPECT_EQ(spy.at(1).at(0).toString(), "auto");
   emit env.proxy_started(DivertDriver::WinpkFilter);
-  EXPECT_EQ(spy.count(), 1);
+  EXPECT_EQ(spy.count(), 2);
 }
 
 TEST_F(GeneralSettingsTest, DriverInstallationsEndAsTheirInstallerDid) {

@@ -11,8 +11,10 @@
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
 #include "client/app/command_line.h"
-#include "client/app/program_environments.h"
+#include "client/app/qml_services_wiring.h"
 #include "client/app/qml_setup.h"
+#include "client/app/settings_environment.h"
+#include "client/app/shaper_wiring.h"
 #include "client/app/velquor_app.h"
 #include "client/common/command_line_options.h"
 #include "client/host/client_base.h"
@@ -63,7 +65,6 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
 
   options_ = std::make_unique<CommandLineInterface>(argc_, argv_.data());
   app_ = std::make_unique<VelquorApp>(argc_, argv_.data(), *options_);
-  g_velquor_app = app_.get();
   // Qt's connections trust the testbed's CA as the routing library does, as start-up arranges.
   trust_ssl_cert_file_from_environment();
 
@@ -81,7 +82,10 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
   // The game page's IPv6 test stays on this machine.
   context_->storage()->routes.ipv6_test_host.set_value(QStringLiteral("::1"));
   app_->init(context_->storage());
-  environments_ = std::make_unique<ProgramEnvironments>(*context_, *app_);
+  settingsEnvironment_ = std::make_unique<ProgramSettingsEnvironment>(*context_, app_->core());
+  shaperHost_ = std::make_unique<ProgramShaperHost>(app_->core(), context_->storage());
+  tunnelKick_ = std::make_unique<ProgramTunnelKick>(*context_, app_->core());
+  settingsEnvironment_->setTunnelKick(tunnelKick_.get());
 
   // The in-app console's writer, as start-up adds it for "debug-banners".
   if (has_command_line_option(command_line_option::debug_banners)) {
@@ -93,7 +97,8 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
   }
 
   install_font_substitutions();
-  register_program_qml_types();
+  register_program_qml_types(
+      program_qml_services(*app_, *context_, *settingsEnvironment_, *shaperHost_));
   register_ui_test_support(this);
 }
 
@@ -101,11 +106,12 @@ ProgramUnderTest::~ProgramUnderTest() {
   if (ClientCore* core = app_->core()) {
     if (std::shared_ptr<ClientBase> clientBase = core->clientBase()) clientBase->stop();
   }
-  environments_.reset();
+  tunnelKick_.reset();
+  shaperHost_.reset();
+  settingsEnvironment_.reset();
   app_->releaseCore();
   app_->setContext(nullptr);
   context_.reset();
-  g_velquor_app = nullptr;
   app_.reset();
   testbed_.reset();
 }

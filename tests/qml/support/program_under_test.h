@@ -14,7 +14,9 @@
 
 class ClientContext;
 class CommandLineInterface;
-class ProgramEnvironments;
+class ProgramSettingsEnvironment;
+class ProgramShaperHost;
+class ProgramTunnelKick;
 class QQmlEngine;
 class VelquorApp;
 
@@ -59,7 +61,10 @@ class ProgramUnderTest : public QObject {
   std::unique_ptr<CommandLineInterface> options_;
   std::unique_ptr<VelquorApp> app_;
   std::unique_ptr<ClientContext> context_;
-  std::unique_ptr<ProgramEnvironments> environments_;
+  // The general settings' and the traffic-shaper page's views of the run, as start-up makes them.
+  std::unique_ptr<ProgramSettingsEnvironment> settingsEnvironment_;
+  std::unique_ptr<ProgramShaperHost> shaperHost_;
+  std::unique_ptr<ProgramTunnelKick> tunnelKick_;
 };
 
 // Runs one suite: the program under test, then Quick Test over the files in `dir`.

@@ -39,7 +39,8 @@ velquor_test::TestbedProcess::Options with_core_data(velquor_test::TestbedProces
 
 }  // namespace
 
-ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
+ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed,
+                         const std::function<void(Platform&)>& adjust)
     : testbed_(with_core_data(std::move(testbed))) {
   static const char* const program_arguments[] = {"velquor"};
   command_line_ = std::make_unique<CommandLineInterface>(1, program_arguments);
@@ -52,6 +53,7 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
   probes.flow_filter_installed = true;
   probes.flow_filter_running = true;
   flow().set_process(kGamePid, std::string("C:\\Games\\Relay Arena\\") + kGameExecutable);
+  if (adjust) adjust(platform);
 
   QString error;
   if (!context_->open_storage(QDir(folder_.path()), error)) {
@@ -65,7 +67,7 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
 
   const QString web = QStringLiteral("localhost:%1").arg(testbed_.https_ports().front());
   options_.library.ws = web.toStdString();
-  EventService::setDefaultBaseAddress(web);
+  options_.event_api = web;
   options_.eventservice = web;
   options_.bridge_credentials_iv = data_set_iv(VQ_CORE_DATA);
   // The simulated host's sockets are not in the simulated system tables, so a pass of the
@@ -73,7 +75,10 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
   // within a case.
   options_.zombie_pass_interval = std::chrono::hours(1);
 
-  const CoreServices services{storage, platform, context_->errors(), nullptr};
+  // As the program makes it: the context's network-map controller and session.
+  CoreServices services{storage, platform, context_->errors(), nullptr};
+  services.network_map = &context_->network_map();
+  services.sessions = &context_->sessions();
   core_ = std::make_unique<ClientCore>(options_, services);
   login_ = make_login_controller(*core_, options_, services);
   context_->attach_core(core_.get());
@@ -102,7 +107,6 @@ ProgramCore::~ProgramCore() {
   }
   context_.reset();
   forget_divert_driver_detection_for_testing();
-  EventService::setDefaultBaseAddress(QString());
 }
 
 bool ProgramCore::settle(const std::function<bool()>& done) {

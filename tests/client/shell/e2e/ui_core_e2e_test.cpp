@@ -27,6 +27,7 @@
 #include "client/shell/community_servers_filter_model.h"
 #include "client/shell/connection_details.h"
 #include "client/shell/connections_model.h"
+#include "client/shell/register_qml_types.h"
 #include "tests/client/proxy/e2e/e2e_support.h"
 #include "tests/client/proxy/e2e/game_server.h"
 #include "tests/client/proxy/e2e/program_core.h"
@@ -104,7 +105,7 @@ class UiCoreTest : public ::testing::Test {
     // As the program does: the host exists before the core starts, and the controller and the
     // pages' models are made once it is installed.
     host = std::make_unique<CoreUiHost>(nullptr, program->context(), &program->core(), nullptr);
-    set_app_controller_host(host.get());
+    register_shell_qml_types([shell = host.get()] { return ShellQmlServices{shell}; });
     controller = std::make_unique<AppController>();
     ASSERT_EQ(program->start(), "");
     // The login's catalogue reaches the apps model, the community servers model and the
@@ -118,7 +119,7 @@ class UiCoreTest : public ::testing::Test {
   void TearDown() override {
     log.print_if_failed();
     controller.reset();
-    set_app_controller_host(nullptr);
+    register_shell_qml_types();
     program.reset();
     host.reset();
   }
@@ -134,8 +135,9 @@ class UiCoreTest : public ::testing::Test {
 
 TEST_F(UiCoreTest, TheAppsModelAndItsFilterShowTheLoginsCatalogue) {
   AppsModel& apps = *host->appsModel();
-  ASSERT_EQ(AppsModel::instance(), &apps);
+  // As QML makes it: over the host's model.
   AppsFilterModel filter;
+  ASSERT_EQ(filter.sourceModel(), &apps);
   // The game whose proxy rules do not read is not offered.
   EXPECT_EQ(names(filter), "Demo Arena, Relay Arena, Rule Arena");
   EXPECT_FALSE(controller->hasEnabledApps());

@@ -148,4 +148,72 @@ TestCase {
                   VelquorTest.visibleTexts(shell.main).join("|"));
         verify(VelquorTest.visibleTexts(shell.main).indexOf("not shown") < 0, VelquorTest.visibleTexts(shell.main).join("|"));
     }
+
+    function test_sessionExpiredBlursAndResumesTheQueue() {
+        ErrorInterface.reuseDetected();
+        var loader = shell.find("modalDialogForReuseDetected");
+        tryVerify(function () { return loader.item && loader.item.opened; });
+        verify(shell.main.blur);
+        var core = VelquorTest.showCoreDialog("After", "", "", "OK");
+        wait(50);
+        verify(!dialog().active, "a core dialog waits while the session dialog is up");
+        loader.item.rightButtonClicked();
+        tryVerify(function () { return !loader.active && !shell.main.blur; });
+        waitForDialog("After");
+    }
+
+    function test_rulesUpdateWaitsForTheHomePage() {
+        shell.navigate("views/Profile/Profile", "Profile");
+        ErrorInterface.displayAsiaAutomaticFSDialog();
+        var loader = shell.find("modalDialogForAsiaAutomaticFSDialog");
+        verify(!loader.active);
+        verify(shell.main.pendingAsiaAutomaticFSDialog);
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        tryVerify(function () { return loader.item && loader.item.opened; });
+        verify(!shell.main.pendingAsiaAutomaticFSDialog);
+        verify(shell.main.blur && !shell.main.overlay, "blurred, without the dimming layer");
+        loader.item.rightButtonClicked();
+        tryVerify(function () { return !loader.active && !shell.main.blur; });
+    }
+
+    function test_serverUnavailableReports() {
+        shell.navigate("views/GamePage/GamePage", "GamePage", { appId: 5000, gameName: "Demo Arena" });
+        tryCompare(GamePageController, "appId", 5000);
+        ErrorInterface.displayFsUnavailable(5000, "Demo Arena", "Game", "Frankfurt", "DE");
+        compare(shell.main.serversUnavailable.length, 0, "dropped for the game whose page is open");
+        ErrorInterface.displayFsRemoved(5000, "Demo Arena", "Game", "Frankfurt", "DE");
+        ErrorInterface.displayFsUnavailable(5001, "Other", "Game", "Paris", "FR");
+        compare(shell.main.serversUnavailable.length, 2);
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        var loader = shell.find("modalRegionRemovedDialog");
+        tryVerify(function () { return loader.item && loader.item.opened; });
+        compare(loader.server, "Frankfurt");
+        compare(shell.main.serversUnavailable.length, 1, "one dialog per shot of the timer");
+        verify(shell.main.isAnyServerUnavailable);
+        loader.item.close();
+        tryVerify(function () { return !loader.active; });
+        shell.main.serversUnavailable = [];
+        shell.main.isAnyServerUnavailable = false;
+    }
+
+    function test_turnOffWarningCallsItsCallersActionsOnce() {
+        var accepted = 0;
+        var rejected = 0;
+        var loader = shell.find("modalDisconnectionWarningDialog");
+        loader.active = true;
+        loader.item.appName = "Demo Arena";
+        loader.item.acceptCb = function () { accepted += 1; };
+        loader.item.rejectCb = function () { rejected += 1; };
+        tryVerify(function () { return loader.item.opened; });
+        compare(loader.item.headerText, "Turn off optimization for [Demo Arena]");
+        loader.item.rightButtonClicked();
+        tryVerify(function () { return !loader.active; });
+        compare(accepted, 1);
+        compare(rejected, 0);
+        loader.active = true;
+        tryVerify(function () { return loader.item && loader.item.opened; });
+        loader.item.leftButtonClicked();
+        tryVerify(function () { return !loader.active; });
+        compare(accepted, 1, "a later activation never calls an old caller's action");
+    }
 }

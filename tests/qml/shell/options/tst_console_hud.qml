@@ -37,12 +37,13 @@ TestCase {
         wait(50);
         verify(!console.visible, "closed after its first line, it stays closed");
         console.maxLines = 5;
-        console.trimSlack = 2;
         for (var i = 0; i < 20; ++i)
             AppController.newLogLine("<font color=''>[Info] [ImagesCache] line " + i + "</font>");
-        verify(console.lineCount <= 7 && console.lineCount >= 5, "lines kept: " + console.lineCount);
+        compare(console.lineCount, 5);
+        var shown = VelquorTest.visibleTexts(console);
+        verify(shown.indexOf("<font color=''>[Info] [ImagesCache] line 19</font>") >= 0, "the newest line shows");
+        verify(shown.indexOf("<font color=''>[Info] [ImagesCache] line 14</font>") < 0, "the oldest went");
         console.maxLines = 5000;
-        console.trimSlack = 500;
         AppController.newLogLine("<font color='orange'>[Warning] [RemoteConfig] a warning line</font>");
         AppController.newLogLine("<font color='red'>[Error] BannerCarousel an error line</font>");
         AppController.newLogLine("<font color=''>[Info] [ImagesCache] an info line &lt;b&gt;escaped&lt;/b&gt;</font>");

@@ -1,0 +1,52 @@
+#include "client/app/lifecycle_wiring.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <memory>
+
+#include "client/app/client_context.h"
+#include "client/app/client_core.h"
+#include "client/app/velquor_app.h"
+#include "client/apps/verify_proxy_rule_file.h"
+#include "client/host/client_base.h"
+#include "client/log/log.h"
+#include "client/platform/termination_requests.h"
+#include "client/settings/disk_storage.h"
+#include "client/system/power_config.h"
+
+void watch_termination_requests(ClientContext& context, VelquorApp& app) {
+  context.platform().termination_requests->watch(&app, [&app] {
+    if (log_exists()) log_info("Termination requested");
+    app.requestClose();
+  });
+}
+
+void apply_saved_power_plan(ClientContext& context) {
+  PowerConfig& powerConfig = context.power_config();
+  powerConfig.setSavedPlanSetting(&context.storage()->fps_boost.saved_power_scheme);
+  if (powerConfig.isAvailable() && powerConfig.isUltimatePlanActive()) {
+    powerConfig.applyPlanSettings();
+  }
+}
+
+void run_proxy_rule_check(const std::string& path) {
+  const std::string report = verify_proxy_rule_file(path);
+  log_info(report);
+  const QString screen = QGuiApplication::platformName();
+  if (screen != QLatin1String("offscreen") && screen != QLatin1String("minimal")) {
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"),
+                    QString::fromStdString(report), QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+  }
+}
+
+void stop_remaining_host(VelquorApp& app) {
+  ClientCore* core = app.core();
+  if (!core) return;
+  if (std::shared_ptr<ClientBase> clientBase = core->clientBase()) {
+    if (log_exists()) log_info("Stopping client base (main)");
+    clientBase->stop();
+  }
+}

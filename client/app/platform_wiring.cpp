@@ -1,0 +1,16 @@
+#include "client/app/platform_wiring.h"
+
+#include "client/app/command_line.h"
+#include "client/platform/make_platform.h"
+
+Platform make_program_platform(const CommandLineInterface& options, const QString& data_folder,
+                               PlatformKind& kind) {
+  kind = platform_kind_from_name(options.platform_layer).value_or(PlatformKind::system);
+  PlatformOptions platformOptions;
+  platformOptions.data_folder = data_folder;
+  for (const std::string& port : options.packet_divert) {
+    const auto colon = port.find(':');
+    platformOptions.packet_divert_ports.push_back({port.substr(0, colon), port.substr(colon + 1)});
+  }
+  return make_platform(kind, platformOptions);
+}
