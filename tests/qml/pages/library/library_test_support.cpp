@@ -61,8 +61,10 @@ bool settle(const std::function<bool()>& done, int limit_ms = 60000) {
   return done();
 }
 
-ClientContext* program_context() { return g_velquor_app ? g_velquor_app->context() : nullptr; }
-ClientCore* program_core() { return g_velquor_app ? g_velquor_app->core() : nullptr; }
+// The application object under test is the program's own.
+VelquorApp* program() { return qobject_cast<VelquorApp*>(QCoreApplication::instance()); }
+ClientContext* program_context() { return program() ? program()->context() : nullptr; }
+ClientCore* program_core() { return program() ? program()->core() : nullptr; }
 
 // Echoes what a connection sends, on loopback.
 class EchoServer : public QObject {
@@ -254,15 +256,21 @@ class LibraryTest : public QObject {
     return true;
   }
 
-  // Enables the game with the final server, as the game page does once the server's routes are
-  // measured; empty on success, else what did not happen.
-  Q_INVOKABLE QString enableGame(int appId, int finalServerId) {
+  // Enables the game with the final server, or with the community server when one is given, as
+  // the game page does once the routes are measured; empty on success, else what did not happen.
+  Q_INVOKABLE QString enableGame(int appId, int finalServerId, int communityServerId = 0) {
     ClientCore* core = program_core();
     ClientContext* context = program_context();
     AppsRegistry* registry = core ? core->appsRegistry() : nullptr;
     App* app = registry ? registry->find_app(libvelquor::AppID(appId)) : nullptr;
     if (!app) return QStringLiteral("no such game");
-    app->switch_to_static_fs(libvelquor::FinalServerID(finalServerId));
+    if (communityServerId > 0) {
+      if (!app->select_community_server(libvelquor::CommunityServerID(communityServerId))) {
+        return QStringLiteral("no such community server of the game");
+      }
+    } else {
+      app->switch_to_static_fs(libvelquor::FinalServerID(finalServerId));
+    }
     std::optional<bool> measured;
     const auto connection = QObject::connect(&context->network_map(),
                                              &NetworkMapController::networkMapCompleted,
@@ -275,6 +283,19 @@ class LibraryTest : public QObject {
     if (!*measured) return QStringLiteral("the measurement of the routes failed");
     if (!app->enable()) return QStringLiteral("the game was not enabled");
     return {};
+  }
+
+  Q_INVOKABLE void disableGame(int appId) {
+    ClientCore* core = program_core();
+    AppsRegistry* registry = core ? core->appsRegistry() : nullptr;
+    if (App* app = registry ? registry->find_app(libvelquor::AppID(appId)) : nullptr) app->disable();
+  }
+
+  // The favourite community servers as the settings store keeps them.
+  Q_INVOKABLE QString storedFavorites() const {
+    ClientContext* context = program_context();
+    return context && context->storage() ? context->storage()->community_servers.favorite.value()
+                                         : QString();
   }
 
   // The game's process opens a TCP connection to its server through the flow driver, relayed by

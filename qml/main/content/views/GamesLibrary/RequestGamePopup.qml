@@ -358,6 +358,8 @@ Popup {
                             font.weight: Font.DemiBold
                         }
 
+                        // Placed in order, hidden fields taking no cell: the official name and the
+                        // website side by side, or the two names with the website below them.
                         GridLayout {
                             objectName: "fieldGrid"
                             columns: 2
@@ -375,8 +377,6 @@ Popup {
                                 required: true
                                 enabled: !popupRequestGame.isRequestLoading
                                 Layout.fillWidth: true
-                                Layout.row: 0
-                                Layout.column: 0
                                 onValidationChanged: function (valid) {
                                     popupRequestGame.nameValid = tfOfficialName.valid;
                                 }
@@ -392,8 +392,6 @@ Popup {
                                 visible: popupRequestGame.isPrivateServer
                                 enabled: !popupRequestGame.isRequestLoading
                                 Layout.fillWidth: true
-                                Layout.row: 0
-                                Layout.column: 1
                                 onValidationChanged: function (valid) {
                                     popupRequestGame.privateServerNameValid = tfPrivateServerName.valid;
                                 }
@@ -409,8 +407,6 @@ Popup {
                                 validatorRegex: /^https?:\/\/([a-zA-Z0-9\-_]{2,}\.)+[a-zA-Z]{2,}(\/[^\s]*)?$/i
                                 enabled: !popupRequestGame.isRequestLoading
                                 Layout.fillWidth: true
-                                Layout.row: popupRequestGame.isPrivateServer ? 1 : 0
-                                Layout.column: popupRequestGame.isPrivateServer ? 0 : 1
                                 Layout.columnSpan: popupRequestGame.isPrivateServer ? 2 : 1
                                 onValidationChanged: function (valid) {
                                     popupRequestGame.websiteValid = tfWebsite.valid;
