@@ -269,9 +269,11 @@ function escapeHtml(text) {
             .replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
 }
 
-// Outside text to place in a text that a Text item tells apart as plain or rich by its tags:
-// escaped, and marked so that the entities are read as rich text even where nothing else is.
+// Outside text (a game's, a server's or an interface's name) for a text item that reads rich
+// text, such as a tooltip's title: shown literally, markup characters included.
 function richTextOf(text) {
+    if (text === undefined || text === null || String(text) === "")
+        return "";
     return "<span>" + escapeHtml(text) + "</span>";
 }
 

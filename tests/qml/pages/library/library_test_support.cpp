@@ -3,6 +3,7 @@
 // requests and pictures, the usage events as the testbed's analytics intake receives them, the
 // addresses the program asked the desktop to open, and a game connection through the simulated
 // flow-filter driver.
+#include <QtQml/qqml.h>
 #include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
@@ -22,7 +23,6 @@
 #include <QTcpSocket>
 #include <QUrl>
 #include <QVariantList>
-#include <QtQml/qqml.h>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -47,6 +47,8 @@
 #include "client/platform/sim/sim_process_table.h"
 #include "client/routing/network_map_controller.h"
 #include "client/settings/disk_storage.h"
+#include "tests/qml/support/program_under_test.h"
+#include "tests/qml/support/ui_test_support.h"
 
 namespace {
 
@@ -61,10 +63,12 @@ bool settle(const std::function<bool()>& done, int limit_ms = 60000) {
   return done();
 }
 
-// The application object under test is the program's own.
-VelquorApp* program() { return qobject_cast<VelquorApp*>(QCoreApplication::instance()); }
-ClientContext* program_context() { return program() ? program()->context() : nullptr; }
-ClientCore* program_core() { return program() ? program()->core() : nullptr; }
+ClientContext* program_context() {
+  return program_under_test() ? &program_under_test()->context() : nullptr;
+}
+ClientCore* program_core() {
+  return program_under_test() ? program_under_test()->app().core() : nullptr;
+}
 
 // Echoes what a connection sends, on loopback.
 class EchoServer : public QObject {
@@ -73,7 +77,8 @@ class EchoServer : public QObject {
     server_.listen(QHostAddress::LocalHost);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->write(socket->readAll()); });
+        connect(socket, &QTcpSocket::readyRead, socket,
+                [socket] { socket->write(socket->readAll()); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
       }
     });
@@ -98,8 +103,8 @@ class GameFlow {
     open_ = true;
     const std::string hello = "hello";
     boost::system::error_code error;
-    flow_.send_tcp(id_, socket_, {reinterpret_cast<const std::uint8_t*>(hello.data()), hello.size()},
-                   error);
+    flow_.send_tcp(id_, socket_,
+                   {reinterpret_cast<const std::uint8_t*>(hello.data()), hello.size()}, error);
     if (error) return QString::fromStdString("not sent: " + error.message());
     std::uint8_t answer[5] = {};
     std::size_t got = 0;
@@ -272,9 +277,9 @@ class LibraryTest : public QObject {
       app->switch_to_static_fs(libvelquor::FinalServerID(finalServerId));
     }
     std::optional<bool> measured;
-    const auto connection = QObject::connect(&context->network_map(),
-                                             &NetworkMapController::networkMapCompleted,
-                                             [&measured](bool ok) { measured = ok; });
+    const auto connection =
+        QObject::connect(&context->network_map(), &NetworkMapController::networkMapCompleted,
+                         [&measured](bool ok) { measured = ok; });
     context->network_map().schedule_ping_for_app(RoutesOptimizationReason::GameSettingsChanged,
                                                  app);
     const bool done = settle([&] { return measured.has_value(); });
@@ -288,7 +293,8 @@ class LibraryTest : public QObject {
   Q_INVOKABLE void disableGame(int appId) {
     ClientCore* core = program_core();
     AppsRegistry* registry = core ? core->appsRegistry() : nullptr;
-    if (App* app = registry ? registry->find_app(libvelquor::AppID(appId)) : nullptr) app->disable();
+    if (App* app = registry ? registry->find_app(libvelquor::AppID(appId)) : nullptr)
+      app->disable();
   }
 
   // The favourite community servers as the settings store keeps them.
@@ -299,8 +305,8 @@ class LibraryTest : public QObject {
   }
 
   // The game's process opens a TCP connection to its server through the flow driver, relayed by
-  // the testbed to an echo server on loopback, and exchanges a few bytes; the connection stays open until closeGameFlow(). Empty on
-  // success, else what did not happen.
+  // the testbed to an echo server on loopback, and exchanges a few bytes; the connection stays open
+  // until closeGameFlow(). Empty on success, else what did not happen.
   Q_INVOKABLE QString openGameFlow() {
     SimFlowDivert* divert = flow();
     if (!divert) return QStringLiteral("no flow driver");
@@ -309,8 +315,9 @@ class LibraryTest : public QObject {
     game_ = std::make_unique<GameFlow>(*divert);
     const quint16 port = echo_->port();
     auto opened = std::async(std::launch::async, [this, port] { return game_->open(port); });
-    settle([&] { return opened.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; },
-           90000);
+    settle(
+        [&] { return opened.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; },
+        90000);
     return opened.get();
   }
   Q_INVOKABLE void closeGameFlow() {
@@ -348,7 +355,8 @@ class LibraryTest : public QObject {
   QByteArray testbed(const QByteArray& method, const QString& path,
                      const QByteArray& body = QByteArray(), int* status = nullptr) {
     QNetworkRequest request(QUrl(QStringLiteral("https://localhost:%1%2").arg(port()).arg(path)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/octet-stream"));
     QNetworkReply* reply = network_.sendCustomRequest(request, method, body);
     settle([reply] { return reply->isFinished(); }, 30000);
     if (status) *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
