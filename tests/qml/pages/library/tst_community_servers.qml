@@ -24,6 +24,9 @@ TestCase {
 
     property var page: null
     property var cards: null
+    // The data set's 300 servers but the 37 of a game the catalogue lacks, which the program
+    // leaves out of its list.
+    readonly property int serverCount: 263
 
     function initTestCase() {
         shell.start();
@@ -44,7 +47,7 @@ TestCase {
         shell.navigate("views/CommunityServers/CommunityServers", "CommunityServers");
         page = shell.pagesLoader.item;
         cards = shell.find("cardRepeater");
-        tryVerify(function () { return cards.count === 300; }, 30000, "every server has a card");
+        tryVerify(function () { return cards.count === tc.serverCount; }, 30000, "every server has a card");
     }
 
     function init() {
@@ -124,7 +127,7 @@ TestCase {
         return [
             { tag: "by server name, any case", text: "lunar OUTPOST", count: 3 },
             { tag: "by game name", text: "Rule Arena", count: 38 },
-            { tag: "blanks take part", text: " Harbor 1", count: 20 },
+            { tag: "blanks take part", text: " Harbor 1", count: 17 },
             { tag: "nothing", text: "no such server", count: 0 }
         ];
     }
@@ -137,7 +140,7 @@ TestCase {
         compare(shell.find("emptyState").visible, data.count === 0);
         compare(shell.find("cardContainer").visible, data.count > 0);
         field.text = "";
-        compare(cards.model.rowCount(), 300);
+        compare(cards.model.rowCount(), tc.serverCount);
         verify(!page.isEmptyState);
     }
 
@@ -154,7 +157,7 @@ TestCase {
         shell.find("textFieldSearch").text = "";
         mouseClick(shell.find("genreChip_All"));
         compare(cards.model.genre, "");
-        compare(cards.model.rowCount(), 300);
+        compare(cards.model.rowCount(), tc.serverCount);
         var events = eventsWith("button_id", "community_servers.button.genre_filter_clicked");
         compare(events.length, before + 2);
         compare(events[events.length - 2].props.app_gender, "FPS");
@@ -185,7 +188,7 @@ TestCase {
     function test_picturesThatFailShowTheDefault_data() {
         var fallback = "qrc:/qt/qml/velquor/content/assets/images/communityServers/default_server.png";
         return [
-            { tag: "stored", id: 2006, defaultShown: false },
+            { tag: "stored", id: 2008, defaultShown: false },
             { tag: "never stored", id: 2003, defaultShown: true },
             { tag: "cut halfway", id: 2004, defaultShown: true },
             { tag: "none in the catalogue", id: 2005, defaultShown: true }
@@ -209,8 +212,7 @@ TestCase {
     function test_statusAndMainAction_data() {
         return [
             { tag: "online", id: 2008, status: "Available", optimize: true, optimizeEnabled: true },
-            { tag: "offline", id: 2006, status: "Unavailable", optimize: true, optimizeEnabled: false },
-            { tag: "a game the program lacks", id: 2014, status: "Available", optimize: true, optimizeEnabled: false }
+            { tag: "offline", id: 2013, status: "Unavailable", optimize: true, optimizeEnabled: false }
         ];
     }
 
@@ -226,6 +228,35 @@ TestCase {
             mouseClick(optimize);
             compare(shell.pagesLoader.currentPage, "CommunityServers", "a disabled action opens nothing");
         }
+    }
+
+    // A row whose game the program no longer knows (its id -1) offers nothing to optimize.
+    function test_aServerWithoutItsGameCannotBeOptimized() {
+        var row = { id: 1, name: "Orphan", appId: -1, appName: "", appIcon: "", appCategory: "", favorite: false,
+                    gameName: "Lost Game", image: "", online: true, optimized: false, providerImage: "",
+                    website: "" };
+        var orphan = createTemporaryObject(cardComponent, page, { model: row, index: 0, serversModel: cards.model,
+                                                                  fontAwesome: shell.main.fontAwesome,
+                                                                  fontAwesomeOutline: shell.main.fontAwesomeClassicRegular });
+        verify(orphan);
+        var optimize = shell.findByObjectName(orphan, "optimizeRoutesButton");
+        verify(optimize.visible);
+        verify(!optimize.enabled);
+        var spy = createTemporaryObject(spyComponent, tc, { target: orphan, signalName: "optimizeClicked" });
+        mouseClick(optimize);
+        compare(spy.count, 0);
+    }
+
+    Component {
+        id: cardComponent
+
+        CommunityServerCard {}
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
     }
 
     function test_optimizeHandsTheServerToTheGamePage() {
@@ -279,7 +310,7 @@ TestCase {
             { tag: "empty", id: 2003, opened: [] },
             { tag: "scheme in capitals", id: 2004, opened: ["https://upper-4.example"] },
             { tag: "ftp", id: 2005, opened: [] },
-            { tag: "no host", id: 2006, opened: [] }
+            { tag: "no host", id: 2007, opened: [] }
         ];
     }
 
@@ -360,7 +391,7 @@ TestCase {
         shell.find("filterPopup").open();
         mouseClick(shell.find("doneButton"));
         compare(cards.model.regions, []);
-        compare(cards.model.rowCount(), 300);
+        compare(cards.model.rowCount(), tc.serverCount);
         verify(!shell.find("regionBadge").visible);
     }
 }

@@ -48,10 +48,7 @@ TestCase {
         VelquorTest.clearTestbedFaults();
         LibraryTest.clearTestbedRequests();
         verify(LibraryTest.setProcesses(processes));
-        shell.savePicture("library_debug", "init_before");
         mouseClick(shell.find("buttonRequest"));
-        wait(300);
-        shell.savePicture("library_debug", "init_after");
         tryVerify(function () { return page.requestGamePopup.item && page.requestGamePopup.item.opened; });
         popup = page.requestGamePopup.item;
     }
