@@ -1,11 +1,12 @@
-# vq_library_dataset(<out-file> <server-count>)
+# vq_library_dataset(<out-file> <server-count> [<generated-game-count>])
 # Writes a testbed data set: the core's (its account, bridges, four games and a community server)
 # with games of every category of the library, markup in two names, initials of every kind, two
 # games more for each of twenty initials, and
 # <server-count> community servers of those games and of one game the catalogue lacks. Their
 # pictures are the testbed's ("testbed:NAME"): thumb-0.png ... thumb-5.png and logo-0.png ...
 # logo-2.png, which a suite stores; "missing.png" is never stored (404) and "thumb-0.png?cut=1"
-# is cut halfway. Websites include addresses that must open nothing.
+# is cut halfway. Websites include addresses that must open nothing. With a generated game count,
+# that many games more ("<letter> Generated Game N", ids from 10000) join the catalogue.
 function(vq_library_dataset out count)
   set(source ${CMAKE_SOURCE_DIR}/tools/testbed/data/core.json)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source}
@@ -34,6 +35,19 @@ function(vq_library_dataset out count)
       math(EXPR filler_id "${filler_id} + 1")
     endforeach()
   endforeach()
+  if(ARGC GREATER 2 AND ARGV2 GREATER 0)
+    set(categories Game Game Game Browser Voice Launcher Streaming Emulator)
+    set(initials A B C D E F G H I J K L M N O P Q R S T U V W X Y Z)
+    math(EXPR last_generated "${ARGV2} - 1")
+    foreach(n RANGE 0 ${last_generated})
+      math(EXPR generated_id "10000 + ${n}")
+      math(EXPR c "${n} % 8")
+      list(GET categories ${c} generated_category)
+      math(EXPR l "${n} % 26")
+      list(GET initials ${l} initial)
+      list(APPEND apps "${generated_id}|${generated_category}|${initial} Generated Game ${n}|")
+    endforeach()
+  endif()
   string(JSON app_array GET "${json}" catalogue sorted_apps)
   string(REGEX REPLACE "\\][ \t\r\n]*$" "" app_array "${app_array}")
   set(app_names_5000 "Demo Arena")

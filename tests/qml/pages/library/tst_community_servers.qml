@@ -59,8 +59,18 @@ TestCase {
         shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
     }
 
+    // The card of the server, scrolled into view as a user brings it there.
     function card(id) {
-        return shell.find("serverCard_" + id);
+        var found = shell.find("serverCard_" + id);
+        if (found && page && page.flickable) {
+            var flick = page.flickable;
+            var y = found.mapToItem(flick.contentItem, 0, 0).y;
+            if (y < flick.contentY || y + found.height > flick.contentY + flick.height) {
+                flick.contentY = Math.max(0, Math.min(y - 120, flick.contentHeight - flick.height));
+                shell.waitForIdle();
+            }
+        }
+        return found;
     }
 
     function roleValues(role) {

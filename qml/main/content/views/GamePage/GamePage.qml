@@ -7,6 +7,8 @@ PlaceholderPage {
     property string gameName: ""
     property string gameIcon: ""
     property string category: ""
+    // The community server to route the game through, when one hands the game over.
+    property int communityServerId: 0
 
     title: gameName
     headerImage: "Connections.png"
