@@ -85,6 +85,16 @@ TestCase {
         return LibraryTest.usageEvents().filter(function (event) { return event.props[key] === id; });
     }
 
+    // Every icon of the two pages is one the icon font draws, not a fallback font's or a box.
+    function test_everyIconHasAGlyph() {
+        var files = ["views/CommunityServers/CommunityServers.qml", "views/CommunityServers/CommunityServerCard.qml",
+                     "views/GamesLibrary/GamesLibrary.qml", "views/GamesLibrary/GameTile.qml",
+                     "views/GamesLibrary/SideMenu.qml", "views/GamesLibrary/RequestGamePopup.qml"];
+        var codes = VelquorTest.iconCodePoints(files);
+        verify(codes.length >= 8, "the pages' icons: " + codes);
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, codes), []);
+    }
+
     function test_theNewestServersComeFirst() {
         compare(shell.find("sortButtonText").text, "Newest");
         var times = roleValues(CommunityServersModel.CreatedAt);
@@ -353,8 +363,9 @@ TestCase {
         // A long name's tooltip shows it whole, escaped.
         var area = shell.findByObjectName(target, "titleTextMouseArea");
         mouseMove(area, 5, 5);
-        var tip = null;
-        tryVerify(function () { tip = shell.find("titleToolTip"); return tip && tip.visible; }, 5000);
+        var loader = shell.findByObjectName(target, "titleToolTipLoader");
+        tryVerify(function () { return loader.item && loader.item.visible; }, 5000);
+        var tip = loader.item;
         verify(tip.title.indexOf("&lt;b&gt;Bold&lt;/b&gt; &amp; &lt;img") >= 0, tip.title);
         mouseMove(shell.main.contentItem, 1, 1);
     }
@@ -368,7 +379,7 @@ TestCase {
         mouseMove(area, 5, 5);
         wait(100);
         compare(area.cursorShape, data.shows ? Qt.PointingHandCursor : Qt.ArrowCursor);
-        var tip = shell.findByObjectName(card(data.id), "titleToolTip");
+        var tip = shell.findByObjectName(card(data.id), "titleToolTipLoader").item;
         compare(!!(tip && tip.visible), data.shows);
         mouseMove(shell.main.contentItem, 1, 1);
     }

@@ -48,7 +48,7 @@ TestCase {
         VelquorTest.clearTestbedFaults();
         LibraryTest.clearTestbedRequests();
         verify(LibraryTest.setProcesses(processes));
-        mouseClick(shell.find("buttonRequest"));
+        openForm();
         tryVerify(function () { return page.requestGamePopup.item && page.requestGamePopup.item.opened; });
         popup = page.requestGamePopup.item;
     }
@@ -58,6 +58,13 @@ TestCase {
             popup.close();
         tryVerify(function () { return !page.requestGamePopup.active; }, 10000);
         VelquorTest.clearTestbedFaults();
+    }
+
+    // The header's Request game button. The shell's snackbars (the capture switched on, an
+    // earlier answer) show over the header's right end for a few seconds, so the press is the
+    // button's own.
+    function openForm() {
+        shell.find("buttonRequest").clicked();
     }
 
     function field(name) {
@@ -146,7 +153,7 @@ TestCase {
         popup.close();
         tryVerify(function () { return !page.requestGamePopup.active; });
         verify(!shell.main.overlay);
-        mouseClick(shell.find("buttonRequest"));
+        openForm();
         tryVerify(function () { return page.requestGamePopup.item && page.requestGamePopup.item.opened; });
         popup = page.requestGamePopup.item;
         verify(!popup.isPrivateServer);
@@ -341,7 +348,7 @@ TestCase {
         pressRequest();
         var first = GameRequestController.lastRequestId;
         tryVerify(function () { return !page.requestGamePopup.active; }, 5000, "the first form closed on its timer");
-        mouseClick(shell.find("buttonRequest"));
+        openForm();
         tryVerify(function () { return page.requestGamePopup.item && page.requestGamePopup.item.opened; });
         popup = page.requestGamePopup.item;
         tryVerify(function () { return GameRequestController.completedRequestId === first; }, 10000, "the late answer came");

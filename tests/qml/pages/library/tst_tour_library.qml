@@ -54,7 +54,8 @@ TestCase {
         shell.find("textFieldSearchLibrary").text = "no such <b>game</b>";
         shell.savePage("library", "not_found");
         shell.find("textFieldSearchLibrary").text = "";
-        var tile = shell.find("gameTile_6001");
+        shell.waitForIdle();
+        var tile = shell.find("gamesRepeater").itemAtIndex(0);
         mouseClick(shell.findByObjectName(tile, "rectThreeDotsMousearea"));
         var menu = shell.findByObjectName(tile, "menuThreeDots");
         tryVerify(function () { return menu.opened; });
@@ -72,7 +73,8 @@ TestCase {
             { pid: 502, path: "/opt/tools/voice-chat", name: "voice-chat", product: "Voice Chat" }
         ]));
         var page = openLibrary();
-        mouseClick(shell.find("buttonRequest"));
+        // The capture's snackbar may lie over the header's button: its own press.
+        shell.find("buttonRequest").clicked();
         tryVerify(function () { return page.requestGamePopup.item && page.requestGamePopup.item.opened; });
         var popup = page.requestGamePopup.item;
         shell.waitForIdle();
@@ -83,8 +85,13 @@ TestCase {
         shell.find("tfOfficialName").text = "Arena";
         shell.find("tfPrivateServerName").text = "Arena EU";
         shell.find("tfWebsite").text = "https://arena.example.com";
-        mouseClick(shell.find("processListView").itemAtIndex(0));
+        var row = shell.find("processListView").itemAtIndex(0);
+        var flick = shell.find("bodyFlick");
+        flick.contentY = Math.max(0, Math.min(row.mapToItem(flick.contentItem, 0, 0).y - 80, flick.contentHeight - flick.height));
+        shell.waitForIdle();
+        mouseClick(row);
         tryVerify(function () { return popup.requestEnabled; }, 5000);
+        flick.contentY = 0;
         shell.savePage("request", "private_server_processes");
 
         shell.find("tfPrivateServerName").text = "";
@@ -109,18 +116,20 @@ TestCase {
         var cards = shell.find("cardRepeater");
         tryVerify(function () { return cards.count > 200; }, 30000);
         var model = cards.model;
+        // The optimized server (2016, "Hidden Harbor 16") among its namesakes, one of them a
+        // favourite.
+        shell.find("textFieldSearch").text = "Hidden Harbor";
+        compare(model.rowCount(), 3);
         model.setData(model.index(1, 0), true, CommunityServersModel.Favorite);
-        // The optimized server beside the favourite at the top.
-        shell.find("textFieldSearch").text = "";
         shell.waitForIdle();
         wait(1500);  // the thumbnails arrive from the testbed
-        shell.savePage("community_servers", "grid");
-        shell.find("textFieldSearch").text = "Rule Arena";
-        wait(1000);
-        shell.savePage("community_servers", "grid_optimized");
+        shell.savePage("community_servers", "grid_favourite_optimized");
         shell.find("textFieldSearch").text = "";
+        wait(1000);
+        shell.savePage("community_servers", "grid");
 
-        mouseClick(shell.find("sortButton"));
+        // The capture's snackbar may lie over the header's right end: the button's own press.
+        shell.find("sortButton").clicked();
         var popup = shell.find("sortFilterPopup");
         tryVerify(function () { return popup.opened; });
         shell.savePicture("community_servers", "sort_menu_open_r100");

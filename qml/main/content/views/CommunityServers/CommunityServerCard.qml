@@ -207,6 +207,7 @@ Item {
 
                         // Made while it shows: one card among hundreds is hovered at a time.
                         Loader {
+                            objectName: "titleToolTipLoader"
                             active: titleTextMouseArea.containsMouse && titleText.text.length > 25
                             sourceComponent: VelquorToolTip {
                                 objectName: "titleToolTip"
@@ -354,7 +355,8 @@ Item {
                         Text {
                             id: optimizeRouteIconButton
 
-                            text: "\ue027"
+                            // Sliders: a glyph the shipped icon font draws.
+                            text: "\uf1de"
                             font.family: card.fontAwesome
                             font.pixelSize: 14
                             color: optimizeRoutesButton.enabled ? "#EBECED" : "#74777e"
@@ -402,7 +404,8 @@ Item {
                     Text {
                         id: configureRouteIconButton
 
-                        text: "\ue3d6"
+                        // A gear: a glyph the shipped icon font draws.
+                        text: "\uf013"
                         color: "#EBECED"
                         font.family: card.fontAwesome
                         font.pixelSize: 14

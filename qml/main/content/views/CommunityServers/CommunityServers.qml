@@ -268,7 +268,8 @@ Velquor_Page {
                                 Text {
                                     id: filterButtonIcon
 
-                                    text: "\ue17c"
+                                    // A funnel: a glyph the shipped icon font draws.
+                                    text: "\uf0b0"
                                     font.family: main.fontAwesome
                                     font.weight: 700
                                     font.pixelSize: 16

@@ -216,7 +216,8 @@ Velquor_Page {
                         radius: 10
                         color: "#111317"
                         visible: gamesLibraryScreen.searchNotFound
-                        Layout.preferredWidth: textFieldSearchLibrary.width
+                        // As wide as the search field above it: both fill the column.
+                        Layout.fillWidth: true
                         Layout.preferredHeight: resizeAspectRatio < 1 ? 200 : 220
 
                         EmptyStateComponent {
