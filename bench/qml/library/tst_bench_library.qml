@@ -43,6 +43,24 @@ TestCase {
         shell.stop();
     }
 
+    // An item of the current page by its objectName, looked up once per page: a walk through a
+    // thousand cards on every frame would be the figure.
+    property var lookedUpPage: null
+    property var lookedUp: ({})
+
+    function lookUp(name) {
+        var page = shell.pagesLoader.item;
+        if (!page)
+            return null;
+        if (page !== tc.lookedUpPage) {
+            tc.lookedUpPage = page;
+            tc.lookedUp = {};
+        }
+        if (!tc.lookedUp[name])
+            tc.lookedUp[name] = shell.findByObjectName(page, name);
+        return tc.lookedUp[name];
+    }
+
     // From navigate() to the first frame drawn with the page loaded, `count` times.
     function firstFrames(source, name, count, ready) {
         var times = [];
@@ -90,7 +108,7 @@ TestCase {
 
     function test_1_libraryFirstFrame() {
         var times = firstFrames("views/GamesLibrary/GamesLibrary", "GamesLibrary", 8, function () {
-            var grid = shell.find("gamesRepeater");
+            var grid = tc.lookUp("gamesRepeater");
             return grid && grid.count > 3000;
         });
         figure("library_3000_first_frame_first", times[0], "ms");
@@ -146,7 +164,7 @@ TestCase {
         wait(500);
         var before = LibraryBench.residentKb();
         var times = firstFrames("views/CommunityServers/CommunityServers", "CommunityServers", 6, function () {
-            var cards = shell.find("cardRepeater");
+            var cards = tc.lookUp("cardRepeater");
             return cards && cards.count === 1000;
         });
         wait(500);

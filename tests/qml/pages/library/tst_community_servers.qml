@@ -59,17 +59,29 @@ TestCase {
         shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
     }
 
-    // The card of the server, scrolled into view as a user brings it there.
+    // The card of the server, scrolled into view as a user brings it there: the page makes cards
+    // only for the rows in view.
     function card(id) {
-        var found = shell.find("serverCard_" + id);
-        if (found && page && page.flickable) {
-            var flick = page.flickable;
-            var y = found.mapToItem(flick.contentItem, 0, 0).y;
-            if (y < flick.contentY || y + found.height > flick.contentY + flick.height) {
-                flick.contentY = Math.max(0, Math.min(y - 120, flick.contentHeight - flick.height));
-                shell.waitForIdle();
+        var model = cards.model;
+        var row = -1;
+        for (var i = 0; i < model.rowCount(); ++i) {
+            if (model.data(model.index(i, 0), CommunityServersModel.Id) === id) {
+                row = i;
+                break;
             }
         }
+        if (row < 0)
+            return null;
+        var container = shell.find("cardContainer");
+        var flick = page.flickable;
+        var top = container.mapToItem(flick.contentItem, 0, 0).y + Math.floor(row / container.columns) * cards.cellHeight;
+        if (top < flick.contentY || top + cards.cellHeight > flick.contentY + flick.height) {
+            flick.contentY = Math.max(0, Math.min(top - 120, flick.contentHeight - flick.height));
+            shell.waitForIdle();
+        }
+        var found = null;
+        tryVerify(function () { found = shell.findByObjectName(cards, "serverCard_" + id); return found !== null; }, 5000,
+                  "the card of " + id);
         return found;
     }
 
@@ -102,7 +114,7 @@ TestCase {
             verify(times[i - 1] >= times[i], i);
         verify(times[0] > 4294967296, "times are milliseconds");
         // The first card is the newest one.
-        compare(cards.itemAt(0).model.createdAt, times[0]);
+        compare(cards.itemAtIndex(0).model.createdAt, times[0]);
     }
 
     function test_theFiveOrders_data() {
@@ -310,7 +322,7 @@ TestCase {
         shell.find("textFieldSearch").text = target.model.name;
         compare(cards.count, 1);
         shell.waitForIdle();
-        var card0 = cards.itemAt(0);
+        var card0 = cards.itemAtIndex(0);
         var corner = card0.mapToItem(shell.main.contentItem, card0.width + 4, card0.height / 2);
         var pixel = Qt.color(VelquorTest.windowPixel(shell.main, Math.round(corner.x), Math.round(corner.y)));
         verify(pixel.g > pixel.r + 0.08 && pixel.g > pixel.b, "a green glow beside the card: " + pixel);

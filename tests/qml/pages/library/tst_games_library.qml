@@ -62,7 +62,7 @@ TestCase {
     // Opens a tile's menu and lets it lay its items out.
     function openMenu(target) {
         mouseClick(shell.findByObjectName(target, "rectThreeDotsMousearea"));
-        var menu = shell.findByObjectName(target, "menuThreeDots");
+        var menu = target.menuThreeDots;
         tryVerify(function () { return menu.opened; });
         shell.waitForIdle();
         return menu;
@@ -239,7 +239,7 @@ TestCase {
         compare(shell.pagesLoader.currentPage, "GamesLibrary");
         // Its menu does not open either.
         mouseClick(shell.findByObjectName(tile(6005), "rectThreeDotsMousearea"));
-        verify(!shell.findByObjectName(tile(6005), "menuThreeDots").opened);
+        verify(!tile(6005).menuThreeDots || !tile(6005).menuThreeDots.opened);
     }
 
     function test_usageEventsOfTheRequestButtonAndTheCategories() {

@@ -57,7 +57,7 @@ TestCase {
         shell.waitForIdle();
         var tile = shell.find("gamesRepeater").itemAtIndex(0);
         mouseClick(shell.findByObjectName(tile, "rectThreeDotsMousearea"));
-        var menu = shell.findByObjectName(tile, "menuThreeDots");
+        var menu = tile.menuThreeDots;
         tryVerify(function () { return menu.opened; });
         shell.savePicture("library", "tile_menu_open_r100");
         menu.close();

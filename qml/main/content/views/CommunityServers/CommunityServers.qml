@@ -763,19 +763,46 @@ Velquor_Page {
                 }
             }
 
-            Flow {
+            // The cards in rows of as many as the width takes, 24 pixels apart. Only the rows in
+            // the page's view (and one beyond each edge) have cards made: the grid is as high as
+            // the view and moves down the container as the page scrolls, showing the rows there.
+            Item {
                 id: cardContainer
 
-                objectName: "cardContainer"
-                spacing: 24
-                layoutDirection: Qt.LeftToRight
-                visible: !communityServers.isEmptyState
-                Layout.fillWidth: true
+                readonly property int cardWidth: 300
+                readonly property int cardHeight: 374
+                readonly property int cardSpacing: 24
+                readonly property int columns: Math.max(1, Math.floor((cardContainer.width + cardContainer.cardSpacing)
+                                                                       / (cardContainer.cardWidth + cardContainer.cardSpacing)))
+                readonly property int rows: Math.ceil(cardRepeater.count / cardContainer.columns)
+                // The container's top in the page's scrolled content, and how far the page's view
+                // has scrolled past it.
+                readonly property real topInPage: cardContainer.y
+                                                  + cardContainer.parent.mapToItem(communityServers.flickable.contentItem, 0, 0).y
+                readonly property real scrolledIn: Math.max(0, communityServers.flickable.contentY - cardContainer.topInPage)
 
-                Repeater {
+                objectName: "cardContainer"
+                visible: !communityServers.isEmptyState
+                implicitHeight: cardContainer.rows > 0
+                                ? cardContainer.rows * (cardContainer.cardHeight + cardContainer.cardSpacing) - cardContainer.cardSpacing
+                                : 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: cardContainer.implicitHeight
+
+                GridView {
                     id: cardRepeater
 
                     objectName: "cardRepeater"
+                    interactive: false
+                    // The last column's spacing lies beyond the container's right edge.
+                    width: cardContainer.width + cardContainer.cardSpacing
+                    height: Math.min(cardContainer.height, communityServers.flickable.height)
+                    y: Math.min(cardContainer.scrolledIn, Math.max(0, cardContainer.height - cardRepeater.height))
+                    contentY: cardRepeater.y
+                    cellWidth: cardContainer.cardWidth + cardContainer.cardSpacing
+                    cellHeight: cardContainer.cardHeight + cardContainer.cardSpacing
+                    cacheBuffer: cardRepeater.cellHeight
+                    boundsBehavior: Flickable.StopAtBounds
                     model: communityServersModel
 
                     delegate: CommunityServerCard {

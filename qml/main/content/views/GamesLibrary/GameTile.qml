@@ -163,118 +163,132 @@ Rectangle {
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             enabled: !gameModelImageColumn.tutorialRunning
-            onClicked: {
-                menuThreeDots.popup();
+            onClicked: function (mouse) {
+                // At the pointer: the press's own position, which synthesised presses share.
+                menuLoader.active = true;
+                gameModelImageColumn.menuThreeDots.popup(rectThreeDotsMousearea, mouse.x, mouse.y);
                 gameModelImageColumn.menuOpened = true;
             }
         }
     }
 
-    Menu {
-        id: menuThreeDots
+    // The tile's menu, made at its first opening: a grid of thousands of games scrolls and filters
+    // without a menu per tile.
+    readonly property Menu menuThreeDots: menuLoader.item
 
-        objectName: "menuThreeDots"
+    Loader {
+        id: menuLoader
 
-        onClosed: gameModelImageColumn.menuOpened = false
+        active: false
+        sourceComponent: Component {
+            Menu {
+                id: menuThreeDots
 
-        background: Rectangle {
-            implicitWidth: appText.text.length < 15 ? 170 : 9 * appText.text.length
-            color: "#191D24"
-            radius: 6
-        }
+                objectName: "menuThreeDots"
+                parent: gameModelImageColumn
 
-        MenuItem {
-            id: controlDisconnect
+                onClosed: gameModelImageColumn.menuOpened = false
 
-            objectName: "controlDisconnect"
-            width: menuThreeDots.availableWidth
-            height: gameModelImageColumn.model.enabled ? 48 : 0
-            onClicked: {
-                gameModelImageColumn.disableRequested(gameModelImageColumn.model.id, gameModelImageColumn.model.name);
-                menuThreeDots.close();
-            }
+                background: Rectangle {
+                    implicitWidth: appText.text.length < 15 ? 170 : 9 * appText.text.length
+                    color: "#191D24"
+                    radius: 6
+                }
 
-            contentItem: Item {}
+                MenuItem {
+                    id: controlDisconnect
 
-            background: Rectangle {
-                id: viewMoreRectangle
+                    objectName: "controlDisconnect"
+                    width: menuThreeDots.availableWidth
+                    height: gameModelImageColumn.model.enabled ? 48 : 0
+                    onClicked: {
+                        gameModelImageColumn.disableRequested(gameModelImageColumn.model.id, gameModelImageColumn.model.name);
+                        menuThreeDots.close();
+                    }
 
-                radius: 6
-                color: "#191D24"
-                clip: true
+                    contentItem: Item {}
 
-                RowLayout {
-                    anchors.fill: parent
-                    spacing: 0
+                    background: Rectangle {
+                        id: viewMoreRectangle
 
-                    Text {
-                        id: appText
+                        radius: 6
+                        color: "#191D24"
+                        clip: true
 
-                        // A category without a display word shows as the catalogue names it.
-                        text: qsTr("Disable %1").arg(Scripts.getCategories(gameModelImageColumn.model.category)
-                                                     || gameModelImageColumn.model.category)
-                        textFormat: Text.PlainText
-                        color: "#E0E1E2"
-                        font.pixelSize: 14
-                        Layout.leftMargin: 20
-                        Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignVCenter
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: 0
+
+                            Text {
+                                id: appText
+
+                                // A category without a display word shows as the catalogue names it.
+                                text: qsTr("Disable %1").arg(Scripts.getCategories(gameModelImageColumn.model.category)
+                                                             || gameModelImageColumn.model.category)
+                                textFormat: Text.PlainText
+                                color: "#E0E1E2"
+                                font.pixelSize: 14
+                                Layout.leftMargin: 20
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignVCenter
+                            }
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.NoButton
+                            cursorShape: Qt.PointingHandCursor
+                            onEntered: viewMoreRectangle.color = "#2A2D35"
+                            onExited: viewMoreRectangle.color = "#191D24"
+                        }
                     }
                 }
 
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    acceptedButtons: Qt.NoButton
-                    cursorShape: Qt.PointingHandCursor
-                    onEntered: viewMoreRectangle.color = "#2A2D35"
-                    onExited: viewMoreRectangle.color = "#191D24"
-                }
-            }
-        }
+                MenuItem {
+                    id: configureItem
 
-        MenuItem {
-            id: configureItem
-
-            objectName: "configureItem"
-            width: menuThreeDots.availableWidth
-            height: 48
-            onClicked: {
-                if (!gameModelImageColumn.tutorialRunning)
-                    gameModelImageColumn.openRequested(gameModelImageColumn.payload());
-                menuThreeDots.close();
-                gameModelImageColumn.menuOpened = false;
-            }
-
-            contentItem: Item {}
-
-            background: Rectangle {
-                id: deleteRecentRectangle
-
-                radius: 6
-                color: "#191D24"
-
-                RowLayout {
-                    anchors.fill: parent
-                    spacing: 0
-
-                    Text {
-                        text: qsTr("Configure")
-                        color: "#E0E1E2"
-                        font.pixelSize: 14
-                        Layout.leftMargin: 20
-                        Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignVCenter
+                    objectName: "configureItem"
+                    width: menuThreeDots.availableWidth
+                    height: 48
+                    onClicked: {
+                        if (!gameModelImageColumn.tutorialRunning)
+                            gameModelImageColumn.openRequested(gameModelImageColumn.payload());
+                        menuThreeDots.close();
+                        gameModelImageColumn.menuOpened = false;
                     }
-                }
 
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    acceptedButtons: Qt.NoButton
-                    cursorShape: Qt.PointingHandCursor
-                    onEntered: deleteRecentRectangle.color = "#2A2D35"
-                    onExited: deleteRecentRectangle.color = "#191D24"
+                    contentItem: Item {}
+
+                    background: Rectangle {
+                        id: deleteRecentRectangle
+
+                        radius: 6
+                        color: "#191D24"
+
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: 0
+
+                            Text {
+                                text: qsTr("Configure")
+                                color: "#E0E1E2"
+                                font.pixelSize: 14
+                                Layout.leftMargin: 20
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignVCenter
+                            }
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.NoButton
+                            cursorShape: Qt.PointingHandCursor
+                            onEntered: deleteRecentRectangle.color = "#2A2D35"
+                            onExited: deleteRecentRectangle.color = "#191D24"
+                        }
+                    }
                 }
             }
         }
