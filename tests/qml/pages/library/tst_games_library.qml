@@ -35,6 +35,8 @@ TestCase {
 
     function cleanupTestCase() {
         LibraryTest.closeGameFlow();
+        if (AppController.proxyRunning)
+            AppController.stopProxy();
         shell.stop();
     }
 
@@ -293,7 +295,7 @@ TestCase {
 
     function test_turningOffAGameWithARunningConnectionAsksFirst() {
         verify(LibraryTest.useFlowFilter());
-        verify(AppController.startProxy());
+        verify(AppController.proxyRunning || AppController.startProxy());
         compare(LibraryTest.enableGame(5003, 100), "");
         compare(LibraryTest.openGameFlow(), "");
         tryVerify(function () { return shell.main.isAppActive("Relay Arena"); }, 30000, "the game's connection shows");

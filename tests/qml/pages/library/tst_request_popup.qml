@@ -34,7 +34,8 @@ TestCase {
         shell.start();
         shell.login();
         verify(LibraryTest.useFlowFilter());
-        verify(AppController.startProxy(), "the capture runs, so the process monitor can");
+        // An earlier suite of this run may have left it running.
+        verify(AppController.proxyRunning || AppController.startProxy(), "the capture runs, so the process monitor can");
         tryVerify(function () { return !shell.main.blur && !shell.main.overlay; }, 30000, "the proxy's cover goes");
         shell.navigate("views/GamesLibrary/GamesLibrary", "GamesLibrary");
         page = shell.pagesLoader.item;

@@ -65,7 +65,8 @@ TestCase {
 
     function test_2_requestPopup() {
         verify(LibraryTest.useFlowFilter());
-        verify(AppController.startProxy(), "the capture runs, so the process monitor can");
+        // An earlier suite of this run may have left it running.
+        verify(AppController.proxyRunning || AppController.startProxy(), "the capture runs, so the process monitor can");
         tryVerify(function () { return !shell.main.blur && !shell.main.overlay; }, 30000);
         verify(LibraryTest.setProcesses([
             { pid: 500, path: "/opt/games/arena/arena.exe", name: "arena.exe", product: "Arena Game" },
