@@ -35,8 +35,6 @@ TestCase {
 
     function cleanupTestCase() {
         LibraryTest.closeGameFlow();
-        if (AppController.proxyRunning)
-            AppController.stopProxy();
         shell.stop();
     }
 
