@@ -273,6 +273,17 @@ TestCase {
         tryVerify(function () { return !page.requestGamePopup.active; });
     }
 
+    // The navigation bar's search opens the library with its form; leaving the page with the form
+    // open lifts the cover the form laid over the window.
+    function test_leavingThePageWithTheFormOpenLiftsTheCover() {
+        shell.find("buttonRequest").clicked();
+        tryVerify(function () { return page.requestGamePopup.item && page.requestGamePopup.item.opened; });
+        verify(shell.main.overlay);
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        verify(!shell.main.overlay);
+        compare(GameRequestController.model.rowCount(), 0);
+    }
+
     function test_theMenuOfAGameThatIsOffOnlyConfigures() {
         var target = tile(6001);
         var menu = openMenu(target);

@@ -26,6 +26,8 @@ Popup {
     // The number of the request this popup sent and still waits for; 0 while it waits for none.
     // Answers to other requests (an earlier popup's, say) are not this popup's business.
     property int pendingRequestId: 0
+    // Open, between its opening and its closing.
+    property bool shown: false
 
     function isValidRequestNow() {
         tfOfficialName.validateNow();
@@ -177,7 +179,18 @@ Popup {
         }
     }
 
+    // Leaving the page while the form is open takes the form along without closing it: the
+    // shell's cover and the process monitor go with it then.
+    Component.onDestruction: {
+        if (!popupRequestGame.shown)
+            return;
+        main.overlay = false;
+        GameRequestController.stopMonitor();
+        GameRequestController.clear();
+    }
+
     onOpened: {
+        popupRequestGame.shown = true;
         popupRequestGame.identifyOption = 0;
         tfSearch.text = "";
         GameRequestController.filter = "";
@@ -185,6 +198,7 @@ Popup {
     }
 
     onClosed: {
+        popupRequestGame.shown = false;
         main.overlay = false;
         GameRequestController.stopMonitor();
         tfSearch.text = "";
