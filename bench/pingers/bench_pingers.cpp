@@ -1,9 +1,15 @@
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
-
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -108,22 +114,112 @@ void BM_ProcessPickerFirstTick(benchmark::State& state) {
   ProcessPicker picker(table);
   for (auto _ : state) {
     picker.startMonitor();  // a new monitoring run: every process is examined once
+    picker.settle();
     state.PauseTiming();
     picker.stopMonitor();
     state.ResumeTiming();
   }
   state.counters["rows"] = picker.processModel()->rowCount();
 }
-BENCHMARK(BM_ProcessPickerFirstTick)->Arg(500)->ArgName("children")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessPickerFirstTick)
+    ->Arg(500)
+    ->Arg(2000)
+    ->ArgName("children")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ProcessPickerSteadyTick(benchmark::State& state) {
   Children children(static_cast<int>(state.range(0)));
   LinuxProcessTable table;
   ProcessPicker picker(table);
   picker.startMonitor();
+  picker.settle();
   for (auto _ : state) picker.refresh();
   state.counters["rows"] = picker.processModel()->rowCount();
 }
-BENCHMARK(BM_ProcessPickerSteadyTick)->Arg(500)->ArgName("children")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessPickerSteadyTick)
+    ->Arg(500)
+    ->Arg(2000)
+    ->ArgName("children")
+    ->Unit(benchmark::kMillisecond);
+
+// A process table of `count` processes in a proc tree of the bench's own, each running its own
+// executable (so that each gets a row), and 200 desktop entries to look product names up in: the
+// largest first tick the picker meets.
+class ProcTree {
+ public:
+  explicit ProcTree(int count) {
+    QDir root(dir_.path());
+    root.mkpath(QStringLiteral("proc"));
+    root.mkpath(QStringLiteral("applications"));
+    for (int pid = 2; pid < count + 2; ++pid) {
+      const QString process = root.filePath(QStringLiteral("proc/%1").arg(pid));
+      QDir().mkpath(process);
+      QFile::link(QStringLiteral("/opt/games/game-%1/bin/game-%1").arg(pid),
+                  process + QStringLiteral("/exe"));
+    }
+    for (int i = 0; i < 200; ++i) {
+      QFile entry(root.filePath(QStringLiteral("applications/app-%1.desktop").arg(i)));
+      if (!entry.open(QIODevice::WriteOnly)) continue;
+      entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Game %1\n"
+                                 "Exec=/opt/games/game-%2/bin/game-%2 --fast\n")
+                      .arg(i)
+                      .arg(i * 10 + 2)
+                      .toUtf8());
+    }
+  }
+  QString proc() const { return dir_.filePath(QStringLiteral("proc")); }
+  QString applications() const { return dir_.filePath(QStringLiteral("applications")); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// The processor time of the calling thread, in milliseconds.
+double thread_cpu_ms() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The first look of a monitoring run until its rows are in (time), and what of it the GUI
+// thread does itself (gui_cpu_ms: starting the look and adding its rows; the walk is the
+// worker's).
+void BM_ProcessPickerFirstTickDistinct(benchmark::State& state) {
+  ProcTree tree(static_cast<int>(state.range(0)));
+  LinuxProcessTable table(tree.proc(), {tree.applications()});
+  ProcessPicker picker(table);
+  double gui_ms = 0;
+  for (auto _ : state) {
+    const double before = thread_cpu_ms();
+    picker.startMonitor();
+    // The rows land through the event loop once the worker is done; waiting there costs the GUI
+    // thread nothing.
+    while (picker.isScanning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    gui_ms += thread_cpu_ms() - before;
+    state.PauseTiming();
+    picker.stopMonitor();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = picker.processModel()->rowCount();
+  state.counters["gui_cpu_ms"] = gui_ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ProcessPickerFirstTickDistinct)
+    ->Arg(2000)
+    ->ArgName("processes")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ProcessPickerSteadyTickDistinct(benchmark::State& state) {
+  ProcTree tree(static_cast<int>(state.range(0)));
+  LinuxProcessTable table(tree.proc(), {tree.applications()});
+  ProcessPicker picker(table);
+  picker.startMonitor();
+  picker.settle();
+  for (auto _ : state) picker.refresh();
+  state.counters["rows"] = picker.processModel()->rowCount();
+}
+BENCHMARK(BM_ProcessPickerSteadyTickDistinct)
+    ->Arg(2000)
+    ->ArgName("processes")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

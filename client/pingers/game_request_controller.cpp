@@ -13,7 +13,6 @@
 
 #include "client/capture/proxy_conn_owner.h"
 #include "client/common/hidden_literals.h"
-#include "client/http/custom_network_access_manager.h"
 #include "client/http/http_context.h"
 #include "client/log/log.h"
 #include "client/pingers/process_picker.h"
@@ -220,12 +219,16 @@ void GameRequestController::sendRequest(QJsonObject body) {
   request.setRawHeader("Content-Type", "application/json");
   request.setRawHeader(VQ_HIDDEN_LITERAL("X-Api-Token", 0x3E8D21C7A94F6B05ULL),
                        http_.accountToken().toUtf8());
-  request.setAttribute(Http2RetryAttribute, true);
+  // Sent once, without the manager's retrying: a failure after the service took the body would
+  // otherwise file the same request again.
   QNetworkReply* reply = http_.networkAccessManager()->post(request, json);
-  connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
+  const int requestId = ++lastRequestId_;
+  emit lastRequestIdChanged(requestId);
+  connect(reply, &QNetworkReply::finished, this,
+          [this, reply, requestId] { onReplyFinished(reply, requestId); });
 }
 
-void GameRequestController::onReplyFinished(QNetworkReply* reply) {
+void GameRequestController::onReplyFinished(QNetworkReply* reply, int requestId) {
   reply->deleteLater();
   Status status = Success;
   QString error;
@@ -240,5 +243,7 @@ void GameRequestController::onReplyFinished(QNetworkReply* reply) {
   } else if (log_exists()) {
     log_debug("[GameRequest] Success");
   }
+  completedRequestId_ = requestId;
+  emit completedRequestIdChanged(requestId);
   emit requestCompleted(status, error);
 }

@@ -26,6 +26,11 @@ class GameRequestController : public QObject {
   Q_PROPERTY(QString filter READ filter WRITE setFilter RESET resetFilter NOTIFY filterChanged)
   Q_PROPERTY(QObject* model READ model CONSTANT)
   Q_PROPERTY(int numSelected READ numSelected NOTIFY numSelectedChanged)
+  // Requests are numbered from 1 as they are sent: `lastRequestId` is the number of the one sent
+  // last, and while `requestCompleted` is delivered `completedRequestId` is the number of the
+  // request it answers, so that a sender can tell its own answer from an earlier one's.
+  Q_PROPERTY(int lastRequestId READ lastRequestId NOTIFY lastRequestIdChanged)
+  Q_PROPERTY(int completedRequestId READ completedRequestId NOTIFY completedRequestIdChanged)
 
  public:
   enum Status { Success = 0, TooManyRequests = 1, OtherError = 2 };
@@ -55,6 +60,8 @@ class GameRequestController : public QObject {
   QString filter() const;
   QObject* model() const;
   int numSelected() const;
+  int lastRequestId() const { return lastRequestId_; }
+  int completedRequestId() const { return completedRequestId_; }
 
   Q_INVOKABLE void startMonitor();
   Q_INVOKABLE void stopMonitor();
@@ -86,11 +93,13 @@ class GameRequestController : public QObject {
   void filterChanged(QString value);
   void requestCompleted(GameRequestController::Status status, QString error = QString());
   void numSelectedChanged(int val);
+  void lastRequestIdChanged(int value);
+  void completedRequestIdChanged(int value);
 
  private:
   ConnectionStats& statsFor(const ProxyConn& conn, const ProxyConnOwner& owner);
   void sendRequest(QJsonObject body);
-  void onReplyFinished(QNetworkReply* reply);
+  void onReplyFinished(QNetworkReply* reply, int requestId);
 
   ProcessTable& processes_;
   HttpContext& http_;
@@ -98,4 +107,6 @@ class GameRequestController : public QObject {
   ProcessPicker* picker_;
   QSortFilterProxyModel* proxyModel_;
   std::unordered_map<ProxyConn, ConnectionStats, ConnectionInfoHash> connections_;
+  int lastRequestId_ = 0;
+  int completedRequestId_ = 0;
 };

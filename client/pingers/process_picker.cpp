@@ -2,6 +2,9 @@
 
 #include <QSortFilterProxyModel>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 #include "client/log/log.h"
 #include "client/pingers/process_picker_model.h"
@@ -10,16 +13,18 @@
 ProcessPicker::ProcessPicker(ProcessTable& processes, QObject* parent)
     : QObject(parent),
       processes_(processes),
-      processModel_(new ProcessPickerModel(processes, this)),
+      processModel_(new ProcessPickerModel(this)),
       proxyModel_(new QSortFilterProxyModel(this)) {
   proxyModel_->setSourceModel(processModel_);
   proxyModel_->setFilterRole(Qt::DisplayRole);
   proxyModel_->setFilterCaseSensitivity(Qt::CaseInsensitive);
   connect(processModel_, &ProcessPickerModel::numSelectedProcessesChanged, this,
           &ProcessPicker::numSelectedProcessesChanged);
+  pool_.setMaxThreadCount(1);
+  connect(&scanWatcher_, &QFutureWatcher<Scan>::finished, this, &ProcessPicker::land);
 }
 
-ProcessPicker::~ProcessPicker() = default;
+ProcessPicker::~ProcessPicker() { pool_.waitForDone(); }
 
 QObject* ProcessPicker::model() const { return proxyModel_; }
 
@@ -35,13 +40,14 @@ void ProcessPicker::setFilter(const QString& text) {
 
 void ProcessPicker::startMonitor(const QStringList& ignoreList) {
   if (refreshTimer_ != nullptr) return;
+  settle();
   ignoredPaths_ = QSet<QString>(ignoreList.begin(), ignoreList.end());
   processModel_->clear();
   seenPids_.clear();
-  refresh();
+  startScan();
   refreshTimer_ = new QTimer(this);
-  refreshTimer_->setInterval(kRefreshIntervalMs);
-  connect(refreshTimer_, &QTimer::timeout, this, &ProcessPicker::refresh);
+  refreshTimer_->setInterval(refreshIntervalMs_);
+  connect(refreshTimer_, &QTimer::timeout, this, &ProcessPicker::startScan);
   refreshTimer_->start();
 }
 
@@ -50,32 +56,82 @@ void ProcessPicker::stopMonitor() {
   refreshTimer_->stop();
   refreshTimer_->deleteLater();
   refreshTimer_ = nullptr;
+  // What the last look found while monitoring still joins the list.
+  settle();
 }
 
+ProcessPicker::Scan ProcessPicker::scan(ProcessTable& processes, QSet<uint32_t> seen,
+                                        QSet<QString> ignored, QSet<QString> known) {
+  Scan result;
+  std::vector<uint32_t> pids;
+  if (!processes.list(pids, result.listError)) {
+    if (result.listError == 0) result.listError = -1;
+    return result;
+  }
+  result.listError = 0;
+  const uint32_t own = processes.current_process_id();
+  for (uint32_t pid : pids) {
+    if (pid == own || seen.contains(pid)) continue;
+    seen.insert(pid);
+    result.seen.push_back(pid);
+    QString path = processes.image_path(pid);
+    if (path.isEmpty()) {
+      result.pathless.push_back(pid);
+      continue;
+    }
+    if (ignored.contains(path) || known.contains(path)) continue;
+    known.insert(path);
+    QString product = processes.product_name(path);
+    result.found.push_back({pid, path, processes.process_name(pid), std::move(product)});
+  }
+  return result;
+}
+
+ProcessPicker::Scan ProcessPicker::scanNow() const {
+  return scan(processes_, seenPids_, ignoredPaths_, processModel_->knownPaths());
+}
+
+void ProcessPicker::startScan() {
+  if (scanning_) return;  // one look at a time; the next tick looks again
+  scanning_ = true;
+  scan_ = QtConcurrent::run(&pool_, &ProcessPicker::scan, std::ref(processes_), seenPids_,
+                            ignoredPaths_, processModel_->knownPaths());
+  scanWatcher_.setFuture(scan_);
+}
+
+void ProcessPicker::land() {
+  if (!scanning_) return;
+  scan_.waitForFinished();
+  scanning_ = false;
+  const Scan result = scan_.result();
+  scan_ = QFuture<Scan>();
+  apply(result);
+}
+
+void ProcessPicker::settle() { land(); }
+
 void ProcessPicker::refresh() {
-  int error = 0;
-  if (!processes_.list(pids_, error)) {
+  settle();
+  apply(scanNow());
+}
+
+void ProcessPicker::apply(const Scan& result) {
+  if (result.listError != 0) {
     if (log_exists()) {
       log_error_format(make_log_format("[Processes] Getting running processes failed: %1%") %
-                       error);
+                       result.listError);
     }
     return;
   }
-  const uint32_t own = processes_.current_process_id();
-  for (uint32_t pid : pids_) {
-    if (pid == own) continue;
-    if (seenPids_.contains(pid)) continue;
-    seenPids_.insert(pid);
-    const QString path = processes_.image_path(pid);
-    if (path.isEmpty()) {
-      if (log_exists()) {
-        log_debug_format(
-            make_log_format("[Processes] Ignoring process %1% because path is unknown") % pid);
-      }
-      continue;
+  for (uint32_t pid : result.seen) seenPids_.insert(pid);
+  if (log_exists()) {
+    for (uint32_t pid : result.pathless) {
+      log_debug_format(make_log_format("[Processes] Ignoring process %1% because path is unknown") %
+                       pid);
     }
-    if (ignoredPaths_.contains(path)) continue;
-    processModel_->addProcess(pid, path);
+  }
+  for (const Scan::Found& found : result.found) {
+    processModel_->addProcess(found.pid, found.path, found.processName, found.productName);
   }
 }
 
@@ -101,4 +157,8 @@ std::vector<ProcessPicker::SelectedProcess> ProcessPicker::getSelectedProcessEnt
   return selected;
 }
 
-void ProcessPicker::clear() { processModel_->clear(); }
+void ProcessPicker::clear() {
+  // A look in flight found its processes before the list was emptied: they stay seen.
+  settle();
+  processModel_->clear();
+}

@@ -1,9 +1,8 @@
 #include "client/pingers/process_picker_model.h"
 
-#include "client/platform/process_table.h"
+#include <QUrl>
 
-ProcessPickerModel::ProcessPickerModel(ProcessTable& processes, QObject* parent)
-    : QAbstractListModel(parent), processes_(processes) {
+ProcessPickerModel::ProcessPickerModel(QObject* parent) : QAbstractListModel(parent) {
   roles_ = {{Qt::DisplayRole, "display"},
             {Qt::DecorationRole, "decoration"},
             {Qt::CheckStateRole, "checkState"},
@@ -26,7 +25,9 @@ QVariant ProcessPickerModel::data(const QModelIndex& index, int role) const {
       return QStringLiteral("%1 (%2)").arg(
           entry.productName.isEmpty() ? entry.processName : entry.productName, entry.processName);
     case Qt::DecorationRole:
-      return QStringLiteral("image://icon/%1").arg(entry.exePath);
+      // Encoded, so that "#", "?" and "%" in the path stay the path's; the provider decodes it.
+      return QStringLiteral("image://icon/%1")
+          .arg(QString::fromLatin1(QUrl::toPercentEncoding(entry.exePath, "/")));
     case Qt::CheckStateRole:
       return entry.checked;
     case ExePath:
@@ -60,13 +61,13 @@ bool ProcessPickerModel::setData(const QModelIndex& index, const QVariant& value
 
 QHash<int, QByteArray> ProcessPickerModel::roleNames() const { return roles_; }
 
-void ProcessPickerModel::addProcess(uint32_t pid, const QString& exePath) {
+void ProcessPickerModel::addProcess(uint32_t pid, const QString& exePath,
+                                    const QString& processName, const QString& productName) {
   if (knownPaths_.contains(exePath)) return;
   knownPaths_.insert(exePath);
   const int row = rowCount();
   beginInsertRows(QModelIndex(), row, row);
-  entries_.push_back(ProcessEntry{exePath, processes_.process_name(pid),
-                                  processes_.product_name(exePath), pid, false});
+  entries_.push_back(ProcessEntry{exePath, processName, productName, pid, false});
   endInsertRows();
 }
 

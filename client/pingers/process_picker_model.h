@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-class ProcessTable;
-
 // One row per distinct executable of the running processes, in order of discovery.
 class ProcessPickerModel : public QAbstractListModel {
   Q_OBJECT
@@ -27,7 +25,7 @@ class ProcessPickerModel : public QAbstractListModel {
     bool checked = false;
   };
 
-  ProcessPickerModel(ProcessTable& processes, QObject* parent = nullptr);
+  explicit ProcessPickerModel(QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -35,8 +33,10 @@ class ProcessPickerModel : public QAbstractListModel {
   QHash<int, QByteArray> roleNames() const override;
 
   // Adds a row for the executable unless one is listed already.
-  void addProcess(uint32_t pid, const QString& exePath);
+  void addProcess(uint32_t pid, const QString& exePath, const QString& processName,
+                  const QString& productName);
   void clear();
+  const QSet<QString>& knownPaths() const { return knownPaths_; }
 
   uint numSelected() const { return numSelected_; }
 
@@ -44,7 +44,6 @@ class ProcessPickerModel : public QAbstractListModel {
   void numSelectedProcessesChanged(uint val);
 
  private:
-  ProcessTable& processes_;
   QHash<int, QByteArray> roles_;
   std::vector<ProcessEntry> entries_;
   QSet<QString> knownPaths_;

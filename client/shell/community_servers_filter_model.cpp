@@ -7,7 +7,7 @@ CommunityServersFilterModel::CommunityServersFilterModel(QObject* parent)
     : QSortFilterProxyModel(parent) {
   AppControllerHost* host = shell_qml_services().host;
   setSourceModel(host ? host->communityServersModel() : nullptr);
-  setSortRole(CreatedAt);
+  setSortRole(CommunityServersModel::CreatedAt);
   sort(0, Qt::AscendingOrder);
 }
 
@@ -51,16 +51,19 @@ bool CommunityServersFilterModel::filterAcceptsRow(int sourceRow,
   const QAbstractItemModel* source = sourceModel();
   if (!source) return false;
   const QModelIndex index = source->index(sourceRow, 0, sourceParent);
-  if (!search_.isEmpty() && !index.data(Name).toString().contains(search_, Qt::CaseInsensitive) &&
-      !index.data(GameName).toString().contains(search_, Qt::CaseInsensitive)) {
+  if (!search_.isEmpty() &&
+      !index.data(CommunityServersModel::Name).toString().contains(search_, Qt::CaseInsensitive) &&
+      !index.data(CommunityServersModel::GameName)
+           .toString()
+           .contains(search_, Qt::CaseInsensitive)) {
     return false;
   }
   if (!genre_.isEmpty()) {
-    const QStringList genres = index.data(Genres).toStringList();
+    const QStringList genres = index.data(CommunityServersModel::Genres).toStringList();
     if (!genres.contains(genre_, Qt::CaseInsensitive)) return false;
   }
   if (!regions_.isEmpty()) {
-    const QString region = index.data(Region).toString();
+    const QString region = index.data(CommunityServersModel::Region).toString();
     bool any = false;
     for (const QString& wanted : regions_) {
       if (QString::localeAwareCompare(wanted, region) == 0) {
@@ -76,6 +79,9 @@ bool CommunityServersFilterModel::filterAcceptsRow(int sourceRow,
 bool CommunityServersFilterModel::lessThan(const QModelIndex& left,
                                            const QModelIndex& right) const {
   const int role = sortRole();
-  if (role == CreatedAt) return left.data(role).toUInt() < right.data(role).toUInt();
+  // Creation times are 64-bit milliseconds: narrower numbers would wrap.
+  if (role == CommunityServersModel::CreatedAt) {
+    return left.data(role).toLongLong() < right.data(role).toLongLong();
+  }
   return QString::localeAwareCompare(left.data(role).toString(), right.data(role).toString()) < 0;
 }

@@ -3,11 +3,16 @@
 #include <QSortFilterProxyModel>
 #include <QStringList>
 
+#include "client/routing/community_servers_model.h"
+
 // The sorted and filtered view of the community servers for their page (QML type
 // "CommunityServersModel"): a search over server and game names, a genre and a region filter,
 // sorted by creation time by default. Wraps the program's community servers model. GUI thread.
 class CommunityServersFilterModel : public QSortFilterProxyModel {
   Q_OBJECT
+  // The list's role numbers read on this type in QML (CommunityServersModel.CreatedAt): the
+  // meta-object names the list's as related, and QML looks enumerations up there too.
+  Q_ENUMS(CommunityServersModel::ModelRoles)
   Q_PROPERTY(
       bool sortAscending READ sortAscending WRITE setSortAscending NOTIFY sortAscendingChanged)
   Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
@@ -15,9 +20,6 @@ class CommunityServersFilterModel : public QSortFilterProxyModel {
   Q_PROPERTY(QStringList regions READ regions WRITE setRegions NOTIFY regionsFilterChanged)
 
  public:
-  // Source roles of the community servers model.
-  enum SourceRoles { Name = 258, CreatedAt = 259, GameName = 260, Genres = 263, Region = 264 };
-
   explicit CommunityServersFilterModel(QObject* parent = nullptr);
   ~CommunityServersFilterModel() override;
 

@@ -167,6 +167,23 @@ Answer WebApi::handle(const Exchange& exchange) {
   return answer;
 }
 
+// The catalogue as served: a community server's thumbnail or provider logo written as
+// "testbed:NAME" in the data set is this testbed's picture NAME, on the port that was asked.
+wsp::InitialData2 WebApi::served_catalogue(uint16_t port) const {
+  wsp::InitialData2 catalogue = dataset_.catalogue;
+  const std::string base = "https://localhost:" + std::to_string(port) + "/testbed/picture/";
+  const auto rewrite = [&base](std::string* url) {
+    if (url->rfind(kTestbedPicturePrefix, 0) == 0) {
+      *url = base + url->substr(std::char_traits<char>::length(kTestbedPicturePrefix));
+    }
+  };
+  for (wsp::CommunityServer& server : *catalogue.mutable_sorted_community_servers()) {
+    if (server.has_thumb()) rewrite(server.mutable_thumb()->mutable_url());
+    if (server.has_partner_logo()) rewrite(server.mutable_partner_logo()->mutable_url());
+  }
+  return catalogue;
+}
+
 Answer WebApi::route(const Exchange& exchange, const std::string& path, json::object& record) {
   if (path == kPingPath && exchange.method == "GET") {
     Answer answer = text_answer(200, kPongText);
@@ -181,7 +198,7 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
   if (path == kLoginPath && exchange.method == "POST") return login(exchange, record);
   if (path.rfind(kInitialDataPrefix, 0) == 0 && exchange.method == "GET") {
     if (initial_data_links_.count(path) == 0) return text_answer(404, "Unknown initial data link");
-    return binary_answer(gzip(dataset_.catalogue.SerializeAsString()));
+    return binary_answer(gzip(served_catalogue(exchange.port).SerializeAsString()));
   }
   if (path == kRemotePingsPath && exchange.method == "GET") {
     return binary_answer(gzip(dataset_.remote_pings.SerializeAsString()));

@@ -41,6 +41,8 @@ inline constexpr const char* kBannersPath = "/v2/content/desktop/home-banners";
 inline constexpr const char* kSurveysPath = "/v2/content/desktop/surveys";
 inline constexpr const char* kFeatureDataPath = "/v2/ping_for_games_feature_data";
 inline constexpr const char* kGameRequestsPath = "/v2/game_requests";
+// A community-server picture address of the data set that names a picture of this testbed.
+inline constexpr const char* kTestbedPicturePrefix = "testbed:";
 // The program's own ping-rule request (JSON in, JSON out).
 inline constexpr const char* kPingRulePath = "/v2/client/ping-rule-request";
 // The public address the service sees for the caller, with its operator and place.
@@ -94,6 +96,7 @@ class WebApi {
 
  private:
   Answer route(const Exchange& exchange, const std::string& path, boost::json::object& record);
+  wsp::InitialData2 served_catalogue(uint16_t port) const;
   Answer login(const Exchange& exchange, boost::json::object& record);
   Answer server_events(const Exchange& exchange, boost::json::object& record);
   Answer stats(const Exchange& exchange, boost::json::object& record);

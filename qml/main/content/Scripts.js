@@ -276,11 +276,27 @@ function openAuthenticatedUrl(authPath, fallBack) {
     AppController.openAuthenticatedUrl(authPath, fallBack);
 }
 
+// Outside text (a search, a game's or a server's name) as rich text shows it: its markup
+// characters written as entities.
+function escapeHtml(text) {
+    return String(text === undefined || text === null ? "" : text)
+            .replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+}
+
 // Outside text (a game's, a server's or an interface's name) for a text item that reads rich
 // text, such as a tooltip's title: shown literally, markup characters included.
 function richTextOf(text) {
     if (text === undefined || text === null || String(text) === "")
         return "";
-    return "<span>" + String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-            .replace(/"/g, "&quot;") + "</span>";
+    return "<span>" + escapeHtml(text) + "</span>";
+}
+
+// Opens an address from the service in the browser when it is an http or https address with a
+// host; anything else (another scheme, no host, an empty text) opens nothing. False then.
+function openWebsite(url) {
+    var text = String(url === undefined || url === null ? "" : url).trim();
+    if (!/^https?:\/\/[^\/?#\s@]+/i.test(text))
+        return false;
+    AppController.openUrl(text);
+    return true;
 }

@@ -2,8 +2,8 @@
 // gauge needle, the offline screen's cloud and its looping animation (a sleeping router with
 // rising Z letters), the loading screen's background, ring and logo, the default game icon, the
 // new-feature mark, the page header pictures, the game page's diagram avatar and paused-server
-// mark, and, with --flags, the square flag images (14 x 14 unless a size is given) from a folder
-// of square flag SVGs.
+// mark and the default community-server picture, and, with --flags, the square flag images
+// (14 x 14 unless a size is given) from a folder of square flag SVGs.
 //
 //   kit_assets <out-dir>
 //   kit_assets --flags <svg-dir> <codes-file> <out-dir> [<size>]
@@ -332,12 +332,49 @@ QImage page_hero(int width, int height, int hue) {
   return image;
 }
 
+// 277 x 144: the picture of a community server that has none of its own: three rack units on a
+// dark slate ground, each with a row of vents and a green light, under a faint red route arc.
+QImage default_server_picture() {
+  QImage image(277, 144, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient ground(0, 0, 277, 144);
+  ground.setColorAt(0, QColor(36, 41, 51));
+  ground.setColorAt(1, QColor(17, 19, 23));
+  p.fillRect(image.rect(), ground);
+  p.setPen(QPen(QColor(236, 64, 70, 90), 3, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath arc;
+  arc.moveTo(18, 128);
+  arc.cubicTo(80, 30, 200, 30, 259, 110);
+  p.drawPath(arc);
+  for (int unit = 0; unit < 3; ++unit) {
+    const QRectF box(88, 34 + unit * 28, 101, 22);
+    p.setPen(QPen(QColor(85, 92, 104), 1));
+    p.setBrush(QColor(25, 29, 36));
+    p.drawRoundedRect(box, 4, 4);
+    p.setPen(QPen(QColor(85, 92, 104), 2, Qt::SolidLine, Qt::RoundCap));
+    for (int vent = 0; vent < 5; ++vent) {
+      const qreal x = box.left() + 12 + vent * 9;
+      p.drawLine(QPointF(x, box.top() + 7), QPointF(x, box.bottom() - 7));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(34, 235, 163));
+    p.drawEllipse(QPointF(box.right() - 14, box.center().y()), 3.5, 3.5);
+    p.setBrush(QColor(135, 141, 151));
+    p.drawEllipse(QPointF(box.right() - 26, box.center().y()), 2.5, 2.5);
+  }
+  return image;
+}
+
 bool shell_pictures(const QString& out) {
   bool ok = save_png(loading_background(), out + QStringLiteral("/loading-bday.png")) &&
             save_png(red_loader(), out + QStringLiteral("/red-loader.png")) &&
             save_png(logo_word_mark(117, 27), out + QStringLiteral("/logo-velquor.png")) &&
             save_png(default_game_icon(), out + QStringLiteral("/default-game-icon.png")) &&
-            save_png(new_feature_icon(), out + QStringLiteral("/newfeatureicon.png"));
+            save_png(new_feature_icon(), out + QStringLiteral("/newfeatureicon.png")) &&
+            save_png(default_server_picture(),
+                     out + QStringLiteral("/communityServers/default_server.png"));
   const struct {
     const char* name;
     int hue;

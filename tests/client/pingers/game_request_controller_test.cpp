@@ -4,8 +4,13 @@
 
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <boost/asio/ip/address.hpp>
+
+#include <algorithm>
+#include <vector>
 
 #include "client/capture/proxy_conn_owner.h"
 #include "client/http/custom_network_access_manager.h"
@@ -14,6 +19,7 @@
 #include "client/pingers/process_picker_model.h"
 #include "client/platform/sim/sim_process_table.h"
 #include "tests/client/pingers/game_request_test_support.h"
+#include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 
 namespace {
@@ -57,6 +63,7 @@ TEST_F(GameRequestTest, MonitoringNeedsTheProxyAndSwitchesTheNotifications) {
   ScopedCapturedLog log;
   proxy_running = false;
   controller.startMonitor();
+  controller.picker()->settle();
   EXPECT_FALSE(controller.picker()->isMonitoring());
   EXPECT_TRUE(log.writer->contains(LogLevel::Error,
                                    "[GameRequest] The proxy is not running, cannot start"));
@@ -64,6 +71,7 @@ TEST_F(GameRequestTest, MonitoringNeedsTheProxyAndSwitchesTheNotifications) {
 
   proxy_running = true;
   controller.startMonitor();
+  controller.picker()->settle();
   EXPECT_TRUE(controller.picker()->isMonitoring());
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[GameRequest] Monitoring started"));
   EXPECT_EQ(notifications, std::vector<bool>{true});
@@ -82,6 +90,7 @@ TEST_F(GameRequestTest, PacketsCountOnlyWhileMonitoringAndKeepTheirFirstOwner) {
   const ProxyConn game_flow = flow(17, "192.168.1.10", 50000, "203.0.113.7", 27015);
   controller.onOutboundPacket(game_flow, owner(21), 100);  // not monitoring: not counted
   controller.startMonitor();
+  controller.picker()->settle();
   tick(kRequestedGame);
   controller.onOutboundPacket(game_flow, owner(21), 40);
   controller.onInboundPacket(game_flow, owner(22), 60);  // later owner: still 21's
@@ -110,6 +119,7 @@ TEST_F(GameRequestTest, PacketsCountOnlyWhileMonitoringAndKeepTheirFirstOwner) {
 
 TEST_F(GameRequestTest, ReportGroupsByImageAndProcess) {
   controller.startMonitor();
+  controller.picker()->settle();
   tick(kRequestedGame);
   tick(kLauncher);
   controller.onOutboundPacket(flow(6, "10.0.0.2", 40000, "198.51.100.1", 443), owner(22), 10);
@@ -135,20 +145,24 @@ TEST_F(GameRequestTest, ReportGroupsByImageAndProcess) {
 
 TEST_F(GameRequestTest, StartWhileMonitoringKeepsTheTableAndStartAfterAStopClearsIt) {
   controller.startMonitor();
+  controller.picker()->settle();
   tick(kRequestedGame);
   controller.onOutboundPacket(flow(17, "10.0.0.2", 1, "198.51.100.1", 2), owner(21), 5);
   controller.startMonitor();
+  controller.picker()->settle();
   EXPECT_EQ(controller.buildProcessReport()[0].toObject().value("connections").toArray().size(), 1);
   controller.stopMonitor();
   // After a stop the table stays (a second request reports it again) until a new start.
   EXPECT_EQ(controller.buildProcessReport().size(), 1);
   controller.startMonitor();
+  controller.picker()->settle();
   EXPECT_TRUE(controller.buildProcessReport().isEmpty());
 }
 
 TEST_F(GameRequestTest, TickedRowWithoutAPathIsLeftOut) {
   controller.startMonitor();
-  controller.picker()->processModel()->addProcess(99, QString());
+  controller.picker()->settle();
+  controller.picker()->processModel()->addProcess(99, QString(), QString(), QString());
   ProcessPickerModel* model = controller.picker()->processModel();
   for (int row = 0; row < model->rowCount(); ++row) {
     model->setData(model->index(row), true, Qt::CheckStateRole);
@@ -180,6 +194,7 @@ TEST_F(GameRequestTest, FilterAndSelectionCount) {
   controller.setFilter(QStringLiteral("ARENA"));
   EXPECT_EQ(filter.size(), 2);
   controller.startMonitor();
+  controller.picker()->settle();
   auto* view = qobject_cast<QAbstractItemModel*>(controller.model());
   EXPECT_EQ(view->rowCount(), 1);
   controller.resetFilter();
@@ -190,6 +205,85 @@ TEST_F(GameRequestTest, FilterAndSelectionCount) {
   EXPECT_EQ(controller.numSelected(), 1);
   ASSERT_FALSE(selected.isEmpty());
   EXPECT_EQ(selected.last()[0].toInt(), 1);
+}
+
+// A web service on loopback that takes each request whole, counts it and answers with a body
+// that does not decode: the client sees a failure after the service has the body.
+class GarbledService {
+ public:
+  GarbledService() {
+    server.listen(QHostAddress::LocalHost);
+    QObject::connect(&server, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = server.nextPendingConnection()) {
+        auto* received = new QByteArray;
+        QObject::connect(socket, &QObject::destroyed, [received] { delete received; });
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+          received->append(socket->readAll());
+          const qsizetype head = received->indexOf("\r\n\r\n");
+          if (head < 0) return;
+          const qsizetype length = received->indexOf("Content-Length: ") >= 0
+                                       ? received->mid(received->indexOf("Content-Length: ") + 16)
+                                             .split('\r')
+                                             .first()
+                                             .toLongLong()
+                                       : 0;
+          if (received->size() < head + 4 + length) return;
+          ++requests;
+          received->clear();
+          socket->write(
+              "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 8\r\n\r\nnot gzip");
+          socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+  }
+  QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
+
+  QTcpServer server;
+  int requests = 0;
+};
+
+TEST_F(GameRequestTest, AFailureAfterTheBodyWentOutFilesTheRequestOnce) {
+  WithoutLog no_log;
+  GarbledService service;
+  ASSERT_TRUE(service.server.isListening());
+  http.endpoints = {service.url()};
+  // A manager that would repeat every failure of a retrying request: any repeat would come from
+  // the request asking for it.
+  http.manager.retryPredicate = [](QNetworkReply::NetworkError, const QString&) { return true; };
+  QSignalSpy completed(&controller, &GameRequestController::requestCompleted);
+  ASSERT_TRUE(controller.requestOfficialGame(QStringLiteral("Arena"),
+                                             QStringLiteral("https://arena.example")));
+  ASSERT_TRUE(wait_for([&] { return completed.size() == 1; }));
+  EXPECT_EQ(completed[0][0].value<GameRequestController::Status>(),
+            GameRequestController::OtherError);
+  // Long enough for the manager's retries, had there been any (300 ms apart).
+  wait_for([] { return false; }, 1500);
+  EXPECT_EQ(service.requests, 1) << completed[0][1].toString().toStdString();
+}
+
+TEST_F(GameRequestTest, EachAnswerNamesTheRequestItAnswers) {
+  WithoutLog no_log;
+  GarbledService service;
+  http.endpoints = {service.url()};
+  QSignalSpy completed(&controller, &GameRequestController::requestCompleted);
+  std::vector<int> answered;
+  QObject::connect(&controller, &GameRequestController::requestCompleted,
+                   [&] { answered.push_back(controller.completedRequestId()); });
+  EXPECT_EQ(controller.lastRequestId(), 0);
+  ASSERT_TRUE(
+      controller.requestOfficialGame(QStringLiteral("A"), QStringLiteral("https://a.test")));
+  EXPECT_EQ(controller.lastRequestId(), 1);
+  ASSERT_TRUE(controller.requestPrivateServer(QStringLiteral("A"), QStringLiteral("B"),
+                                              QStringLiteral("https://b.test")));
+  EXPECT_EQ(controller.lastRequestId(), 2);
+  // A refused call sends nothing and takes no number.
+  EXPECT_FALSE(controller.requestOfficialGame(QString(), QStringLiteral("https://a.test")));
+  EXPECT_EQ(controller.lastRequestId(), 2);
+  ASSERT_TRUE(wait_for([&] { return completed.size() == 2; }));
+  std::sort(answered.begin(), answered.end());
+  EXPECT_EQ(answered, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

@@ -519,6 +519,7 @@ class GameRequestTestbed : public PingersTestbed {
 TEST_F(GameRequestTestbed, TheServiceReceivesTheBodyWithSortedKeysAndThePickedProcess) {
   GameRequestController controller(table, http, capture);
   controller.startMonitor();
+  controller.picker()->settle();
   ProcessPickerModel* model = controller.picker()->processModel();
   for (int row = 0; row < model->rowCount(); ++row) {
     if (model->data(model->index(row), ProcessPickerModel::ExePath).toString().endsWith("arena.bin")) {

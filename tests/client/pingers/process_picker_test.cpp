@@ -5,9 +5,19 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <iterator>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "client/pingers/process_picker_model.h"
 #include "client/platform/linux/linux_process_table.h"
@@ -53,6 +63,7 @@ class ProcessPickerSim : public ::testing::Test {
 
 TEST_F(ProcessPickerSim, ListsEachExecutableOnceAndNeverItself) {
   picker.startMonitor();
+  picker.settle();
   EXPECT_TRUE(picker.isMonitoring());
   EXPECT_EQ(displayed(picker),
             (QStringList{QStringLiteral("Foo Game (foo.exe)"), QStringLiteral("bar (bar)")}));
@@ -61,7 +72,6 @@ TEST_F(ProcessPickerSim, ListsEachExecutableOnceAndNeverItself) {
   EXPECT_EQ(model().data(foo, ProcessPickerModel::ExePath).toString(), kFoo);
   EXPECT_EQ(model().data(foo, ProcessPickerModel::Name).toString(), QStringLiteral("Foo Game"));
   EXPECT_EQ(model().data(foo, ProcessPickerModel::Process).toString(), QStringLiteral("foo.exe"));
-  EXPECT_EQ(model().data(foo, Qt::DecorationRole).toString(), "image://icon/" + kFoo);
   EXPECT_EQ(model().data(foo, Qt::CheckStateRole), QVariant(false));
   EXPECT_EQ(model().data(model().index(1), ProcessPickerModel::Name).toString(), QString());
   EXPECT_FALSE(model().data(foo, 999).isValid());
@@ -70,8 +80,37 @@ TEST_F(ProcessPickerSim, ListsEachExecutableOnceAndNeverItself) {
   EXPECT_EQ(model().roleNames().value(Qt::CheckStateRole), QByteArray("checkState"));
 }
 
+TEST_F(ProcessPickerSim, TheIconAddressCarriesTheWholePath) {
+  const QString paths[] = {
+      kFoo,
+      QStringLiteral("/opt/games/a#b/game"),
+      QStringLiteral("/opt/games/50%25 off/%41.exe"),
+      QStringLiteral("/opt/games/q?x=1&y=2"),
+      QStringLiteral("/opt/games/caf\u00e9 et th\u00e9/jeu"),
+  };
+  std::vector<SimProcessTable::Process> processes;
+  uint32_t pid = 200;
+  for (const QString& path : paths) processes.push_back({pid++, path, QStringLiteral("x")});
+  table.setProcesses(processes);
+  picker.startMonitor();
+  picker.settle();
+  ASSERT_EQ(model().rowCount(), static_cast<int>(std::size(paths)));
+  for (int row = 0; row < model().rowCount(); ++row) {
+    const QString address = model().data(model().index(row), Qt::DecorationRole).toString();
+    SCOPED_TRACE(address.toStdString());
+    ASSERT_TRUE(address.startsWith(QStringLiteral("image://icon/")));
+    // The image loader hands a provider what follows "image://icon/" of the parsed address; the
+    // "icon" provider decodes it.
+    const QUrl url(address);
+    ASSERT_TRUE(url.isValid());
+    const QString id = url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+    EXPECT_EQ(QUrl::fromPercentEncoding(id.toUtf8()), paths[row]);
+  }
+}
+
 TEST_F(ProcessPickerSim, RowsStayAndNewProcessesJoinAtTheNextTick) {
   picker.startMonitor();
+  picker.settle();
   const QString late = QStringLiteral("/usr/bin/late");
   table.setProcesses({{13, late, QStringLiteral("late")}});
   picker.refresh();
@@ -83,6 +122,7 @@ TEST_F(ProcessPickerSim, RowsStayAndNewProcessesJoinAtTheNextTick) {
 TEST_F(ProcessPickerSim, EachProcessIsExaminedOncePerMonitoringRun) {
   ScopedCapturedLog log;
   picker.startMonitor();
+  picker.settle();
   const int queries = table.detailQueries();
   picker.refresh();
   picker.refresh();
@@ -94,14 +134,17 @@ TEST_F(ProcessPickerSim, EachProcessIsExaminedOncePerMonitoringRun) {
 
 TEST_F(ProcessPickerSim, IgnoreListIsExactAndNotReplacedWhileMonitoring) {
   picker.startMonitor({kBar, QStringLiteral("/OPT/GAMES/FOO.EXE")});
+  picker.settle();
   EXPECT_EQ(displayed(picker), QStringList{QStringLiteral("Foo Game (foo.exe)")});
   picker.startMonitor({kFoo});
+  picker.settle();
   EXPECT_EQ(displayed(picker), QStringList{QStringLiteral("Foo Game (foo.exe)")});
 }
 
 TEST_F(ProcessPickerSim, TickingCountsSelections) {
   QSignalSpy counts(&picker, &ProcessPicker::numSelectedProcessesChanged);
   picker.startMonitor();
+  picker.settle();
   counts.clear();
   QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
   EXPECT_TRUE(tick(1, true));
@@ -119,6 +162,7 @@ TEST_F(ProcessPickerSim, TickingCountsSelections) {
 
 TEST_F(ProcessPickerSim, SelectionSurvivesStopAndIgnoresTheFilter) {
   picker.startMonitor();
+  picker.settle();
   tick(0, true);
   tick(1, true);
   picker.setFilter(QStringLiteral("GAME"));
@@ -134,6 +178,7 @@ TEST_F(ProcessPickerSim, SelectionSurvivesStopAndIgnoresTheFilter) {
 
 TEST_F(ProcessPickerSim, FilterIsAFixedCaseInsensitiveTextOnTheDisplay) {
   picker.startMonitor();
+  picker.settle();
   QSignalSpy changed(&picker, &ProcessPicker::filterChanged);
   picker.setFilter(QStringLiteral("opt"));  // in the path only
   EXPECT_TRUE(displayed(picker).isEmpty());
@@ -148,6 +193,7 @@ TEST_F(ProcessPickerSim, FilterIsAFixedCaseInsensitiveTextOnTheDisplay) {
 
 TEST_F(ProcessPickerSim, ClearEmptiesRowsButSeenProcessesDoNotReturn) {
   picker.startMonitor();
+  picker.settle();
   tick(0, true);
   QSignalSpy counts(&picker, &ProcessPicker::numSelectedProcessesChanged);
   picker.clear();
@@ -164,13 +210,100 @@ TEST_F(ProcessPickerSim, ClearEmptiesRowsButSeenProcessesDoNotReturn) {
   picker.stopMonitor();
   table.setProcesses({{7, kFoo, QStringLiteral("foo.exe")}, {20, kBar, QStringLiteral("bar")}});
   picker.startMonitor();
+  picker.settle();
   EXPECT_EQ(displayed(picker).size(), 2);
+}
+
+// A process table whose listing waits until the test lets it go, and says on which thread it
+// was listed.
+class GatedProcessTable : public SimProcessTable {
+ public:
+  bool list(std::vector<uint32_t>& pids, int& system_error) override {
+    listedOn = QThread::currentThread();
+    ++lists;
+    gate.acquire();
+    gate.release();
+    return SimProcessTable::list(pids, system_error);
+  }
+  void close() { gate.acquire(); }
+  void open() { gate.release(); }
+
+  std::atomic<QThread*> listedOn{nullptr};
+  std::atomic<int> lists{0};
+
+ private:
+  QSemaphore gate{1};
+};
+
+TEST(ProcessPickerWorker, TheLookRunsOffTheGuiThreadAndItsRowsKeepTheSystemsOrder) {
+  WithoutLog no_log;
+  GatedProcessTable table;
+  std::vector<SimProcessTable::Process> processes;
+  for (uint32_t pid = 60; pid > 50; --pid) {
+    processes.push_back({pid, QStringLiteral("/opt/games/g%1").arg(pid), QStringLiteral("g")});
+  }
+  table.setProcesses(processes);
+  ProcessPicker picker(table);
+  table.close();
+  picker.startMonitor();
+  // The look waits on its worker; the GUI thread goes on.
+  EXPECT_TRUE(picker.isScanning());
+  EXPECT_EQ(picker.processModel()->rowCount(), 0);
+  table.open();
+  ASSERT_TRUE(wait_for([&] { return picker.processModel()->rowCount() == 10; }));
+  EXPECT_NE(table.listedOn.load(), QThread::currentThread());
+  for (int row = 0; row < 10; ++row) {
+    EXPECT_EQ(picker.processModel()
+                  ->data(picker.processModel()->index(row), ProcessPickerModel::FirstPid)
+                  .toUInt(),
+              60u - static_cast<uint>(row));
+  }
+}
+
+TEST(ProcessPickerWorker, OneLookAtATimeAndWhatALookFoundJoinsWhenMonitoringStops) {
+  WithoutLog no_log;
+  GatedProcessTable table;
+  table.setProcesses({{7, kFoo, QStringLiteral("foo.exe")}});
+  ProcessPicker picker(table);
+  picker.setRefreshIntervalMs(10);
+  table.close();
+  picker.startMonitor();
+  ASSERT_TRUE(wait_for([&] { return table.lists.load() == 1; }));
+  // Ticks while the look waits (about twenty of them) start no second one.
+  wait_for([] { return false; }, 200);
+  EXPECT_EQ(table.lists.load(), 1);
+  std::thread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    table.open();
+  });
+  picker.stopMonitor();
+  opener.join();
+  EXPECT_FALSE(picker.isScanning());
+  EXPECT_EQ(displayed(picker), QStringList{QStringLiteral("foo.exe (foo.exe)")});
+}
+
+TEST(ProcessPickerWorker, APickerGoesAwayWhileItsLookRuns) {
+  WithoutLog no_log;
+  GatedProcessTable table;
+  table.setProcesses({{7, kFoo, QStringLiteral("foo.exe")}});
+  auto picker = std::make_unique<ProcessPicker>(table);
+  table.close();
+  picker->startMonitor();
+  ASSERT_TRUE(wait_for([&] { return table.lists.load() == 1; }));
+  std::thread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    table.open();
+  });
+  picker.reset();
+  opener.join();
+  drain_events();
 }
 
 TEST_F(ProcessPickerSim, FailedListIsLoggedAndTheNextTickTriesAgain) {
   ScopedCapturedLog log;
   table.setListError(EMFILE);
   picker.startMonitor();
+  picker.settle();
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Error, "[Processes] Getting running processes failed: " + std::to_string(EMFILE)));
   EXPECT_TRUE(displayed(picker).isEmpty());
@@ -202,6 +335,7 @@ TEST_F(ProcessPickerSystem, ChildIsListedWithinOneTickAndTheProgramItselfNever) 
   LinuxProcessTable table(QStringLiteral("/proc"), {dir.path()});
   ProcessPicker picker(table);
   picker.startMonitor();
+  picker.settle();
   child.start(executable, {QStringLiteral("30")});
   ASSERT_TRUE(child.waitForStarted());
   picker.refresh();
@@ -234,6 +368,7 @@ TEST_F(ProcessPickerSystem, TimerPicksUpAProcessStartedWhileMonitoring) {
   LinuxProcessTable table(QStringLiteral("/proc"), {dir.path()});
   ProcessPicker picker(table);
   picker.startMonitor();
+  picker.settle();
   child.start(executable, {QStringLiteral("30")});
   ASSERT_TRUE(child.waitForStarted());
   picker.setFilter(QStringLiteral("vq-picker-child"));

@@ -34,7 +34,7 @@ class ProgramUnderTest : public QObject {
     // Program options beyond those of every run ("--platform-layer=sim", "--ws", "--skip-update");
     // "{testbed}" in one stands for the testbed's "localhost:PORT".
     QStringList arguments;
-    // The testbed's options beyond its data set ("--map-destination ...").
+    // The testbed's options beyond its data set (see velquor-testbed --help).
     QStringList testbedArguments;
   };
 

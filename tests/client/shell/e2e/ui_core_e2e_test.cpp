@@ -187,9 +187,9 @@ TEST_F(UiCoreTest, TheCommunityServersFilterShowsTheLoginsServers) {
   CommunityServersFilterModel filter;
   ASSERT_EQ(filter.rowCount(), 1);
   const QModelIndex server = filter.index(0, 0);
-  EXPECT_EQ(server.data(CommunityServersFilterModel::Name).toString(), "Arena Community");
-  EXPECT_EQ(server.data(CommunityServersFilterModel::GameName).toString(), "Rule Arena");
-  const QString region = server.data(CommunityServersFilterModel::Region).toString();
+  EXPECT_EQ(server.data(CommunityServersModel::Name).toString(), "Arena Community");
+  EXPECT_EQ(server.data(CommunityServersModel::GameName).toString(), "Rule Arena");
+  const QString region = server.data(CommunityServersModel::Region).toString();
 
   struct Case {
     QString search;

@@ -1,0 +1,186 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import LibraryBench
+import "../../../tests/qml/support"
+
+// The games library's and the community servers' figures, printed as "FIGURE <name> <value>
+// <unit>" lines.
+TestCase {
+    id: tc
+
+    name: "LibraryFigures"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+        patience: 180000
+    }
+
+    function figure(name, value, unit) {
+        console.log("FIGURE " + name + " " + value.toFixed(2) + " " + unit);
+    }
+
+    function median(values) {
+        var sorted = values.slice().sort(function (a, b) { return a - b; });
+        return sorted[Math.floor(sorted.length / 2)];
+    }
+
+    function percentile(values, p) {
+        var sorted = values.slice().sort(function (a, b) { return a - b; });
+        return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+
+    // An item of the current page by its objectName, looked up once per page: a walk through a
+    // thousand cards on every frame would be the figure.
+    property var lookedUpPage: null
+    property var lookedUp: ({})
+
+    function lookUp(name) {
+        var page = shell.pagesLoader.item;
+        if (!page)
+            return null;
+        if (page !== tc.lookedUpPage) {
+            tc.lookedUpPage = page;
+            tc.lookedUp = {};
+        }
+        if (!tc.lookedUp[name])
+            tc.lookedUp[name] = shell.findByObjectName(page, name);
+        return tc.lookedUp[name];
+    }
+
+    // From navigate() to the first frame drawn with the page loaded, `count` times.
+    function firstFrames(source, name, count, ready) {
+        var times = [];
+        for (var i = 0; i < count; ++i) {
+            shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+            var start = VelquorTest.nowNs();
+            var drawn = 0;
+            function swapped() {
+                if (drawn === 0 && shell.pagesLoader.currentPage === name && shell.pagesLoader.status === Loader.Ready
+                        && ready())
+                    drawn = VelquorTest.nowNs();
+            }
+            shell.main.frameSwapped.connect(swapped);
+            shell.pagesLoader.navigate(source, name);
+            tryVerify(function () { return drawn !== 0; }, 60000);
+            shell.main.frameSwapped.disconnect(swapped);
+            times.push((drawn - start) / 1e6);
+            shell.waitForPage(name);
+        }
+        return times;
+    }
+
+    // Frame times (ms) while `step` runs before each of `count` frames.
+    function framesWhile(count, step) {
+        var times = [];
+        var last = VelquorTest.nowNs();
+        var frames = 0;
+        function swapped() {
+            var now = VelquorTest.nowNs();
+            times.push((now - last) / 1e6);
+            last = now;
+            frames += 1;
+            if (frames < count) {
+                step(frames);
+                shell.main.update();
+            }
+        }
+        shell.main.frameSwapped.connect(swapped);
+        step(0);
+        shell.main.update();
+        tryVerify(function () { return frames >= count; }, 60000);
+        shell.main.frameSwapped.disconnect(swapped);
+        return times.slice(1);
+    }
+
+    function test_1_libraryFirstFrame() {
+        var times = firstFrames("views/GamesLibrary/GamesLibrary", "GamesLibrary", 8, function () {
+            var grid = tc.lookUp("gamesRepeater");
+            return grid && grid.count > 3000;
+        });
+        figure("library_3000_first_frame_first", times[0], "ms");
+        figure("library_3000_first_frame_median", median(times.slice(1)), "ms");
+    }
+
+    // One keystroke in the search field: the filter, the letter table and the grid's layout,
+    // through to the frame that shows the result.
+    function test_2_librarySearchKeystroke() {
+        var field = shell.find("textFieldSearchLibrary");
+        var grid = shell.find("gamesRepeater");
+        var words = ["g", "ge", "gen", "gene", "gener", "genera", "generat", "generate", "generated", ""];
+        var times = [];
+        for (var round = 0; round < 4; ++round) {
+            for (var i = 0; i < words.length; ++i) {
+                var start = VelquorTest.nowNs();
+                var drawn = 0;
+                function swapped() {
+                    if (drawn === 0)
+                        drawn = VelquorTest.nowNs();
+                }
+                shell.main.frameSwapped.connect(swapped);
+                field.text = words[i];
+                var filtered = (VelquorTest.nowNs() - start) / 1e6;
+                shell.main.update();
+                tryVerify(function () { return drawn !== 0; }, 10000);
+                shell.main.frameSwapped.disconnect(swapped);
+                times.push({ handler: filtered, frame: (drawn - start) / 1e6 });
+                wait(20);
+            }
+        }
+        figure("library_keystroke_handlers_median", median(times.map(function (t) { return t.handler; })), "ms");
+        figure("library_keystroke_handlers_max", Math.max.apply(null, times.map(function (t) { return t.handler; })), "ms");
+        figure("library_keystroke_to_frame_median", median(times.map(function (t) { return t.frame; })), "ms");
+        figure("library_keystroke_to_frame_p90", percentile(times.map(function (t) { return t.frame; }), 0.9), "ms");
+        verify(grid.count > 3000);
+    }
+
+    function test_3_libraryScrollFrames() {
+        var grid = shell.find("gamesRepeater");
+        var span = grid.contentHeight - grid.height;
+        verify(span > 10000);
+        var times = framesWhile(240, function (n) { grid.contentY = (n * 90) % span; });
+        figure("library_scroll_frame_median", median(times), "ms");
+        figure("library_scroll_frame_p90", percentile(times, 0.9), "ms");
+        figure("library_scroll_frame_max", Math.max.apply(null, times), "ms");
+        grid.contentY = 0;
+    }
+
+    function test_4_communityServersFirstFrameAndMemory() {
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        gc();
+        wait(500);
+        var before = LibraryBench.residentKb();
+        var times = firstFrames("views/CommunityServers/CommunityServers", "CommunityServers", 6, function () {
+            var cards = tc.lookUp("cardRepeater");
+            return cards && cards.count === 1000;
+        });
+        wait(500);
+        var during = LibraryBench.residentKb();
+        figure("community_servers_cards", shell.find("cardRepeater").count, "cards");
+        figure("community_servers_first_frame_first", times[0], "ms");
+        figure("community_servers_first_frame_median", median(times.slice(1)), "ms");
+        figure("community_servers_page_memory", (during - before) / 1024, "MiB");
+        var flick = shell.find("cardRepeater").parent;
+        while (flick && flick.contentY === undefined)
+            flick = flick.parent;
+        if (flick) {
+            var span = flick.contentHeight - flick.height;
+            var scroll = framesWhile(240, function (n) { flick.contentY = (n * 90) % Math.max(1, span); });
+            figure("community_servers_scroll_frame_median", median(scroll), "ms");
+            figure("community_servers_scroll_frame_p90", percentile(scroll, 0.9), "ms");
+        }
+    }
+}
