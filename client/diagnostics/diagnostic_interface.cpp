@@ -38,12 +38,11 @@ DiagnosticInterface::DiagnosticInterface(std::shared_ptr<NetworkInterface> iface
       internetServer_(new ServersAggregate(this, environment.icmp)),
       gatewayServer_(new DiagnosticServer(this, environment.icmp)),
       awsServer_(new DiagnosticServer(this, environment.icmp)) {
-  if (environment_.prepareServer) {
-    for (DiagnosticServer* server : {static_cast<DiagnosticServer*>(internetServer_),
-                                     internetServer_->server1(), internetServer_->server2(),
-                                     gatewayServer_, awsServer_}) {
-      environment_.prepareServer(*server);
-    }
+  for (DiagnosticServer* server :
+       {static_cast<DiagnosticServer*>(internetServer_), internetServer_->server1(),
+        internetServer_->server2(), gatewayServer_, awsServer_}) {
+    server->setResolver(environment_.resolver);
+    if (environment_.prepareServer) environment_.prepareServer(*server);
   }
   if (iface_) {
     setName(iface_->name);

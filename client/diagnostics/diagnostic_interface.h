@@ -11,6 +11,7 @@
 #include "client/diagnostics/servers_aggregate.h"
 #include "client/pingers/pinger.h"
 
+class HostResolver;
 class IcmpEcho;
 class NetworkTables;
 class QTimer;
@@ -38,6 +39,8 @@ GatewaySearch gateway_search_over(NetworkTables& tables);
 // What the monitored interfaces are made over.
 struct MonitoringEnvironment {
   IcmpEcho* icmp = nullptr;
+  // Looks up the monitored hosts' names (the cloud endpoint); without it only addresses work.
+  HostResolver* resolver = nullptr;
   GatewaySearch gatewaySearch;
   // The well-known host the gateway search connects to.
   QString gatewayProbeHost = QStringLiteral("www.cloudflare.com");

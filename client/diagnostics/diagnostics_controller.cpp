@@ -10,6 +10,22 @@
 
 namespace {
 
+// QML compares the properties of the monitoring objects with the controller's enumerations.
+constexpr bool same(DiagnosticsController::Protocol a, Pinger::Protocol b) {
+  return static_cast<int>(a) == static_cast<int>(b);
+}
+constexpr bool same(DiagnosticsController::MetricHealth a, DiagnosticServer::MetricHealth b) {
+  return static_cast<int>(a) == static_cast<int>(b);
+}
+static_assert(same(DiagnosticsController::Protocol::Icmp, Pinger::Icmp) &&
+              same(DiagnosticsController::Protocol::Tcp, Pinger::Tcp) &&
+              same(DiagnosticsController::Protocol::Udp, Pinger::Udp));
+static_assert(same(DiagnosticsController::MetricHealth::Unknown,
+                   DiagnosticServer::MetricHealth::Unknown) &&
+              same(DiagnosticsController::MetricHealth::Good,
+                   DiagnosticServer::MetricHealth::Good) &&
+              same(DiagnosticsController::MetricHealth::Bad, DiagnosticServer::MetricHealth::Bad));
+
 // The stored protocol text; the settings' own default is written "Icmp", read as ICMP without
 // the unknown-text complaint.
 Pinger::Protocol protocol_from_stored(const QString& text) {

@@ -37,7 +37,11 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
   DiagnosticsQmlServices services = Services::get();
   MonitoringEnvironment environment;
   environment.icmp = services.scanner.icmp;
-  if (services.network_tables) environment.gatewaySearch = gateway_search_over(*services.network_tables);
+  environment.resolver = services.host_resolver;
+  environment.gatewaySearch = services.gateway_search;
+  if (!environment.gatewaySearch && services.network_tables) {
+    environment.gatewaySearch = gateway_search_over(*services.network_tables);
+  }
   OwnInterfaces* own = nullptr;
   NetworkInterfacesModel* interfaces = services.scanner.interfaces;
   if (!interfaces && services.network_tables) {
@@ -46,6 +50,7 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
   }
   auto* controller =
       new DiagnosticsController(interfaces, services.scanner.storage, std::move(environment));
+  if (!services.internet_hosts.isEmpty()) controller->setInternetHostTable(services.internet_hosts);
   if (own) own->setParent(controller);
   return controller;
 }

@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QSortFilterProxyModel>
 
-class AppsModel;
+#include "client/shell/apps_model.h"
+
 class QAbstractItemModel;
 
 // The sorted and filtered view of the program's apps model that a QML page creates (QML type
@@ -14,6 +15,9 @@ class QAbstractItemModel;
 // from initial letters to positions for a letter bar. GUI thread.
 class AppsFilterModel : public QSortFilterProxyModel {
   Q_OBJECT
+  // The list's role numbers read on this type in QML (AppsModel.Enabled): the meta-object names
+  // the list's as related, and QML looks enumerations up there too.
+  Q_ENUMS(AppsModel::ModelRoles)
   Q_PROPERTY(
       bool sortAscending READ sortAscending WRITE setSortAscending NOTIFY sortAscendingChanged)
   Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)

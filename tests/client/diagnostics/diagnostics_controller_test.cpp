@@ -16,6 +16,7 @@
 #include "client/netenv/network_environment.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
+#include "client/platform/sim/sim_host_resolver.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/settings/disk_storage.h"
@@ -78,6 +79,7 @@ class Monitoring : public ::testing::Test {
     model = std::make_unique<NetworkInterfacesModel>(&tables, &networkEnvironment);
     model->startMonitoring();
     environment.gatewaySearch = searches.search();
+    environment.resolver = &resolver;
     environment.prepareServer = [this](DiagnosticServer& server) {
       server.setAutoTick(false);
       server.setClock(clock.clock());
@@ -103,6 +105,7 @@ class Monitoring : public ::testing::Test {
   std::unique_ptr<NetworkInterfacesModel> model;
   FakeClock clock;
   Searches searches;
+  SimHostResolver resolver;
   std::vector<std::pair<Pinger::Protocol, uint16_t>> made;
   MonitoringEnvironment environment;
   std::unique_ptr<DiagnosticsController> controller;
@@ -142,6 +145,24 @@ TEST_F(Monitoring, EnablingMonitorsEveryInterfaceThroughItsAddress) {
   ASSERT_EQ(searches.calls.size(), 2u);
   EXPECT_EQ(searches.calls[0].bind, QHostAddress("198.51.100.2"));
   EXPECT_EQ(searches.calls[1].bind, QHostAddress("203.0.113.3"));
+}
+
+TEST_F(Monitoring, TheCloudEndpointIsLookedUpThroughTheEnvironmentsResolver) {
+  resolver.setAddresses(QStringLiteral("ec2.region-1.example.test"), {QHostAddress("127.0.0.8")});
+  controller->setAwsEndpoint(QStringLiteral("ec2.region-1.example.test"));
+  controller->setEnabled(true);
+  drain_events();
+  ASSERT_EQ(controller->interfaces().size(), 2);
+  for (DiagnosticInterface* monitored : controller->interfaces()) {
+    DiagnosticServer* aws = monitored->awsServer();
+    ASSERT_TRUE(aws->isMonitoring());
+    aws->tick();
+    const QList<ScriptedPinger*> pingers = aws->findChildren<ScriptedPinger*>();
+    ASSERT_EQ(pingers.size(), 1);
+    EXPECT_EQ(pingers[0]->targets, std::vector<QHostAddress>{QHostAddress("127.0.0.8")});
+  }
+  EXPECT_EQ(resolver.asked(), QStringList({QStringLiteral("ec2.region-1.example.test"),
+                                           QStringLiteral("ec2.region-1.example.test")}));
 }
 
 TEST_F(Monitoring, HostChoicesAreCheckedStoredAndPushed) {
