@@ -55,6 +55,9 @@ class DiagnosticsController : public QObject {
     bool isAnyCast = true;
   };
 
+  // The cloud endpoint monitored while none is stored: the first region of the picker's list.
+  static QString defaultAwsEndpoint();
+
   // The ten public resolvers the Internet hosts are chosen from.
   static QList<InternetHost> defaultInternetHosts();
 

@@ -118,7 +118,7 @@ TEST_F(Monitoring, FreshSettingsAndTheHostTable) {
   EXPECT_EQ(controller->internetHost2(), "Cloudflare");
   EXPECT_EQ(controller->internetProtocol(), Pinger::Icmp);
   EXPECT_EQ(controller->gatewayProtocol(), Pinger::Icmp);
-  EXPECT_EQ(controller->awsEndpoint(), "");
+  EXPECT_EQ(controller->awsEndpoint(), DiagnosticsController::defaultAwsEndpoint());
   const QJsonArray hosts = controller->internetHosts();
   ASSERT_EQ(hosts.size(), 10);
   std::vector<QString> notAnycast;
@@ -139,12 +139,43 @@ TEST_F(Monitoring, EnablingMonitorsEveryInterfaceThroughItsAddress) {
   EXPECT_EQ(first->internetAggregate()->host(), "8.8.8.8");
   EXPECT_EQ(first->internetAggregate()->host2(), "1.1.1.1");
   EXPECT_TRUE(first->internetServer()->isMonitoring());
-  EXPECT_FALSE(first->awsServer()->isMonitoring());  // no endpoint stored
+  // With no endpoint stored, the first region's.
+  EXPECT_TRUE(first->awsServer()->isMonitoring());
+  EXPECT_EQ(first->awsServer()->host(), DiagnosticsController::defaultAwsEndpoint());
   EXPECT_EQ(first->awsServer()->pingProtocol(), Pinger::Tcp);
   // One gateway search per interface, from its address.
   ASSERT_EQ(searches.calls.size(), 2u);
   EXPECT_EQ(searches.calls[0].bind, QHostAddress("198.51.100.2"));
   EXPECT_EQ(searches.calls[1].bind, QHostAddress("203.0.113.3"));
+}
+
+TEST_F(Monitoring, TheDefaultCloudEndpointIsReadNotStored) {
+  QSignalSpy changed(controller.get(), &DiagnosticsController::awsEndpointChanged);
+  const QString first = DiagnosticsController::defaultAwsEndpoint();
+  EXPECT_EQ(first, QStringLiteral("ec2.us-east-1.amazonaws.com"));
+  controller->setAwsEndpoint(first);
+  controller->setAwsEndpoint(QString());
+  controller->resetAwsEndpoint();
+  EXPECT_EQ(changed.size(), 0);
+  EXPECT_EQ(storage.internet_diagnostic.aws_endpoint2.value(), QString());
+  // A choice is stored; clearing it goes back to the first region, said once.
+  controller->setAwsEndpoint(QStringLiteral("ec2.eu-west-2.amazonaws.com"));
+  EXPECT_EQ(storage.internet_diagnostic.aws_endpoint2.value(), "ec2.eu-west-2.amazonaws.com");
+  controller->setAwsEndpoint(QString());
+  ASSERT_EQ(changed.size(), 2);
+  EXPECT_EQ(changed[1][0].toString(), first);
+  EXPECT_EQ(controller->awsEndpoint(), first);
+  // Monitoring the default asks the resolver for the name, which a test's resolver refuses:
+  // no probe is sent.
+  controller->setEnabled(true);
+  ASSERT_TRUE(wait_for([&] {
+    for (DiagnosticsLogLine* line : controller->interfaces()[0]->awsServer()->allLog()) {
+      if (line->message().startsWith("Cannot resolve " + first)) return true;
+    }
+    return false;
+  }));
+  EXPECT_TRUE(controller->interfaces()[0]->awsServer()->findChildren<ScriptedPinger*>().isEmpty());
+  EXPECT_TRUE(resolver.asked().contains(first));
 }
 
 TEST_F(Monitoring, TheCloudEndpointIsLookedUpThroughTheEnvironmentsResolver) {
