@@ -58,9 +58,15 @@ bool RecaptchaFlow::start() {
 void RecaptchaFlow::stop() {
   if (!server_) return;
   server_->close();
+  // Connections it had accepted end too: a stopped page answers nothing more.
+  for (QTcpSocket* socket : server_->findChildren<QTcpSocket*>()) socket->abort();
   server_->deleteLater();
   server_.clear();
   state_.clear();
+}
+
+QStringList RecaptchaFlow::providerHosts() {
+  return {QStringLiteral("www.google.com"), QStringLiteral("www.gstatic.com")};
 }
 
 QByteArray RecaptchaFlow::escapeAttribute(const QString& text) {
@@ -78,6 +84,10 @@ void RecaptchaFlow::handleNewConnection() {
 void RecaptchaFlow::handleRequest() {
   auto* socket = qobject_cast<QTcpSocket*>(sender());
   if (!socket) return;
+  if (!server_ || socket->parent() != server_) {
+    socket->abort();
+    return;
+  }
   const QString text = QString::fromUtf8(socket->readAll());
   const QString first = text.split(QStringLiteral("\r\n")).value(0);
   const QStringList parts = first.split(QLatin1Char(' '));

@@ -1205,14 +1205,22 @@ void ClientCore::switchDivertDriver() {
 void ClientCore::onProxyError(ProxyErrorCode code) {
   DiskStorage& storage = services_.storage;
   switch (static_cast<int>(code)) {
-    case 0:
+    case 0: {
+      // A flow-filter driver of this system can say what is missing and what to install.
+      const std::string why =
+          divertDriver() == DivertDriver::NetFilterSdk && services_.platform.flow_divert
+              ? services_.platform.flow_divert->failure_text()
+              : std::string();
       showErrorDialog(tr("Proxy error"),
-                      tr("Velquor driver is not installed or failed to load. Please reboot your "
-                         "machine and reinstall Velquor, if the error persists, contact our "
-                         "support."));
+                      why.empty()
+                          ? tr("Velquor driver is not installed or failed to load. Please reboot "
+                               "your machine and reinstall Velquor, if the error persists, "
+                               "contact our support.")
+                          : tr("Games cannot be routed: %1").arg(QString::fromStdString(why)));
       reportError(QStringLiteral("WinpkFilter is not loaded"));
       stopProxy(false);
       return;
+    }
     case 1: {
       const std::optional<DivertDriver> driver = divertDriver();
       if (!driver) return;
@@ -1598,6 +1606,7 @@ void ClientCore::login_succeeded(const QString& session_id,
   // Made by the login with the rule of its answer; without one the monitor asks for a rule.
   createPingRuleMonitor(std::nullopt);
   onLoggedIn(session_id);
+  if (!options_.start_network_map_at_login) return;
   if (networkMapStarter_) {
     networkMapStarter_(std::move(initial_data));
   } else {

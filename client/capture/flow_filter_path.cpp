@@ -1,5 +1,7 @@
 #include "client/capture/flow_filter_path.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "client/apps/app.h"
@@ -35,6 +37,15 @@ constexpr const char* kExcludedProcesses[] = {
     "ealocalhostsvc.exe",
 };
 
+// The lower-case file name of an executable's path, as the apps name their processes.
+std::string executable_name(const std::string& path) {
+  const auto slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name;
+}
+
 std::uint16_t host_order(std::uint16_t network_port) {
   return static_cast<std::uint16_t>((network_port >> 8) | (network_port << 8));
 }
@@ -67,8 +78,20 @@ std::optional<bool> FlowFilterPath::check_netfilter_driver_version() {
 
 bool FlowFilterPath::start() {
   FlowDivert* divert = state_.services.flow_divert.get();
+  if (divert) {
+    // A driver that steers processes towards itself steers those of the enabled apps.
+    divert->set_process_filter([this](std::uint32_t, const std::string& path) {
+      thread_local std::vector<App*> apps;
+      return state_.find_apps_for_process(executable_name(path), apps);
+    });
+  }
   const FlowStatus status = divert ? divert->init(*this) : FlowStatus::not_initialized;
   if (status != FlowStatus::success) {
+    if (divert) {
+      divert->set_process_filter({});
+      const std::string why = divert->failure_text();
+      if (!why.empty()) log_error("[Proxy] " + why);
+    }
     log_error_format(make_log_format("Failed to connect to nfsdk driver: %1% / %2%") %
                      static_cast<int>(status) % (divert ? divert->last_error() : 0));
     state_.reports.specific_error(ProxyErrorCode::DriverNotLoaded);
@@ -105,7 +128,10 @@ void FlowFilterPath::stop() {
   state_.services.traffic_shaper->reset_flow_controls();
   if (state_.nf_initialised) connections_.reset_udp_sockets();
   connections_.close_tcp_connections(nullptr);
-  if (state_.services.flow_divert) state_.services.flow_divert->release();
+  if (state_.services.flow_divert) {
+    state_.services.flow_divert->release();
+    state_.services.flow_divert->set_process_filter({});
+  }
   state_.nf_initialised = false;
   {
     std::lock_guard lock(state_.nf_udp_mutex);

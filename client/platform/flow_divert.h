@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -187,6 +188,16 @@ class FlowDivert : public FlowControls {
   virtual FlowStatus udp_add_remote_address_rule(FlowEndpointId id,
                                                  const boost::asio::ip::address& address,
                                                  std::uint16_t port) = 0;
+
+  // Which processes' traffic the driver is to show. A driver that sees every process of the
+  // host never asks; one that must steer processes towards itself asks it of each process it
+  // finds (id and executable path), on a thread of its own, again and again while it runs, so
+  // that a changed answer takes effect. Set before init(); an empty filter selects nothing.
+  using ProcessFilter = std::function<bool(std::uint32_t pid, const std::string& path)>;
+  virtual void set_process_filter(ProcessFilter) {}
+  // Why the last init() failed, in words for the user: what the system lacks and what to
+  // install, or that the authorisation was refused. Empty when the status says it all.
+  virtual std::string failure_text() { return {}; }
 };
 
 // The text of a status for logs: "SUCCESS", "FAIL", ... "UNKNOWN".

@@ -12,6 +12,7 @@
 #include "client/platform/linux/linux_driver_installer.h"
 #include "client/platform/linux/linux_driver_inventory.h"
 #include "client/platform/linux/linux_firewall_rules.h"
+#include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/linux_flow_divert.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_icmp_echo.h"
@@ -117,14 +118,16 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.desktop_windows = std::make_unique<X11DesktopWindows>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = TapPacketDivertDevice::create(options.packet_divert_ports);
-  // No flow-filter driver exists on this system.
-  p.flow_divert = std::make_shared<LinuxFlowDivert>();
+  // What needs root goes through the helper, started when first needed.
+  auto helper = std::make_shared<HelperLink>(HelperLink::system_options());
+  p.flow_divert = std::make_shared<LinuxFlowDivert>(helper);
   p.socket_tables = std::make_shared<LinuxSocketTables>();
   p.firewall_rules = std::make_unique<LinuxFirewallRules>();
   p.stop_events = std::make_unique<EventFdStopEvents>();
   p.thread_priority = std::make_unique<LinuxThreadPriority>();
   p.machine_identity = std::make_unique<LinuxMachineIdentity>();
-  p.divert_driver_probes = std::make_unique<LinuxDivertDriverProbes>(p.packet_divert);
+  p.divert_driver_probes = std::make_unique<LinuxDivertDriverProbes>(
+      p.packet_divert, [helper] { return helper->available(); });
   p.system_restart = std::make_unique<LinuxSystemRestart>();
   p.process_memory = std::make_unique<ProcProcessMemory>();
   p.software_updates = std::make_unique<LinuxSoftwareUpdates>();
@@ -142,7 +145,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_checks = std::make_unique<LinuxSystemChecks>();
   p.global_hot_keys = std::make_shared<X11GlobalHotKeys>();
   p.adapter_dns = std::make_unique<ResolvedAdapterDns>();
-  p.system_memory = std::make_unique<ProcSystemMemory>();
+  p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
   p.filter_keys = std::make_unique<UnavailableFilterKeys>();
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>();

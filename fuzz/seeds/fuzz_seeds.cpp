@@ -21,6 +21,7 @@
 #include "tests/libvelquor/webservice/gzip_fixture.h"
 #include "tests/libvelquor/webservice/server_event_fixtures.h"
 #include "tests/support/test_frames.h"
+#include "tools/helper/protocol/helper_protocol.h"
 #include "tools/testbed/bridge/bridge_codec.h"
 #include "tools/testbed/bridge/setup_request.h"
 
@@ -264,6 +265,58 @@ std::string update_response(const char* version, const char* url) {
   return message.SerializeAsString();
 }
 
+// Requests of the program to its helper, one of each kind of body.
+std::vector<std::pair<std::string, std::string>> helper_requests() {
+  using namespace velquor_helper;
+  const auto text = [](const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+  };
+  const auto request = [&](Command command, std::span<const std::uint8_t> body) {
+    return text(encode(static_cast<std::uint16_t>(command), 1, body));
+  };
+  std::vector<std::pair<std::string, std::string>> requests;
+  requests.emplace_back("hello", request(Command::hello, bytes_of(HelloBody{})));
+  requests.emplace_back("routing_start", request(Command::routing_start, {}));
+  RuleRecord divert;
+  divert.protocol = 17;
+  divert.direction = 2;
+  divert.action = static_cast<std::uint8_t>(RuleAction::divert);
+  RuleRecord loopback;
+  loopback.family = 4;
+  loopback.has_address = 1;
+  loopback.address = make_address("127.0.0.1").bytes;
+  const RuleRecord rules[] = {loopback, divert};
+  requests.emplace_back("set_rules", request(Command::set_rules, encode_rules(rules)));
+  Endpoint game;
+  game.address = make_address("10.0.0.2");
+  game.port = 40000;
+  Endpoint server;
+  server.address = make_address("192.0.2.7");
+  server.port = 27015;
+  FlowBody flow;
+  flow.local = game;
+  flow.remote = server;
+  requests.emplace_back("bypass_flow", request(Command::bypass_flow, bytes_of(flow)));
+  SocketBody socket;
+  socket.local = game;
+  requests.emplace_back("steer_socket", request(Command::steer_socket, bytes_of(socket)));
+  const std::uint8_t payload[] = {1, 2, 3, 4};
+  requests.emplace_back("send_as",
+                        request(Command::send_as, encode_send_as(game, server, payload)));
+  ClassBody shaping_class;
+  shaping_class.minor = 4;
+  shaping_class.parent = 3;
+  shaping_class.outbound = 32000;
+  requests.emplace_back("class_add", request(Command::class_add, bytes_of(shaping_class)));
+  ClassifyBody classify;
+  classify.protocol = 6;
+  classify.minor = 4;
+  classify.local = game;
+  classify.remote = server;
+  requests.emplace_back("classify_flow", request(Command::classify_flow, bytes_of(classify)));
+  return requests;
+}
+
 }  // namespace
 
 std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
@@ -343,6 +396,9 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
   add("fuzz_icmp_reply", "ipv6_answer", icmp_input(icmp::echo(129, 0x1234, 7)));
   add("fuzz_icmp_reply", "ipv6_unreachable",
       icmp_input(icmp::join({icmp::error_header(1, 0), quoted6})));
+
+  for (auto& [name, request] : helper_requests())
+    add("fuzz_helper_request", name, std::move(request));
 
   for (auto& [name, packet] : ip_packets()) add("fuzz_packet_headers", name, std::move(packet));
   for (auto& [name, records] : capture_frame_seeds()) {

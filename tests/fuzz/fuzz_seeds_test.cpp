@@ -2,6 +2,7 @@
 // test knows a parser for is an input that parser accepts whole, so that fuzzing begins past
 // headers, checksums and framing.
 #include "fuzz/seeds/fuzz_seeds.h"
+#include "tools/helper/protocol/helper_protocol.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -189,6 +190,13 @@ const std::map<std::string, Check>& checks() {
            }
          }
          EXPECT_GE(judged, 1) << "no socket kind takes this message as an answer or a report";
+       }},
+      {"fuzz_helper_request",
+       [](const std::string& seed) {
+         const std::span<const std::uint8_t> message(bytes_of(seed), seed.size());
+         const auto header = velquor_helper::decode_header(message);
+         ASSERT_TRUE(header);
+         EXPECT_TRUE(velquor_helper::is_known_command(header->command));
        }},
 #ifdef VQ_WITH_CLIENT
       {"fuzz_proxy_rules", check_proxy_rules},

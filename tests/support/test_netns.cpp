@@ -308,6 +308,29 @@ bool Namespace::add_address(const std::string& name, const std::string& cidr,
   return ok;
 }
 
+bool Namespace::add_default_route(const std::string& gateway, std::string& error) const {
+  unsigned char bytes[16];
+  const bool v6 = gateway.find(':') != std::string::npos;
+  if (::inet_pton(v6 ? AF_INET6 : AF_INET, gateway.c_str(), bytes) != 1) {
+    error = "bad gateway: " + gateway;
+    return false;
+  }
+  bool ok = false;
+  run([&] {
+    NetlinkMessage message(RTM_NEWROUTE, NLM_F_CREATE | NLM_F_EXCL);
+    rtmsg info{};
+    info.rtm_family = v6 ? AF_INET6 : AF_INET;
+    info.rtm_table = RT_TABLE_MAIN;
+    info.rtm_protocol = RTPROT_BOOT;
+    info.rtm_scope = RT_SCOPE_UNIVERSE;
+    info.rtm_type = RTN_UNICAST;
+    message.append(info);
+    message.attribute(RTA_GATEWAY, bytes, v6 ? 16 : 4);
+    ok = message.send(error);
+  });
+  return ok;
+}
+
 bool Namespace::add_tap(const std::string& name, std::string& error) const {
   bool ok = false;
   run([&] {

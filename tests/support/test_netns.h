@@ -65,6 +65,8 @@ class Namespace {
   // `cidr` is "a.b.c.d/len" or an IPv6 address with its length (added without duplicate
   // address detection, so it is usable at once).
   bool add_address(const std::string& name, const std::string& cidr, std::string& error) const;
+  // The default route through `gateway` (IPv4 or IPv6), on the link that reaches it.
+  bool add_default_route(const std::string& gateway, std::string& error) const;
   // A persistent TAP device (it stays after the descriptor that made it is closed).
   bool add_tap(const std::string& name, std::string& error) const;
   // Disables IPv6 on an interface (for a device that must stay silent, like a bridge port).

@@ -1,49 +1,183 @@
 #pragma once
 
-#include "client/platform/flow_divert.h"
+#include <boost/asio/ip/address.hpp>
 
-// This system has no flow-filter driver: the driver's file has no version, connecting to it
-// fails, and every other call answers that the driver is not initialised.
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "client/platform/flow_divert.h"
+#include "client/platform/linux/helper_flow_controls.h"
+#include "client/platform/linux/socket_owners.h"
+
+class FlowProcessScanner;
+class HelperLink;
+class TcpSplicer;
+
+// The flow-filter driver of this system, made of the kernel's own facilities through
+// velquor-helper: the processes the process filter selects are moved into a control group of
+// the helper's; the helper's nftables table marks their connections and datagrams and a policy
+// route brings them to transparent sockets of this object (TPROXY), which learn each flow's
+// original destination from the socket and show it to the handler as the driver would.
+//
+// - A TCP connection arrives accepted in its server's name; the handler's connect request may
+//   block it (the process's connection is reset) or re-address it (to the local server, whose
+//   listener sees the process's own port, or elsewhere); this object then carries its bytes to
+//   where the request ended up. The process keeps seeing its server's address.
+// - A datagram the process sends reaches udp_send; one the handler posts back leaves from the
+//   process's own address and port (sent by the helper, which checks that the socket is one of
+//   a selected process). A remote-address rule or disabled filtering lets the kernel pass the
+//   flow without showing it.
+// - A datagram for the process reaches udp_receive; one posted to the process leaves from a
+//   transparent socket bound to the server's address, so the process sees its server answer.
+// - A socket closes when the kernel's socket table no longer has it (checked every second).
+// The program's own flows are never in the control group and never steered.
 class LinuxFlowDivert : public FlowDivert {
  public:
-  std::optional<std::string> driver_version() override { return std::nullopt; }
-  int extensions_version() override { return 0; }
-  int last_error() override { return 0; }
-  FlowStatus init(FlowEventHandler&) override { return FlowStatus::fail; }
-  void release() override {}
-  FlowStatus set_rules(std::span<const FlowRule>) override { return FlowStatus::not_initialized; }
-  FlowStatus set_ip_event_handler(FlowIpEventHandler*) override {
-    return FlowStatus::not_initialized;
+  struct Options {
+    // How often processes are looked for (a process started while routing runs is caught
+    // within one interval), and closed sockets.
+    std::chrono::milliseconds scan_interval{250};
+    std::chrono::milliseconds sweep_interval{1000};
+    std::string proc_root = "/proc";
+  };
+
+  explicit LinuxFlowDivert(std::shared_ptr<HelperLink> link);
+  LinuxFlowDivert(std::shared_ptr<HelperLink> link, Options options);
+  ~LinuxFlowDivert() override;
+  LinuxFlowDivert(const LinuxFlowDivert&) = delete;
+  LinuxFlowDivert& operator=(const LinuxFlowDivert&) = delete;
+
+  // FlowDivert.
+  std::optional<std::string> driver_version() override;
+  int extensions_version() override;
+  int last_error() override { return last_error_.load(); }
+  FlowStatus init(FlowEventHandler& handler) override;
+  void release() override;
+  FlowStatus set_rules(std::span<const FlowRule> rules) override;
+  FlowStatus set_ip_event_handler(FlowIpEventHandler* handler) override;
+  std::string process_path(std::uint32_t pid) override;
+  FlowStatus udp_post_send(FlowEndpointId id, const FlowSocketAddress& remote,
+                           std::span<const std::uint8_t> data, FlowUdpOptions options) override;
+  FlowStatus udp_post_receive(FlowEndpointId id, const FlowSocketAddress& remote,
+                              std::span<const std::uint8_t> data, FlowUdpOptions options) override;
+  FlowStatus udp_disable_filtering(FlowEndpointId id) override;
+  FlowStatus udp_enable_filtering(FlowEndpointId id) override;
+  FlowStatus udp_add_remote_address_rule(FlowEndpointId id, const boost::asio::ip::address& address,
+                                         std::uint16_t port) override;
+  void set_process_filter(ProcessFilter filter) override;
+  std::string failure_text() override;
+
+  // FlowControls: HTB classes through the helper.
+  int add_flow_control(const FlowControlLimits& limits, std::uint32_t* handle) override {
+    return flow_controls_.add_flow_control(limits, handle);
   }
-  std::string process_path(std::uint32_t) override { return {}; }
-  FlowStatus udp_post_send(FlowEndpointId, const FlowSocketAddress&, std::span<const std::uint8_t>,
-                           FlowUdpOptions) override {
-    return FlowStatus::not_initialized;
+  int set_flow_control_queue(std::uint32_t handle, const FlowControlQueue& queue) override {
+    return flow_controls_.set_flow_control_queue(handle, queue);
   }
-  FlowStatus udp_post_receive(FlowEndpointId, const FlowSocketAddress&,
-                              std::span<const std::uint8_t>, FlowUdpOptions) override {
-    return FlowStatus::not_initialized;
+  int modify_flow_control(std::uint32_t handle, const FlowControlLimits& limits) override {
+    return flow_controls_.modify_flow_control(handle, limits);
   }
-  FlowStatus udp_disable_filtering(FlowEndpointId) override { return FlowStatus::not_initialized; }
-  FlowStatus udp_enable_filtering(FlowEndpointId) override { return FlowStatus::not_initialized; }
-  FlowStatus udp_add_remote_address_rule(FlowEndpointId, const boost::asio::ip::address&,
-                                         std::uint16_t) override {
-    return FlowStatus::not_initialized;
+  int delete_flow_control(std::uint32_t handle) override {
+    return flow_controls_.delete_flow_control(handle);
   }
-  int add_flow_control(const FlowControlLimits&, std::uint32_t*) override {
-    return kNotInitialized;
+  int set_tcp_flow_control(std::uint64_t endpoint, std::uint32_t handle) override {
+    return flow_controls_.set_tcp_flow_control(endpoint, handle);
   }
-  int set_flow_control_queue(std::uint32_t, const FlowControlQueue&) override {
-    return kNotInitialized;
+  int set_udp_flow_control(std::uint64_t endpoint, std::uint32_t handle) override {
+    return flow_controls_.set_udp_flow_control(endpoint, handle);
   }
-  int modify_flow_control(std::uint32_t, const FlowControlLimits&) override {
-    return kNotInitialized;
+  int flow_control_stats(std::uint32_t handle, FlowControlStats* stats) override {
+    return flow_controls_.flow_control_stats(handle, stats);
   }
-  int delete_flow_control(std::uint32_t) override { return kNotInitialized; }
-  int set_tcp_flow_control(std::uint64_t, std::uint32_t) override { return kNotInitialized; }
-  int set_udp_flow_control(std::uint64_t, std::uint32_t) override { return kNotInitialized; }
-  int flow_control_stats(std::uint32_t, FlowControlStats*) override { return kNotInitialized; }
+
+  // What the driver does now, for tests.
+  std::set<std::uint32_t> steered_processes() const;
+  std::size_t udp_sockets() const;
+  std::size_t tcp_connections() const;
+  // One process scan at once (and the sweep of closed sockets).
+  void scan_now();
+  // The system calls of the datagram path, for the benchmarks: wake-ups of the driver's thread,
+  // receive calls (those that found nothing included), datagrams received, answers sent.
+  struct Counters {
+    std::uint64_t wakeups = 0;
+    std::uint64_t receive_calls = 0;
+    std::uint64_t datagrams = 0;
+    std::uint64_t answers = 0;
+  };
+  Counters counters() const;
 
  private:
-  static constexpr int kNotInitialized = static_cast<int>(FlowStatus::not_initialized);
+  struct UdpSocket;
+  struct TcpConnection;
+  struct Endpoint {
+    boost::asio::ip::address address;
+    std::uint16_t port = 0;
+    bool operator<(const Endpoint& other) const {
+      return std::tie(address, port) < std::tie(other.address, other.port);
+    }
+  };
+
+  void run();
+  void wake();
+  void accept_connections(int listener);
+  void receive_datagrams(int fd, bool outbound);
+  void handle_connection(int fd);
+  std::shared_ptr<UdpSocket> udp_socket_for(const Endpoint& local);
+  std::shared_ptr<UdpSocket> udp_socket(FlowEndpointId id) const;
+  int reply_socket_for(const Endpoint& remote);
+  bool move_process(std::uint32_t pid, const std::string& path);
+  void release_process(std::uint32_t pid);
+  void sweep_closed_sockets();
+  std::vector<std::uint32_t> cgroup_members() const;
+  std::uint8_t group_of(const std::string& path) const;
+  FlowStatus status_of(bool ok);
+
+  const std::shared_ptr<HelperLink> link_;
+  const Options options_;
+  HelperFlowControls flow_controls_;
+  SocketOwners owners_;
+
+  mutable std::mutex mutex_;
+  FlowEventHandler* handler_ = nullptr;
+  FlowIpEventHandler* ip_handler_ = nullptr;
+  ProcessFilter filter_;
+  bool initialised_ = false;
+  std::string failure_text_;
+  std::atomic<int> last_error_{0};
+  std::uint32_t helper_version_ = 0;
+  std::string cgroup_folder_;
+  std::array<int, 6> fds_{-1, -1, -1, -1, -1, -1};
+  int epoll_ = -1;
+  int wake_ = -1;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+  std::unique_ptr<TcpSplicer> splicer_;
+  std::unique_ptr<FlowProcessScanner> scanner_;
+  std::chrono::steady_clock::time_point last_sweep_{};
+
+  std::atomic<FlowEndpointId> next_id_{1};
+  std::atomic<std::uint64_t> wakeups_{0};
+  std::atomic<std::uint64_t> receive_calls_{0};
+  std::atomic<std::uint64_t> datagrams_{0};
+  std::atomic<std::uint64_t> answers_{0};
+  std::map<Endpoint, std::shared_ptr<UdpSocket>> udp_by_endpoint_;
+  std::map<FlowEndpointId, std::shared_ptr<UdpSocket>> udp_by_id_;
+  std::map<FlowEndpointId, std::shared_ptr<TcpConnection>> tcp_;
+  // Transparent sockets bound to remote endpoints, from which answers leave.
+  std::map<Endpoint, int> reply_sockets_;
+  // Lower-case file names of the process-named rules; a process goes into the group of the
+  // first that names it (group = index + 1).
+  std::vector<std::string> group_names_;
+  // Sockets made before their process was moved, which the table steers by address.
+  std::map<std::uint32_t, std::vector<Endpoint>> steered_sockets_;
 };

@@ -10,6 +10,10 @@
 
 #include <cerrno>
 
+#include "client/platform/linux/helper_link.h"
+
+namespace vh = velquor_helper;
+
 namespace {
 
 constexpr uint32_t kAccessDenied = 5;
@@ -29,11 +33,40 @@ std::optional<uint64_t> meminfo_bytes(const QByteArray& text, const char* name) 
   return std::nullopt;
 }
 
+// A status of the system-wide cleanups from the helper's answer.
+int32_t cleanup_status(HelperLink* helper, vh::Command command) {
+  if (!helper || !helper->available()) return SystemMemory::kStatusNotSupported;
+  // The helper is there but did not serve: not authorised, or it serves another user.
+  if (!helper->connect().empty()) return ProcSystemMemory::kStatusAccessDenied;
+  const HelperLink::Result result = helper->call(command);
+  switch (result.status) {
+    case vh::Status::ok:
+      return 0;
+    case vh::Status::unavailable:
+      return SystemMemory::kStatusNotSupported;
+    case vh::Status::refused:
+      return ProcSystemMemory::kStatusAccessDenied;
+    default:
+      return ProcSystemMemory::kStatusUnsuccessful;
+  }
+}
+
+// A "Pss:   123 kB" line of a rollup in bytes.
+std::optional<uint64_t> rollup_pss(const QByteArray& text) {
+  for (const QByteArray& line : text.split('\n')) {
+    if (!line.startsWith("Pss:")) continue;
+    bool ok = false;
+    const uint64_t kilobytes = line.mid(4).simplified().split(' ').value(0).toULongLong(&ok);
+    if (ok) return kilobytes * 1024;
+  }
+  return std::nullopt;
+}
+
 // One process of /proc, read through its folder.
 class ProcMemoryProcess : public SystemMemory::Process {
  public:
-  ProcMemoryProcess(ProcessTable& table, uint32_t pid, QString folder)
-      : table_(table), pid_(pid), folder_(std::move(folder)) {}
+  ProcMemoryProcess(ProcessTable& table, uint32_t pid, QString folder, HelperLink* helper)
+      : table_(table), pid_(pid), folder_(std::move(folder)), helper_(helper) {}
 
   uint32_t image_path(std::wstring* path) override {
     const QString target = table_.image_path(pid_);
@@ -44,27 +77,70 @@ class ProcMemoryProcess : public SystemMemory::Process {
     *path = target.toStdWString();
     return 0;
   }
-  uint32_t empty_working_set() override { return SystemMemory::kNotSupported; }
+  uint32_t empty_working_set() override {
+    if (!helper_ || !helper_->available()) return SystemMemory::kNotSupported;
+    // Not authorised (or the helper serves another user): the right to trim is not given.
+    if (!helper_->connect().empty()) return kAccessDenied;
+    vh::ProcessBody body;
+    body.pid = pid_;
+    const HelperLink::Result result = helper_->call(vh::Command::page_out, vh::bytes_of(body));
+    switch (result.status) {
+      case vh::Status::ok:
+        return 0;
+      case vh::Status::unavailable:
+        return SystemMemory::kNotSupported;
+      case vh::Status::refused:
+        return kAccessDenied;
+      default:
+        return result.detail == ESRCH ? kInvalidParameter : kGenericFailure;
+    }
+  }
   std::optional<uint64_t> working_set_size() override {
+    QFile rollup(folder_ + QStringLiteral("/smaps_rollup"));
+    if (rollup.open(QIODevice::ReadOnly)) {
+      if (const auto pss = rollup_pss(rollup.readAll())) return pss;
+    }
+    // Another user's process: its private resident pages, which it alone holds.
     QFile statm(folder_ + QStringLiteral("/statm"));
     if (!statm.open(QIODevice::ReadOnly)) return std::nullopt;
     const QList<QByteArray> fields = statm.readAll().simplified().split(' ');
-    bool ok = false;
-    const uint64_t pages = fields.size() > 1 ? fields[1].toULongLong(&ok) : 0;
-    if (!ok) return std::nullopt;
-    return pages * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+    bool resident_ok = false, shared_ok = false;
+    const uint64_t resident = fields.size() > 2 ? fields[1].toULongLong(&resident_ok) : 0;
+    const uint64_t shared = fields.size() > 2 ? fields[2].toULongLong(&shared_ok) : 0;
+    if (!resident_ok || !shared_ok) return std::nullopt;
+    return (resident > shared ? resident - shared : 0) *
+           static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
   }
 
  private:
   ProcessTable& table_;
   uint32_t pid_;
   QString folder_;
+  HelperLink* helper_;
 };
 
 }  // namespace
 
-ProcSystemMemory::ProcSystemMemory(std::string proc_root)
-    : root_(std::move(proc_root)), table_(QString::fromStdString(root_)) {}
+ProcSystemMemory::ProcSystemMemory(std::string proc_root, std::shared_ptr<HelperLink> helper)
+    : root_(std::move(proc_root)),
+      table_(QString::fromStdString(root_)),
+      helper_(std::move(helper)) {}
+
+bool ProcSystemMemory::can_empty_working_sets() { return helper_ && helper_->available(); }
+
+int32_t ProcSystemMemory::trim_system_working_set() {
+  return cleanup_status(helper_.get(), vh::Command::drop_caches);
+}
+
+int32_t ProcSystemMemory::flush_modified_page_list() {
+  // Everything written reaches the disks; any user may ask for it.
+  ::sync();
+  return 0;
+}
+
+int32_t ProcSystemMemory::combine_pages() {
+  return cleanup_status(helper_.get(), vh::Command::compact_memory);
+}
 
 std::optional<SystemMemory::Status> ProcSystemMemory::status(uint32_t* error) {
   if (error) *error = 0;
@@ -108,5 +184,5 @@ std::unique_ptr<SystemMemory::Process> ProcSystemMemory::open_process(uint32_t p
     return nullptr;
   }
   if (error) *error = 0;
-  return std::make_unique<ProcMemoryProcess>(table_, pid, folder);
+  return std::make_unique<ProcMemoryProcess>(table_, pid, folder, helper_.get());
 }

@@ -1,30 +1,42 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "client/platform/linux/linux_process_table.h"
 #include "client/platform/system_memory.h"
 
-// Memory figures from /proc/meminfo (MemTotal, MemAvailable), the processes of /proc with the
-// resident sets of /proc/<pid>/statm as their working sets. Emptying working sets, the file
-// cache's working set, the modified page list and page combining have no counterpart a program
-// may use here: the working sets answer kNotSupported and the system-wide cleanups
-// kStatusNotSupported. The root is the test's to move.
+class HelperLink;
+
+// Memory figures from /proc/meminfo (MemTotal, MemAvailable), the processes of /proc with their
+// proportional set sizes (Pss of /proc/<pid>/smaps_rollup) as working sets, so that shared pages
+// count once over all processes; where another user's rollup cannot be read, the resident pages
+// the process does not share (statm) stand in. The cleanups are the kernel's, through the
+// program's helper (root): a process's private mappings paged out (process_madvise with
+// MADV_PAGEOUT), the page cache dropped (vm/drop_caches), memory compacted (vm/compact_memory);
+// written data reaches the disks with sync(), which needs no helper. Without a helper they answer
+// kNotSupported and kStatusNotSupported. The root is the test's to move.
 class ProcSystemMemory : public SystemMemory {
  public:
-  explicit ProcSystemMemory(std::string proc_root = "/proc");
+  // The status of a cleanup the helper refused or the user did not authorise.
+  static constexpr int32_t kStatusAccessDenied = static_cast<int32_t>(0xC0000022);
+  static constexpr int32_t kStatusUnsuccessful = static_cast<int32_t>(0xC0000001);
+
+  explicit ProcSystemMemory(std::string proc_root = "/proc",
+                            std::shared_ptr<HelperLink> helper = nullptr);
 
   std::optional<Status> status(uint32_t* error) override;
   CleanupAccess prepare_cleanups() override { return CleanupAccess::ready; }
-  bool can_empty_working_sets() override { return false; }
+  bool can_empty_working_sets() override;
   std::optional<std::vector<ProcessEntry>> processes(uint32_t* error) override;
   uint32_t current_process_id() override;
   std::unique_ptr<Process> open_process(uint32_t pid, uint32_t* error) override;
-  int32_t trim_system_working_set() override { return kStatusNotSupported; }
-  int32_t flush_modified_page_list() override { return kStatusNotSupported; }
-  int32_t combine_pages() override { return kStatusNotSupported; }
+  int32_t trim_system_working_set() override;
+  int32_t flush_modified_page_list() override;
+  int32_t combine_pages() override;
 
  private:
   std::string root_;
   LinuxProcessTable table_;
+  std::shared_ptr<HelperLink> helper_;
 };

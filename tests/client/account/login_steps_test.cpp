@@ -180,6 +180,28 @@ TEST_F(LoginStepsTest, CaptchaPageServesByPrefixAndAnswersOneCallback) {
   EXPECT_TRUE(raw_request(port, "GET\r\n\r\n", 300).isEmpty()) << "a bare method gets no answer";
 }
 
+// A stopped page server answers nothing more, also on a connection it had accepted before.
+TEST_F(LoginStepsTest, StoppedCaptchaPageAnswersNoOpenConnection) {
+  RecaptchaFlow flow;
+  ASSERT_TRUE(flow.start());
+  QTcpSocket open;
+  open.connectToHost(QHostAddress::LocalHost, flow.port());
+  ASSERT_TRUE(open.waitForConnected(5000));
+  QCoreApplication::processEvents();
+  flow.stop();
+  EXPECT_FALSE(flow.isListening());
+  open.write("GET /recaptcha.html HTTP/1.1\r\n\r\n");
+  QByteArray answer;
+  QDeadlineTimer limit(2000);
+  while (!limit.hasExpired() && open.state() == QAbstractSocket::ConnectedState) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    answer += open.readAll();
+  }
+  answer += open.readAll();
+  EXPECT_TRUE(answer.isEmpty()) << answer.constData();
+  EXPECT_NE(open.state(), QAbstractSocket::ConnectedState) << "the server closed it";
+}
+
 TEST_F(LoginStepsTest, TwoFactorRequiredWrongCodeResendRightCode) {
   challenge("two_factor", true);
   QSignalSpy failed(controller.get(), &LoginController::loginFailed);

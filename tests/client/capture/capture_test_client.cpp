@@ -18,48 +18,13 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/test_sockets.h"
+
 namespace {
 
 int kept = -1;
 
-bool address_of(const std::string& host, int port, sockaddr_storage& address, socklen_t& length) {
-  address = {};
-  if (host.find(':') != std::string::npos) {
-    auto* a = reinterpret_cast<sockaddr_in6*>(&address);
-    a->sin6_family = AF_INET6;
-    a->sin6_port = htons(static_cast<uint16_t>(port));
-    length = sizeof *a;
-    return inet_pton(AF_INET6, host.c_str(), &a->sin6_addr) == 1;
-  }
-  auto* a = reinterpret_cast<sockaddr_in*>(&address);
-  a->sin_family = AF_INET;
-  a->sin_port = htons(static_cast<uint16_t>(port));
-  length = sizeof *a;
-  return inet_pton(AF_INET, host.c_str(), &a->sin_addr) == 1;
-}
-
-void limit(int fd) {
-  timeval time{5, 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &time, sizeof time);
-  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &time, sizeof time);
-}
-
 std::string error_text() { return std::string("error ") + strerror(errno); }
-
-int connect_to(const std::string& host, int port) {
-  sockaddr_storage address;
-  socklen_t length;
-  if (!address_of(host, port, address, length)) return -1;
-  const int fd = socket(address.ss_family, SOCK_STREAM, 0);
-  limit(fd);
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
-    const int saved = errno;
-    close(fd);
-    errno = saved;
-    return -1;
-  }
-  return fd;
-}
 
 std::string read_some(int fd) {
   char buffer[4096];
@@ -77,7 +42,7 @@ std::string run(const std::string& line) {
     std::string host, text;
     int port = 0;
     in >> host >> port >> text;
-    const int fd = connect_to(host, port);
+    const int fd = velquor_test::connect_tcp(host, port, 5);
     if (fd < 0) return error_text();
     send(fd, text.data(), text.size(), 0);
     shutdown(fd, SHUT_WR);
@@ -101,9 +66,9 @@ std::string run(const std::string& line) {
     in >> host >> port >> text;
     sockaddr_storage address;
     socklen_t length;
-    if (!address_of(host, port, address, length)) return "error address";
+    if (!velquor_test::socket_address_of(host, port, address, length)) return "error address";
     const int fd = socket(address.ss_family, SOCK_DGRAM, 0);
-    limit(fd);
+    velquor_test::limit_socket(fd, 5);
     sendto(fd, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&address), length);
     const std::string answer = read_some(fd);
     close(fd);
@@ -113,7 +78,7 @@ std::string run(const std::string& line) {
     std::string host;
     int port = 0;
     in >> host >> port;
-    kept = connect_to(host, port);
+    kept = velquor_test::connect_tcp(host, port, 5);
     return kept < 0 ? error_text() : "reply opened";
   }
   if (command == "send") {

@@ -132,15 +132,26 @@ const Row kRows[] = {
        a.claimed = a.claimed || libraries.load_adl(&adl) != nullptr;
        return a;
      }},
-    {"memory cleanups", false,
+    // Paging out, dropping caches and compacting need the privileged helper; without one they
+    // say so. (With the helper their effects are checked in the memory cleanup's own tests.)
+    {"memory cleanups without the helper", false,
      [](const QDir&) {
        ProcSystemMemory memory;
        Answer a;
        a.claimed = memory.can_empty_working_sets() ||
                    memory.trim_system_working_set() != SystemMemory::kStatusNotSupported ||
-                   memory.flush_modified_page_list() != SystemMemory::kStatusNotSupported ||
                    memory.combine_pages() != SystemMemory::kStatusNotSupported;
        a.why_not = "not supported";
+       return a;
+     }},
+    // Writing modified pages out is sync(), which any user may ask for; it leaves nothing to read
+    // back but its answer.
+    {"writing modified pages out", true,
+     [](const QDir&) {
+       ProcSystemMemory memory;
+       Answer a;
+       a.claimed = memory.flush_modified_page_list() == 0;
+       a.effect = a.claimed;
        return a;
      }},
     {"management service repair", false,

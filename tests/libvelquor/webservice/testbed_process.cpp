@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,9 +98,11 @@ TestbedProcess::TestbedProcess(Options options) : trust_ca_(options.trust_ca) {
   argv.push_back(nullptr);
   // The child dies with this process and keeps only its standard descriptors.
   const pid_t parent = getpid();
+  const int netns = options.netns_fd;
   on_lasting_thread([&] {
     pid_ = fork();
     if (pid_ == 0) {
+      if (netns >= 0 && setns(netns, CLONE_NEWNET) != 0) _exit(126);
       dup2(pipe_fds[1], STDOUT_FILENO);
       bind_child_to_parent(parent);
       execv(argv[0], argv.data());

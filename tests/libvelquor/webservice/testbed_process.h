@@ -29,6 +29,8 @@ class TestbedProcess {
     // Credentials IV of the bridges, 32 hex digits; empty: the data set's.
     std::string bridge_iv;
     std::vector<std::string> extra_args;
+    // A network namespace (its descriptor) to run the testbed in; -1: the test's own.
+    int netns_fd = -1;
   };
 
   struct Response {

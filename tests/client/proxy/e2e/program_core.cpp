@@ -39,7 +39,8 @@ velquor_test::TestbedProcess::Options with_core_data(velquor_test::TestbedProces
 
 }  // namespace
 
-ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
+ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed,
+                         const std::function<void(Platform&)>& adjust)
     : testbed_(with_core_data(std::move(testbed))) {
   static const char* const program_arguments[] = {"velquor"};
   command_line_ = std::make_unique<CommandLineInterface>(1, program_arguments);
@@ -52,6 +53,7 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
   probes.flow_filter_installed = true;
   probes.flow_filter_running = true;
   flow().set_process(kGamePid, std::string("C:\\Games\\Relay Arena\\") + kGameExecutable);
+  if (adjust) adjust(platform);
 
   QString error;
   if (!context_->open_storage(QDir(folder_.path()), error)) {
@@ -72,6 +74,8 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed)
   // closer of connections whose game side is gone would close every relayed one; no pass runs
   // within a case.
   options_.zombie_pass_interval = std::chrono::hours(1);
+  // No login screen runs here: the core starts the network map of each login itself.
+  options_.start_network_map_at_login = true;
 
   // As the program makes it: the context's network-map controller and session.
   CoreServices services{storage, platform, context_->errors(), nullptr};

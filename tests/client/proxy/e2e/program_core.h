@@ -22,6 +22,7 @@
 #include "tests/libvelquor/webservice/testbed_process.h"
 
 class App;
+struct Platform;
 class ClientContext;
 class CommandLineInterface;
 class LocalServer;
@@ -39,8 +40,10 @@ class ProgramCore {
   static constexpr std::uint32_t kGamePid = 4242;
 
   // `testbed` names the testbed's extra arguments (a destination map); its data set is the
-  // core's.
-  explicit ProgramCore(velquor_test::TestbedProcess::Options testbed);
+  // core's. `adjust` may put facilities of this system in place of simulated ones (the real
+  // flow-filter driver) before the core is made.
+  explicit ProgramCore(velquor_test::TestbedProcess::Options testbed,
+                       const std::function<void(Platform&)>& adjust = {});
   ~ProgramCore();
   ProgramCore(const ProgramCore&) = delete;
   ProgramCore& operator=(const ProgramCore&) = delete;
@@ -70,6 +73,7 @@ class ProgramCore {
   // The program's services the core runs over (what the program's QML objects read too).
   ClientContext& context() { return *context_; }
   App* game() const;
+  // The simulated flow-filter driver (unless `adjust` put another in its place).
   SimFlowDivert& flow();
   velquor_test::TestbedProcess& testbed() { return testbed_; }
   // The local server of the running proxy (the one the core was told of); null before.

@@ -1,0 +1,911 @@
+#include "client/platform/linux/linux_flow_divert.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "client/log/log.h"
+#include "client/platform/linux/flow_process_scanner.h"
+#include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/tcp_splicer.h"
+
+namespace asio = boost::asio;
+namespace vh = velquor_helper;
+
+namespace {
+
+// The driver version and extensions version that the capture expects of its flow-filter driver:
+// this driver answers them while the helper speaks the program's protocol, and something else
+// when the installed helper is of another version.
+constexpr char kCompatibleVersion[] = "1.7.1.6";
+constexpr int kCompatibleExtensions = 8;
+constexpr std::size_t kMaxReplySockets = 1024;
+constexpr std::size_t kDatagramsPerWake = 64;
+// Which transparent socket is which in the helper's reply.
+enum Socket { kTcp4, kTcp6, kUdpOut4, kUdpOut6, kUdpIn4, kUdpIn6 };
+
+thread_local FlowEndpointId t_sending = 0;
+thread_local bool t_posted = false;
+thread_local bool t_receiving = false;
+
+asio::ip::address unmapped(asio::ip::address address) {
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+    return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+  }
+  return address;
+}
+
+bool from_sockaddr(const sockaddr_storage& storage, asio::ip::address& address,
+                   std::uint16_t& port) {
+  if (storage.ss_family == AF_INET) {
+    const auto& in = reinterpret_cast<const sockaddr_in&>(storage);
+    asio::ip::address_v4::bytes_type bytes;
+    std::memcpy(bytes.data(), &in.sin_addr, 4);
+    address = asio::ip::address_v4(bytes);
+    port = ntohs(in.sin_port);
+    return true;
+  }
+  if (storage.ss_family == AF_INET6) {
+    const auto& in6 = reinterpret_cast<const sockaddr_in6&>(storage);
+    asio::ip::address_v6::bytes_type bytes;
+    std::memcpy(bytes.data(), &in6.sin6_addr, 16);
+    address = unmapped(asio::ip::address_v6(bytes, in6.sin6_scope_id));
+    port = ntohs(in6.sin6_port);
+    return true;
+  }
+  return false;
+}
+
+socklen_t to_sockaddr(const asio::ip::address& address, std::uint16_t port,
+                      sockaddr_storage& storage) {
+  std::memset(&storage, 0, sizeof(storage));
+  if (address.is_v4()) {
+    auto& in = reinterpret_cast<sockaddr_in&>(storage);
+    in.sin_family = AF_INET;
+    in.sin_port = htons(port);
+    const auto bytes = address.to_v4().to_bytes();
+    std::memcpy(&in.sin_addr, bytes.data(), 4);
+    return sizeof(in);
+  }
+  auto& in6 = reinterpret_cast<sockaddr_in6&>(storage);
+  in6.sin6_family = AF_INET6;
+  in6.sin6_port = htons(port);
+  const auto bytes = address.to_v6().to_bytes();
+  std::memcpy(&in6.sin6_addr, bytes.data(), 16);
+  in6.sin6_scope_id = static_cast<std::uint32_t>(address.to_v6().scope_id());
+  return sizeof(in6);
+}
+
+vh::Endpoint helper_endpoint(const asio::ip::address& address, std::uint16_t port) {
+  vh::Endpoint endpoint;
+  const asio::ip::address plain = unmapped(address);
+  if (plain.is_v4()) {
+    endpoint.address.family = 4;
+    const auto bytes = plain.to_v4().to_bytes();
+    std::copy(bytes.begin(), bytes.end(), endpoint.address.bytes.begin());
+  } else {
+    endpoint.address.family = 6;
+    endpoint.address.bytes = plain.to_v6().to_bytes();
+  }
+  endpoint.port = port;
+  return endpoint;
+}
+
+void reset_and_close(int fd) {
+  linger abort{1, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+  ::close(fd);
+}
+
+std::string lower_case(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::string file_name(const std::string& path) {
+  const auto slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+struct LinuxFlowDivert::UdpSocket {
+  FlowEndpointId id = 0;
+  Endpoint local;
+  FlowUdpConnInfo info;
+};
+
+struct LinuxFlowDivert::TcpConnection {
+  FlowTcpConnInfo info;
+};
+
+LinuxFlowDivert::LinuxFlowDivert(std::shared_ptr<HelperLink> link)
+    : LinuxFlowDivert(std::move(link), Options()) {}
+
+LinuxFlowDivert::LinuxFlowDivert(std::shared_ptr<HelperLink> link, Options options)
+    : link_(std::move(link)),
+      options_(std::move(options)),
+      flow_controls_(link_),
+      owners_([this] { return cgroup_members(); }) {}
+
+LinuxFlowDivert::~LinuxFlowDivert() { release(); }
+
+std::optional<std::string> LinuxFlowDivert::driver_version() {
+  std::lock_guard lock(mutex_);
+  if (!initialised_) return std::nullopt;
+  if (helper_version_ == vh::kProtocolVersion) return std::string(kCompatibleVersion);
+  return "helper protocol " + std::to_string(helper_version_);
+}
+
+int LinuxFlowDivert::extensions_version() {
+  std::lock_guard lock(mutex_);
+  return initialised_ && helper_version_ == vh::kProtocolVersion ? kCompatibleExtensions : 0;
+}
+
+std::string LinuxFlowDivert::failure_text() {
+  std::lock_guard lock(mutex_);
+  std::string text = failure_text_;
+  const std::string shaping = flow_controls_.failure();
+  if (!shaping.empty()) text += (text.empty() ? "" : " ") + shaping;
+  return text;
+}
+
+void LinuxFlowDivert::set_process_filter(ProcessFilter filter) {
+  std::lock_guard lock(mutex_);
+  filter_ = std::move(filter);
+}
+
+FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
+  std::lock_guard lock(mutex_);
+  if (initialised_) return FlowStatus::fail;
+  failure_text_.clear();
+  if (!link_) {
+    failure_text_ = "Routing games needs velquor-helper, which this program was built without.";
+    return FlowStatus::fail;
+  }
+  if (std::string error = link_->connect(); !error.empty()) {
+    failure_text_ = std::move(error);
+    last_error_ = ECONNREFUSED;
+    return FlowStatus::fail;
+  }
+  helper_version_ = link_->helper_version();
+  HelperLink::Result started = link_->call(vh::Command::routing_start);
+  const auto reply = vh::body_as<vh::RoutingStartReply>(started.payload);
+  if (!started.ok() || !reply || started.fds.size() != fds_.size()) {
+    for (int fd : started.fds) ::close(fd);
+    failure_text_ =
+        started.ok() ? "The helper's answer was incomplete." : HelperLink::explain(started);
+    last_error_ = started.detail;
+    return FlowStatus::fail;
+  }
+  cgroup_folder_.assign(reply->cgroup_folder,
+                        strnlen(reply->cgroup_folder, sizeof(reply->cgroup_folder)));
+  for (std::size_t i = 0; i < fds_.size(); ++i) {
+    fds_[i] = started.fds[i];
+    ::fcntl(fds_[i], F_SETFL, ::fcntl(fds_[i], F_GETFL) | O_NONBLOCK);
+  }
+  epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+  wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  for (int i = 0; i < static_cast<int>(fds_.size()); ++i) {
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.u32 = static_cast<std::uint32_t>(i);
+    ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fds_[i], &event);
+  }
+  epoll_event event{};
+  event.events = EPOLLIN;
+  event.data.u32 = 100;
+  ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &event);
+
+  handler_ = &handler;
+  initialised_ = true;
+  stopping_ = false;
+  splicer_ = std::make_unique<TcpSplicer>(
+      TcpSplicer::Callbacks{[this](std::uint64_t id, bool ok) {
+                              std::shared_ptr<TcpConnection> connection;
+                              {
+                                std::lock_guard guard(mutex_);
+                                const auto it = tcp_.find(id);
+                                if (it != tcp_.end()) connection = it->second;
+                              }
+                              if (ok && connection && handler_)
+                                handler_->tcp_connected(id, connection->info);
+                            },
+                            [this](std::uint64_t id) {
+                              std::shared_ptr<TcpConnection> connection;
+                              {
+                                std::lock_guard guard(mutex_);
+                                const auto it = tcp_.find(id);
+                                if (it == tcp_.end()) return;
+                                connection = it->second;
+                                tcp_.erase(it);
+                              }
+                              flow_controls_.forget(true, id);
+                              if (handler_) handler_->tcp_closed(id, connection->info);
+                            },
+                            [this](std::uint64_t id, std::uint64_t up, std::uint64_t down) {
+                              flow_controls_.count(true, id, down, up);
+                            }});
+  scanner_ = std::make_unique<FlowProcessScanner>(
+      FlowProcessScanner::Callbacks{
+          [this](std::uint32_t pid, const std::string& path) {
+            ProcessFilter filter;
+            {
+              std::lock_guard guard(mutex_);
+              filter = filter_;
+            }
+            return filter && filter(pid, path);
+          },
+          [this](std::uint32_t pid, const std::string& path) { return move_process(pid, path); },
+          [this](std::uint32_t pid) { release_process(pid); }, [this] { sweep_closed_sockets(); }},
+      options_.scan_interval, options_.proc_root);
+  thread_ = std::thread([this] { run(); });
+  scanner_->start();
+  return FlowStatus::success;
+}
+
+void LinuxFlowDivert::release() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!initialised_) return;
+  }
+  // The threads that call the handler end first.
+  if (scanner_) scanner_->stop();
+  stopping_ = true;
+  wake();
+  if (thread_.joinable()) thread_.join();
+  if (splicer_) splicer_->stop();
+  std::lock_guard lock(mutex_);
+  handler_ = nullptr;
+  initialised_ = false;
+  // The helper removes its table, route and control groups (the processes go back where they
+  // came from) and its classes.
+  flow_controls_.reset();
+  link_->call(vh::Command::routing_stop);
+  for (int& fd : fds_) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+  for (auto& [endpoint, fd] : reply_sockets_) ::close(fd);
+  reply_sockets_.clear();
+  if (epoll_ >= 0) ::close(epoll_);
+  if (wake_ >= 0) ::close(wake_);
+  epoll_ = wake_ = -1;
+  udp_by_endpoint_.clear();
+  udp_by_id_.clear();
+  tcp_.clear();
+  steered_sockets_.clear();
+  group_names_.clear();
+  scanner_.reset();
+  splicer_.reset();
+}
+
+void LinuxFlowDivert::wake() {
+  if (wake_ < 0) return;
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof(one));
+}
+
+FlowStatus LinuxFlowDivert::status_of(bool ok) {
+  return ok ? FlowStatus::success : FlowStatus::fail;
+}
+
+FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
+  std::vector<vh::RuleRecord> records;
+  std::vector<std::string> names;
+  {
+    std::lock_guard lock(mutex_);
+    if (!initialised_) return FlowStatus::not_initialized;
+    names = group_names_;
+  }
+  for (const FlowRule& rule : rules) {
+    // Watching IP packets read-only is not offered here; such a rule steers nothing.
+    const std::uint32_t flags = rule.filtering_flag;
+    const bool watch_only =
+        (flags & (kFlowFilterAsIpPackets | kFlowReadOnly)) != 0 &&
+        (flags & (kFlowBlock | kFlowFilter | kFlowIndicateConnectRequests)) == 0;
+    if (watch_only) continue;
+    vh::RuleRecord record;
+    record.protocol = rule.protocol;
+    record.direction = rule.direction;
+    record.family = rule.family == kFlowFamilyIpv4 ? 4 : rule.family == kFlowFamilyIpv6 ? 6 : 0;
+    record.port = rule.remote_port;
+    if (record.port != 0 && record.protocol == 0) continue;
+    if (rule.remote_address) {
+      const asio::ip::address& address = *rule.remote_address;
+      if (record.family == 0) record.family = address.is_v4() ? 4 : 6;
+      if ((record.family == 4) != address.is_v4()) continue;
+      record.has_address = 1;
+      if (address.is_v4()) {
+        const auto bytes = address.to_v4().to_bytes();
+        std::copy(bytes.begin(), bytes.end(), record.address.begin());
+      } else {
+        record.address = address.to_v6().to_bytes();
+      }
+    }
+    if (!rule.process_name.empty()) {
+      const std::string name = lower_case(rule.process_name);
+      auto it = std::find(names.begin(), names.end(), name);
+      if (it == names.end()) {
+        if (names.size() + 1 >= vh::kMaxGroups) continue;
+        names.push_back(name);
+        it = std::prev(names.end());
+      }
+      record.group = static_cast<std::uint8_t>(std::distance(names.begin(), it) + 1);
+    }
+    if (flags & kFlowBlock) {
+      record.action = static_cast<std::uint8_t>(vh::RuleAction::block);
+    } else if (flags & (kFlowFilter | kFlowIndicateConnectRequests)) {
+      record.action = static_cast<std::uint8_t>(vh::RuleAction::divert);
+    } else {
+      record.action = static_cast<std::uint8_t>(vh::RuleAction::allow);
+    }
+    records.push_back(record);
+  }
+  const HelperLink::Result result = link_->call(vh::Command::set_rules, vh::encode_rules(records));
+  if (!result.ok()) {
+    last_error_ = result.detail;
+    if (log_exists()) log_error("[FlowDivert] Rules refused: " + HelperLink::explain(result));
+    return FlowStatus::fail;
+  }
+  std::lock_guard lock(mutex_);
+  group_names_ = std::move(names);
+  return FlowStatus::success;
+}
+
+FlowStatus LinuxFlowDivert::set_ip_event_handler(FlowIpEventHandler* handler) {
+  std::lock_guard lock(mutex_);
+  ip_handler_ = handler;
+  if (!handler) return FlowStatus::success;
+  // Every packet of the host would have to pass through the program for that.
+  if (log_exists()) log_info("[FlowDivert] Watching every IP packet is not available here");
+  return FlowStatus::fail;
+}
+
+std::string LinuxFlowDivert::process_path(std::uint32_t pid) {
+  return process_image_path(pid, options_.proc_root);
+}
+
+std::uint8_t LinuxFlowDivert::group_of(const std::string& path) const {
+  const std::string name = lower_case(file_name(path));
+  std::lock_guard lock(mutex_);
+  const auto it = std::find(group_names_.begin(), group_names_.end(), name);
+  return it == group_names_.end()
+             ? 0
+             : static_cast<std::uint8_t>(std::distance(group_names_.begin(), it) + 1);
+}
+
+std::vector<std::uint32_t> LinuxFlowDivert::cgroup_members() const {
+  std::string folder;
+  {
+    std::lock_guard lock(mutex_);
+    folder = cgroup_folder_;
+  }
+  std::vector<std::uint32_t> pids;
+  if (folder.empty()) return pids;
+  auto read = [&](const std::string& path) {
+    std::ifstream in(path + "/cgroup.procs");
+    unsigned long pid = 0;
+    while (in >> pid) pids.push_back(static_cast<std::uint32_t>(pid));
+  };
+  read(folder);
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (dirent* entry = ::readdir(dir)) {
+      if (entry->d_type == DT_DIR && entry->d_name[0] == 'g') read(folder + "/" + entry->d_name);
+    }
+    ::closedir(dir);
+  }
+  std::lock_guard lock(mutex_);
+  for (const auto& [pid, sockets] : steered_sockets_) pids.push_back(pid);
+  return pids;
+}
+
+bool LinuxFlowDivert::move_process(std::uint32_t pid, const std::string& path) {
+  vh::ProcessBody body;
+  body.pid = pid;
+  body.group = group_of(path);
+  const HelperLink::Result result = link_->call(vh::Command::move_process, vh::bytes_of(body));
+  if (!result.ok()) {
+    if (log_exists()) {
+      log_warning("[FlowDivert] Process " + std::to_string(pid) + " (" + path +
+                  ") cannot be steered: " + HelperLink::explain(result));
+    }
+    return false;
+  }
+  if (log_exists()) {
+    log_info("[FlowDivert] Steering process " + std::to_string(pid) + " (" + path + ")");
+  }
+  // Sockets it made before the move stay in their old group: the table steers them by address.
+  std::vector<std::uint64_t> inodes = SocketOwners::socket_inodes(pid);
+  std::sort(inodes.begin(), inodes.end());
+  std::vector<Endpoint> steered;
+  for (const auto& [family, file] : {std::pair{4, "/net/udp"}, std::pair{6, "/net/udp6"}}) {
+    std::ifstream in(options_.proc_root + "/" + std::to_string(pid) + file);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+      // "sl local_address rem_address st tx:rx tr:when retrnsmt uid timeout inode"
+      std::istringstream fields(line);
+      std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout;
+      std::uint64_t inode = 0;
+      if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
+            timeout >> inode)) {
+        continue;
+      }
+      if (!std::binary_search(inodes.begin(), inodes.end(), inode)) continue;
+      const auto colon = local.find(':');
+      if (colon == std::string::npos) continue;
+      Endpoint endpoint;
+      endpoint.port = static_cast<std::uint16_t>(std::stoul(local.substr(colon + 1), nullptr, 16));
+      const std::string hex = local.substr(0, colon);
+      if (family == 4 && hex.size() == 8) {
+        // The kernel prints the address as a host-order word.
+        const std::uint32_t word = static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16));
+        asio::ip::address_v4::bytes_type bytes;
+        std::memcpy(bytes.data(), &word, 4);
+        endpoint.address = asio::ip::address_v4(bytes);
+      } else if (family == 6 && hex.size() == 32) {
+        asio::ip::address_v6::bytes_type bytes;
+        for (int word = 0; word < 4; ++word) {
+          const std::uint32_t value =
+              static_cast<std::uint32_t>(std::stoul(hex.substr(word * 8, 8), nullptr, 16));
+          std::memcpy(bytes.data() + word * 4, &value, 4);
+        }
+        endpoint.address = unmapped(asio::ip::address_v6(bytes));
+      } else {
+        continue;
+      }
+      // A socket bound to the wildcard address is steered by its port; one of IPv6 carries
+      // IPv4 too.
+      std::vector<Endpoint> each = {endpoint};
+      if (endpoint.address.is_unspecified() && endpoint.address.is_v6()) {
+        each.push_back({asio::ip::address_v4::any(), endpoint.port});
+      }
+      for (const Endpoint& one : each) {
+        vh::SocketBody socket;
+        socket.add = 1;
+        socket.local = helper_endpoint(one.address, one.port);
+        if (link_->call(vh::Command::steer_socket, vh::bytes_of(socket)).ok()) {
+          steered.push_back(one);
+        }
+      }
+    }
+  }
+  if (!steered.empty()) {
+    std::lock_guard lock(mutex_);
+    steered_sockets_[pid] = std::move(steered);
+  }
+  return true;
+}
+
+void LinuxFlowDivert::release_process(std::uint32_t pid) {
+  vh::ProcessBody body;
+  body.pid = pid;
+  link_->call(vh::Command::release_process, vh::bytes_of(body));
+  std::vector<Endpoint> steered;
+  {
+    std::lock_guard lock(mutex_);
+    const auto it = steered_sockets_.find(pid);
+    if (it == steered_sockets_.end()) return;
+    steered = std::move(it->second);
+    steered_sockets_.erase(it);
+  }
+  for (const Endpoint& endpoint : steered) {
+    vh::SocketBody socket;
+    socket.add = 0;
+    socket.local = helper_endpoint(endpoint.address, endpoint.port);
+    link_->call(vh::Command::steer_socket, vh::bytes_of(socket));
+  }
+}
+
+std::set<std::uint32_t> LinuxFlowDivert::steered_processes() const {
+  return scanner_ ? scanner_->moved() : std::set<std::uint32_t>();
+}
+
+std::size_t LinuxFlowDivert::udp_sockets() const {
+  std::lock_guard lock(mutex_);
+  return udp_by_id_.size();
+}
+
+std::size_t LinuxFlowDivert::tcp_connections() const {
+  std::lock_guard lock(mutex_);
+  return tcp_.size();
+}
+
+LinuxFlowDivert::Counters LinuxFlowDivert::counters() const {
+  Counters counters;
+  counters.wakeups = wakeups_.load();
+  counters.receive_calls = receive_calls_.load();
+  counters.datagrams = datagrams_.load();
+  counters.answers = answers_.load();
+  return counters;
+}
+
+void LinuxFlowDivert::scan_now() {
+  last_sweep_ = {};
+  if (scanner_) scanner_->scan_now();
+}
+
+void LinuxFlowDivert::run() {
+  epoll_event events[8];
+  while (!stopping_) {
+    const int n = ::epoll_wait(epoll_, events, 8, 500);
+    wakeups_.fetch_add(1, std::memory_order_relaxed);
+    for (int i = 0; i < n && !stopping_; ++i) {
+      const std::uint32_t which = events[i].data.u32;
+      if (which == 100) {
+        std::uint64_t value;
+        [[maybe_unused]] const ssize_t read = ::read(wake_, &value, sizeof(value));
+        continue;
+      }
+      switch (which) {
+        case kTcp4:
+        case kTcp6:
+          accept_connections(fds_[which]);
+          break;
+        case kUdpOut4:
+        case kUdpOut6:
+          receive_datagrams(fds_[which], true);
+          break;
+        default:
+          receive_datagrams(fds_[which], false);
+          break;
+      }
+    }
+  }
+}
+
+void LinuxFlowDivert::accept_connections(int listener) {
+  for (;;) {
+    const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) return;
+    try {
+      handle_connection(fd);
+    } catch (const std::exception& error) {
+      reset_and_close(fd);
+      if (log_exists())
+        log_error(std::string("[FlowDivert] Connection not handled: ") + error.what());
+    }
+  }
+}
+
+void LinuxFlowDivert::handle_connection(int fd) {
+  sockaddr_storage local{}, peer{};
+  socklen_t local_length = sizeof(local), peer_length = sizeof(peer);
+  Endpoint server, process;
+  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &local_length) != 0 ||
+      ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peer_length) != 0 ||
+      !from_sockaddr(local, server.address, server.port) ||
+      !from_sockaddr(peer, process.address, process.port)) {
+    reset_and_close(fd);
+    return;
+  }
+  auto connection = std::make_shared<TcpConnection>();
+  FlowTcpConnInfo& info = connection->info;
+  const FlowEndpointId id = next_id_++;
+  info.direction = kFlowDirectionOut;
+  info.family = server.address.is_v4() ? kFlowFamilyIpv4 : kFlowFamilyIpv6;
+  info.local_address = make_flow_socket_address(process.address, process.port);
+  info.remote_address = make_flow_socket_address(server.address, server.port);
+  info.process_id = owners_.tcp_owner(process.address, process.port, server.address, server.port);
+  FlowEventHandler* handler = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    handler = handler_;
+    tcp_[id] = connection;
+  }
+  if (!handler) {
+    reset_and_close(fd);
+    return;
+  }
+  handler->tcp_connect_request(id, info);
+  auto forget = [&] {
+    {
+      std::lock_guard lock(mutex_);
+      tcp_.erase(id);
+    }
+    flow_controls_.forget(true, id);
+    handler->tcp_closed(id, info);
+  };
+  if (info.filtering_flag & kFlowBlock) {
+    reset_and_close(fd);
+    forget();
+    return;
+  }
+  const asio::ip::address target = unmapped(flow_socket_address_ip(info.remote_address));
+  const std::uint16_t target_port = flow_socket_address_port(info.remote_address);
+  const int onward =
+      ::socket(target.is_v4() ? AF_INET : AF_INET6, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (onward < 0) {
+    reset_and_close(fd);
+    forget();
+    return;
+  }
+  const int on = 1;
+  ::setsockopt(onward, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+  sockaddr_storage bind_to;
+  const bool local_server = target.is_loopback();
+  if (local_server) {
+    // The local server finds the flow by the process's port: the connection comes from it.
+    socklen_t length = to_sockaddr(target, process.port, bind_to);
+    if (::bind(onward, reinterpret_cast<sockaddr*>(&bind_to), length) != 0) {
+      if (log_exists()) {
+        log_warning("[FlowDivert] Port " + std::to_string(process.port) +
+                    " is taken on loopback: the local server will not know the connection");
+      }
+      length = to_sockaddr(target, 0, bind_to);
+      ::bind(onward, reinterpret_cast<sockaddr*>(&bind_to), length);
+    }
+  }
+  sockaddr_storage to;
+  const socklen_t to_length = to_sockaddr(target, target_port, to);
+  if (::connect(onward, reinterpret_cast<sockaddr*>(&to), to_length) != 0 && errno != EINPROGRESS) {
+    ::close(onward);
+    reset_and_close(fd);
+    forget();
+    return;
+  }
+  if (!local_server) {
+    // The onward connection carries the endpoint's bytes on the uplink: it goes into the
+    // endpoint's class (its first segment, already sent, aside).
+    sockaddr_storage bound{};
+    socklen_t bound_length = sizeof(bound);
+    Endpoint leg;
+    if (::getsockname(onward, reinterpret_cast<sockaddr*>(&bound), &bound_length) == 0 &&
+        from_sockaddr(bound, leg.address, leg.port)) {
+      HelperFlowControls::Leg flow;
+      flow.tcp = true;
+      flow.local = leg.address;
+      flow.local_port = leg.port;
+      flow.remote = target;
+      flow.remote_port = target_port;
+      flow_controls_.set_leg(true, id, flow);
+    }
+  }
+  // What goes to the local server is carried by the program itself: its bytes count for the
+  // endpoint's flow control.
+  splicer_->add(id, fd, onward, local_server);
+}
+
+std::shared_ptr<LinuxFlowDivert::UdpSocket> LinuxFlowDivert::udp_socket(FlowEndpointId id) const {
+  std::lock_guard lock(mutex_);
+  const auto it = udp_by_id_.find(id);
+  return it == udp_by_id_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<LinuxFlowDivert::UdpSocket> LinuxFlowDivert::udp_socket_for(const Endpoint& local) {
+  FlowEventHandler* handler = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    const auto it = udp_by_endpoint_.find(local);
+    if (it != udp_by_endpoint_.end()) return it->second;
+    handler = handler_;
+  }
+  if (!handler) return nullptr;
+  auto socket = std::make_shared<UdpSocket>();
+  socket->id = next_id_++;
+  socket->local = local;
+  socket->info.family = local.address.is_v4() ? kFlowFamilyIpv4 : kFlowFamilyIpv6;
+  socket->info.local_address = make_flow_socket_address(local.address, local.port);
+  socket->info.process_id = owners_.udp_owner(local.address, local.port);
+  {
+    std::lock_guard lock(mutex_);
+    const auto [it, inserted] = udp_by_endpoint_.emplace(local, socket);
+    if (!inserted) return it->second;
+    udp_by_id_[socket->id] = socket;
+  }
+  HelperFlowControls::Leg leg;
+  leg.local = local.address;
+  leg.local_port = local.port;
+  flow_controls_.set_leg(false, socket->id, leg);
+  handler->udp_created(socket->id, socket->info);
+  return socket;
+}
+
+void LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
+  static thread_local std::vector<std::uint8_t> buffer(65536);
+  for (std::size_t round = 0; round < kDatagramsPerWake; ++round) {
+    sockaddr_storage sender{};
+    alignas(cmsghdr) std::uint8_t control[256];
+    iovec part{buffer.data(), buffer.size()};
+    msghdr message{};
+    message.msg_name = &sender;
+    message.msg_namelen = sizeof(sender);
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof(control);
+    const ssize_t n = ::recvmsg(fd, &message, 0);
+    receive_calls_.fetch_add(1, std::memory_order_relaxed);
+    if (n < 0) return;
+    datagrams_.fetch_add(1, std::memory_order_relaxed);
+    Endpoint from, to;
+    bool have_destination = false;
+    for (cmsghdr* cmsg = CMSG_FIRSTHDR(&message); cmsg; cmsg = CMSG_NXTHDR(&message, cmsg)) {
+      if ((cmsg->cmsg_level == SOL_IP && cmsg->cmsg_type == IP_ORIGDSTADDR) ||
+          (cmsg->cmsg_level == SOL_IPV6 && cmsg->cmsg_type == IPV6_ORIGDSTADDR)) {
+        sockaddr_storage destination{};
+        std::memcpy(&destination, CMSG_DATA(cmsg),
+                    std::min<std::size_t>(cmsg->cmsg_len - CMSG_LEN(0), sizeof(destination)));
+        have_destination = from_sockaddr(destination, to.address, to.port);
+      }
+    }
+    if (!have_destination || !from_sockaddr(sender, from.address, from.port)) continue;
+    const std::span<const std::uint8_t> data(buffer.data(), static_cast<std::size_t>(n));
+    // Outbound: from the process to its server; inbound: from a server to the process.
+    const Endpoint& local = outbound ? from : to;
+    const Endpoint& remote = outbound ? to : from;
+    const std::shared_ptr<UdpSocket> socket = udp_socket_for(local);
+    FlowEventHandler* handler = nullptr;
+    {
+      std::lock_guard lock(mutex_);
+      handler = handler_;
+    }
+    if (!socket || !handler) continue;
+    const FlowSocketAddress remote_address = make_flow_socket_address(remote.address, remote.port);
+    if (outbound) {
+      t_sending = socket->id;
+      t_posted = false;
+      handler->udp_send(socket->id, remote_address, data, {});
+      // Not posted: it went to the local server (or was dropped), carried by the program.
+      if (!t_posted) flow_controls_.count(false, socket->id, 0, data.size());
+      t_sending = 0;
+    } else {
+      t_receiving = true;
+      handler->udp_receive(socket->id, remote_address, data, {});
+      t_receiving = false;
+    }
+  }
+}
+
+FlowStatus LinuxFlowDivert::udp_post_send(FlowEndpointId id, const FlowSocketAddress& remote,
+                                          std::span<const std::uint8_t> data, FlowUdpOptions) {
+  const std::shared_ptr<UdpSocket> socket = udp_socket(id);
+  if (!socket) return initialised_ ? FlowStatus::invalid_endpoint_id : FlowStatus::not_initialized;
+  if (t_sending == id) t_posted = true;
+  const asio::ip::address to = unmapped(flow_socket_address_ip(remote));
+  if (to.is_v4() != socket->local.address.is_v4()) return FlowStatus::fail;
+  const auto body = vh::encode_send_as(helper_endpoint(socket->local.address, socket->local.port),
+                                       helper_endpoint(to, flow_socket_address_port(remote)), data);
+  const HelperLink::Result result = link_->call(vh::Command::send_as, body);
+  if (!result.ok()) last_error_ = result.detail;
+  return status_of(result.ok());
+}
+
+int LinuxFlowDivert::reply_socket_for(const Endpoint& remote) {
+  {
+    std::lock_guard lock(mutex_);
+    const auto it = reply_sockets_.find(remote);
+    if (it != reply_sockets_.end()) return it->second;
+  }
+  vh::ReplySocketBody body;
+  body.bind = helper_endpoint(remote.address, remote.port);
+  HelperLink::Result result = link_->call(vh::Command::reply_socket, vh::bytes_of(body));
+  if (!result.ok() || result.fds.size() != 1) {
+    for (int fd : result.fds) ::close(fd);
+    last_error_ = result.detail;
+    return -1;
+  }
+  std::lock_guard lock(mutex_);
+  if (!initialised_) {
+    ::close(result.fds[0]);
+    return -1;
+  }
+  const auto [it, inserted] = reply_sockets_.emplace(remote, result.fds[0]);
+  if (!inserted) {
+    ::close(result.fds[0]);
+    return it->second;
+  }
+  if (reply_sockets_.size() > kMaxReplySockets) {
+    // The oldest servers first would be better; all but this one will do, they come back on use.
+    for (auto other = reply_sockets_.begin(); other != reply_sockets_.end();) {
+      if (other->first < remote || remote < other->first) {
+        ::close(other->second);
+        other = reply_sockets_.erase(other);
+      } else {
+        ++other;
+      }
+    }
+  }
+  return it->second;
+}
+
+FlowStatus LinuxFlowDivert::udp_post_receive(FlowEndpointId id, const FlowSocketAddress& remote,
+                                             std::span<const std::uint8_t> data, FlowUdpOptions) {
+  const std::shared_ptr<UdpSocket> socket = udp_socket(id);
+  if (!socket) return initialised_ ? FlowStatus::invalid_endpoint_id : FlowStatus::not_initialized;
+  Endpoint from;
+  from.address = unmapped(flow_socket_address_ip(remote));
+  from.port = flow_socket_address_port(remote);
+  if (from.address.is_v4() != socket->local.address.is_v4()) return FlowStatus::fail;
+  const int fd = reply_socket_for(from);
+  if (fd < 0) return FlowStatus::fail;
+  sockaddr_storage to;
+  const socklen_t length = to_sockaddr(socket->local.address, socket->local.port, to);
+  answers_.fetch_add(1, std::memory_order_relaxed);
+  if (::sendto(fd, data.data(), data.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&to),
+               length) < 0) {
+    last_error_ = errno;
+    return FlowStatus::io_error;
+  }
+  // An answer the program carried from the local server, not one the network brought.
+  if (!t_receiving) flow_controls_.count(false, id, data.size(), 0);
+  return FlowStatus::success;
+}
+
+FlowStatus LinuxFlowDivert::udp_disable_filtering(FlowEndpointId id) {
+  const std::shared_ptr<UdpSocket> socket = udp_socket(id);
+  if (!socket) return FlowStatus::invalid_endpoint_id;
+  vh::SocketBody body;
+  body.add = 1;
+  body.local = helper_endpoint(socket->local.address, socket->local.port);
+  return status_of(link_->call(vh::Command::bypass_socket, vh::bytes_of(body)).ok());
+}
+
+FlowStatus LinuxFlowDivert::udp_enable_filtering(FlowEndpointId id) {
+  const std::shared_ptr<UdpSocket> socket = udp_socket(id);
+  if (!socket) return FlowStatus::invalid_endpoint_id;
+  vh::SocketBody body;
+  body.add = 0;
+  body.local = helper_endpoint(socket->local.address, socket->local.port);
+  return status_of(link_->call(vh::Command::forget_socket, vh::bytes_of(body)).ok());
+}
+
+FlowStatus LinuxFlowDivert::udp_add_remote_address_rule(FlowEndpointId id,
+                                                        const asio::ip::address& address,
+                                                        std::uint16_t port) {
+  const std::shared_ptr<UdpSocket> socket = udp_socket(id);
+  if (!socket) return FlowStatus::invalid_endpoint_id;
+  const asio::ip::address remote = unmapped(address);
+  if (remote.is_v4() != socket->local.address.is_v4() || port == 0) return FlowStatus::fail;
+  vh::FlowBody body;
+  body.add = 1;
+  body.local = helper_endpoint(socket->local.address, socket->local.port);
+  body.remote = helper_endpoint(remote, port);
+  return status_of(link_->call(vh::Command::bypass_flow, vh::bytes_of(body)).ok());
+}
+
+void LinuxFlowDivert::sweep_closed_sockets() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_sweep_ < options_.sweep_interval) return;
+  last_sweep_ = now;
+  std::set<std::pair<int, std::uint16_t>> ports;
+  if (!SocketOwners::udp_ports(ports)) return;
+  std::vector<std::shared_ptr<UdpSocket>> closed;
+  FlowEventHandler* handler = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    handler = handler_;
+    for (auto it = udp_by_id_.begin(); it != udp_by_id_.end();) {
+      const int family = it->second->local.address.is_v4() ? 4 : 6;
+      if (ports.count({family, it->second->local.port})) {
+        ++it;
+        continue;
+      }
+      closed.push_back(it->second);
+      udp_by_endpoint_.erase(it->second->local);
+      it = udp_by_id_.erase(it);
+    }
+  }
+  for (const auto& socket : closed) {
+    vh::SocketBody body;
+    body.add = 0;
+    body.local = helper_endpoint(socket->local.address, socket->local.port);
+    link_->call(vh::Command::forget_socket, vh::bytes_of(body));
+    flow_controls_.forget(false, socket->id);
+    if (handler) handler->udp_closed(socket->id, socket->info);
+  }
+}

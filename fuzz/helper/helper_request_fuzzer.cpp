@@ -1,0 +1,40 @@
+// What velquor-helper reads from the program's socket, as root, before it acts: a message's
+// header and the body of each command, and the rule language written from what passed.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "tools/helper/protocol/helper_protocol.h"
+#include "tools/helper/routing_table_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace velquor_helper;
+  const std::span<const std::uint8_t> message(data, size);
+  const auto header = decode_header(message);
+  if (!header) return 0;
+  if (!is_known_command(header->command)) return 0;
+  const auto body = message.subspan(sizeof(Header));
+  RoutingTableSpec spec;
+  spec.table = "velquor_fuzz";
+  spec.group_path = [](std::uint8_t group) { return "velquor-0-0/g" + std::to_string(group); };
+  spec.group_level = [](std::uint8_t group) { return group ? 2 : 1; };
+  if (const auto rules = decode_rules(body)) {
+    volatile std::size_t length = rules_text(spec, *rules).size();
+    (void)length;
+  }
+  if (const auto datagram = decode_send_as(body)) {
+    volatile std::size_t length = address_text(datagram->head.to.address).size();
+    (void)length;
+  }
+  if (const auto flow = body_as<FlowBody>(body); flow && valid_flow(*flow)) {
+    volatile std::size_t length = flow_element_text(spec, *flow).size();
+    (void)length;
+  }
+  if (const auto socket = body_as<SocketBody>(body); socket && valid_socket(*socket)) {
+    volatile std::size_t length = socket_element_text(spec, "steer", *socket).size();
+    (void)length;
+  }
+  if (const auto shaping_class = body_as<ClassBody>(body)) (void)valid_class(*shaping_class);
+  if (const auto classify = body_as<ClassifyBody>(body)) (void)valid_classify(*classify);
+  return 0;
+}

@@ -1,0 +1,595 @@
+// The flow-filter driver of this system for real: velquor-helper in a network namespace of the
+// test's own, its nftables table, policy route and control group, a game process of this user
+// that the process filter selects, and its server in a second namespace across a veth wire. A
+// scripted handler plays the capture: it passes, answers, drops, blocks or redirects what the
+// driver shows. Needs root (CI runs as root); elsewhere it skips and says why.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <boost/asio/ip/address.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "client/platform/linux/flow_process_scanner.h"
+#include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/linux_flow_divert.h"
+#include "tests/client/platform/flow_netns_fixture.h"
+#include "tests/support/netns_gtest.h"
+
+namespace {
+
+using namespace flow_test;
+namespace asio = boost::asio;
+
+bool eventually(const std::function<bool()>& done, int limit_ms = 5000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// Plays the capture: what it does with each connection and datagram is set by the test.
+class ScriptedHandler : public FlowEventHandler {
+ public:
+  enum class Udp { pass, pass_and_offload, answer, drop };
+  enum class Tcp { pass, block, redirect };
+
+  FlowDivert* divert = nullptr;
+  // Runs for every connection once the verdict stands (the shaper attaches it there).
+  std::function<void(FlowEndpointId, const FlowTcpConnInfo&)> on_connect;
+  std::atomic<Udp> udp{Udp::pass};
+  std::atomic<Tcp> tcp{Tcp::pass};
+  asio::ip::address redirect_address;
+  std::uint16_t redirect_port = 0;
+
+  void tcp_connect_request(FlowEndpointId id, FlowTcpConnInfo& info) override {
+    {
+      std::lock_guard lock(mutex);
+      connects[id] = info;
+    }
+    switch (tcp.load()) {
+      case Tcp::block:
+        info.filtering_flag |= kFlowBlock;
+        break;
+      case Tcp::redirect:
+        set_flow_socket_address_ip(info.remote_address, redirect_address);
+        set_flow_socket_address_port(info.remote_address, redirect_port);
+        break;
+      case Tcp::pass:
+        break;
+    }
+    if (on_connect) on_connect(id, info);
+  }
+  void tcp_closed(FlowEndpointId id, const FlowTcpConnInfo&) override {
+    std::lock_guard lock(mutex);
+    tcp_closed_ids.insert(id);
+  }
+  void udp_created(FlowEndpointId id, const FlowUdpConnInfo& info) override {
+    std::lock_guard lock(mutex);
+    created[id] = info;
+  }
+  void udp_closed(FlowEndpointId id, const FlowUdpConnInfo&) override {
+    std::lock_guard lock(mutex);
+    udp_closed_ids.insert(id);
+  }
+  void udp_send(FlowEndpointId id, const FlowSocketAddress& remote,
+                std::span<const std::uint8_t> data, FlowUdpOptions options) override {
+    ++sent;
+    switch (udp.load()) {
+      case Udp::pass:
+        divert->udp_post_send(id, remote, data, options);
+        break;
+      case Udp::pass_and_offload:
+        divert->udp_post_send(id, remote, data, options);
+        divert->udp_add_remote_address_rule(id, flow_socket_address_ip(remote),
+                                            flow_socket_address_port(remote));
+        break;
+      case Udp::answer: {
+        // As the local server does: the answer comes from the server the game addressed.
+        std::string answer = "proxied:" + std::string(data.begin(), data.end());
+        divert->udp_post_receive(
+            id, remote, {reinterpret_cast<const std::uint8_t*>(answer.data()), answer.size()},
+            options);
+        break;
+      }
+      case Udp::drop:
+        break;
+    }
+  }
+  void udp_receive(FlowEndpointId id, const FlowSocketAddress& remote,
+                   std::span<const std::uint8_t> data, FlowUdpOptions options) override {
+    ++received;
+    divert->udp_post_receive(id, remote, data, options);
+  }
+
+  std::mutex mutex;
+  std::map<FlowEndpointId, FlowTcpConnInfo> connects;
+  std::map<FlowEndpointId, FlowUdpConnInfo> created;
+  std::set<FlowEndpointId> tcp_closed_ids;
+  std::set<FlowEndpointId> udp_closed_ids;
+  std::atomic<int> sent{0};
+  std::atomic<int> received{0};
+};
+
+// The rule list the capture gives: loopback never, everything else of TCP and UDP shown.
+std::vector<FlowRule> capture_rules() {
+  std::vector<FlowRule> rules;
+  for (const char* loopback : {"127.0.0.1", "::1"}) {
+    FlowRule rule;
+    rule.remote_address = asio::ip::make_address(loopback);
+    rule.family = rule.remote_address->is_v4() ? kFlowFamilyIpv4 : kFlowFamilyIpv6;
+    rules.push_back(rule);
+  }
+  FlowRule tcp_out;
+  tcp_out.protocol = 6;
+  tcp_out.direction = kFlowDirectionOut;
+  tcp_out.filtering_flag = kFlowIndicateConnectRequests;
+  rules.push_back(tcp_out);
+  FlowRule udp_out;
+  udp_out.protocol = 17;
+  udp_out.direction = kFlowDirectionOut;
+  udp_out.filtering_flag = kFlowFilter | kFlowIndicateConnectRequests;
+  rules.push_back(udp_out);
+  FlowRule udp_in;
+  udp_in.protocol = 17;
+  udp_in.direction = kFlowDirectionIn;
+  udp_in.filtering_flag = kFlowFilter;
+  rules.push_back(udp_in);
+  return rules;
+}
+
+class LinuxFlowDivertTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VQ_NEED_NETWORK_NAMESPACES();
+    std::string error;
+    ASSERT_TRUE(spaces.make("vqd0", "vqd1", error)) << error;
+    server =
+        std::make_unique<EchoServer>(*spaces.server, "server", kServerAddress, kTcpPort, kUdpPort);
+    server6 = std::make_unique<EchoServer>(*spaces.server, "server6", kServerAddress6, kTcpPort,
+                                           kUdpPort);
+    helper = velquor_test::HelperProcess::start(*spaces.host, error);
+    ASSERT_TRUE(helper) << error;
+    HelperLink::Options options;
+    options.socket_path = helper->socket_path();
+    link = std::make_shared<HelperLink>(options);
+    LinuxFlowDivert::Options divert_options;
+    divert_options.scan_interval = std::chrono::milliseconds(50);
+    divert_options.sweep_interval = std::chrono::milliseconds(0);
+    divert = std::make_shared<LinuxFlowDivert>(link, divert_options);
+    handler.divert = divert.get();
+    // Only the games this test started: other tests run the same program meanwhile.
+    divert->set_process_filter([this](std::uint32_t pid, const std::string&) {
+      std::lock_guard lock(games_mutex);
+      return selected.count(static_cast<int>(pid)) != 0;
+    });
+  }
+
+  void TearDown() override {
+    for (auto& game : games) game.reset();
+    if (divert) spaces.host->run([&] { divert->release(); });
+  }
+
+  FlowStatus start_routing() {
+    FlowStatus status = FlowStatus::fail;
+    spaces.host->run([&] {
+      status = divert->init(handler);
+      if (status == FlowStatus::success) status = divert->set_rules(capture_rules());
+    });
+    return status;
+  }
+
+  // A game in the host namespace; selected unless told otherwise.
+  testns::Child& start_game(bool select = true, const std::string& program = VQ_FLOW_TEST_GAME) {
+    std::string error;
+    games.push_back(spaces.host->spawn({program}, error));
+    EXPECT_TRUE(games.back()) << error;
+    if (select) choose(games.back()->pid());
+    return *games.back();
+  }
+  void choose(int pid) {
+    std::lock_guard lock(games_mutex);
+    selected.insert(pid);
+  }
+  void unchoose(int pid) {
+    std::lock_guard lock(games_mutex);
+    selected.erase(pid);
+  }
+  bool steered(int pid) {
+    return eventually([&] { return cgroup_of(pid).find("/velquor-") != std::string::npos; });
+  }
+
+  static std::string ask(testns::Child& game, const std::string& command) {
+    if (!game.send_line(command)) return "error cannot write";
+    return game.read_line().value_or("error no answer");
+  }
+
+  std::string tables() { return kernel_tables(*spaces.host); }
+  int rules_of_mark() { return policy_rules_of_helper(*spaces.host); }
+
+  Namespaces spaces;
+  std::unique_ptr<EchoServer> server;
+  std::unique_ptr<EchoServer> server6;
+  std::unique_ptr<velquor_test::HelperProcess> helper;
+  std::shared_ptr<HelperLink> link;
+  std::shared_ptr<LinuxFlowDivert> divert;
+  ScriptedHandler handler;
+  std::mutex games_mutex;
+  std::set<int> selected;
+  std::vector<std::unique_ptr<testns::Child>> games;
+};
+
+const std::string kUdpTarget = std::string(kServerAddress) + " " + std::to_string(kUdpPort);
+const std::string kTcpTarget = std::string(kServerAddress) + " " + std::to_string(kTcpPort);
+const std::string kServerUdpSource = std::string("from ") + kServerAddress + " 7001";
+
+TEST_F(LinuxFlowDivertTest, APostedDatagramReachesItsServerAndTheAnswerComesBackShown) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  EXPECT_EQ(divert->driver_version(), std::optional<std::string>("1.7.1.6"));
+  testns::Child& game = start_game();
+  // Started after routing began: caught within a scan.
+  ASSERT_TRUE(steered(game.pid()));
+
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " hello"),
+            "reply server-udp:hello " + kServerUdpSource);
+  EXPECT_EQ(handler.sent.load(), 1);
+  EXPECT_EQ(handler.received.load(), 1);
+  EXPECT_EQ(server->datagrams(), 1);
+  std::lock_guard lock(handler.mutex);
+  ASSERT_EQ(handler.created.size(), 1u);
+  EXPECT_EQ(handler.created.begin()->second.process_id, static_cast<std::uint32_t>(game.pid()));
+  EXPECT_EQ(divert->process_path(game.pid()), std::string(VQ_FLOW_TEST_GAME));
+}
+
+TEST_F(LinuxFlowDivertTest, AnAnsweredDatagramNeverLeavesAndTheGameSeesItsServerAnswer) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  handler.udp = ScriptedHandler::Udp::answer;
+  testns::Child& game = start_game();
+  ASSERT_TRUE(steered(game.pid()));
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " ping"), "reply proxied:ping " + kServerUdpSource);
+  // IPv6 alike.
+  EXPECT_EQ(ask(game, std::string("udp ") + kServerAddress6 + " 7001 ping6"),
+            std::string("reply proxied:ping6 from ") + kServerAddress6 + " 7001");
+  EXPECT_EQ(server->datagrams(), 0);
+  EXPECT_EQ(server6->datagrams(), 0);
+}
+
+TEST_F(LinuxFlowDivertTest, AnOffloadedFlowIsNoLongerShownAndStillWorks) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  handler.udp = ScriptedHandler::Udp::pass_and_offload;
+  testns::Child& game = start_game();
+  ASSERT_TRUE(steered(game.pid()));
+  EXPECT_EQ(ask(game, "open-udp " + kUdpTarget), "reply opened");
+  EXPECT_EQ(ask(game, "send-udp one"), "reply server-udp:one " + kServerUdpSource);
+  EXPECT_EQ(ask(game, "send-udp two"), "reply server-udp:two " + kServerUdpSource);
+  EXPECT_EQ(ask(game, "send-udp three"), "reply server-udp:three " + kServerUdpSource);
+  // The first datagram was shown, with its answer; then the kernel passed the flow itself.
+  EXPECT_EQ(handler.sent.load(), 1);
+  EXPECT_EQ(handler.received.load(), 1);
+  EXPECT_EQ(server->datagrams(), 3);
+}
+
+TEST_F(LinuxFlowDivertTest, TcpConnectionsAreShownAndGoWhereTheConnectRequestSays) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  EchoServer local(*spaces.host, "local", "127.0.0.1", 0, 0);
+  handler.redirect_address = asio::ip::make_address("127.0.0.1");
+  handler.redirect_port = static_cast<std::uint16_t>(local.tcp_port());
+  testns::Child& game = start_game();
+  ASSERT_TRUE(steered(game.pid()));
+
+  struct Case {
+    ScriptedHandler::Tcp verdict;
+    std::string target;
+    std::string answer;
+  };
+  const std::string peer4 = std::string(" peer ") + kServerAddress + " 7000";
+  const Case cases[] = {
+      {ScriptedHandler::Tcp::pass, kTcpTarget, "reply server-tcp:a" + peer4},
+      // The game still sees its server, while the local listener served it.
+      {ScriptedHandler::Tcp::redirect, kTcpTarget, "reply local-tcp:b" + peer4},
+      {ScriptedHandler::Tcp::pass, std::string(kServerAddress6) + " 7000",
+       std::string("reply server6-tcp:c peer ") + kServerAddress6 + " 7000"},
+  };
+  const char* texts[] = {"a", "b", "c"};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    handler.tcp = cases[i].verdict;
+    EXPECT_EQ(ask(game, "tcp " + cases[i].target + " " + texts[i]), cases[i].answer) << i;
+  }
+  EXPECT_EQ(server->connections(), 1);
+  EXPECT_EQ(local.connections(), 1);
+  EXPECT_TRUE(eventually([&] { return divert->tcp_connections() == 0; }));
+  std::lock_guard lock(handler.mutex);
+  ASSERT_EQ(handler.connects.size(), 3u);
+  for (const auto& [id, info] : handler.connects) {
+    EXPECT_EQ(info.process_id, static_cast<std::uint32_t>(game.pid()));
+  }
+  // The local listener saw the game's own port: that is how the local server finds the flow.
+  const FlowTcpConnInfo& redirected = std::next(handler.connects.begin())->second;
+  EXPECT_EQ(local.last_peer_port(), flow_socket_address_port(redirected.local_address));
+  EXPECT_EQ(handler.tcp_closed_ids.size(), 3u);
+}
+
+TEST_F(LinuxFlowDivertTest, ABlockedConnectionIsResetAndNeverReachesTheServer) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  handler.tcp = ScriptedHandler::Tcp::block;
+  testns::Child& game = start_game();
+  ASSERT_TRUE(steered(game.pid()));
+  const std::string answer = ask(game, "tcp " + kTcpTarget + " x");
+  EXPECT_EQ(answer.rfind("error", 0), 0u) << answer;
+  EXPECT_EQ(server->connections(), 0);
+}
+
+TEST_F(LinuxFlowDivertTest, AProcessTheFilterDoesNotSelectGoesDirect) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  handler.udp = ScriptedHandler::Udp::drop;
+  testns::Child& other = start_game(false);
+  divert->scan_now();
+  EXPECT_EQ(ask(other, "udp " + kUdpTarget + " direct"),
+            "reply server-udp:direct " + kServerUdpSource);
+  EXPECT_EQ(ask(other, "tcp " + kTcpTarget + " direct"),
+            std::string("reply server-tcp:direct peer ") + kServerAddress + " 7000");
+  EXPECT_EQ(handler.sent.load(), 0);
+  EXPECT_TRUE(handler.connects.empty());
+  EXPECT_EQ(cgroup_of(other.pid()).find("/velquor-"), std::string::npos);
+}
+
+TEST_F(LinuxFlowDivertTest, ASocketMadeBeforeTheProcessWasSelectedIsShownToo) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  handler.udp = ScriptedHandler::Udp::answer;
+  testns::Child& game = start_game(false);
+  ASSERT_EQ(ask(game, "open-udp " + kUdpTarget), "reply opened");
+  EXPECT_EQ(ask(game, "send-udp before"), "reply server-udp:before " + kServerUdpSource);
+  choose(game.pid());
+  ASSERT_TRUE(steered(game.pid()));
+  divert->scan_now();
+  EXPECT_EQ(ask(game, "send-udp after"), "reply proxied:after " + kServerUdpSource);
+  // Released, the old socket goes direct again.
+  unchoose(game.pid());
+  divert->scan_now();
+  EXPECT_TRUE(
+      eventually([&] { return cgroup_of(game.pid()).find("/velquor-") == std::string::npos; }));
+  EXPECT_EQ(ask(game, "send-udp released"), "reply server-udp:released " + kServerUdpSource);
+}
+
+TEST_F(LinuxFlowDivertTest, AClosedSocketAndAGameThatExitsMidFlowAreReportedClosed) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  testns::Child& game = start_game();
+  ASSERT_TRUE(steered(game.pid()));
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " once"), "reply server-udp:once " + kServerUdpSource);
+  ASSERT_EQ(ask(game, "open-udp " + kUdpTarget), "reply opened");
+  EXPECT_EQ(ask(game, "send-udp kept"), "reply server-udp:kept " + kServerUdpSource);
+  // The first socket is closed; the kept one goes with the game, killed mid-flow.
+  EXPECT_TRUE(eventually([&] {
+    divert->scan_now();
+    std::lock_guard lock(handler.mutex);
+    return handler.udp_closed_ids.size() == 1;
+  }));
+  ::kill(game.pid(), SIGKILL);
+  game.wait();
+  EXPECT_TRUE(eventually([&] {
+    divert->scan_now();
+    std::lock_guard lock(handler.mutex);
+    return handler.udp_closed_ids.size() == 2;
+  }));
+  EXPECT_EQ(divert->udp_sockets(), 0u);
+}
+
+TEST_F(LinuxFlowDivertTest, AGameWhosePathHasSpacesAndNewlinesIsSteered) {
+  const std::string folder = "/tmp/vq game \n" + std::to_string(::getpid());
+  std::filesystem::create_directories(folder);
+  const std::string program = folder + "/flow test game";
+  std::filesystem::copy_file(VQ_FLOW_TEST_GAME, program,
+                             std::filesystem::copy_options::overwrite_existing);
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  handler.udp = ScriptedHandler::Udp::answer;
+  testns::Child& game = start_game(true, program);
+  ASSERT_TRUE(steered(game.pid()));
+  EXPECT_EQ(divert->process_path(game.pid()), program);
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " odd"), "reply proxied:odd " + kServerUdpSource);
+  game.send_line("exit");
+  game.wait();
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(LinuxFlowDivertTest, RulesDecideWhatIsShown) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  handler.udp = ScriptedHandler::Udp::answer;
+  testns::Child& game = start_game();
+  ASSERT_TRUE(steered(game.pid()));
+  // An allow rule for the server's UDP port before the catch-all: the kernel passes it; a rule
+  // naming a process that does not run changes nothing for the others.
+  std::vector<FlowRule> rules = capture_rules();
+  FlowRule allow;
+  allow.protocol = 17;
+  allow.remote_address = asio::ip::make_address(kServerAddress);
+  allow.family = kFlowFamilyIpv4;
+  allow.remote_port = kUdpPort;
+  rules.insert(rules.begin(), allow);
+  FlowRule missing;
+  missing.protocol = 17;
+  missing.process_name = "NoSuchGame.exe";
+  rules.insert(rules.begin(), missing);
+  FlowStatus status = FlowStatus::fail;
+  spaces.host->run([&] { status = divert->set_rules(rules); });
+  ASSERT_EQ(status, FlowStatus::success);
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " allowed"),
+            "reply server-udp:allowed " + kServerUdpSource);
+  EXPECT_EQ(ask(game, std::string("udp ") + kServerAddress + " 7009 shown"),
+            std::string("reply proxied:shown from ") + kServerAddress + " 7009");
+  EXPECT_EQ(handler.sent.load(), 1);
+}
+
+TEST_F(LinuxFlowDivertTest, ReleaseLeavesNoTableRouteOrControlGroupAndTheGameGoesDirect) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  handler.udp = ScriptedHandler::Udp::answer;
+  testns::Child& game = start_game();
+  const std::string before = cgroup_of(game.pid());
+  ASSERT_TRUE(steered(game.pid()));
+  const std::string folder = cgroup_mount() + cgroup_of(game.pid());
+  EXPECT_NE(tables().find("velquor_"), std::string::npos);
+  EXPECT_EQ(rules_of_mark(), 2);
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " routed"), "reply proxied:routed " + kServerUdpSource);
+
+  spaces.host->run([&] { divert->release(); });
+  EXPECT_EQ(tables().find("velquor_"), std::string::npos) << tables();
+  EXPECT_EQ(rules_of_mark(), 0);
+  EXPECT_EQ(cgroup_of(game.pid()), before);
+  struct stat info {};
+  EXPECT_NE(::stat(folder.c_str(), &info), 0) << folder;
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " direct"),
+            "reply server-udp:direct " + kServerUdpSource);
+  // And again: a second run of routing in the same session works as the first.
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  ASSERT_TRUE(steered(game.pid()));
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " again"), "reply proxied:again " + kServerUdpSource);
+}
+
+TEST_F(LinuxFlowDivertTest, AClassLimitHoldsBothWaysAnExceptionRunsFreeAndTheLimitLifts) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  BulkServer bulk(*spaces.server, kServerAddress);
+  // The traffic shaper's tree: the global flow control, the primary queue under it, the
+  // secondary under that, and the game's class under the secondary: 1 Mbit/s down, 256 kbit/s up.
+  auto queue = [](std::uint32_t parent) {
+    FlowControlQueue q;
+    q.parent = parent;
+    q.queue_flag = 1;
+    return q;
+  };
+  std::uint32_t global = 0, primary = 0, secondary = 0, game_class = 0;
+  ASSERT_EQ(divert->add_flow_control({}, &global), 0);
+  ASSERT_EQ(divert->add_flow_control({}, &primary), 0);
+  ASSERT_EQ(divert->add_flow_control({}, &secondary), 0);
+  ASSERT_EQ(divert->set_flow_control_queue(global, queue(0)), 0);
+  ASSERT_EQ(divert->set_flow_control_queue(primary, queue(global)), 0);
+  ASSERT_EQ(divert->set_flow_control_queue(secondary, queue(primary)), 0);
+  ASSERT_EQ(divert->add_flow_control({1'000'000 / 8, 256'000 / 8}, &game_class), 0);
+  FlowControlQueue under;
+  under.parent = secondary;
+  ASSERT_EQ(divert->set_flow_control_queue(game_class, under), 0);
+
+  testns::Child& uploader = start_game();
+  testns::Child& downloader = start_game();
+  testns::Child& exception = start_game();
+  for (auto* game : {&uploader, &downloader, &exception}) ASSERT_TRUE(steered(game->pid()));
+  // The exception's connections stay out of every class.
+  const auto exempt = static_cast<std::uint32_t>(exception.pid());
+  std::atomic<int> attach_failures{0};
+  handler.on_connect = [&](FlowEndpointId id, const FlowTcpConnInfo& info) {
+    if (info.process_id != exempt && divert->set_tcp_flow_control(id, game_class) != 0) {
+      ++attach_failures;
+    }
+  };
+  const std::string sink = std::string(kServerAddress) + " " + std::to_string(bulk.sink_port());
+  const std::string source = std::string(kServerAddress) + " " + std::to_string(bulk.source_port());
+  auto rate_of = [](const std::optional<std::string>& line) {
+    // "received BYTES SECONDS STEADY": the rate after the first second.
+    std::istringstream in(line.value_or(""));
+    std::string word;
+    double bytes = 0, seconds = 0, steady = 0;
+    in >> word >> bytes >> seconds >> steady;
+    return steady;
+  };
+  // One direction at a time: this kernel has no fair queueing, and a class's upload would hold
+  // back the acknowledgements of its download. The exception alone after: at full speed it would
+  // take the machine's time from the shaped transfers.
+  uploader.send_line("upload " + sink + " 10");
+  uploader.read_line(30000);
+  ASSERT_TRUE(eventually([&] { return !bulk.sink_rates().empty(); }, 15000));
+  const double up = bulk.sink_rates().front();
+  downloader.send_line("download " + source + " 10");
+  const double down = rate_of(downloader.read_line(30000));
+  exception.send_line("download " + source + " 2");
+  const double free_down = rate_of(exception.read_line(30000));
+  exception.send_line("upload " + sink + " 2");
+  exception.read_line(30000);
+  ASSERT_TRUE(eventually([&] { return bulk.sink_rates().size() == 2; }, 15000));
+  const double free_up = bulk.sink_rates().back();
+  if (std::getenv("VQ_DEBUG_TC")) {
+    const std::string ns = "nsenter --net=/proc/" + std::to_string(helper->pid()) + "/ns/net ";
+    std::system((ns + "tc -s class show dev vqi0; " + ns + "tc -s qdisc show dev vqi0; " + ns +
+                 "tc -s class show dev vqd0; " + ns + "tc -s qdisc show dev vqd0")
+                    .c_str());
+  }
+  std::printf(
+      "shaped: up %.0f bit/s (limit 256000), down %.0f bit/s (limit 1000000); "
+      "exception: up %.0f, down %.0f bit/s\n",
+      up, down, free_up, free_down);
+  EXPECT_EQ(attach_failures.load(), 0) << divert->failure_text();
+  EXPECT_NEAR(up, 256'000, 25'600);
+  EXPECT_NEAR(down, 1'000'000, 100'000);
+  EXPECT_GT(free_down, 10'000'000);
+  EXPECT_GT(free_up, 10'000'000);
+  FlowControlStats stats;
+  ASSERT_EQ(divert->flow_control_stats(game_class, &stats), 0);
+  // The class counted what it carried, frames with their headers: at least the payload.
+  EXPECT_GT(stats.inbound_bytes, static_cast<std::uint64_t>(down / 8 * 9));
+  EXPECT_GT(stats.outbound_bytes, static_cast<std::uint64_t>(up / 8 * 8));
+
+  // Limits changed in place: the same class, unlimited, lets the next download run free.
+  ASSERT_EQ(divert->modify_flow_control(game_class, {}), 0);
+  downloader.send_line("download " + source + " 2");
+  EXPECT_GT(rate_of(downloader.read_line(30000)), 10'000'000);
+}
+
+TEST(LinuxFlowDivertWithoutHelper, InitFailsWithAClearReasonAndNothingElse) {
+  HelperLink::Options options;
+  options.socket_path = "/nonexistent/velquor/helper.socket";
+  auto divert = std::make_shared<LinuxFlowDivert>(std::make_shared<HelperLink>(options));
+  ScriptedHandler handler;
+  EXPECT_EQ(divert->init(handler), FlowStatus::fail);
+  EXPECT_NE(divert->failure_text().find("helper is not running"), std::string::npos)
+      << divert->failure_text();
+  EXPECT_EQ(divert->driver_version(), std::nullopt);
+  EXPECT_EQ(divert->set_rules({}), FlowStatus::not_initialized);
+
+  options.helper_program = "/nonexistent/velquor-helper";
+  divert = std::make_shared<LinuxFlowDivert>(std::make_shared<HelperLink>(options));
+  EXPECT_EQ(divert->init(handler), FlowStatus::fail);
+  EXPECT_NE(divert->failure_text().find("not installed"), std::string::npos)
+      << divert->failure_text();
+}
+
+TEST(ProcessImagePath, NamesTheWindowsProgramOfTheCompatibilityLayer) {
+  // A fake /proc: a process whose executable is the layer's preloader.
+  const std::string root = "/tmp/vq-proc-" + std::to_string(::getpid());
+  struct Case {
+    const char* exe;
+    std::string cmdline;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"/usr/bin/game", std::string("game\0-x\0", 8), "/usr/bin/game"},
+      {"/opt/layer/bin/wine64-preloader", std::string("C:\\Games\\Arena\\arena.exe\0", 25),
+       "C:\\Games\\Arena\\arena.exe"},
+      {"/opt/layer/bin/wine-preloader", std::string("Z:\\home\\u\\g.EXE\0", 17),
+       "Z:\\home\\u\\g.EXE"},
+      // The preloader with no Windows program: the preloader itself.
+      {"/opt/layer/bin/wine64-preloader", std::string("--version\0", 10),
+       "/opt/layer/bin/wine64-preloader"},
+      {"/usr/bin/updated (deleted)", std::string("x\0", 2), "/usr/bin/updated"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string folder = root + "/" + std::to_string(100 + i);
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(folder + "/exe");
+    std::filesystem::create_symlink(cases[i].exe, folder + "/exe");
+    std::ofstream(folder + "/cmdline", std::ios::binary) << cases[i].cmdline;
+    EXPECT_EQ(process_image_path(static_cast<std::uint32_t>(100 + i), root), cases[i].path) << i;
+  }
+  EXPECT_EQ(process_image_path(99, root), "");
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+// velquor-helper for tests: started inside a test's network namespace, serving the test's own
+// user with a runtime folder of its own (only root may start it; a test that needs it runs where
+// network namespaces can be made). Stopped with SIGTERM, which makes it undo everything it set
+// up, or killed with SIGKILL to see what a killed helper leaves.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_netns.h"
+
+namespace velquor_test {
+
+class HelperProcess {
+ public:
+  // Null with the reason in `error`. `extra` goes on the helper's command line.
+  static std::unique_ptr<HelperProcess> start(const testns::Namespace& ns, std::string& error,
+                                              const std::vector<std::string>& extra = {},
+                                              unsigned uid = ~0u);
+  ~HelperProcess();
+  HelperProcess(const HelperProcess&) = delete;
+  HelperProcess& operator=(const HelperProcess&) = delete;
+
+  const std::string& socket_path() const { return socket_path_; }
+  const std::string& runtime_folder() const { return folder_; }
+  int pid() const;
+  // SIGTERM and the wait for its end; its exit status.
+  std::optional<int> stop();
+  void kill_hard();
+
+ private:
+  HelperProcess() = default;
+  std::string folder_;
+  std::string socket_path_;
+  std::unique_ptr<testns::Child> child_;
+};
+
+// Where the build put the helper.
+std::string helper_program();
+
+}  // namespace velquor_test

@@ -1,0 +1,201 @@
+// What each side of the helper's socket accepts of the other: every message and body that is not
+// exactly what a command takes is refused before a field of it is used.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tools/helper/protocol/helper_protocol.h"
+
+namespace {
+
+using namespace velquor_helper;
+
+std::vector<std::uint8_t> message(std::uint32_t magic, std::uint16_t reserved, std::uint32_t size,
+                                  std::size_t body) {
+  Header header;
+  header.magic = magic;
+  header.command = static_cast<std::uint16_t>(Command::hello);
+  header.reserved = reserved;
+  header.size = size;
+  std::vector<std::uint8_t> bytes(sizeof(header) + body);
+  std::memcpy(bytes.data(), &header, sizeof(header));
+  return bytes;
+}
+
+TEST(HelperProtocol, AMessageIsTakenOnlyWhenItsHeaderTellsItsOwnSize) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"exact", message(kMagic, 0, 4, 4), true},
+      {"empty body", message(kMagic, 0, 0, 0), true},
+      {"another magic", message(0x12345678, 0, 4, 4), false},
+      {"reserved bits", message(kMagic, 1, 4, 4), false},
+      {"longer than told", message(kMagic, 0, 4, 5), false},
+      {"shorter than told", message(kMagic, 0, 4, 3), false},
+      {"no header", std::vector<std::uint8_t>(8), false},
+      {"oversized", message(kMagic, 0, kMaxMessage, kMaxMessage), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decode_header(c.bytes).has_value(), c.taken) << c.name;
+  }
+}
+
+TEST(HelperProtocol, OnlyKnownCommandsAreKnown) {
+  EXPECT_TRUE(is_known_command(static_cast<std::uint16_t>(Command::routing_start)));
+  EXPECT_TRUE(is_known_command(static_cast<std::uint16_t>(Command::compact_memory)));
+  for (std::uint16_t unknown : {0, 13, 19, 27, 33, 999, 0x8001, 0xffff}) {
+    EXPECT_FALSE(is_known_command(unknown)) << unknown;
+  }
+}
+
+RuleRecord rule(std::uint8_t protocol, std::uint8_t direction, std::uint8_t family,
+                std::uint8_t group, std::uint8_t action, const char* address = nullptr,
+                std::uint16_t port = 0) {
+  RuleRecord r;
+  r.protocol = protocol;
+  r.direction = direction;
+  r.family = family;
+  r.group = group;
+  r.action = action;
+  r.port = port;
+  if (address) {
+    r.has_address = 1;
+    r.address = make_address(address).bytes;
+  }
+  return r;
+}
+
+TEST(HelperProtocol, RulesOutsideTheirRangesAreRefused) {
+  struct Case {
+    const char* name;
+    RuleRecord record;
+    bool valid;
+  };
+  RuleRecord v4_with_tail = rule(17, 2, 4, 0, 2, "10.0.0.1");
+  v4_with_tail.address[9] = 1;
+  RuleRecord stray_address = rule(6, 2, 4, 0, 0);
+  stray_address.address[0] = 10;
+  const Case cases[] = {
+      {"catch-all divert", rule(0, 0, 0, 0, 2), true},
+      {"tcp to a port", rule(6, 2, 4, 3, 1, "192.0.2.1", 443), true},
+      {"udp in from ipv6", rule(17, 1, 6, 63, 0, "2001:db8::1", 53), true},
+      {"icmp", rule(1, 0, 0, 0, 0), false},
+      {"direction 3", rule(6, 3, 0, 0, 0), false},
+      {"family 23", rule(6, 0, 23, 0, 0), false},
+      {"group 64", rule(6, 0, 0, 64, 0), false},
+      {"action 3", rule(6, 0, 0, 0, 3), false},
+      {"address without family", rule(6, 0, 0, 0, 0, "10.0.0.1"), false},
+      {"ipv4 address with bytes after it", v4_with_tail, false},
+      {"address bytes without the flag", stray_address, false},
+      {"port without protocol", rule(0, 0, 0, 0, 0, nullptr, 80), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(valid_rule(c.record), c.valid) << c.name;
+}
+
+TEST(HelperProtocol, ARuleListIsReadWholeOrNotAtAll) {
+  const std::vector<RuleRecord> rules = {rule(6, 2, 0, 0, 2), rule(17, 0, 0, 1, 0)};
+  std::vector<std::uint8_t> body = encode_rules(rules);
+  ASSERT_TRUE(decode_rules(body).has_value());
+  EXPECT_EQ(decode_rules(body)->size(), 2u);
+
+  std::vector<std::uint8_t> short_body(body.begin(), body.end() - 1);
+  EXPECT_FALSE(decode_rules(short_body));
+  std::vector<std::uint8_t> long_body = body;
+  long_body.push_back(0);
+  EXPECT_FALSE(decode_rules(long_body));
+  // A count that promises more than the body holds, or more than a list may have.
+  std::uint32_t count = 3;
+  std::memcpy(body.data(), &count, 4);
+  EXPECT_FALSE(decode_rules(body));
+  count = kMaxRules + 1;
+  std::vector<std::uint8_t> huge(sizeof(SetRulesHead) + (kMaxRules + 1) * sizeof(RuleRecord));
+  std::memcpy(huge.data(), &count, 4);
+  EXPECT_FALSE(decode_rules(huge));
+  // One bad rule spoils the list.
+  std::vector<RuleRecord> spoiled = rules;
+  spoiled.push_back(rule(6, 7, 0, 0, 0));
+  EXPECT_FALSE(decode_rules(encode_rules(spoiled)));
+  EXPECT_TRUE(decode_rules(encode_rules({})).has_value());
+}
+
+Endpoint endpoint(const char* address, std::uint16_t port) {
+  Endpoint e;
+  e.address = make_address(address);
+  e.port = port;
+  return e;
+}
+
+TEST(HelperProtocol, ADatagramToSendMustBeWholeAndOfOneFamily) {
+  const std::vector<std::uint8_t> payload(100, 7);
+  auto body = encode_send_as(endpoint("10.0.0.1", 4000), endpoint("10.0.0.2", 53), payload);
+  const auto decoded = decode_send_as(body);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->payload.size(), 100u);
+
+  body.pop_back();
+  EXPECT_FALSE(decode_send_as(body));
+  EXPECT_FALSE(decode_send_as(
+      encode_send_as(endpoint("10.0.0.1", 4000), endpoint("2001:db8::1", 53), payload)));
+  EXPECT_FALSE(
+      decode_send_as(encode_send_as(endpoint("10.0.0.1", 0), endpoint("10.0.0.2", 53), payload)));
+  EXPECT_FALSE(decode_send_as(encode_send_as(endpoint("10.0.0.1", 4000), endpoint("10.0.0.2", 53),
+                                             std::vector<std::uint8_t>(kMaxDatagram + 1))));
+  Endpoint no_family;
+  no_family.port = 53;
+  EXPECT_FALSE(decode_send_as(encode_send_as(endpoint("10.0.0.1", 4000), no_family, payload)));
+}
+
+TEST(HelperProtocol, ClassesAndClassifiedFlowsAreChecked) {
+  ClassBody good;
+  good.minor = 5;
+  good.parent = 2;
+  good.prio = 3;
+  EXPECT_TRUE(valid_class(good));
+  struct Case {
+    const char* name;
+    std::uint16_t minor, parent;
+    std::uint8_t prio;
+  };
+  const Case bad[] = {{"no minor", 0, 0, 0},
+                      {"minor too high", kMaxClassMinor + 1, 0, 0},
+                      {"its own parent", 4, 4, 0},
+                      {"prio 8", 4, 0, 8}};
+  for (const Case& c : bad) {
+    ClassBody body;
+    body.minor = c.minor;
+    body.parent = c.parent;
+    body.prio = c.prio;
+    EXPECT_FALSE(valid_class(body)) << c.name;
+  }
+  ClassifyBody tcp;
+  tcp.protocol = 6;
+  tcp.local = endpoint("10.0.0.1", 40000);
+  tcp.remote = endpoint("10.0.0.2", 443);
+  EXPECT_TRUE(valid_classify(tcp));
+  ClassifyBody udp = tcp;
+  udp.protocol = 17;
+  // A UDP socket is named by its local end alone.
+  EXPECT_FALSE(valid_classify(udp));
+  udp.remote = {};
+  EXPECT_TRUE(valid_classify(udp));
+  ClassifyBody mixed = tcp;
+  mixed.remote = endpoint("2001:db8::2", 443);
+  EXPECT_FALSE(valid_classify(mixed));
+  ClassifyBody other = tcp;
+  other.protocol = 1;
+  EXPECT_FALSE(valid_classify(other));
+}
+
+TEST(HelperProtocol, AddressesReadAndPrintBack) {
+  for (const char* text : {"10.1.2.3", "0.0.0.0", "2001:db8::7", "::1", "::ffff:10.0.0.1"}) {
+    EXPECT_EQ(address_text(make_address(text)), text);
+    EXPECT_TRUE(valid_address(make_address(text))) << text;
+  }
+  EXPECT_EQ(make_address("not an address").family, 0);
+  EXPECT_FALSE(valid_address(make_address("")));
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+// velquor-helper as a stranger meets it: a caller of another uid, unknown commands, malformed
+// bodies, things it did not make, a second program, a second helper; and what it leaves when its
+// program is killed, or when it is killed itself. Each case runs the real helper in a network
+// namespace of its own. Needs root (CI runs as root); elsewhere it skips and says why.
+#include <gtest/gtest.h>
+
+#include <net/if.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "tests/support/helper_process.h"
+#include "tests/support/netns_gtest.h"
+#include "tests/tools/helper/helper_test_client.h"
+#include "tools/helper/cgroup_tree.h"
+#include "tools/helper/nft_ruleset.h"
+
+namespace {
+
+using namespace velquor_helper;
+using helper_test::Answer;
+using helper_test::Client;
+
+constexpr uid_t kStranger = 65534;
+
+std::string cgroup_of(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/cgroup");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("0::", 0) == 0) return line.substr(3);
+  }
+  return {};
+}
+
+// Where the unified control-group tree is mounted here.
+std::string cgroup_mount() {
+  std::ifstream in("/proc/self/mountinfo");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto mount = find_cgroup2_mount(text);
+  return mount ? mount->mount_point : std::string("/sys/fs/cgroup");
+}
+
+// A process that waits, as `uid`, until killed; it is `uid`'s when this returns.
+pid_t sleeper(uid_t uid) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (uid != ::getuid() && ::setuid(uid) != 0) ::_exit(1);
+    for (;;) ::pause();
+  }
+  struct stat info {};
+  const std::string folder = "/proc/" + std::to_string(pid);
+  for (int i = 0; i < 1000 && (::stat(folder.c_str(), &info) != 0 || info.st_uid != uid); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return pid;
+}
+
+void end(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+}
+
+class HelperRefusalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VQ_NEED_NETWORK_NAMESPACES();
+    std::string error;
+    ns = testns::Namespace::create(error);
+    ASSERT_TRUE(ns) << error;
+    helper = velquor_test::HelperProcess::start(*ns, error);
+    ASSERT_TRUE(helper) << error;
+  }
+
+  std::string tables() {
+    std::string listing, error;
+    ns->run([&] {
+      NftRuleset nft;
+      nft.query("list tables", listing, error);
+    });
+    return listing;
+  }
+
+  std::unique_ptr<testns::Namespace> ns;
+  std::unique_ptr<velquor_test::HelperProcess> helper;
+};
+
+TEST_F(HelperRefusalTest, ACallerOfAnotherUidIsTurnedAway) {
+  // The socket made reachable for everyone, so that only the helper's own check stands.
+  ::chmod(helper->runtime_folder().c_str(), 0755);
+  ::chmod((helper->runtime_folder() + "/velquor").c_str(), 0755);
+  ::chmod(helper->socket_path().c_str(), 0777);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setuid(kStranger) != 0) ::_exit(10);
+    Client client(helper->socket_path());
+    if (!client.connected()) ::_exit(11);
+    const Answer answer = client.call(Command::routing_start);
+    // Refused at once, and the connection is over.
+    if (answer.status != Status::refused) ::_exit(12);
+    if (!client.call(Command::hello, HelloBody{}).closed) ::_exit(13);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(tables().find("velquor_"), std::string::npos);
+}
+
+TEST_F(HelperRefusalTest, UnknownCommandsAndMalformedBodiesAreAnsweredAndChangeNothing) {
+  Client client(helper->socket_path());
+  ASSERT_TRUE(client.connected());
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> message;
+    Status status;
+  };
+  ProcessBody process;
+  process.pid = 1;
+  auto with = [](Command command, std::vector<std::uint8_t> body) {
+    return encode(static_cast<std::uint16_t>(command), 7, body);
+  };
+  const std::vector<std::uint8_t> process_bytes(
+      reinterpret_cast<const std::uint8_t*>(&process),
+      reinterpret_cast<const std::uint8_t*>(&process) + sizeof(process));
+  const Case cases[] = {
+      {"unknown command", encode(999, 1, {}), Status::unknown_command},
+      {"a reply's command", encode(kReplyBit | 2, 2, {}), Status::unknown_command},
+      {"hello without its body", with(Command::hello, {}), Status::bad_arguments},
+      {"routing start with a body", with(Command::routing_start, {1, 2, 3}), Status::bad_arguments},
+      {"a process body cut short",
+       with(Command::move_process,
+            std::vector<std::uint8_t>(process_bytes.begin(), process_bytes.end() - 1)),
+       Status::bad_arguments},
+      {"a rule list that lies about its count", with(Command::set_rules, {5, 0, 0, 0}),
+       Status::bad_arguments},
+      {"a class of minor 0", with(Command::class_add, std::vector<std::uint8_t>(sizeof(ClassBody))),
+       Status::bad_arguments},
+      {"drop caches with a body", with(Command::drop_caches, {1}), Status::bad_arguments},
+  };
+  for (const Case& c : cases) {
+    const Answer answer = client.raw(c.message);
+    ASSERT_FALSE(answer.closed) << c.name;
+    EXPECT_EQ(answer.status, c.status) << c.name;
+  }
+  // The session goes on.
+  EXPECT_EQ(client.call(Command::hello, HelloBody{}).status, Status::ok);
+  EXPECT_EQ(tables().find("velquor_"), std::string::npos);
+}
+
+TEST_F(HelperRefusalTest, WhatTheHelperDidNotMakeIsNotItsToTouch) {
+  Client client(helper->socket_path());
+  ASSERT_TRUE(client.connected());
+  // Before routing starts, nothing of it can be asked for.
+  ProcessBody process;
+  process.pid = static_cast<std::uint32_t>(::getpid());
+  EXPECT_EQ(client.call(Command::release_process, process).status, Status::not_started);
+  Answer started = client.call(Command::routing_start);
+  ASSERT_EQ(started.status, Status::ok);
+  for (int fd : started.fds) ::close(fd);
+  EXPECT_EQ(client.call(Command::routing_start).status, Status::busy);
+
+  const pid_t stranger = sleeper(kStranger);
+  const pid_t mine = sleeper(::getuid());
+  struct Case {
+    const char* name;
+    pid_t pid;
+    Status status;
+  };
+  const Case moves[] = {
+      {"another user's process", stranger, Status::refused},
+      {"the program itself", ::getpid(), Status::refused},
+      {"init", 1, Status::refused},
+      {"a process that does not exist", 0x3ffffff, Status::refused},
+  };
+  for (const Case& c : moves) {
+    process.pid = static_cast<std::uint32_t>(c.pid);
+    EXPECT_EQ(client.call(Command::move_process, process).status, c.status) << c.name;
+  }
+  process.pid = static_cast<std::uint32_t>(mine);
+  EXPECT_EQ(client.call(Command::release_process, process).status, Status::not_ours);
+  EXPECT_EQ(client.call(Command::move_process, process).status, Status::ok);
+  EXPECT_NE(cgroup_of(mine).find("/velquor-"), std::string::npos);
+  EXPECT_EQ(client.call(Command::release_process, process).status, Status::ok);
+  EXPECT_EQ(cgroup_of(mine).find("/velquor-"), std::string::npos);
+  end(stranger);
+  end(mine);
+
+  // A socket that no process of this user has, and an answer socket in this machine's name.
+  SocketBody socket;
+  socket.local.address = make_address("10.9.9.9");
+  socket.local.port = 4444;
+  EXPECT_EQ(client.call(Command::steer_socket, socket).status, Status::not_ours);
+  const auto datagram = encode_send_as(socket.local, socket.local, std::vector<std::uint8_t>(4));
+  EXPECT_EQ(client.call(Command::send_as, std::span<const std::uint8_t>(datagram)).status,
+            Status::not_ours);
+  for (const char* local : {"127.0.0.1", "0.0.0.0", "224.0.0.1", "::1"}) {
+    ReplySocketBody reply;
+    reply.bind.address = make_address(local);
+    reply.bind.port = 53;
+    EXPECT_EQ(client.call(Command::reply_socket, reply).status, Status::refused) << local;
+  }
+
+  // Classes: none before shaping starts, and only those it added.
+  ClassBody shaping_class;
+  shaping_class.minor = 9;
+  EXPECT_EQ(client.call(Command::class_delete, shaping_class).status, Status::not_started);
+}
+
+TEST_F(HelperRefusalTest, ASecondProgramAndASecondHelperAreTurnedAway) {
+  Client first(helper->socket_path());
+  ASSERT_EQ(first.call(Command::hello, HelloBody{}).status, Status::ok);
+  Client second(helper->socket_path());
+  ASSERT_TRUE(second.connected());
+  EXPECT_EQ(second.call(Command::hello, HelloBody{}).status, Status::busy);
+  // The first one is served on.
+  EXPECT_EQ(first.call(Command::hello, HelloBody{}).status, Status::ok);
+
+  std::string error;
+  auto other = ns->spawn({velquor_test::helper_program(), "--uid", std::to_string(::getuid()),
+                          "--runtime-dir", helper->runtime_folder()},
+                         error);
+  ASSERT_TRUE(other) << error;
+  EXPECT_EQ(other->wait(), std::optional<int>(1));
+}
+
+class HelperCleanupTest : public HelperRefusalTest {
+ protected:
+  // A program of this user that starts routing, steers `game`, adds a traffic class and waits.
+  std::unique_ptr<testns::Child> program(pid_t game) {
+    std::string error;
+    auto child =
+        ns->spawn({VQ_HELPER_TEST_PROGRAM, helper->socket_path(), std::to_string(game)}, error);
+    EXPECT_TRUE(child) << error;
+    if (child) EXPECT_EQ(child->read_line(), std::optional<std::string>("ready"));
+    return child;
+  }
+  void SetUp() override {
+    HelperRefusalTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
+    std::string error;
+    // Shaping needs an uplink: a default route over a veth wire.
+    peer = testns::Namespace::create(error);
+    ASSERT_TRUE(peer) << error;
+    ASSERT_TRUE(testns::add_veth_pair(*ns, "vqc0", *peer, "vqc1", error) &&
+                ns->add_address("vqc0", "10.8.0.1/24", error) &&
+                ns->add_default_route("10.8.0.2", error))
+        << error;
+  }
+  std::unique_ptr<testns::Namespace> peer;
+};
+
+TEST_F(HelperCleanupTest, AProgramKilledMidSessionLeavesNothingBehind) {
+  const pid_t game = sleeper(::getuid());
+  const std::string before = cgroup_of(game);
+  auto child = program(game);
+  ASSERT_TRUE(child);
+  const std::string steered = cgroup_of(game);
+  ASSERT_NE(steered.find("/velquor-"), std::string::npos);
+  EXPECT_NE(tables().find("table inet velquor_"), std::string::npos);
+  EXPECT_NE(tables().find("table netdev velquor_shape_"), std::string::npos);
+
+  ::kill(child->pid(), SIGKILL);
+  child->wait();
+  // The helper sees the connection end and undoes the session.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (tables().find("velquor_") != std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(tables().find("velquor_"), std::string::npos) << tables();
+  EXPECT_EQ(cgroup_of(game), before);
+  struct stat info {};
+  EXPECT_NE(::stat((cgroup_mount() + steered).c_str(), &info), 0);
+  bool ifb = true;
+  ns->run([&] { ifb = if_nametoindex(("vqi" + std::to_string(::getuid())).c_str()) != 0; });
+  EXPECT_FALSE(ifb);
+  end(game);
+}
+
+TEST_F(HelperCleanupTest, WhatAKilledHelperLeftTheNextOneClearsAway) {
+  const pid_t game = sleeper(::getuid());
+  auto child = program(game);
+  ASSERT_TRUE(child);
+  const std::string steered = cgroup_of(game);
+  helper->kill_hard();
+  child.reset();
+  // Killed, it could undo nothing.
+  EXPECT_NE(tables().find("velquor_"), std::string::npos);
+
+  std::string error;
+  helper = velquor_test::HelperProcess::start(*ns, error);
+  ASSERT_TRUE(helper) << error;
+  auto again = program(game);
+  ASSERT_TRUE(again);
+  EXPECT_NE(cgroup_of(game).find("/velquor-"), std::string::npos);
+  again.reset();
+  EXPECT_TRUE(helper->stop().has_value());
+  EXPECT_EQ(tables().find("velquor_"), std::string::npos) << tables();
+  struct stat info {};
+  EXPECT_NE(::stat((cgroup_mount() + steered).c_str(), &info), 0);
+  EXPECT_EQ(cgroup_of(game).find("/velquor-"), std::string::npos);
+  end(game);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// What the helper writes for the kernel and reads of it, without the kernel: the rule language
+// of its nftables tables, the mount and control-group texts, the memory map and the HTB rates.
+#include <gtest/gtest.h>
+
+#include "tools/helper/cgroup_tree.h"
+#include "tools/helper/memory_cleanup.h"
+#include "tools/helper/routing_table_text.h"
+#include "tools/helper/traffic_shaping.h"
+
+namespace {
+
+using namespace velquor_helper;
+
+RoutingTableSpec spec() {
+  RoutingTableSpec s;
+  s.table = "velquor_1000";
+  s.divert_mark = 0x565103e8;
+  s.reply_mark = 0x565203e8;
+  s.tcp4 = 1001;
+  s.tcp6 = 1002;
+  s.udp_out4 = 1003;
+  s.udp_out6 = 1004;
+  s.udp_in4 = 1005;
+  s.udp_in6 = 1006;
+  s.group_path = [](std::uint8_t group) {
+    return std::string("unified/velquor-1000-9") + (group ? "/g" + std::to_string(group) : "");
+  };
+  s.group_level = [](std::uint8_t group) { return group ? 2 : 1; };
+  return s;
+}
+
+RuleRecord rule(std::uint8_t protocol, std::uint8_t direction, std::uint8_t family,
+                RuleAction action, const char* address = nullptr, std::uint16_t port = 0,
+                std::uint8_t group = 0) {
+  RuleRecord r;
+  r.protocol = protocol;
+  r.direction = direction;
+  r.family = family;
+  r.action = static_cast<std::uint8_t>(action);
+  r.port = port;
+  r.group = group;
+  if (address) {
+    r.has_address = 1;
+    r.address = make_address(address).bytes;
+  }
+  return r;
+}
+
+TEST(HelperTables, EachRuleBecomesTheLinesOfItsDirections) {
+  struct Case {
+    const char* name;
+    RuleRecord rule;
+    std::vector<std::string> lines;
+  };
+  const std::string out = "add rule inet velquor_1000 select_out ";
+  const std::string in = "add rule inet velquor_1000 select_in ";
+  const Case cases[] = {
+      {"loopback never",
+       rule(0, 0, 4, RuleAction::allow, "127.0.0.1"),
+       {out + "meta nfproto ipv4 ip daddr 127.0.0.1 return",
+        in + "meta nfproto ipv4 meta l4proto udp ip saddr 127.0.0.1 return"}},
+      {"tcp connects shown",
+       rule(6, 2, 0, RuleAction::divert),
+       {out + "meta l4proto tcp meta mark set 0x565103e8 return"}},
+      {"udp in shown, both families",
+       rule(17, 1, 0, RuleAction::divert),
+       {in + "meta nfproto ipv4 meta l4proto udp tproxy ip to 127.0.0.1:1005 accept",
+        in + "meta nfproto ipv6 meta l4proto udp tproxy ip6 to [::1]:1006 accept"}},
+      {"a process's tcp blocked to a port",
+       rule(6, 2, 6, RuleAction::block, "2001:db8::5", 443, 3),
+       {out + "socket cgroupv2 level 2 \"unified/velquor-1000-9/g3\" meta nfproto ipv6 meta "
+              "l4proto tcp ip6 daddr 2001:db8::5 th dport 443 reject with tcp reset"}},
+      {"everything of a process allowed",
+       rule(0, 0, 0, RuleAction::allow, nullptr, 0, 1),
+       {out + "socket cgroupv2 level 2 \"unified/velquor-1000-9/g1\" return",
+        in + "socket cgroupv2 level 2 \"unified/velquor-1000-9/g1\" meta l4proto udp return"}},
+      {"any protocol blocked: tcp reset, the rest dropped",
+       rule(0, 2, 0, RuleAction::block),
+       {out + "meta l4proto tcp reject with tcp reset", out + "drop"}},
+  };
+  for (const Case& c : cases) {
+    const std::string text = rules_text(spec(), std::span(&c.rule, 1));
+    std::string expected =
+        "flush chain inet velquor_1000 select_out\n"
+        "flush chain inet velquor_1000 select_in\n";
+    for (const std::string& line : c.lines) expected += line + "\n";
+    EXPECT_EQ(text, expected) << c.name;
+  }
+}
+
+TEST(HelperTables, TheTableSteersOnlyItsControlGroupAndConfinesItsAnswerSockets) {
+  const std::string text = routing_table_text(spec(), true);
+  // A table of that name is replaced in the same transaction.
+  EXPECT_EQ(text.rfind("delete table inet velquor_1000\nadd table inet velquor_1000\n", 0), 0u);
+  for (const char* line : {
+           "add rule inet velquor_1000 output socket cgroupv2 level 1 \"unified/velquor-1000-9\" "
+           "jump outbound",
+           "add rule inet velquor_1000 outbound fib daddr type local return",
+           "add rule inet velquor_1000 output meta mark 0x565203e8 fib daddr type != local drop",
+           "add rule inet velquor_1000 input meta mark 0x565203e8 drop",
+           "add rule inet velquor_1000 prerouting meta mark 0x565103e8 meta l4proto tcp tproxy ip "
+           "to 127.0.0.1:1001 accept",
+       }) {
+    EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
+  }
+  EXPECT_EQ(routing_table_text(spec(), false).find("delete table"), std::string::npos);
+}
+
+TEST(HelperTables, SetElementsNameFlowsAndSockets) {
+  FlowBody flow;
+  flow.local.address = make_address("10.0.0.1");
+  flow.local.port = 5000;
+  flow.remote.address = make_address("192.0.2.9");
+  flow.remote.port = 27015;
+  EXPECT_EQ(flow_element_text(spec(), flow),
+            "add element inet velquor_1000 bypass4 { 10.0.0.1 . 5000 . 192.0.2.9 . 27015 }\n");
+  flow.add = 0;
+  EXPECT_EQ(flow_element_text(spec(), flow).rfind("delete element", 0), 0u);
+  SocketBody socket;
+  socket.local.address = make_address("2001:db8::1");
+  socket.local.port = 6000;
+  EXPECT_EQ(socket_element_text(spec(), "quiet", socket),
+            "add element inet velquor_1000 quiet6 { 2001:db8::1 . 6000 }\n");
+  // A socket on the wildcard address is steered by its port.
+  socket.local.address = make_address("0.0.0.0");
+  EXPECT_EQ(socket_element_text(spec(), "steer", socket),
+            "add element inet velquor_1000 steer_ports4 { 6000 }\n");
+}
+
+TEST(HelperTables, TheUnifiedTreeIsFoundInMountInfo) {
+  struct Case {
+    const char* name;
+    const char* mountinfo;
+    const char* mount_point;
+    const char* root;
+  };
+  const Case cases[] = {
+      {"unified only", "35 24 0:30 / /sys/fs/cgroup rw,nosuid - cgroup2 cgroup2 rw\n",
+       "/sys/fs/cgroup", "/"},
+      {"hybrid",
+       "30 24 0:26 / /sys/fs/cgroup rw - tmpfs tmpfs rw\n"
+       "31 30 0:27 / /sys/fs/cgroup/memory rw - cgroup cgroup rw,memory\n"
+       "40 30 0:35 / /sys/fs/cgroup/unified rw - cgroup2 cgroup2 rw\n",
+       "/sys/fs/cgroup/unified", "/"},
+      {"optional fields and a namespace's root",
+       "50 24 0:40 /user.slice /sys/fs/cgroup rw shared:9 master:2 - cgroup2 cgroup2 rw\n",
+       "/sys/fs/cgroup", "/user.slice"},
+      {"escaped space", "60 24 0:41 / /mnt/c\\040g rw - cgroup2 none rw\n", "/mnt/c g", "/"},
+  };
+  for (const Case& c : cases) {
+    const auto mount = find_cgroup2_mount(c.mountinfo);
+    ASSERT_TRUE(mount) << c.name;
+    EXPECT_EQ(mount->mount_point, c.mount_point) << c.name;
+    EXPECT_EQ(mount->root, c.root) << c.name;
+  }
+  EXPECT_FALSE(find_cgroup2_mount("30 24 0:26 / /sys/fs/cgroup rw - tmpfs tmpfs rw\n"));
+  EXPECT_FALSE(find_cgroup2_mount("garbage\n- cgroup2\n\n"));
+}
+
+TEST(HelperTables, AProcessesUnifiedGroupIsItsZeroLine) {
+  EXPECT_EQ(unified_cgroup_of("12:pids:/a\n0::/user.slice/x.scope\n"),
+            std::optional<std::string>("/user.slice/x.scope"));
+  EXPECT_EQ(unified_cgroup_of("0::/\n"), std::optional<std::string>("/"));
+  EXPECT_FALSE(unified_cgroup_of("1:name=systemd:/\n"));
+  EXPECT_FALSE(unified_cgroup_of("0::relative\n"));
+}
+
+TEST(HelperTables, OnlyPrivateMappingsArePagedOut) {
+  const char* maps =
+      "00400000-00452000 r-xp 00000000 08:02 173521 /usr/bin/game\n"
+      "7f0000000000-7f0000100000 rw-s 00000000 00:05 1234 /dev/shm/shared\n"
+      "7f0000100000-7f0000300000 rw-p 00000000 00:00 0 \n"
+      "7ffd00000000-7ffd00021000 rw-p 00000000 00:00 0 [stack]\n"
+      "7ffd00100000-7ffd00102000 r--p 00000000 00:00 0 [vvar]\n"
+      "7ffd00102000-7ffd00104000 r-xp 00000000 00:00 0 [vdso]\n"
+      "ffffffffff600000-ffffffffff601000 --xp 00000000 00:00 0 [vsyscall]\n"
+      "broken line\n"
+      "7ffe0000-7ffd0000 rw-p 00000000 00:00 0 \n";
+  const std::vector<MemoryRegion> regions = private_regions(maps);
+  ASSERT_EQ(regions.size(), 3u);
+  EXPECT_EQ(regions[0].start, 0x400000u);
+  EXPECT_EQ(regions[0].length, 0x52000u);
+  EXPECT_EQ(regions[1].length, 0x200000u);
+  EXPECT_EQ(regions[2].length, 0x21000u);
+}
+
+TEST(HelperTables, AClassUnderAnotherBorrowsAllAboveALittleOfItsOwn) {
+  const HtbRates child = htb_rates(125'000, true);
+  EXPECT_EQ(child.ceil, 125'000u);
+  EXPECT_EQ(child.rate, 1'000u);
+  const HtbRates top = htb_rates(125'000, false);
+  EXPECT_EQ(top.rate, 125'000u);
+  const HtbRates unlimited = htb_rates(0, true);
+  EXPECT_EQ(unlimited.ceil, 1'250'000'000u);
+  // Bursts of 20 ms, never under two frames; in the scheduler's 64-ns ticks.
+  EXPECT_EQ(top.cbuffer, static_cast<std::uint32_t>(3028ull * 1'000'000'000 / 125'000 >> 6));
+  EXPECT_EQ(unlimited.cbuffer,
+            static_cast<std::uint32_t>(25'000'000ull * 1'000'000'000 / 1'250'000'000 >> 6));
+}
+
+TEST(HelperTables, TheShapingTableNamesItsDevicesSafely) {
+  const std::string text = shaping_table_text("velquor_shape_7", "eth0", "vqi7", false);
+  EXPECT_NE(
+      text.find("add chain netdev velquor_shape_7 up { type filter hook egress device \"eth0\""),
+      std::string::npos);
+  EXPECT_NE(text.find("fwd to \"vqi7\""), std::string::npos);
+  EXPECT_NE(text.find("meta priority 5651:0-5651:ffff accept"), std::string::npos);
+  for (const char* name : {"eth0", "wlp3s0", "enp0s31f6", "br-lan.10", "veth@if3"}) {
+    EXPECT_TRUE(safe_interface_name(name)) << name;
+  }
+  for (const char* name : {"", "a\"b", "with space", "tab\t", "x;y", "0123456789abcdefg"}) {
+    EXPECT_FALSE(safe_interface_name(name)) << name;
+  }
+}
+
+}  // namespace

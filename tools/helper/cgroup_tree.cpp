@@ -1,0 +1,321 @@
+#include "tools/helper/cgroup_tree.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace velquor_helper {
+
+namespace {
+
+constexpr char kRuleRoot[] = "/sys/fs/cgroup";
+// The kernel's flag of a kernel thread in the ninth field of /proc/<pid>/stat.
+constexpr unsigned long kKernelThreadFlag = 0x00200000;
+
+// Mount info escapes space, tab, newline and backslash as three octal digits.
+std::string unescape(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 3 < text.size()) {
+      const std::string_view digits = text.substr(i + 1, 3);
+      if (digits.size() == 3 &&
+          std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+        out.push_back(
+            static_cast<char>((digits[0] - '0') * 64 + (digits[1] - '0') * 8 + (digits[2] - '0')));
+        i += 3;
+        continue;
+      }
+    }
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+std::vector<std::string_view> split_spaces(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    if (at >= line.size()) break;
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    fields.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  return fields;
+}
+
+int depth_of(const std::string& tree_path) {
+  int depth = 0;
+  std::size_t at = 0;
+  while ((at = tree_path.find('/', at)) != std::string::npos) {
+    ++at;
+    if (at < tree_path.size() && tree_path[at] != '/') ++depth;
+  }
+  return depth;
+}
+
+bool rule_safe(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '/' || c == '_' || c == '-' || c == '.';
+  });
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<pid_t> members(const std::string& folder) {
+  std::vector<pid_t> pids;
+  std::istringstream in(read_file(folder + "/cgroup.procs"));
+  long pid = 0;
+  while (in >> pid) {
+    if (pid > 0) pids.push_back(static_cast<pid_t>(pid));
+  }
+  return pids;
+}
+
+// The real, effective, saved and file-system uids of a process all equal `uid`; a kernel thread
+// never passes.
+bool process_of(pid_t pid, uid_t uid) {
+  const std::string status = read_file("/proc/" + std::to_string(pid) + "/status");
+  const auto at = status.find("\nUid:");
+  if (at == std::string::npos) return false;
+  std::istringstream line(status.substr(at + 5, status.find('\n', at + 1) - at - 5));
+  int seen = 0;
+  unsigned long id = 0;
+  while (line >> id) {
+    if (id != uid) return false;
+    ++seen;
+  }
+  if (seen != 4) return false;
+  const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+  const auto close = stat.rfind(')');
+  if (close == std::string::npos) return false;
+  std::istringstream fields(stat.substr(close + 1));
+  std::string field;
+  unsigned long flags = 0;
+  // state ppid pgrp session tty tpgid flags: the flags are the seventh field after the name.
+  for (int i = 0; i < 7 && fields >> field; ++i) {
+    if (i == 6) flags = std::stoul(field);
+  }
+  return (flags & kKernelThreadFlag) == 0;
+}
+
+}  // namespace
+
+std::optional<Cgroup2Mount> find_cgroup2_mount(std::string_view mountinfo) {
+  std::size_t at = 0;
+  while (at < mountinfo.size()) {
+    std::size_t end = mountinfo.find('\n', at);
+    if (end == std::string_view::npos) end = mountinfo.size();
+    const std::vector<std::string_view> fields = split_spaces(mountinfo.substr(at, end - at));
+    at = end + 1;
+    const auto dash = std::find(fields.begin(), fields.end(), std::string_view("-"));
+    if (dash == fields.end() || dash + 1 == fields.end() || fields.size() < 6) continue;
+    if (*(dash + 1) != "cgroup2") continue;
+    Cgroup2Mount mount;
+    mount.root = unescape(fields[3]);
+    mount.mount_point = unescape(fields[4]);
+    if (mount.mount_point.empty() || mount.mount_point.front() != '/') continue;
+    return mount;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> unified_cgroup_of(std::string_view proc_cgroup) {
+  std::size_t at = 0;
+  while (at < proc_cgroup.size()) {
+    std::size_t end = proc_cgroup.find('\n', at);
+    if (end == std::string_view::npos) end = proc_cgroup.size();
+    const std::string_view line = proc_cgroup.substr(at, end - at);
+    at = end + 1;
+    if (line.substr(0, 3) == "0::" && line.size() > 3 && line[3] == '/') {
+      return std::string(line.substr(3));
+    }
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<CgroupTree> CgroupTree::create(const Cgroup2Mount& mount, const std::string& name,
+                                               std::string& error) {
+  const std::string root(kRuleRoot);
+  if (mount.mount_point != root && mount.mount_point.rfind(root + "/", 0) != 0) {
+    error = "the cgroup v2 tree is mounted at " + mount.mount_point + ", outside " + root;
+    return nullptr;
+  }
+  std::unique_ptr<CgroupTree> tree(new CgroupTree(mount, name));
+  if (!rule_safe(tree->rule_path(0))) {
+    error = "the cgroup v2 mount point has characters the rule language cannot hold";
+    return nullptr;
+  }
+  const std::string top = tree->folder(0);
+  struct stat info {};
+  if (::lstat(top.c_str(), &info) == 0) {
+    // Left by a helper that could not clean up (killed): its members go to the top of the tree.
+    if (!S_ISDIR(info.st_mode)) {
+      error = top + " is in the way";
+      return nullptr;
+    }
+    if (DIR* dir = ::opendir(top.c_str())) {
+      while (dirent* entry = ::readdir(dir)) {
+        if (entry->d_type == DT_DIR && entry->d_name[0] == 'g') {
+          empty_and_remove(top + "/" + entry->d_name, mount.mount_point);
+        }
+      }
+      ::closedir(dir);
+    }
+    empty_and_remove(top, mount.mount_point);
+  }
+  if (::mkdir(top.c_str(), 0755) != 0) {
+    error = "cannot make " + top + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  tree->groups_.insert(0);
+  return tree;
+}
+
+CgroupTree::~CgroupTree() { release_all(); }
+
+std::string CgroupTree::folder(std::uint8_t group) const {
+  std::string path = mount_.mount_point + "/" + name_;
+  if (group != 0) path += "/g" + std::to_string(group);
+  return path;
+}
+
+std::string CgroupTree::system_path(const std::string& tree_path) const {
+  // A tree path is relative to the tree's top, which the mount may show below its root.
+  std::string relative = tree_path;
+  if (mount_.root != "/" && relative.rfind(mount_.root, 0) == 0) {
+    relative = relative.substr(mount_.root.size());
+  }
+  if (relative.empty() || relative.front() != '/') relative.insert(0, "/");
+  return mount_.mount_point + (relative == "/" ? "" : relative);
+}
+
+std::string CgroupTree::rule_path(std::uint8_t group) const {
+  std::string below = folder(group).substr(std::strlen(kRuleRoot));
+  if (!below.empty() && below.front() == '/') below.erase(0, 1);
+  return below;
+}
+
+int CgroupTree::rule_level(std::uint8_t group) const {
+  const int top = (mount_.root == "/" ? 0 : depth_of(mount_.root)) + 1;
+  return group == 0 ? top : top + 1;
+}
+
+bool CgroupTree::ensure_groups(std::uint8_t count, std::string& error) {
+  for (std::uint8_t group = 1; group < count && group < kMaxGroups; ++group) {
+    if (groups_.count(group)) continue;
+    const std::string path = folder(group);
+    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
+      error = "cannot make " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    groups_.insert(group);
+  }
+  return true;
+}
+
+bool CgroupTree::write_member(const std::string& folder, pid_t pid, int& detail) const {
+  const std::string path = folder + "/cgroup.procs";
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) {
+    detail = errno;
+    return false;
+  }
+  const std::string text = std::to_string(pid);
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  detail = written ? 0 : errno;
+  ::close(fd);
+  return written;
+}
+
+Status CgroupTree::move(pid_t pid, std::uint8_t group, uid_t uid, pid_t caller, int& detail) {
+  detail = 0;
+  if (group >= kMaxGroups || !groups_.count(group)) return Status::bad_arguments;
+  if (pid <= 1 || pid == ::getpid() || pid == caller) return Status::refused;
+  if (!process_of(pid, uid)) return Status::refused;
+  const auto current = unified_cgroup_of(read_file("/proc/" + std::to_string(pid) + "/cgroup"));
+  if (!current) return Status::failed;
+  const std::string own_prefix = (mount_.root == "/" ? "" : mount_.root) + "/" + name_;
+  const bool inside = *current == own_prefix || current->rfind(own_prefix + "/", 0) == 0;
+  if (!write_member(folder(group), pid, detail)) return Status::failed;
+  // A process born inside (a child of a moved one) has no origin of its own to go back to.
+  if (!inside && !origins_.count(pid)) origins_[pid] = *current;
+  return Status::ok;
+}
+
+Status CgroupTree::release(pid_t pid, int& detail) {
+  detail = 0;
+  const auto it = origins_.find(pid);
+  if (it == origins_.end()) return Status::not_ours;
+  const std::string origin = system_path(it->second);
+  origins_.erase(it);
+  struct stat info {};
+  const std::string to = ::stat(origin.c_str(), &info) == 0 ? origin : mount_.mount_point;
+  // A process that has gone meanwhile is not an error.
+  if (!write_member(to, pid, detail) && detail != ESRCH) return Status::failed;
+  detail = 0;
+  return Status::ok;
+}
+
+void CgroupTree::release_all() {
+  std::string fallback = mount_.mount_point;
+  if (!origins_.empty()) {
+    const std::string first = system_path(origins_.begin()->second);
+    struct stat info {};
+    if (::stat(first.c_str(), &info) == 0) fallback = first;
+  }
+  for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
+    for (pid_t pid : members(folder(*it))) {
+      int detail = 0;
+      if (release(pid, detail) == Status::not_ours) write_member(fallback, pid, detail);
+    }
+  }
+  for (auto& [pid, origin] : std::map<pid_t, std::string>(origins_)) {
+    int detail = 0;
+    release(pid, detail);
+  }
+  origins_.clear();
+  for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
+    empty_and_remove(folder(*it), fallback);
+  }
+  groups_.clear();
+}
+
+void CgroupTree::empty_and_remove(const std::string& folder, const std::string& to) {
+  for (int round = 0; round < 3; ++round) {
+    const std::vector<pid_t> pids = members(folder);
+    if (pids.empty()) break;
+    for (pid_t pid : pids) {
+      const int fd = ::open((to + "/cgroup.procs").c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+      if (fd < 0) break;
+      const std::string text = std::to_string(pid);
+      [[maybe_unused]] const ssize_t written = ::write(fd, text.data(), text.size());
+      ::close(fd);
+    }
+  }
+  ::rmdir(folder.c_str());
+}
+
+std::set<std::uint64_t> CgroupTree::ids() const {
+  std::set<std::uint64_t> ids;
+  for (std::uint8_t group : groups_) {
+    struct stat info {};
+    if (::stat(folder(group).c_str(), &info) == 0) ids.insert(info.st_ino);
+  }
+  return ids;
+}
+
+}  // namespace velquor_helper

@@ -1,0 +1,118 @@
+// velquor-helper: the small privileged half of the program on Linux. It serves one user's program
+// over a Unix socket in that user's runtime folder and does, on request, only what needs root:
+// its own nftables tables, a policy route, its own control groups, transparent sockets, the
+// traffic shaper's queueing classes and the memory cleanups. Started through polkit (pkexec) for
+// one run of the program, or as a system service for one user (--uid).
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/helper/helper_server.h"
+
+namespace {
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: velquor-helper --uid UID [--once] [--runtime-dir DIR] [--proc-root DIR]\n"
+               "       (through pkexec the user is the one pkexec names; no options)\n");
+}
+
+bool parse_id(const char* text, unsigned long& value) {
+  if (!text || !*text) return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtoul(text, &end, 10);
+  return errno == 0 && *end == '\0' && value < 0xffffffffu;
+}
+
+std::string read_all(const char* path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace velquor_helper;
+  if (::geteuid() != 0) {
+    std::fprintf(stderr, "velquor-helper: must run as root (through pkexec or a service)\n");
+    return 1;
+  }
+  // Nothing the invoker left open travels into the session.
+  ::syscall(SYS_close_range, 3u, ~0u, 0u);
+  ::umask(077);
+  ::signal(SIGPIPE, SIG_IGN);
+  ::prctl(PR_SET_DUMPABLE, 0);
+
+  ServerOptions options;
+  const char* pkexec_uid = std::getenv("PKEXEC_UID");
+  unsigned long uid = 0;
+  bool have_uid = false;
+  if (pkexec_uid) {
+    // Started by polkit for the user it authorised: that user, and only paths derived here.
+    if (argc > 1 || !parse_id(pkexec_uid, uid)) {
+      usage();
+      return 2;
+    }
+    have_uid = true;
+    options.once = true;
+  } else {
+    for (int i = 1; i < argc; ++i) {
+      const std::string arg = argv[i];
+      if (arg == "--uid" && i + 1 < argc && parse_id(argv[i + 1], uid)) {
+        have_uid = true;
+        ++i;
+      } else if (arg == "--once") {
+        options.once = true;
+      } else if (arg == "--runtime-dir" && i + 1 < argc) {
+        options.runtime_folder = argv[++i];
+      } else if (arg == "--proc-root" && i + 1 < argc) {
+        options.setup.proc_root = argv[++i];
+      } else if (arg == "--version") {
+        std::printf("velquor-helper protocol %u\n", kProtocolVersion);
+        return 0;
+      } else {
+        usage();
+        return 2;
+      }
+    }
+  }
+  if (!have_uid) {
+    usage();
+    return 2;
+  }
+  options.uid = static_cast<uid_t>(uid);
+  if (const passwd* user = ::getpwuid(options.uid)) {
+    options.gid = user->pw_gid;
+  } else {
+    options.gid = static_cast<gid_t>(uid);
+  }
+  if (options.runtime_folder.empty()) options.runtime_folder = "/run/user/" + std::to_string(uid);
+  options.setup.uid = options.uid;
+  options.setup.mountinfo = read_all("/proc/self/mountinfo");
+  struct stat netns {};
+  if (::stat("/proc/self/ns/net", &netns) == 0) options.setup.netns = netns.st_ino;
+
+  std::string error;
+  auto server = HelperServer::open(std::move(options), error);
+  if (!server) {
+    std::fprintf(stderr, "velquor-helper: %s\n", error.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "velquor-helper: serving uid %lu at %s\n", uid,
+               server->socket_path().c_str());
+  return server->run();
+}

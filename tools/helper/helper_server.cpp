@@ -1,0 +1,231 @@
+#include "tools/helper/helper_server.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/signalfd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace velquor_helper {
+
+namespace {
+
+constexpr char kFolder[] = "velquor";
+constexpr char kSocket[] = "helper.socket";
+constexpr char kLock[] = "helper.lock";
+
+void log_line(const std::string& text) {
+  std::fprintf(stderr, "velquor-helper: %s\n", text.c_str());
+}
+
+// A folder the user owns (or root), that nobody else may write to, not a link.
+bool safe_folder(int fd, uid_t uid) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  if (info.st_uid != uid && info.st_uid != 0) return false;
+  return (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+}  // namespace
+
+bool send_message(int fd, std::span<const std::uint8_t> bytes, std::span<const int> fds) {
+  iovec part{const_cast<std::uint8_t*>(bytes.data()), bytes.size()};
+  msghdr message{};
+  message.msg_iov = &part;
+  message.msg_iovlen = 1;
+  std::vector<std::uint8_t> control;
+  if (!fds.empty()) {
+    control.resize(CMSG_SPACE(sizeof(int) * fds.size()));
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
+    cmsghdr* cmsg = CMSG_FIRSTHDR(&message);
+    cmsg->cmsg_level = SOL_SOCKET;
+    cmsg->cmsg_type = SCM_RIGHTS;
+    cmsg->cmsg_len = CMSG_LEN(sizeof(int) * fds.size());
+    std::memcpy(CMSG_DATA(cmsg), fds.data(), sizeof(int) * fds.size());
+  }
+  for (;;) {
+    if (::sendmsg(fd, &message, MSG_NOSIGNAL) >= 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+std::unique_ptr<HelperServer> HelperServer::open(ServerOptions options, std::string& error) {
+  std::unique_ptr<HelperServer> server(new HelperServer(std::move(options)));
+  const ServerOptions& o = server->options_;
+  const int runtime = ::open(o.runtime_folder.c_str(), O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (runtime < 0 || !safe_folder(runtime, o.uid)) {
+    error = "the runtime folder " + o.runtime_folder + " is missing or not the user's own";
+    if (runtime >= 0) ::close(runtime);
+    return nullptr;
+  }
+  if (::mkdirat(runtime, kFolder, 0700) != 0 && errno != EEXIST) {
+    error = std::string("cannot make the helper's folder: ") + std::strerror(errno);
+    ::close(runtime);
+    return nullptr;
+  }
+  server->folder_fd_ = ::openat(runtime, kFolder, O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  ::close(runtime);
+  if (server->folder_fd_ < 0 || !safe_folder(server->folder_fd_, o.uid) ||
+      ::fchown(server->folder_fd_, o.uid, o.gid) != 0) {
+    error = "the helper's folder is not safe to use";
+    return nullptr;
+  }
+  server->lock_fd_ = ::openat(server->folder_fd_, kLock,
+                              O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  struct stat lock_info {};
+  if (server->lock_fd_ < 0 || ::fstat(server->lock_fd_, &lock_info) != 0 ||
+      !S_ISREG(lock_info.st_mode)) {
+    error = "cannot open the helper's lock";
+    return nullptr;
+  }
+  if (::flock(server->lock_fd_, LOCK_EX | LOCK_NB) != 0) {
+    error = "another helper already serves this user";
+    return nullptr;
+  }
+
+  server->listen_fd_ = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (server->listen_fd_ < 0) {
+    error = std::string("no Unix socket: ") + std::strerror(errno);
+    return nullptr;
+  }
+  ::unlinkat(server->folder_fd_, kSocket, 0);
+  // Bound through the folder already checked, so that no link swapped in meanwhile can move it.
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof(address.sun_path), "/proc/self/fd/%d/%s",
+                server->folder_fd_, kSocket);
+  const mode_t old_mask = ::umask(0177);
+  const int bound =
+      ::bind(server->listen_fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  ::umask(old_mask);
+  if (bound != 0 ||
+      ::fchownat(server->folder_fd_, kSocket, o.uid, o.gid, AT_SYMLINK_NOFOLLOW) != 0 ||
+      ::listen(server->listen_fd_, 4) != 0) {
+    error = std::string("cannot listen on the helper's socket: ") + std::strerror(errno);
+    return nullptr;
+  }
+  server->socket_path_ = o.runtime_folder + "/" + kFolder + "/" + kSocket;
+
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGHUP);
+  ::sigprocmask(SIG_BLOCK, &signals, nullptr);
+  server->signal_fd_ = ::signalfd(-1, &signals, SFD_CLOEXEC | SFD_NONBLOCK);
+  return server;
+}
+
+HelperServer::~HelperServer() {
+  end_session();
+  if (folder_fd_ >= 0) ::unlinkat(folder_fd_, kSocket, 0);
+  for (int fd : {listen_fd_, signal_fd_, lock_fd_, folder_fd_}) {
+    if (fd >= 0) ::close(fd);
+  }
+}
+
+void HelperServer::end_session() {
+  // Everything the session set up goes before another can begin.
+  session_.reset();
+  if (session_fd_ >= 0) ::close(session_fd_);
+  session_fd_ = -1;
+}
+
+void HelperServer::accept_one() {
+  const int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
+  if (fd < 0) return;
+  ucred peer{};
+  socklen_t length = sizeof(peer);
+  const bool known = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0;
+  auto turn_away = [&](Status status, const char* why) {
+    // What the caller sent already is read first: a socket closed with unread messages makes
+    // the caller's next read fail, and the answer would be lost.
+    auto drain = [fd] {
+      std::uint8_t scratch[256];
+      while (::recv(fd, scratch, sizeof(scratch), MSG_DONTWAIT) > 0) {
+      }
+    };
+    drain();
+    ReplyStatus head{static_cast<std::int32_t>(status), 0};
+    const auto bytes =
+        encode(static_cast<std::uint16_t>(static_cast<std::uint16_t>(Command::hello) | kReplyBit),
+               0, bytes_of(head));
+    send_message(fd, bytes, {});
+    ::shutdown(fd, SHUT_WR);
+    drain();
+    ::close(fd);
+    log_line(why);
+  };
+  if (!known || peer.uid != options_.uid) {
+    turn_away(Status::refused, ("refused a caller of uid " + std::to_string(peer.uid)).c_str());
+    return;
+  }
+  if (session_) {
+    turn_away(Status::busy, "refused a second program while one is served");
+    return;
+  }
+  session_fd_ = fd;
+  session_ = std::make_unique<HelperSession>(options_.setup, peer.pid);
+  served_once_ = true;
+}
+
+bool HelperServer::serve_one() {
+  std::vector<std::uint8_t> buffer(kMaxMessage + 1);
+  iovec part{buffer.data(), buffer.size()};
+  msghdr message{};
+  message.msg_iov = &part;
+  message.msg_iovlen = 1;
+  // No control buffer: descriptors the program might send are never taken in.
+  const ssize_t n = ::recvmsg(session_fd_, &message, MSG_DONTWAIT);
+  if (n < 0) return errno == EAGAIN || errno == EINTR;
+  if (n == 0) return false;
+  if ((message.msg_flags & MSG_TRUNC) || static_cast<std::size_t>(n) > kMaxMessage) {
+    log_line("refused an oversized message");
+    return false;
+  }
+  HelperSession::Reply reply = session_->handle({buffer.data(), static_cast<std::size_t>(n)});
+  if (!session_->last_error().empty()) log_line(session_->last_error());
+  const bool sent = send_message(session_fd_, reply.bytes, reply.fds);
+  for (int fd : reply.fds) ::close(fd);
+  return sent;
+}
+
+int HelperServer::run() {
+  const auto started = std::chrono::steady_clock::now();
+  for (;;) {
+    pollfd fds[3] = {{listen_fd_, POLLIN, 0}, {signal_fd_, POLLIN, 0}, {session_fd_, POLLIN, 0}};
+    const int count = session_fd_ >= 0 ? 3 : 2;
+    const int ready = ::poll(fds, count, 1000);
+    if (ready < 0 && errno != EINTR) return 1;
+    if (fds[1].revents & POLLIN) {
+      log_line("stopping: everything set up is undone");
+      end_session();
+      return 0;
+    }
+    if (count == 3 && fds[2].revents) {
+      if (!serve_one()) {
+        end_session();
+        if (options_.once) return 0;
+      }
+    }
+    if (fds[0].revents & POLLIN) accept_one();
+    if (options_.once && !served_once_ &&
+        std::chrono::steady_clock::now() - started > std::chrono::seconds(options_.idle_seconds)) {
+      log_line("no program came: leaving");
+      return 0;
+    }
+  }
+}
+
+}  // namespace velquor_helper

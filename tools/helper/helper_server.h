@@ -1,0 +1,62 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+
+#include "tools/helper/helper_session.h"
+
+namespace velquor_helper {
+
+struct ServerOptions {
+  // The one user this helper serves.
+  uid_t uid = 0;
+  gid_t gid = 0;
+  // The user's runtime folder; the socket is "velquor/helper.socket" inside it.
+  std::string runtime_folder;
+  // Ends after the first session (started through polkit for one run of the program), or after
+  // `idle_seconds` without one.
+  bool once = false;
+  int idle_seconds = 120;
+  SessionSetup setup;
+};
+
+// The helper's Unix socket in the user's runtime folder and its loop: one session at a time,
+// only for the user it serves (SO_PEERCRED), every session's changes undone when its connection
+// ends, and all of them when the helper is told to stop.
+class HelperServer {
+ public:
+  // Null with `error` when the folder or the socket cannot be made safely, or another helper
+  // already serves this user here.
+  static std::unique_ptr<HelperServer> open(ServerOptions options, std::string& error);
+  ~HelperServer();
+  HelperServer(const HelperServer&) = delete;
+  HelperServer& operator=(const HelperServer&) = delete;
+
+  const std::string& socket_path() const { return socket_path_; }
+  // Serves until SIGTERM, SIGINT or SIGHUP (or the end of the one session); the exit status.
+  int run();
+
+ private:
+  explicit HelperServer(ServerOptions options) : options_(std::move(options)) {}
+  void accept_one();
+  // False when the session's connection has ended.
+  bool serve_one();
+  void end_session();
+
+  ServerOptions options_;
+  int folder_fd_ = -1;
+  int lock_fd_ = -1;
+  int listen_fd_ = -1;
+  int signal_fd_ = -1;
+  int session_fd_ = -1;
+  std::string socket_path_;
+  std::unique_ptr<HelperSession> session_;
+  bool served_once_ = false;
+};
+
+// Sends one message with file descriptors; false when the peer is gone.
+bool send_message(int fd, std::span<const std::uint8_t> bytes, std::span<const int> fds);
+
+}  // namespace velquor_helper

@@ -1,0 +1,404 @@
+#include "tools/helper/helper_session.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "tools/helper/socket_owner_check.h"
+#include "tools/helper/traffic_shaping.h"
+#include "tools/helper/transparent_sockets.h"
+
+namespace velquor_helper {
+
+namespace {
+
+// Marks and the route table of one user: the same numbers in every network namespace, apart from
+// other users' (a second user's helper in the same namespace gets marks of its own).
+std::uint32_t divert_mark(uid_t uid) { return 0x56510000u | (uid & 0xffffu); }
+std::uint32_t reply_mark(uid_t uid) { return 0x56520000u | (uid & 0xffffu); }
+
+}  // namespace
+
+struct HelperSession::Routing {
+  Routing(std::uint32_t mark, std::uint32_t table) : route(mark, table) {}
+  ~Routing() {
+    std::string error;
+    if (table_made) nft.run(delete_table_text(spec.table), error);
+    route.remove();
+    tree.reset();
+  }
+
+  std::unique_ptr<CgroupTree> tree;
+  PolicyRoute route;
+  NftRuleset nft;
+  RoutingTableSpec spec;
+  bool table_made = false;
+  std::uint8_t groups = 1;
+  // What the table's sets hold, so that a socket's elements can all go at once and send-as can
+  // tell a steered socket.
+  std::set<EndpointKey> steered;
+  std::set<EndpointKey> quiet;
+  std::map<EndpointKey, std::set<EndpointKey>> bypassed;
+};
+
+HelperSession::HelperSession(SessionSetup setup, pid_t caller)
+    : setup_(std::move(setup)), caller_(caller), memory_(setup_.proc_root) {}
+
+HelperSession::~HelperSession() {
+  shaping_.reset();
+  routing_stop();
+}
+
+HelperSession::Reply HelperSession::answer(std::uint16_t command, std::uint32_t sequence,
+                                           Status status, int detail,
+                                           std::span<const std::uint8_t> payload) {
+  std::vector<std::uint8_t> body(sizeof(ReplyStatus) + payload.size());
+  ReplyStatus head{static_cast<std::int32_t>(status), detail};
+  std::memcpy(body.data(), &head, sizeof(head));
+  if (!payload.empty()) std::memcpy(body.data() + sizeof(head), payload.data(), payload.size());
+  Reply reply;
+  reply.bytes = encode(static_cast<std::uint16_t>(command | kReplyBit), sequence, body);
+  return reply;
+}
+
+HelperSession::Reply HelperSession::handle(std::span<const std::uint8_t> message) {
+  const std::optional<Header> header = decode_header(message);
+  if (!header) {
+    last_error_ = "a message that is no request";
+    return answer(0, 0, Status::bad_arguments);
+  }
+  last_error_.clear();
+  return dispatch(*header, message.subspan(sizeof(Header)));
+}
+
+bool HelperSession::steered(const Endpoint& local) const {
+  if (!routing_) return false;
+  EndpointKey key = EndpointKey::of(local);
+  if (routing_->steered.count(key)) return true;
+  // A socket bound to the wildcard address, steered by its port.
+  key.bytes.fill(0);
+  return routing_->steered.count(key) != 0;
+}
+
+HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {
+  const auto command = static_cast<std::uint16_t>(Command::routing_start);
+  if (routing_) return answer(command, sequence, Status::busy);
+  const std::optional<Cgroup2Mount> mount = find_cgroup2_mount(setup_.mountinfo);
+  if (!mount) {
+    last_error_ = "no cgroup v2 tree is mounted";
+    return answer(command, sequence, Status::unavailable, static_cast<int>(Facility::cgroup2));
+  }
+  auto routing = std::make_unique<Routing>(divert_mark(setup_.uid), divert_mark(setup_.uid));
+  if (!routing->nft.available()) {
+    last_error_ = "libnftables is not usable";
+    return answer(command, sequence, Status::unavailable, static_cast<int>(Facility::nftables));
+  }
+  routing->tree = CgroupTree::create(
+      *mount, "velquor-" + std::to_string(setup_.uid) + "-" + std::to_string(setup_.netns),
+      last_error_);
+  if (!routing->tree) {
+    return answer(command, sequence, Status::unavailable, static_cast<int>(Facility::cgroup2));
+  }
+
+  int fds[kRoutingSockets];
+  std::fill(std::begin(fds), std::end(fds), -1);
+  RoutingStartReply ports;
+  const std::uint32_t reply = reply_mark(setup_.uid);
+  int error = 0;
+  fds[0] = transparent_tcp_listener(4, ports.ports[0], error);
+  if (fds[0] >= 0) fds[1] = transparent_tcp_listener(6, ports.ports[1], error);
+  if (fds[1] >= 0) fds[2] = transparent_udp_socket(4, reply, ports.ports[2], error);
+  if (fds[2] >= 0) fds[3] = transparent_udp_socket(6, reply, ports.ports[3], error);
+  if (fds[3] >= 0) fds[4] = transparent_udp_socket(4, reply, ports.ports[4], error);
+  if (fds[4] >= 0) fds[5] = transparent_udp_socket(6, reply, ports.ports[5], error);
+  auto close_all = [&] {
+    for (int& fd : fds) {
+      if (fd >= 0) ::close(fd);
+      fd = -1;
+    }
+  };
+  if (fds[5] < 0) {
+    close_all();
+    last_error_ = std::string("cannot make the transparent sockets: ") + std::strerror(error);
+    return answer(command, sequence, Status::unavailable,
+                  static_cast<int>(Facility::transparent_sockets));
+  }
+
+  RoutingTableSpec& spec = routing->spec;
+  spec.table = "velquor_" + std::to_string(setup_.uid);
+  spec.divert_mark = divert_mark(setup_.uid);
+  spec.reply_mark = reply;
+  spec.tcp4 = ports.ports[0];
+  spec.tcp6 = ports.ports[1];
+  spec.udp_out4 = ports.ports[2];
+  spec.udp_out6 = ports.ports[3];
+  spec.udp_in4 = ports.ports[4];
+  spec.udp_in6 = ports.ports[5];
+  CgroupTree* tree = routing->tree.get();
+  spec.group_path = [tree](std::uint8_t group) { return tree->rule_path(group); };
+  spec.group_level = [tree](std::uint8_t group) { return tree->rule_level(group); };
+
+  std::string listing, ignored;
+  const bool exists = routing->nft.query("list table inet " + spec.table, listing, ignored);
+  if (!routing->nft.run(routing_table_text(spec, exists), last_error_)) {
+    close_all();
+    // The TPROXY expression is the one a kernel most often lacks.
+    const bool tproxy = last_error_.find("tproxy") != std::string::npos ||
+                        last_error_.find("Operation not supported") != std::string::npos;
+    return answer(command, sequence, Status::unavailable,
+                  static_cast<int>(tproxy ? Facility::tproxy : Facility::nftables));
+  }
+  routing->table_made = true;
+  if (!routing->route.install(last_error_)) {
+    close_all();
+    return answer(command, sequence, Status::unavailable,
+                  static_cast<int>(Facility::policy_routing));
+  }
+  const std::string folder = routing->tree->folder(0);
+  if (folder.size() < sizeof(ports.cgroup_folder)) {
+    std::memcpy(ports.cgroup_folder, folder.c_str(), folder.size() + 1);
+  }
+  routing_ = std::move(routing);
+  Reply result = answer(command, sequence, Status::ok, 0, bytes_of(ports));
+  result.fds.assign(std::begin(fds), std::end(fds));
+  return result;
+}
+
+void HelperSession::routing_stop() { routing_.reset(); }
+
+HelperSession::Reply HelperSession::dispatch(const Header& header,
+                                             std::span<const std::uint8_t> body) {
+  const std::uint16_t command = header.command;
+  const std::uint32_t sequence = header.sequence;
+  if (!is_known_command(command)) {
+    last_error_ = "unknown command " + std::to_string(command);
+    return answer(command, sequence, Status::unknown_command);
+  }
+  auto bad = [&] {
+    last_error_ = std::string("bad arguments to ") + command_name(command);
+    return answer(command, sequence, Status::bad_arguments);
+  };
+  auto empty_body = [&] { return body.empty(); };
+  int detail = 0;
+
+  switch (static_cast<Command>(command)) {
+    case Command::hello: {
+      const auto hello = body_as<HelloBody>(body);
+      if (!hello) return bad();
+      HelloReply reply;
+      reply.features = kFeatureRouting | kFeatureShaping | kFeatureMemory;
+      return answer(command, sequence, Status::ok, 0, bytes_of(reply));
+    }
+    case Command::routing_start:
+      if (!empty_body()) return bad();
+      return routing_start(sequence);
+    case Command::routing_stop:
+      if (!empty_body()) return bad();
+      routing_stop();
+      return answer(command, sequence, Status::ok);
+    case Command::set_rules: {
+      const auto rules = decode_rules(body);
+      if (!rules) return bad();
+      if (!routing_) return answer(command, sequence, Status::not_started);
+      std::uint8_t groups = 1;
+      for (const RuleRecord& rule : *rules) groups = std::max<std::uint8_t>(groups, rule.group + 1);
+      if (!routing_->tree->ensure_groups(groups, last_error_)) {
+        return answer(command, sequence, Status::failed, EIO);
+      }
+      routing_->groups = std::max(routing_->groups, groups);
+      if (!routing_->nft.run(rules_text(routing_->spec, *rules), last_error_)) {
+        return answer(command, sequence, Status::failed, EINVAL);
+      }
+      return answer(command, sequence, Status::ok);
+    }
+    case Command::move_process: {
+      const auto process = body_as<ProcessBody>(body);
+      if (!process || process->reserved[0] || process->reserved[1] || process->reserved[2] ||
+          process->group >= kMaxGroups) {
+        return bad();
+      }
+      if (!routing_) return answer(command, sequence, Status::not_started);
+      if (process->group >= routing_->groups &&
+          !routing_->tree->ensure_groups(process->group + 1, last_error_)) {
+        return answer(command, sequence, Status::failed, EIO);
+      }
+      routing_->groups = std::max<std::uint8_t>(routing_->groups, process->group + 1);
+      const Status status = routing_->tree->move(static_cast<pid_t>(process->pid), process->group,
+                                                 setup_.uid, caller_, detail);
+      if (status != Status::ok) {
+        last_error_ = "process " + std::to_string(process->pid) + " not moved";
+      }
+      return answer(command, sequence, status, detail);
+    }
+    case Command::release_process: {
+      const auto process = body_as<ProcessBody>(body);
+      if (!process || process->group != 0) return bad();
+      if (!routing_) return answer(command, sequence, Status::not_started);
+      const Status status = routing_->tree->release(static_cast<pid_t>(process->pid), detail);
+      return answer(command, sequence, status, detail);
+    }
+    case Command::bypass_flow: {
+      const auto flow = body_as<FlowBody>(body);
+      if (!flow || !valid_flow(*flow)) return bad();
+      if (!routing_) return answer(command, sequence, Status::not_started);
+      const EndpointKey local = EndpointKey::of(flow->local);
+      const EndpointKey remote = EndpointKey::of(flow->remote);
+      auto& remotes = routing_->bypassed[local];
+      // Adding what is there, or taking away what is not, changes nothing.
+      if (flow->add == (remotes.count(remote) != 0)) return answer(command, sequence, Status::ok);
+      if (!routing_->nft.run(flow_element_text(routing_->spec, *flow), last_error_)) {
+        return answer(command, sequence, Status::failed, EINVAL);
+      }
+      if (flow->add) {
+        remotes.insert(remote);
+      } else {
+        remotes.erase(remote);
+      }
+      return answer(command, sequence, Status::ok);
+    }
+    case Command::bypass_socket:
+    case Command::steer_socket: {
+      const auto socket = body_as<SocketBody>(body);
+      if (!socket || !valid_socket(*socket)) return bad();
+      if (!routing_) return answer(command, sequence, Status::not_started);
+      const bool steer = static_cast<Command>(command) == Command::steer_socket;
+      auto& keys = steer ? routing_->steered : routing_->quiet;
+      const EndpointKey key = EndpointKey::of(socket->local);
+      if (socket->add == (keys.count(key) != 0)) return answer(command, sequence, Status::ok);
+      // Only a socket of the served user may be steered: the table would show the program
+      // someone else's datagrams.
+      if (steer && socket->add &&
+          !udp_socket_of(socket->local, setup_.uid, {}, [](auto&) { return true; })) {
+        return answer(command, sequence, Status::not_ours);
+      }
+      if (!routing_->nft.run(
+              socket_element_text(routing_->spec, steer ? "steer" : "quiet", *socket),
+              last_error_)) {
+        return answer(command, sequence, Status::failed, EINVAL);
+      }
+      if (socket->add) {
+        keys.insert(key);
+      } else {
+        keys.erase(key);
+      }
+      return answer(command, sequence, Status::ok);
+    }
+    case Command::forget_socket: {
+      const auto socket = body_as<SocketBody>(body);
+      if (!socket || !valid_socket(*socket) || socket->add != 0) return bad();
+      if (!routing_) return answer(command, sequence, Status::not_started);
+      const EndpointKey key = EndpointKey::of(socket->local);
+      std::string commands;
+      if (routing_->quiet.count(key)) {
+        commands += socket_element_text(routing_->spec, "quiet", *socket);
+      }
+      const auto found = routing_->bypassed.find(key);
+      if (found != routing_->bypassed.end()) {
+        for (const EndpointKey& remote : found->second) {
+          FlowBody flow;
+          flow.add = 0;
+          flow.local = socket->local;
+          flow.remote.address.family = remote.family;
+          flow.remote.address.bytes = remote.bytes;
+          flow.remote.port = remote.port;
+          commands += flow_element_text(routing_->spec, flow);
+        }
+      }
+      if (!commands.empty() && !routing_->nft.run(commands, last_error_)) {
+        return answer(command, sequence, Status::failed, EINVAL);
+      }
+      routing_->quiet.erase(key);
+      if (found != routing_->bypassed.end()) routing_->bypassed.erase(found);
+      return answer(command, sequence, Status::ok);
+    }
+    case Command::reply_socket: {
+      const auto socket = body_as<ReplySocketBody>(body);
+      if (!socket || !valid_endpoint(socket->bind)) return bad();
+      if (!routing_) return answer(command, sequence, Status::not_started);
+      const int fd = reply_socket(socket->bind, routing_->spec.reply_mark, detail);
+      if (fd < 0) {
+        last_error_ = "no answer socket for " + address_text(socket->bind.address);
+        return answer(command, sequence, detail == EADDRNOTAVAIL ? Status::refused : Status::failed,
+                      detail);
+      }
+      Reply reply = answer(command, sequence, Status::ok);
+      reply.fds.push_back(fd);
+      return reply;
+    }
+    case Command::send_as: {
+      const auto datagram = decode_send_as(body);
+      if (!datagram) return bad();
+      if (!routing_) return answer(command, sequence, Status::not_started);
+      const Status status = sender_.send(
+          *datagram, setup_.uid, routing_->tree->ids(),
+          [this](const Endpoint& local) { return steered(local); }, detail);
+      return answer(command, sequence, status, detail);
+    }
+    case Command::shaping_start: {
+      if (!empty_body()) return bad();
+      if (shaping_) return answer(command, sequence, Status::busy);
+      Status status = Status::ok;
+      shaping_ = TrafficShaping::start(setup_.uid, status, detail, last_error_);
+      return answer(command, sequence, status, detail);
+    }
+    case Command::shaping_stop:
+      if (!empty_body()) return bad();
+      shaping_.reset();
+      return answer(command, sequence, Status::ok);
+    case Command::class_add:
+    case Command::class_change: {
+      const auto shaping_class = body_as<ClassBody>(body);
+      if (!shaping_class || !valid_class(*shaping_class)) return bad();
+      if (!shaping_) return answer(command, sequence, Status::not_started);
+      const bool add = static_cast<Command>(command) == Command::class_add;
+      const Status status = add ? shaping_->add_class(*shaping_class, detail, last_error_)
+                                : shaping_->change_class(*shaping_class, detail, last_error_);
+      return answer(command, sequence, status, detail);
+    }
+    case Command::class_delete:
+    case Command::class_stats: {
+      const auto shaping_class = body_as<ClassBody>(body);
+      if (!shaping_class || shaping_class->minor == 0 || shaping_class->minor > kMaxClassMinor) {
+        return bad();
+      }
+      if (!shaping_) return answer(command, sequence, Status::not_started);
+      if (static_cast<Command>(command) == Command::class_delete) {
+        return answer(command, sequence,
+                      shaping_->delete_class(shaping_class->minor, detail, last_error_), detail);
+      }
+      ClassStatsReply stats;
+      const Status status = shaping_->stats(shaping_class->minor, stats, detail);
+      return answer(command, sequence, status, detail, bytes_of(stats));
+    }
+    case Command::classify_flow: {
+      const auto flow = body_as<ClassifyBody>(body);
+      if (!flow || !valid_classify(*flow)) return bad();
+      if (!shaping_) return answer(command, sequence, Status::not_started);
+      // Only the served user's flows go into a class: a slow class for someone else's
+      // connection would be theirs to suffer.
+      const bool ours = flow->minor == 0 ||
+                        (flow->protocol == 6 ? tcp_socket_of(flow->local, flow->remote, setup_.uid)
+                                             : udp_socket_of(flow->local, setup_.uid, {},
+                                                             [](const Endpoint&) { return true; }));
+      if (!ours) return answer(command, sequence, Status::not_ours);
+      return answer(command, sequence, shaping_->classify(*flow, detail, last_error_), detail);
+    }
+    case Command::page_out: {
+      const auto process = body_as<ProcessBody>(body);
+      if (!process || process->group != 0 || process->pid == 0) return bad();
+      PageOutReply reply;
+      const Status status = memory_.page_out(static_cast<pid_t>(process->pid), reply.bytes, detail);
+      return answer(command, sequence, status, detail, bytes_of(reply));
+    }
+    case Command::drop_caches:
+      if (!empty_body()) return bad();
+      return answer(command, sequence, memory_.drop_caches(detail), detail);
+    case Command::compact_memory:
+      if (!empty_body()) return bad();
+      return answer(command, sequence, memory_.compact_memory(detail), detail);
+  }
+  return answer(command, sequence, Status::unknown_command);
+}
+
+}  // namespace velquor_helper

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tools/helper/cgroup_tree.h"
+#include "tools/helper/datagram_sender.h"
+#include "tools/helper/memory_cleanup.h"
+#include "tools/helper/nft_ruleset.h"
+#include "tools/helper/policy_route.h"
+#include "tools/helper/protocol/helper_protocol.h"
+#include "tools/helper/routing_table_text.h"
+
+namespace velquor_helper {
+
+class TrafficShaping;
+
+// Who the helper serves and where it finds the system's files. The names of everything it makes
+// are derived from these and from the network namespace it runs in.
+struct SessionSetup {
+  uid_t uid = 0;
+  // Where /proc is for the system-wide memory controls; a test points it at a folder of its own.
+  std::string proc_root = "/proc";
+  // The text of the helper's /proc/self/mountinfo (the cgroup v2 tree is found there).
+  std::string mountinfo;
+  // The kernel's id of the network namespace (its inode number).
+  std::uint64_t netns = 0;
+};
+
+// One program's session: the commands of one connection, and everything they set up, which
+// goes when the session goes (the connection closed, however the program ended).
+class HelperSession {
+ public:
+  struct Reply {
+    std::vector<std::uint8_t> bytes;
+    // Passed to the program with the reply; the session closes them once sent.
+    std::vector<int> fds;
+  };
+
+  HelperSession(SessionSetup setup, pid_t caller);
+  ~HelperSession();
+  HelperSession(const HelperSession&) = delete;
+  HelperSession& operator=(const HelperSession&) = delete;
+
+  // One message of the program; the reply to send back. A message that cannot be read as a
+  // request still gets a reply (bad arguments) when its header can be read.
+  Reply handle(std::span<const std::uint8_t> message);
+
+  // For logs and tests.
+  bool routing() const { return routing_ != nullptr; }
+  bool shaping() const { return shaping_ != nullptr; }
+
+ private:
+  struct Routing;
+
+  Reply routing_start(std::uint32_t sequence);
+  void routing_stop();
+  Reply answer(std::uint16_t command, std::uint32_t sequence, Status status, int detail = 0,
+               std::span<const std::uint8_t> payload = {});
+  Reply dispatch(const Header& header, std::span<const std::uint8_t> body);
+  bool steered(const Endpoint& local) const;
+
+  SessionSetup setup_;
+  pid_t caller_;
+  std::unique_ptr<Routing> routing_;
+  std::unique_ptr<TrafficShaping> shaping_;
+  MemoryCleanup memory_;
+  DatagramSender sender_;
+  // Why the last command failed, for the helper's log.
+  std::string last_error_;
+
+ public:
+  const std::string& last_error() const { return last_error_; }
+};
+
+// Keys of the sets that the session keeps beside the table.
+struct EndpointKey {
+  std::uint8_t family = 0;
+  std::array<std::uint8_t, 16> bytes{};
+  std::uint16_t port = 0;
+  bool operator<(const EndpointKey& other) const {
+    return std::tie(family, bytes, port) < std::tie(other.family, other.bytes, other.port);
+  }
+  static EndpointKey of(const Endpoint& endpoint) {
+    return {endpoint.address.family, endpoint.address.bytes, endpoint.port};
+  }
+};
+
+}  // namespace velquor_helper

@@ -1,0 +1,139 @@
+#include "tools/helper/memory_cleanup.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+#ifndef MADV_PAGEOUT
+#define MADV_PAGEOUT 21
+#endif
+
+namespace velquor_helper {
+
+namespace {
+
+constexpr std::size_t kIovecsPerCall = 512;
+
+int pidfd_open(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+
+ssize_t process_madvise(int pidfd, const iovec* vectors, std::size_t count, int advice) {
+  return ::syscall(SYS_process_madvise, pidfd, vectors, count, advice, 0);
+}
+
+}  // namespace
+
+std::vector<MemoryRegion> private_regions(std::string_view maps) {
+  std::vector<MemoryRegion> regions;
+  std::size_t at = 0;
+  while (at < maps.size()) {
+    std::size_t end = maps.find('\n', at);
+    if (end == std::string_view::npos) end = maps.size();
+    const std::string line(maps.substr(at, end - at));
+    at = end + 1;
+    // "start-end perms offset dev inode path"
+    std::istringstream fields(line);
+    std::string range, perms, offset, device, inode, path;
+    if (!(fields >> range >> perms >> offset >> device >> inode)) continue;
+    std::getline(fields >> std::ws, path);
+    if (perms.size() != 4 || perms[3] != 'p') continue;
+    if (path == "[vsyscall]" || path == "[vvar]" || path == "[vdso]" || path == "[vvar_vclock]") {
+      continue;
+    }
+    const auto dash = range.find('-');
+    if (dash == std::string::npos) continue;
+    try {
+      const unsigned long long start = std::stoull(range.substr(0, dash), nullptr, 16);
+      const unsigned long long stop = std::stoull(range.substr(dash + 1), nullptr, 16);
+      if (stop <= start) continue;
+      regions.push_back(
+          {static_cast<std::uintptr_t>(start), static_cast<std::size_t>(stop - start)});
+    } catch (const std::exception&) {
+      continue;
+    }
+  }
+  return regions;
+}
+
+Status MemoryCleanup::page_out(pid_t pid, std::uint64_t& bytes, int& detail) const {
+  bytes = 0;
+  detail = 0;
+  if (pid <= 0) return Status::bad_arguments;
+  // The pidfd first: if the process ends and its number is reused while the map is read, the
+  // advice goes nowhere rather than to a stranger.
+  const int pidfd = pidfd_open(pid);
+  if (pidfd < 0) {
+    detail = errno;
+    return errno == ENOSYS ? Status::unavailable : Status::failed;
+  }
+  std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+  std::stringstream maps;
+  maps << in.rdbuf();
+  const std::vector<MemoryRegion> regions = private_regions(maps.str());
+  std::vector<iovec> vectors;
+  vectors.reserve(regions.size());
+  for (const MemoryRegion& region : regions) {
+    vectors.push_back({reinterpret_cast<void*>(region.start), region.length});
+  }
+  int last_error = 0;
+  // The kernel stops at the first region it cannot advise (a locked or special mapping) and
+  // answers what it did before it: the walk goes on after that region.
+  std::size_t next = 0;
+  while (next < vectors.size()) {
+    const std::size_t count = std::min(kIovecsPerCall, vectors.size() - next);
+    const ssize_t advised = process_madvise(pidfd, vectors.data() + next, count, MADV_PAGEOUT);
+    if (advised < 0) {
+      last_error = errno;
+      if (last_error == ESRCH || last_error == EPERM || last_error == ENOSYS) break;
+      ++next;
+      continue;
+    }
+    bytes += static_cast<std::uint64_t>(advised);
+    std::size_t done = 0;
+    std::size_t covered = 0;
+    while (done < count &&
+           covered + vectors[next + done].iov_len <= static_cast<std::size_t>(advised)) {
+      covered += vectors[next + done].iov_len;
+      ++done;
+    }
+    // All of them, or all before the one that failed, which is skipped.
+    next += done == count ? count : done + 1;
+  }
+  ::close(pidfd);
+  if (bytes > 0) return Status::ok;
+  detail = last_error ? last_error : ENOENT;
+  if (last_error == ENOSYS || last_error == EINVAL) return Status::unavailable;
+  return last_error == EPERM ? Status::refused : Status::failed;
+}
+
+Status MemoryCleanup::write_control(const char* name, int& detail) const {
+  detail = 0;
+  const std::string path = proc_root_ + "/sys/vm/" + name;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) {
+    detail = errno;
+    return errno == ENOENT ? Status::unavailable : Status::failed;
+  }
+  const bool written = ::write(fd, "1\n", 2) == 2;
+  detail = written ? 0 : errno;
+  ::close(fd);
+  return written ? Status::ok : Status::failed;
+}
+
+Status MemoryCleanup::drop_caches(int& detail) const {
+  // Written data reaches the disks first: only clean pages can be dropped.
+  ::sync();
+  return write_control("drop_caches", detail);
+}
+
+Status MemoryCleanup::compact_memory(int& detail) const {
+  return write_control("compact_memory", detail);
+}
+
+}  // namespace velquor_helper

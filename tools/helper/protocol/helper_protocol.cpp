@@ -1,0 +1,285 @@
+#include "tools/helper/protocol/helper_protocol.h"
+
+#include <arpa/inet.h>
+
+namespace velquor_helper {
+
+const char* command_name(std::uint16_t command) {
+  switch (static_cast<Command>(command & ~kReplyBit)) {
+    case Command::hello:
+      return "hello";
+    case Command::routing_start:
+      return "routing-start";
+    case Command::routing_stop:
+      return "routing-stop";
+    case Command::set_rules:
+      return "set-rules";
+    case Command::move_process:
+      return "move-process";
+    case Command::release_process:
+      return "release-process";
+    case Command::bypass_flow:
+      return "bypass-flow";
+    case Command::bypass_socket:
+      return "bypass-socket";
+    case Command::steer_socket:
+      return "steer-socket";
+    case Command::forget_socket:
+      return "forget-socket";
+    case Command::reply_socket:
+      return "reply-socket";
+    case Command::send_as:
+      return "send-as";
+    case Command::shaping_start:
+      return "shaping-start";
+    case Command::shaping_stop:
+      return "shaping-stop";
+    case Command::class_add:
+      return "class-add";
+    case Command::class_change:
+      return "class-change";
+    case Command::class_delete:
+      return "class-delete";
+    case Command::class_stats:
+      return "class-stats";
+    case Command::classify_flow:
+      return "classify-flow";
+    case Command::page_out:
+      return "page-out";
+    case Command::drop_caches:
+      return "drop-caches";
+    case Command::compact_memory:
+      return "compact-memory";
+  }
+  return "unknown";
+}
+
+bool is_known_command(std::uint16_t command) {
+  return std::string_view(command_name(command)) != "unknown" && (command & kReplyBit) == 0;
+}
+
+const char* status_name(Status status) {
+  switch (status) {
+    case Status::ok:
+      return "ok";
+    case Status::refused:
+      return "refused";
+    case Status::unknown_command:
+      return "unknown command";
+    case Status::bad_arguments:
+      return "bad arguments";
+    case Status::unavailable:
+      return "unavailable";
+    case Status::failed:
+      return "failed";
+    case Status::busy:
+      return "busy";
+    case Status::not_started:
+      return "not started";
+    case Status::not_ours:
+      return "not ours";
+  }
+  return "unknown status";
+}
+
+const char* facility_name(Facility facility) {
+  switch (facility) {
+    case Facility::none:
+      return "none";
+    case Facility::cgroup2:
+      return "cgroup v2";
+    case Facility::nftables:
+      return "nftables";
+    case Facility::tproxy:
+      return "TPROXY";
+    case Facility::policy_routing:
+      return "policy routing";
+    case Facility::transparent_sockets:
+      return "transparent sockets";
+    case Facility::traffic_control:
+      return "traffic control (HTB)";
+    case Facility::ifb:
+      return "IFB devices";
+    case Facility::uplink:
+      return "an uplink interface";
+    case Facility::process_madvise:
+      return "process_madvise";
+  }
+  return "unknown facility";
+}
+
+std::vector<std::uint8_t> encode(std::uint16_t command, std::uint32_t sequence,
+                                 std::span<const std::uint8_t> body) {
+  Header header;
+  header.command = command;
+  header.sequence = sequence;
+  header.size = static_cast<std::uint32_t>(body.size());
+  std::vector<std::uint8_t> message(sizeof(Header) + body.size());
+  std::memcpy(message.data(), &header, sizeof(Header));
+  if (!body.empty()) std::memcpy(message.data() + sizeof(Header), body.data(), body.size());
+  return message;
+}
+
+std::optional<Header> decode_header(std::span<const std::uint8_t> message) {
+  if (message.size() < sizeof(Header) || message.size() > kMaxMessage) return std::nullopt;
+  Header header;
+  std::memcpy(&header, message.data(), sizeof(Header));
+  if (header.magic != kMagic || header.reserved != 0) return std::nullopt;
+  if (header.size != message.size() - sizeof(Header)) return std::nullopt;
+  return header;
+}
+
+bool valid_address(const Address& address) {
+  if (address.reserved[0] || address.reserved[1] || address.reserved[2]) return false;
+  if (address.family == 4) {
+    for (std::size_t i = 4; i < address.bytes.size(); ++i) {
+      if (address.bytes[i]) return false;
+    }
+    return true;
+  }
+  return address.family == 6;
+}
+
+bool valid_endpoint(const Endpoint& endpoint, bool allow_zero_port) {
+  return endpoint.reserved == 0 && valid_address(endpoint.address) &&
+         (allow_zero_port || endpoint.port != 0);
+}
+
+bool valid_rule(const RuleRecord& rule) {
+  if (rule.protocol != 0 && rule.protocol != 6 && rule.protocol != 17) return false;
+  if (rule.direction > 2) return false;
+  if (rule.family != 0 && rule.family != 4 && rule.family != 6) return false;
+  if (rule.group >= kMaxGroups) return false;
+  if (rule.action > static_cast<std::uint8_t>(RuleAction::divert)) return false;
+  if (rule.has_address > 1) return false;
+  if (rule.has_address) {
+    // An address needs its family; an IPv4 one fills four bytes only.
+    if (rule.family == 0) return false;
+    if (rule.family == 4) {
+      for (std::size_t i = 4; i < rule.address.size(); ++i) {
+        if (rule.address[i]) return false;
+      }
+    }
+  } else {
+    for (std::uint8_t byte : rule.address) {
+      if (byte) return false;
+    }
+  }
+  // A port belongs to a transport protocol.
+  if (rule.port != 0 && rule.protocol == 0) return false;
+  return true;
+}
+
+std::optional<std::vector<RuleRecord>> decode_rules(std::span<const std::uint8_t> body) {
+  if (body.size() < sizeof(SetRulesHead)) return std::nullopt;
+  SetRulesHead head;
+  std::memcpy(&head, body.data(), sizeof(head));
+  if (head.count > kMaxRules) return std::nullopt;
+  if (body.size() != sizeof(SetRulesHead) + std::size_t{head.count} * sizeof(RuleRecord)) {
+    return std::nullopt;
+  }
+  std::vector<RuleRecord> rules(head.count);
+  if (head.count != 0) {
+    std::memcpy(rules.data(), body.data() + sizeof(SetRulesHead),
+                rules.size() * sizeof(RuleRecord));
+  }
+  for (const RuleRecord& rule : rules) {
+    if (!valid_rule(rule)) return std::nullopt;
+  }
+  return rules;
+}
+
+std::vector<std::uint8_t> encode_rules(std::span<const RuleRecord> rules) {
+  SetRulesHead head;
+  head.count = static_cast<std::uint32_t>(rules.size());
+  std::vector<std::uint8_t> body(sizeof(head) + rules.size() * sizeof(RuleRecord));
+  std::memcpy(body.data(), &head, sizeof(head));
+  if (!rules.empty()) {
+    std::memcpy(body.data() + sizeof(head), rules.data(), rules.size() * sizeof(RuleRecord));
+  }
+  return body;
+}
+
+bool valid_flow(const FlowBody& flow) {
+  return flow.protocol == 17 && flow.add <= 1 && flow.reserved == 0 && valid_endpoint(flow.local) &&
+         valid_endpoint(flow.remote) && flow.local.address.family == flow.remote.address.family;
+}
+
+bool valid_socket(const SocketBody& socket) {
+  return socket.add <= 1 && !socket.reserved[0] && !socket.reserved[1] && !socket.reserved[2] &&
+         valid_endpoint(socket.local);
+}
+
+std::optional<SendAs> decode_send_as(std::span<const std::uint8_t> body) {
+  if (body.size() < sizeof(SendAsHead)) return std::nullopt;
+  SendAs result;
+  std::memcpy(&result.head, body.data(), sizeof(SendAsHead));
+  if (result.head.size > kMaxDatagram ||
+      body.size() != sizeof(SendAsHead) + std::size_t{result.head.size}) {
+    return std::nullopt;
+  }
+  if (!valid_endpoint(result.head.from) || !valid_endpoint(result.head.to) ||
+      result.head.from.address.family != result.head.to.address.family) {
+    return std::nullopt;
+  }
+  result.payload = body.subspan(sizeof(SendAsHead));
+  return result;
+}
+
+std::vector<std::uint8_t> encode_send_as(const Endpoint& from, const Endpoint& to,
+                                         std::span<const std::uint8_t> payload) {
+  SendAsHead head;
+  head.from = from;
+  head.to = to;
+  head.size = static_cast<std::uint32_t>(payload.size());
+  std::vector<std::uint8_t> body(sizeof(head) + payload.size());
+  std::memcpy(body.data(), &head, sizeof(head));
+  if (!payload.empty()) std::memcpy(body.data() + sizeof(head), payload.data(), payload.size());
+  return body;
+}
+
+bool valid_class(const ClassBody& body) {
+  if (body.minor == 0 || body.minor > kMaxClassMinor) return false;
+  if (body.parent > kMaxClassMinor || body.parent == body.minor) return false;
+  if (body.prio > 7) return false;
+  if (body.reserved[0] || body.reserved[1] || body.reserved[2]) return false;
+  return true;
+}
+
+bool valid_classify(const ClassifyBody& body) {
+  if (body.reserved != 0 || body.minor > kMaxClassMinor) return false;
+  if (body.protocol == 6) {
+    return valid_endpoint(body.local) && valid_endpoint(body.remote) &&
+           body.local.address.family == body.remote.address.family;
+  }
+  if (body.protocol == 17) {
+    const Endpoint none{};
+    return valid_endpoint(body.local) && std::memcmp(&body.remote, &none, sizeof(Endpoint)) == 0;
+  }
+  return false;
+}
+
+std::string address_text(const Address& address) {
+  char text[INET6_ADDRSTRLEN] = {};
+  if (address.family == 4) {
+    inet_ntop(AF_INET, address.bytes.data(), text, sizeof(text));
+  } else if (address.family == 6) {
+    inet_ntop(AF_INET6, address.bytes.data(), text, sizeof(text));
+  }
+  return text;
+}
+
+Address make_address(std::string_view text) {
+  Address address;
+  const std::string copy(text);
+  if (inet_pton(AF_INET, copy.c_str(), address.bytes.data()) == 1) {
+    address.family = 4;
+  } else if (inet_pton(AF_INET6, copy.c_str(), address.bytes.data()) == 1) {
+    address.family = 6;
+  } else {
+    address.bytes.fill(0);
+  }
+  return address;
+}
+
+}  // namespace velquor_helper

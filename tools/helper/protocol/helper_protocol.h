@@ -1,0 +1,298 @@
+#pragma once
+
+// The wire format between the program and velquor-helper, its privileged helper: one message per
+// datagram of a SOCK_SEQPACKET Unix socket, a fixed header and a body of a fixed layout per
+// command. Both ends are built from this one header, on one machine, so the fields are in the
+// host's byte order. Every body has an exact size (a few carry a counted tail); anything else is
+// refused before a field is read.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velquor_helper {
+
+// "VQH1" in memory.
+inline constexpr std::uint32_t kMagic = 0x31485156;
+// The command set's version; a helper answers hello with its own and the program refuses any
+// other.
+inline constexpr std::uint32_t kProtocolVersion = 1;
+inline constexpr std::size_t kMaxDatagram = 65507;
+inline constexpr std::size_t kMaxMessage = 70000;
+inline constexpr std::uint32_t kMaxRules = 4096;
+// Process groups: 0 holds the processes no process-named rule speaks of, 1..kMaxGroups-1 one
+// process name each.
+inline constexpr std::uint8_t kMaxGroups = 64;
+// File descriptors a reply carries at most.
+inline constexpr std::size_t kMaxReplyFds = 8;
+
+enum class Command : std::uint16_t {
+  hello = 1,
+  // Routing: the program's nftables table, its policy route, its control groups and the
+  // transparent sockets that the table steers the selected processes' flows to.
+  routing_start = 2,
+  routing_stop = 3,
+  set_rules = 4,
+  move_process = 5,
+  release_process = 6,
+  bypass_flow = 7,
+  bypass_socket = 8,
+  steer_socket = 9,
+  forget_socket = 10,
+  reply_socket = 11,
+  send_as = 12,
+  // Traffic shaping: HTB classes on the uplink (upload) and on an IFB device (download).
+  shaping_start = 20,
+  shaping_stop = 21,
+  class_add = 22,
+  class_change = 23,
+  class_delete = 24,
+  class_stats = 25,
+  classify_flow = 26,
+  // Memory cleanup.
+  page_out = 30,
+  drop_caches = 31,
+  compact_memory = 32,
+};
+
+// A reply carries the command it answers with this bit set.
+inline constexpr std::uint16_t kReplyBit = 0x8000;
+
+const char* command_name(std::uint16_t command);
+bool is_known_command(std::uint16_t command);
+
+enum class Status : std::int32_t {
+  ok = 0,
+  // The caller is not the user this helper serves, or the target is not the caller's to touch.
+  refused = 1,
+  unknown_command = 2,
+  bad_arguments = 3,
+  // The system lacks a facility; the detail names it (Facility).
+  unavailable = 4,
+  // The kernel refused; the detail is its error number.
+  failed = 5,
+  // Another program already holds this helper, or the thing asked for is in use.
+  busy = 6,
+  // A command that needs routing_start (or shaping_start) first.
+  not_started = 7,
+  // The thing named is not one this helper made (a process it did not move, a class it did not
+  // add, a socket it does not steer).
+  not_ours = 8,
+};
+
+const char* status_name(Status status);
+
+// What is missing when a command answers Status::unavailable.
+enum class Facility : std::int32_t {
+  none = 0,
+  cgroup2 = 1,
+  nftables = 2,
+  tproxy = 3,
+  policy_routing = 4,
+  transparent_sockets = 5,
+  traffic_control = 6,
+  ifb = 7,
+  uplink = 8,
+  process_madvise = 9,
+};
+
+const char* facility_name(Facility facility);
+
+struct Header {
+  std::uint32_t magic = kMagic;
+  std::uint16_t command = 0;
+  std::uint16_t reserved = 0;
+  std::uint32_t sequence = 0;
+  std::uint32_t size = 0;  // of the body that follows
+};
+static_assert(sizeof(Header) == 16);
+
+struct ReplyStatus {
+  std::int32_t status = 0;
+  std::int32_t detail = 0;
+};
+static_assert(sizeof(ReplyStatus) == 8);
+
+// An IPv4 (family 4, the first four bytes) or IPv6 (family 6) address.
+struct Address {
+  std::uint8_t family = 0;
+  std::uint8_t reserved[3] = {};
+  std::array<std::uint8_t, 16> bytes{};
+};
+static_assert(sizeof(Address) == 20);
+
+struct Endpoint {
+  Address address;
+  std::uint16_t port = 0;
+  std::uint16_t reserved = 0;
+};
+static_assert(sizeof(Endpoint) == 24);
+
+struct HelloBody {
+  std::uint32_t version = kProtocolVersion;
+};
+
+inline constexpr std::uint32_t kFeatureRouting = 1;
+inline constexpr std::uint32_t kFeatureShaping = 2;
+inline constexpr std::uint32_t kFeatureMemory = 4;
+
+struct HelloReply {
+  std::uint32_t version = kProtocolVersion;
+  std::uint32_t features = 0;
+};
+
+// The ports of the six transparent sockets routing_start hands over, in this order, as file
+// descriptors with the reply: TCP listeners (IPv4, IPv6) for the flows the selected processes
+// open, UDP sockets for the datagrams they send (IPv4, IPv6) and for the datagrams sent to them
+// (IPv4, IPv6).
+inline constexpr std::size_t kRoutingSockets = 6;
+struct RoutingStartReply {
+  std::uint16_t ports[kRoutingSockets] = {};
+  // The steered control group's folder (absolute, NUL-terminated): its members and those of its
+  // sub-folders are the processes whose flows the table steers.
+  char cgroup_folder[244] = {};
+};
+static_assert(sizeof(RoutingStartReply) == 256);
+
+// What a rule does with the flows it matches.
+enum class RuleAction : std::uint8_t { allow = 0, block = 1, divert = 2 };
+
+// One rule of the rule list, in list order: the first that matches a flow decides. Zero fields
+// match anything.
+struct RuleRecord {
+  std::uint8_t protocol = 0;   // 0, 6 or 17
+  std::uint8_t direction = 0;  // 0 both, 1 in, 2 out
+  std::uint8_t family = 0;     // 0 both, 4, 6
+  std::uint8_t group = 0;      // 0 every selected process, else one process group
+  std::uint8_t action = 0;     // RuleAction
+  std::uint8_t has_address = 0;
+  std::uint16_t port = 0;                  // remote port, 0 any
+  std::array<std::uint8_t, 16> address{};  // remote address of `family` when has_address
+};
+static_assert(sizeof(RuleRecord) == 24);
+
+struct SetRulesHead {
+  std::uint32_t count = 0;
+};
+
+struct ProcessBody {
+  std::uint32_t pid = 0;
+  std::uint8_t group = 0;
+  std::uint8_t reserved[3] = {};
+};
+
+// A UDP flow between a selected socket (local) and one remote endpoint.
+struct FlowBody {
+  std::uint8_t protocol = 17;
+  std::uint8_t add = 1;
+  std::uint16_t reserved = 0;
+  Endpoint local;
+  Endpoint remote;
+};
+
+// A selected UDP socket by its local endpoint.
+struct SocketBody {
+  std::uint8_t add = 1;
+  std::uint8_t reserved[3] = {};
+  Endpoint local;
+};
+
+struct ReplySocketBody {
+  Endpoint bind;
+};
+
+// send_as: the body is this head and `size` bytes of payload.
+struct SendAsHead {
+  Endpoint from;
+  Endpoint to;
+  std::uint32_t size = 0;
+};
+
+struct ClassBody {
+  std::uint16_t minor = 0;
+  std::uint16_t parent = 0;  // 0: under the root
+  std::uint8_t prio = 0;
+  std::uint8_t reserved[3] = {};
+  std::uint64_t inbound = 0;   // bytes per second, 0 unlimited
+  std::uint64_t outbound = 0;  // bytes per second, 0 unlimited
+};
+
+struct ClassStatsReply {
+  std::uint64_t inbound_bytes = 0;
+  std::uint64_t outbound_bytes = 0;
+};
+
+// classify_flow: TCP names a connection by both ends; UDP a socket by its local end (the remote
+// end unused, family 0). Minor 0 takes the flow out of every class.
+struct ClassifyBody {
+  std::uint8_t protocol = 0;
+  std::uint8_t reserved = 0;
+  std::uint16_t minor = 0;
+  Endpoint local;
+  Endpoint remote;
+};
+
+struct PageOutReply {
+  std::uint64_t bytes = 0;
+};
+
+// Class minors the helper accepts: 1..kMaxClassMinor (the qdisc's own handle is 0; the queues
+// under the classes take handles above it).
+inline constexpr std::uint16_t kMaxClassMinor = 0x3fff;
+
+// --- encoding ------------------------------------------------------------------------------------
+
+// A whole message: header then body.
+std::vector<std::uint8_t> encode(std::uint16_t command, std::uint32_t sequence,
+                                 std::span<const std::uint8_t> body);
+
+template <typename T>
+std::span<const std::uint8_t> bytes_of(const T& value) {
+  return {reinterpret_cast<const std::uint8_t*>(&value), sizeof(T)};
+}
+
+// Reads the header of a received message and checks magic and size; the body follows it.
+std::optional<Header> decode_header(std::span<const std::uint8_t> message);
+
+// A body of exactly sizeof(T) bytes, or nothing.
+template <typename T>
+std::optional<T> body_as(std::span<const std::uint8_t> body) {
+  if (body.size() != sizeof(T)) return std::nullopt;
+  T value;
+  std::memcpy(&value, body.data(), sizeof(T));
+  return value;
+}
+
+// --- validation: what each side accepts of the other --------------------------------------------
+
+bool valid_address(const Address& address);
+// A port of 0 is allowed only where `allow_zero`.
+bool valid_endpoint(const Endpoint& endpoint, bool allow_zero_port = false);
+bool valid_rule(const RuleRecord& rule);
+// The rules of a set_rules body, or nothing when the count, the size or any rule is wrong.
+std::optional<std::vector<RuleRecord>> decode_rules(std::span<const std::uint8_t> body);
+std::vector<std::uint8_t> encode_rules(std::span<const RuleRecord> rules);
+bool valid_flow(const FlowBody& flow);
+bool valid_socket(const SocketBody& socket);
+// The head and payload of a send_as body.
+struct SendAs {
+  SendAsHead head;
+  std::span<const std::uint8_t> payload;
+};
+std::optional<SendAs> decode_send_as(std::span<const std::uint8_t> body);
+std::vector<std::uint8_t> encode_send_as(const Endpoint& from, const Endpoint& to,
+                                         std::span<const std::uint8_t> payload);
+bool valid_class(const ClassBody& body);
+bool valid_classify(const ClassifyBody& body);
+
+// Text of an address for logs and for the rule language ("10.0.0.1", "fe80::1").
+std::string address_text(const Address& address);
+Address make_address(std::string_view text);  // family 0 when the text is no address
+
+}  // namespace velquor_helper

@@ -1,0 +1,240 @@
+#include "tools/helper/routing_table_text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace velquor_helper {
+
+namespace {
+
+std::string hex(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof(text), "0x%08x", value);
+  return text;
+}
+
+std::string cgroup_match(const RoutingTableSpec& spec, std::uint8_t group) {
+  return "socket cgroupv2 level " + std::to_string(spec.group_level(group)) + " \"" +
+         spec.group_path(group) + "\"";
+}
+
+std::string address_of(std::uint8_t family, const std::array<std::uint8_t, 16>& bytes) {
+  Address address;
+  address.family = family;
+  address.bytes = bytes;
+  return address_text(address);
+}
+
+std::string endpoint_text(const Endpoint& endpoint) {
+  return address_text(endpoint.address) + " . " + std::to_string(endpoint.port);
+}
+
+// The match of one rule in one direction, without its action; empty when the rule cannot apply
+// to that direction (a TCP rule for inbound datagrams).
+struct Match {
+  std::string text;
+  bool applies = true;
+};
+
+Match rule_match(const RoutingTableSpec& spec, const RuleRecord& rule, bool outbound) {
+  Match match;
+  if (!outbound && rule.protocol == 6) {
+    match.applies = false;
+    return match;
+  }
+  std::string& m = match.text;
+  if (rule.group != 0) m += cgroup_match(spec, rule.group) + " ";
+  if (rule.family == 4) m += "meta nfproto ipv4 ";
+  if (rule.family == 6) m += "meta nfproto ipv6 ";
+  if (rule.protocol == 6) m += "meta l4proto tcp ";
+  if (rule.protocol == 17 || !outbound) m += "meta l4proto udp ";
+  if (rule.has_address) {
+    m += std::string(rule.family == 4 ? "ip " : "ip6 ") + (outbound ? "daddr " : "saddr ") +
+         address_of(rule.family, rule.address) + " ";
+  }
+  if (rule.port != 0)
+    m += std::string(outbound ? "th dport " : "th sport ") + std::to_string(rule.port) + " ";
+  return match;
+}
+
+void add_rule(std::string& out, const RoutingTableSpec& spec, const char* chain,
+              const std::string& body) {
+  out += "add rule inet " + spec.table + " " + chain + " " + body + "\n";
+}
+
+}  // namespace
+
+std::string delete_table_text(const std::string& table) {
+  return "delete table inet " + table + "\n";
+}
+
+std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) {
+  const std::string& t = spec.table;
+  const std::string mark = hex(spec.divert_mark);
+  const std::string reply = hex(spec.reply_mark);
+  const std::string top = cgroup_match(spec, 0);
+  std::string out;
+  if (table_exists) out += delete_table_text(t);
+  out += "add table inet " + t + "\n";
+  // Flows between a selected socket and one remote endpoint that are not shown (offloaded),
+  // selected sockets that are not shown at all, and sockets that selected processes made before
+  // they were moved into the control group.
+  out += "add set inet " + t +
+         " bypass4 { type ipv4_addr . inet_service . ipv4_addr . inet_service; }\n";
+  out += "add set inet " + t +
+         " bypass6 { type ipv6_addr . inet_service . ipv6_addr . inet_service; }\n";
+  for (const char* set : {"quiet", "steer"}) {
+    out += "add set inet " + t + " " + set + "4 { type ipv4_addr . inet_service; }\n";
+    out += "add set inet " + t + " " + set + "6 { type ipv6_addr . inet_service; }\n";
+  }
+  // Steered sockets bound to the wildcard address, by port alone.
+  out += "add set inet " + t + " steer_ports4 { type inet_service; }\n";
+  out += "add set inet " + t + " steer_ports6 { type inet_service; }\n";
+  out += "add chain inet " + t + " select_out\n";
+  out += "add chain inet " + t + " select_in\n";
+  out += "add chain inet " + t + " outbound\n";
+  out += "add chain inet " + t + " inbound\n";
+  out += "add chain inet " + t + " inbound_shown\n";
+
+  out += "add chain inet " + t +
+         " output { type route hook output priority mangle; policy accept; }\n";
+  // The program's transparent UDP sockets answer the selected processes only.
+  add_rule(out, spec, "output", "meta mark " + reply + " fib daddr type != local drop");
+  add_rule(out, spec, "output", top + " jump outbound");
+  add_rule(out, spec, "output", "meta l4proto udp ip saddr . udp sport @steer4 jump outbound");
+  add_rule(out, spec, "output", "meta l4proto udp ip6 saddr . udp sport @steer6 jump outbound");
+  add_rule(out, spec, "output", "meta nfproto ipv4 udp sport @steer_ports4 jump outbound");
+  add_rule(out, spec, "output", "meta nfproto ipv6 udp sport @steer_ports6 jump outbound");
+
+  // Nothing that stays on this machine is diverted.
+  add_rule(out, spec, "outbound", "fib daddr type local return");
+  add_rule(out, spec, "outbound", "meta l4proto udp ip saddr . udp sport @quiet4 return");
+  add_rule(out, spec, "outbound", "meta l4proto udp ip6 saddr . udp sport @quiet6 return");
+  add_rule(out, spec, "outbound",
+           "meta l4proto udp ip saddr . udp sport . ip daddr . udp dport @bypass4 return");
+  add_rule(out, spec, "outbound",
+           "meta l4proto udp ip6 saddr . udp sport . ip6 daddr . udp dport @bypass6 return");
+  add_rule(out, spec, "outbound", "jump select_out");
+
+  out += "add chain inet " + t +
+         " prerouting { type filter hook prerouting priority mangle; policy accept; }\n";
+  const std::string diverted = "meta mark " + mark;
+  add_rule(out, spec, "prerouting",
+           diverted + " meta l4proto tcp tproxy ip to 127.0.0.1:" + std::to_string(spec.tcp4) +
+               " accept");
+  add_rule(
+      out, spec, "prerouting",
+      diverted + " meta l4proto tcp tproxy ip6 to [::1]:" + std::to_string(spec.tcp6) + " accept");
+  add_rule(out, spec, "prerouting",
+           diverted + " meta l4proto udp tproxy ip to 127.0.0.1:" + std::to_string(spec.udp_out4) +
+               " accept");
+  add_rule(out, spec, "prerouting",
+           diverted + " meta l4proto udp tproxy ip6 to [::1]:" + std::to_string(spec.udp_out6) +
+               " accept");
+  add_rule(out, spec, "prerouting", "iif != lo meta l4proto udp jump inbound");
+
+  add_rule(out, spec, "inbound", top + " goto inbound_shown");
+  add_rule(out, spec, "inbound", "ip daddr . udp dport @steer4 goto inbound_shown");
+  add_rule(out, spec, "inbound", "ip6 daddr . udp dport @steer6 goto inbound_shown");
+  add_rule(out, spec, "inbound", "meta nfproto ipv4 udp dport @steer_ports4 goto inbound_shown");
+  add_rule(out, spec, "inbound", "meta nfproto ipv6 udp dport @steer_ports6 goto inbound_shown");
+  add_rule(out, spec, "inbound_shown", "ip daddr . udp dport @quiet4 return");
+  add_rule(out, spec, "inbound_shown", "ip6 daddr . udp dport @quiet6 return");
+  add_rule(out, spec, "inbound_shown",
+           "ip daddr . udp dport . ip saddr . udp sport @bypass4 return");
+  add_rule(out, spec, "inbound_shown",
+           "ip6 daddr . udp dport . ip6 saddr . udp sport @bypass6 return");
+  add_rule(out, spec, "inbound_shown", "jump select_in");
+
+  out +=
+      "add chain inet " + t + " input { type filter hook input priority filter; policy accept; }\n";
+  add_rule(out, spec, "input", "meta mark " + reply + " " + top + " accept");
+  add_rule(out, spec, "input",
+           "meta mark " + reply + " meta l4proto udp ip daddr . udp dport @steer4 accept");
+  add_rule(out, spec, "input",
+           "meta mark " + reply + " meta l4proto udp ip6 daddr . udp dport @steer6 accept");
+  add_rule(out, spec, "input",
+           "meta mark " + reply + " meta nfproto ipv4 udp dport @steer_ports4 accept");
+  add_rule(out, spec, "input",
+           "meta mark " + reply + " meta nfproto ipv6 udp dport @steer_ports6 accept");
+  add_rule(out, spec, "input", "meta mark " + reply + " drop");
+  return out;
+}
+
+std::string rules_text(const RoutingTableSpec& spec, std::span<const RuleRecord> rules) {
+  std::string out = "flush chain inet " + spec.table + " select_out\nflush chain inet " +
+                    spec.table + " select_in\n";
+  const std::string mark = hex(spec.divert_mark);
+  for (const RuleRecord& rule : rules) {
+    const auto action = static_cast<RuleAction>(rule.action);
+    if (rule.direction != 1) {
+      const Match match = rule_match(spec, rule, true);
+      switch (action) {
+        case RuleAction::allow:
+          add_rule(out, spec, "select_out", match.text + "return");
+          break;
+        case RuleAction::block:
+          if (rule.protocol != 17) {
+            add_rule(out, spec, "select_out",
+                     match.text + (rule.protocol == 6 ? "" : "meta l4proto tcp ") +
+                         "reject with tcp reset");
+          }
+          if (rule.protocol != 6) add_rule(out, spec, "select_out", match.text + "drop");
+          break;
+        case RuleAction::divert:
+          add_rule(out, spec, "select_out",
+                   match.text + (rule.protocol == 0 ? "meta l4proto { tcp, udp } " : "") +
+                       "meta mark set " + mark + " return");
+          break;
+      }
+    }
+    if (rule.direction != 2) {
+      const Match match = rule_match(spec, rule, false);
+      if (!match.applies) continue;
+      switch (action) {
+        case RuleAction::allow:
+          add_rule(out, spec, "select_in", match.text + "return");
+          break;
+        case RuleAction::block:
+          add_rule(out, spec, "select_in", match.text + "drop");
+          break;
+        case RuleAction::divert:
+          if (rule.family != 6) {
+            add_rule(out, spec, "select_in",
+                     (rule.family == 4 ? match.text : "meta nfproto ipv4 " + match.text) +
+                         "tproxy ip to 127.0.0.1:" + std::to_string(spec.udp_in4) + " accept");
+          }
+          if (rule.family != 4) {
+            add_rule(out, spec, "select_in",
+                     (rule.family == 6 ? match.text : "meta nfproto ipv6 " + match.text) +
+                         "tproxy ip6 to [::1]:" + std::to_string(spec.udp_in6) + " accept");
+          }
+          break;
+      }
+    }
+  }
+  return out;
+}
+
+std::string flow_element_text(const RoutingTableSpec& spec, const FlowBody& flow) {
+  const char* set = flow.local.address.family == 4 ? "bypass4" : "bypass6";
+  return std::string(flow.add ? "add" : "delete") + " element inet " + spec.table + " " + set +
+         " { " + endpoint_text(flow.local) + " . " + endpoint_text(flow.remote) + " }\n";
+}
+
+std::string socket_element_text(const RoutingTableSpec& spec, const char* set,
+                                const SocketBody& socket) {
+  const auto& bytes = socket.local.address.bytes;
+  const bool wildcard =
+      std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+  if (wildcard && std::string(set) == "steer") {
+    return std::string(socket.add ? "add" : "delete") + " element inet " + spec.table +
+           " steer_ports" + (socket.local.address.family == 4 ? "4" : "6") + " { " +
+           std::to_string(socket.local.port) + " }\n";
+  }
+  return std::string(socket.add ? "add" : "delete") + " element inet " + spec.table + " " + set +
+         (socket.local.address.family == 4 ? "4" : "6") + " { " + endpoint_text(socket.local) +
+         " }\n";
+}
+
+}  // namespace velquor_helper

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "tools/helper/protocol/helper_protocol.h"
+
+namespace velquor_helper {
+
+// What the routing table is made of: its name, its two marks, the ports of the transparent
+// sockets and how the rule language names the control groups.
+struct RoutingTableSpec {
+  std::string table;
+  // Set on the packets of diverted flows, which the policy route sends to the local table.
+  std::uint32_t divert_mark = 0;
+  // Carried by the transparent UDP sockets handed to the program: their datagrams may only go
+  // to sockets of the selected processes on this machine.
+  std::uint32_t reply_mark = 0;
+  std::uint16_t tcp4 = 0, tcp6 = 0, udp_out4 = 0, udp_out6 = 0, udp_in4 = 0, udp_in6 = 0;
+  // Group 0 is the top folder, which holds all the others.
+  std::function<std::string(std::uint8_t group)> group_path;
+  std::function<int(std::uint8_t group)> group_level;
+};
+
+// The commands that replace any table of that name with a fresh one: its sets, its chains and
+// the fixed rules, and an empty rule list.
+std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists);
+// The commands that replace the rule list (both directions) in one transaction.
+std::string rules_text(const RoutingTableSpec& spec, std::span<const RuleRecord> rules);
+// One element of a flow set (bypass) or a socket set (quiet, steer): add or delete.
+std::string flow_element_text(const RoutingTableSpec& spec, const FlowBody& flow);
+std::string socket_element_text(const RoutingTableSpec& spec, const char* set,
+                                const SocketBody& socket);
+std::string delete_table_text(const std::string& table);
+
+}  // namespace velquor_helper
