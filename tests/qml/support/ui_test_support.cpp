@@ -25,12 +25,6 @@
 #include <QWindow>
 
 #include "client/app/client_context.h"
-#include "client/app/client_core.h"
-#include "client/app/velquor_app.h"
-#include "client/netenv/network_interface.h"
-#include "client/netenv/network_interfaces_model.h"
-#include "client/platform/sim/sim_host_resolver.h"
-#include "client/platform/sim/sim_icmp_echo.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
@@ -239,92 +233,8 @@ class VelquorTest : public QObject {
   Q_INVOKABLE void clearTestbedFaults() const {
     if (g_program) g_program->testbed().clear_faults();
   }
-  // A request to one of the testbed's control resources ("/testbed/..."); its status.
-  Q_INVOKABLE int testbedRequest(const QString& method, const QString& path,
-                                 const QString& body = QString()) const {
-    if (!g_program) return 0;
-    return g_program->testbed().request(method.toStdString(), path.toStdString(), body.toStdString())
-        .status;
-  }
-
-  // Hands the core's interfaces model these interfaces, as if discovered and online (the
-  // simulated tables list none, and addresses on loopback are never taken from tables): each
-  // {index, name, device, macAddress, isp, publicIPv4, address, metric}; an empty list removes
-  // them.
-  Q_INVOKABLE bool setNetworkInterfaces(const QVariantList& list) const {
-    ClientCore* core = g_program ? g_program->app().core() : nullptr;
-    NetworkInterfacesModel* model = core ? core->networkInterfaces() : nullptr;
-    if (!model) return false;
-    std::vector<std::shared_ptr<NetworkInterface>> records;
-    for (const QVariant& entry : list) {
-      const QVariantMap fields = entry.toMap();
-      auto record = std::make_shared<NetworkInterface>();
-      record->index = fields.value(QStringLiteral("index")).toInt();
-      record->id = libvelquor::NetworkInterfaceID(static_cast<uint32_t>(record->index));
-      record->name = fields.value(QStringLiteral("name")).toString();
-      record->device = fields.value(QStringLiteral("device")).toString();
-      record->macAddress = fields.value(QStringLiteral("macAddress")).toString();
-      record->isp = fields.value(QStringLiteral("isp")).toString();
-      record->publicIPv4 = fields.value(QStringLiteral("publicIPv4")).toString();
-      record->metric = fields.value(QStringLiteral("metric")).toInt();
-      InterfaceAddress address;
-      address.address = QHostAddress(fields.value(QStringLiteral("address")).toString());
-      address.online = true;
-      record->addresses.push_back(std::move(address));
-      records.push_back(std::move(record));
-    }
-    model->setInterfaces(std::move(records));
-    return true;
-  }
-
-  // The simulated ICMP echo answers a request after the delay given for its source address
-  // (ms; a negative one: no answer, the request times out); other sources after 1 ms. An empty
-  // map restores the default.
-  Q_INVOKABLE bool setEchoDelays(const QVariantMap& delaysBySource) const {
-    auto* echo = g_program
-                     ? dynamic_cast<SimIcmpEcho*>(g_program->context().platform().icmp_echo.get())
-                     : nullptr;
-    if (!echo) return false;
-    if (delaysBySource.isEmpty()) {
-      echo->setScript({});
-      return true;
-    }
-    echo->setScript([delaysBySource](const IcmpEchoRequest& request)
-                        -> std::optional<SimIcmpEcho::Answer> {
-      const int delay = delaysBySource.value(request.source.toString(), 1).toInt();
-      if (delay < 0) return std::nullopt;
-      SimIcmpEcho::Answer answer;
-      answer.delay = std::chrono::milliseconds(delay);
-      answer.reply.status = IcmpEchoStatus::success;
-      answer.reply.round_trip_ms = delay;
-      answer.reply.reply_ttl = 64;
-      answer.reply.responder = request.target;
-      return answer;
-    });
-    return true;
-  }
-
-  // What the simulated resolver answers for `name`, and the names it was asked, in order.
-  Q_INVOKABLE bool setHostAddresses(const QString& name, const QStringList& addresses) const {
-    SimHostResolver* resolver = simResolver();
-    if (!resolver) return false;
-    QList<QHostAddress> list;
-    for (const QString& address : addresses) list.append(QHostAddress(address));
-    resolver->setAddresses(name, list);
-    return true;
-  }
-  Q_INVOKABLE QStringList resolvedNames() const {
-    SimHostResolver* resolver = simResolver();
-    return resolver ? resolver->asked() : QStringList();
-  }
 
  private:
-  static SimHostResolver* simResolver() {
-    return g_program
-               ? dynamic_cast<SimHostResolver*>(g_program->context().platform().host_resolver.get())
-               : nullptr;
-  }
-
   QElapsedTimer clock_;
 };
 

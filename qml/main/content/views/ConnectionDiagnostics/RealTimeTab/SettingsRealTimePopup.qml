@@ -184,48 +184,51 @@ Popup {
         popup.width: hostBox.width + 50
         popup.x: hostBox.listShift
 
-        delegate: ItemDelegate {
-            id: hostRow
+        // Wrapped by hand: an inline component does not wrap an object in a Component itself.
+        delegate: Component {
+            ItemDelegate {
+                id: hostRow
 
-            required property int index
-            required property var modelData
+                required property int index
+                required property var modelData
 
-            objectName: "hostRow"
-            width: hostBox.down ? hostBox.popup.width : hostBox.width
-            padding: 10
-            enabled: hostRow.index !== hostBox.otherBox.currentIndex
+                objectName: "hostRow"
+                width: hostBox.down ? hostBox.popup.width : hostBox.width
+                padding: 10
+                enabled: hostRow.index !== hostBox.otherBox.currentIndex
 
-            background: Rectangle {
-                radius: 4
-                color: hostRow.index === hostBox.highlightedIndex ? "#242933" : hostBox.backgroundColor
-            }
-
-            contentItem: RowLayout {
-                spacing: hostBox.rowSpacing
-
-                Text {
-                    text: hostRow.modelData.name + " | " + hostRow.modelData.primaryIp + ", "
-                          + hostRow.modelData.secondaryIp
-                    textFormat: Text.PlainText
-                    font.pixelSize: 14
-                    color: hostRow.enabled ? hostBox.textColor : "#555C68"
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                    Layout.fillWidth: true
+                background: Rectangle {
+                    radius: 4
+                    color: hostRow.index === hostBox.highlightedIndex ? "#242933" : hostBox.backgroundColor
                 }
 
-                Text {
-                    text: "\uf00c"
-                    font.family: main.fontAwesome
-                    font.pixelSize: 16
-                    color: hostBox.textColor
-                    visible: hostRow.index === hostBox.currentIndex
-                    Layout.preferredWidth: visible ? 20 : 0
-                }
-            }
+                contentItem: RowLayout {
+                    spacing: hostBox.rowSpacing
 
-            HoverHandler {
-                cursorShape: Qt.PointingHandCursor
+                    Text {
+                        text: hostRow.modelData.name + " | " + hostRow.modelData.primaryIp + ", "
+                              + hostRow.modelData.secondaryIp
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14
+                        color: hostRow.enabled ? hostBox.textColor : "#555C68"
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                        Layout.fillWidth: true
+                    }
+
+                    Text {
+                        text: "\uf00c"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 16
+                        color: hostBox.textColor
+                        visible: hostRow.index === hostBox.currentIndex
+                        Layout.preferredWidth: visible ? 20 : 0
+                    }
+                }
+
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
             }
         }
     }
