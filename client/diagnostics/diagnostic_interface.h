@@ -35,6 +35,9 @@ using GatewaySearch = std::function<QObject*(
 
 // The gateway search of the network environment over the system's network tables.
 GatewaySearch gateway_search_over(NetworkTables& tables);
+// The same, with the probe host's name looked up through `resolver` first (the platform's, so
+// that a simulated one is never bypassed by a system lookup); without a resolver, as above.
+GatewaySearch gateway_search_over(NetworkTables& tables, HostResolver* resolver);
 
 // What the monitored interfaces are made over.
 struct MonitoringEnvironment {

@@ -40,7 +40,8 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
   environment.resolver = services.host_resolver;
   environment.gatewaySearch = services.gateway_search;
   if (!environment.gatewaySearch && services.network_tables) {
-    environment.gatewaySearch = gateway_search_over(*services.network_tables);
+    environment.gatewaySearch =
+        gateway_search_over(*services.network_tables, services.host_resolver);
   }
   OwnInterfaces* own = nullptr;
   NetworkInterfacesModel* interfaces = services.scanner.interfaces;
@@ -67,7 +68,8 @@ void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source) {
     qRegisterMetaType<ScannerController::Test>("ScannerController::Test");
     qmlRegisterSingletonType<DiagnosticsController>("velquor", 1, 0, "DiagnosticsController",
                                                     make_diagnostics_controller);
-    register_uncreatable_qml_type<DiagnosticInterface>("DiagnosticInterface", "DiagnosticInterface");
+    register_uncreatable_qml_type<DiagnosticInterface>("DiagnosticInterface",
+                                                       "DiagnosticInterface");
     register_uncreatable_qml_type<DiagnosticServer>("DiagnosticServer", "DiagnosticServer");
     register_uncreatable_qml_type<ServersAggregate>("ServersAggregate", "ServersAggregate");
     register_uncreatable_qml_type<DiagnosticsLogLine>("DiagnosticsLogLine", "DiagnosticsLogLine");

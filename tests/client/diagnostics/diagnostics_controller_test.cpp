@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/diagnostics/diagnostics_controller.h"
@@ -96,7 +97,9 @@ class Monitoring : public ::testing::Test {
     model.reset();
   }
 
-  std::shared_ptr<NetworkInterface> iface(int index) const { return model->interfaceByIndex(index); }
+  std::shared_ptr<NetworkInterface> iface(int index) const {
+    return model->interfaceByIndex(index);
+  }
 
   NetworkEnvironment networkEnvironment;
   QTemporaryDir dir;
@@ -319,4 +322,71 @@ TEST_F(Monitoring, StartingTwiceKeepsTheSession) {
   iface.stop();
   iface.stop();
   EXPECT_FALSE(iface.isStarted());
+}
+
+// The gateway search of the program looks its probe host up through the platform's resolver:
+// a name the resolver cannot answer (or answers without an IPv4 address) fails without any
+// connection, and an answered one is searched from its address.
+TEST(GatewaySearchOverResolver, TheProbeHostIsLookedUpFirst) {
+  struct Case {
+    const char* name;
+    std::optional<QList<QHostAddress>> addresses;  // none: unknown to the resolver
+    const char* failure;                           // the start of the reported failure
+  };
+  const Case cases[] = {
+      {"gateway-probe.unknown.test", std::nullopt,
+       "Cannot resolve gateway-probe.unknown.test: Host not found"},
+      {"gateway-probe.v6.test", QList<QHostAddress>{QHostAddress("::1")},
+       "Cannot resolve gateway-probe.v6.test"},
+      {"gateway-probe.empty.test", QList<QHostAddress>{},
+       "Cannot resolve gateway-probe.empty.test"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimNetworkTables tables;
+    SimHostResolver resolver;
+    if (c.addresses) resolver.setAddresses(QString::fromLatin1(c.name), *c.addresses);
+    const GatewaySearch search = gateway_search_over(tables, &resolver);
+    QObject parent;
+    QStringList found, failed;
+    QObject* handle = search(
+        QString::fromLatin1(c.name), QHostAddress(), &parent,
+        [&](const QString& address) { found.append(address); },
+        [&](const QString& error) { failed.append(error); });
+    ASSERT_NE(handle, nullptr);
+    EXPECT_TRUE(failed.isEmpty()) << "answers come later, never during the call";
+    EXPECT_TRUE(wait_for([&] { return !failed.isEmpty() || !found.isEmpty(); }));
+    EXPECT_TRUE(found.isEmpty());
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed[0], QString::fromLatin1(c.failure));
+    EXPECT_EQ(resolver.asked(), QStringList{QString::fromLatin1(c.name)});
+  }
+}
+
+TEST(GatewaySearchOverResolver, AnAnsweredNameIsSearchedFromItsAddressAndADroppedSearchIsSilent) {
+  SimNetworkTables tables;
+  SimHostResolver resolver;
+  // Nothing listens on 127.0.0.1:443 here (or the search finds no table entry): either way the
+  // failure is the search's own, not the lookup's.
+  resolver.setAddresses(QStringLiteral("gateway-probe.test"), {QHostAddress("127.0.0.1")});
+  const GatewaySearch search = gateway_search_over(tables, &resolver);
+  QObject parent;
+  QStringList answers;
+  search(
+      QStringLiteral("gateway-probe.test"), QHostAddress(), &parent,
+      [&](const QString& address) { answers.append("found " + address); },
+      [&](const QString& error) { answers.append(error); });
+  EXPECT_TRUE(wait_for([&] { return !answers.isEmpty(); }));
+  ASSERT_EQ(answers.size(), 1);
+  EXPECT_FALSE(answers[0].startsWith(QStringLiteral("Cannot resolve"))) << answers[0].toStdString();
+
+  // Deleted before the lookup answers: no callback at all.
+  QStringList late;
+  QObject* dropped = search(
+      QStringLiteral("gateway-probe.unknown.test"), QHostAddress(), &parent,
+      [&](const QString& address) { late.append(address); },
+      [&](const QString& error) { late.append(error); });
+  delete dropped;
+  drain_events();
+  EXPECT_TRUE(late.isEmpty());
 }

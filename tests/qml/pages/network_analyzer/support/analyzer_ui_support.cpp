@@ -79,26 +79,25 @@ class AnalyzerTest : public QObject {
   // map restores the default.
   Q_INVOKABLE bool setEchoDelays(const QVariantMap& delaysBySource) const {
     ProgramUnderTest* program = program_under_test();
-    auto* echo =
-        program ? dynamic_cast<SimIcmpEcho*>(program->context().platform().icmp_echo.get())
-                : nullptr;
+    auto* echo = program ? dynamic_cast<SimIcmpEcho*>(program->context().platform().icmp_echo.get())
+                         : nullptr;
     if (!echo) return false;
     if (delaysBySource.isEmpty()) {
       echo->setScript({});
       return true;
     }
-    echo->setScript([delaysBySource](
-                        const IcmpEchoRequest& request) -> std::optional<SimIcmpEcho::Answer> {
-      const int delay = delaysBySource.value(request.source.toString(), 1).toInt();
-      if (delay < 0) return std::nullopt;
-      SimIcmpEcho::Answer answer;
-      answer.delay = std::chrono::milliseconds(delay);
-      answer.reply.status = IcmpEchoStatus::success;
-      answer.reply.round_trip_ms = delay;
-      answer.reply.reply_ttl = 64;
-      answer.reply.responder = request.target;
-      return answer;
-    });
+    echo->setScript(
+        [delaysBySource](const IcmpEchoRequest& request) -> std::optional<SimIcmpEcho::Answer> {
+          const int delay = delaysBySource.value(request.source.toString(), 1).toInt();
+          if (delay < 0) return std::nullopt;
+          SimIcmpEcho::Answer answer;
+          answer.delay = std::chrono::milliseconds(delay);
+          answer.reply.status = IcmpEchoStatus::success;
+          answer.reply.round_trip_ms = delay;
+          answer.reply.reply_ttl = 64;
+          answer.reply.responder = request.target;
+          return answer;
+        });
     return true;
   }
 
@@ -119,9 +118,9 @@ class AnalyzerTest : public QObject {
  private:
   static SimHostResolver* simResolver() {
     ProgramUnderTest* program = program_under_test();
-    return program ? dynamic_cast<SimHostResolver*>(
-                         program->context().platform().host_resolver.get())
-                   : nullptr;
+    return program
+               ? dynamic_cast<SimHostResolver*>(program->context().platform().host_resolver.get())
+               : nullptr;
   }
 };
 
