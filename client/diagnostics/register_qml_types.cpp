@@ -17,7 +17,10 @@ using Services = QmlServicesSource<DiagnosticsQmlServices>;
 // The interfaces model a scanner keeps when the program hands none over; the scanner's child.
 class OwnInterfaces : public QObject {
  public:
-  explicit OwnInterfaces(NetworkTables* tables) : model(tables) { model.startMonitoring(); }
+  // The model is a child, so the controller's object tree shows what it monitors.
+  explicit OwnInterfaces(NetworkTables* tables) : model(tables, nullptr, this) {
+    model.startMonitoring();
+  }
   NetworkInterfacesModel model;
 };
 

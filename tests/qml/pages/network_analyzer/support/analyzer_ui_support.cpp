@@ -6,6 +6,8 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -16,6 +18,7 @@
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
 #include "client/app/velquor_app.h"
+#include "client/diagnostics/diagnostics_controller.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/platform/platform.h"
@@ -46,11 +49,15 @@ class AnalyzerTest : public QObject {
   // Hands the core's interfaces model these interfaces, as if discovered and online (the
   // simulated tables list none, and addresses on loopback are never taken from tables): each
   // {index, name, device, macAddress, isp, publicIPv4, address, metric}; an empty list removes
-  // them.
-  Q_INVOKABLE bool setNetworkInterfaces(const QVariantList& list) const {
+  // them. With `controller` (the scanner's or the monitoring's), the interfaces model it keeps
+  // over the system's tables gets the same list instead.
+  Q_INVOKABLE bool setNetworkInterfaces(const QVariantList& list,
+                                        QObject* controller = nullptr) const {
     ProgramUnderTest* program = program_under_test();
     ClientCore* core = program ? program->app().core() : nullptr;
-    NetworkInterfacesModel* model = core ? core->networkInterfaces() : nullptr;
+    NetworkInterfacesModel* model = controller ? controller->findChild<NetworkInterfacesModel*>()
+                                    : core     ? core->networkInterfaces()
+                                               : nullptr;
     if (!model) return false;
     std::vector<std::shared_ptr<NetworkInterface>> records;
     for (const QVariant& entry : list) {
@@ -75,8 +82,8 @@ class AnalyzerTest : public QObject {
   }
 
   // The simulated ICMP echo answers a request after the delay given for its source address
-  // (ms; a negative one: no answer, the request times out); other sources after 1 ms. An empty
-  // map restores the default.
+  // (ms; a negative one: no answer, the request times out); other sources after the delay of
+  // the key "*", or 1 ms. An empty map restores the default.
   Q_INVOKABLE bool setEchoDelays(const QVariantMap& delaysBySource) const {
     ProgramUnderTest* program = program_under_test();
     auto* echo = program ? dynamic_cast<SimIcmpEcho*>(program->context().platform().icmp_echo.get())
@@ -88,7 +95,10 @@ class AnalyzerTest : public QObject {
     }
     echo->setScript(
         [delaysBySource](const IcmpEchoRequest& request) -> std::optional<SimIcmpEcho::Answer> {
-          const int delay = delaysBySource.value(request.source.toString(), 1).toInt();
+          const int delay =
+              delaysBySource
+                  .value(request.source.toString(), delaysBySource.value(QStringLiteral("*"), 1))
+                  .toInt();
           if (delay < 0) return std::nullopt;
           SimIcmpEcho::Answer answer;
           answer.delay = std::chrono::milliseconds(delay);
@@ -113,6 +123,38 @@ class AnalyzerTest : public QObject {
   Q_INVOKABLE QStringList resolvedNames() const {
     SimHostResolver* resolver = simResolver();
     return resolver ? resolver->asked() : QStringList();
+  }
+
+  // Points the monitoring's Internet hosts at local peers: each {name, primaryIp, secondaryIp};
+  // the names stay the keys the settings store.
+  Q_INVOKABLE bool setInternetHosts(QObject* controller, const QVariantList& hosts) const {
+    auto* diagnostics = qobject_cast<DiagnosticsController*>(controller);
+    if (!diagnostics) return false;
+    QList<DiagnosticsController::InternetHost> table;
+    for (const QVariant& entry : hosts) {
+      const QVariantMap fields = entry.toMap();
+      DiagnosticsController::InternetHost host;
+      host.name = fields.value(QStringLiteral("name")).toString();
+      host.primaryIp = fields.value(QStringLiteral("primaryIp")).toString();
+      host.secondaryIp = fields.value(QStringLiteral("secondaryIp")).toString();
+      table.append(host);
+    }
+    diagnostics->setInternetHostTable(table);
+    return true;
+  }
+
+  // A TCP listener on `address`:`port` for the rest of the run (connections are accepted and
+  // dropped); false when it cannot listen there.
+  Q_INVOKABLE bool listenTcp(const QString& address, int port) {
+    auto* server = new QTcpServer(this);
+    if (!server->listen(QHostAddress(address), static_cast<quint16>(port))) {
+      delete server;
+      return false;
+    }
+    connect(server, &QTcpServer::newConnection, server, [server] {
+      while (QTcpSocket* socket = server->nextPendingConnection()) socket->deleteLater();
+    });
+    return true;
   }
 
  private:
