@@ -667,8 +667,13 @@ ColumnLayout {
                             series.markerSize = 27;
                             series.borderWidth = 0;
                             series.borderColor = "transparent";
-                            if (brushColor !== undefined)
+                            if (brushColor !== undefined) {
+                                // A series drawn through OpenGL ignores a texture brush and
+                                // fills its markers with the series colour alone.
+                                series.useOpenGL = false;
+                                series.color = brushColor;
                                 series.brush = brushHelper.gradientBrush(10, 27, 3, brushColor);
+                            }
                             return series;
                         }
 

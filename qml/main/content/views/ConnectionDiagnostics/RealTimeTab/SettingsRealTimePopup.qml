@@ -280,7 +280,7 @@ Popup {
 
                 Text {
                     anchors.centerIn: parent
-                    text: "\ue59b"
+                    text: "\uf00d"
                     font.family: main.fontAwesome
                     font.pixelSize: 16
                     color: "#EBECED"
