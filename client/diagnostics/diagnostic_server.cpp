@@ -33,8 +33,9 @@ DiagnosticServer::DiagnosticServer(QObject* parent, IcmpEcho* icmp)
       uptimeSource_(new RTT_SamplesGenerator(this, 0, false)) {
   resetAccumulators();
   connect(source_, &RTT_SamplesGenerator::sampleAdded, this, &DiagnosticServer::bumpSampleTick);
-  connect(source_, &RTT_SamplesGenerator::samplesCleared, source_, [this] { onSourceCleared(); },
-          Qt::DirectConnection);
+  connect(
+      source_, &RTT_SamplesGenerator::samplesCleared, source_, [this] { onSourceCleared(); },
+      Qt::DirectConnection);
 }
 
 // A lookup still running answers nobody: its callback is tied to this object.
@@ -99,7 +100,8 @@ void DiagnosticServer::setPingProtocol(Pinger::Protocol protocol, uint16_t port)
   pingPort_ = port;
   emit pingProtocolChanged(protocol);
   if (log_exists()) {
-    log_debug_format(boost::format("[Diagnostics][%1%] Protocol/port changed") % host_.toStdString());
+    log_debug_format(boost::format("[Diagnostics][%1%] Protocol/port changed") %
+                     host_.toStdString());
   }
   if (pinger_) pinger_->deleteLater();
   pinger_ = nullptr;
@@ -288,11 +290,13 @@ void DiagnosticServer::onPingSucceeded(int rtt) {
   statsSum_ += rtt;
   replySinceTick_ = true;
   lastReplyTime_ = now;
-  if (previousRtt_ >= 0) jitterEstimate_ += (std::abs(rtt - previousRtt_) - jitterEstimate_) * 0.0625;
+  if (previousRtt_ >= 0)
+    jitterEstimate_ += (std::abs(rtt - previousRtt_) - jitterEstimate_) * 0.0625;
   previousRtt_ = rtt;
   if (rtt >= 0) {
     const int j = static_cast<int>(jitterEstimate_);
-    jitterSource_->samples.addSample(static_cast<uint16_t>(std::clamp(j, 0, 65535)), clock_.systemNow());
+    jitterSource_->samples.addSample(static_cast<uint16_t>(std::clamp(j, 0, 65535)),
+                                     clock_.systemNow());
     if (jitterMin_ < 0 || j < jitterMin_) jitterMin_ = j;
     jitterMax_ = std::max(jitterMax_, j);
     jitterSum_ += j;
@@ -363,7 +367,8 @@ void DiagnosticServer::updateLatencyHealth() {
   const MetricHealth value = minimum >= threshold ? MetricHealth::Bad : MetricHealth::Good;
   if (!setLatencyHealth(value)) return;
   if (value == MetricHealth::Bad) {
-    logMessage(QStringLiteral("High ping detected (%1 ms)").arg(minimum), DiagnosticsLogLine::General);
+    logMessage(QStringLiteral("High ping detected (%1 ms)").arg(minimum),
+               DiagnosticsLogLine::General);
   }
   setHealth(computeHealth());
 }
@@ -531,11 +536,12 @@ void DiagnosticServer::onSourceCleared() {
 void DiagnosticServer::resetStatistics() {
   source_->samples.clear();
   resetAccumulators();
-  for (auto setter : {&DiagnosticServer::setMinPing, &DiagnosticServer::setMaxPing,
-                      &DiagnosticServer::setAvgPing, &DiagnosticServer::setLastPing,
-                      &DiagnosticServer::setLostPackets, &DiagnosticServer::setConsecutiveLostPackets,
-                      &DiagnosticServer::setMinJitter, &DiagnosticServer::setAvgJitter,
-                      &DiagnosticServer::setMaxJitter, &DiagnosticServer::setSpikes}) {
+  for (auto setter :
+       {&DiagnosticServer::setMinPing, &DiagnosticServer::setMaxPing, &DiagnosticServer::setAvgPing,
+        &DiagnosticServer::setLastPing, &DiagnosticServer::setLostPackets,
+        &DiagnosticServer::setConsecutiveLostPackets, &DiagnosticServer::setMinJitter,
+        &DiagnosticServer::setAvgJitter, &DiagnosticServer::setMaxJitter,
+        &DiagnosticServer::setSpikes}) {
     (this->*setter)(0);
   }
   setPacketLossPerc(0.f);
@@ -565,7 +571,8 @@ void DiagnosticServer::logMessage(const QString& text, int kind) {
                      text.toStdString());
   }
   const qlonglong seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(clock_.systemNow().time_since_epoch()).count();
+      std::chrono::duration_cast<std::chrono::seconds>(clock_.systemNow().time_since_epoch())
+          .count();
   auto* line = new DiagnosticsLogLine(text, seconds, kind, this);
   log_.append(line);
   trimLog();
@@ -617,7 +624,8 @@ QList<DiagnosticsLogLine*> DiagnosticServer::filteredLog() const {
 }
 
 void DiagnosticServer::updateFilterNumber() {
-  const int n = (logToTimestamp_ > 0) + (logFromTimestamp_ > 0) + onlyPingSuccessful_ + onlyPacketLoss_;
+  const int n =
+      (logToTimestamp_ > 0) + (logFromTimestamp_ > 0) + onlyPingSuccessful_ + onlyPacketLoss_;
   if (n == filterNumber_) return;
   filterNumber_ = n;
   emit filterNumberChanged(n);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -82,15 +83,15 @@ class DiagnosticServer : public QObject {
   Q_PROPERTY(int maxJitter READ maxJitter NOTIFY maxJitterChanged)
   Q_PROPERTY(int spikes READ spikes NOTIFY spikesChanged)
   Q_PROPERTY(Pinger::Protocol pingProtocol READ pingProtocol NOTIFY pingProtocolChanged)
-  Q_PROPERTY(int periodMinutes READ periodMinutes WRITE setPeriodMinutes NOTIFY
-                 periodMinutesChanged)
+  Q_PROPERTY(
+      int periodMinutes READ periodMinutes WRITE setPeriodMinutes NOTIFY periodMinutesChanged)
   Q_PROPERTY(int avgPingForPeriod READ avgPingForPeriod NOTIFY periodStatsChanged)
   Q_PROPERTY(int minPingForPeriod READ minPingForPeriod NOTIFY periodStatsChanged)
   Q_PROPERTY(int maxPingForPeriod READ maxPingForPeriod NOTIFY periodStatsChanged)
   Q_PROPERTY(int avgJitterForPeriod READ avgJitterForPeriod NOTIFY periodStatsChanged)
   Q_PROPERTY(float packetLossPercForPeriod READ packetLossPercForPeriod NOTIFY periodStatsChanged)
-  Q_PROPERTY(bool onlyPacketLoss READ onlyPacketLoss WRITE setOnlyPacketLoss NOTIFY
-                 onlyPacketLossChanged)
+  Q_PROPERTY(
+      bool onlyPacketLoss READ onlyPacketLoss WRITE setOnlyPacketLoss NOTIFY onlyPacketLossChanged)
   Q_PROPERTY(bool onlyPingSuccessful READ onlyPingSuccessful WRITE setOnlyPingSuccessful NOTIFY
                  onlyPingSuccessfulChanged)
   Q_PROPERTY(qlonglong logFromTimestamp READ logFromTimestamp WRITE setLogFromTimestamp NOTIFY
