@@ -492,6 +492,10 @@ Velquor_Page {
         visible: active
 
         sourceComponent: SettingsRealTimePopup {
+            // The target is known as the panel is made, so its first row is laid out for it
+            // from the start; the tab assigns the same record again.
+            selectedServer: realTimeTab.selectedRecord()
+
             Component.onCompleted: {
                 main.overlay = true;
                 open();

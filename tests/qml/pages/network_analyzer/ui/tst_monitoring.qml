@@ -231,6 +231,13 @@ TestCase {
         verify(shell.main.overlay);
         var inPopup = null;
         tryVerify(function () { inPopup = shell.find("settingsRegionPicker"); return inPopup !== null; });
+        // The picker sits beside the protocol box, half the row each.
+        var slot = shell.find("hostAWS");
+        var protocolBox = shell.find("comboProtocol");
+        tryVerify(function () { return slot.width > 0 && Math.abs(slot.width - protocolBox.width) <= 1; }, shell.patience,
+                  "two halves: " + slot.width + " and " + protocolBox.width);
+        verify(slot.x >= protocolBox.x + protocolBox.width);
+        verify(!protocolBox.enabled, "the cloud target is measured over TCP only");
         compare(inPopup.currentIndex, shell.find("tabRegionPicker").currentIndex);
         compare(inPopup.currentText, shell.find("tabRegionPicker").currentText);
         shell.savePage("network_analyzer", "monitoring_settings");

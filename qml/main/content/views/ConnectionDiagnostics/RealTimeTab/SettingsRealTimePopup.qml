@@ -372,6 +372,7 @@ Popup {
                         implicitHeight: 48
                         model: []
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 1
 
                         onModelChanged: comboProtocol.selectTargetProtocol()
                         onActivated: function (index) {
@@ -390,8 +391,9 @@ Popup {
                         enabled: false
                         bgDisabled: "#191D24"
                         visible: impl.firstRowHasEdit && !impl.firstRowHasHostDropDown
-                        Layout.minimumWidth: (firstRow.width - firstRow.spacing) / 2
-                        Layout.fillWidth: false
+                        // Half the row, as the region slot.
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
 
                         Text {
                             text: qsTr("Host")
@@ -409,7 +411,10 @@ Popup {
                         objectName: "hostAWS"
                         visible: impl.firstRowHasHostDropDown && !impl.firstRowHasEdit
                         active: visible
-                        Layout.preferredWidth: (firstRow.width - firstRow.spacing) / 2
+                        // Half the row beside the protocol box: both stretch from the same
+                        // preferred width (a width computed from the row's own would loop).
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
                         Layout.preferredHeight: 48
 
                         sourceComponent: ComboBoxAmazonServer {
