@@ -38,6 +38,15 @@ TestCase {
         shell.stop();
     }
 
+    function all(name) {
+        return Find.onPageAndPopups(shell, name);
+    }
+
+    function one(name) {
+        var found = tc.all(name);
+        return found.length > 0 ? found[0] : null;
+    }
+
     function page() {
         return shell.pagesLoader.item;
     }
@@ -52,15 +61,15 @@ TestCase {
     function test_01_theTabSurvivesAVisit() {
         tc.openPage(0);
         for (var tab = 0; tab < 4; ++tab) {
-            mouseClick(shell.find("analyzerTab" + tab));
+            mouseClick(tc.one("analyzerTab" + tab));
             compare(shell.main.currentTabIndexDiagnosticsPage, tab);
-            compare(shell.find("analyzerStack").currentIndex, tab);
+            compare(tc.one("analyzerStack").currentIndex, tab);
             shell.savePage("network_analyzer", "tab_" + tab);
             shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
             tc.openPage();
-            compare(shell.find("analyzerStack").currentIndex, tab, "tab " + tab + " after a visit");
+            compare(tc.one("analyzerStack").currentIndex, tab, "tab " + tab + " after a visit");
         }
-        mouseClick(shell.find("analyzerTab0"));
+        mouseClick(tc.one("analyzerTab0"));
     }
 
     function test_02_surfacesAreMadeOnDemandAndDestroyedOnClose() {
@@ -68,14 +77,14 @@ TestCase {
         var loaders = ["logsPopup", "libraryPopup", "interfacesPopupLoader", "scannerHistoryPopup",
                        "scannerRunningModal", "settingsPopup"];
         for (var i = 0; i < loaders.length; ++i) {
-            var loader = shell.find(loaders[i]);
+            var loader = tc.one(loaders[i]);
             verify(!loader.active, loaders[i] + " starts inactive");
             compare(loader.item, null);
         }
         verify(!shell.main.overlay);
         var cases = ["settingsPopup", "libraryPopup", "interfacesPopupLoader", "scannerHistoryPopup"];
         for (var c = 0; c < cases.length; ++c) {
-            var l = shell.find(cases[c]);
+            var l = tc.one(cases[c]);
             l.active = true;
             tryVerify(function () { return l.item && l.item.opened; }, shell.patience, cases[c] + " opens");
             verify(shell.main.overlay, cases[c] + " dims the window");
@@ -87,8 +96,8 @@ TestCase {
 
     function test_03_aSurfaceUnderAClosingOneKeepsTheCover() {
         tc.openPage(2);
-        var settings = shell.find("settingsPopup");
-        var library = shell.find("libraryPopup");
+        var settings = tc.one("settingsPopup");
+        var library = tc.one("libraryPopup");
         settings.active = true;
         tryVerify(function () { return settings.item && settings.item.opened; });
         library.active = true;
@@ -107,7 +116,7 @@ TestCase {
         tryVerify(function () { return AppController.activeInterfacesModel.length === 2; }, shell.patience);
         var analyzer = tc.openPage(3);
         var expected = analyzer.sortedActiveInterfaces();
-        var loader = shell.find("interfacesPopupLoader");
+        var loader = tc.one("interfacesPopupLoader");
         loader.active = true;
         tryVerify(function () { return loader.item && loader.item.opened; });
         var drawer = loader.item;

@@ -50,7 +50,12 @@ TestCase {
     }
 
     function all(name) {
-        return Find.findAll(shell.main.contentItem.parent, name);
+        return Find.onPageAndPopups(shell, name);
+    }
+
+    function one(name) {
+        var found = tc.all(name);
+        return found.length > 0 ? found[0] : null;
     }
 
     function shown(name) {
@@ -60,7 +65,7 @@ TestCase {
     function openTab() {
         shell.main.currentTabIndexDiagnosticsPage = 0;
         shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", undefined, true);
-        return shell.find("realTimeTab");
+        return tc.one("realTimeTab");
     }
 
     function internet() {
@@ -87,7 +92,7 @@ TestCase {
 
     // The most points any series of the chart holds.
     function chartPoints() {
-        var list = shell.find("rttChart")._series();
+        var list = tc.one("rttChart")._series();
         var most = 0;
         for (var i = 0; i < list.length; ++i)
             most = Math.max(most, list[i].count);
@@ -97,38 +102,38 @@ TestCase {
     function test_01_offWritesNoSetting() {
         var endpointBefore = DiagnosticsController.awsEndpoint;
         tc.openTab();
-        verify(shell.find("monitoringOffPanel").visible);
-        verify(!shell.find("monitoringHeader").visible);
+        verify(tc.one("monitoringOffPanel").visible);
+        verify(!tc.one("monitoringHeader").visible);
         verify(!DiagnosticsController.enabled);
         shell.savePage("network_analyzer", "monitoring_off");
         compare(DiagnosticsController.awsEndpoint, endpointBefore);
         // Both pickers show the region the controller reads (the list's first while none is
         // stored).
-        var picker = shell.find("tabRegionPicker");
+        var picker = tc.one("tabRegionPicker");
         verify(picker.currentIndex >= 0);
     }
 
     function test_02_onFillsTheChartForEachTargetAndFrame() {
         tc.openTab();
-        mouseClick(shell.find("powerButton"));
+        mouseClick(tc.one("powerButton"));
         tryVerify(function () { return DiagnosticsController.enabled; });
-        verify(shell.find("monitoringHeader").visible);
+        verify(tc.one("monitoringHeader").visible);
         tryVerify(function () { var s = tc.internet(); return s && s.lastPing > 0; }, shell.patience,
                   "the Internet target answers");
-        compare(shell.find("ipAddressValue").text, DiagnosticsController.selectedInterface.publicIpAddress);
+        compare(tc.one("ipAddressValue").text, DiagnosticsController.selectedInterface.publicIpAddress);
         tryVerify(function () { return tc.chartPoints() > 0; }, shell.patience, "the chart has points");
         shell.savePage("network_analyzer", "monitoring_on_internet");
 
-        var frames = shell.find("timeframeComboBox");
+        var frames = tc.one("timeframeComboBox");
         var targets = [0, 2];
         for (var t = 0; t < targets.length; ++t) {
-            var button = targets[t] === 2 ? shell.find("awsButtonArea") : shell.find("targetButton" + targets[t]);
+            var button = targets[t] === 2 ? tc.one("awsButtonArea") : tc.one("targetButton" + targets[t]);
             mouseClick(button);
-            compare(shell.find("realTimeTab").selectedServerIndex, targets[t]);
+            compare(tc.one("realTimeTab").selectedServerIndex, targets[t]);
             for (var f = 0; f < frames.count; ++f) {
                 frames.currentIndex = f;
                 shell.waitForIdle();
-                compare(shell.find("realTimeTab").selectedServer.periodMinutes, [1, 5, 15, 30][f]);
+                compare(tc.one("realTimeTab").selectedServer.periodMinutes, [1, 5, 15, 30][f]);
                 if (targets[t] === 0 || tc.cloudListens)
                     tryVerify(function () { return tc.chartPoints() > 0; }, shell.patience,
                               "points for target " + targets[t] + " frame " + f);
@@ -139,9 +144,9 @@ TestCase {
             tryVerify(function () { return DiagnosticsController.selectedInterface.awsServer.lastPing >= 0
                                            && DiagnosticsController.selectedInterface.awsServer.avgPing >= 0; });
         shell.savePage("network_analyzer", "monitoring_on_cloud");
-        mouseClick(shell.find("targetButton1"));
+        mouseClick(tc.one("targetButton1"));
         shell.savePage("network_analyzer", "monitoring_on_gateway");
-        mouseClick(shell.find("targetButton0"));
+        mouseClick(tc.one("targetButton0"));
     }
 
     function test_03_latencyAndLossReachTheLogAndTheHealth() {
@@ -175,8 +180,8 @@ TestCase {
     function test_04_logPopupFilters() {
         tc.openTab();
         var server = tc.internet();
-        mouseClick(shell.find("viewLogsButton"));
-        tryVerify(function () { var l = shell.find("logsPopup"); return l.item && l.item.opened; });
+        mouseClick(tc.one("viewLogsButton"));
+        tryVerify(function () { var l = tc.one("logsPopup"); return l.item && l.item.opened; });
         verify(shell.main.overlay);
         tryVerify(function () { return tc.shown("logRow").length > 0; });
         // Outside names and log lines show as written.
@@ -186,37 +191,37 @@ TestCase {
         var values = tc.all("dataRowValue");
         verify(Find.texts(values).indexOf("eth0 <b>x</b>") >= 0, Find.texts(values));
 
-        mouseClick(shell.find("filterButton"));
-        tryVerify(function () { return shell.find("filterPopup").opened; });
+        mouseClick(tc.one("filterButton"));
+        tryVerify(function () { return tc.one("filterPopup").opened; });
         shell.savePage("network_analyzer", "monitoring_log_filter");
         var cases = [
             { chips: ["packetLossChip"], onlyLoss: true, count: 1 },
             { chips: [], onlyLoss: false, count: 0 }
         ];
         for (var c = 0; c < cases.length; ++c) {
-            shell.find("packetLossChip").isSelected = cases[c].chips.indexOf("packetLossChip") >= 0;
-            mouseClick(shell.find("doneFilterButton"));
-            tryVerify(function () { return !shell.find("filterPopup").opened; });
+            tc.one("packetLossChip").isSelected = cases[c].chips.indexOf("packetLossChip") >= 0;
+            mouseClick(tc.one("doneFilterButton"));
+            tryVerify(function () { return !tc.one("filterPopup").opened; });
             compare(server.onlyPacketLoss, cases[c].onlyLoss);
             compare(server.filterNumber, cases[c].count, "filters counted, case " + c);
-            compare(shell.find("filterBadge").visible, cases[c].count > 0);
+            compare(tc.one("filterBadge").visible, cases[c].count > 0);
             if (cases[c].onlyLoss) {
                 tryVerify(function () {
                     var rows = tc.shown("logMessage");
                     return rows.every(function (row) { return row.text.indexOf("Packet") === 0; });
                 }, shell.patience, "only the loss lines");
             }
-            mouseClick(shell.find("filterButton"));
-            tryVerify(function () { return shell.find("filterPopup").opened; });
+            mouseClick(tc.one("filterButton"));
+            tryVerify(function () { return tc.one("filterPopup").opened; });
         }
-        mouseClick(shell.find("clearFilterButton"));
-        verify(!shell.find("packetLossChip").isSelected);
-        verify(!shell.find("rangeMessage").visible);
-        mouseClick(shell.find("doneFilterButton"));
+        mouseClick(tc.one("clearFilterButton"));
+        verify(!tc.one("packetLossChip").isSelected);
+        verify(!tc.one("rangeMessage").visible);
+        mouseClick(tc.one("doneFilterButton"));
 
         // Closing resets the server's filter.
-        shell.find("logsPopup").item.close();
-        tryVerify(function () { return !shell.find("logsPopup").active; });
+        tc.one("logsPopup").item.close();
+        tryVerify(function () { return !tc.one("logsPopup").active; });
         verify(!shell.main.overlay);
         compare(server.filterNumber, 0);
         verify(!server.onlyPacketLoss);
@@ -225,26 +230,26 @@ TestCase {
     function test_05_settingsPopupShowsTheSameRegion() {
         tc.openTab();
         // The cloud target's settings hold the region picker.
-        mouseClick(shell.find("awsButtonArea"));
-        mouseClick(shell.find("monitoringSettingsButton"));
-        tryVerify(function () { var l = shell.find("settingsPopup"); return l.item && l.item.opened; });
+        mouseClick(tc.one("awsButtonArea"));
+        mouseClick(tc.one("monitoringSettingsButton"));
+        tryVerify(function () { var l = tc.one("settingsPopup"); return l.item && l.item.opened; });
         verify(shell.main.overlay);
         var inPopup = null;
-        tryVerify(function () { inPopup = shell.find("settingsRegionPicker"); return inPopup !== null; });
+        tryVerify(function () { inPopup = tc.one("settingsRegionPicker"); return inPopup !== null; });
         // The picker sits beside the protocol box, half the row each.
-        var slot = shell.find("hostAWS");
-        var protocolBox = shell.find("comboProtocol");
+        var slot = tc.one("hostAWS");
+        var protocolBox = tc.one("comboProtocol");
         tryVerify(function () { return slot.width > 0 && Math.abs(slot.width - protocolBox.width) <= 1; }, shell.patience,
                   "two halves: " + slot.width + " and " + protocolBox.width);
         verify(slot.x >= protocolBox.x + protocolBox.width);
         verify(!protocolBox.enabled, "the cloud target is measured over TCP only");
-        compare(inPopup.currentIndex, shell.find("tabRegionPicker").currentIndex);
-        compare(inPopup.currentText, shell.find("tabRegionPicker").currentText);
+        compare(inPopup.currentIndex, tc.one("tabRegionPicker").currentIndex);
+        compare(inPopup.currentText, tc.one("tabRegionPicker").currentText);
         shell.savePage("network_analyzer", "monitoring_settings");
-        shell.find("settingsPopup").item.close();
-        tryVerify(function () { return !shell.find("settingsPopup").active; });
+        tc.one("settingsPopup").item.close();
+        tryVerify(function () { return !tc.one("settingsPopup").active; });
         verify(!shell.main.overlay);
-        mouseClick(shell.find("targetButton0"));
+        mouseClick(tc.one("targetButton0"));
     }
 
     function test_06_offKeepsTheDataAndOnStartsAfresh() {
@@ -252,11 +257,11 @@ TestCase {
         var server = tc.internet();
         var answeredBefore = server.avgPing;
         verify(answeredBefore > 0);
-        mouseClick(shell.find("turnOffButton"));
+        mouseClick(tc.one("turnOffButton"));
         tryVerify(function () { return !DiagnosticsController.enabled; });
-        verify(shell.find("monitoringOffPanel").visible);
+        verify(tc.one("monitoringOffPanel").visible);
         compare(server.avgPing, answeredBefore, "the last session's values stay");
-        mouseClick(shell.find("powerButton"));
+        mouseClick(tc.one("powerButton"));
         tryVerify(function () { return DiagnosticsController.enabled; });
         tryVerify(function () { var s = tc.internet(); return s && s.lastPing > 0; }, shell.patience);
         verify(tc.logHas(tc.internet(), "Monitoring started"));

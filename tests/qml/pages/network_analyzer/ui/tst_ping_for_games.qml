@@ -54,7 +54,12 @@ TestCase {
     }
 
     function all(name) {
-        return Find.findAll(shell.main.contentItem.parent, name);
+        return Find.onPageAndPopups(shell, name);
+    }
+
+    function one(name) {
+        var found = tc.all(name);
+        return found.length > 0 ? found[0] : null;
     }
 
     function shown(name) {
@@ -64,14 +69,14 @@ TestCase {
     function openTab() {
         shell.main.currentTabIndexDiagnosticsPage = 2;
         shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", undefined, true);
-        return shell.find("pingMonitoringTab");
+        return tc.one("pingMonitoringTab");
     }
 
     function openPicker() {
-        mouseClick(shell.find("openLibraryButton"));
-        tryVerify(function () { var loader = shell.find("libraryPopup"); return loader && loader.item && loader.item.opened; },
+        mouseClick(tc.one("openLibraryButton"));
+        tryVerify(function () { var loader = tc.one("libraryPopup"); return loader && loader.item && loader.item.opened; },
                   shell.patience, "the game picker opens");
-        return shell.find("gamesRepeaterComponentInstance");
+        return tc.one("gamesRepeaterComponentInstance");
     }
 
     function tileNamed(name) {
@@ -84,10 +89,10 @@ TestCase {
     }
 
     function searchPicker(text) {
-        var field = shell.find("librarySearchField");
+        var field = tc.one("librarySearchField");
         field.text = text;
         // The search applies after its debounce.
-        var debounce = shell.find("librarySearchDebounce");
+        var debounce = tc.one("librarySearchDebounce");
         tryVerify(function () { return !debounce.running; }, shell.patience);
         shell.waitForIdle();
     }
@@ -113,16 +118,16 @@ TestCase {
     }
 
     function modal() {
-        var loader = shell.find("pingGameModal");
+        var loader = tc.one("pingGameModal");
         return loader && loader.item ? loader.item : null;
     }
 
     function runToEnd() {
-        mouseClick(shell.find("buttonContinue"));
+        mouseClick(tc.one("buttonContinue"));
         tryVerify(function () { var m = tc.modal(); return m && m.opened; }, shell.patience, "the modal opens");
         tryVerify(function () { var m = tc.modal(); return m && m.isPingFinished && m.progress === 1; },
                   shell.patience, "the run ends");
-        var view = shell.find("pingModalViewResults");
+        var view = tc.one("pingModalViewResults");
         verify(view.enabled);
         mouseClick(view);
         shell.waitForPage("Diagnostics");
@@ -130,9 +135,9 @@ TestCase {
 
     function test_01_emptyTabBeforeAnyResult() {
         var tab = tc.openTab();
-        compare(shell.find("analyzerStack").currentIndex, 2);
-        verify(shell.find("emptyStatePingMonitoring").visible);
-        verify(!shell.find("pingResultRow").visible);
+        compare(tc.one("analyzerStack").currentIndex, 2);
+        verify(tc.one("emptyStatePingMonitoring").visible);
+        verify(!tc.one("pingResultRow").visible);
         shell.savePage("network_analyzer", "ping_for_games_empty");
     }
 
@@ -152,43 +157,43 @@ TestCase {
         for (var i = 0; i < cases.length; ++i) {
             tc.searchPicker(cases[i].typed);
             compare(tc.tileNamed("Demo Arena") !== null, cases[i].tile, "tile for " + cases[i].typed);
-            compare(shell.find("libraryNotFound").visible, cases[i].notFound, "not-found for " + cases[i].typed);
+            compare(tc.one("libraryNotFound").visible, cases[i].notFound, "not-found for " + cases[i].typed);
         }
         // The typed text shows as typed: its markup is escaped for the empty state's text.
         tc.searchPicker("<b>x</b>");
-        var notFound = shell.find("libraryNotFound");
+        var notFound = tc.one("libraryNotFound");
         verify(notFound.textNotFound.indexOf("&lt;b&gt;x&lt;/b&gt;") >= 0, notFound.textNotFound);
         shell.savePicture("network_analyzer", "ping_for_games_picker_not_found");
         tc.searchPicker("");
 
-        mouseClick(shell.find("libraryCloseButton"));
-        tryVerify(function () { return !shell.find("libraryPopup").active; });
+        mouseClick(tc.one("libraryCloseButton"));
+        tryVerify(function () { return !tc.one("libraryPopup").active; });
         verify(!shell.main.overlay, "closing the picker lifts the cover");
     }
 
     function test_03_regionPageListsTheGamesRegions() {
         var page = tc.openRegionPage();
         compare(page.appId, 5000);
-        compare(shell.find("selectedGameName").text, "Demo Arena");
+        compare(tc.one("selectedGameName").text, "Demo Arena");
         verify(!shell.main.overlay, "the picker's cover left with it");
         var labels = Find.texts(tc.all("regionLabel"));
         compare(labels, ["Europe West", "US East"]);
-        verify(!shell.find("buttonContinue").enabled, "nothing checked yet");
+        verify(!tc.one("buttonContinue").enabled, "nothing checked yet");
         tc.checkRegions(["US East"]);
-        verify(shell.find("buttonContinue").enabled);
-        verify(!shell.find("selectAllCheckbox").checked);
+        verify(tc.one("buttonContinue").enabled);
+        verify(!tc.one("selectAllCheckbox").checked);
         tc.checkRegions(["Europe West"]);
-        verify(shell.find("selectAllCheckbox").checked, "every region checked checks select-all");
+        verify(tc.one("selectAllCheckbox").checked, "every region checked checks select-all");
         shell.savePage("network_analyzer", "ping_for_games_regions");
     }
 
     function test_04_aRunFillsTheTableByRegionAndInterface() {
         tc.openRegionPage();
         tc.checkRegions();
-        mouseClick(shell.find("buttonContinue"));
+        mouseClick(tc.one("buttonContinue"));
         tryVerify(function () { var m = tc.modal(); return m && m.opened; }, shell.patience);
         verify(shell.main.overlay);
-        compare(shell.find("pingModalTitle").text, "Searching ping for selected game regions");
+        compare(tc.one("pingModalTitle").text, "Searching ping for selected game regions");
         shell.savePicture("network_analyzer", "ping_for_games_modal_running");
         var seen = [];
         tryVerify(function () {
@@ -200,15 +205,15 @@ TestCase {
         for (var i = 1; i < seen.length; ++i)
             verify(seen[i] >= seen[i - 1], "the progress only rises: " + seen);
         compare(tc.modal().progress, 1);
-        compare(shell.find("pingModalTitle").text, "Region ping test completed");
+        compare(tc.one("pingModalTitle").text, "Region ping test completed");
         shell.savePicture("network_analyzer", "ping_for_games_modal_done");
-        mouseClick(shell.find("pingModalViewResults"));
+        mouseClick(tc.one("pingModalViewResults"));
         shell.waitForPage("Diagnostics");
-        compare(shell.find("analyzerStack").currentIndex, 2, "back on the ping-for-games tab");
+        compare(tc.one("analyzerStack").currentIndex, 2, "back on the ping-for-games tab");
         verify(!shell.main.overlay);
 
-        verify(!shell.find("emptyStatePingMonitoring").visible);
-        compare(shell.find("resultGameName").text, "Demo Arena");
+        verify(!tc.one("emptyStatePingMonitoring").visible);
+        compare(tc.one("resultGameName").text, "Demo Arena");
         compare(Find.texts(tc.all("interfaceHeader")), ["eth0", "wlan0"]);
         // Grouped by continent; a server that answered over no interface leaves a group in which
         // others answered (a TCP connection set up on loopback in under a millisecond reads 0).
@@ -241,8 +246,8 @@ TestCase {
         shell.savePage("network_analyzer", "ping_for_games_results");
 
         // A region folds away and opens again.
-        var header = shell.find("regionHeaderArea");
-        var block = shell.find("regionBlock");
+        var header = tc.one("regionHeaderArea");
+        var block = tc.one("regionBlock");
         var folded = block.servers.length;
         mouseClick(header);
         compare(tc.shown("serverRow").length, answered.EU + answered.NA - folded);
@@ -366,19 +371,19 @@ TestCase {
         var progressSeen = 0;
         var counter = function () { ++progressSeen; };
         GamesPingController.progressChanged.connect(counter);
-        mouseClick(shell.find("buttonContinue"));
+        mouseClick(tc.one("buttonContinue"));
         tryVerify(function () { var m = tc.modal(); return m && m.opened; }, shell.patience);
         verify(tc.modal().hasError);
-        compare(shell.find("pingModalTitle").text, "Region ping test failed");
-        verify(shell.find("pingModalRetry").visible);
-        verify(!shell.find("pingModalViewResults").enabled);
+        compare(tc.one("pingModalTitle").text, "Region ping test failed");
+        verify(tc.one("pingModalRetry").visible);
+        verify(!tc.one("pingModalViewResults").enabled);
         shell.savePicture("network_analyzer", "ping_for_games_modal_failed");
         tryVerify(function () { return progressSeen > 0; }, shell.patience);
         GamesPingController.progressChanged.disconnect(counter);
         compare(tc.modal().progress, 0, "progress after the refusal is ignored");
-        compare(shell.find("pingModalTitle").text, "Region ping test failed");
-        mouseClick(shell.find("pingModalRetry"));
-        tryVerify(function () { return !shell.find("pingGameModal").active; });
+        compare(tc.one("pingModalTitle").text, "Region ping test failed");
+        mouseClick(tc.one("pingModalRetry"));
+        tryVerify(function () { return !tc.one("pingGameModal").active; });
         verify(!shell.main.overlay);
         compare(shell.pagesLoader.currentPage, "ContinentSelection");
         GamesPingController.stop();
@@ -392,14 +397,14 @@ TestCase {
         var finished = [];
         var handler = function (result) { finished.push(result); };
         GamesPingController.finished.connect(handler);
-        mouseClick(shell.find("buttonContinue"));
+        mouseClick(tc.one("buttonContinue"));
         tryVerify(function () { var m = tc.modal(); return m && m.progress > 0; }, shell.patience);
         verify(GamesPingController.isRunning());
-        mouseClick(shell.find("pingModalCancel"));
+        mouseClick(tc.one("pingModalCancel"));
         tryVerify(function () { return finished.length === 1; }, shell.patience, "stop() ends the run");
         GamesPingController.finished.disconnect(handler);
         verify(!GamesPingController.isRunning());
-        tryVerify(function () { return !shell.find("pingGameModal").active; });
+        tryVerify(function () { return !tc.one("pingGameModal").active; });
         verify(!shell.main.overlay);
 
         // The partial result is the tab's table.
@@ -409,8 +414,8 @@ TestCase {
         verify(withPings.length > 0, "some servers were measured");
         shell.pagesLoader.goBack();
         shell.waitForPage("Diagnostics");
-        compare(shell.find("resultGameName").text, "Demo Arena");
-        verify(!shell.find("emptyStatePingMonitoring").visible);
+        compare(tc.one("resultGameName").text, "Demo Arena");
+        verify(!tc.one("emptyStatePingMonitoring").visible);
         compare(JSON.stringify(GamesPingController.getLastPingResult()), JSON.stringify(result));
         verify(tc.shown("serverRow").length > 0);
     }
