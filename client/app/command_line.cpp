@@ -116,6 +116,11 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
        "Override default address of EventService: IPv4[:port]")
       (opt::portalapi, po::value<std::string>(&portalapi),
        "Override default address of the portal API with the specified IP/host[:port]")
+      (opt::web_portal, po::value<std::string>(&web_portal),
+       "Override default address of the web portal (client area, affiliate pages) with the "
+       "specified host[:port]")
+      (opt::web_site, po::value<std::string>(&web_site),
+       "Override default address of the web site with the specified host[:port]")
       (opt::verify_proxy_rule, po::value<std::string>(&verify_proxy_rule),
        "Verify proxy rule file.")
       (opt::verify_proxy_rules_from_ws, "Verify proxy rules received from WS.")

@@ -40,6 +40,8 @@ class CommandLineInterface {
   std::string ws;
   std::string eventservice;
   std::string portalapi;
+  std::string web_portal;
+  std::string web_site;
   std::string verify_proxy_rule;
   std::string proxify_tools;
   std::string diagnostics;

@@ -14,6 +14,7 @@
 #include "client/app/login_wiring.h"
 #include "client/app/overlay_wiring.h"
 #include "client/log/log.h"
+#include "client/remote/notifications_receiver.h"
 #include "client/settings/data_folder.h"
 #include "client/ui/blur_interface.h"
 
@@ -58,6 +59,9 @@ void VelquorApp::releaseCore() {
   gameOverlay_ = nullptr;
   delete login_;
   login_ = nullptr;
+  // It asks the core for its session while it exists.
+  delete notificationsReceiver;
+  notificationsReceiver = nullptr;
   delete memoryTimer_;
   memoryTimer_ = nullptr;
   delete core_;
@@ -87,6 +91,11 @@ void VelquorApp::init(DiskStorage* storage) {
         make_game_overlay(*overlayEnvironment_, *context_, *core_,
                           has_command_line_option(command_line_option::debug_overlay), this);
     connect_network_map_controller(*core_, context_->network_map());
+    // The inbox lives as long as the program: the views hold it from start-up; it fetches once
+    // a session is signed in and then polls.
+    notificationsReceiver = new NotificationsReceiver(*core_, storage_, this);
+    connect(core_, &ClientCore::loggedIn, notificationsReceiver,
+            &NotificationsReceiver::fetchMessages);
     uiHost_ = new CoreUiHost(this, *context_, core_, this);
     if (has_command_line_option(command_line_option::print_memory_usage)) {
       memoryTimer_ = new QTimer(this);

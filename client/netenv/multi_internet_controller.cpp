@@ -145,13 +145,22 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
     }
   }
 
+  // A refused change is undone: that needs every interface's metric from before, so an order
+  // is applied only when all of them are known.
+  const QHash<int, InterfaceMetric> before = services_.model->interfaceMetrics();
+  for (const std::shared_ptr<NetworkInterface>& iface : list) {
+    if (!before.contains(iface->index)) {
+      line(LogLevel::Error, "Cannot read the metric of interface %1% (#%2%)", iface->name,
+           iface->index);
+      return false;
+    }
+  }
+
   // Whichever way this ends, the model re-reads the metrics and rebuilds its lists.
   struct Refresh {
     NetworkInterfacesModel* model;
     ~Refresh() { model->refreshModels(); }
   } refresh{services_.model};
-
-  const QHash<int, InterfaceMetric> before = services_.model->interfaceMetrics();
   struct Applied {
     int index;
     int metric;
@@ -176,8 +185,7 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
       }
       return false;
     }
-    const auto old = before.find(iface.index);
-    if (old != before.end()) applied.push_back({iface.index, old->metric});
+    applied.push_back({iface.index, before.value(iface.index).metric});
     // This system keeps no per-interface metric of its own across reboots: the connection
     // manager applies its profile's metric again.
     line(LogLevel::Warning, "Cannot persist interface %1% (#%2%) priority across reboots",

@@ -69,18 +69,17 @@ QJsonObject normalizeNotificationAction(const QJsonObject& action) {
   QString type = action.value("type").toString();
   const QString target = action.value("target").toString();
   if (type.isEmpty()) type = target == QLatin1String("empty") ? "no_action" : "open_url";
-  const QJsonValue event = action.value("event").toString();
+  const QJsonValue event = action.value("event_name").toString();
   const QJsonValue eventParams = action.value("event_params").toObject();
   if (type == QLatin1String("no_action")) return none;
   if (type == QLatin1String("start_tutorial")) {
-    return {
-        {"type", type}, {"tutorial", target}, {"event_name", event}, {"event_params", eventParams}};
+    return {{"type", type}, {"tutorial", target}, {"event", event}, {"event_params", eventParams}};
   }
   if (type == QLatin1String("switch_page")) {
     return {{"type", type},
             {"page", target},
             {"page_params", action.value("target_params").toObject()},
-            {"event_name", event},
+            {"event", event},
             {"event_params", eventParams}};
   }
   QString url = action.value("fallback_url").toString();
@@ -90,7 +89,7 @@ QJsonObject normalizeNotificationAction(const QJsonObject& action) {
   return {{"type", "open_url"},
           {"url", url},
           {"authenticated_path", target},
-          {"event_name", event},
+          {"event", event},
           {"event_params", eventParams}};
 }
 
@@ -110,7 +109,9 @@ QString resolveNotificationDetail(const QJsonObject& detail) {
   resolved.insert("icon_source", notificationIconSource(icon));
   copy_if_present(resolved, "title", chosen, "title");
   copy_if_present(resolved, "short_description", chosen, "short_description");
-  copy_if_present(resolved, "body_text", fill, "body_text");
+  if (const QJsonValue body = fill.value("body_text"); body.isString()) {
+    resolved.insert("body_text", sanitizeMessageMarkdown(body.toString()));
+  }
   copy_if_present(resolved, "image", fill, "image");
   copy_if_present(resolved, "primary_cta_text", fill, "cta_text");
   copy_if_present(resolved, "default_cta_text", defaultFill, "cta_text");
@@ -121,4 +122,38 @@ QString resolveNotificationDetail(const QJsonObject& detail) {
                   normalizeNotificationAction(detail.value("dismiss_action").toObject()));
   copy_if_present(resolved, "template_slug", detail, "template_slug");
   return QString::fromUtf8(QJsonDocument(resolved).toJson(QJsonDocument::Compact));
+}
+
+QString sanitizeMessageMarkdown(const QString& markdown) {
+  QString text = markdown;
+  if (text.size() > kMaxMessageBodyLength) {
+    const qsizetype lineEnd = text.lastIndexOf(QLatin1Char('\n'), kMaxMessageBodyLength - 1);
+    if (lineEnd > 0) {
+      text.truncate(lineEnd + 1);
+      text += QStringLiteral("\n\u2026");
+    } else {
+      qsizetype cut = kMaxMessageBodyLength;
+      if (text.at(cut - 1).isHighSurrogate()) --cut;
+      text.truncate(cut);
+      text += QStringLiteral("\n\n\u2026");
+    }
+  }
+  QString safe;
+  safe.reserve(text.size() + text.size() / 16);
+  qsizetype backslashes = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('<')) {
+      // No tag, comment or autolink can start: the reader sees the character itself.
+      safe += QLatin1String("&lt;");
+    } else if (c == QLatin1Char('!') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('[') &&
+               backslashes % 2 == 0) {
+      // An escaped "!" turns a picture into a link (or plain text) with the same words.
+      safe += QLatin1String("\\!");
+    } else {
+      safe += c;
+    }
+    backslashes = c == QLatin1Char('\\') ? backslashes + 1 : 0;
+  }
+  return safe;
 }

@@ -23,5 +23,16 @@ bool isHttpsUrl(const QString& text);
 QJsonObject normalizeNotificationAction(const QJsonObject& action);
 
 // The detail reply of one message resolved into the texts of its first available locale, the
-// normalised actions and the icon, as one compact JSON text.
+// normalised actions and the icon, as one compact JSON text. Its "body_text" is in the safe form
+// of sanitizeMessageMarkdown.
 QString resolveNotificationDetail(const QJsonObject& detail);
+
+// The longest message body the views lay out, in UTF-16 code units; a longer one is cut.
+inline constexpr int kMaxMessageBodyLength = 20000;
+
+// A message body (Markdown from the service) in a form that the views may render as Markdown:
+// raw HTML shows as its text, pictures are dropped (a picture's alternative text stays, as a
+// link or as text), links stay but lead nowhere (the views handle no link), and a body longer
+// than kMaxMessageBodyLength is cut at a line end with an ellipsis. Inside code the escapes show
+// as they are written: the views cannot tell code from text safely, so nothing is left raw.
+QString sanitizeMessageMarkdown(const QString& markdown);

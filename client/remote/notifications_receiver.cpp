@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "client/common/command_line_options.h"
 #include "client/common/hidden_literals.h"
 #include "client/common/language_codes.h"
 #include "client/http/http_context.h"
@@ -273,6 +274,15 @@ void NotificationsReceiver::handleList(const QJsonArray& messages) {
   if (log_exists()) {
     log_debug("[Notifications] Loaded " + std::to_string(model_->rowCount()) + " messages");
   }
+}
+
+void NotificationsReceiver::triggerDebugReset() {
+  if (!has_command_line_option(command_line_option::dev)) {
+    if (log_exists()) log_warning("[Notifications] Debug reset ignored outside developer mode");
+    return;
+  }
+  if (log_exists()) log_debug("[Notifications] Debug reset");
+  emit debugResetTriggered();
 }
 
 void NotificationsReceiver::setDrawerOpen(bool open) {

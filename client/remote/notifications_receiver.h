@@ -45,6 +45,9 @@ class NotificationsReceiver : public QObject {
   Q_INVOKABLE void markRead(int id);
   Q_INVOKABLE void markAllRead();
   Q_INVOKABLE void setDrawerOpen(bool open);
+  // Developer mode only ("dev" option): lets the full-screen messages offer again what they
+  // already showed (debugResetTriggered); otherwise it only logs.
+  Q_INVOKABLE void triggerDebugReset();
 
   // Fetches the list unless nobody is signed in or a list request is running.
   void fetchMessages();
@@ -68,6 +71,7 @@ class NotificationsReceiver : public QObject {
   void notificationDetailFailed(int id, QString reason);
   void syncStarted();
   void syncFinished();
+  void debugResetTriggered();
 
  private:
   bool signedIn() const;

@@ -33,6 +33,7 @@
 #include "client/apps/app.h"
 #include "client/apps/app_environment.h"
 #include "client/apps/apps_registry.h"
+#include "client/common/command_line_options.h"
 #include "client/common/json_inspector.h"
 #include "client/common/language_codes.h"
 #include "client/http/track_manager.h"
@@ -59,6 +60,17 @@ namespace {
 constexpr char kAuthorizationPrefix[] = "Bearer ";
 constexpr int kPortalTimeoutMs = 10000;
 constexpr int kHideBlurDelayMs = 500;
+// The built-in web addresses; the options "web-portal" and "web-site" replace them.
+const QString kDefaultWebPortalUrl = QStringLiteral("https://my.velquor.com");
+const QString kDefaultWebSiteUrl = QStringLiteral("https://www.velquor.com");
+
+QString option_text(const char* name) {
+  const auto& values = command_line_values();
+  const auto found = values.find(name);
+  if (found == values.end()) return {};
+  const std::string* text = boost::any_cast<std::string>(&found->second.value());
+  return text ? QString::fromStdString(*text) : QString();
+}
 
 struct OptimizedPing {
   std::optional<libvelquor::FinalServerID> best_fs;
@@ -415,6 +427,29 @@ bool AppController::debugOverlay() const {
 QString AppController::getEventService() const {
   return host_ ? host_->eventServiceAddress() : QString();
 }
+QString AppController::webAddress(const QString& hostAndPort, const QString& fallback) {
+  if (hostAndPort.isEmpty()) return fallback;
+  const QUrl url(QStringLiteral("https://") + hostAndPort, QUrl::StrictMode);
+  // Only a host and a port: a path, query or user part would change what the pages build on it.
+  if (!url.isValid() || url.host().isEmpty() || !url.path().isEmpty() || url.hasQuery() ||
+      url.hasFragment() || !url.userInfo().isEmpty()) {
+    if (log_exists()) {
+      log_warning("[AppController] Ignoring the web address " + hostAndPort.toStdString());
+    }
+    return fallback;
+  }
+  return url.toString();
+}
+
+// The options are read once at start-up: the values never change while the program runs.
+QString AppController::webPortalUrl() const {
+  return webAddress(option_text(command_line_option::web_portal), kDefaultWebPortalUrl);
+}
+
+QString AppController::webSiteUrl() const {
+  return webAddress(option_text(command_line_option::web_site), kDefaultWebSiteUrl);
+}
+
 QString AppController::getPortalApiBaseUrl() const {
   return host_ ? host_->portalApiBaseUrl() : QString();
 }

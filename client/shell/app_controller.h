@@ -65,9 +65,14 @@ class AppController : public QObject {
   Q_PROPERTY(QJsonArray activeInterfacesModel READ activeInterfacesModel NOTIFY
                  activeInterfacesModelChanged)
   Q_PROPERTY(LastSessionData* lastSessionData READ lastSessionData CONSTANT)
+  // The https addresses, without a path, of the service's web portal and of its web site.
+  Q_PROPERTY(QString webPortalUrl READ webPortalUrl CONSTANT)
+  Q_PROPERTY(QString webSiteUrl READ webSiteUrl CONSTANT)
 
  public:
-  enum OnboardingState { NotShown = 0, SurveyDone = 1, SurveySent = 2 };
+  // Scoped so that QML reads both AppController.SurveyDone and
+  // AppController.OnboardingState.SurveyDone.
+  enum class OnboardingState { NotShown = 0, SurveyDone = 1, SurveySent = 2 };
   Q_ENUM(OnboardingState)
 
   // Over the host of the shell's QML registration (how QML makes it).
@@ -98,6 +103,11 @@ class AppController : public QObject {
   bool ipv6Online() const { return ipv6Online_; }
   bool proxyRunning() const { return proxyRunning_; }
   bool overlayEnabled() const { return overlayEnabled_; }
+  QString webPortalUrl() const;
+  QString webSiteUrl() const;
+  // "https://" and `hostAndPort` when that names a host (and a port) and nothing more, else
+  // `fallback`.
+  static QString webAddress(const QString& hostAndPort, const QString& fallback);
   QAbstractItemModel* installedApps() const;
   QJsonArray activeInterfacesModel() const;
   LastSessionData* lastSessionData() const;

@@ -76,7 +76,7 @@ ApplicationWindow {
     readonly property bool trayAvailable: tray.available
 
     // The service's web site, the base of the knowledge-base and password pages.
-    property string webSiteUrl: "https://www.velquor.com"
+    property string webSiteUrl: AppController.webSiteUrl
 
     // Started with "minimized" (an engine without the program's core has no login controller).
     function startsMinimized() {
@@ -588,6 +588,7 @@ ApplicationWindow {
     Loader {
         id: fullscreenModalStackLoader
 
+        objectName: "fullscreenModalStackLoader"
         active: false
         source: "components/InboxPopup/FullscreenModalStack.qml"
     }

@@ -80,6 +80,13 @@ function formatTimestampWithLocale(timestamp, localeName, includeSeconds) {
     }
 }
 
+// Outside text (the service's, the user's, the system's) for a text that renders markup, such
+// as a tooltip title: shown as the characters it holds.
+function escapeMarkup(text) {
+    return String(text === undefined || text === null ? "" : text).replace(/&/g, "&amp;")
+            .replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+}
+
 function getCategories(category) {
     var labels = {
         "Game": qsTranslate("Scripts", "Game"),
@@ -211,7 +218,8 @@ function handleUserMessagesAction(action) {
         console.warn("[Scripts] Ignoring a message action that is not an object");
         return;
     }
-    if (action.hasOwnProperty("event")) {
+    // Every action the receiver builds names an event, most of them none (an empty id).
+    if (action.hasOwnProperty("event") && typeof action.event === "string" && action.event !== "") {
         var eventParams = _isPlainObject(action.event_params) ? action.event_params : {};
         TrackManager.trackServerEvent(String(action.event), eventParams);
     }

@@ -1,7 +1,54 @@
 .pragma library
 
-// Placeholder until the surveys land: no survey question resolves to a locale entry, so a close
-// request goes straight on without a survey.
+// Picks the texts of a survey question for the program's language: the entry of that language,
+// else the question's default, else the first entry that has a title; null when none has one.
 function resolveLocaleData(question, appLocale) {
+    if (!question)
+        return null;
+    var list = Array.isArray(question.available_locales) ? question.available_locales : [];
+    for (var i = 0; i < list.length; ++i) {
+        var entry = list[i];
+        if (entry && entry.locale === appLocale && entry.question_title)
+            return entry;
+    }
+    var fallback = question.default_locale;
+    if (fallback !== null && typeof fallback === "object" && fallback.question_title)
+        return fallback;
+    for (var j = 0; j < list.length; ++j) {
+        if (list[j] && list[j].question_title)
+            return list[j];
+    }
     return null;
+}
+
+// The text with the markup characters of styled and rich text written as entities, so that it
+// shows as typed.
+function escapeMarkup(text) {
+    return String(text === undefined || text === null ? "" : text)
+        .replace(/&/g, "&amp;")
+        .replace(/</g, "&lt;")
+        .replace(/>/g, "&gt;")
+        .replace(/"/g, "&quot;")
+        .replace(/'/g, "&#39;");
+}
+
+// The audience rules a survey can carry: lists of allowed values and yes/no flags. A rule of
+// another shape cannot be honoured, so the survey is not for anyone.
+var listRules = ["plan", "previous_plan", "subscription_type", "plan_type", "country"];
+var flagRules = ["affiliate", "onboarding_done"];
+
+function hasMalformedRules(metadata) {
+    if (metadata === undefined || metadata === null)
+        return false;
+    if (typeof metadata !== "object" || Array.isArray(metadata))
+        return true;
+    for (var i = 0; i < listRules.length; ++i) {
+        if (metadata.hasOwnProperty(listRules[i]) && !Array.isArray(metadata[listRules[i]]))
+            return true;
+    }
+    for (var j = 0; j < flagRules.length; ++j) {
+        if (metadata.hasOwnProperty(flagRules[j]) && typeof metadata[flagRules[j]] !== "boolean")
+            return true;
+    }
+    return false;
 }

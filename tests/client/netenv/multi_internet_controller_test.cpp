@@ -154,6 +154,23 @@ TEST_F(MultiInternetControllerTest, ARefusedMetricRollsBackTheEarlierOnes) {
   EXPECT_FALSE(controller.ipAddressRenewNeeded());
 }
 
+TEST_F(MultiInternetControllerTest, AnOrderIsRefusedWhenAMetricCannotBeRestored) {
+  MultiInternetController controller(services(), nullptr, timing);
+  QSignalSpy renew(&controller, &MultiInternetController::ipAddressRenewNeededChanged);
+  const QVariantMap order{{"AA:00:00:00:00:02", 2}, {"AA:00:00:00:00:03", 1}};
+  // Interface 3 has no metric the tables report, then the tables cannot be read at all.
+  tables.setMetrics({{2, 100}});
+  EXPECT_FALSE(controller.setNetworkInterfacesPriorities(order));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Error, "Cannot read the metric of interface Wi-Fi (#3)"));
+  tables.setMetrics({{2, 100}, {3, 600}});
+  tables.setMetricsError(QStringLiteral("table busy"));
+  EXPECT_FALSE(controller.setNetworkInterfacesPriorities(order));
+  EXPECT_TRUE(tables.metricChanges.empty());
+  EXPECT_TRUE(renew.isEmpty());
+  EXPECT_FALSE(controller.ipAddressRenewNeeded());
+}
+
 TEST_F(MultiInternetControllerTest, RenewRunsTheCommandsAndDefersADiscovery) {
   MultiInternetController controller(services(), nullptr, timing);
   controller.setIpAddressRenewNeeded(true);

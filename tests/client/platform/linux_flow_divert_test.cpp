@@ -275,9 +275,11 @@ TEST_F(LinuxFlowDivertTest, AnOffloadedFlowIsNoLongerShownAndStillWorks) {
   EXPECT_EQ(ask(game, "send-udp one"), "reply server-udp:one " + kServerUdpSource);
   EXPECT_EQ(ask(game, "send-udp two"), "reply server-udp:two " + kServerUdpSource);
   EXPECT_EQ(ask(game, "send-udp three"), "reply server-udp:three " + kServerUdpSource);
-  // The first datagram was shown, with its answer; then the kernel passed the flow itself.
+  // The first datagram was shown; then the kernel passed the flow itself. Its answer is shown
+  // too unless the rule was in place before the answer came back (the rule is asked for as the
+  // datagram goes out, and a loaded machine may apply it first): the game gets it either way.
   EXPECT_EQ(handler.sent.load(), 1);
-  EXPECT_EQ(handler.received.load(), 1);
+  EXPECT_LE(handler.received.load(), 1);
   EXPECT_EQ(server->datagrams(), 3);
 }
 

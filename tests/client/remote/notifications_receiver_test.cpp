@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "client/common/command_line_options.h"
 #include "client/platform/linux/key_file_secret_store.h"
 #include "client/remote/notifications_receiver.h"
 #include "client/settings/disk_storage.h"
@@ -337,6 +338,17 @@ TEST_F(NotificationsReceiverTest, ANewerDetailRequestTakesOver) {
       QJsonDocument::fromJson(ready.at(0).at(0).toString().toUtf8()).object().value("id").toInt(),
       6);
   EXPECT_EQ(failed.count(), 0);
+}
+
+TEST_F(NotificationsReceiverTest, TheDebugResetIsOnlyForDeveloperMode) {
+  QSignalSpy reset(receiver.get(), &NotificationsReceiver::debugResetTriggered);
+  receiver->triggerDebugReset();
+  EXPECT_EQ(reset.size(), 0);
+  auto& options = command_line_values();
+  options.emplace(command_line_option::dev, boost::program_options::variable_value());
+  receiver->triggerDebugReset();
+  options.erase(command_line_option::dev);
+  EXPECT_EQ(reset.size(), 1);
 }
 
 TEST(FormatIdList, AtMostFiftyIdsInOrder) {

@@ -61,7 +61,7 @@ TEST_F(AppControllerTest, AFreshDatabaseReadsTheDefaults) {
   EXPECT_FALSE(controller.generalOnboardingCreateAccountClicked());
   EXPECT_FALSE(controller.ignoreIpv4Offline());
   EXPECT_EQ(controller.generalOnboardingSurvey(), QString());
-  EXPECT_EQ(controller.generalOnboardingState(), AppController::NotShown);
+  EXPECT_EQ(controller.generalOnboardingState(), AppController::OnboardingState::NotShown);
   EXPECT_EQ(controller.remoteBannersJson(), "[]");
   EXPECT_EQ(controller.remoteNpsSurveysJson(), QString());
   EXPECT_TRUE(controller.hasInternetConnection());
@@ -87,7 +87,7 @@ TEST_F(AppControllerTest, SettersStoreAndAnnounceEveryTimeResetsOnlyOnAChange) {
   EXPECT_EQ(flag.count(), 2);
   EXPECT_TRUE(controller.scannerModalShownFlag());
 
-  controller.setGeneralOnboardingState(AppController::SurveySent);
+  controller.setGeneralOnboardingState(AppController::OnboardingState::SurveySent);
   EXPECT_EQ(apps.storage.state.general_onboarding_state.value(), 2);
   controller.setGeneralOnboardingSurvey(QStringLiteral("a"));
   controller.resetGeneralOnboardingSurvey();
@@ -246,6 +246,28 @@ TEST_F(AppControllerTest, OpenUrlHandsOnlyWebPagesAndFoldersToTheDesktop) {
   controller.openUrl(QStringLiteral("https://example.com/a\"b\nc"));
   ASSERT_EQ(catcher.opened.size(), 1);
   EXPECT_EQ(catcher.opened.front().toString(QUrl::FullyEncoded), "https://example.com/a%22b%0Ac");
+}
+
+TEST(AppControllerWebAddress, OnlyAHostAndAPortReplaceTheBuiltInAddress) {
+  const QString fallback = QStringLiteral("https://built-in.example");
+  const struct {
+    const char* given;
+    QString address;
+  } cases[] = {
+      {"", fallback},
+      {"portal.example", QStringLiteral("https://portal.example")},
+      {"localhost:8443", QStringLiteral("https://localhost:8443")},
+      {"portal.example/clientarea", fallback},
+      {"portal.example?x=1", fallback},
+      {"user@portal.example", fallback},
+      {"portal.example#top", fallback},
+      {"portal example", fallback},
+      {":8443", fallback},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AppController::webAddress(QString::fromLatin1(c.given), fallback), c.address)
+        << c.given;
+  }
 }
 
 TEST_F(AppControllerTest, AuthenticatedUrlsNeedAPortalPath) {

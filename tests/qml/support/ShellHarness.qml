@@ -46,6 +46,9 @@ Item {
     // Creates the root component with the windows it makes; `mainProperties` are set on the main
     // window right after creation (a screen width, for instance).
     function start(mainProperties) {
+        // A first start shows the onboarding before the login page; the suites begin past it.
+        if (AppController.generalOnboardingState === AppController.NotShown)
+            AppController.generalOnboardingState = AppController.SurveySent;
         var component = Qt.createComponent("qrc:/qt/qml/velquor/content/Root.qml");
         harness.testCase.verify(component.status === Component.Ready, component.errorString());
         harness.root = component.createObject(harness);

@@ -57,8 +57,11 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
 
   argumentStore_ = {"velquor-ui-test", "--platform-layer=sim", "--skip-update", "--ws",
                     "localhost:" + std::to_string(testbed_->https_ports().front())};
-  for (const QString& argument : options.arguments)
-    argumentStore_.push_back(argument.toStdString());
+  // "{testbed}" in an option stands for the testbed's "localhost:PORT".
+  const QString testbedHost = QStringLiteral("localhost:%1").arg(testbed_->https_ports().front());
+  for (QString argument : options.arguments)
+    argumentStore_.push_back(
+        argument.replace(QStringLiteral("{testbed}"), testbedHost).toStdString());
   for (std::string& argument : argumentStore_) argv_.push_back(argument.data());
   argv_.push_back(nullptr);
   argc_ = static_cast<int>(argumentStore_.size());

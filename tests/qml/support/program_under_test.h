@@ -31,7 +31,8 @@ class ProgramUnderTest : public QObject {
   struct Options {
     // The testbed's data set (a JSON file); empty for its demo data set.
     QString dataset;
-    // Program options beyond those of every run ("--platform-layer=sim", "--ws", "--skip-update").
+    // Program options beyond those of every run ("--platform-layer=sim", "--ws", "--skip-update");
+    // "{testbed}" in one stands for the testbed's "localhost:PORT".
     QStringList arguments;
     // The testbed's options beyond its data set ("--map-destination ...").
     QStringList testbedArguments;

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Builds our own icon fonts with FontForge: "Velquor Icons" (the kit's and the shell's glyphs) and
-"Placeholder Icon".
+"""Builds our own icon fonts with FontForge: "Velquor Icons" (the kit's, the shell's and the
+tutorial's glyphs) and "Placeholder Icon".
 
 Usage: /usr/bin/python3 tools/build_icon_fonts.py   (needs Debian's python3-fontforge)
 Writes fonts/Velquor Icons-Regular-400.otf and fonts/PlaceholderIcon.otf. The glyphs are plain
@@ -253,6 +253,69 @@ SHELL = [
 ]
 
 
+# Page glyphs at the code points the pages write; the free solid edition lacks them.
+def g_arrows_rotate(pen):
+    # Two arcs of a circle, each ending in an arrowhead: the refresh sign.
+    cx, cy, r = 500, 400, 330
+    for start in (20, 200):
+        points = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
+                  for a in range(start, start + 141, 20)]
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            bar(pen, x0, y0, x1, y1, 80)
+        end = math.radians(start + 140)
+        tip_x, tip_y = cx + r * math.cos(end), cy + r * math.sin(end)
+        out_x, out_y = math.cos(end), math.sin(end)
+        along_x, along_y = -math.sin(end), math.cos(end)
+        poly(pen, [(tip_x + out_x * 130, tip_y + out_y * 130),
+                   (tip_x + along_x * 150, tip_y + along_y * 150),
+                   (tip_x - out_x * 130, tip_y - out_y * 130)])
+
+
+PAGES = [
+    (0xE630, "arrows-rotate", g_arrows_rotate),
+]
+
+
+# The tutorial's and the guided tour's marks.
+def g_restart(pen):
+    # an open ring with an arrow head at its upper end: start again
+    steps = 24
+    outer, inner = 380, 300
+    start, end = math.radians(60), math.radians(380)
+    pts_out = [(500 + outer * math.cos(start + (end - start) * i / steps),
+                400 + outer * math.sin(start + (end - start) * i / steps)) for i in range(steps + 1)]
+    pts_in = [(500 + inner * math.cos(start + (end - start) * i / steps),
+               400 + inner * math.sin(start + (end - start) * i / steps)) for i in range(steps + 1)]
+    poly(pen, pts_out + pts_in[::-1])
+    tip = (500 + 340 * math.cos(start), 400 + 340 * math.sin(start))
+    poly(pen, [(tip[0] - 170, tip[1] + 20), (tip[0] + 130, tip[1] + 160), (tip[0] + 60, tip[1] - 150)])
+
+
+def g_helmet(pen):
+    # a dome with a visor band and a chin guard
+    steps = 16
+    dome = [(500 + 420 * math.cos(math.pi * i / steps), 300 + 420 * math.sin(math.pi * i / steps))
+            for i in range(steps + 1)]
+    poly(pen, dome + [(80, 120), (920, 120)])
+    rect(pen, 80, 40, 620, 160)
+    rect(pen, 420, 230, 880, 330)
+
+
+def g_tower(pen):
+    # a castle tower: battlements, a tapering body and a door
+    poly(pen, [(250, 0), (750, 0), (680, 560), (320, 560)])
+    for x in (220, 420, 620):
+        rect(pen, x, 560, x + 160, 800)
+    rect(pen, 220, 560, 780, 640)
+
+
+TUTORIAL = [
+    (0xE7ED, "restart", g_restart),
+    (0xF8F6, "helmet", g_helmet),
+    (0xF447, "tower", g_tower),
+]
+
+
 def g_placeholder(pen):
     frame(pen, 100, 0, 900, 800, 80)
     bar(pen, 180, 80, 820, 720, 60)
@@ -281,5 +344,5 @@ def build(family, style, weight, file_name, glyphs):
     font.generate(os.path.join(FONTS, file_name))
 
 
-build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf", KIT + SHELL)
+build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf", KIT + SHELL + PAGES + TUTORIAL)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])

@@ -14,6 +14,9 @@ Rectangle {
     property bool isClickable: false
     property bool isPriotityComboBoxVisible: false
     property var priorityComboBoxOptions: []
+    // The row the card stands for: the model index of the delegate it is, unless its user names
+    // the row itself (a delegate with required properties has no index in its context).
+    property int indx: root._delegateIndex()
 
     signal clicked()
     signal interfacePriorityChanged(int indx, int selectedPriority)
@@ -262,7 +265,7 @@ Rectangle {
                 onCurrentIndexChanged: {
                     if (combo.syncingIndex || !combo.completed || combo.currentIndex < 0)
                         return;
-                    root.interfacePriorityChanged(root._delegateIndex(),
+                    root.interfacePriorityChanged(root.indx,
                                                   root.priorityComboBoxOptions[combo.currentIndex].value);
                 }
                 Component.onCompleted: {

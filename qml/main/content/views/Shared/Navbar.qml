@@ -41,8 +41,7 @@ Rectangle {
 
     // Text typed by the user inside the not-found sentence, which renders markup.
     function escapeMarkup(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                .replace(/"/g, "&quot;");
+        return Scripts.escapeMarkup(text);
     }
 
     function openGame(appId, gameName, gameIcon, category) {

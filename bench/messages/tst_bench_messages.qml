@@ -1,0 +1,146 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import AccountMessagesTest
+import "../../tests/qml/support"
+
+// The message views' figures, printed as "FIGURE <name> <value> <unit>" lines.
+TestCase {
+    id: tc
+
+    name: "MessageFigures"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+        patience: 180000
+    }
+
+    function figure(name, value, unit) {
+        console.log("FIGURE " + name + " " + value.toFixed(2) + " " + unit);
+    }
+
+    function median(values) {
+        var sorted = values.slice().sort(function (a, b) { return a - b; });
+        return sorted[Math.floor(sorted.length / 2)];
+    }
+
+    function message(id, body) {
+        return {
+            "id": id, "slug": "m" + id, "priority": "normal", "send_type_channel": "INBOX",
+            "send_type_slug": "inbox", "icon": "update", "primary_action": { "type": "no_action" },
+            "dismiss_action": null, "first_published_at": new Date(Date.now() + id * 1000).toISOString(),
+            "default_locale": { "locale": "en_US", "title": "Message " + id, "short_description": "About message " + id,
+                                "key_schema_fill": { "body_text": body } },
+            "available_locales": []
+        };
+    }
+
+    function markdown(size) {
+        var text = "";
+        for (var i = 0; text.length < size; ++i)
+            text += "### Part " + i + "\n\nSome **bold** and *italic* words, a [link](https://example.org) and a list:\n\n- one\n- two\n\n";
+        return text;
+    }
+
+    function initTestCase() {
+        var messages = [];
+        for (var i = 1; i <= 500; ++i)
+            messages.push(tc.message(i, "Body of " + i));
+        verify(PagesTest.setInbox({ "messages": messages, "inactive": [] }));
+        shell.start();
+        shell.login();
+        tryVerify(function () { return notificationsReceiver.model.rowCount() >= 500; }, 60000, "500 messages listed");
+    }
+
+    function cleanupTestCase() {
+        PagesTest.setInbox({ "messages": [], "inactive": [] });
+        shell.stop();
+    }
+
+    function test_1_drawer() {
+        var drawer = shell.main.navbarLoaderItem.item.inbox;
+        drawer.minLoadingMs = 0;
+        var opens = [];
+        var listed = [];
+        for (var run = 0; run < 5; ++run) {
+            var start = VelquorTest.nowNs();
+            var firstFrame = 0;
+            function swapped() {
+                if (firstFrame === 0)
+                    firstFrame = VelquorTest.nowNs();
+            }
+            shell.main.frameSwapped.connect(swapped);
+            shell.main.navbarLoaderItem.item.openInboxPopup();
+            tryVerify(function () { return firstFrame !== 0; }, 60000);
+            opens.push((firstFrame - start) / 1e6);
+            shell.main.frameSwapped.disconnect(swapped);
+            // The list in place of the loading block, after the service's check of withdrawn
+            // messages (a round trip to the testbed).
+            tryVerify(function () { return drawer.opened && !drawer.listLoading; }, 60000);
+            listed.push((VelquorTest.nowNs() - start) / 1e6);
+            if (run < 4) {
+                drawer.close();
+                tryCompare(drawer, "opened", false);
+            }
+        }
+        tc.figure("inbox_open_to_first_frame_median", tc.median(opens), "ms");
+        tc.figure("inbox_open_to_list_shown_median", tc.median(listed), "ms");
+
+        // Frames while the list scrolls, the impression timers running.
+        var times = [];
+        var last = VelquorTest.nowNs();
+        function frame() {
+            var now = VelquorTest.nowNs();
+            times.push((now - last) / 1e6);
+            last = now;
+            if (times.length < 240) {
+                drawer.list.contentY = Math.min(drawer.list.contentY + 40, drawer.list.contentHeight - drawer.list.height);
+                shell.main.update();
+            }
+        }
+        shell.main.frameSwapped.connect(frame);
+        shell.main.update();
+        tryVerify(function () { return times.length >= 240; }, 60000);
+        shell.main.frameSwapped.disconnect(frame);
+        times.shift();
+        times.sort(function (a, b) { return a - b; });
+        tc.figure("inbox_scroll_frame_median", times[Math.floor(times.length / 2)], "ms");
+        tc.figure("inbox_scroll_frame_p95", times[Math.floor(times.length * 0.95)], "ms");
+
+        // Opening one message: the click to its detail shown.
+        drawer.list.contentY = 0;
+        var opening = [];
+        for (var m = 0; m < 5; ++m) {
+            var begin = VelquorTest.nowNs();
+            drawer.selectNotification(m);
+            tryVerify(function () { return !drawer.detailLoading; }, 60000);
+            opening.push((VelquorTest.nowNs() - begin) / 1e6);
+            drawer.closeDetail();
+        }
+        tc.figure("inbox_open_message_median", tc.median(opening), "ms");
+        drawer.close();
+    }
+
+    function test_2_fullscreenBodyLayout() {
+        var stack = shell.findByObjectName(shell.main, "fullscreenModalStackLoader").item;
+        var modal = stack.modal;
+        var body = tc.markdown(20000);
+        modal.open();
+        tryCompare(modal, "opened", true);
+        var layouts = [];
+        for (var run = 0; run < 5; ++run) {
+            modal.notifBodyText = "";
+            var start = VelquorTest.nowNs();
+            modal.notifBodyText = body + run;
+            var height = modal.bodyTextItem.contentHeight;
+            layouts.push((VelquorTest.nowNs() - start) / 1e6);
+            verify(height > 0);
+        }
+        tc.figure("fullscreen_markdown_20kb_layout_median", tc.median(layouts), "ms");
+        modal.close();
+    }
+}

@@ -1,0 +1,255 @@
+// Test-only services of the account and messages suite over the program's core: the testbed's
+// inbox, the simulated platform's network tables, redirection drivers and command runner, the
+// clipboard, the links the pages hand to the desktop, the usage-event checker's warnings and
+// the requests the program makes. Module "AccountMessagesTest", singleton "PagesTest".
+#include <QtQml/qqml.h>
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTimer>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "client/app/client_context.h"
+#include "client/capture/divert_driver_detection.h"
+#include "client/log/log.h"
+#include "client/platform/sim/sim_command_runner.h"
+#include "client/platform/sim/sim_divert_driver_probes.h"
+#include "client/platform/sim/sim_network_tables.h"
+#include "client/remote/notifications_receiver.h"
+#include "tests/qml/support/program_under_test.h"
+#include "tests/qml/support/ui_test_support.h"
+
+namespace {
+
+// The program's log lines since the last clear; any thread writes.
+class LogLines : public Log::Writer {
+ public:
+  void write(LogLevel level, const std::string& text) override {
+    std::lock_guard lock(mutex_);
+    lines_.emplace_back(level, QString::fromStdString(text));
+  }
+  void flush() override {}
+  std::vector<std::pair<LogLevel, QString>> snapshot() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+  void clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::pair<LogLevel, QString>> lines_;
+};
+
+// Where the pages send the user: the desktop's opener hands http and https links here.
+class LinkCatcher : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void openUrl(const QUrl& url) { opened.append(url.toString()); }
+
+ public:
+  QStringList opened;
+};
+
+class PagesTest : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QStringList openedUrls READ openedUrls)
+
+ public:
+  explicit PagesTest(QQmlEngine* engine, QObject* parent = nullptr)
+      : QObject(parent), engine_(engine), log_(std::make_shared<LogLines>()) {
+    for (const char* scheme : {"http", "https"})
+      QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links_, "openUrl");
+    Log::instance()->add_writer(log_);
+  }
+  ~PagesTest() override {
+    for (const char* scheme : {"http", "https"})
+      QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  }
+
+  QStringList openedUrls() const { return links_.opened; }
+  Q_INVOKABLE void clearOpenedUrls() { links_.opened.clear(); }
+
+  Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+  Q_INVOKABLE void setClipboardText(const QString& text) const {
+    QGuiApplication::clipboard()->setText(text);
+  }
+
+  // The testbed's inbox from now on: {"messages": [...], "inactive": [ids]}.
+  Q_INVOKABLE bool setInbox(const QVariantMap& inbox) const {
+    return post(QStringLiteral("/testbed/inbox"),
+                QJsonDocument(QJsonObject::fromVariantMap(inbox)).toJson(QJsonDocument::Compact));
+  }
+
+  // A control resource of the testbed ("/testbed/account-document" ...), the body as given.
+  Q_INVOKABLE bool testbedPost(const QString& path, const QString& body) const {
+    return post(path, body.toUtf8());
+  }
+
+  // The receiver asks the testbed for its list now, as its poll would.
+  Q_INVOKABLE bool fetchMessages() const {
+    auto* receiver = qobject_cast<NotificationsReceiver*>(
+        engine_->rootContext()
+            ->contextProperty(QStringLiteral("notificationsReceiver"))
+            .value<QObject*>());
+    if (!receiver) return false;
+    receiver->fetchMessages();
+    return true;
+  }
+
+  // Log lines of the usage-event checker (refused or trimmed events) since the last clear.
+  Q_INVOKABLE QStringList trackWarnings() const {
+    QStringList lines;
+    for (const auto& [level, line] : log_->snapshot()) {
+      if (level > LogLevel::Warning) continue;
+      if (line.contains(QLatin1String("[TrackValidator]")) ||
+          line.contains(QLatin1String("[TrackManager]")))
+        lines.append(line);
+    }
+    return lines;
+  }
+  Q_INVOKABLE bool logContains(const QString& part) const {
+    for (const auto& entry : log_->snapshot()) {
+      if (entry.second.contains(part)) return true;
+    }
+    return false;
+  }
+  Q_INVOKABLE void clearLog() { log_->clear(); }
+
+  // Which redirection drivers the simulated system has; the detection runs again. Pages read
+  // them when they are created.
+  Q_INVOKABLE void setDrivers(bool packetFilter, bool flowFilter) const {
+    auto* probes = dynamic_cast<SimDivertDriverProbes*>(platform().divert_driver_probes.get());
+    if (!probes) return;
+    probes->packet_filter_device = packetFilter;
+    probes->flow_filter_installed = flowFilter;
+    probes->flow_filter_running = flowFilter;
+    forget_divert_driver_detection_for_testing();
+    detect_divert_drivers(*probes, [] { return false; });
+  }
+
+  // The simulated interfaces: [{index, name, mac, ipv4, online}], each with a default route and
+  // the metric 100 + index; the tables announce the change.
+  Q_INVOKABLE void setInterfaces(const QVariantList& list) const {
+    SimNetworkTables* t = tables();
+    if (!t) return;
+    std::vector<SystemInterface> interfaces;
+    std::vector<SystemRoute> routes;
+    QHash<int, int> metrics;
+    QHash<int, InterfaceInternet> report;
+    for (const QVariant& item : list) {
+      const QVariantMap m = item.toMap();
+      SystemInterface nic;
+      nic.index = m.value("index").toInt();
+      nic.name = m.value("name").toString();
+      nic.humanReadableName = nic.name;
+      nic.hardwareAddress = m.value("mac").toString();
+      nic.up = nic.running = true;
+      SystemAddress address;
+      address.ip = QHostAddress(m.value("ipv4").toString());
+      address.prefixLength = 24;
+      nic.addresses.push_back(address);
+      interfaces.push_back(nic);
+      SystemRoute route;
+      route.interfaceIndex = nic.index;
+      route.destination = QHostAddress(QStringLiteral("0.0.0.0"));
+      routes.push_back(route);
+      metrics.insert(nic.index, 100 + nic.index);
+      if (m.value("online", true).toBool()) report.insert(nic.index, {true, false});
+      t->setDevice(nic.name, m.value("device", QStringLiteral("Simulated adapter")).toString());
+    }
+    t->setInterfaces(interfaces);
+    t->setRoutes(routes);
+    t->setMetrics(metrics);
+    t->setInternetReport(report);
+    t->metricChanges.clear();
+    t->setMetricsError({});
+    t->announce();
+  }
+
+  // [{index, metric}] the program set, in order.
+  Q_INVOKABLE QVariantList metricChanges() const {
+    QVariantList out;
+    if (SimNetworkTables* t = tables()) {
+      for (const auto& change : t->metricChanges)
+        out.append(QVariantMap{{"index", change.index}, {"metric", change.metric}});
+    }
+    return out;
+  }
+  Q_INVOKABLE void setMetricsError(const QString& error) const {
+    if (SimNetworkTables* t = tables()) t->setMetricsError(error);
+  }
+
+  // "program arg arg" of every command the program ran.
+  Q_INVOKABLE QStringList commands() const {
+    QStringList out;
+    if (auto* runner = dynamic_cast<SimCommandRunner*>(platform().command_runner.get())) {
+      for (const auto& call : runner->calls())
+        out.append((QStringList{call.program} + call.arguments).join(QLatin1Char(' ')));
+    }
+    return out;
+  }
+  Q_INVOKABLE void scriptCommand(const QString& program, int exitCode) const {
+    if (auto* runner = dynamic_cast<SimCommandRunner*>(platform().command_runner.get())) {
+      CommandResult result;
+      result.started = true;
+      result.finished = true;
+      result.exit_code = exitCode;
+      runner->script(program, result);
+    }
+  }
+
+ private:
+  Platform& platform() const { return program_under_test()->context().platform(); }
+  SimNetworkTables* tables() const {
+    return dynamic_cast<SimNetworkTables*>(platform().network_tables.get());
+  }
+
+  bool post(const QString& path, const QByteArray& body) const {
+    QNetworkAccessManager manager;
+    QNetworkRequest request(
+        QUrl(QStringLiteral("https://localhost:%1%2").arg(program_under_test()->testbedPort()).arg(path)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return reply->isFinished() && reply->error() == QNetworkReply::NoError;
+  }
+
+  QQmlEngine* engine_;
+  LinkCatcher links_;
+  std::shared_ptr<LogLines> log_;
+};
+
+const bool kRegistered = [] {
+  qmlRegisterSingletonType<PagesTest>(
+      "AccountMessagesTest", 1, 0, "PagesTest",
+      [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new PagesTest(engine); });
+  return true;
+}();
+
+}  // namespace
+
+#include "account_messages_support.moc"

@@ -1,0 +1,228 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import AccountMessagesTest
+import "../../support"
+
+// The inbox drawer and the full-screen queue over the real receiver against the testbed's inbox:
+// the queue after the login (send type in any case, order, paging, Escape then a sync), the
+// drawer's loading, list, detail, failures and retry, and hostile messages shown as text.
+TestCase {
+    id: tc
+
+    name: "Messages"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    function message(id, sendType, title, body, extra) {
+        var m = {
+            "id": id,
+            "slug": "m" + id,
+            "priority": "normal",
+            "send_type_channel": "INBOX",
+            "send_type_slug": sendType,
+            "icon": "update",
+            "primary_action": { "type": "no_action" },
+            "dismiss_action": null,
+            // Later ids are newer: a sync asks only for what is newer than it has.
+            "first_published_at": new Date(Date.now() + id * 60000).toISOString(),
+            "default_locale": {
+                "locale": "en_US",
+                "title": title,
+                "short_description": "About " + id,
+                "key_schema_fill": { "body_text": body, "cta_text": "Open" }
+            },
+            "available_locales": []
+        };
+        for (var key in extra)
+            m[key] = extra[key];
+        return m;
+    }
+
+    function stack() {
+        var loader = shell.findByObjectName(shell.main, "fullscreenModalStackLoader");
+        return loader ? loader.item : null;
+    }
+
+    function drawer() {
+        return shell.main.navbarLoaderItem.item.inbox;
+    }
+
+    function inbox() {
+        return [
+            tc.message(11, "INBOX-Fullscreen-Modal", "First <b>full</b> screen", "**Hello** <img src=\"file:///etc/passwd\"> ![x](http://example.org/x.png)", {}),
+            tc.message(12, "inbox-fullscreen-modal", "Second full screen", "Second body", {}),
+            tc.message(13, "inbox", "A drawer message", "Drawer body", {}),
+            tc.message(14, "inbox", "<img src=\"file:///etc/passwd\">Hostile", "<script>x</script>[click](javascript:alert(1))",
+                       { "primary_action": { "type": "switch_page", "target": "../Login/Login" } })
+        ];
+    }
+
+    function initTestCase() {
+        verify(PagesTest.setInbox({ "messages": tc.inbox(), "inactive": [] }));
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        PagesTest.setInbox({ "messages": [], "inactive": [] });
+        shell.stop();
+    }
+
+    function cleanup() {
+        VelquorTest.clearTestbedFaults();
+        compare(PagesTest.trackWarnings(), [], "every event passes the checker");
+    }
+
+    function test_01_theQueueAfterTheLogin() {
+        tryVerify(function () { return tc.stack() && tc.stack().totalCount === 2; }, 30000, "two full-screen messages queued");
+        var s = tc.stack();
+        // In the list's order, whatever the letter case of the send type.
+        var expected = [];
+        for (var row = 0; row < notificationsReceiver.model.rowCount(); ++row) {
+            var id = notificationsReceiver.model.get(row).id;
+            if (id === 11 || id === 12)
+                expected.push(id);
+        }
+        compare(s.queue.map(function (e) { return e.id; }), expected);
+        tryVerify(function () { return s.modal.opened; });
+        tryVerify(function () { return s.currentItem.bodyText !== ""; }, 20000, "the first detail arrived");
+        // The body comes in its safe form: no markup, no picture.
+        verify(s.currentItem.bodyText.indexOf("<img") < 0, s.currentItem.bodyText);
+        verify(!/(^|[^\\])!\[/.test(s.currentItem.bodyText), s.currentItem.bodyText);
+        compare(s.modal.notifTitle, "First <b>full</b> screen");
+        shell.savePicture("fullscreen", "loaded_with_paging");
+        s.modal.nextClicked();
+        compare(s.currentIndex, 1);
+        tryVerify(function () { return s.currentItem.bodyText !== ""; }, 20000, "the second detail arrived");
+        s.modal.previousClicked();
+        compare(s.currentIndex, 0);
+    }
+
+    // Escape ends the queue as Close does; the next sync finds nothing new to show.
+    function test_02_escapeEndsTheQueue() {
+        var s = tc.stack();
+        verify(s.modal.opened);
+        VelquorTest.keyClick(shell.main, Qt.Key_Escape);
+        tryCompare(s.modal, "opened", false);
+        compare(s.totalCount, 0);
+        compare(s.currentItem, null);
+        verify(PagesTest.fetchMessages());
+        wait(200);
+        compare(s.totalCount, 0, "messages queued before are not offered again");
+    }
+
+    function test_03_aFailedDetailShowsTheErrorState() {
+        var s = tc.stack();
+        // A fresh queue over the same messages, as after the next login.
+        s.queuedIds = {};
+        notificationsReceiver.markAllRead();
+        PagesTest.setInbox({ "messages": [tc.message(21, "inbox-fullscreen-modal", "Gone", "x", {})], "inactive": [] });
+        VelquorTest.addTestbedFault(JSON.stringify({ "path": "/v2/inbox/messages/21", "kind": "status", "status": 404, "count": -1 }));
+        verify(PagesTest.fetchMessages());
+        tryVerify(function () { return s.totalCount === 1; }, 20000);
+        tryVerify(function () { return s.currentItem.hasError; }, 20000, "the detail failed");
+        compare(s.currentItem.errorReason, "http_client");
+        compare(s.modal.hasError, true);
+        shell.savePicture("fullscreen", "error");
+        VelquorTest.clearTestbedFaults();
+        s.modal.retryClicked();
+        tryVerify(function () { return !s.currentItem.hasError && s.currentItem.bodyText !== ""; }, 20000, "the retry loaded it");
+        s.modal.closeClicked();
+        tryCompare(s.modal, "opened", false);
+        PagesTest.setInbox({ "messages": tc.inbox().concat([tc.message(21, "inbox-fullscreen-modal", "Gone", "x", {})]), "inactive": [] });
+    }
+
+    function openDrawer() {
+        var d = tc.drawer();
+        d.minLoadingMs = 10;
+        shell.main.navbarLoaderItem.item.openInboxPopup();
+        tryVerify(function () { return d.opened && !d.listLoading; }, 20000, "the drawer listed its messages");
+        return d;
+    }
+
+    function test_04_drawerListAndDetail() {
+        var d = tc.openDrawer();
+        verify(d.list.count >= 3);
+        shell.savePicture("inbox", "list");
+        // The hostile title is shown as its characters.
+        var row = -1;
+        for (var i = 0; i < d.list.count; ++i) {
+            if (notificationsReceiver.model.get(i).id === 14)
+                row = i;
+        }
+        verify(row >= 0);
+        d.selectNotification(row);
+        tryVerify(function () { return !d.detailLoading; }, 20000);
+        compare(d.detailErrorReason, "");
+        compare(d.selectedNotification.notifTitle, "<img src=\"file:///etc/passwd\">Hostile");
+        verify(d.selectedNotification.notifBodyText.indexOf("<script>") < 0);
+        shell.savePicture("inbox", "detail");
+        // Its action names a page outside the allow-list: nothing is opened.
+        d.handleCtaClicked();
+        compare(shell.pagesLoader.currentPage, "HomePage");
+        tryCompare(d, "opened", false);
+    }
+
+    function test_05_drawerDetailFailures_data() {
+        return [
+            { tag: "404", fault: { "kind": "status", "status": 404 }, reason: "http_client" },
+            { tag: "500", fault: { "kind": "status", "status": 500 }, reason: "http_server" },
+            { tag: "no id", fault: { "kind": "wrong_content", "value": "{\"data\":{\"title\":\"x\"}}" }, reason: "malformed" }
+        ];
+    }
+
+    function test_05_drawerDetailFailures(data) {
+        var d = tc.openDrawer();
+        var fault = Object.assign({ "path": "/v2/inbox/messages/13", "count": -1 }, data.fault);
+        VelquorTest.addTestbedFault(JSON.stringify(fault));
+        var row = -1;
+        for (var i = 0; i < d.list.count; ++i) {
+            if (notificationsReceiver.model.get(i).id === 13)
+                row = i;
+        }
+        d.selectNotification(row);
+        tryVerify(function () { return !d.detailLoading; }, 20000);
+        compare(d.detailErrorReason, data.reason);
+        if (data.reason === "http_server")
+            shell.savePicture("inbox", "detail_error");
+        VelquorTest.clearTestbedFaults();
+        d.retryDetail();
+        tryVerify(function () { return !d.detailLoading; }, 20000);
+        compare(d.detailErrorReason, "");
+        d.requestClose("x_button");
+        tryCompare(d, "opened", false);
+    }
+
+    function test_06_markAllRead() {
+        var d = tc.openDrawer();
+        notificationsReceiver.markAllRead();
+        compare(notificationsReceiver.model.unreadCount, 0);
+        verify(!d.canMarkAllAsRead);
+        d.requestClose("x_button");
+        tryCompare(d, "opened", false);
+    }
+
+    function test_07_theDebugQueueNeedsNoNetwork() {
+        var debugStack = tc.stack();
+        debugStack.isDebugModeModal = true;
+        debugStack.start();
+        compare(debugStack.totalCount, 3);
+        compare(debugStack.queue.map(function (e) { return e.id; }), [509, 507, 505]);
+        for (var i = 0; i < debugStack.queue.length; ++i)
+            verify(debugStack.queue[i].image.indexOf("qrc:/") === 0);
+        tryVerify(function () { return debugStack.modal.opened; });
+        shell.savePicture("fullscreen", "debug_image_first");
+        debugStack.modal.nextClicked();
+        shell.savePicture("fullscreen", "debug_image_last");
+        debugStack.modal.closeClicked();
+        tryCompare(debugStack.modal, "opened", false);
+        debugStack.isDebugModeModal = false;
+    }
+}

@@ -1,0 +1,361 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import AccountMessagesTest
+import "../../support"
+
+// The multi-internet page over the real controller on the simulated platform: which panel and
+// header buttons each state shows, switching on (accepted and refused) and off, the cards' lock
+// rules and the count sent after each change, the priority popup and its Save, the restart of
+// the connections, a refused metric, a failing renewal, the refresh snackbar and the error modal.
+TestCase {
+    id: tc
+
+    name: "MultiInternetPage"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    property var page: null
+    readonly property var twoInterfaces: [
+        { "index": 2, "name": "eth0", "mac": "AA:00:00:00:00:02", "ipv4": "198.51.100.2", "device": "Wired adapter" },
+        { "index": 3, "name": "wlan0", "mac": "AA:00:00:00:00:03", "ipv4": "203.0.113.3", "device": "Wireless adapter" }
+    ]
+    readonly property var threeInterfaces: tc.twoInterfaces.concat([
+        { "index": 4, "name": "usb0", "mac": "AA:00:00:00:00:04", "ipv4": "192.0.2.4", "device": "Phone tethering" }
+    ])
+
+    function item(name) {
+        var found = shell.findByObjectName(tc.page, name);
+        verify(found !== null, name);
+        return found;
+    }
+
+    function visibleItem(name) {
+        var found = shell.findByObjectName(tc.page, name);
+        return found !== null && found.visible;
+    }
+
+    // A fresh page: the drivers are read when it is created.
+    function openPage() {
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        shell.navigate("views/MultiInternet/MultiInternet", "MultiInternet", undefined, true);
+        tc.page = shell.pagesLoader.item;
+    }
+
+    function setUp(packetFilter, flowFilter, interfaces) {
+        MultiInternetController.enableMultiInternet = false;
+        PagesTest.setDrivers(packetFilter, flowFilter);
+        PagesTest.setInterfaces(interfaces);
+        tc.openPage();
+    }
+
+    function switchOn() {
+        MultiInternetController.enableMultiInternet = true;
+        tryCompare(tc.page, "isLoadingConnections", false, 20000);
+        tryVerify(function () { return tc.page.listLength > 0; }, 20000, "the interfaces are listed");
+        // The cards take their places in the flow before a test points at one.
+        shell.waitForIdle();
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        MultiInternetController.enableMultiInternet = false;
+        PagesTest.setDrivers(false, false);
+        shell.stop();
+    }
+
+    function init() {
+        PagesTest.clearLog();
+    }
+
+    function cleanup() {
+        compare(PagesTest.trackWarnings(), [], "every event passes the checker");
+    }
+
+    function test_01_blockedWithoutTheFlowFilter() {
+        tc.setUp(false, false, tc.twoInterfaces);
+        verify(!tc.page.isMultiInternetAvailable);
+        verify(visibleItem("blockedFeatureState"));
+        verify(!item("initialStateContentLoader").active);
+        verify(!visibleItem("turnOffButton"));
+        shell.savePage("multi_internet", "blocked");
+        // The blocked state's link opens the error modal; its cross, Escape and support link.
+        item("blockedFeatureEmptyState").linkActivatedAction();
+        var loader = item("modalMultiInternet");
+        verify(loader.active);
+        tryCompare(loader.item, "opened", true);
+        verify(shell.main.overlay);
+        shell.savePage("multi_internet", "error_modal");
+        VelquorTest.keyClick(shell.main, Qt.Key_Escape);
+        tryCompare(loader, "active", false);
+        verify(!shell.main.overlay);
+        item("blockedFeatureEmptyState").linkActivatedAction();
+        tryCompare(loader.item, "opened", true);
+        mouseClick(shell.findByObjectName(loader.item.background, "errorModalCloseArea"));
+        tryCompare(loader, "active", false);
+        verify(!shell.main.overlay);
+        item("blockedFeatureEmptyState").linkActivatedAction();
+        tryCompare(loader.item, "opened", true);
+        mouseClick(shell.findByObjectName(loader.item.background, "supportLinkArea"));
+        shell.waitForPage("Help");
+        verify(!shell.main.overlay);
+    }
+
+    // Packet-filter mode: the notice with its link, a locked power button.
+    function test_02_packetFilterMode() {
+        PagesTest.setDrivers(true, true);
+        GeneralSettingsController.packetRedirectionMethod = "winpkf";
+        tc.setUp(true, true, tc.twoInterfaces);
+        compare(AppController.getDivertDriver(), "winpkf");
+        verify(tc.page.isNDISActive);
+        verify(tc.page.isMultiInternetAvailable);
+        verify(visibleItem("ndisInfoText"));
+        verify(!visibleItem("powerStateSubtitle"));
+        compare(item("powerStateTitle").text, "Raruz Idaruvur is not supported in NDIS mode");
+        verify(!item("multiInternetPowerButton").enabled);
+        shell.savePage("multi_internet", "packet_filter_mode");
+        item("ndisInfoText").linkActivated("elsewhere");
+        compare(shell.pagesLoader.currentPage, "MultiInternet");
+        item("ndisInfoText").linkActivated("settings");
+        shell.waitForPage("GeneralSettings");
+        GeneralSettingsController.packetRedirectionMethod = "auto";
+    }
+
+    // A refused switch-on leaves the feature off, opens the modal and says "false".
+    function test_02b_aRefusedSwitchOnExplains() {
+        tc.setUp(true, false, tc.twoInterfaces);
+        tc.page.turnOn();
+        verify(!MultiInternetController.enableMultiInternet);
+        verify(!tc.page.multiInternetEnabled);
+        var loader = item("modalMultiInternet");
+        verify(loader.active);
+        tryCompare(loader.item, "opened", true);
+        VelquorTest.keyClick(shell.main, Qt.Key_Escape);
+        tryCompare(loader, "active", false);
+    }
+
+    function test_03_offThenOnThroughTheLoadingState() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        verify(tc.page.isMultiInternetAvailable);
+        verify(item("initialStateContentLoader").active);
+        var power = item("multiInternetPowerButton");
+        verify(power.enabled);
+        compare(item("powerStateTitle").text, "Click to turn on Raruz Idaruvur");
+        verify(!visibleItem("turnOffButton"));
+        shell.savePage("multi_internet", "off");
+        power.clicked();
+        verify(MultiInternetController.enableMultiInternet);
+        if (tc.page.isLoadingConnections) {
+            compare(item("powerStateTitle").text, "Identifying connections");
+            shell.savePicture("multi_internet", "loading");
+        }
+        tc.switchOn();
+        verify(item("multiInternetContentLoader").active);
+        verify(!item("initialStateContentLoader").active);
+        verify(visibleItem("turnOffButton"));
+        verify(visibleItem("buttonRefreshNetwork"));
+        verify(item("buttonAdvSettings").enabled);
+        shell.savePage("multi_internet", "two_cards");
+    }
+
+    function test_04_cardsAndTheirLocks_data() {
+        return [
+            { tag: "one interface", interfaces: [tc.twoInterfaces[0]], enabledBoxes: [false], tags: false },
+            { tag: "two interfaces", interfaces: tc.twoInterfaces, enabledBoxes: [true, true], tags: true },
+            { tag: "three interfaces", interfaces: tc.threeInterfaces, enabledBoxes: [true, true, true], tags: true }
+        ];
+    }
+
+    function test_04_cardsAndTheirLocks(data) {
+        tc.setUp(false, true, data.interfaces);
+        tc.switchOn();
+        tryCompare(tc.page, "listLength", data.interfaces.length);
+        var flow = item("interfaceCards");
+        var cards = [];
+        for (var i = 0; i < flow.children.length; ++i) {
+            if (flow.children[i].record !== undefined)
+                cards.push(flow.children[i]);
+        }
+        compare(cards.length, data.interfaces.length);
+        for (var c = 0; c < cards.length; ++c) {
+            compare(shell.findByObjectName(cards[c], "interfaceCheckBox").enabled, data.enabledBoxes[c], "box " + c);
+            compare(shell.findByObjectName(cards[c], "priorityTag").visible, data.tags);
+        }
+        compare(item("buttonAdvSettings").enabled, data.interfaces.length > 1);
+        if (data.interfaces.length === 3)
+            shell.savePage("multi_internet", "three_cards");
+        if (data.interfaces.length === 1)
+            shell.savePage("multi_internet", "one_card");
+    }
+
+    // The check box of the card that shows the interface with this hardware address.
+    function boxOf(mac) {
+        var flow = item("interfaceCards");
+        for (var i = 0; i < flow.children.length; ++i) {
+            var card = flow.children[i];
+            if (card.record !== undefined && card.record.macAddress === mac)
+                return shell.findByObjectName(card, "interfaceCheckBox");
+        }
+        return null;
+    }
+
+    // Unticking one of two active interfaces: the last active one locks, the unticked one
+    // stays free; ticking it again unlocks both.
+    function test_05_untickLocksTheLastActiveOne() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        tc.switchOn();
+        compare(tc.page.activeInterfaces, 2);
+        mouseClick(tc.boxOf("AA:00:00:00:00:02"));
+        tryCompare(tc.page, "activeInterfaces", 1);
+        verify(tc.boxOf("AA:00:00:00:00:02").enabled, "the unticked one stays free");
+        verify(!tc.boxOf("AA:00:00:00:00:02").checked);
+        verify(!tc.boxOf("AA:00:00:00:00:03").enabled, "the last active one locks");
+        verify(visibleItem("warningOneConnection"));
+        shell.savePicture("multi_internet", "one_active_warning");
+        mouseClick(tc.boxOf("AA:00:00:00:00:02"));
+        tryCompare(tc.page, "activeInterfaces", 2);
+        verify(tc.boxOf("AA:00:00:00:00:03").enabled);
+    }
+
+    function popup() {
+        mouseClick(item("buttonAdvSettingsMouseArea"));
+        var loader = item("interfacesPopupItem");
+        tryVerify(function () { return loader.item && loader.item.opened; });
+        return loader.item;
+    }
+
+    function test_06_priorityPopupValidation() {
+        tc.setUp(false, true, tc.threeInterfaces);
+        tc.switchOn();
+        var p = tc.popup();
+        compare(p.interfacesData.length, 3);
+        verify(!p.saveButton.enabled, "nothing changed yet");
+        shell.savePage("multi_internet", "priority_popup");
+        // The first takes the second's place: the second goes back to no choice.
+        p.choosePriority(0, 2);
+        compare(p.interfacesData[0].priority, 2);
+        compare(p.interfacesData[1].priority, 0);
+        verify(!p.saveButton.enabled, "incomplete");
+        p.choosePriority(1, 1);
+        verify(p.saveButton.enabled, "complete, distinct, changed");
+        p.choosePriority(0, 1);
+        p.choosePriority(1, 2);
+        verify(!p.saveButton.enabled, "back to the first order");
+        p.close();
+        tryCompare(item("interfacesPopupItem"), "active", false);
+        verify(!shell.main.overlay);
+    }
+
+    function test_07_saveWritesMetricsThenConfirms() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        tc.switchOn();
+        var p = tc.popup();
+        p.choosePriority(0, 2);
+        p.choosePriority(1, 1);
+        verify(p.saveButton.enabled);
+        p.save();
+        var confirmation = item("modalPrimaryConfirmationLoader");
+        tryVerify(function () { return confirmation.item && confirmation.item.opened; });
+        compare(PagesTest.metricChanges(), [{ "index": 2, "metric": 11 }, { "index": 3, "metric": 10 }]);
+        tryCompare(item("interfacesPopupItem"), "active", false);
+        verify(shell.main.overlay, "the dimming stays for the dialog");
+        shell.savePage("multi_internet", "confirmation_dialog");
+        var before = PagesTest.commands().length;
+        confirmation.item.rightButtonClicked();
+        tryCompare(confirmation, "active", false);
+        verify(!shell.main.overlay);
+        tryVerify(function () { return PagesTest.commands().length >= before + 2; }, 20000, "the renewal ran");
+        var ran = PagesTest.commands().slice(before);
+        compare(ran[0], "/usr/bin/nmcli networking off");
+        compare(ran[1], "/usr/bin/nmcli networking on");
+    }
+
+    function test_08_aRefusedMetricChangesNothing() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        tc.switchOn();
+        var p = tc.popup();
+        p.choosePriority(0, 2);
+        p.choosePriority(1, 1);
+        PagesTest.setMetricsError("table busy");
+        p.save();
+        compare(PagesTest.metricChanges(), []);
+        verify(p.opened, "the popup stays open");
+        verify(p.saveButton.enabled);
+        verify(!item("modalPrimaryConfirmationLoader").active);
+        PagesTest.setMetricsError("");
+        p.close();
+        tryCompare(item("interfacesPopupItem"), "active", false);
+    }
+
+    function test_09_aFailingRenewalWarns() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        tc.switchOn();
+        PagesTest.scriptCommand("/usr/bin/nmcli", 1);
+        var failed = signalSpy.createObject(tc, { target: MultiInternetController, signalName: "ipRenewFailed" });
+        var before = PagesTest.commands().length;
+        // An earlier renewal may still be settling: the controller ignores a request until then.
+        tryVerify(function () {
+            MultiInternetController.renewIpAddresses();
+            return PagesTest.commands().length > before;
+        }, 20000, "the renewal started");
+        failed.wait(20000);
+        compare(failed.count, 1);
+        PagesTest.scriptCommand("/usr/bin/nmcli", 0);
+    }
+
+    // One snackbar per refresh the page asked for: the first settled discovery after the click
+    // takes the flag, later ones find it cleared.
+    function test_10_oneSnackbarPerRefresh() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        tc.switchOn();
+        verify(!tc.page.shouldShowRefreshToast);
+        mouseClick(item("buttonRefreshNetworkMouseArea"));
+        verify(tc.page.shouldShowRefreshToast);
+        MultiInternetController.finished();
+        verify(!tc.page.shouldShowRefreshToast);
+        MultiInternetController.finished();
+        verify(!tc.page.shouldShowRefreshToast);
+    }
+
+    function test_11_turnOff() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        tc.switchOn();
+        verify(visibleItem("turnOffButton"));
+        item("turnOffButton").clicked();
+        verify(!MultiInternetController.enableMultiInternet);
+        tryVerify(function () { return item("initialStateContentLoader").active; });
+        verify(!visibleItem("turnOffButton"));
+    }
+
+    // Every icon glyph of these pages is one the icon font (or the program's own beside it)
+    // draws.
+    function test_12_everyGlyphIsDrawn() {
+        var files = ["views/MultiInternet/MultiInternet.qml", "views/MultiInternet/MultiInternetInterfaceCard.qml",
+                     "views/MultiInternet/InterfacesPopup.qml", "views/MultiInternet/MultiInternetErrorModal.qml",
+                     "views/Profile/Profile.qml", "components/InboxPopup/InboxPopup.qml",
+                     "components/InboxPopup/InboxItem.qml", "components/InboxPopup/NotificationDetail.qml",
+                     "components/InboxPopup/NotificationErrorState.qml",
+                     "components/InboxPopup/FullscreenMessageModal.qml"];
+        var codes = VelquorTest.iconCodePoints(files);
+        verify(codes.indexOf("e630") >= 0);
+        var missing = VelquorTest.missingGlyphs(shell.main.fontAwesome, codes);
+        console.log("custom font lacks:", VelquorTest.missingGlyphs(shell.main.fontAwesomeCustomVelquor, missing));
+        compare(missing, []);
+    }
+
+    Component {
+        id: signalSpy
+
+        SignalSpy {}
+    }
+}

@@ -1,0 +1,228 @@
+import QtQuick
+import QtTest
+import Velquor.LayeringSystem
+import velquor
+
+// The satisfaction pop-over: which survey of a feed it takes and with which texts and labels,
+// the escaped question, and its three ways out through the real application controller.
+TestCase {
+    id: tc
+
+    name: "PopOverCSAT"
+    when: windowShown
+    width: 1440
+    height: 810
+
+    TutorialHarness {
+        id: harness
+    }
+
+    SignalSpy {
+        id: closedSpy
+
+        signalName: "closed"
+    }
+
+    SignalSpy {
+        id: submittedSpy
+
+        signalName: "submitted"
+    }
+
+    SignalSpy {
+        id: reportSubmittedSpy
+
+        target: AppController
+        signalName: "csatReportSubmitted"
+    }
+
+    SignalSpy {
+        id: reportFailedSpy
+
+        target: AppController
+        signalName: "csatReportFailed"
+    }
+
+    property var popOver: null
+
+    function survey(id, overrides) {
+        var s = {
+            id: id, slug: "csat-" + id, slug_type: "csat", metadata: {},
+            questions: [{
+                id: 7,
+                available_locales: [
+                    { locale: "en_US", question_title: "How was {{game_name}}?", key_schema_fill: { body_text: "Body " + id, submit: "Send" } },
+                    { locale: "pt_BR", question_title: "Como foi {{game_name}}?", key_schema_fill: { body_text: "Corpo" } }
+                ],
+                default_locale: { locale: "en_US", question_title: "Default {{game_name}}", key_schema_fill: {} }
+            }],
+            settings: [{ data_type: "scale_labels", trigger: [1, 2],
+                         locales: [{ locale: "en_US", values: [{ score: 5, label: "Great" }, { score: 1, label: "Bad" }, { score: 3, label: "Okay" }] },
+                                   { locale: "es_ES", values: [{ score: 1, label: "Malo" }] }] }]
+        };
+        for (var key in overrides || {})
+            s[key] = overrides[key];
+        return s;
+    }
+
+    function feed(surveys) {
+        return JSON.stringify({ data: { results: surveys } });
+    }
+
+    function init() {
+        AppController.applicationLanguage = "en_US";
+        popOver = harness.create("qrc:/qt/qml/velquor/content/views/Shared/PopOverCSAT.qml",
+                                 { appId: 12, appName: "Orbit <League>", connectionId: "c-1", mainContext: harness });
+        verify(popOver !== null);
+        closedSpy.target = popOver;
+        submittedSpy.target = popOver;
+        closedSpy.clear();
+        submittedSpy.clear();
+        reportSubmittedSpy.clear();
+        reportFailedSpy.clear();
+    }
+
+    function cleanup() {
+        popOver.destroy();
+        popOver = null;
+    }
+
+    // Each row: a feed and the survey the pop-over takes from it (-1: none), with its labels.
+    function test_survey_selection_data() {
+        return [
+            { tag: "two visible: the first", feed: [survey(1), survey(2)], id: 1, labels: ["Bad", "Okay", "Great"] },
+            { tag: "audience excluded", feed: [survey(1, { metadata: { country: ["XX"] } }), survey(2)], id: 2, labels: ["Bad", "Okay", "Great"] },
+            { tag: "not a csat survey", feed: [survey(1, { slug_type: "nps" }), survey(3)], id: 3, labels: ["Bad", "Okay", "Great"] },
+            { tag: "null rule hides only its survey", feed: [survey(1, { metadata: { plan: null } }), survey(4)], id: 4, labels: ["Bad", "Okay", "Great"] },
+            { tag: "object rule hides only its survey", feed: [survey(1, { metadata: { country: { a: 1 } } }), survey(5)], id: 5, labels: ["Bad", "Okay", "Great"] },
+            { tag: "no csat survey", feed: [survey(1, { slug_type: "nps" })], id: -1, labels: [] },
+            { tag: "not JSON", text: "{data: [", id: -1, labels: [] },
+            { tag: "no results", text: "{\"data\": {}}", id: -1, labels: [] }
+        ];
+    }
+
+    function test_survey_selection(data) {
+        if (data.text === "{data: [")
+            ignoreWarning(new RegExp("\\[PopOverCSAT\\] survey feed is not JSON"));
+        if (data.tag.indexOf("rule hides") >= 0)
+            ignoreWarning(new RegExp("\\[PopOverCSAT\\] survey 1 has unreadable audience rules"));
+        popOver.survey.parseFeed(data.text !== undefined ? data.text : feed(data.feed));
+        compare(popOver.survey.surveyId, data.id);
+        compare(popOver.survey.scoreLabels, data.labels);
+    }
+
+    // Each row: the language and the texts it gets.
+    function test_locale_fallback_data() {
+        return [
+            { tag: "own language", language: "pt_BR", title: "Como foi {{game_name}}?", body: "Corpo", labels: ["Bad", "Okay", "Great"] },
+            { tag: "default locale", language: "vi_VN", title: "Default {{game_name}}", body: "", labels: ["Bad", "Okay", "Great"] },
+            { tag: "own labels", language: "es_ES", title: "Default {{game_name}}", body: "", labels: ["Malo"] }
+        ];
+    }
+
+    function test_locale_fallback(data) {
+        AppController.applicationLanguage = data.language;
+        popOver.survey.parseFeed(feed([survey(1)]));
+        compare(popOver.survey.questionTemplate, data.title);
+        compare(popOver.survey.bodyText, data.body);
+        compare(popOver.survey.scoreLabels, data.labels);
+    }
+
+    function test_locale_resolution_without_titles() {
+        compare(SurveyLocale.resolveLocaleData(null, "en_US"), null);
+        compare(SurveyLocale.resolveLocaleData({ available_locales: [{ locale: "en_US", question_title: "" }] }, "en_US"), null);
+        compare(SurveyLocale.resolveLocaleData({ available_locales: [{ locale: "ru_RU", question_title: "T" }], default_locale: null }, "en_US").locale, "ru_RU");
+    }
+
+    // The service's title and the game name are shown as written; only the name is bold.
+    function test_question_is_escaped_and_only_the_name_bold() {
+        var hostile = survey(1);
+        hostile.questions[0].available_locales[0].question_title = "<img src=\"file:///etc/hostname\"><a href=\"javascript:x\">Rate</a> {{game_name}} {{game_name}}";
+        popOver.survey.parseFeed(feed([hostile]));
+        compare(popOver.survey.questionText,
+                "&lt;img src=&quot;file:///etc/hostname&quot;&gt;&lt;a href=&quot;javascript:x&quot;&gt;Rate&lt;/a&gt; <b>Orbit &lt;League&gt;</b> {{game_name}}");
+        compare(findChild(popOver, "csatTitle").textFormat, Text.StyledText);
+        compare(findChild(popOver, "csatBody").textFormat, Text.PlainText);
+    }
+
+    function test_required_comment_scores_hold_submit() {
+        popOver.survey.parseFeed(feed([survey(1)]));
+        popOver.survey.feedbackVisible = true;
+        var submit = findChild(popOver, "csatSubmit");
+        verify(!submit.enabled);
+        findChild(popOver, "csatRating").scoreSelected(2);
+        verify(popOver.survey.requiresComment);
+        verify(!submit.enabled);
+        findChild(popOver, "csatFeedback").text = "   ";
+        verify(!submit.enabled);
+        findChild(popOver, "csatFeedback").text = " ok ";
+        verify(submit.enabled);
+        findChild(popOver, "csatRating").scoreSelected(3);
+        findChild(popOver, "csatFeedback").text = "";
+        verify(submit.enabled, "score 3 needs no comment");
+    }
+
+    function test_submit_reaches_the_controller() {
+        popOver.survey.parseFeed(feed([survey(1)]));
+        findChild(popOver, "csatRating").scoreSelected(3);
+        popOver.survey.submit();
+        compare(reportSubmittedSpy.count + reportFailedSpy.count, 1, "the controller answered inside the call");
+        if (reportSubmittedSpy.count === 1) {
+            compare(submittedSpy.count, 1);
+            compare(submittedSpy.signalArguments[0][0], 3);
+            compare(closedSpy.count, 1);
+        } else {
+            compare(closedSpy.count, 0);
+            verify(!popOver.survey.isSubmitting);
+        }
+    }
+
+    function test_close_skips_or_dismisses_data() {
+        return [{ tag: "dismiss", tick: false }, { tag: "don't show again", tick: true }];
+    }
+
+    function test_close_skips_or_dismisses(data) {
+        popOver.survey.parseFeed(feed([survey(1)]));
+        if (data.tick)
+            mouseClick(findChild(popOver, "csatDontShowAgainLabel"));
+        compare(findChild(popOver, "csatDontShowAgain").checked, data.tick);
+        mouseClick(findChild(popOver, "csatClose"));
+        compare(closedSpy.count, 1);
+        compare(submittedSpy.count, 0);
+    }
+
+    function snackbarShown(name) {
+        var data = Snackbar.data;
+        for (var i = 0; i < data.length; ++i) {
+            if (data[i].entries !== undefined)
+                return data[i].entries[name] !== undefined;
+        }
+        return false;
+    }
+
+    function test_failed_report_warns_and_enables_the_button() {
+        popOver.survey.parseFeed(feed([survey(1)]));
+        findChild(popOver, "csatRating").scoreSelected(4);
+        popOver.survey.isSubmitting = true;
+        AppController.csatReportFailed();
+        verify(!popOver.survey.isSubmitting);
+        verify(findChild(popOver, "csatSubmit").enabled);
+        verify(snackbarShown("csat-feedback-failed"));
+        compare(closedSpy.count, 0);
+    }
+
+    function test_height_is_clamped_data() {
+        return [{ tag: "loading", loading: true, height: 130 }, { tag: "content", loading: false, height: -1 }];
+    }
+
+    function test_height_is_clamped(data) {
+        popOver.survey.parseFeed(feed([survey(1)]));
+        popOver.survey.isLoading = data.loading;
+        var item = findChild(popOver, "csatPopover");
+        if (data.height > 0) {
+            tryCompare(item, "height", data.height, 5000);
+        } else {
+            tryVerify(function () { return item.height >= 130 && item.height <= 432; }, 5000);
+        }
+    }
+}
