@@ -345,7 +345,8 @@ TestCase {
     function test_07_aRegionWithNoAnswerIsUnresponsive() {
         compare(AnalyzerTest.testbedRequest("POST", "/testbed/ping-targets/silent", '{"on":true}'), 200);
         compare(AnalyzerTest.testbedRequest("POST", "/testbed/ping-targets/tcp", '{"on":false}'), 200);
-        verify(AnalyzerTest.setEchoDelays({ "127.0.0.1": -1, "127.0.0.2": -1 }));
+        // No echo answers, whatever address a request leaves from.
+        verify(AnalyzerTest.setEchoDelays({ "*": -1 }));
         tc.openRegionPage();
         tc.checkRegions(["US East"]);
         tc.runToEnd();
