@@ -97,6 +97,7 @@ DiagnosticsQmlServices diagnostics_qml_services(VelquorApp* application) {
   services.scanner.resolvers = context->platform().system_resolvers.get();
   services.scanner.storage = context->storage();
   services.network_tables = context->platform().network_tables.get();
+  services.host_resolver = context->platform().host_resolver.get();
   services.scanner.account = [application] {
     AccountLocation location;
     ClientCore* core = application->core();

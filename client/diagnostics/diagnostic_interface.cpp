@@ -8,6 +8,7 @@
 #include "client/log/log.h"
 #include "client/netenv/gateway_finder.h"
 #include "client/netenv/network_interface.h"
+#include "client/platform/host_resolver.h"
 
 GatewaySearch gateway_search_over(NetworkTables& tables) {
   return [&tables](const QString& host, const QHostAddress& bindAddress, QObject* parent,
@@ -28,22 +29,46 @@ GatewaySearch gateway_search_over(NetworkTables& tables) {
   };
 }
 
+GatewaySearch gateway_search_over(NetworkTables& tables, HostResolver* resolver) {
+  GatewaySearch direct = gateway_search_over(tables);
+  if (!resolver) return direct;
+  return [direct = std::move(direct), resolver](
+             const QString& host, const QHostAddress& bindAddress, QObject* parent,
+             std::function<void(const QString&)> found,
+             std::function<void(const QString&)> failed) -> QObject* {
+    // Dropping the search deletes this object, which ends the lookup's callback and the finder.
+    auto* search = new QObject(parent);
+    resolver->lookup(
+        host, search,
+        [direct, search, host, bindAddress, found = std::move(found),
+         failed = std::move(failed)](const HostResolver::Answer& answer) {
+          for (const QHostAddress& address : answer.addresses) {
+            if (address.protocol() != QAbstractSocket::IPv4Protocol) continue;
+            direct(address.toString(), bindAddress, search, found, failed);
+            return;
+          }
+          failed(answer.error.isEmpty()
+                     ? QStringLiteral("Cannot resolve %1").arg(host)
+                     : QStringLiteral("Cannot resolve %1: %2").arg(host, answer.error));
+        });
+    return search;
+  };
+}
+
 DiagnosticInterface::DiagnosticInterface(std::shared_ptr<NetworkInterface> iface,
                                          const MonitoringSettings& settings,
-                                         const MonitoringEnvironment& environment,
-                                         QObject* parent)
+                                         const MonitoringEnvironment& environment, QObject* parent)
     : QObject(parent),
       environment_(environment),
       iface_(std::move(iface)),
       internetServer_(new ServersAggregate(this, environment.icmp)),
       gatewayServer_(new DiagnosticServer(this, environment.icmp)),
       awsServer_(new DiagnosticServer(this, environment.icmp)) {
-  if (environment_.prepareServer) {
-    for (DiagnosticServer* server : {static_cast<DiagnosticServer*>(internetServer_),
-                                     internetServer_->server1(), internetServer_->server2(),
-                                     gatewayServer_, awsServer_}) {
-      environment_.prepareServer(*server);
-    }
+  for (DiagnosticServer* server :
+       {static_cast<DiagnosticServer*>(internetServer_), internetServer_->server1(),
+        internetServer_->server2(), gatewayServer_, awsServer_}) {
+    server->setResolver(environment_.resolver);
+    if (environment_.prepareServer) environment_.prepareServer(*server);
   }
   if (iface_) {
     setName(iface_->name);

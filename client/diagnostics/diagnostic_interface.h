@@ -11,6 +11,7 @@
 #include "client/diagnostics/servers_aggregate.h"
 #include "client/pingers/pinger.h"
 
+class HostResolver;
 class IcmpEcho;
 class NetworkTables;
 class QTimer;
@@ -34,10 +35,15 @@ using GatewaySearch = std::function<QObject*(
 
 // The gateway search of the network environment over the system's network tables.
 GatewaySearch gateway_search_over(NetworkTables& tables);
+// The same, with the probe host's name looked up through `resolver` first (the platform's, so
+// that a simulated one is never bypassed by a system lookup); without a resolver, as above.
+GatewaySearch gateway_search_over(NetworkTables& tables, HostResolver* resolver);
 
 // What the monitored interfaces are made over.
 struct MonitoringEnvironment {
   IcmpEcho* icmp = nullptr;
+  // Looks up the monitored hosts' names (the cloud endpoint); without it only addresses work.
+  HostResolver* resolver = nullptr;
   GatewaySearch gatewaySearch;
   // The well-known host the gateway search connects to.
   QString gatewayProbeHost = QStringLiteral("www.cloudflare.com");

@@ -1,6 +1,5 @@
 #include "client/diagnostics/diagnostic_server.h"
 
-#include <QHostInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -39,9 +38,8 @@ DiagnosticServer::DiagnosticServer(QObject* parent, IcmpEcho* icmp)
       Qt::DirectConnection);
 }
 
-DiagnosticServer::~DiagnosticServer() {
-  if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
-}
+// A lookup still running answers nobody: its callback is tied to this object.
+DiagnosticServer::~DiagnosticServer() = default;
 
 void DiagnosticServer::setClock(const MonitorClock& clock) {
   clock_ = clock;
@@ -157,13 +155,18 @@ bool DiagnosticServer::startMonitoring() {
 }
 
 void DiagnosticServer::lookUpHost() {
-  lookupId_ = QHostInfo::lookupHost(host_, this, SLOT(onHostLookedUp(QHostInfo)));
-}
-
-void DiagnosticServer::onHostLookedUp(const QHostInfo& info) {
-  if (info.lookupId() != lookupId_) return;  // aborted meanwhile
-  lookupId_ = -1;
-  onHostResolved(info, generation_);
+  const int generation = generation_;
+  if (!resolver_) {
+    QTimer::singleShot(0, this, [this, generation] {
+      onHostResolved({{}, QStringLiteral("No resolver available")}, generation);
+    });
+    return;
+  }
+  lookupId_ =
+      resolver_->lookup(host_, this, [this, generation](const HostResolver::Answer& answer) {
+        lookupId_ = -1;
+        onHostResolved(answer, generation);
+      });
 }
 
 void DiagnosticServer::stopMonitoring() {
@@ -178,7 +181,7 @@ void DiagnosticServer::stopMonitoring() {
     lookupRetryTimer_->deleteLater();
     lookupRetryTimer_ = nullptr;
   }
-  if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
+  if (lookupId_ >= 0 && resolver_) resolver_->abort(lookupId_);
   lookupId_ = -1;
   haveTarget_ = false;
   logMessage(tr("Monitoring stopped"), DiagnosticsLogLine::General);
@@ -186,13 +189,13 @@ void DiagnosticServer::stopMonitoring() {
   monitoring_ = false;
 }
 
-void DiagnosticServer::onHostResolved(const QHostInfo& info, int generation) {
+void DiagnosticServer::onHostResolved(const HostResolver::Answer& answer, int generation) {
   if (generation != generation_ || !monitoring_) return;
-  const bool failed = info.error() != QHostInfo::NoError;
-  if (failed || info.addresses().isEmpty()) {
+  const bool failed = !answer.error.isEmpty();
+  if (failed || answer.addresses.isEmpty()) {
     emit unreacheable();
     if (failed) {
-      logMessage(QStringLiteral("Cannot resolve %1: %2").arg(host_, info.errorString()),
+      logMessage(QStringLiteral("Cannot resolve %1: %2").arg(host_, answer.error),
                  DiagnosticsLogLine::General);
     } else {
       logMessage(QStringLiteral("No IP found for %1").arg(host_), DiagnosticsLogLine::General);
@@ -210,7 +213,7 @@ void DiagnosticServer::onHostResolved(const QHostInfo& info, int generation) {
     lookupRetryTimer_->start(lookupRetryMs_);
     return;
   }
-  const QHostAddress address = info.addresses().first();
+  const QHostAddress address = answer.addresses.first();
   if (log_exists()) {
     log_debug_format(boost::format("[Diagnostic] Resolved: %1% -> %2%") % host_.toStdString() %
                      address.toString().toStdString());
@@ -577,11 +580,12 @@ void DiagnosticServer::logMessage(const QString& text, int kind) {
   emit messageLogged(line);
 }
 
-void DiagnosticServer::appendForeignLine(DiagnosticsLogLine* line) {
+void DiagnosticServer::appendForeignLine(DiagnosticsLogLine* line, DiagnosticServer* owner) {
   log_.append(line);
-  // The owner may drop the line (its own log is bounded too): it then leaves this list as well.
-  connect(line, &QObject::destroyed, this, [this, line] {
-    if (log_.removeOne(line)) emit logChanged(filteredLog());
+  connect(owner, &DiagnosticServer::lineRemoved, line, [this, line](DiagnosticsLogLine* removed) {
+    if (removed != line || !log_.removeOne(line)) return;
+    emit lineRemoved(line);
+    emit logChanged(filteredLog());
   });
   trimLog();
   emit logChanged(filteredLog());
@@ -591,26 +595,30 @@ void DiagnosticServer::appendForeignLine(DiagnosticsLogLine* line) {
 void DiagnosticServer::trimLog() {
   while (log_.size() > logLimit_) {
     DiagnosticsLogLine* oldest = log_.takeFirst();
+    emit lineRemoved(oldest);
     if (oldest->parent() == this) oldest->deleteLater();
   }
 }
 
+bool DiagnosticServer::passesFilter(const DiagnosticsLogLine& line) const {
+  if (logFromTimestamp_ != 0 && line.time() < logFromTimestamp_) return false;
+  if (logToTimestamp_ != 0 && line.time() > logToTimestamp_) return false;
+  if (!onlyPacketLoss_ && !onlyPingSuccessful_) return true;
+  return (onlyPacketLoss_ && line.kind() == DiagnosticsLogLine::PacketLoss) ||
+         (onlyPingSuccessful_ && line.kind() == DiagnosticsLogLine::PingSuccessful);
+}
+
+bool DiagnosticServer::isShown(DiagnosticsLogLine* line) const {
+  return line && log_.contains(line) && passesFilter(*line);
+}
+
 QList<DiagnosticsLogLine*> DiagnosticServer::filteredLog() const {
-  const bool kindFilter = onlyPacketLoss_ || onlyPingSuccessful_;
-  const bool timeFilter = logFromTimestamp_ != 0 || logToTimestamp_ != 0;
-  if (!kindFilter && !timeFilter) return log_;
+  if (!onlyPacketLoss_ && !onlyPingSuccessful_ && logFromTimestamp_ == 0 && logToTimestamp_ == 0) {
+    return log_;
+  }
   QList<DiagnosticsLogLine*> lines;
   for (DiagnosticsLogLine* line : log_) {
-    if (timeFilter) {
-      if (logFromTimestamp_ != 0 && line->time() < logFromTimestamp_) continue;
-      if (logToTimestamp_ != 0 && line->time() > logToTimestamp_) continue;
-    }
-    if (kindFilter &&
-        !((onlyPacketLoss_ && line->kind() == DiagnosticsLogLine::PacketLoss) ||
-          (onlyPingSuccessful_ && line->kind() == DiagnosticsLogLine::PingSuccessful))) {
-      continue;
-    }
-    lines.append(line);
+    if (passesFilter(*line)) lines.append(line);
   }
   return lines;
 }

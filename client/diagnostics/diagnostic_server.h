@@ -15,6 +15,7 @@
 
 #include "client/pingers/pinger.h"
 #include "client/pingers/rtt_samples.h"
+#include "client/platform/host_resolver.h"
 
 class IcmpEcho;
 class QTimer;
@@ -111,7 +112,7 @@ class DiagnosticServer : public QObject {
   using PingerFactory = std::function<Pinger*(Pinger::Protocol, uint16_t port, QObject* parent)>;
 
   // Event-log lines kept per server; the oldest go first.
-  static constexpr int kDefaultLogLimit = 1000;
+  static constexpr int kDefaultLogLimit = 10000;
   // Wait before a failed host lookup is tried again.
   static constexpr int kDefaultLookupRetryMs = 5000;
 
@@ -124,6 +125,8 @@ class DiagnosticServer : public QObject {
   virtual void setClock(const MonitorClock& clock);
   void setAutoTick(bool on) { autoTick_ = on; }
   void setLookupRetryMs(int ms) { lookupRetryMs_ = ms; }
+  // Where host names are looked up; without one a name cannot be monitored (an address can).
+  void setResolver(HostResolver* resolver) { resolver_ = resolver; }
   void setLogLimit(int lines) { logLimit_ = std::max(1, lines); }
   // The second's work: record the last second's outcome and send the next probe.
   void tick();
@@ -182,6 +185,9 @@ class DiagnosticServer : public QObject {
   void setLogToTimestamp(qlonglong value);
   int filterNumber() const { return filterNumber_; }
   QList<DiagnosticsLogLine*> filteredLog() const;
+  // Whether `line` passes the log filter (a view that appends new lines asks).
+  Q_INVOKABLE bool isShown(DiagnosticsLogLine* line) const;
+  int logLimit() const { return logLimit_; }
   const QList<DiagnosticsLogLine*>& allLog() const { return log_; }
   void logMessage(const QString& text, int kind);
 
@@ -221,14 +227,11 @@ class DiagnosticServer : public QObject {
   void filterNumberChanged(qlonglong value);
   void logChanged(const QList<DiagnosticsLogLine*>& value);
   void messageLogged(DiagnosticsLogLine* line);
+  // A line left the log (the oldest when the log is full), just before it goes.
+  void lineRemoved(DiagnosticsLogLine* line);
 
  public slots:
   void bumpSampleTick();
-
- private slots:
-  // The host's address. The lookup names this slot: the form that allocates nothing of its own,
-  // so that an aborted lookup leaves nothing behind.
-  void onHostLookedUp(const QHostInfo& info);
 
  protected:
   bool setMinPing(int v);
@@ -250,8 +253,9 @@ class DiagnosticServer : public QObject {
 
   ServerHealth computeHealth() const;
   void updatePacketLossHealth(SteadyTime now);
-  // Appends a line made elsewhere (an inner server's) to this log, without taking it over.
-  void appendForeignLine(DiagnosticsLogLine* line);
+  // Appends a line made elsewhere (an inner server's) to this log, without taking it over; it
+  // leaves again when `owner` removes it.
+  void appendForeignLine(DiagnosticsLogLine* line, DiagnosticServer* owner);
 
   const MonitorClock& clock() const { return clock_; }
 
@@ -264,7 +268,7 @@ class DiagnosticServer : public QObject {
   void startPinging(const QHostAddress& target);
   Pinger* createPinger(Pinger::Protocol protocol, uint16_t port);
   void lookUpHost();
-  void onHostResolved(const QHostInfo& info, int generation);
+  void onHostResolved(const HostResolver::Answer& answer, int generation);
   void onPingSucceeded(int rtt);
   void onPingFailed();
   void onSourceCleared();
@@ -274,11 +278,13 @@ class DiagnosticServer : public QObject {
   void updateSpikesHealth(SteadyTime now);
   void updatePeriodStats();
   void updateFilterNumber();
+  bool passesFilter(const DiagnosticsLogLine& line) const;
   void scheduleTick();
   void trimLog();
 
   PingerFactory pingerFactory_;
   IcmpEcho* icmp_;
+  HostResolver* resolver_ = nullptr;
   MonitorClock clock_;
   bool autoTick_ = true;
   int lookupRetryMs_ = kDefaultLookupRetryMs;

@@ -10,6 +10,22 @@
 
 namespace {
 
+// QML compares the properties of the monitoring objects with the controller's enumerations.
+constexpr bool same(DiagnosticsController::Protocol a, Pinger::Protocol b) {
+  return static_cast<int>(a) == static_cast<int>(b);
+}
+constexpr bool same(DiagnosticsController::MetricHealth a, DiagnosticServer::MetricHealth b) {
+  return static_cast<int>(a) == static_cast<int>(b);
+}
+static_assert(same(DiagnosticsController::Protocol::Icmp, Pinger::Icmp) &&
+              same(DiagnosticsController::Protocol::Tcp, Pinger::Tcp) &&
+              same(DiagnosticsController::Protocol::Udp, Pinger::Udp));
+static_assert(same(DiagnosticsController::MetricHealth::Unknown,
+                   DiagnosticServer::MetricHealth::Unknown) &&
+              same(DiagnosticsController::MetricHealth::Good,
+                   DiagnosticServer::MetricHealth::Good) &&
+              same(DiagnosticsController::MetricHealth::Bad, DiagnosticServer::MetricHealth::Bad));
+
 // The stored protocol text; the settings' own default is written "Icmp", read as ICMP without
 // the unknown-text complaint.
 Pinger::Protocol protocol_from_stored(const QString& text) {
@@ -70,8 +86,15 @@ QJsonArray DiagnosticsController::internetHosts() const {
 
 // --- settings -------------------------------------------------------------------------------
 
+QString DiagnosticsController::defaultAwsEndpoint() {
+  return QStringLiteral("ec2.us-east-1.amazonaws.com");
+}
+
+// The stored endpoint, or the first region's until the user has chosen one: looking at the
+// monitoring writes nothing, and the cloud target has a host all the same.
 QString DiagnosticsController::awsEndpoint() {
-  return storage_ ? storage_->internet_diagnostic.aws_endpoint2.value() : QString();
+  const QString stored = storage_ ? storage_->internet_diagnostic.aws_endpoint2.value() : QString();
+  return stored.isEmpty() ? defaultAwsEndpoint() : stored;
 }
 
 QString DiagnosticsController::readHost(int which) {
@@ -111,6 +134,10 @@ MonitoringSettings DiagnosticsController::monitoringSettings() {
 }
 
 void DiagnosticsController::setAwsEndpoint(const QString& endpoint) {
+  if (endpoint.isEmpty()) {
+    resetAwsEndpoint();
+    return;
+  }
   if (endpoint == awsEndpoint()) return;
   if (storage_) storage_->internet_diagnostic.aws_endpoint2.set_value(endpoint);
   for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setAwsEndpoint(endpoint);
@@ -168,8 +195,10 @@ void DiagnosticsController::setGatewayProtocol(Pinger::Protocol protocol) {
 }
 
 void DiagnosticsController::resetAwsEndpoint() {
+  const QString before = awsEndpoint();
   if (storage_) storage_->internet_diagnostic.aws_endpoint2.erase();
   const QString endpoint = awsEndpoint();
+  if (endpoint == before) return;
   for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setAwsEndpoint(endpoint);
   emit awsEndpointChanged(endpoint);
 }

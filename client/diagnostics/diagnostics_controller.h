@@ -39,12 +39,24 @@ class DiagnosticsController : public QObject {
                  setSelectedInterface NOTIFY selectedInterfaceChanged)
 
  public:
+  // The protocols and the metric grades as QML names them on this type
+  // (DiagnosticsController.Protocol.Tcp, DiagnosticsController.MetricHealth.Bad): QML reaches an
+  // enumeration by its own name only when it is scoped. The values are those of Pinger::Protocol
+  // and DiagnosticServer::MetricHealth, so the properties of both compare equal to them.
+  enum class Protocol { Icmp = 0, Tcp = 1, Udp = 2 };
+  Q_ENUM(Protocol)
+  enum class MetricHealth { Unknown = 0, Good = 1, Bad = 2 };
+  Q_ENUM(MetricHealth)
+
   struct InternetHost {
     QString name;
     QString primaryIp;
     QString secondaryIp;
     bool isAnyCast = true;
   };
+
+  // The cloud endpoint monitored while none is stored: the first region of the picker's list.
+  static QString defaultAwsEndpoint();
 
   // The ten public resolvers the Internet hosts are chosen from.
   static QList<InternetHost> defaultInternetHosts();

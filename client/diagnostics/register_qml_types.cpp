@@ -17,7 +17,10 @@ using Services = QmlServicesSource<DiagnosticsQmlServices>;
 // The interfaces model a scanner keeps when the program hands none over; the scanner's child.
 class OwnInterfaces : public QObject {
  public:
-  explicit OwnInterfaces(NetworkTables* tables) : model(tables) { model.startMonitoring(); }
+  // The model is a child, so the controller's object tree shows what it monitors.
+  explicit OwnInterfaces(NetworkTables* tables) : model(tables, nullptr, this) {
+    model.startMonitoring();
+  }
   NetworkInterfacesModel model;
 };
 
@@ -37,7 +40,12 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
   DiagnosticsQmlServices services = Services::get();
   MonitoringEnvironment environment;
   environment.icmp = services.scanner.icmp;
-  if (services.network_tables) environment.gatewaySearch = gateway_search_over(*services.network_tables);
+  environment.resolver = services.host_resolver;
+  environment.gatewaySearch = services.gateway_search;
+  if (!environment.gatewaySearch && services.network_tables) {
+    environment.gatewaySearch =
+        gateway_search_over(*services.network_tables, services.host_resolver);
+  }
   OwnInterfaces* own = nullptr;
   NetworkInterfacesModel* interfaces = services.scanner.interfaces;
   if (!interfaces && services.network_tables) {
@@ -46,6 +54,7 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
   }
   auto* controller =
       new DiagnosticsController(interfaces, services.scanner.storage, std::move(environment));
+  if (!services.internet_hosts.isEmpty()) controller->setInternetHostTable(services.internet_hosts);
   if (own) own->setParent(controller);
   return controller;
 }
@@ -62,7 +71,8 @@ void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source) {
     qRegisterMetaType<ScannerController::Test>("ScannerController::Test");
     qmlRegisterSingletonType<DiagnosticsController>("velquor", 1, 0, "DiagnosticsController",
                                                     make_diagnostics_controller);
-    register_uncreatable_qml_type<DiagnosticInterface>("DiagnosticInterface", "DiagnosticInterface");
+    register_uncreatable_qml_type<DiagnosticInterface>("DiagnosticInterface",
+                                                       "DiagnosticInterface");
     register_uncreatable_qml_type<DiagnosticServer>("DiagnosticServer", "DiagnosticServer");
     register_uncreatable_qml_type<ServersAggregate>("ServersAggregate", "ServersAggregate");
     register_uncreatable_qml_type<DiagnosticsLogLine>("DiagnosticsLogLine", "DiagnosticsLogLine");

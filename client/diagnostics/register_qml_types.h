@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QList>
+
 #include <functional>
 
+#include "client/diagnostics/diagnostic_interface.h"
+#include "client/diagnostics/diagnostics_controller.h"
 #include "client/diagnostics/scanner_controller.h"
 
+class HostResolver;
 class NetworkTables;
 
 // What the diagnostics singletons are made over; read when the engine makes the first of them.
@@ -11,6 +16,12 @@ struct DiagnosticsQmlServices {
   ScannerServices scanner;
   // Without an interfaces model in `scanner`, the scanner keeps one of its own over these tables.
   NetworkTables* network_tables = nullptr;
+  // Looks up the host names the network analyzer probes (the platform's resolver).
+  HostResolver* host_resolver = nullptr;
+  // The real-time monitoring's search for each interface's gateway; empty: over `network_tables`.
+  GatewaySearch gateway_search;
+  // The resolvers the monitoring's Internet hosts are chosen from; empty: the built-in table.
+  QList<DiagnosticsController::InternetHost> internet_hosts;
 };
 using DiagnosticsQmlServicesSource = std::function<DiagnosticsQmlServices()>;
 

@@ -106,7 +106,7 @@ void ServersAggregate::connectServer(DiagnosticServer* server) {
   });
   connect(server, &DiagnosticServer::healthChanged, this, [this] { setHealth(computeHealth()); });
   connect(server, &DiagnosticServer::messageLogged, this,
-          [this](DiagnosticsLogLine* line) { appendForeignLine(line); });
+          [this, server](DiagnosticsLogLine* line) { appendForeignLine(line, server); });
   connect(server->packetLossSource(), &RTT_SamplesGenerator::sampleAdded, this,
           [this, server](time_point time, int, bool) { onSubServerSample(server, time, true); });
   connect(server->uptimeSource(), &RTT_SamplesGenerator::sampleAdded, this,

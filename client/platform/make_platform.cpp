@@ -37,6 +37,7 @@
 #include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
+#include "client/platform/linux/qt_host_resolver.h"
 #include "client/platform/linux/qt_network_information.h"
 #include "client/platform/linux/resolv_conf_resolvers.h"
 #include "client/platform/linux/resolved_adapter_dns.h"
@@ -63,6 +64,7 @@
 #include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_gpu_libraries.h"
 #include "client/platform/sim/sim_hardware_info.h"
+#include "client/platform/sim/sim_host_resolver.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_input_tweaks.h"
 #include "client/platform/sim/sim_instance_lock.h"
@@ -131,6 +133,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.software_updates = std::make_unique<LinuxSoftwareUpdates>();
   p.dns_cache = std::make_shared<ResolvedDnsCache>();
   p.system_resolvers = std::make_unique<ResolvConfResolvers>();
+  p.host_resolver = std::make_unique<QtHostResolver>();
   p.network_information = QtNetworkInformation::create();
   p.network_tables = std::make_unique<RtnetlinkNetworkTables>();
   p.logon_startup = std::make_unique<XdgAutostart>();
@@ -187,6 +190,7 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.software_updates = std::make_unique<SimSoftwareUpdates>();
   p.dns_cache = std::make_shared<SimDnsCache>();
   p.system_resolvers = std::make_unique<SimSystemResolvers>();
+  p.host_resolver = std::make_unique<SimHostResolver>();
   p.network_information = std::make_unique<SimNetworkInformation>();
   p.network_tables = std::make_unique<SimNetworkTables>();
   p.logon_startup = std::make_unique<SimLogonStartup>();

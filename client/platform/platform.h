@@ -20,6 +20,7 @@
 #include "client/platform/gpu_libraries.h"
 #include "client/platform/desktop_notifications.h"
 #include "client/platform/hardware_info.h"
+#include "client/platform/host_resolver.h"
 #include "client/platform/icmp_echo.h"
 #include "client/platform/instance_lock.h"
 #include "client/platform/library_info.h"
@@ -103,6 +104,8 @@ struct Platform {
   std::shared_ptr<DnsCache> dns_cache;
   // The DNS servers the system resolver asks (the network analyzer's DNS test).
   std::unique_ptr<SystemResolvers> system_resolvers;
+  // Host names to addresses (the network analyzer's monitored hosts and tools).
+  std::unique_ptr<HostResolver> host_resolver;
   // Null where the system offers no reachability backend.
   std::unique_ptr<NetworkInformation> network_information;
   // Interfaces, addresses, routes and metrics, with their change events; GUI thread.

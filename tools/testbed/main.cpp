@@ -94,6 +94,8 @@ Control resources (on any HTTPS port, never faulted or recorded):
   GET  /testbed/ping-targets     {"tcp":P,"udp":P,"tcp_accepted":N,"udp_answered":N,
                                  "udp_ignored":N,"silent":B}
   POST /testbed/ping-targets/silent  {"on":true|false}: the UDP responder stops/resumes answers
+  POST /testbed/ping-targets/delay   {"ms":N}: the UDP responder answers N ms late
+  POST /testbed/ping-targets/tcp     {"on":true|false}: the TCP listener opens/closes
   POST /testbed/decrypt          decrypt a body with the service's private key
   GET  /testbed/blob?size=N&mode=length|chunked|close|none&status=N&encoding=gzip|deflate|raw
                    &cut=1&pace=MS  a body of N bytes with the given framing, compressed with a

@@ -1,6 +1,7 @@
 #include "tools/testbed/ping_targets.h"
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/json.hpp>
 #include <memory>
@@ -58,7 +59,8 @@ void PingTargets::rewrite_catalogue(wsp::InitialData2& catalogue) const {
 
 void PingTargets::accept() {
   acceptor_.async_accept([this](boost::system::error_code error, asio::ip::tcp::socket socket) {
-    if (stopped_) return;
+    // A closed listener (stopped, or closed on request) accepts nothing more until reopened.
+    if (stopped_ || !acceptor_.is_open()) return;
     if (!error) {
       ++tcp_accepted_;
       // Held until the prober closes it.
@@ -81,12 +83,40 @@ void PingTargets::receive() {
             ++udp_ignored_;
           } else {
             ++udp_answered_;
-            boost::system::error_code ignored;
-            udp_.send_to(asio::buffer(bytes), sender_, 0, ignored);
+            answer(bytes, sender_);
           }
         }
         receive();
       });
+}
+
+void PingTargets::answer(const std::string& bytes, const asio::ip::udp::endpoint& to) {
+  if (delay_.count() <= 0) {
+    boost::system::error_code ignored;
+    udp_.send_to(asio::buffer(bytes), to, 0, ignored);
+    return;
+  }
+  auto timer = std::make_shared<asio::steady_timer>(udp_.get_executor(), delay_);
+  timer->async_wait([this, timer, bytes, to](boost::system::error_code error) {
+    if (error || stopped_) return;
+    boost::system::error_code ignored;
+    udp_.send_to(asio::buffer(bytes), to, 0, ignored);
+  });
+}
+
+bool PingTargets::open_listener() {
+  boost::system::error_code error;
+  const asio::ip::tcp::endpoint endpoint(asio::ip::make_address_v4(kLoopback), tcp_port_);
+  acceptor_.open(endpoint.protocol(), error);
+  if (!error) acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true), error);
+  if (!error) acceptor_.bind(endpoint, error);
+  if (!error) acceptor_.listen(asio::socket_base::max_listen_connections, error);
+  if (error) {
+    acceptor_.close(error);
+    return false;
+  }
+  accept();
+  return true;
 }
 
 std::optional<Answer> PingTargets::control(const Exchange& exchange, const std::string& name) {
@@ -98,6 +128,8 @@ std::optional<Answer> PingTargets::control(const Exchange& exchange, const std::
     state["udp_answered"] = udp_answered_;
     state["udp_ignored"] = udp_ignored_;
     state["silent"] = silent_;
+    state["delay_ms"] = delay_.count();
+    state["tcp_open"] = tcp_open_;
     return json_answer(200, json::serialize(state));
   }
   if (name == "ping-targets/silent" && exchange.method == "POST") {
@@ -106,6 +138,29 @@ std::optional<Answer> PingTargets::control(const Exchange& exchange, const std::
     if (on == nullptr || !on->is_bool()) return text_answer(400, "\"on\" must be true or false");
     silent_ = on->get_bool();
     return text_answer(200, silent_ ? "silent" : "answering");
+  }
+  if (name == "ping-targets/delay" && exchange.method == "POST") {
+    const json::object body = json::parse(exchange.body).as_object();
+    const json::value* ms = body.if_contains("ms");
+    if (ms == nullptr || !ms->is_int64() || ms->as_int64() < 0 || ms->as_int64() > 60000) {
+      return text_answer(400, "\"ms\" must be a whole number from 0 to 60000");
+    }
+    delay_ = std::chrono::milliseconds(ms->as_int64());
+    return text_answer(200, "delayed");
+  }
+  if (name == "ping-targets/tcp" && exchange.method == "POST") {
+    const json::object body = json::parse(exchange.body).as_object();
+    const json::value* on = body.if_contains("on");
+    if (on == nullptr || !on->is_bool()) return text_answer(400, "\"on\" must be true or false");
+    if (on->get_bool() && !tcp_open_) {
+      if (!open_listener()) return text_answer(500, "the TCP listener cannot be reopened");
+      tcp_open_ = true;
+    } else if (!on->get_bool() && tcp_open_) {
+      boost::system::error_code ignored;
+      acceptor_.close(ignored);
+      tcp_open_ = false;
+    }
+    return text_answer(200, tcp_open_ ? "listening" : "closed");
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -38,12 +39,16 @@ class PingTargets {
   void rewrite_catalogue(wsp::InitialData2& catalogue) const;
 
   // The control resource "ping-targets": GET the ports and counters; POST "ping-targets/silent"
-  // with {"on":true|false} stops or resumes the UDP answers.
+  // with {"on":true|false} stops or resumes the UDP answers; POST "ping-targets/delay" with
+  // {"ms":N} answers UDP probes N ms late (0: at once); POST "ping-targets/tcp" with
+  // {"on":true|false} reopens or closes the TCP listener (its port stays reserved).
   std::optional<Answer> control(const Exchange& exchange, const std::string& name);
 
  private:
   void accept();
   void receive();
+  void answer(const std::string& bytes, const boost::asio::ip::udp::endpoint& to);
+  bool open_listener();
 
   boost::asio::ip::tcp::acceptor acceptor_;
   boost::asio::ip::udp::socket udp_;
@@ -53,6 +58,8 @@ class PingTargets {
   std::array<char, 2048> datagram_{};
   boost::asio::ip::udp::endpoint sender_;
   bool silent_ = false;
+  std::chrono::milliseconds delay_{0};
+  bool tcp_open_ = true;
   bool stopped_ = false;
   uint64_t tcp_accepted_ = 0;
   uint64_t udp_answered_ = 0;

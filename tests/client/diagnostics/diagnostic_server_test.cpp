@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "client/platform/sim/sim_host_resolver.h"
 #include "tests/client/diagnostics/monitor_test_support.h"
 #include "tests/client/support/log_capture.h"
 
@@ -199,25 +201,60 @@ TEST_F(Monitored, EmptyHostDoesNotStart) {
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Cannot start monitoring without an host set"));
 }
 
-TEST_F(Monitored, AFailedLookupIsTriedAgain) {
+TEST_F(Monitored, NamesAreLookedUpThroughTheResolverAndFailuresTriedAgain) {
+  SimHostResolver resolver;
+  resolver.setAddresses(QStringLiteral("region.example.test"), {QHostAddress("127.0.0.7")});
+  server.setResolver(&resolver);
+  ASSERT_TRUE(host.start(QStringLiteral("region.example.test")));
+  ASSERT_TRUE(wait_for([&] { return host.pinger != nullptr; }));
+  host.probe(12);
+  ASSERT_EQ(host.pinger->targets.size(), 1u);
+  EXPECT_EQ(host.pinger->targets[0], QHostAddress("127.0.0.7"));
+  server.stopMonitoring();
+
   server.setLookupRetryMs(50);
   QSignalSpy spy(&server, &DiagnosticServer::unreacheable);
-  server.setHost(QStringLiteral("no-such-host.invalid"));
+  server.setHost(QStringLiteral("no-such-host.example.test"));
   ASSERT_TRUE(server.startMonitoring());
-  ASSERT_TRUE(wait_for([&] { return spy.size() >= 2; }, 30000));
-  EXPECT_GE(lines().size(), 3u);
-  EXPECT_TRUE(lines()[1].startsWith("Cannot resolve no-such-host.invalid: "));
+  ASSERT_TRUE(wait_for([&] { return spy.size() >= 2; }));
+  const std::vector<QString> logged = lines();
+  const auto failure = std::find(logged.begin(), logged.end(),
+                                 QStringLiteral("Cannot resolve no-such-host.example.test: ") +
+                                     SimHostResolver::unknownHostError());
+  EXPECT_NE(failure, logged.end());
   server.stopMonitoring();
   const std::size_t count = lines().size();
   drain_events();
   QTest::qWait(200);
   EXPECT_EQ(lines().size(), count);  // no retry after the stop
+  // Every lookup went to the resolver under test.
+  EXPECT_EQ(resolver.asked().first(), QStringLiteral("region.example.test"));
+  EXPECT_GE(resolver.asked().count(QStringLiteral("no-such-host.example.test")), 2);
 }
 
-TEST_F(Monitored, TheEventLogIsBounded) {
+TEST_F(Monitored, WithoutAResolverANameFailsAndAnAddressIsProbed) {
+  QSignalSpy spy(&server, &DiagnosticServer::unreacheable);
+  server.setHost(QStringLiteral("region.example.test"));
+  ASSERT_TRUE(server.startMonitoring());
+  ASSERT_TRUE(wait_for([&] { return spy.size() == 1; }));
+  EXPECT_EQ(lines().back(),
+            QStringLiteral("Cannot resolve region.example.test: No resolver available"));
+  server.stopMonitoring();
+  ASSERT_TRUE(host.start(QStringLiteral("192.0.2.9")));
+  host.probe(5);
+  ASSERT_TRUE(host.pinger);
+  EXPECT_EQ(host.pinger->targets.back(), QHostAddress("192.0.2.9"));
+}
+
+TEST_F(Monitored, TheEventLogKeepsTheNewestLinesAndSaysWhichLeft) {
+  EXPECT_EQ(server.logLimit(), 10000);
   server.setLogLimit(3);
+  std::vector<QString> removed;
+  QObject::connect(&server, &DiagnosticServer::lineRemoved,
+                   [&](DiagnosticsLogLine* line) { removed.push_back(line->message()); });
   for (int i = 0; i < 5; ++i) server.logMessage(QString::number(i), DiagnosticsLogLine::General);
   EXPECT_EQ(lines(), (std::vector<QString>{"2", "3", "4"}));
+  EXPECT_EQ(removed, (std::vector<QString>{"0", "1"}));
 }
 
 TEST(DiagnosticServerLog, FiltersByKindAndTime) {
@@ -257,7 +294,17 @@ TEST(DiagnosticServerLog, FiltersByKindAndTime) {
     server.setLogToTimestamp(c.to);
     EXPECT_EQ(texts(), c.expected);
     EXPECT_EQ(server.filterNumber(), c.filters);
+    // A view that appends new lines asks the same question line by line.
+    for (DiagnosticsLogLine* line : server.allLog()) {
+      const bool listed =
+          std::find(c.expected.begin(), c.expected.end(), line->message()) != c.expected.end();
+      EXPECT_EQ(server.isShown(line), listed) << line->message().toStdString();
+    }
   }
+  DiagnosticsLogLine stranger(QStringLiteral("loss"), t0 + 1, DiagnosticsLogLine::PacketLoss,
+                              nullptr);
+  EXPECT_FALSE(server.isShown(&stranger));
+  EXPECT_FALSE(server.isShown(nullptr));
   QSignalSpy changed(&server, &DiagnosticServer::logChanged);
   QSignalSpy logged(&server, &DiagnosticServer::messageLogged);
   server.setLogToTimestamp(t0);  // unchanged: nothing

@@ -10,12 +10,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/diagnostics/diagnostics_controller.h"
 #include "client/netenv/network_environment.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
+#include "client/platform/sim/sim_host_resolver.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/settings/disk_storage.h"
@@ -78,6 +80,7 @@ class Monitoring : public ::testing::Test {
     model = std::make_unique<NetworkInterfacesModel>(&tables, &networkEnvironment);
     model->startMonitoring();
     environment.gatewaySearch = searches.search();
+    environment.resolver = &resolver;
     environment.prepareServer = [this](DiagnosticServer& server) {
       server.setAutoTick(false);
       server.setClock(clock.clock());
@@ -94,7 +97,9 @@ class Monitoring : public ::testing::Test {
     model.reset();
   }
 
-  std::shared_ptr<NetworkInterface> iface(int index) const { return model->interfaceByIndex(index); }
+  std::shared_ptr<NetworkInterface> iface(int index) const {
+    return model->interfaceByIndex(index);
+  }
 
   NetworkEnvironment networkEnvironment;
   QTemporaryDir dir;
@@ -103,6 +108,7 @@ class Monitoring : public ::testing::Test {
   std::unique_ptr<NetworkInterfacesModel> model;
   FakeClock clock;
   Searches searches;
+  SimHostResolver resolver;
   std::vector<std::pair<Pinger::Protocol, uint16_t>> made;
   MonitoringEnvironment environment;
   std::unique_ptr<DiagnosticsController> controller;
@@ -115,7 +121,7 @@ TEST_F(Monitoring, FreshSettingsAndTheHostTable) {
   EXPECT_EQ(controller->internetHost2(), "Cloudflare");
   EXPECT_EQ(controller->internetProtocol(), Pinger::Icmp);
   EXPECT_EQ(controller->gatewayProtocol(), Pinger::Icmp);
-  EXPECT_EQ(controller->awsEndpoint(), "");
+  EXPECT_EQ(controller->awsEndpoint(), DiagnosticsController::defaultAwsEndpoint());
   const QJsonArray hosts = controller->internetHosts();
   ASSERT_EQ(hosts.size(), 10);
   std::vector<QString> notAnycast;
@@ -136,12 +142,61 @@ TEST_F(Monitoring, EnablingMonitorsEveryInterfaceThroughItsAddress) {
   EXPECT_EQ(first->internetAggregate()->host(), "8.8.8.8");
   EXPECT_EQ(first->internetAggregate()->host2(), "1.1.1.1");
   EXPECT_TRUE(first->internetServer()->isMonitoring());
-  EXPECT_FALSE(first->awsServer()->isMonitoring());  // no endpoint stored
+  // With no endpoint stored, the first region's.
+  EXPECT_TRUE(first->awsServer()->isMonitoring());
+  EXPECT_EQ(first->awsServer()->host(), DiagnosticsController::defaultAwsEndpoint());
   EXPECT_EQ(first->awsServer()->pingProtocol(), Pinger::Tcp);
   // One gateway search per interface, from its address.
   ASSERT_EQ(searches.calls.size(), 2u);
   EXPECT_EQ(searches.calls[0].bind, QHostAddress("198.51.100.2"));
   EXPECT_EQ(searches.calls[1].bind, QHostAddress("203.0.113.3"));
+}
+
+TEST_F(Monitoring, TheDefaultCloudEndpointIsReadNotStored) {
+  QSignalSpy changed(controller.get(), &DiagnosticsController::awsEndpointChanged);
+  const QString first = DiagnosticsController::defaultAwsEndpoint();
+  EXPECT_EQ(first, QStringLiteral("ec2.us-east-1.amazonaws.com"));
+  controller->setAwsEndpoint(first);
+  controller->setAwsEndpoint(QString());
+  controller->resetAwsEndpoint();
+  EXPECT_EQ(changed.size(), 0);
+  EXPECT_EQ(storage.internet_diagnostic.aws_endpoint2.value(), QString());
+  // A choice is stored; clearing it goes back to the first region, said once.
+  controller->setAwsEndpoint(QStringLiteral("ec2.eu-west-2.amazonaws.com"));
+  EXPECT_EQ(storage.internet_diagnostic.aws_endpoint2.value(), "ec2.eu-west-2.amazonaws.com");
+  controller->setAwsEndpoint(QString());
+  ASSERT_EQ(changed.size(), 2);
+  EXPECT_EQ(changed[1][0].toString(), first);
+  EXPECT_EQ(controller->awsEndpoint(), first);
+  // Monitoring the default asks the resolver for the name, which a test's resolver refuses:
+  // no probe is sent.
+  controller->setEnabled(true);
+  ASSERT_TRUE(wait_for([&] {
+    for (DiagnosticsLogLine* line : controller->interfaces()[0]->awsServer()->allLog()) {
+      if (line->message().startsWith("Cannot resolve " + first)) return true;
+    }
+    return false;
+  }));
+  EXPECT_TRUE(controller->interfaces()[0]->awsServer()->findChildren<ScriptedPinger*>().isEmpty());
+  EXPECT_TRUE(resolver.asked().contains(first));
+}
+
+TEST_F(Monitoring, TheCloudEndpointIsLookedUpThroughTheEnvironmentsResolver) {
+  resolver.setAddresses(QStringLiteral("ec2.region-1.example.test"), {QHostAddress("127.0.0.8")});
+  controller->setAwsEndpoint(QStringLiteral("ec2.region-1.example.test"));
+  controller->setEnabled(true);
+  drain_events();
+  ASSERT_EQ(controller->interfaces().size(), 2);
+  for (DiagnosticInterface* monitored : controller->interfaces()) {
+    DiagnosticServer* aws = monitored->awsServer();
+    ASSERT_TRUE(aws->isMonitoring());
+    aws->tick();
+    const QList<ScriptedPinger*> pingers = aws->findChildren<ScriptedPinger*>();
+    ASSERT_EQ(pingers.size(), 1);
+    EXPECT_EQ(pingers[0]->targets, std::vector<QHostAddress>{QHostAddress("127.0.0.8")});
+  }
+  EXPECT_EQ(resolver.asked(), QStringList({QStringLiteral("ec2.region-1.example.test"),
+                                           QStringLiteral("ec2.region-1.example.test")}));
 }
 
 TEST_F(Monitoring, HostChoicesAreCheckedStoredAndPushed) {
@@ -267,4 +322,71 @@ TEST_F(Monitoring, StartingTwiceKeepsTheSession) {
   iface.stop();
   iface.stop();
   EXPECT_FALSE(iface.isStarted());
+}
+
+// The gateway search of the program looks its probe host up through the platform's resolver:
+// a name the resolver cannot answer (or answers without an IPv4 address) fails without any
+// connection, and an answered one is searched from its address.
+TEST(GatewaySearchOverResolver, TheProbeHostIsLookedUpFirst) {
+  struct Case {
+    const char* name;
+    std::optional<QList<QHostAddress>> addresses;  // none: unknown to the resolver
+    const char* failure;                           // the start of the reported failure
+  };
+  const Case cases[] = {
+      {"gateway-probe.unknown.test", std::nullopt,
+       "Cannot resolve gateway-probe.unknown.test: Host not found"},
+      {"gateway-probe.v6.test", QList<QHostAddress>{QHostAddress("::1")},
+       "Cannot resolve gateway-probe.v6.test"},
+      {"gateway-probe.empty.test", QList<QHostAddress>{},
+       "Cannot resolve gateway-probe.empty.test"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimNetworkTables tables;
+    SimHostResolver resolver;
+    if (c.addresses) resolver.setAddresses(QString::fromLatin1(c.name), *c.addresses);
+    const GatewaySearch search = gateway_search_over(tables, &resolver);
+    QObject parent;
+    QStringList found, failed;
+    QObject* handle = search(
+        QString::fromLatin1(c.name), QHostAddress(), &parent,
+        [&](const QString& address) { found.append(address); },
+        [&](const QString& error) { failed.append(error); });
+    ASSERT_NE(handle, nullptr);
+    EXPECT_TRUE(failed.isEmpty()) << "answers come later, never during the call";
+    EXPECT_TRUE(wait_for([&] { return !failed.isEmpty() || !found.isEmpty(); }));
+    EXPECT_TRUE(found.isEmpty());
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed[0], QString::fromLatin1(c.failure));
+    EXPECT_EQ(resolver.asked(), QStringList{QString::fromLatin1(c.name)});
+  }
+}
+
+TEST(GatewaySearchOverResolver, AnAnsweredNameIsSearchedFromItsAddressAndADroppedSearchIsSilent) {
+  SimNetworkTables tables;
+  SimHostResolver resolver;
+  // Nothing listens on 127.0.0.1:443 here (or the search finds no table entry): either way the
+  // failure is the search's own, not the lookup's.
+  resolver.setAddresses(QStringLiteral("gateway-probe.test"), {QHostAddress("127.0.0.1")});
+  const GatewaySearch search = gateway_search_over(tables, &resolver);
+  QObject parent;
+  QStringList answers;
+  search(
+      QStringLiteral("gateway-probe.test"), QHostAddress(), &parent,
+      [&](const QString& address) { answers.append("found " + address); },
+      [&](const QString& error) { answers.append(error); });
+  EXPECT_TRUE(wait_for([&] { return !answers.isEmpty(); }));
+  ASSERT_EQ(answers.size(), 1);
+  EXPECT_FALSE(answers[0].startsWith(QStringLiteral("Cannot resolve"))) << answers[0].toStdString();
+
+  // Deleted before the lookup answers: no callback at all.
+  QStringList late;
+  QObject* dropped = search(
+      QStringLiteral("gateway-probe.unknown.test"), QHostAddress(), &parent,
+      [&](const QString& address) { late.append(address); },
+      [&](const QString& error) { late.append(error); });
+  delete dropped;
+  drain_events();
+  EXPECT_TRUE(late.isEmpty());
 }

@@ -149,9 +149,11 @@ TEST_F(Aggregate, BothInnerLogsReachItsList) {
   for (auto* line : aggregate.allLog()) started += line->message() == "Monitoring started";
   EXPECT_EQ(started, 2);
   // An inner server that drops a line drops it from the aggregate's list too.
+  QSignalSpy removed(&aggregate, &DiagnosticServer::lineRemoved);
   aggregate.server1()->setLogLimit(1);
   aggregate.server1()->logMessage("newer", DiagnosticsLogLine::General);
   drain_events();
+  EXPECT_EQ(removed.size(), 1);
   started = 0;
   for (auto* line : aggregate.allLog()) started += line->message() == "Monitoring started";
   EXPECT_EQ(started, 1);

@@ -31,6 +31,7 @@
 #include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
+#include "client/platform/linux/qt_host_resolver.h"
 #include "client/platform/linux/resolved_adapter_dns.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/linux/tap_packet_divert.h"
@@ -51,6 +52,7 @@
 #include "client/platform/sim/sim_frame_telemetry.h"
 #include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_hardware_info.h"
+#include "client/platform/sim/sim_host_resolver.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
@@ -96,6 +98,7 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<LinuxLibraryInfo>(p.library_info));
   EXPECT_TRUE(is<ProcessCommandRunner>(p.command_runner));
   EXPECT_TRUE(is<LinuxIcmpEcho>(p.icmp_echo));
+  EXPECT_TRUE(is<QtHostResolver>(p.host_resolver));
   EXPECT_TRUE(is<LinuxProcessTable>(p.process_table));
   EXPECT_TRUE(is<X11DesktopWindows>(p.desktop_windows));
   EXPECT_TRUE(is<ProcFrameTelemetry>(p.frame_telemetry));
@@ -164,6 +167,7 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimSystemRestart>(p.system_restart));
   EXPECT_TRUE(is<SimProcessMemory>(p.process_memory));
   EXPECT_TRUE(is<SimIcmpEcho>(p.icmp_echo));
+  EXPECT_TRUE(is<SimHostResolver>(p.host_resolver));
   EXPECT_TRUE(is<SimProcessTable>(p.process_table));
   EXPECT_TRUE(is<SimDesktopWindows>(p.desktop_windows));
   EXPECT_TRUE(is<SimFrameTelemetry>(p.frame_telemetry));

@@ -367,10 +367,29 @@ TEST_F(TestbedTest, GamePingTargetsOnLoopbackAnswerAtTheirPorts) {
             200);
   EXPECT_EQ(udp_exchange(testbed_->ping_udp_port(), payload, std::chrono::seconds(10)), payload);
   EXPECT_EQ(testbed_->request("POST", "/testbed/ping-targets/silent", R"({"on":1})").status, 400);
+  // Late answers still come back; a closed listener refuses until it is opened again.
+  ASSERT_EQ(testbed_->request("POST", "/testbed/ping-targets/delay", R"({"ms":150})").status, 200);
+  EXPECT_EQ(udp_exchange(testbed_->ping_udp_port(), payload, std::chrono::milliseconds(100)), "");
+  ASSERT_EQ(testbed_->request("POST", "/testbed/ping-targets/delay", R"({"ms":0})").status, 200);
+  for (const char* bad : {R"({"ms":-1})", R"({"ms":"5"})", R"({})"}) {
+    EXPECT_EQ(testbed_->request("POST", "/testbed/ping-targets/delay", bad).status, 400) << bad;
+  }
+  const auto connects = [&] {
+    asio::io_context context;
+    asio::ip::tcp::socket socket(context);
+    boost::system::error_code error;
+    socket.connect({asio::ip::make_address_v4("127.0.0.1"), testbed_->ping_tcp_port()}, error);
+    return !error;
+  };
+  ASSERT_EQ(testbed_->request("POST", "/testbed/ping-targets/tcp", R"({"on":false})").status, 200);
+  EXPECT_FALSE(connects());
+  EXPECT_FALSE(ping_targets().at("tcp_open").as_bool());
+  ASSERT_EQ(testbed_->request("POST", "/testbed/ping-targets/tcp", R"({"on":true})").status, 200);
+  EXPECT_TRUE(connects());
 
   const json::object after = ping_targets();
-  EXPECT_EQ(after.at("tcp_accepted").as_int64(), accepted + 1);
-  EXPECT_EQ(after.at("udp_answered").as_int64(), state.at("udp_answered").as_int64() + 2);
+  EXPECT_EQ(after.at("tcp_accepted").as_int64(), accepted + 2);
+  EXPECT_EQ(after.at("udp_answered").as_int64(), state.at("udp_answered").as_int64() + 3);
   EXPECT_EQ(after.at("udp_ignored").as_int64(), state.at("udp_ignored").as_int64() + 2);
 }
 

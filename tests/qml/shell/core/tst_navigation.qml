@@ -128,14 +128,14 @@ TestCase {
     }
 
     function test_goBackOntoDiagnosticsDropsItsData() {
-        shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", { note: "from the entry" });
-        compare(shell.pagesLoader.item.note, "from the entry");
+        shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", { scannerTabState: "resultsPage" });
+        compare(shell.pagesLoader.item.scannerTabState, "resultsPage");
         openGame(9);
         compare(stackNames(), ["Login", "LoadingScreen", "HomePage", "Diagnostics", "GamePage"],
                 "a game page above the analyzer does not replace it");
         shell.pagesLoader.goBack();
         shell.waitForPage("Diagnostics");
-        verify(shell.pagesLoader.item.note !== "from the entry", "reopened on its defaults");
+        compare(shell.pagesLoader.item.scannerTabState, "initialPage", "reopened on its defaults");
     }
 
     function test_goBackOnTheFirstPageDoesNothing() {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+#include "client/platform/host_resolver.h"
+
+class QHostInfo;
+
+// The system's resolver through Qt's host lookups (the resolver library of this OS). Each
+// lookup answers a slot of a small receiver of its own (a child of the caller's context): the
+// form of lookup that allocates nothing inside Qt, so an aborted one leaves nothing behind.
+class QtHostResolver : public HostResolver {
+ public:
+  ~QtHostResolver() override;
+  int lookup(const QString& name, QObject* context, Callback callback) override;
+  void abort(int id) override;
+
+ private:
+  QHash<int, QPointer<QObject>> receivers_;
+};

@@ -1,0 +1,908 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import velquor
+
+// The monitoring log of one target of one interface: a side panel with the session's figures
+// and the target's log lines, filtered by kind of event and by minute. The filter lives in the
+// monitored server and lasts for one viewing: closing the panel clears it. New lines are
+// appended as they come; the list is rebuilt only when the filter changes.
+Popup {
+    id: logsPopupRoot
+
+    required property var diagnosticsSever
+    required property var interfaceData
+    required property string serverName
+
+    readonly property real _r: main.resizeAspectRatio
+
+    width: 688
+    height: main.height
+    x: parent ? parent.width - 688 : 0
+    y: parent ? parent.y - navbarLoader.height : 0
+    padding: 0
+
+    onDiagnosticsSeverChanged: impl.showFilteredLogs()
+    onClosed: impl.closingCleanup()
+
+    background: Rectangle {
+        radius: 20 * logsPopupRoot._r
+        color: "#111317"
+    }
+
+    enter: Transition {
+        NumberAnimation {
+            property: "x"
+            from: logsPopupRoot.parent ? logsPopupRoot.parent.width : 0
+            to: logsPopupRoot.parent ? logsPopupRoot.parent.width - 688 : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    exit: Transition {
+        NumberAnimation {
+            property: "x"
+            from: logsPopupRoot.parent ? logsPopupRoot.parent.width - 688 : 0
+            to: logsPopupRoot.parent ? logsPopupRoot.parent.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    QtObject {
+        id: impl
+
+        property var logData: []
+        // The server's line objects behind the rows, in the same order.
+        property var rowLines: []
+        readonly property ListModel rows: ListModel {}
+        property var formattedDateTimeModel: impl.getFormattedDateTimeModel()
+        // Rows per minute text, to drop a minute when its last row leaves.
+        property var minuteCounts: ({})
+        readonly property bool noFilters: !logsPopupRoot.diagnosticsSever
+                                          || logsPopupRoot.diagnosticsSever.filterNumber === 0
+        readonly property bool rangeIsValid: impl.selectedFromTimestamp === 0 || impl.selectedToTimestamp === 0
+                                             || impl.selectedFromTimestamp <= impl.selectedToTimestamp
+        property int selectedFromTimestamp: 0
+        property int selectedToTimestamp: 0
+        property bool closing: false
+
+        function minuteText(time) {
+            return Qt.formatDateTime(new Date(time * 1000), "dd/MM/yyyy HH:mm");
+        }
+
+        function showFilteredLogs() {
+            var server = logsPopupRoot.diagnosticsSever;
+            if (!server)
+                return;
+            var lines = server.log;
+            var data = [];
+            var objects = [];
+            var rows = [];
+            for (var i = 0; i < lines.length; ++i) {
+                var row = { time: lines[i].time, message: lines[i].message };
+                data.push(row);
+                objects.push(lines[i]);
+                rows.push(row);
+            }
+            impl.logData = data;
+            impl.rowLines = objects;
+            impl.rows.clear();
+            impl.rows.append(rows);
+            impl.updateLogsView();
+        }
+
+        function pushLog(line) {
+            var row = { time: line.time, message: line.message };
+            impl.logData.push(row);
+            impl.rowLines.push(line);
+            impl.rows.append(row);
+        }
+
+        function updateLogsView() {
+            statisticsListView.positionViewAtEnd();
+            impl.updateFormattedDateTimeModel();
+        }
+
+        function getFormattedDateTimeModel() {
+            var entries = [];
+            var counts = {};
+            for (var i = 0; i < impl.logData.length; ++i) {
+                var t = impl.logData[i].time;
+                var text = impl.minuteText(t);
+                if (counts[text] !== undefined) {
+                    counts[text] += 1;
+                    continue;
+                }
+                counts[text] = 1;
+                var start = Math.floor(t / 60) * 60;
+                entries.push({ time: text, fromTime: start, toTime: start + 59 });
+            }
+            impl.minuteCounts = counts;
+            return entries;
+        }
+
+        function updateFormattedDateTimeModel() {
+            impl.formattedDateTimeModel = impl.getFormattedDateTimeModel();
+        }
+
+        // A new line that passes the filter joins the end; its minute joins the choices when new.
+        function appendLine(line) {
+            var server = logsPopupRoot.diagnosticsSever;
+            if (!server || !server.isShown(line))
+                return;
+            impl.pushLog(line);
+            statisticsListView.positionViewAtEnd();
+            var text = impl.minuteText(line.time);
+            if (impl.minuteCounts[text] !== undefined) {
+                impl.minuteCounts[text] += 1;
+                return;
+            }
+            impl.minuteCounts[text] = 1;
+            var start = Math.floor(line.time / 60) * 60;
+            var entries = impl.formattedDateTimeModel.slice();
+            entries.push({ time: text, fromTime: start, toTime: start + 59 });
+            impl.formattedDateTimeModel = entries;
+        }
+
+        // A line the server let go (its log keeps the newest lines) leaves the list too.
+        function dropLine(line) {
+            var at = impl.rowLines.indexOf(line);
+            if (at < 0)
+                return;
+            var text = impl.minuteText(impl.logData[at].time);
+            impl.rowLines.splice(at, 1);
+            impl.logData.splice(at, 1);
+            impl.rows.remove(at);
+            if (impl.minuteCounts[text] !== undefined && --impl.minuteCounts[text] === 0) {
+                delete impl.minuteCounts[text];
+                impl.formattedDateTimeModel = impl.formattedDateTimeModel.filter(function (entry) {
+                    return entry.time !== text;
+                });
+            }
+        }
+
+        function scheduleRebuild() {
+            if (!impl.closing)
+                Qt.callLater(impl.showFilteredLogs);
+        }
+
+        function getProtocolStringFromEnum(enumValue) {
+            if (enumValue === DiagnosticsController.Protocol.Icmp)
+                return "ICMP";
+            if (enumValue === DiagnosticsController.Protocol.Tcp)
+                return "TCP";
+            if (enumValue === DiagnosticsController.Protocol.Udp)
+                return "UDP";
+            return undefined;
+        }
+
+        function closingCleanup() {
+            main.overlay = false;
+            filterPopup.clear();
+            var server = logsPopupRoot.diagnosticsSever;
+            if (!server)
+                return;
+            impl.closing = true;
+            server.logFromTimestamp = 0;
+            server.logToTimestamp = 0;
+            server.onlyPacketLoss = false;
+            server.onlyPingSuccessful = false;
+        }
+    }
+
+    Connections {
+        target: logsPopupRoot.diagnosticsSever ? logsPopupRoot.diagnosticsSever : null
+        ignoreUnknownSignals: true
+
+        function onMessageLogged(line) {
+            if (!line || line.time === undefined || line.message === undefined)
+                return;
+            impl.appendLine(line);
+        }
+
+        function onLineRemoved(line) {
+            impl.dropLine(line);
+        }
+
+        function onOnlyPacketLossChanged() {
+            impl.scheduleRebuild();
+        }
+
+        function onOnlyPingSuccessfulChanged() {
+            impl.scheduleRebuild();
+        }
+
+        function onLogFromTimestampChanged() {
+            impl.scheduleRebuild();
+        }
+
+        function onLogToTimestampChanged() {
+            impl.scheduleRebuild();
+        }
+    }
+
+    component KeyLabel: Label {
+        color: "#878D97"
+        font.family: "Ubuntu"
+        font.pixelSize: 14
+        elide: Text.ElideRight
+    }
+
+    component ValueLabel: Label {
+        id: valueLabel
+
+        textFormat: Text.PlainText
+        color: "#EBECED"
+        font.family: "Ubuntu"
+        font.pixelSize: 14
+        elide: Text.ElideRight
+
+        HoverHandler {
+            id: valueHover
+        }
+
+        VelquorToolTip {
+            title: AnalyzerText.forAutoText(valueLabel.text)
+            visible: valueHover.hovered && valueLabel.truncated
+        }
+    }
+
+    component DataRow: RowLayout {
+        property alias key: keyLabel.text
+        property alias value: valueLabel.text
+
+        width: parent ? parent.width : 0
+        height: 36 * logsPopupRoot._r
+        Layout.fillWidth: true
+        Layout.preferredHeight: 36 * logsPopupRoot._r
+        spacing: 8
+
+        KeyLabel {
+            id: keyLabel
+
+            Layout.maximumHeight: 150 * logsPopupRoot._r
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+
+        ValueLabel {
+            id: valueLabel
+
+            objectName: "dataRowValue"
+            horizontalAlignment: Text.AlignRight
+            Layout.fillWidth: true
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 24 * logsPopupRoot._r
+
+        RowLayout {
+            spacing: 16 * logsPopupRoot._r
+            Layout.preferredHeight: 24
+            Layout.fillWidth: true
+            Layout.margins: 24 * logsPopupRoot._r
+            Layout.topMargin: logsPopupRoot._r < 1 ? 24 * logsPopupRoot._r : 0
+            Layout.bottomMargin: 0
+
+            Text {
+                text: qsTr("Registered Logs")
+                color: "#EBECED"
+                font.family: "Ubuntu"
+                font.pixelSize: 18
+                font.weight: 500
+                Layout.alignment: Qt.AlignVCenter
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+
+            Rectangle {
+                objectName: "logsCloseButton"
+                color: "transparent"
+                width: 24 * logsPopupRoot._r
+                height: 24 * logsPopupRoot._r
+                Layout.alignment: Qt.AlignVCenter
+
+                Text {
+                    anchors.centerIn: parent
+                    text: "\uf00d"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                    color: "#EBECED"
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: logsPopupRoot.close()
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "sessionBlock"
+            color: "transparent"
+            radius: 6
+            border.width: 1
+            border.color: "#242933"
+            Layout.fillWidth: true
+            Layout.preferredHeight: logsPopupRoot._r < 1 ? 220 : 250
+            Layout.leftMargin: 24 * logsPopupRoot._r
+            Layout.rightMargin: 24 * logsPopupRoot._r
+
+            ColumnLayout {
+                id: sessionColumn
+
+                anchors.fill: parent
+                anchors.margins: sessionColumn.spacing
+                spacing: 24 * logsPopupRoot._r
+
+                Text {
+                    text: qsTr("Session data")
+                    color: "#E1E1E7"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 16
+                    font.bold: true
+                    verticalAlignment: Text.AlignVCenter
+                }
+
+                RowLayout {
+                    spacing: 8 * logsPopupRoot._r
+                    Layout.fillWidth: true
+
+                    KeyLabel {
+                        text: qsTr("Started")
+                    }
+
+                    ValueLabel {
+                        id: sessionStartedLabel
+
+                        objectName: "sessionStartedLabel"
+                        text: logsPopupRoot.interfaceData
+                              ? Scripts.formatTimestampWithLocale(logsPopupRoot.interfaceData.sessionTimestamp,
+                                                                  AppController.applicationLanguage, true)
+                              : ""
+                    }
+
+                    Item {
+                        implicitWidth: 8
+                        implicitHeight: 1
+                    }
+
+                    KeyLabel {
+                        text: qsTr("Server")
+                    }
+
+                    ValueLabel {
+                        id: sessionServerLabel
+
+                        objectName: "sessionServerLabel"
+                        text: logsPopupRoot.serverName
+                        Layout.fillWidth: true
+                    }
+                }
+
+                RowLayout {
+                    spacing: 24 * logsPopupRoot._r
+                    Layout.fillWidth: true
+
+                    Repeater {
+                        model: [
+                            logsPopupRoot.interfaceData && logsPopupRoot.diagnosticsSever ? [
+                                { label: qsTr("Network interface"), val: logsPopupRoot.interfaceData.name },
+                                { label: qsTr("Protocol"),
+                                  val: impl.getProtocolStringFromEnum(logsPopupRoot.diagnosticsSever.pingProtocol) },
+                                { label: qsTr("IP address"), val: logsPopupRoot.interfaceData.publicIpAddress }
+                            ] : [],
+                            logsPopupRoot.diagnosticsSever ? [
+                                { label: qsTr("Highest ping"), val: logsPopupRoot.diagnosticsSever.maxPing },
+                                { label: qsTr("Lowest ping"), val: logsPopupRoot.diagnosticsSever.minPing },
+                                { label: qsTr("Average ping"), val: logsPopupRoot.diagnosticsSever.avgPing }
+                            ] : []
+                        ]
+
+                        delegate: Rectangle {
+                            id: box
+
+                            required property var modelData
+                            required property int index
+
+                            objectName: box.index === 0 ? "sessionLeftBox" : "sessionRightBox"
+                            color: "transparent"
+                            radius: 6
+                            border.width: 1
+                            border.color: "#242933"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: boxColumn.childrenRect.height + 32
+
+                            ColumnLayout {
+                                id: boxColumn
+
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.margins: 16 * logsPopupRoot._r
+                                width: box.width - 2 * boxColumn.spacing
+                                spacing: 16 * logsPopupRoot._r
+
+                                Repeater {
+                                    model: box.modelData
+
+                                    delegate: DataRow {
+                                        required property var modelData
+
+                                        key: modelData.label
+                                        value: modelData.val === undefined || modelData.val === null
+                                               ? "" : String(modelData.val)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: logsArea
+
+            objectName: "logsArea"
+            color: "transparent"
+            radius: 6
+            border.width: 1
+            border.color: "#242933"
+            clip: true
+            Layout.fillWidth: true
+            Layout.preferredHeight: 445 * logsPopupRoot._r - 24
+            Layout.leftMargin: 24 * logsPopupRoot._r
+            Layout.rightMargin: 24 * logsPopupRoot._r
+            Layout.bottomMargin: 24 * logsPopupRoot._r
+
+            Component.onCompleted: {
+                if (logsPopupRoot.diagnosticsSever)
+                    impl.showFilteredLogs();
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 24 * logsPopupRoot._r
+                spacing: 24 * logsPopupRoot._r
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.maximumHeight: 44
+
+                    Text {
+                        text: qsTr("Events")
+                        color: "#E1E1E7"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 16
+                        font.bold: true
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
+                    }
+
+                    Button {
+                        id: filterButton
+
+                        objectName: "filterButton"
+                        leftPadding: 16
+                        Layout.preferredWidth: 96
+                        Layout.preferredHeight: 44
+
+                        background: Rectangle {
+                            radius: 4
+                            color: filterButton.hovered ? "#242933" : "#191D24"
+                        }
+
+                        contentItem: RowLayout {
+                            spacing: 8
+
+                            Text {
+                                text: "\ue17c"
+                                font.family: main.fontAwesome
+                                font.pixelSize: 16
+                                font.weight: 500
+                                color: "#EBECED"
+                                Layout.alignment: Qt.AlignVCenter
+                            }
+
+                            Text {
+                                text: qsTr("Filter")
+                                font.pixelSize: 14
+                                color: "#EBECED"
+                                Layout.alignment: Qt.AlignVCenter
+                            }
+                        }
+
+                        onClicked: {
+                            if (filterPopup.visible)
+                                filterPopup.close();
+                            else
+                                filterPopup.open();
+                        }
+
+                        Item {
+                            objectName: "filterBadge"
+                            width: 16
+                            height: 16
+                            x: filterButton.width + 8 - width
+                            y: 0
+                            visible: !impl.noFilters
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 8
+                                color: "#F52929"
+                            }
+
+                            Text {
+                                objectName: "filterBadgeText"
+                                anchors.centerIn: parent
+                                anchors.horizontalCenterOffset: -1
+                                text: logsPopupRoot.diagnosticsSever ? logsPopupRoot.diagnosticsSever.filterNumber : 0
+                                color: "#FFF"
+                                font.pixelSize: 14
+                                font.bold: true
+                            }
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: listFrame
+
+                    color: "transparent"
+                    radius: 6
+                    border.width: 1
+                    border.color: "#242933"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    ListView {
+                        id: statisticsListView
+
+                        objectName: "statisticsListView"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.topMargin: 8 * logsPopupRoot._r
+                        anchors.leftMargin: 8 * logsPopupRoot._r
+                        width: listFrame.width
+                        height: listFrame.height - 2 * 8 * logsPopupRoot._r
+                        clip: true
+                        spacing: 16 * logsPopupRoot._r
+                        model: impl.rows
+
+                        displaced: Transition {
+                            NumberAnimation {
+                                properties: "x,y"
+                                duration: 1000
+                            }
+                        }
+
+                        delegate: Row {
+                            required property var time
+                            required property string message
+
+                            objectName: "logRow"
+                            height: 28 * logsPopupRoot._r
+                            width: statisticsListView.width
+                            spacing: 16 * logsPopupRoot._r
+
+                            Text {
+                                objectName: "logTime"
+                                padding: 5
+                                text: Scripts.formatTimestampWithLocale(parent.time, AppController.applicationLanguage, true)
+                                color: "#6F7C8A"
+                                font.family: "Ubuntu"
+                                font.pixelSize: Math.max(14 * logsPopupRoot._r, 12)
+                            }
+
+                            Text {
+                                objectName: "logMessage"
+                                padding: 5
+                                text: parent.message
+                                textFormat: Text.PlainText
+                                color: "#DADBDD"
+                                font.family: "Ubuntu"
+                                font.pixelSize: Math.max(14 * logsPopupRoot._r, 12)
+                            }
+                        }
+
+                        ScrollBar.vertical: CustomScrollBar {
+                            id: verticalScrollBar
+
+                            objectName: "logsScrollBar"
+                            width: 10
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8
+                            height: statisticsListView.contentHeight > 0
+                                    ? statisticsListView.height * statisticsListView.height / statisticsListView.contentHeight
+                                    : 0
+                            policy: statisticsListView.contentHeight > statisticsListView.height
+                                    ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+
+                            background: Rectangle {
+                                color: "transparent"
+                                radius: width / 2
+                            }
+
+                            contentItem: Rectangle {
+                                implicitWidth: 10
+                                color: "#191D24"
+                                radius: width / 2
+                            }
+                        }
+                    }
+                }
+            }
+
+            Popup {
+                id: filterPopup
+
+                function clear() {
+                    _packetLossToggle.isSelected = false;
+                    _pingToggle.isSelected = false;
+                    _timeFrom.displayText = "";
+                    _timeTo.displayText = "";
+                    impl.selectedFromTimestamp = 0;
+                    impl.selectedToTimestamp = 0;
+                }
+
+                function apply() {
+                    var server = logsPopupRoot.diagnosticsSever;
+                    if (!server)
+                        return;
+                    server.logFromTimestamp = impl.selectedFromTimestamp;
+                    server.logToTimestamp = impl.selectedToTimestamp;
+                    server.onlyPacketLoss = _packetLossToggle.isSelected;
+                    server.onlyPingSuccessful = _pingToggle.isSelected;
+                    TrackManager.track(TrackReasons.NETWORK_ANALYZER_REAL_TIME_MONITORING_FILTER_LOGS_CLICKED);
+                    filterPopup.close();
+                }
+
+                objectName: "filterPopup"
+                width: 360
+                padding: 0
+                modal: false
+                closePolicy: Popup.NoAutoClose
+                x: logsArea.width - 24 * logsPopupRoot._r - 464
+                y: Math.min(24 * logsPopupRoot._r, logsArea.height - 8 - filterPopup.height)
+                height: filterBg.implicitHeight
+
+                background: Rectangle {
+                    id: filterBg
+
+                    radius: 8
+                    color: "#191D24"
+                    implicitHeight: filterLayout.implicitHeight
+
+                    ColumnLayout {
+                        id: filterLayout
+
+                        width: filterPopup.width
+                        spacing: 0
+
+                        Item {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 56
+
+                            Text {
+                                anchors.left: parent.left
+                                anchors.leftMargin: 24
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("Filter by")
+                                color: "#EBECED"
+                                font.family: "Ubuntu"
+                                font.pixelSize: 18
+                                font.weight: 600
+                            }
+                        }
+
+                        Rectangle {
+                            color: "#242933"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 1
+                        }
+
+                        ColumnLayout {
+                            spacing: 16
+                            Layout.fillWidth: true
+                            Layout.topMargin: 20
+                            Layout.bottomMargin: 20
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+
+                            Text {
+                                text: qsTr("And/or")
+                                color: "#EBECED"
+                                font.family: "Ubuntu"
+                                font.pixelSize: 14
+                                font.weight: 500
+                            }
+
+                            Row {
+                                spacing: 8
+
+                                ChipComponent {
+                                    id: _packetLossToggle
+
+                                    objectName: "packetLossChip"
+                                    height: 34
+                                    text: qsTr("Packet loss")
+                                    isSelected: logsPopupRoot.diagnosticsSever
+                                                ? logsPopupRoot.diagnosticsSever.onlyPacketLoss : false
+                                    onClicked: _packetLossToggle.isSelected = !_packetLossToggle.isSelected
+                                }
+
+                                ChipComponent {
+                                    id: _pingToggle
+
+                                    objectName: "pingSuccessfulChip"
+                                    height: 34
+                                    visible: false
+                                    text: qsTr("Ping successful")
+                                    isSelected: logsPopupRoot.diagnosticsSever
+                                                ? logsPopupRoot.diagnosticsSever.onlyPingSuccessful : false
+                                    onClicked: _pingToggle.isSelected = !_pingToggle.isSelected
+                                }
+                            }
+
+                            Text {
+                                text: qsTr("Date/time")
+                                color: "#EBECED"
+                                font.family: "Ubuntu"
+                                font.pixelSize: 14
+                                font.weight: 500
+                            }
+
+                            RowLayout {
+                                spacing: 16
+                                Layout.fillWidth: true
+
+                                component MinuteBox: VQComboBoxWide {
+                                    topTextColor: "#878D97"
+                                    topTextMargin: -16
+                                    implicitHeight: 48
+                                    backgroundColor: "#242933"
+                                    model: impl.formattedDateTimeModel
+                                    textRole: "time"
+                                    indicateCurrentIndex: false
+                                    displayText: ""
+                                    popup.height: Math.min(100, popup.implicitHeight)
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
+                                    Layout.preferredHeight: 48
+                                }
+
+                                MinuteBox {
+                                    id: _timeFrom
+
+                                    objectName: "timeFromBox"
+                                    topText: qsTr("From")
+                                    currentIndex: 0
+
+                                    onActivated: function (index) {
+                                        _timeFrom.displayText = _timeFrom.currentText;
+                                        var entry = impl.formattedDateTimeModel[index];
+                                        impl.selectedFromTimestamp = entry && entry.fromTime ? entry.fromTime : 0;
+                                    }
+                                }
+
+                                MinuteBox {
+                                    id: _timeTo
+
+                                    objectName: "timeToBox"
+                                    topText: qsTr("To")
+                                    currentIndex: impl.formattedDateTimeModel.length - 1
+
+                                    onActivated: function (index) {
+                                        _timeTo.displayText = _timeTo.currentText;
+                                        var entry = impl.formattedDateTimeModel[index];
+                                        impl.selectedToTimestamp = entry && entry.toTime ? entry.toTime : 0;
+                                    }
+                                }
+                            }
+
+                            InlineMessage {
+                                objectName: "rangeMessage"
+                                messageType: InlineMessage.Type.Error
+                                spacing: 8
+                                text: qsTr("\"To\" must be after \"from\".")
+                                visible: !impl.rangeIsValid
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: implicitHeight
+                            }
+                        }
+
+                        Rectangle {
+                            color: "#242933"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 1
+                        }
+
+                        RowLayout {
+                            spacing: 16
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 72
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+
+                            Item {
+                                Layout.fillWidth: true
+                            }
+
+                            Button {
+                                id: clearButton
+
+                                objectName: "clearFilterButton"
+                                text: qsTr("Clear all")
+                                topPadding: 10
+                                bottomPadding: 10
+                                leftPadding: 15
+                                rightPadding: 15
+                                font.weight: Font.DemiBold
+                                font.pixelSize: 16
+                                palette.buttonText: "#EBECED"
+
+                                background: Rectangle {
+                                    radius: 4
+                                    color: clearButton.hovered ? "#242933" : "transparent"
+                                }
+
+                                HoverHandler {
+                                    cursorShape: Qt.PointingHandCursor
+                                }
+
+                                onClicked: filterPopup.clear()
+                            }
+
+                            Button {
+                                id: doneButton
+
+                                objectName: "doneFilterButton"
+                                topPadding: 10
+                                bottomPadding: 10
+                                leftPadding: 15
+                                rightPadding: 15
+                                enabled: impl.rangeIsValid
+
+                                contentItem: Text {
+                                    text: qsTr("Done")
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.family: "Ubuntu"
+                                    font.weight: Font.DemiBold
+                                    font.pixelSize: 16
+                                    color: doneButton.enabled ? "#EBECED" : "#555C68"
+                                }
+
+                                background: Rectangle {
+                                    radius: 4
+                                    color: !doneButton.enabled ? "#242933" : doneButton.hovered ? "#EC4046" : "#F52929"
+                                }
+
+                                HoverHandler {
+                                    cursorShape: doneButton.enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
+                                }
+
+                                onClicked: filterPopup.apply()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
