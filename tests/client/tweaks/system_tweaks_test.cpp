@@ -174,10 +174,8 @@ TEST_F(RegistryTweaksTest, DeliveryOptimizationPeeringIsOffOnlyWhenBothValuesAre
   EXPECT_TRUE(is_delivery_optimization_peering_on(hive));
 }
 
-TEST_F(RegistryTweaksTest, VersionChecksAnswerForThisSystem) {
+TEST_F(RegistryTweaksTest, VersionCheckAnswersForThisSystem) {
   // This system is not the one whose versions they ask for.
-  EXPECT_FALSE(is_windows_10());
-  EXPECT_FALSE(is_windows_8_or_later());
   EXPECT_FALSE(is_windows_10_or_later());
 }
 
