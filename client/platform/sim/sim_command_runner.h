@@ -2,13 +2,16 @@
 
 #include <QMap>
 
+#include <functional>
+#include <optional>
+
 #include <mutex>
 #include <vector>
 
 #include "client/platform/command_runner.h"
 
-// Starts nothing: records each call and answers what the test scripted for the program, else a
-// run that finished with exit code 0 and no output.
+// Starts nothing: records each call and answers what the test's responder gives, else what the
+// test scripted for the program, else a run that finished with exit code 0 and no output.
 class SimCommandRunner : public CommandRunner {
  public:
   struct Call {
@@ -22,10 +25,16 @@ class SimCommandRunner : public CommandRunner {
 
   // The answer for every later run of `program`.
   void script(const QString& program, CommandResult result);
+  // Answers runs before the scripts (nothing: not this responder's program); called without the
+  // runner's lock, from whichever thread runs the command. Empty: no responder.
+  using Responder =
+      std::function<std::optional<CommandResult>(const QString& program, const QStringList& args)>;
+  void respond(Responder responder);
   std::vector<Call> calls() const;
 
  private:
   mutable std::mutex mutex_;
   QMap<QString, CommandResult> answers_;
+  Responder responder_;
   std::vector<Call> calls_;
 };
