@@ -80,6 +80,8 @@ Popup {
     y: parent ? parent.y - navbarLoader.height : 0
     leftPadding: 0
     rightPadding: 0
+    // Escape closes a popup only while it has the focus.
+    focus: true
 
     Component.onCompleted: {
         const ignoreList = [];

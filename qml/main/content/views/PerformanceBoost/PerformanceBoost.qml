@@ -112,9 +112,12 @@ Velquor_Page {
                             active: tabButton.index === 0
                                     && ZodAvevaController.seenNewFeatures.indexOf("system_tweaks_tab") < 0
                             visible: active
+                            // Implicit size too, so that the row and the tab make room for it.
                             sourceComponent: Rectangle {
                                 width: newFeatureText.width + 16
                                 height: 20
+                                implicitWidth: width
+                                implicitHeight: height
                                 radius: 8
                                 color: "#243c3e"
 
