@@ -387,7 +387,9 @@ TEST_F(ToolTweaksTest, ServiceChangesReportWhatTheServiceManagerAnswered) {
   const Case cases[] = {
       {true, 0, 0, 0, true, disable_runs},
       {true, 5, 0, 0, false, disable_runs},     // could not stop it
-      {true, 0, 5, 0, false, disable_runs},     // start type refused
+      // Start type refused: the service it stopped is started again.
+      {true, 0, 5, 0, false, disable_runs + QStringList{"/sys32/sc.exe start wsearch"}},
+      {true, 1062, 5, 0, false, disable_runs},  // refused, and it was not running anyway
       {false, 0, 0, 0, true, enable_runs},
       {false, 0, 0, 1056, true, enable_runs},  // already running
       {false, 0, 5, 0, false, {"/sys32/sc.exe config wsearch start=delayed-auto"}},
