@@ -15,6 +15,7 @@ Item {
     property bool isReady: false
     property bool dnsAvailable: true
     property bool wasCancelled: false
+    readonly property string notMeasuredNote: qsTr("This DNS entry refers to the local/Windows DNS and may be cached, so its response time cannot be reliably measured.")
     readonly property var statusMap: ({
             "good": { name: qsTr("Good"), color: "#22EBA3" },
             "fair": { name: qsTr("Fair"), color: "#F2B84B" },
@@ -674,12 +675,24 @@ Item {
                                     cursorShape: Qt.PointingHandCursor
                                 }
 
+                                // One tooltip with the note and one without: a tooltip whose
+                                // description comes and goes rebuilds its lines inside a hidden
+                                // layout, which keeps the removed lines and crashes on the next
+                                // resize.
+                                VelquorToolTip {
+                                    id: currentStatusNoteTip
+
+                                    readonly property bool notMeasured: !!currentDnsBlock.server
+                                                                        && dnsOptimizerTab.isNotMeasured(currentDnsBlock.server.status)
+
+                                    title: currentDnsBlock.status.name
+                                    description: dnsOptimizerTab.notMeasuredNote
+                                    visible: statusCurrentHoverHandler.hovered && notMeasured
+                                }
+
                                 VelquorToolTip {
                                     title: currentDnsBlock.status.name
-                                    description: currentDnsBlock.server && dnsOptimizerTab.isNotMeasured(currentDnsBlock.server.status)
-                                                 ? qsTr("This DNS entry refers to the local/Windows DNS and may be cached, so its response time cannot be reliably measured.")
-                                                 : ""
-                                    visible: statusCurrentHoverHandler.hovered
+                                    visible: statusCurrentHoverHandler.hovered && !currentStatusNoteTip.notMeasured
                                 }
                             }
 
@@ -953,10 +966,15 @@ Item {
 
                                         VelquorToolTip {
                                             title: delegateRoot.status.name
-                                            description: dnsOptimizerTab.isNotMeasured(delegateRoot.srv.status)
-                                                         ? qsTr("This DNS entry refers to the local/Windows DNS and may be cached, so its response time cannot be reliably measured.")
-                                                         : ""
+                                            description: dnsOptimizerTab.notMeasuredNote
                                             visible: statusHoverHandler.hovered
+                                                     && dnsOptimizerTab.isNotMeasured(delegateRoot.srv.status)
+                                        }
+
+                                        VelquorToolTip {
+                                            title: delegateRoot.status.name
+                                            visible: statusHoverHandler.hovered
+                                                     && !dnsOptimizerTab.isNotMeasured(delegateRoot.srv.status)
                                         }
                                     }
 
