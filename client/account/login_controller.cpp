@@ -509,6 +509,8 @@ LoginController::LoginFailureReason LoginController::failureReasonOf(const QStri
       {Rule::equals, "{3F0724D0-5062-4E98-A036-1F2008FDAA87}", EmailConfirmationRequired},
       {Rule::equals, "{7C4117B2-BFB6-4FE7-8F73-EE97816FEE72}", SocialAccountEmailRequired},
       {Rule::equals, "{EB602EE5-68F8-4EB2-A6AD-E1DBC3A6D307}", AuthServerChanged},
+      // The account may not take part in the closed test: worded, not shown as the identifier.
+      {Rule::equals, "{64016CC4-2950-4AC1-BB76-2418671A2A18}", CbtNotAllowed},
       {Rule::equals, "{48BFC8B8-6140-4A37-A95D-84F015460584}", InvalidEmail},
       {Rule::starts, "{2f2bc2cb-a80e-48a0-b56a-35dab33e968d}", SocialAccountEmailAlreadyLinked},
       {Rule::contains, "{1423f340-b495-4aa2-98af-30d8251a1335}", PasswordExpired},
@@ -794,6 +796,7 @@ void LoginController::onLoginSucceeded(std::shared_ptr<InitialData> data,
   // QML's copy shares the record with the core.
   QSharedPointer<InitialData> shared(data.get(),
                                      [keep = data](InitialData*) mutable { keep.reset(); });
+  emit accountReady();
   emit loginSuccessful(shared);
 }
 

@@ -171,6 +171,9 @@ class LoginController : public QObject {
   void checkUpdates(bool done);
   void recaptchaStarted(QString url);
   void loginStarted();
+  // The account of a successful login is complete; comes right before loginSuccessful, so that
+  // what reads the account (the profile) is current for every handler of loginSuccessful.
+  void accountReady();
   void loginSuccessful(QSharedPointer<InitialData> initial_data);
   void loginFailed(LoginController::LoginFailureReason reason, QString message);
   void twoFactorResendResult(bool success, LoginController::TwoFactorResendError error);

@@ -10,7 +10,7 @@
 ProfileController::ProfileController(LoginController& login, NetworkInformation* network,
                                      Lookup lookup, QObject* parent)
     : QObject(parent), login_(&login), lookup_(std::move(lookup)), account_(login.account()) {
-  connect(&login, &LoginController::loginSuccessful, this, &ProfileController::onLoggedIn);
+  connect(&login, &LoginController::accountReady, this, &ProfileController::onLoggedIn);
   if (!network) {
     if (log_exists()) log_warning("[ProfileController] QNetworkInformation instance is null");
     return;

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr char kResourcePrefix[] = ":/velquor/account/";
+// The main QML module's resource folder.
+constexpr char kResourcePrefix[] = ":/qt/qml/velquor/";
 
 QByteArray load(const char* name, bool text) {
   const QString path = QString::fromLatin1(kResourcePrefix) + QLatin1String(name);
@@ -58,9 +59,15 @@ bool RecaptchaFlow::start() {
 void RecaptchaFlow::stop() {
   if (!server_) return;
   server_->close();
+  // Connections it had accepted end too: a stopped page answers nothing more.
+  for (QTcpSocket* socket : server_->findChildren<QTcpSocket*>()) socket->abort();
   server_->deleteLater();
   server_.clear();
   state_.clear();
+}
+
+QStringList RecaptchaFlow::providerHosts() {
+  return {QStringLiteral("www.google.com"), QStringLiteral("www.gstatic.com")};
 }
 
 QByteArray RecaptchaFlow::escapeAttribute(const QString& text) {
@@ -78,6 +85,10 @@ void RecaptchaFlow::handleNewConnection() {
 void RecaptchaFlow::handleRequest() {
   auto* socket = qobject_cast<QTcpSocket*>(sender());
   if (!socket) return;
+  if (!server_ || socket->parent() != server_) {
+    socket->abort();
+    return;
+  }
   const QString text = QString::fromUtf8(socket->readAll());
   const QString first = text.split(QStringLiteral("\r\n")).value(0);
   const QStringList parts = first.split(QLatin1Char(' '));
@@ -86,7 +97,7 @@ void RecaptchaFlow::handleRequest() {
   const QByteArray port = QByteArray::number(server_ ? server_->serverPort() : 0);
 
   if (target.startsWith(QLatin1String("/recaptcha.html"))) {
-    QByteArray page = load("recaptcha.html", true);
+    QByteArray page = load("content/assets/html/recaptcha.html", true);
     if (page.isEmpty()) {
       socket->write("HTTP/1.1 404 Not Found\r\n\r\nFile not found");
       return;
@@ -98,12 +109,12 @@ void RecaptchaFlow::handleRequest() {
     return;
   }
   if (target.startsWith(QLatin1String("/logo.png"))) {
-    const QByteArray logo = load("logo.svg", false);
+    const QByteArray logo = load("content/assets/images/logo-velquor.png", false);
     if (logo.isEmpty()) {
       socket->write("HTTP/1.1 404 Not Found\r\n\r\n");
       return;
     }
-    write_content(*socket, "image/svg+xml", logo);
+    write_content(*socket, "image/png", logo);
     return;
   }
   if (target.startsWith(QLatin1String("/callback"))) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QTcpServer;
 
@@ -31,6 +32,9 @@ class RecaptchaFlow : public QObject {
 
   // `text` fit to stand inside an HTML attribute value.
   static QByteArray escapeAttribute(const QString& text);
+  // The captcha provider's hosts, which the page's widget loads from: the only hosts beyond
+  // loopback that the program's web views may reach.
+  static QStringList providerHosts();
 
  signals:
   void urlReady(QString url);

@@ -3,8 +3,11 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QVariantMap>
+#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
+#include "client/account/web_request_filter.h"
 #include "client/log/log.h"
 
 namespace {
@@ -26,6 +29,12 @@ WebEngineView {
 constexpr int kEngineStarted = 0;
 constexpr int kEngineSucceeded = 2;
 constexpr int kEngineFailed = 3;
+
+// One filter for every profile of the process; profiles do not own it and may outlive any view.
+WebRequestFilter* request_filter() {
+  static WebRequestFilter* filter = new WebRequestFilter;
+  return filter;
+}
 
 }  // namespace
 
@@ -68,7 +77,18 @@ void VQWebView::reload() {
 void VQWebView::updateLayout() {
   if (!view_) return;
   view_->setSize(size());
-  view_->setVisible(isVisible() && width() > 0 && height() > 0);
+  view_->setVisible(isVisible() && window() && window()->isVisible() && width() > 0 &&
+                    height() > 0);
+}
+
+void VQWebView::runJavaScript(const QString& script) {
+  if (view_) QMetaObject::invokeMethod(view_, "runJavaScript", Q_ARG(QString, script));
+}
+
+// The view's profile (the process's default one) gets the request filter.
+void VQWebView::installRequestFilter(QObject* view) {
+  auto* profile = view->property("profile").value<QQuickWebEngineProfile*>();
+  if (profile) profile->setUrlRequestInterceptor(request_filter());
 }
 
 bool VQWebView::acceptNavigation(const QUrl& url) {
@@ -105,8 +125,11 @@ void VQWebView::ensureView() {
   if (!engine) return;
   QQmlComponent component(engine);
   component.setData(kViewSource, QUrl(QStringLiteral("qrc:/velquor/account/VQWebViewHost.qml")));
-  QObject* created = component.create(qmlContext(this));
+  QObject* created = component.beginCreate(qmlContext(this));
   auto* view = qobject_cast<QQuickItem*>(created);
+  // The filter is in place before the view loads anything.
+  if (view) installRequestFilter(view);
+  if (created) component.completeCreate();
   if (!view) {
     delete created;
     failed_ = true;

@@ -9,8 +9,12 @@
 // A web page inside a QML scene: hosts a Qt WebEngine view that fills the item, navigates to
 // `url`, shows HTML given to `loadHtml`, and reports each load (`loadingChanged` with a map of
 // "status" and "url") and each finished navigation. Navigations to the program's reserved host
-// are refused (still reported as started). The view is made once the item is in a scene.
-// GUI thread. The program calls QtWebEngineQuick::initialize() before its application object.
+// are refused (still reported as started), and the page's requests pass WebRequestFilter: the
+// loopback host and the remote hosts the program names, nothing else. Every view uses the
+// process's default profile, which keeps nothing on disk (`userDataFolder` is kept for callers
+// and not applied: one process of the engine holds one profile in its single-process mode). The
+// view is made once the item is in a scene. GUI thread. The program calls
+// QtWebEngineQuick::initialize() before its application object.
 class VQWebView : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QUrl url READ url WRITE setUrl NOTIFY urlChanged)
@@ -37,6 +41,8 @@ class VQWebView : public QQuickItem {
   Q_INVOKABLE void loadHtml(const QString& html, const QString& baseUrl = QString());
   Q_INVOKABLE void reload();
   Q_INVOKABLE void updateLayout();
+  // Runs `script` in the shown page; its result is not reported.
+  Q_INVOKABLE void runJavaScript(const QString& script);
 
   // Called by the hosted view.
   Q_INVOKABLE void viewLoading(int engineStatus, const QUrl& url);
@@ -57,6 +63,7 @@ class VQWebView : public QQuickItem {
 
  private:
   void ensureView();
+  static void installRequestFilter(QObject* view);
   void emitLoadStatus(LoadStatus status, const QUrl& url);
 
   QPointer<QQuickItem> view_;

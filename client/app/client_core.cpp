@@ -1606,6 +1606,7 @@ void ClientCore::login_succeeded(const QString& session_id,
   // Made by the login with the rule of its answer; without one the monitor asks for a rule.
   createPingRuleMonitor(std::nullopt);
   onLoggedIn(session_id);
+  if (!options_.start_network_map_at_login) return;
   if (networkMapStarter_) {
     networkMapStarter_(std::move(initial_data));
   } else {

@@ -123,6 +123,10 @@ struct CoreOptions {
   // The credentials IV that the deployment's bridges share (a setting of the deployment, not
   // built in); every host the core makes gets it. Without it no bridge pool can be set up.
   std::optional<std::array<std::uint8_t, 16>> bridge_credentials_iv;
+  // Where no user interface runs (the core's own tests): a login's success starts the network
+  // map at once. In the program the login screens start it, after a password change when the
+  // account must make one first.
+  bool start_network_map_at_login = false;
 };
 
 // The program's services that the core uses and does not own.

@@ -1,9 +1,11 @@
-#include <QString>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QString>
 
 #include <cstdio>
 #include <exception>
 
+#include "client/account/recaptcha_flow.h"
+#include "client/account/web_request_filter.h"
 #include "client/app/startup.h"
 #include "client/log/log.h"
 #include "client/ui/fatal_error_box.h"
@@ -14,6 +16,8 @@
 int main(int argc, char** argv) {
   // The account pages host web views: Qt WebEngine must be set up before the application object.
   QtWebEngineQuick::initialize();
+  // Web pages reach the loopback host and, for the captcha widget, its provider: nothing else.
+  WebRequestFilter::setRemoteHosts(RecaptchaFlow::providerHosts());
   try {
     return run_velquor(argc, argv);
   } catch (const LoggedStartupError& error) {

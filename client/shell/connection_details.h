@@ -36,6 +36,9 @@ class ConnectionDetails : public QObject {
   Q_PROPERTY(quint64 bytesReceivedPerSecond READ bytesReceivedPerSecond NOTIFY
                  bytesReceivedPerSecondChanged)
   Q_PROPERTY(int packetLoss READ packetLoss NOTIFY packetLossChanged)
+  // Nothing measures a connection's packet loss yet: views show that it is unknown rather than
+  // a loss of 0 %.
+  Q_PROPERTY(bool packetLossMeasured READ packetLossMeasured CONSTANT)
   Q_PROPERTY(int jitter READ jitter NOTIFY jitterChanged)
   Q_PROPERTY(bool usesMultiInternet READ usesMultiInternet NOTIFY usesMultiInternetChanged)
   Q_PROPERTY(int numActiveNetworkInterfaces READ numActiveNetworkInterfaces NOTIFY
@@ -61,6 +64,7 @@ class ConnectionDetails : public QObject {
   quint64 bytesSentPerSecond() const { return bytesSentPerSecond_; }
   quint64 bytesReceivedPerSecond() const { return bytesReceivedPerSecond_; }
   int packetLoss() const { return 0; }
+  bool packetLossMeasured() const { return false; }
   int jitter() const { return jitter_; }
   bool usesMultiInternet() const { return usesMultiInternet_; }
   int numActiveNetworkInterfaces() const { return numActiveNetworkInterfaces_; }

@@ -386,6 +386,7 @@ Answer WebApi::login(const Exchange& exchange, json::object& record) {
   response.set_authentication_session_id("session-" + std::to_string(next_session_++));
   response.set_initial_data_relative_link(link);
   *response.mutable_ping_rule() = dataset_.ping_rule;
+  if (!account_document_.empty()) response.set_whmcs_http_response_body(account_document_);
   if (!isp_contract_name_.empty()) {
     response.set_isp_contract__id(1);
     response.set_isp_contract__name(isp_contract_name_);
@@ -803,6 +804,22 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     isp_contract_name_ = std::string(body_json.at("name").as_string());
     const json::value* image = body_json.if_contains("image");
     isp_contract_image_ = image && image->is_string() ? std::string(image->as_string()) : "";
+    return text_answer(200, "set");
+  }
+  if (name == "account-password" && exchange.method == "POST") {
+    // {"password":P}: the demo account's password from now on (a change through the portal sets
+    // it too, also when its answer is then faulted).
+    const json::object body_json = json::parse(exchange.body).as_object();
+    const auto* password = body_json.if_contains("password");
+    if (!password || !password->is_string())
+      return text_answer(400, "account-password needs a text");
+    dataset_.password = std::string(password->as_string());
+    return text_answer(200, "set");
+  }
+  if (name == "account-document" && exchange.method == "POST") {
+    // The account back end's document that the next login answers carry (whmcs body), as given;
+    // an empty body: none.
+    account_document_ = exchange.body;
     return text_answer(200, "set");
   }
   if (name == "login-challenge" && exchange.method == "POST") {

@@ -147,6 +147,8 @@ class WebApi {
     std::string text;
   };
   std::vector<LoginRefusal> login_refusals_;
+  // The account document the login answers carry (none while empty).
+  std::string account_document_;
   // The ISP contract the login answers report (none while the name is empty).
   std::string isp_contract_name_;
   std::string isp_contract_image_;

@@ -270,3 +270,12 @@ function openAuthenticatedUrl(authPath, fallBack) {
     main.showAuthSnackBar();
     AppController.openAuthenticatedUrl(authPath, fallBack);
 }
+
+// Outside text (a game's, a server's or an interface's name) for a text item that reads rich
+// text, such as a tooltip's title: shown literally, markup characters included.
+function richTextOf(text) {
+    if (text === undefined || text === null || String(text) === "")
+        return "";
+    return "<span>" + String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+            .replace(/"/g, "&quot;") + "</span>";
+}

@@ -1,11 +1,12 @@
 // Draws the widget kit's and the shell's raster pictures at build time: the loading ring, the
 // gauge needle, the offline screen's cloud and its looping animation (a sleeping router with
 // rising Z letters), the loading screen's background, ring and logo, the default game icon, the
-// new-feature mark and the page header pictures, and, with --flags, the 14 x 14 flag images from
-// a folder of square flag SVGs.
+// new-feature mark and the page header pictures, and, with --flags, the square flag images (14 x 14
+// unless a size is given) from a folder of square flag SVGs.
 //
 //   kit_assets <out-dir>
-//   kit_assets --flags <svg-dir> <codes-file> <out-dir>
+//   kit_assets --flags <svg-dir> <codes-file> <out-dir> [<size>]
+//   kit_assets --svg <in.svg> <width> <out.png>   (one SVG as a PNG of that width)
 #include <QByteArray>
 #include <QColor>
 #include <QConicalGradient>
@@ -29,14 +30,10 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+#include "qml/main/tools/asset_files.h"
+#include "qml/main/tools/login_assets.h"
 
-bool save_png(const QImage& image, const QString& path) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  if (image.save(path, "PNG")) return true;
-  std::fprintf(stderr, "kit_assets: cannot write %s\n", qPrintable(path));
-  return false;
-}
+namespace {
 
 // 56 x 56: a thin slate ring whose quarter from 12 to 3 o'clock is red.
 QImage loading_ring() {
@@ -507,7 +504,7 @@ bool shell_pictures(const QString& out) {
   return ok;
 }
 
-int flags(const QString& svg_dir, const QString& codes_file, const QString& out_dir) {
+int flags(const QString& svg_dir, const QString& codes_file, const QString& out_dir, int size) {
   QFile codes(codes_file);
   if (!codes.open(QIODevice::ReadOnly | QIODevice::Text)) {
     std::fprintf(stderr, "kit_assets: cannot read %s\n", qPrintable(codes_file));
@@ -523,14 +520,15 @@ int flags(const QString& svg_dir, const QString& codes_file, const QString& out_
       std::fprintf(stderr, "kit_assets: no flag for %s\n", qPrintable(code));
       return 1;
     }
-    // Draw large and scale down, which keeps thin stripes visible at 14 px.
-    QImage big(112, 112, QImage::Format_ARGB32_Premultiplied);
+    // Draw at eight times the size and scale down, which keeps thin stripes visible.
+    const int large = size * 8;
+    QImage big(large, large, QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::transparent);
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&p, QRectF(0, 0, 112, 112));
+    renderer.render(&p, QRectF(0, 0, large, large));
     p.end();
-    const QImage small = big.scaled(14, 14, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const QImage small = big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
     if (!save_png(small, out_dir + QLatin1Char('/') + code + QStringLiteral(".png"))) return 1;
     ++written;
@@ -541,21 +539,49 @@ int flags(const QString& svg_dir, const QString& codes_file, const QString& out_
 
 }  // namespace
 
+// One SVG drawn into a PNG `width` pixels wide, its height after the SVG's own proportions.
+int svg_to_png(const QString& in, int width, const QString& out) {
+  QSvgRenderer svg(in);
+  if (!svg.isValid() || width <= 0) {
+    std::fprintf(stderr, "kit_assets: cannot draw %s\n", qPrintable(in));
+    return 1;
+  }
+  const QSizeF size = svg.defaultSize();
+  const int height = size.width() > 0 ? qRound(width * size.height() / size.width()) : width;
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  svg.render(&p);
+  p.end();
+  return save_png(image, out) ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() == 5 && args[1] == QLatin1String("--flags"))
-    return flags(args[2], args[3], args[4]);
+  if ((args.size() == 5 || args.size() == 6) && args[1] == QLatin1String("--flags")) {
+    const int size = args.size() == 6 ? args[5].toInt() : 14;
+    if (size < 1 || size > 256) {
+      std::fprintf(stderr, "kit_assets: flag size must be 1..256\n");
+      return 2;
+    }
+    return flags(args[2], args[3], args[4], size);
+  }
+  if (args.size() == 5 && args[1] == QLatin1String("--svg"))
+    return svg_to_png(args[2], args[3].toInt(), args[4]);
   if (args.size() != 2) {
-    std::fprintf(stderr, "usage: kit_assets <out-dir> | --flags <svg-dir> <codes> <out-dir>\n");
+    std::fprintf(stderr,
+                 "usage: kit_assets <out-dir> | --flags <svg-dir> <codes> <out-dir> [<size>] | "
+                 "--svg <in.svg> <width> <out.png>\n");
     return 2;
   }
   const QString out = args[1];
   bool ok = save_png(loading_ring(), out + QStringLiteral("/loading-red-circle.png")) &&
             save_png(gauge_needle(), out + QStringLiteral("/gauge_needle.png")) &&
             save_png(offline_cloud(), out + QStringLiteral("/offline-bg-animation.png")) &&
-            shell_pictures(out);
+            shell_pictures(out) && login_pictures(out);
   const QByteArray gif = offline_animation();
   ok = ok && !gif.isEmpty();
   if (ok) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "client/account/account.h"
 #include "client/account/onboarding_controller.h"
 #include "client/account/profile_controller.h"
@@ -105,6 +107,24 @@ class ProfileTest : public LoginTest {
   int lookups = 0;
   std::vector<std::function<void(bool, const QStringList&)>> pending;
 };
+
+// A handler of the login's success that came first (the login form's) reads the new account's
+// flags, not the last login's.
+TEST_F(ProfileTest, CurrentForEveryHandlerOfTheLoginsSuccess) {
+  testbed().request("POST", "/testbed/account-document", R"({"requirePasswordChange":true})");
+  std::optional<bool> seen;
+  std::unique_ptr<ProfileController> profile;
+  QObject::connect(controller.get(), &LoginController::loginSuccessful, controller.get(),
+                   [&] { seen = profile->passwordChangeRequired(); });
+  profile = std::make_unique<ProfileController>(*controller, nullptr, counting_lookup());
+  EXPECT_FALSE(profile->passwordChangeRequired());
+  ASSERT_TRUE(log_in());
+  testbed().request("POST", "/testbed/account-document", "");
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_TRUE(*seen);
+  ASSERT_TRUE(log_in());
+  EXPECT_FALSE(profile->passwordChangeRequired());
+}
 
 TEST_F(ProfileTest, BeforeLoginAndAfterIt) {
   ProfileController profile(*controller, &network(), counting_lookup());

@@ -2,6 +2,8 @@
 // library's login methods and the analytics names.
 #include <gtest/gtest.h>
 
+#include <QMetaEnum>
+
 #include <variant>
 
 #include "client/account/login_controller.h"
@@ -45,8 +47,8 @@ TEST(LoginRulesTest, RefusalTextsGiveTheirReasonAndMessage) {
       {"prefix {1423f340-b495-4aa2-98af-30d8251a1335} suffix", LoginController::PasswordExpired,
        nullptr},
       {"Blocked: ERROR CODE: 1015", LoginController::RateLimited, nullptr},
-      // The library's own refusal of this kind matches no rule.
-      {"{64016CC4-2950-4AC1-BB76-2418671A2A18}", LoginController::Other, nullptr},
+      // The closed test's refusal has words of its own, not the service's identifier.
+      {"{64016CC4-2950-4AC1-BB76-2418671A2A18}", LoginController::CbtNotAllowed, nullptr},
       {"Your account is blocked", LoginController::Other, nullptr},
       // Case matters for the identifiers.
       {"{4c7e3a1a-25eb-40aa-9694-f03d2da19795}", LoginController::Other, nullptr},
@@ -68,6 +70,19 @@ TEST(LoginRulesTest, NoRefusalTextIsAnInternalErrorWithTheStartsOwnText) {
   EXPECT_EQ(LoginController::failureMessageOf(LoginController::InternalError, QString(),
                                               QStringLiteral("Cannot connect")),
             QStringLiteral("Cannot connect"));
+}
+
+// QML reads both enumerations' values by their names alone (LoginController.OnCooldown): a name
+// in both would stand for two numbers.
+TEST(LoginRulesTest, TheTwoEnumerationsShareNoName) {
+  const QMetaObject& meta = LoginController::staticMetaObject;
+  const QMetaEnum reasons = meta.enumerator(meta.indexOfEnumerator("LoginFailureReason"));
+  const QMetaEnum resend = meta.enumerator(meta.indexOfEnumerator("TwoFactorResendError"));
+  ASSERT_TRUE(reasons.isValid());
+  ASSERT_TRUE(resend.isValid());
+  for (int i = 0; i < reasons.keyCount(); ++i) {
+    EXPECT_EQ(resend.keyToValue(reasons.key(i)), -1) << reasons.key(i);
+  }
 }
 
 TEST(LoginRulesTest, TheFirstNonEmptyFieldDecidesTheMethod) {

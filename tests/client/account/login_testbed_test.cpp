@@ -356,6 +356,19 @@ TEST_F(LoginTest, IspContractIsMarkedUpdatedWhenItsNameChanges) {
   testbed().request("POST", "/testbed/isp-contract", R"({"name":""})");
 }
 
+// The account back end's document comes with the login's answer: a temporary password is
+// marked there.
+TEST_F(LoginTest, AccountDocumentMarksATemporaryPassword) {
+  testbed().request("POST", "/testbed/account-document",
+                    R"({"requirePasswordChange":true,"user":{"clientId":42}})");
+  ASSERT_TRUE(log_in());
+  EXPECT_TRUE(core.account->password_change_required);
+  EXPECT_EQ(core.account->client_id, 42);
+  testbed().request("POST", "/testbed/account-document", "");
+  ASSERT_TRUE(log_in());
+  EXPECT_FALSE(core.account->password_change_required);
+}
+
 // Which settings each kind of login leaves.
 TEST_F(LoginTest, SavedCredentialsAndAutomaticLogin) {
   EXPECT_FALSE(controller->hasSavedCredentials());

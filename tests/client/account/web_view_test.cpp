@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "client/account/vq_web_view.h"
+#include "client/account/web_request_filter.h"
 #include "tests/client/support/event_loop.h"
 
 namespace {
@@ -27,8 +30,9 @@ class PageServer : public QTcpServer {
     listen(QHostAddress::LocalHost, 0);
     connect(this, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* socket = nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-          socket->readAll();
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+          const QByteArray request = socket->readAll();
+          paths.push_back(QString::fromLatin1(request.split(' ').value(1)));
           const QByteArray body = "<html><head><title>t</title></head><body>page</body></html>";
           socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
                         QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
@@ -38,6 +42,8 @@ class PageServer : public QTcpServer {
       }
     });
   }
+  std::vector<QString> paths;
+
   QUrl page(const char* path) const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(QLatin1String(path)));
   }
@@ -47,19 +53,33 @@ int status_of(const QList<QVariant>& arguments) {
   return arguments.at(0).toMap().value(QStringLiteral("status")).toInt();
 }
 
-TEST(WebViewTest, LoadsLoopbackPagesAndReportsNavigation) {
-  QQmlEngine engine;
-  QQmlComponent component(&engine);
-  component.setData(R"(
+// A window with one web view in it, shown.
+class WebViewWindow {
+ public:
+  WebViewWindow() {
+    QQmlComponent component(&engine_);
+    component.setData(R"(
 import QtQuick
 import velquor
 Window { width: 320; height: 240; visible: true
-  VQWebView { objectName: "web"; anchors.fill: parent } }
+  VQWebView { objectName: "web"; anchors.fill: parent; userDataFolder: "webtest" } }
 )",
-                    QUrl());
-  std::unique_ptr<QObject> window(component.create());
-  ASSERT_TRUE(window) << component.errorString().toStdString();
-  auto* web = window->findChild<VQWebView*>(QStringLiteral("web"));
+                      QUrl());
+    window_.reset(component.create());
+    if (!window_) ADD_FAILURE() << component.errorString().toStdString();
+    web = window_ ? window_->findChild<VQWebView*>(QStringLiteral("web")) : nullptr;
+  }
+
+  VQWebView* web = nullptr;
+
+ private:
+  QQmlEngine engine_;
+  std::unique_ptr<QObject> window_;
+};
+
+TEST(WebViewTest, LoadsLoopbackPagesAndReportsNavigation) {
+  WebViewWindow window;
+  VQWebView* web = window.web;
   ASSERT_NE(web, nullptr);
   ASSERT_TRUE(web->hasView());
 
@@ -100,6 +120,41 @@ Window { width: 320; height: 240; visible: true
       120000));
   drain_events();
   EXPECT_EQ(completed.count(), 2) << "no page of the reserved host was shown";
+
+  // A host the program does not name is refused before anything leaves, although the engine
+  // would reach this one (a name under "localhost" is loopback to it); named, it loads.
+  QUrl named = server.page("/named.html");
+  named.setHost(QStringLiteral("vqtest.localhost"));
+  web->setUrl(named);
+  ASSERT_TRUE(wait_for([&] { return completed.count() == 3; }, 120000));
+  EXPECT_FALSE(completed.at(2).at(0).toBool());
+  EXPECT_EQ(status_of(loading.last()), VQWebView::LoadFailedStatus);
+  EXPECT_EQ(std::count(server.paths.begin(), server.paths.end(), QStringLiteral("/named.html")), 0);
+  WebRequestFilter::setRemoteHosts({QStringLiteral("vqtest.localhost")});
+  web->reload();
+  ASSERT_TRUE(wait_for([&] { return completed.count() == 4; }, 120000));
+  WebRequestFilter::setRemoteHosts({});
+  EXPECT_TRUE(completed.at(3).at(0).toBool());
+  EXPECT_EQ(std::count(server.paths.begin(), server.paths.end(), QStringLiteral("/named.html")), 1);
+}
+
+TEST(WebViewTest, RunsScriptsInThePage) {
+  WebViewWindow window;
+  VQWebView* web = window.web;
+  ASSERT_NE(web, nullptr);
+  ASSERT_TRUE(web->hasView());
+
+  PageServer server;
+  QSignalSpy completed(web, &VQWebView::navigationCompleted);
+  web->setUrl(server.page("/page.html"));
+  ASSERT_TRUE(wait_for([&] { return completed.count() == 1; }, 120000));
+  web->runJavaScript(QStringLiteral("fetch('/from-script?x=1')"));
+  ASSERT_TRUE(wait_for(
+      [&] {
+        return std::find(server.paths.begin(), server.paths.end(),
+                         QStringLiteral("/from-script?x=1")) != server.paths.end();
+      },
+      120000));
 }
 
 }  // namespace

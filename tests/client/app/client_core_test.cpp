@@ -24,6 +24,7 @@
 #include "client/http/tallyport.h"
 #include "client/http/track_manager.h"
 #include "client/http/track_reasons.h"
+#include "client/netmap/initial_data.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_flow_divert.h"
@@ -136,18 +137,33 @@ TEST_F(ClientCoreTest, WholeSequenceFromStartToClose) {
   EXPECT_TRUE(served);
 }
 
+// The program's network-map controller over the core's routing environment, wired as the
+// program wires them.
+class RoutedCoreTest : public ClientCoreTest {
+ protected:
+  ~RoutedCoreTest() override { routing.attach(nullptr); }
+
+  ClientCore& make_routed_core() {
+    const CoreServices services{storage, platform, errors, nullptr};
+    core = std::make_unique<ClientCore>(options, services);
+    login = make_login_controller(*core, options, services);
+    routing.set_storage(&storage);
+    routing.attach(core.get());
+    controller = std::make_unique<NetworkMapController>(routing);
+    connect_network_map_controller(*core, *controller);
+    return *core;
+  }
+
+  CoreRoutingEnvironment routing{&errors, platform.icmp_echo.get()};
+  std::unique_ptr<NetworkMapController> controller;
+};
+
 // The network-map controller between the login and the running state: the login's data goes
 // through it, its first ping run starts once the games are loaded, and its end makes the core
 // run. Game routing control reads the login's services through the core.
-TEST_F(ClientCoreTest, NetworkMapControllerRunsTheFirstPingRunOfEachLogin) {
-  core = std::make_unique<ClientCore>(options, CoreServices{storage, platform, errors, nullptr});
-  ClientCore& c = *core;
-  login = make_login_controller(c, options, CoreServices{storage, platform, errors, nullptr});
-  CoreRoutingEnvironment routing(&errors, platform.icmp_echo.get());
-  routing.set_storage(&storage);
-  routing.attach(&c);
-  NetworkMapController controller(routing);
-  connect_network_map_controller(c, controller);
+TEST_F(RoutedCoreTest, NetworkMapControllerRunsTheFirstPingRunOfEachLogin) {
+  ClientCore& c = make_routed_core();
+  NetworkMapController& controller = *this->controller;
   QSignalSpy completed(&controller, &NetworkMapController::networkMapCompleted);
   storage.state.recent_apps.set_value(QString::number(kPlainApp));
 
@@ -181,6 +197,32 @@ TEST_F(ClientCoreTest, NetworkMapControllerRunsTheFirstPingRunOfEachLogin) {
   EXPECT_EQ(completed.count(), 2);
   routing.attach(nullptr);
   EXPECT_FALSE(routing.is_running());
+}
+
+// With login screens the core leaves the network map to them: a login's success starts
+// nothing (so a password change can hold the start-up), and the screen's start with the
+// login's data is the first, not a refused second one.
+TEST_F(RoutedCoreTest, WithoutItsOwnStartTheCoreWaitsForTheLoginScreensStart) {
+  options.start_network_map_at_login = false;
+  ClientCore& c = make_routed_core();
+  NetworkMapController& controller = *this->controller;
+  QSignalSpy succeeded(login.get(), &LoginController::loginSuccessful);
+  QSignalSpy afterLogin(&c, &ClientCore::startNetworkMapAfterLogin);
+
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_EQ(succeeded.count(), 1);
+  drain_events();
+  EXPECT_FALSE(controller.isNetworkMapStarted());
+  EXPECT_EQ(c.clientNetworkMap(), nullptr);
+  EXPECT_EQ(afterLogin.count(), 0) << "nothing goes on before the screens start the map";
+
+  const auto data = succeeded.at(0).at(0).value<QSharedPointer<InitialData>>();
+  ASSERT_FALSE(data.isNull());
+  EXPECT_TRUE(controller.startNetworkMap(true, data));
+  ASSERT_TRUE(reach_running()) << app_status_name(c.status());
+  EXPECT_EQ(afterLogin.count(), 1);
+  EXPECT_EQ(log.writer->count(LogLevel::Error, "Network map already started"), 0u);
 }
 
 // Each failing step leaves the core where the next attempt works.

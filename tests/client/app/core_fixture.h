@@ -77,6 +77,8 @@ class ClientCoreTest : public ::testing::Test {
     options.library.ws = "localhost:" + std::to_string(testbed().https_ports().front());
     // The session's events go to the testbed's event intake.
     options.event_api = QStringLiteral("localhost:%1").arg(testbed().https_ports().front());
+    // No login screen runs here: the core starts the network map of each login itself.
+    options.start_network_map_at_login = true;
     options.quit = [this] { ++quits; };
     options.report_second = 1ms;
     options.closed_delay = 1ms;

@@ -51,6 +51,8 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
 
   velquor_test::TestbedProcess::Options testbed;
   testbed.data_path = options.dataset.toStdString();
+  for (const QString& argument : options.testbedArguments)
+    testbed.extra_args.push_back(argument.toStdString());
   testbed_ = std::make_unique<velquor_test::TestbedProcess>(testbed);
 
   argumentStore_ = {"velquor-ui-test", "--platform-layer=sim", "--skip-update", "--ws",

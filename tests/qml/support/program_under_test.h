@@ -33,6 +33,8 @@ class ProgramUnderTest : public QObject {
     QString dataset;
     // Program options beyond those of every run ("--platform-layer=sim", "--ws", "--skip-update").
     QStringList arguments;
+    // The testbed's options beyond its data set ("--map-destination ...").
+    QStringList testbedArguments;
   };
 
   // Must be made before any other Qt object: it creates the application object.

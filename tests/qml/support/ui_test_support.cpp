@@ -240,6 +240,8 @@ class VelquorTest : public QObject {
 
 }  // namespace
 
+ProgramUnderTest* program_under_test() { return g_program.data(); }
+
 void register_ui_test_support(ProgramUnderTest* program) {
   g_program = program;
   qmlRegisterSingletonType<VelquorTest>(

@@ -74,6 +74,8 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed,
   // closer of connections whose game side is gone would close every relayed one; no pass runs
   // within a case.
   options_.zombie_pass_interval = std::chrono::hours(1);
+  // No login screen runs here: the core starts the network map of each login itself.
+  options_.start_network_map_at_login = true;
 
   // As the program makes it: the context's network-map controller and session.
   CoreServices services{storage, platform, context_->errors(), nullptr};

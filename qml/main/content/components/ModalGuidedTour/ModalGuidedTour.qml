@@ -9,6 +9,8 @@ import velquor
 Popup {
     id: modal
 
+    property string headerPrimaryText: ""
+    property string headerSecondaryText: ""
     property string titleText: ""
     property string descriptionText: ""
     property string primaryButtonText: ""
@@ -39,6 +41,17 @@ Popup {
         spacing: 16
 
         Text {
+            objectName: "headerText"
+            text: modal.headerPrimaryText + " " + modal.headerSecondaryText
+            visible: modal.headerPrimaryText !== "" || modal.headerSecondaryText !== ""
+            color: "#EBECED"
+            font.family: "Ubuntu"
+            font.pixelSize: 28
+            font.bold: true
+            Layout.fillWidth: true
+        }
+
+        Text {
             text: modal.titleText
             color: "#EBECED"
             font.family: "Ubuntu"
@@ -61,16 +74,23 @@ Popup {
             Layout.alignment: Qt.AlignRight
 
             Button {
+                objectName: "primaryButton"
                 text: modal.primaryButtonText
-                onClicked: modal.primaryAction()
+                onClicked: {
+                    modal.primaryAction();
+                    modal.close();
+                }
             }
 
             VQPrimaryButton {
                 text: modal.secondaryButtonText
                 enabled: !modal.startTutorialOnSecondaryAction || AppController.hasInternetConnection
+                objectName: "secondaryButton"
                 onClicked: {
                     modal.secondaryAction();
-                    if (modal.startTutorialOnSecondaryAction) {
+                    if (!modal.startTutorialOnSecondaryAction) {
+                        modal.close();
+                    } else {
                         modal.tourWillStart = true;
                         modal.close();
                         main.startTutorial("guided_tour_modal");

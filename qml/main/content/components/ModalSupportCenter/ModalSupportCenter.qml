@@ -11,6 +11,12 @@ Dialog {
 
     property string errorDetailsText: ""
 
+    // The error text for the tool tip's title, which reads markup: shown as it reads.
+    function _plainTitle(text) {
+        return "<span>" + String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                .replace(/"/g, "&quot;") + "</span>";
+    }
+
     // Only web addresses leave the program; any other link target is ignored.
     function _openLink(link) {
         if (ExternalLinks.isWebLink(link))
@@ -97,6 +103,8 @@ Dialog {
 
                             objectName: "errorText"
                             text: dialog.errorDetailsText
+                            // Outside text: never markup.
+                            textFormat: Text.PlainText
                             color: "#878D97"
                             font.pixelSize: 14
                             wrapMode: Text.WordWrap
@@ -106,7 +114,7 @@ Dialog {
 
                             VelquorToolTip {
                                 objectName: "errorToolTip"
-                                title: dialog.errorDetailsText
+                                title: dialog._plainTitle(dialog.errorDetailsText)
                                 visible: errorTextHover.hovered && errorText.truncated
                             }
 

@@ -1,193 +1,302 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Velquor.LayeringSystem
 import velquor
 
-// The login page until the login screens land: its page contract (`isLoading`, `needsUpdate`,
-// the network map after a login, the loading screen) and a plain e-mail, password and "Keep me
-// logged in" form. A refused login shows its reason as one line.
-Rectangle {
+// The login screen: the first page of the main window and the one it returns to after a logout.
+// Over a background clipped to the window's rounded corners stand a drag strip, the language
+// picker, the window buttons, the promotional column and exactly one panel at the right: the
+// login form, the two-factor panel, the password-change panel or the loading panel. The screen
+// owns what decides the panel (`isLoading`, `isTwoFactor`), the single-sign-on provider in use
+// and the loaders of its two modals; its panels read and set these by the screen's id.
+Item {
     id: loginScreen
 
+    property string currentSSOService: ""
+    // Follows the window's automatic login until a handler first assigns it.
     property bool isLoading: main.autoLoginEnabled
+    property bool isTwoFactor: false
     property bool needsUpdate: main.needsUpdate
-    property string failureText: ""
 
-    function submit() {
-        loginScreen.failureText = "";
-        if (!LoginController.startLogin(emailField.text, passwordField.text, keepLoggedIn.checked))
-            loginScreen.failureText = qsTr("The login could not be started.");
+    width: main.width
+    height: main.height
+
+    // The screen shows while nobody is logged in: the logout that brought it came while no form
+    // existed to clear the flag.
+    Component.onCompleted: main.isLogged = false
+    // The password typed for a change of password goes with the screen.
+    Component.onDestruction: loginFormRect.oldPassword = ""
+
+    MouseArea {
+        id: dragStrip
+
+        // The press was the strip's own: the drag handler also sees presses that a control above
+        // the strip took (the picker, the window buttons), and those move nothing.
+        property bool pressedHere: false
+
+        objectName: "dragStrip"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 70 * resizeAspectRatio
+        onPressed: dragStrip.pressedHere = true
+        onReleased: dragStrip.pressedHere = false
+        onClicked: dragStrip.forceActiveFocus()
+
+        DragHandler {
+            id: dragMainWindow
+
+            target: null
+            onActiveChanged: {
+                if (dragMainWindow.active && dragStrip.pressedHere)
+                    main.startSystemMove();
+                if (!dragMainWindow.active)
+                    dragStrip.pressedHere = false;
+            }
+        }
     }
 
-    color: "#0B0C0F"
-    radius: main.radiusWindow
+    Loader {
+        id: modalLoadingSSO
+
+        objectName: "modalLoadingSSO"
+        active: false
+        focus: modalLoadingSSO.active
+
+        sourceComponent: LoadingSSOModal {
+            serviceName: loginScreen.currentSSOService
+            Component.onCompleted: open()
+            onOpened: main.overlay = true
+            onClosed: {
+                modalLoadingSSO.active = false;
+                main.overlay = false;
+            }
+        }
+    }
+
+    Loader {
+        id: modalRecaptcha
+
+        property string recaptchaUrl: ""
+
+        objectName: "modalRecaptcha"
+        active: false
+        focus: true
+
+        sourceComponent: RecaptchaModalWebView {
+            recaptchaUrl: modalRecaptcha.recaptchaUrl
+            Component.onCompleted: open()
+            onClosed: {
+                LoginController.stopRecaptcha();
+                modalRecaptcha.active = false;
+            }
+        }
+    }
 
     Connections {
         target: LoginController
 
+        function onLoginFailed(reason, message) {
+            loginScreen.isLoading = false;
+        }
+
         function onLoginStarted() {
-            loginScreen.failureText = "";
+            if (modalRecaptcha.item)
+                modalRecaptcha.item.close();
+            loginScreen.isTwoFactor = false;
             loginScreen.isLoading = true;
         }
 
-        function onLoginFailed(reason, message) {
-            loginScreen.isLoading = false;
-            loginScreen.failureText = message !== "" ? message : qsTr("The login failed (reason %1).").arg(reason);
-        }
-
-        function onLoginSuccessful(initialData) {
-            NetworkMapController.startNetworkMap(true, initialData);
-        }
-
-        function onStartNetworkMapAfterLogin() {
-            pagesLoader.navigate("../content/views/LoadingScreen/LoadingScreen", "LoadingScreen", { isLogin: true });
-        }
-
-        function onLoggedOut(credsFlushed, aboutToQuit) {
-            if (!aboutToQuit)
-                main.isLogged = false;
+        function onRecaptchaStarted(url) {
+            modalRecaptcha.recaptchaUrl = url;
+            modalRecaptcha.active = true;
         }
     }
 
-    MouseArea {
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 70
+    Image {
+        id: bgImageLogin
 
-        DragHandler {
-            target: null
-            onActiveChanged: if (active)
-                main.startSystemMove()
+        objectName: "bgImageLogin"
+        anchors.fill: parent
+        source: "qrc:/qt/qml/velquor/content/assets/images/login/bg-image-login.png"
+        fillMode: Image.PreserveAspectCrop
+        sourceSize: Qt.size(loginScreen.width, loginScreen.height)
+        clip: true
+        layer.enabled: true
+        layer.effect: OpacityMaskComponent {
+            maskSource: mask
+        }
+
+        Rectangle {
+            id: mask
+
+            anchors.fill: parent
+            radius: main.radiusWindow
+            visible: false
+            clip: true
+            layer.enabled: true
+            layer.smooth: true
+        }
+
+        Velquor_ComboBox {
+            id: languageComboBox
+
+            property bool initialized: false
+
+            objectName: "languageComboBox"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.leftMargin: 100 * resizeAspectRatio
+            anchors.topMargin: 60 * resizeAspectRatio
+            width: 213
+            height: 48
+            backgroundColor: "#0B0C0F"
+            iconText: "\uf1ab"
+            valueRole: "acronym"
+            textRole: "description"
+            model: LocationHelper.getLanguages()
+            selectedId: AppController.applicationLanguage
+            Component.onCompleted: languageComboBox.initialized = true
+            onSelectedIdChanged: {
+                if (!languageComboBox.initialized || languageComboBox.selectedId === AppController.applicationLanguage)
+                    return;
+                // The language first, so that the snackbar speaks the new one.
+                AppController.applicationLanguage = languageComboBox.selectedId;
+                Snackbar.show("login-language-changed", Snackbar.success, qsTr("Language changed"), "");
+            }
         }
     }
 
     WindowButtons {
-        z: LayersManager.appBorderZ
+        id: actionButtons
+
+        objectName: "actionButtons"
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: 26 * main.resizeAspectRatio
+        anchors.topMargin: 26 * resizeAspectRatio
         anchors.rightMargin: 15
     }
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        width: 360 * main.resizeAspectRatio
-        spacing: 16
-
-        Image {
-            source: "qrc:/qt/qml/velquor/content/assets/images/logo-velquor.png"
-            fillMode: Image.PreserveAspectFit
-            Layout.preferredHeight: 32
-            Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: 24
-        }
+    RowLayout {
+        anchors.fill: parent
+        anchors.topMargin: 60 * resizeAspectRatio
+        spacing: 15 * resizeAspectRatio
 
         ColumnLayout {
-            objectName: "loadingView"
+            id: leftColumn
+
+            spacing: 10 * resizeAspectRatio
+            Layout.alignment: Qt.AlignLeft
+            Layout.leftMargin: 100 * resizeAspectRatio
+            Layout.preferredWidth: 400 * resizeAspectRatio
+
+            Image {
+                id: bgInfosImage
+
+                source: "qrc:/qt/qml/velquor/content/assets/images/login/login-button-bg.svg"
+                sourceSize: Qt.size(256 * resizeAspectRatio, 55 * resizeAspectRatio)
+                fillMode: Image.PreserveAspectFit
+                Layout.topMargin: 20 * resizeAspectRatio
+                Layout.preferredWidth: 256 * resizeAspectRatio
+                Layout.preferredHeight: 55 * resizeAspectRatio
+            }
+
+            ColumnLayout {
+                spacing: 0
+                Layout.topMargin: 20 * resizeAspectRatio
+                Layout.bottomMargin: 40 * resizeAspectRatio
+
+                Text {
+                    text: qsTr("AN AI-POWERED")
+                    textFormat: Text.PlainText
+                    color: "#FFFFFF"
+                    font.pixelSize: 48 * resizeAspectRatio
+                    font.weight: 800
+                    wrapMode: Text.WordWrap
+                    Layout.preferredWidth: leftColumn.width
+                    Layout.fillWidth: true
+                }
+
+                Text {
+                    text: qsTr("GAME OPTIMIZATION")
+                    textFormat: Text.PlainText
+                    color: "#FFFFFF"
+                    font.pixelSize: 48 * resizeAspectRatio
+                    font.weight: 800
+                    wrapMode: Text.WordWrap
+                }
+
+                Text {
+                    text: qsTr("PLATFORM")
+                    textFormat: Text.PlainText
+                    color: "#FFFFFF"
+                    font.pixelSize: 48 * resizeAspectRatio
+                    font.weight: 300
+                    wrapMode: Text.WordWrap
+                }
+            }
+
+            Image {
+                id: bgInfosMultipath
+
+                source: "qrc:/qt/qml/velquor/content/assets/images/login/login-multi-info-bg.svg"
+                sourceSize: Qt.size(503 * resizeAspectRatio, 120 * resizeAspectRatio)
+                fillMode: Image.PreserveAspectFit
+                Layout.topMargin: 40 * resizeAspectRatio
+                Layout.preferredWidth: 503 * resizeAspectRatio
+                Layout.preferredHeight: 120 * resizeAspectRatio
+            }
+
+            Image {
+                id: bgInfosBottom
+
+                source: "qrc:/qt/qml/velquor/content/assets/images/login/login-bottom-info-bg.svg"
+                sourceSize: Qt.size(647 * resizeAspectRatio, 70 * resizeAspectRatio)
+                fillMode: Image.PreserveAspectFit
+                Layout.topMargin: 28 * resizeAspectRatio
+                Layout.preferredWidth: 647 * resizeAspectRatio
+                Layout.preferredHeight: 70 * resizeAspectRatio
+            }
+        }
+
+        LoginFormRect {
+            id: loginFormRect
+
+            // What a login that must change its password hands to the password-change panel.
+            property string email: ""
+            property var networkMapInitialData
+            property string oldPassword: ""
+            property bool rememberCredentials: false
+
+            objectName: "loginFormRect"
+            visible: !loginScreen.isLoading && !loginScreen.isTwoFactor
+            onTwoFactorRequired: function (email) {
+                loginScreen.isTwoFactor = true;
+                twoFactorAuthRect.email = email;
+            }
+        }
+
+        TwoFactorAuthRect {
+            id: twoFactorAuthRect
+
+            objectName: "twoFactorAuthRect"
+            visible: loginScreen.isTwoFactor
+            onLoginSuccess: loginScreen.isTwoFactor = false
+        }
+
+        PwdChangeRect {
+            id: pwdChangeRect
+
+            objectName: "pwdChangeRect"
+            visible: false
+        }
+
+        LoadingRect {
+            id: loadingRect
+
+            objectName: "loadingRect"
             visible: loginScreen.isLoading
-            spacing: 12
-            Layout.alignment: Qt.AlignHCenter
-
-            VQSpinner {
-                Layout.alignment: Qt.AlignHCenter
-                running: loginScreen.isLoading
-            }
-
-            Text {
-                text: loginScreen.needsUpdate ? qsTr("Looking for updates... ") : LoginController.loginStatus
-                textFormat: Text.PlainText
-                color: "#EBECED"
-                font.family: "Ubuntu"
-                font.pixelSize: 14
-                Layout.alignment: Qt.AlignHCenter
-            }
-        }
-
-        ColumnLayout {
-            objectName: "loginForm"
-            visible: !loginScreen.isLoading
-            spacing: 12
-            Layout.fillWidth: true
-
-            Text {
-                text: qsTr("Log in to Velquor")
-                color: "#EBECED"
-                font.family: "Ubuntu"
-                font.pixelSize: 24
-                font.bold: true
-            }
-
-            TextField {
-                id: emailField
-
-                objectName: "emailField"
-                placeholderText: qsTr("E-mail")
-                color: "#FFFFFF"
-                placeholderTextColor: "#555C68"
-                font.pixelSize: 14
-                Layout.fillWidth: true
-                Layout.preferredHeight: 44
-                background: Rectangle {
-                    radius: 6
-                    color: "#191D24"
-                    border.color: emailField.activeFocus ? "#313741" : "#191D24"
-                }
-                onAccepted: passwordField.forceActiveFocus()
-            }
-
-            TextField {
-                id: passwordField
-
-                objectName: "passwordField"
-                placeholderText: qsTr("Password")
-                echoMode: TextInput.Password
-                color: "#FFFFFF"
-                placeholderTextColor: "#555C68"
-                font.pixelSize: 14
-                Layout.fillWidth: true
-                Layout.preferredHeight: 44
-                background: Rectangle {
-                    radius: 6
-                    color: "#191D24"
-                    border.color: passwordField.activeFocus ? "#313741" : "#191D24"
-                }
-                onAccepted: loginScreen.submit()
-            }
-
-            CheckBox {
-                id: keepLoggedIn
-
-                objectName: "keepLoggedIn"
-                checked: true
-                text: qsTr("Keep me logged in")
-                contentItem: Text {
-                    text: keepLoggedIn.text
-                    color: "#EBECED"
-                    font.pixelSize: 13
-                    leftPadding: keepLoggedIn.indicator.width + 6
-                    verticalAlignment: Text.AlignVCenter
-                }
-            }
-
-            Text {
-                objectName: "failureText"
-                visible: loginScreen.failureText !== ""
-                text: loginScreen.failureText
-                textFormat: Text.PlainText
-                color: "#EB8322"
-                font.pixelSize: 13
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                Layout.fillWidth: true
-            }
-
-            VQPrimaryButton {
-                objectName: "loginButton"
-                text: qsTr("Log in")
-                Layout.fillWidth: true
-                onClicked: loginScreen.submit()
-            }
         }
     }
 }

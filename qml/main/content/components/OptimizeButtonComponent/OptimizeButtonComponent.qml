@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import velquor
+
+// The wide call to action shown while the user has no recent game: a picture banner with a
+// rocket, "Ready to optimize?" and an "Add" mark, framed by a thin ring along which a red
+// highlight sweeps from left to right about every three seconds. A click opens the games
+// library; the embedding document offers `optimizeClicked()`, which the click calls first.
+Button {
+    id: optimizeGameButton
+
+    property bool isHomePage: false
+    property url backgroundImage: "qrc:/qt/qml/velquor/content/assets/images/connectionBar/"
+                                  + (optimizeGameButton.isHomePage
+                                     ? (optimizeGameButton.hovered ? "home_hover.png" : "home.png")
+                                     : (optimizeGameButton.hovered ? "connections_hover" : "connections")
+                                       + (main.resizeAspectRatio < 1 ? "_min.png" : ".png"))
+    property bool movingGradientAnimation: optimizeGameButton.visible
+    // Where the three stops of the sweep stand along the button's width (0 the left edge, 1 the
+    // right one); they run from -0.5 to 2, outside the visible width for part of the sweep.
+    readonly property var sweepPositions: [gradientStop1.sweepPosition, gradientStop2.sweepPosition,
+        gradientStop3.sweepPosition]
+
+    // One step of the sweep, as the timer takes it.
+    function advanceSweep() {
+        gradientStop1.sweepPosition += 1.5 * sweepTimer.step;
+        if (gradientStop1.sweepPosition >= 1)
+            gradientStop1.sweepPosition = -0.5;
+        gradientStop2.sweepPosition += 2 * sweepTimer.step;
+        if (gradientStop2.sweepPosition >= 1.5)
+            gradientStop2.sweepPosition = -0.5;
+        gradientStop3.sweepPosition += 2 * sweepTimer.step;
+        if (gradientStop3.sweepPosition >= 2)
+            gradientStop3.sweepPosition = 0;
+    }
+
+    objectName: "optimizeGameButton"
+    hoverEnabled: true
+    padding: 0
+
+    onClicked: {
+        if (main.isTutorialRunning)
+            return;
+        optimizeClicked();
+        pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary", "GamesLibrary");
+    }
+
+    // The gradient is drawn on a rectangle that spans the whole run of the stops (-0.5 to 2 of
+    // the button's width) and is clipped to the button, so that stops outside the visible width
+    // place the highlight exactly, whatever the scene graph makes of stops outside 0..1.
+    background: Rectangle {
+        id: gradientBorder
+
+        objectName: "gradientBorder"
+        radius: 6
+        color: "transparent"
+        clip: true
+        layer.enabled: optimizeGameButton.movingGradientAnimation
+        layer.effect: OpacityMaskComponent {
+            maskSource: ringMask
+        }
+
+        Rectangle {
+            id: sweepArea
+
+            readonly property real first: -0.5
+            readonly property real span: 2.5
+
+            x: sweepArea.first * gradientBorder.width
+            width: sweepArea.span * gradientBorder.width
+            height: gradientBorder.height
+            visible: optimizeGameButton.movingGradientAnimation
+
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop {
+                    id: gradientStop1
+
+                    property real sweepPosition: -0.5
+
+                    position: (gradientStop1.sweepPosition - sweepArea.first) / sweepArea.span
+                    color: "transparent"
+                }
+
+                GradientStop {
+                    id: gradientStop2
+
+                    property real sweepPosition: -0.5
+
+                    position: (gradientStop2.sweepPosition - sweepArea.first) / sweepArea.span
+                    color: "#F52929"
+                }
+
+                GradientStop {
+                    id: gradientStop3
+
+                    property real sweepPosition: 0
+
+                    position: (gradientStop3.sweepPosition - sweepArea.first) / sweepArea.span
+                    color: "transparent"
+                }
+            }
+        }
+
+        Rectangle {
+            id: ringMask
+
+            anchors.fill: parent
+            radius: 6
+            visible: false
+            layer.enabled: true
+            layer.smooth: true
+        }
+
+        Timer {
+            id: sweepTimer
+
+            readonly property int fps: 60
+            readonly property int duration: 3000
+            readonly property real step: sweepTimer.interval / sweepTimer.duration
+
+            objectName: "sweepTimer"
+            interval: Math.round(1000 / sweepTimer.fps)
+            repeat: true
+            running: optimizeGameButton.movingGradientAnimation
+            onTriggered: optimizeGameButton.advanceSweep()
+        }
+    }
+
+    contentItem: Item {}
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    Rectangle {
+        id: buttonBackground
+
+        objectName: "buttonBackground"
+        anchors.centerIn: parent
+        width: optimizeGameButton.movingGradientAnimation ? optimizeGameButton.width - 4 * gradientBorder.border.width
+                                                          : optimizeGameButton.width
+        height: optimizeGameButton.movingGradientAnimation ? optimizeGameButton.height - 4 * gradientBorder.border.width
+                                                           : optimizeGameButton.height
+        radius: 6
+        color: optimizeGameButton.hovered ? "#111317" : "#242933"
+        border.width: 1
+        border.color: buttonBackground.color
+
+        Image {
+            id: backgroundImageElement
+
+            objectName: "backgroundImage"
+            anchors.fill: parent
+            anchors.margins: buttonBackground.border.width
+            source: optimizeGameButton.backgroundImage
+            fillMode: Image.PreserveAspectCrop
+            opacity: optimizeGameButton.hovered ? 0.9 : 1
+            layer.enabled: true
+            layer.effect: OpacityMaskComponent {
+                maskSource: mask
+            }
+        }
+
+        Rectangle {
+            id: mask
+
+            anchors.fill: backgroundImageElement
+            radius: 6
+            visible: false
+            layer.enabled: true
+            layer.smooth: true
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Text {
+                id: rocketIcon
+
+                text: "\ue027"
+                font.family: main.fontAwesome
+                font.pixelSize: 26
+                color: "#555C68"
+                Layout.leftMargin: 24
+                Layout.alignment: Qt.AlignVCenter
+            }
+
+            ColumnLayout {
+                spacing: 8
+                Layout.leftMargin: 16
+                Layout.preferredWidth: parent.width - rocketIcon.width
+                Layout.alignment: Qt.AlignVCenter
+
+                Text {
+                    objectName: "optimizeTitle"
+                    text: qsTr("Ready to optimize?")
+                    font.pixelSize: 16
+                    font.weight: 600
+                    color: "#EBECED"
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+
+                Text {
+                    text: qsTr("Add a game or app and ensure the best connection route.")
+                    font.pixelSize: 14
+                    color: "#878D97"
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+            }
+
+            Rectangle {
+                id: addButton
+
+                objectName: "addButton"
+                color: "transparent"
+                radius: 4
+                Layout.rightMargin: 24
+                Layout.preferredHeight: 40
+                Layout.preferredWidth: addButtonText.contentWidth + addButtonIcon.contentWidth + 40
+                Layout.alignment: Qt.AlignVCenter
+
+                RowLayout {
+                    id: addButtonRowLayout
+
+                    anchors.fill: parent
+                    anchors.leftMargin: 20
+                    anchors.rightMargin: 20
+                    spacing: 8
+
+                    Text {
+                        id: addButtonIcon
+
+                        text: "+"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 16
+                        font.weight: 700
+                        color: "#EBECED"
+                        Layout.alignment: Qt.AlignCenter
+                    }
+
+                    Text {
+                        id: addButtonText
+
+                        text: qsTr("Add")
+                        font.family: "Ubuntu"
+                        font.pixelSize: 16
+                        font.weight: 700
+                        color: "#EBECED"
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        Layout.alignment: Qt.AlignCenter
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import velquor
+
+// A summary card of the connection details page: an icon and a title, then rows of a label and
+// its value; a value cut at its right end shows whole in a tooltip while the pointer is on it.
+// Values such as server names come from the service: plain text, escaped for the tooltip.
+Rectangle {
+    id: connectionDetailsCard
+
+    property var cardDetails: []
+    property string icon: ""
+    property string iconText: ""
+
+    objectName: "connectionDetailsCard"
+    radius: 8
+    color: "#111317"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            spacing: 10
+            Layout.margins: 24
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Text {
+                id: iconConnectionDetails
+
+                objectName: "cardIcon"
+                text: connectionDetailsCard.icon
+                color: "#555C68"
+                font.family: main.fontAwesome
+                font.pixelSize: Math.max(20 * resizeAspectRatio, 16)
+                Layout.leftMargin: 5
+                Layout.alignment: Qt.AlignLeft
+            }
+
+            Text {
+                id: textConnectionDetails
+
+                objectName: "cardTitle"
+                text: connectionDetailsCard.iconText
+                textFormat: Text.PlainText
+                color: "#E0E1E2"
+                font.family: "Ubuntu"
+                font.pixelSize: 16
+                font.weight: 600
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignLeft
+            }
+        }
+
+        ColumnLayout {
+            spacing: 12
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.bottomMargin: 24
+            Layout.topMargin: 0
+            Layout.preferredWidth: parent.width
+
+            Repeater {
+                id: repeaterModel
+
+                model: connectionDetailsCard.cardDetails
+
+                delegate: RowLayout {
+                    required property var modelData
+
+                    objectName: "cardRow"
+                    spacing: 16
+                    Layout.preferredHeight: 18
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignHCenter
+
+                    Label {
+                        id: modelRowText
+
+                        objectName: "rowLabel"
+                        text: modelData.text
+                        textFormat: Text.PlainText
+                        color: "#878D97"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 14
+                        font.weight: Font.Normal
+                        Layout.preferredHeight: 18
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignLeft
+                    }
+
+                    Label {
+                        id: modelRowAuxText
+
+                        objectName: "rowValue"
+                        text: modelData.auxText
+                        textFormat: Text.PlainText
+                        color: "#EBECED"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 14
+                        font.weight: 600
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideRight
+                        Layout.preferredHeight: 18
+                        Layout.leftMargin: 16
+                        Layout.fillWidth: true
+
+                        MouseArea {
+                            id: mouseAreaAuxText
+
+                            objectName: "valueMouseArea"
+                            anchors.fill: parent
+                            enabled: true
+                            hoverEnabled: true
+                            cursorShape: modelRowAuxText.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        }
+
+                        VelquorToolTip {
+                            objectName: "valueToolTip"
+                            title: Scripts.richTextOf(modelData.auxText)
+                            visible: modelRowAuxText.truncated && mouseAreaAuxText.containsMouse
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,213 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import ConnectionsTest
+import "../../../support"
+
+// The live path: the game's flows through the simulated flow-filter driver, the core's proxy and
+// the testbed's bridges show on the connections page as a tree that follows them, and a
+// connection's details page shows its live figures, its routes and their ping chart.
+TestCase {
+    id: tc
+
+    readonly property int gameId: 5003
+    readonly property string gameName: "Relay Arena"
+
+    name: "ConnectionsLive"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    function initTestCase() {
+        verify(ConnectionsTest.prepareFlowDriver());
+        // Loopback answers no ICMP here: the bridges are measured over TCP and UDP.
+        GeneralSettingsController.upperProtocolForRoutes = "tcp_udp";
+        GeneralSettingsController.lowerProtocolForRoutes = "ipv4";
+        shell.start();
+        shell.login();
+        tryVerify(function () { return AppController.proxyRunning; }, shell.patience, "the proxy runs on the flow driver");
+        RecentAppsController.addApp(tc.gameId);
+        compare(ConnectionsTest.enableGame(tc.gameId, 100), "");
+        tryVerify(function () { return AppController.hasEnabledApps; }, shell.patience, "the game is enabled");
+        shell.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage");
+    }
+
+    function cleanupTestCase() {
+        ConnectionsTest.closeAll();
+        ConnectionsTest.disableApp(tc.gameId);
+        shell.stop();
+    }
+
+    function loader(name) {
+        return shell.find(name);
+    }
+
+    // Every text under `item`, depth first.
+    function textsUnder(item, out) {
+        if (!item)
+            return out;
+        if (item.visible !== false && item.text !== undefined && typeof item.text === "string" && item.text !== ""
+                && item.textFormat !== undefined && item.objectName !== "columnGlyph" && item.objectName !== "cardIcon")
+            out.push(item.text);
+        const children = item.children || [];
+        for (let i = 0; i < children.length; ++i)
+            tc.textsUnder(children[i], out);
+        return out;
+    }
+
+    function treeView() {
+        const tree = shell.find("connectionsTree");
+        return tree ? tree.tree : null;
+    }
+
+    // The delegate of a cell of the connections tree, or null while it is not laid out.
+    function cell(row, column) {
+        const view = tc.treeView();
+        if (!view)
+            return null;
+        const items = view.contentItem.children;
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i];
+            if (item.objectName === "connectionCell" && item.visible && item.row === row && item.column === column)
+                return item;
+        }
+        return null;
+    }
+
+    function cellTexts(row, column) {
+        return tc.textsUnder(tc.cell(row, column), []).join(" | ");
+    }
+
+    function sentOf(row) {
+        const value = connectionsModel.data(connectionsModel.index(row, 4));
+        return value ? value[0] : 0;
+    }
+
+    function test_1_flowsShowAsATreeThatFollowsThem() {
+        compare(loader("connectionsWaitingConnectionLoader").active, true, "waiting before any flow");
+        const tcp = ConnectionsTest.openTcp();
+        verify(tcp > 0, "the game's TCP connection opened");
+        compare(ConnectionsTest.exchangeTcp(tcp, 4000), "");
+        tryVerify(function () { return loader("connectionsClosedLoader").active; }, shell.patience,
+                  "the first connection shows the tree");
+        compare(loader("connectionsWaitingConnectionLoader").active, false);
+        tryVerify(function () { return tc.cell(0, 0) !== null; }, shell.patience);
+        compare(tc.cellTexts(0, 0), tc.gameName);
+        compare(tc.cellTexts(0, 1), "Frankfurt 1");
+        verify(tc.cellTexts(0, 2).indexOf("11.0.0.2:") >= 0, tc.cellTexts(0, 2));
+        compare(tc.cellTexts(0, 3), "TCP");
+
+        // The traffic grows with each exchange and the ping shows once the bridge has one.
+        tryVerify(function () { return tc.sentOf(0) >= 4000; }, shell.patience);
+        const before = tc.cellTexts(0, 4);
+        compare(ConnectionsTest.exchangeTcp(tcp, 60000), "");
+        tryVerify(function () { return tc.sentOf(0) >= 64000; }, shell.patience);
+        tryVerify(function () { return tc.cellTexts(0, 4) !== before; }, shell.patience, "the sent cell follows");
+        tryVerify(function () { return /^\d+ ms$/.test(tc.cellTexts(0, 6)); }, shell.patience,
+                  "a ping once the bridge measured one: " + tc.cellTexts(0, 6));
+
+        // A second flow of the game is a child row; the busier one turns primary.
+        const udp = ConnectionsTest.openUdp();
+        compare(ConnectionsTest.exchangeUdp(udp, "hello"), "hello");
+        tryVerify(function () { return connectionsModel.rowCount(connectionsModel.index(0, 0)) === 1; }, shell.patience,
+                  "the second flow is a child row");
+        tryVerify(function () { return tc.cell(0, 8) && tc.cell(0, 8).hasChildren; }, shell.patience);
+        const payload = "x".repeat(1200);
+        tryVerify(function () {
+            ConnectionsTest.exchangeUdp(udp, payload);
+            return connectionsModel.data(connectionsModel.index(0, 3)) === "UDP";
+        }, shell.patience, "the higher-rate flow turns primary");
+
+        ConnectionsTest.closeUdp(udp);
+        ConnectionsTest.closeTcp(tcp);
+        tryVerify(function () { return loader("connectionsWaitingConnectionLoader").active; }, shell.patience,
+                  "closing both flows returns to waiting");
+        verify(connectionsModel.connectionsModelEmpty);
+    }
+
+    function test_2_detailsPageShowsLiveFiguresRoutesAndChart() {
+        const tcp = ConnectionsTest.openTcp();
+        verify(tcp > 0, "the game's TCP connection opened");
+        compare(ConnectionsTest.exchangeTcp(tcp, 5000), "");
+        tryVerify(function () { return tc.cell(0, 0) !== null && !tc.cell(0, 0).hasChildren; }, shell.patience,
+                  "one connection: " + connectionsModel.rowCount() + " " + shell.find("connectionsClosedLoader").active);
+        mouseClick(tc.cell(0, 0));
+        shell.waitForPage("ConnectionDetails");
+        const page = shell.find("connectionDetailsPage");
+        verify(page);
+        compare(page.gameName, tc.gameName);
+        const model = page.model;
+        compare(model.connectionId, page.connectionId);
+        compare(model.protocol, "TCP");
+
+        // Duration and bytes change every second while the game talks.
+        const firstDuration = model.duration;
+        tryVerify(function () { return model.duration !== firstDuration; }, shell.patience, "the duration moves");
+        compare(ConnectionsTest.exchangeTcp(tcp, 8000), "");
+        tryVerify(function () { return model.bytesSent >= 13000 && model.bytesReceived >= 13000; }, shell.patience);
+        const general = tc.textsUnder(shell.find("generalStatusCard"), []).join(" | ");
+        verify(general.indexOf("Frankfurt 1") >= 0, general);
+        verify(general.indexOf("TCP / ") >= 0, general);
+        const data = tc.textsUnder(shell.find("dataCard"), []).join(" | ");
+        verify(data.indexOf("Packet loss | -") >= 0, "packet loss is not measured: " + data);
+
+        // The ping chart: the actual ping, its average and one series per chart route.
+        const chart = shell.find("pingChart");
+        verify(chart, "the ping chart is the first tab");
+        tryVerify(function () { return model.routes.rowCount() > 0; }, shell.patience);
+        tryVerify(function () { return chart.seriesCount() === 2 + model.routes.chartRoutesIndexes.length; },
+                  shell.patience);
+        const chartView = shell.find("chartView");
+        compare(chartView.series(0).name, "Actual ping");
+        compare(chartView.series(1).name, "Average ping");
+        for (let i = 0; i < model.routes.chartRoutesIndexes.length; ++i)
+            compare(chartView.series(2 + i).name, model.routes.getRouteName(model.routes.chartRoutesIndexes[i]));
+        // A choice of interface makes the model build its sources anew, and the chart follows.
+        compare(model.routes.networkInterfaces[0], "All");
+        if (model.routes.networkInterfaces.length > 1) {
+            const oldActual = chartView.series(0);
+            model.routes.networkInterfaceListIndex = 1;
+            tryVerify(function () { return chartView.series(0) !== oldActual; }, shell.patience, "the chart reloads");
+            compare(chartView.series(0).name, "Actual ping");
+            model.routes.networkInterfaceListIndex = 0;
+        }
+
+        // The route table: the bridge route is "Established", then "Lost" with its figures frozen.
+        mouseClick(shell.find("routeDetailsButton"));
+        tryVerify(function () { return shell.find("routeDetails") !== null; }, shell.patience);
+        compare(shell.find("pingChart"), null, "the chart went with its tab");
+        compare(model.routes.data(model.routes.index(0, 1)), "Established");
+        verify(ConnectionsTest.closeBridgeSockets() > 0, "the testbed dropped the bridge sockets");
+        let lost = -1;
+        tryVerify(function () {
+            for (let row = 0; row < model.routes.rowCount(); ++row) {
+                if (model.routes.data(model.routes.index(row, 1)) === "Lost") {
+                    lost = row;
+                    return true;
+                }
+            }
+            return false;
+        }, shell.patience, "the dropped route is lost");
+        const frozen = [4, 5, 6, 11].map(function (c) { return model.routes.data(model.routes.index(lost, c)); });
+        const rowsNow = model.routes.rowCount();
+        wait(2200);
+        const offset = model.routes.rowCount() - rowsNow;
+        compare([4, 5, 6, 11].map(function (c) { return model.routes.data(model.routes.index(lost + offset, c)); }),
+                frozen, "a lost route's figures stay");
+        compare(model.routes.data(model.routes.index(lost + offset, 12)), "0%");
+
+        ConnectionsTest.closeTcp(tcp);
+        mouseClick(shell.find("pingChartButton"));
+        pagesLoader().goBack();
+        shell.waitForPage("ConnectionPage");
+    }
+
+    function pagesLoader() {
+        return shell.pagesLoader;
+    }
+}

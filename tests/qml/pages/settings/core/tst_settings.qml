@@ -1,0 +1,331 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import SettingsTest
+import "../../../support"
+
+// The general settings page over the real settings controller on the simulated platform.
+TestCase {
+    id: tc
+
+    name: "GeneralSettings"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+
+    function init() {
+        shell.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+    }
+
+    function cleanup() {
+        SettingsTest.refuseStartupEntries(false);
+        tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+    }
+
+    function row(key) {
+        return shell.find("configLine_" + key);
+    }
+
+    // What a click on a switch bound to the controller does: its click area asks for the
+    // opposite value, then the switch reports the change.
+    function clickSwitch(toggle) {
+        const handler = shell.findByObjectName(toggle, "AsyncChangeHandler");
+        verify(handler && handler.visible, "the switch writes through the controller");
+        handler.handleDialogConfirmation();
+        toggle.change("", false);
+    }
+
+    function clickRow(key) {
+        const line = tc.row(key);
+        verify(line, key);
+        tc.clickSwitch(shell.findByObjectName(line, "toggleSwitch"));
+        tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
+        wait(50);
+    }
+
+    // In the default window every row's title shows whole, left of its help icon.
+    function test_rowTitlesShowWholeBesideTheirHelpIcon() {
+        const keys = ["startAutomatically", "minimizeVelquor", "displayNotification",
+                      "serverUnavailableAlerts", "realTimeOptimization", "smartOptimization",
+                      "allowDualRoutes"];
+        for (let i = 0; i < keys.length; ++i) {
+            const line = tc.row(keys[i]);
+            verify(line, keys[i]);
+            const title = shell.findByObjectName(line, "titleText");
+            const help = shell.findByObjectName(line, "helpIcon");
+            verify(!title.truncated, keys[i] + ": the title is not elided");
+            verify(help.x >= title.x + title.width, keys[i] + ": the help icon follows the title");
+        }
+    }
+
+    function test_rowsShowAndWriteOnlyWhatTheControllerReports_data() {
+        return [
+            { tag: "minimize to tray", key: "minimizeVelquor" },
+            { tag: "connection alerts", key: "displayNotification" },
+            { tag: "server alerts", key: "serverUnavailableAlerts" },
+            { tag: "real-time optimization", key: "realTimeOptimization" },
+            { tag: "dual routes", key: "allowDualRoutes" }
+        ];
+    }
+
+    function test_rowsShowAndWriteOnlyWhatTheControllerReports(data) {
+        const before = GeneralSettingsController[data.key];
+        const toggle = shell.findByObjectName(tc.row(data.key), "toggleSwitch");
+        compare(toggle.checked, before);
+        const changes = [];
+        const line = tc.row(data.key);
+        const record = function (key, value) { changes.push(key + "=" + value); };
+        line.settingChanged.connect(record);
+        tc.clickRow(data.key);
+        compare(GeneralSettingsController[data.key], !before, "written through the controller");
+        compare(toggle.checked, !before);
+        compare(changes, [data.key + "=" + !before]);
+        tc.clickRow(data.key);
+        compare(GeneralSettingsController[data.key], before);
+        line.settingChanged.disconnect(record);
+    }
+
+    function test_refusedStartupEntryLeavesTheSwitchOff() {
+        if (GeneralSettingsController.startAutomatically)
+            GeneralSettingsController.startAutomatically = false;
+        const toggle = shell.findByObjectName(tc.row("startAutomatically"), "toggleSwitch");
+        tryCompare(toggle, "checked", false);
+        SettingsTest.refuseStartupEntries(true);
+        const changes = [];
+        tc.row("startAutomatically").settingChanged.connect(function (key, value) { changes.push(value); });
+        tc.clickRow("startAutomatically");
+        compare(GeneralSettingsController.startAutomatically, false);
+        compare(toggle.checked, false);
+        compare(changes, [], "nothing reported for a refused change");
+        VelquorTest.clearCoreDialogs();
+    }
+
+    function test_combosWriteTheControllerAndReachTheLibrary_data() {
+        return [
+            { tag: "accuracy medium", combo: "accuracyComboBox", id: "medium", property: "accuracyInRoute", upper: -1, lower: -1 },
+            { tag: "accuracy low", combo: "accuracyComboBox", id: "low", property: "accuracyInRoute", upper: -1, lower: -1 },
+            { tag: "protocol tcp", combo: "protocolComboBox", id: "tcp", property: "upperProtocolForRoutes", upper: 2, lower: -1 },
+            { tag: "protocol udp and tcp", combo: "protocolComboBox", id: "tcp_udp", property: "upperProtocolForRoutes", upper: 4, lower: -1 },
+            { tag: "ip version ipv4", combo: "ipVersionComboBox", id: "ipv4", property: "lowerProtocolForRoutes", upper: -1, lower: 1 },
+            { tag: "ip version both", combo: "ipVersionComboBox", id: "ipv4_and_ipv6", property: "lowerProtocolForRoutes", upper: -1, lower: 2 }
+        ];
+    }
+
+    function test_combosWriteTheControllerAndReachTheLibrary(data) {
+        const combo = shell.find(data.combo);
+        const index = combo.indexOfValue(data.id);
+        verify(index >= 0);
+        combo.currentIndex = index;
+        combo.activated(index);
+        tryCompare(GeneralSettingsController, data.property, data.id);
+        if (data.upper >= 0)
+            compare(SettingsTest.libraryUpperProtocols(), data.upper);
+        if (data.lower >= 0)
+            compare(SettingsTest.libraryLowerProtocols(), data.lower);
+        // The combo goes on following the controller.
+        const other = data.property === "accuracyInRoute" ? "high" : "auto";
+        GeneralSettingsController[data.property] = other;
+        tryCompare(combo, "selectedId", other);
+    }
+
+    function test_resetToDefaultsWritesEveryDefault() {
+        GeneralSettingsController.minimizeVelquor = false;
+        GeneralSettingsController.realTimeOptimization = true;
+        GeneralSettingsController.smartOptimization = false;
+        GeneralSettingsController.allowDualRoutes = false;
+        GeneralSettingsController.displayNotification = true;
+        GeneralSettingsController.serverUnavailableAlerts = false;
+        GeneralSettingsController.accuracyInRoute = "low";
+        GeneralSettingsController.upperProtocolForRoutes = "udp";
+        GeneralSettingsController.lowerProtocolForRoutes = "ipv4";
+        SysMonController.enabled = true;
+        // One write fails: the start-up entry refuses; the reset goes on.
+        SettingsTest.refuseStartupEntries(true);
+        shell.find("resetToDefaultsButton").clicked();
+        const loader = shell.find("modalRestoreDefaultSettings");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+        loader.item.rightButtonClicked();
+        tryVerify(function () { return !loader.active; }, shell.patience, "the dialog goes");
+        tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
+        compare(GeneralSettingsController.minimizeVelquor, true);
+        compare(GeneralSettingsController.realTimeOptimization, false);
+        compare(GeneralSettingsController.smartOptimization, true);
+        compare(GeneralSettingsController.allowDualRoutes, true);
+        compare(GeneralSettingsController.displayNotification, false);
+        compare(GeneralSettingsController.serverUnavailableAlerts, true);
+        compare(GeneralSettingsController.accuracyInRoute, "high");
+        compare(GeneralSettingsController.upperProtocolForRoutes, "auto");
+        compare(GeneralSettingsController.lowerProtocolForRoutes, "auto");
+        compare(GeneralSettingsController.hotkeyToStop, false);
+        compare(SysMonController.enabled, false);
+        compare(GeneralSettingsController.packetRedirectionMethod, "auto");
+        const texts = VelquorTest.visibleTexts(shell.main).join(" | ");
+        verify(texts.indexOf("Settings reset!") >= 0, texts);
+        VelquorTest.clearCoreDialogs();
+    }
+
+    function enableShortcut() {
+        GeneralSettingsController.asyncSetProperty("hotkeyToStop", true, null);
+        tryVerify(function () { return GeneralSettingsController.hotkeyToStop; }, shell.patience);
+        tryVerify(function () { return shell.find("hotkeyTextField").enabled; }, shell.patience);
+    }
+
+    // Key releases in the shortcut field: what the field shows, what is stored, what it says.
+    function test_shortcutKeys_data() {
+        const ctrl = Qt.ControlModifier, alt = Qt.AltModifier, shift = Qt.ShiftModifier;
+        return [
+            { tag: "letter with ctrl and alt", key: Qt.Key_R, mods: ctrl | alt, text: "CTRL+ALT+R", stored: 0x52 | ctrl | alt, refused: false },
+            { tag: "shift comes first", key: Qt.Key_K, mods: ctrl | shift, text: "SHIFT+CTRL+K", stored: 0x4B | ctrl | shift, refused: false },
+            { tag: "digit alone", key: Qt.Key_7, mods: 0, text: "7", stored: 0x37, refused: false },
+            { tag: "keypad digit", key: Qt.Key_5, mods: Qt.KeypadModifier, text: "5", stored: 0x35 | Qt.KeypadModifier, refused: false },
+            { tag: "function key refused", key: Qt.Key_F5, mods: shift, text: "7", stored: 0x37, refused: true },
+            { tag: "comma refused", key: Qt.Key_Comma, mods: ctrl | alt, text: "7", stored: 0x37, refused: true },
+            { tag: "modifier alone", key: Qt.Key_Control, mods: ctrl, text: "7", stored: 0x37, refused: false },
+            { tag: "enter", key: Qt.Key_Return, mods: 0, text: "7", stored: 0x37, refused: false },
+            { tag: "escape", key: Qt.Key_Escape, mods: 0, text: "7", stored: 0x37, refused: false }
+        ];
+    }
+
+    function test_shortcutKeys(data) {
+        tc.enableShortcut();
+        const field = shell.find("hotkeyTextField");
+        const refusal = shell.find("hotkeyRefusal");
+        if (data.tag.indexOf("refused") >= 0 || data.key === Qt.Key_Control || data.key === Qt.Key_Return
+                || data.key === Qt.Key_Escape) {
+            GeneralSettingsController.hotkeyToStopAllConnections = 0x37;
+            shell.find("generalSettingsPage").hotkeyRefusal = "";
+        }
+        field.forceActiveFocus();
+        VelquorTest.keyClick(shell.main, data.key, data.mods);
+        wait(20);
+        compare(GeneralSettingsController.hotkeyToStopAllConnections, data.stored);
+        compare(field.text, data.text);
+        compare(refusal.visible, data.refused);
+        if (data.refused)
+            verify(refusal.text.indexOf("A-Z") >= 0);
+    }
+
+    // Cancel of the shortcut's confirmation while the "on" write still waits on a slow settings
+    // store: both writes take the same ordered way, so the shortcut ends off.
+    function test_cancelWinsOverASlowSwitchOn() {
+        if (GeneralSettingsController.hotkeyToStop) {
+            GeneralSettingsController.asyncSetProperty("hotkeyToStop", false, null);
+            tryVerify(function () { return !GeneralSettingsController.hotkeyToStop; }, shell.patience);
+        }
+        const toggle = shell.find("hotkeyToggleSwitch");
+        SettingsTest.holdSettingsDatabase(800);
+        tc.clickSwitch(toggle);
+        const loader = shell.find("modalApplyHotkey");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+        loader.item.leftButtonClicked();
+        tryVerify(function () { return !loader.active; }, shell.patience);
+        tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
+        wait(50);
+        compare(GeneralSettingsController.hotkeyToStop, false, "the last request wins");
+        compare(toggle.checked, false);
+    }
+
+    function test_networkResetRunsItsCommandsAndOffersARestart() {
+        const before = SettingsTest.commands().length;
+        const restarts = SettingsTest.restartRequests();
+        shell.find("resetNetworkButton").clicked();
+        const loader = shell.find("modalResetNetworkSettings");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+        loader.item.rightButtonClicked();
+        tryVerify(function () { return shell.main.isToastVisible; }, shell.patience, "the restart toast");
+        compare(loader.active, false);
+        // This system's reset: the resolver's caches flushed, then the network off and on.
+        compare(SettingsTest.commands().slice(before),
+                ["/usr/bin/resolvectl flush-caches", "/usr/bin/nmcli networking off", "/usr/bin/nmcli networking on"]);
+        shell.main.toastMessage.buttonClicked();
+        compare(SettingsTest.restartRequests(), restarts + 1);
+        shell.main.closeToasts();
+    }
+
+    // A command that fails ends the run: the warning, and no later command.
+    function test_networkResetFailureStopsTheRun() {
+        SettingsTest.scriptCommand("/usr/bin/nmcli", -1);
+        const before = SettingsTest.commands().length;
+        shell.find("resetNetworkButton").clicked();
+        const loader = shell.find("modalResetNetworkSettings");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+        loader.item.rightButtonClicked();
+        tryVerify(function () { return !loader.active; }, shell.patience, "the dialog goes");
+        tryVerify(function () {
+            return VelquorTest.visibleTexts(shell.main).indexOf("Something went wrong!") >= 0;
+        }, shell.patience, "the warning snackbar");
+        compare(SettingsTest.commands().slice(before), ["/usr/bin/resolvectl flush-caches", "/usr/bin/nmcli networking off"]);
+        compare(shell.main.overlay, false);
+        SettingsTest.scriptCommand("/usr/bin/nmcli", 0);
+    }
+
+    // A reset whose command does not answer: after the dialog's wait the dialog goes and the
+    // "in progress" snackbar shows; the run's end still offers the restart.
+    function test_networkResetWithoutAnAnswerLetsTheDialogGo() {
+        const timer = shell.find("resetNetworkTimer");
+        timer.interval = 200;
+        SettingsTest.holdCommand("/usr/bin/nmcli", true);
+        shell.find("resetNetworkButton").clicked();
+        const loader = shell.find("modalResetNetworkSettings");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+        loader.item.rightButtonClicked();
+        tryVerify(function () { return !loader.active; }, shell.patience, "the dialog goes");
+        tryVerify(function () {
+            return VelquorTest.visibleTexts(shell.main).indexOf("Reset in progress...") >= 0;
+        }, shell.patience, "the in-progress snackbar");
+        compare(shell.main.overlay, false);
+        verify(!shell.main.isToastVisible, "no restart offered before the run ends");
+        SettingsTest.holdCommand("/usr/bin/nmcli", false);
+        tryVerify(function () { return shell.main.isToastVisible; }, shell.patience, "the restart toast");
+        shell.main.closeToasts();
+        timer.interval = 3000;
+    }
+
+    function test_packetFilterDriverInstallOutcomes_data() {
+        return [
+            { tag: "the installer fails", exitCode: 1, text: "Something went wrong!", toast: false },
+            { tag: "the installer succeeds", exitCode: 0, text: "Installation successful!", toast: true }
+        ];
+    }
+
+    // Choosing the legacy method without its driver offers the installation; the installer's
+    // outcome is the snackbar, and a success asks for a restart.
+    function test_packetFilterDriverInstallOutcomes(data) {
+        const settings = GeneralSettingsController;
+        if (settings.ndisInstalled)
+            skip("the driver is already installed");
+        SettingsTest.scriptDriverInstaller(data.exitCode);
+        const installs = SettingsTest.driverInstallations();
+        const stored = settings.packetRedirectionMethod;
+        const combo = shell.find("packetsComboBox");
+        combo.selectedId = "winpkf";
+        const loader = shell.find("modalNdisInstall");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience, "the offer");
+        compare(combo.selectedId, stored, "the combo stays on the stored method meanwhile");
+        loader.item.rightButtonClicked();
+        tryVerify(function () { return !loader.active; }, shell.patience, "the dialog goes");
+        compare(SettingsTest.driverInstallations(), installs + 1);
+        tryVerify(function () {
+            return VelquorTest.visibleTexts(shell.main).indexOf(data.text) >= 0;
+        }, shell.patience, data.text);
+        compare(shell.main.isToastVisible, data.toast, "the restart toast");
+        compare(shell.main.overlay, false);
+        shell.main.closeToasts();
+        SettingsTest.scriptDriverInstaller(0);
+    }
+}

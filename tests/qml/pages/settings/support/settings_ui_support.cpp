@@ -1,0 +1,139 @@
+// What the general settings suite needs beyond the shell's helpers: the simulated platform's
+// start-up entries, command runner, driver installer and restart (what they were asked, and the
+// answers a case scripts), the ping protocols the routing library reads, and the settings
+// database held busy for a while.
+#include <QtQml/qqml.h>
+
+#include <QObject>
+#include <QStringList>
+
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "client/app/client_context.h"
+#include "client/app/velquor_app.h"
+#include "client/platform/platform.h"
+#include "client/platform/sim/sim_command_runner.h"
+#include "client/platform/sim/sim_driver_installer.h"
+#include "client/platform/sim/sim_logon_startup.h"
+#include "client/platform/sim/sim_system_restart.h"
+#include "client/settings/disk_storage.h"
+#include "libvelquor/network_map/ping_protocols.h"
+#include "tests/qml/support/program_under_test.h"
+#include "tests/qml/support/ui_test_support.h"
+
+namespace {
+
+ClientContext* context() {
+  ProgramUnderTest* program = program_under_test();
+  return program ? &program->context() : nullptr;
+}
+
+class SettingsTest : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  ~SettingsTest() override {
+    if (busy_.joinable()) busy_.join();
+  }
+
+  // The start-up entries refuse every change while `refuse` is set.
+  Q_INVOKABLE void refuseStartupEntries(bool refuse) {
+    if (auto* startup = sim<SimLogonStartup>(&Platform::logon_startup))
+      startup->refuse_writes = refuse;
+  }
+
+  // The commands run so far, each as its program and arguments joined by blanks.
+  Q_INVOKABLE QStringList commands() const {
+    QStringList list;
+    if (auto* runner = sim<SimCommandRunner>(&Platform::command_runner)) {
+      for (const auto& call : runner->calls())
+        list.append((QStringList{call.program} + call.arguments).join(QLatin1Char(' ')));
+    }
+    return list;
+  }
+  // Every later run of `program` ends with `exitCode`.
+  Q_INVOKABLE void scriptCommand(const QString& program, int exitCode) {
+    auto* runner = sim<SimCommandRunner>(&Platform::command_runner);
+    if (!runner) return;
+    CommandResult result;
+    result.started = true;
+    result.finished = true;
+    result.exit_code = exitCode;
+    runner->script(program, result);
+  }
+
+  // Runs of `program` wait while it is held, as a program that does not answer.
+  Q_INVOKABLE void holdCommand(const QString& program, bool held) {
+    if (auto* runner = sim<SimCommandRunner>(&Platform::command_runner))
+      runner->hold(program, held);
+  }
+
+  // The packet-filter driver's installer ends with `exitCode`; the installations asked for.
+  Q_INVOKABLE void scriptDriverInstaller(int exitCode) {
+    if (auto* installer = sim<SimDriverInstaller>(&Platform::driver_installer)) {
+      std::lock_guard lock(installer->mutex);
+      installer->result.exit_code = exitCode;
+    }
+  }
+  Q_INVOKABLE int driverInstallations() const {
+    auto* installer = sim<SimDriverInstaller>(&Platform::driver_installer);
+    if (!installer) return -1;
+    std::lock_guard lock(installer->mutex);
+    return static_cast<int>(installer->calls.size());
+  }
+
+  Q_INVOKABLE int restartRequests() const {
+    auto* restart = sim<SimSystemRestart>(&Platform::system_restart);
+    return restart ? static_cast<int>(restart->recorded.count(QStringLiteral("restart"))) : -1;
+  }
+
+  // The codes the routing library reads for the upper and lower ping protocols.
+  Q_INVOKABLE int libraryUpperProtocols() const {
+    return static_cast<int>(libvelquor::UpperPingProtocols::m_user_protocols.load());
+  }
+  Q_INVOKABLE int libraryLowerProtocols() const {
+    return static_cast<int>(libvelquor::LowerPingProtocols::m_user_protocols.load());
+  }
+
+  // Holds the settings database for `ms` on a thread of its own: every write waits meanwhile,
+  // as on a slow disk.
+  Q_INVOKABLE void holdSettingsDatabase(int ms) {
+    ClientContext* ctx = context();
+    if (!ctx || !ctx->storage()) return;
+    if (busy_.joinable()) busy_.join();
+    std::mutex& mutex = ctx->storage()->database.mutex();
+    std::promise<void> held;
+    auto locked = held.get_future();
+    busy_ = std::thread([&mutex, ms, held = std::move(held)]() mutable {
+      std::lock_guard lock(mutex);
+      held.set_value();
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    });
+    locked.wait();
+  }
+
+ private:
+  template <typename Sim, typename Member>
+  static Sim* sim(Member member) {
+    ClientContext* ctx = context();
+    return ctx ? dynamic_cast<Sim*>((ctx->platform().*member).get()) : nullptr;
+  }
+
+  std::thread busy_;
+};
+
+void registerSettingsTestTypes() {
+  qmlRegisterSingletonType<SettingsTest>(
+      "SettingsTest", 1, 0, "SettingsTest",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new SettingsTest; });
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerSettingsTestTypes)
+
+#include "settings_ui_support.moc"
