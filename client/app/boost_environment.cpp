@@ -23,6 +23,7 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
   env.quick_keys = &context.storage()->general.quick_keys;
   env.hive = platform.config_hive.get();
   env.management = platform.system_management.get();
+  env.checks = platform.system_checks.get();
   env.commands = platform.command_runner.get();
   env.system_folder = platform.system_management->system_directory();
   env.restart = platform.system_restart.get();

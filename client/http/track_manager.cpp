@@ -22,6 +22,11 @@ TrackManager::AppLookup& app_lookup() {
   return lookup;
 }
 
+TrackManager::Observer& observer() {
+  static TrackManager::Observer watching;
+  return watching;
+}
+
 // Event id to member, built once on first use.
 const QHash<QString, TrackReasons::Event>& server_event_index() {
   static QHash<QString, TrackReasons::Event> index;
@@ -73,11 +78,14 @@ void TrackManager::trackEvent(TrackReasons::Event event, const QVariantMap& prop
   std::optional<QVariantMap> valid = validateTrackProperties(event, properties);
   if (!valid) return;
   TrackedEvent tracked = trackedEventFor(event);
+  if (observer()) observer()(event, *valid);
   tracked.props = std::move(*valid);
   if (Tallyport* sender = current_sender()) sender->track(tracked);
 }
 
 void TrackManager::setSender(Tallyport* sender) { current_sender() = sender; }
+
+void TrackManager::setObserver(Observer watcher) { observer() = std::move(watcher); }
 
 Tallyport* TrackManager::sender() { return current_sender(); }
 

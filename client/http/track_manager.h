@@ -41,4 +41,8 @@ class TrackManager : public QObject {
   using AppLookup = std::function<std::optional<TrackedApp>(uint id)>;
   // How trackApp finds a game; empty when there is no registry.
   static void setAppLookup(AppLookup lookup);
+  // Sees every event that passed its checks, with its checked properties, whether or not a
+  // sender takes it (the user interface's tests); GUI thread. Empty: none.
+  using Observer = std::function<void(TrackReasons::Event event, const QVariantMap& properties)>;
+  static void setObserver(Observer observer);
 };

@@ -15,6 +15,11 @@ class SystemChecks {
   virtual std::optional<bool> performance_counters_disabled() = 0;
   // Whether the file system keeps no last-access times (a saving the program's tweaks expect).
   virtual std::optional<bool> file_last_access_disabled() = 0;
+  // Whether this system has the game-capture settings (the game bar's captures and its
+  // background recording) that the performance tweaks switch off.
+  virtual bool has_game_capture_settings() = 0;
+  // Whether this system has the memory prefetch service that the performance tweaks stop.
+  virtual bool has_prefetch_service() = 0;
   // Whether this system delivers its updates peer-to-peer at all.
   virtual bool has_update_peering() = 0;
   // Whether that peer-to-peer delivery is on.

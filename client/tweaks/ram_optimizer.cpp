@@ -1,12 +1,14 @@
 #include "client/tweaks/ram_optimizer.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
 #include <QPointer>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -378,4 +380,21 @@ void RamOptimizer::clearExceptions() {
   }
   publishExceptions();
   saveExceptions();
+}
+
+QString RamOptimizer::allowListPath(const QString& url) const {
+  const QUrl parsed(url);
+  if (!parsed.isValid() || !parsed.isLocalFile()) return QString();
+  const QFileInfo picked(parsed.toLocalFile());
+  // The file a link leads to is the one a running program reports.
+  const QString resolved = picked.canonicalFilePath();
+  if (resolved.isEmpty()) return QString();
+  const QFileInfo file(resolved);
+  if (!file.isFile()) return QString();
+#ifdef Q_OS_WIN
+  const bool program = file.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0;
+#else
+  const bool program = file.isExecutable();
+#endif
+  return program ? QDir::toNativeSeparators(resolved) : QString();
 }

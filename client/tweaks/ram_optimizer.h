@@ -87,6 +87,11 @@ class RamOptimizer : public QObject {
   Q_INVOKABLE bool addExceptions(const QStringList& exePaths);
   Q_INVOKABLE bool removeExceptions(const QStringList& exePaths);
   Q_INVOKABLE void clearExceptions();
+  // The allow-list form of a picked or dropped file: the local path of the program file `url`
+  // names, links resolved and in the system's own separators, as the process list reports a
+  // running program's file; empty for anything else (not a local file, missing, a folder, not a
+  // program).
+  Q_INVOKABLE QString allowListPath(const QString& url) const;
 
   static constexpr int kTickMs = 1000;
   static constexpr int64_t kSmallSwing = 52428800;

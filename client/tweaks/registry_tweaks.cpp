@@ -1,7 +1,6 @@
 #include "client/tweaks/registry_tweaks.h"
 
 #include <QOperatingSystemVersion>
-#include <QSysInfo>
 
 #include <exception>
 
@@ -194,17 +193,6 @@ bool disable_delivery_optimization_peering(ConfigHive& hive) {
     }
   }
   return all;
-}
-
-bool is_windows_10() {
-  return QSysInfo::productType() == QLatin1String("windows") &&
-         QSysInfo::productVersion() == QLatin1String("10");
-}
-
-bool is_windows_8_or_later() {
-  const QOperatingSystemVersion current = QOperatingSystemVersion::current();
-  return current.type() == QOperatingSystemVersion::Windows &&
-         current >= QOperatingSystemVersion::Windows8;
 }
 
 bool is_windows_10_or_later() {

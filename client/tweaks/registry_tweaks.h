@@ -6,7 +6,7 @@ class SystemRestart;
 // Settings of the system that matter to games, each read from or written to its value in the
 // configuration hive at once (nothing is cached): Game Bar and Game DVR capture, processor core
 // parking in every control set, the machine-wide switch of the performance counters and the
-// peer-to-peer downloads of system updates. Beside them the system version checks and the
+// peer-to-peer downloads of system updates. Beside them the system version check and the
 // restart of the computer. Any thread; none throws; failures are logged and reported through
 // the result. A missing key reads as the system's default (Game Bar on, core parking not
 // disabled, counters enabled, no peering).
@@ -32,8 +32,6 @@ bool is_delivery_optimization_peering_on(ConfigHive& hive);
 // Writes 0 into both download-mode values; true only when both were written.
 bool disable_delivery_optimization_peering(ConfigHive& hive);
 
-bool is_windows_10();
-bool is_windows_8_or_later();
 bool is_windows_10_or_later();
 
 // Asks the system to restart now; true when it was asked.

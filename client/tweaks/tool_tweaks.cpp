@@ -42,7 +42,8 @@ int run_step(SystemTools& tools, const QStringList& arguments) {
 }
 
 bool is_running(SystemTools& tools, const char* service) {
-  const auto output = run_query(tools, "sc.exe", {QStringLiteral("queryex"), QString::fromLatin1(service)});
+  const auto output =
+      run_query(tools, "sc.exe", {QStringLiteral("queryex"), QString::fromLatin1(service)});
   if (!output) return false;
   return (output->contains(QLatin1String("RUNNING")) ||
           output->contains(QLatin1String("START_PENDING"))) &&
@@ -63,6 +64,8 @@ bool set_service_disabled(SystemTools& tools, const char* service, const char* e
         run_step(tools, {QStringLiteral("config"), name, QStringLiteral("start=disabled")});
     ok = config == 0 && (stop == 0 || stop == kServiceNotActive);
     code = config != 0 ? config : stop;
+    // A refused start type leaves the service as it was: one this call stopped runs again.
+    if (config != 0 && stop == 0) run_step(tools, {QStringLiteral("start"), name});
   } else {
     code = run_step(tools, {QStringLiteral("config"), name,
                             QStringLiteral("start=") + QString::fromLatin1(enable_start)});
@@ -80,10 +83,9 @@ bool set_service_disabled(SystemTools& tools, const char* service, const char* e
 }  // namespace
 
 bool is_ntfs_last_access_disabled(SystemTools& tools) {
-  const auto output =
-      run_query(tools, "fsutil.exe",
-                {QStringLiteral("behavior"), QStringLiteral("query"),
-                 QStringLiteral("disableLastAccess")});
+  const auto output = run_query(
+      tools, "fsutil.exe",
+      {QStringLiteral("behavior"), QStringLiteral("query"), QStringLiteral("disableLastAccess")});
   const bool disabled = output && output->contains(QLatin1String("DisableLastAccess = 1")) &&
                         !output->contains(QLatin1String("DisableLastAccess = 0"));
   log_info(std::string("NTFS Last Access Update: ") + (disabled ? "Disabled" : "Enabled"));

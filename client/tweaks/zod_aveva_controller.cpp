@@ -15,6 +15,7 @@
 
 #include "client/log/log.h"
 #include "client/platform/config_hive.h"
+#include "client/platform/system_checks.h"
 #include "client/platform/system_management.h"
 #include "client/system/power_config.h"
 #include "client/tweaks/eee_switch.h"
@@ -283,9 +284,13 @@ bool ZodAvevaController::isInputLagReducerAvailable() {
   return inputLagReducer_->isAvailable();
 }
 
-bool ZodAvevaController::canDisableGameBar() { return hiveTweaks_ && is_windows_10(); }
+bool ZodAvevaController::canDisableGameBar() {
+  return hiveTweaks_ && env_.checks && env_.checks->has_game_capture_settings();
+}
 
-bool ZodAvevaController::canDisableSuperFetch() { return toolTweaks_ && is_windows_8_or_later(); }
+bool ZodAvevaController::canDisableSuperFetch() {
+  return toolTweaks_ && env_.checks && env_.checks->has_prefetch_service();
+}
 
 bool ZodAvevaController::isTweakAvailable(const QString& key) {
   static const QHash<QString, Live> kLive = {
@@ -417,12 +422,16 @@ void ZodAvevaController::finishReading(Live live, bool ok, bool result) {
 
 void ZodAvevaController::writeLive(Live live, bool val) {
   LiveTweakState& state = live_[live];
-  state.value = val;
+  const bool before = state.value.exchange(val);
   if (state.fetching.load()) state.overridden = true;
-  changeLive(live, val);
+  // A refused change leaves the state as it was; a taken one is what the system reports now,
+  // known before its signal goes out.
+  const std::optional<bool> after = changeLive(live, val);
+  state.value = after.value_or(before);
+  if (after) emitLive(live, *after);
 }
 
-void ZodAvevaController::changeLive(Live live, bool val) {
+std::optional<bool> ZodAvevaController::changeLive(Live live, bool val) {
   QString failure;
   bool signal = val;
   try {
@@ -480,7 +489,8 @@ void ZodAvevaController::changeLive(Live live, bool val) {
         }
         break;
       }
-      case kLiveCount: return;
+      case kLiveCount:
+        return std::nullopt;
     }
   } catch (const std::exception& e) {
     switch (live) {
@@ -500,9 +510,9 @@ void ZodAvevaController::changeLive(Live live, bool val) {
   }
   if (!failure.isEmpty()) {
     showError(kSwitchTitle, failure);
-    return;
+    return std::nullopt;
   }
-  emitLive(live, signal);
+  return signal;
 }
 
 void ZodAvevaController::resetLive(Live live) {
@@ -523,13 +533,13 @@ bool ZodAvevaController::hasLiveChanged(Live live, bool newValue) const {
   return newValue != live_[live].value.load();
 }
 
-#define VQ_LIVE_SLOTS(Name, index)                                                        \
-  void ZodAvevaController::set##Name(bool val) { changeLive(index, val); }                \
-  void ZodAvevaController::_set##Name(bool val) { writeLive(index, val); }                \
-  bool ZodAvevaController::getVq##Name() { return readLive(index); }                      \
-  void ZodAvevaController::reset##Name() { resetLive(index); }                            \
-  bool ZodAvevaController::has##Name##Changed(bool newValue) {                            \
-    return hasLiveChanged(index, newValue);                                               \
+#define VQ_LIVE_SLOTS(Name, index)                                         \
+  void ZodAvevaController::set##Name(bool val) { writeLive(index, val); }  \
+  void ZodAvevaController::_set##Name(bool val) { writeLive(index, val); } \
+  bool ZodAvevaController::getVq##Name() { return readLive(index); }       \
+  void ZodAvevaController::reset##Name() { resetLive(index); }             \
+  bool ZodAvevaController::has##Name##Changed(bool newValue) {             \
+    return hasLiveChanged(index, newValue);                                \
   }
 
 VQ_LIVE_SLOTS(DisableEnergyEffEthernet, kEee)
@@ -576,7 +586,12 @@ void ZodAvevaController::onEnergyEfficientEthernetChecked(bool enabled, bool sup
     energyEffEthernetSupported_ = supported;
     emit energyEffEthernetSupportedChanged(supported);
   }
-  if (!enabled || !env_.settings || env_.settings->user_asked_to_disabled_eee.value()) return;
+  // Where no adapter offers it there is nothing to turn off: asking would only restart the
+  // network for nothing.
+  if (!enabled || !supported || !env_.settings ||
+      env_.settings->user_asked_to_disabled_eee.value()) {
+    return;
+  }
   if (env_.ask) {
     env_.ask(QStringLiteral("Energy Efficient Ethernet"),
              tr("Energy Efficient Ethernet (EEE) reduce power consumption during periods of low "

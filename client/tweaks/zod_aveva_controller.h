@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "client/settings/disk_storage.h"
@@ -28,6 +29,7 @@ class PowerConfig;
 class ProcessPriorityClasses;
 class ProcessTweaker;
 class QThreadPool;
+class SystemChecks;
 class SystemManagement;
 class SystemRestart;
 class TimerResolution;
@@ -102,6 +104,8 @@ class ZodAvevaController : public AsyncController {
     Setting<bool>* quick_keys = nullptr;
     ConfigHive* hive = nullptr;
     SystemManagement* management = nullptr;
+    // Which of the switchable system settings this system has at all.
+    SystemChecks* checks = nullptr;
     CommandRunner* commands = nullptr;
     QString system_folder;
     SystemRestart* restart = nullptr;
@@ -265,7 +269,9 @@ class ZodAvevaController : public AsyncController {
 
   bool readLive(Live live);
   void writeLive(Live live, bool val);
-  void changeLive(Live live, bool val);
+  // Applies `val` and tells the state the system is in afterwards; nothing when the change
+  // failed (its dialog shown). Emits nothing.
+  std::optional<bool> changeLive(Live live, bool val);
   void resetLive(Live live);
   bool hasLiveChanged(Live live, bool newValue) const;
   // The property's value read from the system now; may throw.

@@ -5,23 +5,31 @@
 CommandResult SimCommandRunner::run(const QString& program, const QStringList& arguments,
                                     std::chrono::milliseconds time_limit,
                                     const CommandCancel* cancel) {
-  std::unique_lock lock(mutex_);
-  calls_.push_back({program, arguments, time_limit});
-  // A cancel handle has no way to wake a waiter: a held run looks at it now and then.
-  while (held_.contains(program) && !(cancel && cancel->cancelled())) {
-    released_.wait_for(lock, std::chrono::milliseconds(20));
+  Responder responder;
+  {
+    std::unique_lock lock(mutex_);
+    calls_.push_back({program, arguments, time_limit});
+    // A cancel handle has no way to wake a waiter: a held run looks at it now and then.
+    while (held_.contains(program) && !(cancel && cancel->cancelled())) {
+      released_.wait_for(lock, std::chrono::milliseconds(20));
+    }
+    if (!QDir::isAbsolutePath(program)) {
+      CommandResult refused;
+      refused.error = QStringLiteral("Not an absolute path: ") + program;
+      return refused;
+    }
+    if (cancel && cancel->cancelled()) {
+      CommandResult cancelled;
+      cancelled.cancelled = true;
+      cancelled.error = QStringLiteral("Cancelled");
+      return cancelled;
+    }
+    responder = responder_;
   }
-  if (!QDir::isAbsolutePath(program)) {
-    CommandResult refused;
-    refused.error = QStringLiteral("Not an absolute path: ") + program;
-    return refused;
+  if (responder) {
+    if (std::optional<CommandResult> answer = responder(program, arguments)) return *answer;
   }
-  if (cancel && cancel->cancelled()) {
-    CommandResult cancelled;
-    cancelled.cancelled = true;
-    cancelled.error = QStringLiteral("Cancelled");
-    return cancelled;
-  }
+  std::lock_guard lock(mutex_);
   if (const auto found = answers_.constFind(program); found != answers_.constEnd()) {
     return *found;
   }
@@ -35,6 +43,11 @@ CommandResult SimCommandRunner::run(const QString& program, const QStringList& a
 void SimCommandRunner::script(const QString& program, CommandResult result) {
   std::lock_guard lock(mutex_);
   answers_.insert(program, std::move(result));
+}
+
+void SimCommandRunner::respond(Responder responder) {
+  std::lock_guard lock(mutex_);
+  responder_ = std::move(responder);
 }
 
 void SimCommandRunner::hold(const QString& program, bool held) {

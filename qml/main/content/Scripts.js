@@ -38,6 +38,15 @@ function formatBytesWithSpeed(totalBytes, bytesPerSecond, singleLine) {
     return text;
 }
 
+// `text` as rich text that shows it literally: its markup characters escaped, inside a span so
+// that it is read as rich text (for texts that render markup, such as tooltip titles).
+function literalRichText(text) {
+    var escaped = String(text === undefined || text === null ? "" : text)
+            .replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+            .replace(/"/g, "&quot;").replace(/'/g, "&#39;");
+    return "<span>" + escaped + "</span>";
+}
+
 function formatLargeNumbers(number) {
     var steps = [[1000000000000, "T+"], [1000000000, "B+"], [1000000, "M+"], [1000, "K+"], [1, ""]];
     for (var i = 0; i < steps.length; ++i) {

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <utility>
+#include <vector>
+
 #include "client/http/tallyport.h"
 #include "client/http/track_manager.h"
 #include "tests/client/http/http_test_support.h"
@@ -135,6 +138,23 @@ TEST_F(TallyportTest, WithoutASenderEventsAreDroppedSilently) {
   TrackManager::setSender(nullptr);
   track_clicks(2);
   EXPECT_FALSE(sender->has_pending_work());
+}
+
+TEST_F(TallyportTest, TheObserverSeesCheckedEventsWithOrWithoutASender) {
+  std::vector<std::pair<TrackReasons::Event, QVariantMap>> seen;
+  TrackManager::setObserver([&seen](TrackReasons::Event event, const QVariantMap& props) {
+    seen.emplace_back(event, props);
+  });
+  TrackManager::setSender(nullptr);
+  TrackManager::trackEvent(TrackReasons::PC_BOOST_SYSTEM_TWEAKS_CORE_PARKING_CONFIG,
+                           {{"is_enabled", "true"}, {"extra", "left out"}});
+  // Dropped by its checks: not seen.
+  TrackManager::trackEvent(TrackReasons::PC_BOOST_SYSTEM_TWEAKS_CORE_PARKING_CONFIG, {});
+  TrackManager::setObserver({});
+  TrackManager::trackEvent(TrackReasons::SIDEBAR_HOME_CLICKED, {});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].first, TrackReasons::PC_BOOST_SYSTEM_TWEAKS_CORE_PARKING_CONFIG);
+  EXPECT_EQ(seen[0].second, (QVariantMap{{"is_enabled", "true"}}));
 }
 
 TEST_F(TallyportTest, WithoutATokenTheBatchIsDiscarded) {

@@ -139,6 +139,28 @@ TEST(SimCommandRunnerTest, RecordsCallsAndAnswersTheScript) {
   EXPECT_EQ(calls[2].program, "relative");
 }
 
+TEST(SimCommandRunnerTest, AResponderAnswersBeforeTheScriptsAndPassesWhatIsNotItsOwn) {
+  SimCommandRunner runner;
+  CommandResult scripted;
+  scripted.started = true;
+  scripted.finished = true;
+  scripted.exit_code = 7;
+  runner.script("/usr/bin/tool", scripted);
+  runner.respond(
+      [](const QString& program, const QStringList& args) -> std::optional<CommandResult> {
+        if (program != "/usr/bin/tool" || args.value(0) != "query") return std::nullopt;
+        CommandResult answer;
+        answer.started = true;
+        answer.finished = true;
+        answer.exit_code = 3;
+        return answer;
+      });
+  EXPECT_EQ(runner.run("/usr/bin/tool", {"query"}, 1s).exit_code, 3);
+  EXPECT_EQ(runner.run("/usr/bin/tool", {"set"}, 1s).exit_code, 7);
+  EXPECT_FALSE(runner.run("relative", {"query"}, 1s).started);
+  EXPECT_EQ(runner.calls().size(), 3u);
+}
+
 TEST(SignalTerminationRequestsTest, EachSignalReachesTheEventLoopOnce) {
   for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal_number);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <atomic>
 #include <chrono>
@@ -255,6 +257,47 @@ TEST_F(RamOptimizerTest, TheExceptionList) {
   RamOptimizer other(environment());
   EXPECT_TRUE(other.exceptions().isEmpty());
   EXPECT_TRUE(log.writer->contains(LogLevel::Warning, "[RamCleanup] invalid exceptions data"));
+}
+
+// A picked or dropped file becomes the path the process list reports for the running program:
+// local, links resolved; anything that is not a program file gives nothing.
+TEST_F(RamOptimizerTest, AllowListPathsOfPickedFiles) {
+  const QString root = QDir(dir.path()).canonicalPath();
+  const auto make_file = [&](const QString& name, bool executable) {
+    QFile file(root + QLatin1Char('/') + name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable) permissions |= QFile::ExeOwner;
+    file.setPermissions(permissions);
+    return file.fileName();
+  };
+  const QString game = make_file(QStringLiteral("game launcher"), true);
+  make_file(QStringLiteral("notes.txt"), false);
+  QDir(root).mkdir(QStringLiteral("folder"));
+  ASSERT_TRUE(QFile::link(game, root + QStringLiteral("/link")));
+  const QString url = QUrl::fromLocalFile(game).toString();
+
+  RamOptimizer optimizer(environment());
+  const struct {
+    QString url;
+    QString path;
+  } cases[] = {
+      {url, game},
+      // Spaces travel encoded in a URL.
+      {QStringLiteral("file://") + root + QStringLiteral("/game%20launcher"), game},
+      {QUrl::fromLocalFile(root + QStringLiteral("/link")).toString(), game},
+      {QUrl::fromLocalFile(root + QStringLiteral("/notes.txt")).toString(), QString()},
+      {QUrl::fromLocalFile(root + QStringLiteral("/folder")).toString(), QString()},
+      {QUrl::fromLocalFile(root + QStringLiteral("/missing")).toString(), QString()},
+      {QStringLiteral("https://example.com/game"), QString()},
+      {game, QString()},  // a path is not a URL
+      {QString(), QString()},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(optimizer.allowListPath(c.url), c.path) << c.url.toStdString();
+  }
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ class SystemPlatformTweaksTest : public ::testing::Test {
     env.quick_keys = &storage.general.quick_keys;
     env.hive = platform.config_hive.get();
     env.management = platform.system_management.get();
+    env.checks = platform.system_checks.get();
     env.commands = platform.command_runner.get();
     env.system_folder = platform.system_management->system_directory();
     env.restart = platform.system_restart.get();

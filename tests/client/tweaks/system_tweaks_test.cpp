@@ -174,10 +174,8 @@ TEST_F(RegistryTweaksTest, DeliveryOptimizationPeeringIsOffOnlyWhenBothValuesAre
   EXPECT_TRUE(is_delivery_optimization_peering_on(hive));
 }
 
-TEST_F(RegistryTweaksTest, VersionChecksAnswerForThisSystem) {
+TEST_F(RegistryTweaksTest, VersionCheckAnswersForThisSystem) {
   // This system is not the one whose versions they ask for.
-  EXPECT_FALSE(is_windows_10());
-  EXPECT_FALSE(is_windows_8_or_later());
   EXPECT_FALSE(is_windows_10_or_later());
 }
 
@@ -389,7 +387,9 @@ TEST_F(ToolTweaksTest, ServiceChangesReportWhatTheServiceManagerAnswered) {
   const Case cases[] = {
       {true, 0, 0, 0, true, disable_runs},
       {true, 5, 0, 0, false, disable_runs},     // could not stop it
-      {true, 0, 5, 0, false, disable_runs},     // start type refused
+      // Start type refused: the service it stopped is started again.
+      {true, 0, 5, 0, false, disable_runs + QStringList{"/sys32/sc.exe start wsearch"}},
+      {true, 1062, 5, 0, false, disable_runs},  // refused, and it was not running anyway
       {false, 0, 0, 0, true, enable_runs},
       {false, 0, 0, 1056, true, enable_runs},  // already running
       {false, 0, 5, 0, false, {"/sys32/sc.exe config wsearch start=delayed-auto"}},

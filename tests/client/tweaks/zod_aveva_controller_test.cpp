@@ -23,6 +23,7 @@
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_priority_classes.h"
 #include "client/platform/sim/sim_secret_store.h"
+#include "client/platform/sim/sim_system_checks.h"
 #include "client/platform/sim/sim_system_management.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/settings/disk_storage.h"
@@ -81,6 +82,7 @@ class ZodAvevaControllerTest : public ::testing::Test {
     env.quick_keys = &storage.general.quick_keys;
     env.hive = &hive;
     env.management = &management;
+    env.checks = &checks;
     env.commands = &commands;
     env.system_folder = QStringLiteral("/sys32");
     env.restart = &restart;
@@ -164,6 +166,7 @@ class ZodAvevaControllerTest : public ::testing::Test {
   DiskStorage storage;
   MemoryConfigHive hive;
   SimSystemManagement management;
+  SimSystemChecks checks;
   ScriptedTools commands;
   SimSystemRestart restart;
   SimPowerPlans plans;
@@ -253,6 +256,33 @@ TEST_F(ZodAvevaControllerTest, NewFeaturesAndTheKeysSeen) {
   EXPECT_TRUE(c->seenNewFeatures().isEmpty());
   c->markNewFeatureSeen("gpu");
   EXPECT_EQ(c->seenNewFeatures(), (QStringList{"gpu"}));
+}
+
+// The game-bar and prefetch switches are offered where the system has what they change: the
+// setting's store (the hive, the system's tools) and the setting itself.
+TEST_F(ZodAvevaControllerTest, GameBarAndSuperFetchFollowWhatTheSystemHas) {
+  const struct {
+    bool captureSettings;
+    bool prefetchService;
+    bool toolsFolder;
+    bool gameBar;
+    bool superFetch;
+  } cases[] = {
+      {true, true, true, true, true},
+      {false, true, true, false, true},
+      {true, false, true, true, false},
+      {true, true, false, true, false},
+  };
+  for (const auto& c : cases) {
+    checks.game_capture_settings = c.captureSettings;
+    checks.prefetch_service = c.prefetchService;
+    management.windows_folder = c.toolsFolder ? QStringLiteral("C:\\Windows") : QString();
+    auto controller = make();
+    EXPECT_EQ(controller->canDisableGameBar(), c.gameBar)
+        << c.captureSettings << c.prefetchService << c.toolsFolder;
+    EXPECT_EQ(controller->canDisableSuperFetch(), c.superFetch)
+        << c.captureSettings << c.prefetchService << c.toolsFolder;
+  }
 }
 
 TEST_F(ZodAvevaControllerTest, TheInputLagReducerIsAppliedAtStartAndSwitchedOnlyWhenItTakes) {
@@ -426,15 +456,15 @@ TEST_F(ZodAvevaControllerTest, ServiceSwitchesSignalTheStateReadAnew) {
 
 TEST_F(ZodAvevaControllerTest, TheEnergyEfficientEthernetCheckAsksOncePerDatabase) {
   add_adapter("7", "1");
-  management.namespaces["ROOT\\StandardCimv2"]["MSFT_NetAdapterAdvancedPropertySettingData"] = {};
+  management.namespaces["ROOT\\StandardCimv2"]["MSFT_NetAdapterAdvancedPropertySettingData"] = {
+      QVariantMap{{"Name", "Ethernet"}, {"RegistryKeyword", "*EEE"}}};
   auto c = make();
-  QSignalSpy supported(c.get(), &ZodAvevaController::energyEffEthernetSupportedChanged);
   QSignalSpy disabled(c.get(), &ZodAvevaController::disableEnergyEffEthernetChanged);
   answerYes = true;
   c->checkEnergyEfficientEthernet();
   c->checkEnergyEfficientEthernet();
-  ASSERT_TRUE(wait_for([&] { return supported.count() == 1; }));
-  EXPECT_FALSE(c->energyEffEthernetSupported());
+  ASSERT_TRUE(wait_for([&] { return !questions.isEmpty(); }));
+  EXPECT_TRUE(c->energyEffEthernetSupported());
   EXPECT_EQ(questions, (QStringList{"Energy Efficient Ethernet"}));
   EXPECT_TRUE(storage.fps_boost.user_asked_to_disabled_eee.value());
   // Yes: the adapters are switched off and restarted, the check paused, the switch signalled.
@@ -449,6 +479,22 @@ TEST_F(ZodAvevaControllerTest, TheEnergyEfficientEthernetCheckAsksOncePerDatabas
   again->checkEnergyEfficientEthernet();
   ASSERT_TRUE(wait_for([&] { return again->pendingReadings() == 0; }));
   EXPECT_EQ(questions.size(), 1);
+}
+
+// An adapter branch without the keyword reads as on; with no adapter offering the feature there
+// is nothing to turn off, so nothing is asked and nothing is restarted.
+TEST_F(ZodAvevaControllerTest, EnergyEfficientEthernetThatNoAdapterOffersAsksNothing) {
+  add_adapter("7", "1");
+  management.namespaces["ROOT\\StandardCimv2"]["MSFT_NetAdapterAdvancedPropertySettingData"] = {};
+  auto c = make();
+  QSignalSpy supported(c.get(), &ZodAvevaController::energyEffEthernetSupportedChanged);
+  answerYes = true;
+  c->checkEnergyEfficientEthernet();
+  ASSERT_TRUE(wait_for([&] { return supported.count() == 1; }));
+  EXPECT_FALSE(c->energyEffEthernetSupported());
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_TRUE(restartedAdapters.isEmpty());
+  EXPECT_FALSE(storage.fps_boost.user_asked_to_disabled_eee.value());
 }
 
 TEST_F(ZodAvevaControllerTest, EnergyEfficientEthernetFoundOffAsksNothing) {

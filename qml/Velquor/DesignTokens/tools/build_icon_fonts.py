@@ -326,6 +326,62 @@ GAME_PAGE = [
 ]
 
 
+# The performance-boost page's tweak glyphs at the code points it writes; the free solid edition
+# lacks them.
+def g_gauge_max(pen):
+    ring(pen, 500, 300, 420, 80)
+    rect(pen, 60, -150, 940, 300)
+    circle(pen, 500, 300, 90)
+    bar(pen, 500, 300, 820, 560, 80)
+
+
+def g_bars_down(pen):
+    for i, height in enumerate((760, 560, 360, 160)):
+        x0 = 60 + i * 230
+        rect(pen, x0, 0, x0 + 170, height)
+
+
+def g_network_nodes(pen):
+    frame(pen, 350, 560, 650, 800, 60)
+    frame(pen, 40, 0, 340, 240, 60)
+    frame(pen, 660, 0, 960, 240, 60)
+    rect(pen, 470, 300, 530, 560)
+    rect(pen, 160, 300, 840, 360)
+    rect(pen, 160, 240, 220, 300)
+    rect(pen, 780, 240, 840, 300)
+
+
+def g_file_clock(pen):
+    poly(pen, [(100, 0), (100, 800), (480, 800), (640, 640), (640, 420), (560, 420), (560, 600),
+               (440, 720), (180, 720), (180, 80), (420, 80), (420, 0)])
+    ring(pen, 690, 230, 230, 60)
+    rect(pen, 665, 210, 715, 370)
+    rect(pen, 665, 210, 800, 260)
+
+
+def g_file_search(pen):
+    poly(pen, [(100, 0), (100, 800), (480, 800), (640, 640), (640, 560), (560, 560), (560, 600),
+               (440, 720), (180, 720), (180, 80), (360, 80), (360, 0)])
+    ring(pen, 620, 300, 200, 60)
+    bar(pen, 760, 160, 920, 0, 90)
+
+
+def g_battery_bolt(pen):
+    frame(pen, 40, 160, 860, 640, 60)
+    rect(pen, 860, 300, 960, 500)
+    poly(pen, [(500, 600), (300, 380), (440, 380), (380, 200), (600, 420), (460, 420)])
+
+
+PC_BOOST = [
+    (0xE5B9, "gauge-max", g_gauge_max),
+    (0xE479, "bars-down", g_bars_down),
+    (0xF690, "network-nodes", g_network_nodes),
+    (0xE1E9, "file-clock", g_file_clock),
+    (0xE18B, "file-search", g_file_search),
+    (0xF376, "battery-bolt", g_battery_bolt),
+]
+
+
 def g_placeholder(pen):
     frame(pen, 100, 0, 900, 800, 80)
     bar(pen, 180, 80, 820, 720, 60)
@@ -355,5 +411,5 @@ def build(family, style, weight, file_name, glyphs):
 
 
 build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf",
-      KIT + SHELL + PAGES + TUTORIAL + GAME_PAGE)
+      KIT + SHELL + PAGES + TUTORIAL + GAME_PAGE + PC_BOOST)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])

@@ -1,0 +1,158 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import VelquorBoostTest
+import "../../tests/qml/support"
+import "../../tests/qml/pages/performance_boost"
+
+// The PC boost page's figures, printed as "FIGURE <name> <value> <unit>" lines.
+TestCase {
+    id: tc
+
+    name: "PcBoostFigures"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+        patience: 180000
+    }
+
+    BoostFlow {
+        id: flow
+
+        shell: shell
+        testCase: tc
+    }
+
+    function figure(name, value, unit) {
+        console.log("FIGURE " + name + " " + value.toFixed(2) + " " + unit);
+    }
+
+    function median(values) {
+        const sorted = values.slice().sort((a, b) => a - b);
+        return sorted[Math.floor(sorted.length / 2)];
+    }
+
+    function initTestCase() {
+        BoostTestbench.clearErrorDialogs();
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+
+    // The switch runs on the GUI thread by design: its whole duration blocks the window.
+    function test_1_modeSwitchBlocksTheGuiThread() {
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        const high = [];
+        const back = [];
+        for (let i = 0; i < 10; ++i) {
+            let start = VelquorTest.nowNs();
+            tab.switchHighPerformance();
+            high.push((VelquorTest.nowNs() - start) / 1e6);
+            start = VelquorTest.nowNs();
+            tab.switchDefaultPerformance();
+            back.push((VelquorTest.nowNs() - start) / 1e6);
+        }
+        figure("mode_switch_high_median", median(high), "ms");
+        figure("mode_switch_high_max", Math.max(...high), "ms");
+        figure("mode_switch_default_median", median(back), "ms");
+        figure("mode_switch_default_max", Math.max(...back), "ms");
+    }
+
+    function test_2_drawerWithThreeThousandProcesses() {
+        const processes = [];
+        for (let i = 0; i < 3000; ++i)
+            processes.push({ pid: 20000 + i, path: "/opt/apps/app-" + i + "/program-" + i, product: "Application " + i });
+        BoostTestbench.setProcesses(processes);
+        flow.open(1);
+        const loader = flow.find("addAppDrawer", flow.page);
+        loader.active = true;
+        tryVerify(function () { return loader.item && loader.item.opened; });
+        const list = flow.find("processListView", loader.item);
+        tryVerify(function () { return list.count >= 3000; }, 60000);
+        const search = flow.find("searchField", loader.item);
+        const keystrokes = [];
+        const word = "program-12";
+        for (let round = 0; round < 3; ++round) {
+            for (let i = 1; i <= word.length; ++i) {
+                let drawn = 0;
+                function swapped() { if (drawn === 0) drawn = VelquorTest.nowNs(); }
+                const start = VelquorTest.nowNs();
+                shell.main.frameSwapped.connect(swapped);
+                search.text = word.substring(0, i);
+                shell.main.update();
+                tryVerify(function () { return drawn !== 0; }, 10000);
+                shell.main.frameSwapped.disconnect(swapped);
+                keystrokes.push((drawn - start) / 1e6);
+            }
+            search.text = "";
+        }
+        figure("drawer_keystroke_to_frame_median", median(keystrokes), "ms");
+        figure("drawer_keystroke_to_frame_max", Math.max(...keystrokes), "ms");
+
+        tryVerify(function () { return list.count >= 3000; }, 60000);
+        const frames = [];
+        let last = VelquorTest.nowNs();
+        let count = 0;
+        function scrolled() {
+            const now = VelquorTest.nowNs();
+            frames.push((now - last) / 1e6);
+            last = now;
+            count += 1;
+            if (count < 240) {
+                list.contentY = Math.min(list.contentHeight - list.height, list.contentY + 40);
+                shell.main.update();
+            }
+        }
+        shell.main.frameSwapped.connect(scrolled);
+        list.contentY += 40;
+        shell.main.update();
+        tryVerify(function () { return count >= 240; }, 60000);
+        shell.main.frameSwapped.disconnect(scrolled);
+        figure("drawer_scroll_frame_median", median(frames), "ms");
+        // The same window redrawn without a change: what the renderer alone takes per frame.
+        const idle = [];
+        let idleLast = VelquorTest.nowNs();
+        function redrawn() {
+            const now = VelquorTest.nowNs();
+            idle.push((now - idleLast) / 1e6);
+            idleLast = now;
+            if (idle.length < 120)
+                shell.main.update();
+        }
+        shell.main.frameSwapped.connect(redrawn);
+        shell.main.update();
+        tryVerify(function () { return idle.length >= 120; }, 60000);
+        shell.main.frameSwapped.disconnect(redrawn);
+        figure("window_redraw_frame_median", median(idle), "ms");
+        figure("drawer_scroll_frame_max", Math.max(...frames), "ms");
+        loader.item.close();
+        tryVerify(function () { return !loader.active; });
+    }
+
+    function test_3_dnsTestEndToRankedListDrawn() {
+        const times = [];
+        for (let round = 0; round < 5; ++round) {
+            flow.open(2);
+            let finished = 0;
+            let drawn = 0;
+            function onFinished() { finished = VelquorTest.nowNs(); }
+            function swapped() { if (finished !== 0 && drawn === 0) drawn = VelquorTest.nowNs(); }
+            DnsOptimizer.testFinished.connect(onFinished);
+            shell.main.frameSwapped.connect(swapped);
+            tryVerify(function () { return drawn !== 0; }, 20000);
+            DnsOptimizer.testFinished.disconnect(onFinished);
+            shell.main.frameSwapped.disconnect(swapped);
+            times.push((drawn - finished) / 1e6);
+        }
+        figure("dns_test_end_to_list_drawn_median", median(times), "ms");
+        figure("dns_test_end_to_list_drawn_max", Math.max(...times), "ms");
+    }
+}

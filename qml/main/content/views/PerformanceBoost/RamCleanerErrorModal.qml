@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import velquor
+
+// Why the RAM cleaner cannot run here: possible causes and what to try. It opens itself when it
+// is made, dims the main window while open and closes on Escape or its close glyph.
+Dialog {
+    id: errorModal
+
+    readonly property var causes: [qsTr("Missing administrator privilegies"), qsTr("Recent Windows update"),
+        qsTr("Antivirus, firewall, or other security software blocking access")]
+    readonly property var remedies: [qsTr("Run Velquor as administrator"), qsTr("Restart your PC"),
+        qsTr("Check your antivirus and firewall settings")]
+
+    width: 581
+    height: contentColumn.implicitHeight + 24
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+    modal: false
+    dim: false
+    focus: true
+
+    Component.onCompleted: errorModal.open()
+    onOpenedChanged: main.overlay = errorModal.opened
+
+    header: null
+    footer: null
+    contentItem: Item {}
+
+    background: Rectangle {
+        radius: 8
+        color: "#111317"
+
+        Column {
+            id: contentColumn
+
+            anchors.fill: parent
+            spacing: 0
+
+            RowLayout {
+                width: contentColumn.width
+                height: 56
+                spacing: 10
+
+                Text {
+                    Layout.leftMargin: 24
+                    Layout.alignment: Qt.AlignVCenter
+                    text: qsTr("Why is this feature unavailable?")
+                    color: "#EBECED"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 18
+                    font.weight: 700
+                    font.bold: true
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                Text {
+                    objectName: "closeGlyph"
+                    Layout.rightMargin: 24
+                    Layout.alignment: Qt.AlignVCenter
+                    text: "\uf00d"
+                    color: "#EBECED"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 18
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: errorModal.close()
+                    }
+                }
+            }
+
+            Rectangle {
+                width: contentColumn.width
+                height: 1
+                color: "#232529"
+            }
+
+            Rectangle {
+                width: contentColumn.width
+                height: contentLayout.implicitHeight + 40
+                color: "transparent"
+
+                Column {
+                    id: contentLayout
+
+                    x: 24
+                    y: 20
+                    width: parent.width - 48
+                    spacing: 24
+
+                    Text {
+                        width: contentLayout.width
+                        text: qsTr("Something on your system is preventing Velquor from running it.")
+                        wrapMode: Text.WordWrap
+                        color: "#EBECED"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 16
+                        font.weight: 700
+                        font.bold: true
+                    }
+
+                    Repeater {
+                        model: [
+                            { heading: qsTr("Possible causes:"), items: errorModal.causes },
+                            { heading: qsTr("What you can try:"), items: errorModal.remedies }
+                        ]
+
+                        delegate: Column {
+                            required property var modelData
+
+                            width: contentLayout.width
+                            spacing: 8
+
+                            Text {
+                                width: parent.width
+                                text: modelData.heading
+                                wrapMode: Text.WordWrap
+                                color: "#EBECED"
+                                font.family: "Ubuntu"
+                                font.pixelSize: 16
+                                font.weight: 700
+                                font.bold: true
+                            }
+
+                            Column {
+                                width: parent.width
+                                spacing: 4
+
+                                Repeater {
+                                    model: modelData.items
+
+                                    delegate: Text {
+                                        required property string modelData
+
+                                        width: contentLayout.width
+                                        text: "\u2022 " + modelData
+                                        textFormat: Text.PlainText
+                                        wrapMode: Text.WordWrap
+                                        color: "#878D97"
+                                        font.family: "Ubuntu"
+                                        font.pixelSize: 14
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

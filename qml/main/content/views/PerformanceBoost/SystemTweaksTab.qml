@@ -1,0 +1,409 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import velquor
+
+// The "System tweaks" tab: the fourteen tweaks of the performance controller as cards, the
+// performance mode they amount to ("default" when every counted tweak is off, "highPerformance"
+// when every one is on, "custom" otherwise) and the switch of all of them at once to Default or
+// High performance.
+//
+// The mode always follows what the controller reports. A switch of all tweaks reads every tweak
+// back after setting it; at the first one the controller refused (it shows its own "Cannot
+// switch state" dialog) it sets the tweaks it changed back, last first, so that nothing is left
+// half-applied, and restart notices are asked only for tweaks that did change.
+Item {
+    id: root
+
+    property string activeMode: "default"
+    property string actionType: "default"
+    property int inputLagCheckCount: 0
+    property bool newFeatureAvailable: false
+
+    readonly property var cardsModel: [
+        {
+            key: "enableUnrealEngineBooster",
+            icon: "",
+            iconSource: "qrc:/qt/qml/velquor/content/assets/images/icons/unreal-engine.svg",
+            mainText: qsTr("Unreal Engine Booster"),
+            auxText: qsTr("Boosts frame rates in most Unreal Engine 4 and 5 games. Open each game at least once before turning this on."),
+            notRecommendedText: qsTr("If you've fine-tuned your game's graphics or care more about visuals than FPS, keep this off. It applies a lighter preset that lowers shadows, effects and resolution."),
+            infoTooltip: qsTr("After enabling, if you install a new Unreal Engine game, please disable and re-enable the toggle for the new game to be optimized.")
+                         + "\n\n"
+                         + qsTr("In order to enable the optimization, ensure that all your installed Unreal Engine games have been opened at least once."),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_UNREAL_ENGINE_CONFIG_CONFIG,
+            restartComputer: false,
+            restartGame: true,
+            visible: true,
+            isNewFeature: true
+        },
+        {
+            key: "enableGpuHighPerformance",
+            icon: "\uf3fd",
+            mainText: qsTr("GPU high performance"),
+            auxText: qsTr("Configures your GPU driver to prioritize maximum performance over power saving, ensuring consistent frame delivery."),
+            notRecommendedText: qsTr("If you're on a laptop running on battery or your PC already runs hot, keep this off. It keeps your GPU at full power, which means more heat, fan noise and energy use."),
+            notSupportedText: qsTr("Not supported by your GPU"),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_GPU_PERFORMANCE_PROFILE_CONFIG,
+            restartComputer: false,
+            visible: true,
+            isNewFeature: true
+        },
+        {
+            key: "enableInputLagReducer",
+            icon: "\uf05b",
+            mainText: qsTr("Reduce input lag"),
+            auxText: qsTr("Reduces the steps that delay the image from appearing on screen, improving the overall sense of smoothness and control."),
+            notRecommendedText: qsTr("If you notice any negative impact, we recommend turning it off. This feature is in Beta and may behave differently depending on your setup."),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_INPUT_LAG_CONFIG,
+            restartComputer: false,
+            visible: ZodAvevaController.isInputLagReducerAvailable(),
+            isNewFeature: false
+        },
+        {
+            key: "quickKeys",
+            icon: "\uf11c",
+            mainText: qsTr("Reduce keyboard input time"),
+            auxText: qsTr("Decreases the key repeat interval through operating system settings."),
+            notRecommendedText: qsTr("If you notice any negative impact, like the game acting as if you were pressing the same key twice, we recommend turning it off."),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_KEYBOARD_RESPONSE_CONFIG,
+            restartComputer: false,
+            visible: true,
+            isNewFeature: false
+        },
+        {
+            key: "disableWinPerfCounters",
+            icon: "\uf2a8",
+            mainText: qsTr("Turn off Windows performance counters"),
+            auxText: qsTr("Disable Windows monitoring to free up CPU resources and improve game performance."),
+            notRecommendedText: qsTr("If you like seeing detailed system performance statistics while gaming or frequently adjusting your PC's performance, you might prefer to keep monitoring enabled."),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_PERF_COUNTER_CONFIG,
+            restartComputer: true,
+            visible: true,
+            isNewFeature: false
+        },
+        {
+            key: "maxGamesPriority",
+            icon: "\ue5b9",
+            mainText: qsTr("Maximum performance for games"),
+            auxText: qsTr("Prioritizes processing for the game, minimizing the impact of other programs."),
+            notRecommendedText: qsTr("If you already have a beast of a machine that runs everything on ultra, you might not even notice a difference. But who said you want to save energy, right?"),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_MAX_GAME_PRIORITY_CONFIG,
+            restartComputer: false,
+            visible: true,
+            isNewFeature: false
+        },
+        {
+            key: "minSystemPriority",
+            icon: "\ue479",
+            mainText: qsTr("Minimum priority for background processes"),
+            auxText: qsTr("Lowers the priority of background services and frees up more resources for the game."),
+            notRecommendedText: qsTr("If you often use heavy programs alongside the game (such as recording or streaming), enabling minimum priority may impact the performance of those other tasks."),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_GAME_PRIORITY_CONFIG,
+            restartComputer: false,
+            visible: true,
+            isNewFeature: false
+        },
+        {
+            key: "disableEnergyEffEthernet",
+            icon: "\uf690",
+            mainText: qsTr("Turn off Network power-saving"),
+            auxText: qsTr("Disables Network power-saving features to improve connection stability."),
+            notRecommendedText: qsTr("If you're just browsing the web or watching streams, saving a bit of energy might be a good idea. But if your mission is to win, energy-saving mode could get in the way."),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_ENERGY_ETHERNET_CONFIG,
+            restartComputer: false,
+            visible: true,
+            isNewFeature: false
+        },
+        {
+            key: "disableGameBar",
+            icon: "\uf28d",
+            mainText: qsTr("Turn off Game Bar background recordings"),
+            auxText: qsTr("Disables automatic recordings and captures to free up resources and improve FPS."),
+            notRecommendedText: qsTr("If you enjoy automatically capturing your best plays and don't want to miss any epic clips, you might prefer to keep this feature enabled."),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_GAME_BAR_CONFIG,
+            restartComputer: false,
+            visible: true,
+            isNewFeature: false
+        },
+        {
+            key: "disableCoreParking",
+            icon: "\uf2db",
+            mainText: qsTr("Keep all cores active"),
+            auxText: qsTr("Keeps all CPU cores active to ensure maximum performance."),
+            notRecommendedText: qsTr("If your goal is to save energy and you're playing something less demanding, you might not need all cores active all the time."),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_CORE_PARKING_CONFIG,
+            restartComputer: true,
+            visible: true,
+            isNewFeature: false
+        },
+        {
+            key: "disableNtfsLastAccess",
+            icon: "\ue1e9",
+            mainText: qsTr("Turn off NTFS Last Access Time stamp"),
+            auxText: qsTr("Disables recent files logging to improve disk performance."),
+            notRecommendedText: qsTr("If you use your PC for work with many files and need the access history for organization or backup, it's better to keep this enabled."),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_NTFS_LAST_ACCESS_CONFIG,
+            restartComputer: true,
+            visible: true,
+            isNewFeature: false
+        },
+        {
+            key: "disableSuperFetch",
+            icon: "\uf538",
+            mainText: qsTr("Turn off SuperFetch"),
+            auxText: qsTr("Disable SuperFetch to free up more RAM for the game."),
+            notRecommendedText: qsTr("If you frequently switch quickly between multiple programs and games, disabling this feature may cause them to load more slowly when not in use."),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_SUPERFETCH_CONFIG,
+            restartComputer: false,
+            visible: true,
+            isNewFeature: false
+        },
+        {
+            key: "disableWindowsSearch",
+            icon: "\ue18b",
+            mainText: qsTr("Turn off Windows file indexing"),
+            auxText: qsTr("Disable Windows file indexing, freeing up the disk for other activities."),
+            notRecommendedText: qsTr("If you frequently use quick search to find files on your PC and rely on it for work or productivity, you might prefer to keep indexing enabled."),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_WINDOWS_SEARCH_CONFIG,
+            restartComputer: false,
+            visible: true,
+            isNewFeature: false
+        },
+        {
+            key: "enableUltimatePerfPlan",
+            icon: "\uf376",
+            mainText: qsTr("Ultimate performance mode"),
+            auxText: qsTr("Enable Ultimate performance power plan."),
+            notRecommendedText: qsTr("If you're using a laptop unplugged or need to reduce energy consumption, this feature may significantly increase power usage, affecting battery life."),
+            trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_ULTIMATE_POWER_PLAN_CONFIG,
+            restartComputer: false,
+            visible: true,
+            isNewFeature: false
+        }
+    ]
+
+    // Whether the tweak `key` can be used on this machine. The tweaks without a check of their
+    // own ask the controller whether this system has what they change.
+    function getCheckPermission(key) {
+        switch (key) {
+        case "enableInputLagReducer":
+            return ZodAvevaController.isInputLagReducerAvailable();
+        case "disableEnergyEffEthernet":
+            return ZodAvevaController.energyEffEthernetSupported;
+        case "disableGameBar":
+            return ZodAvevaController.canDisableGameBar();
+        case "disableSuperFetch":
+            return ZodAvevaController.canDisableSuperFetch();
+        case "enableUltimatePerfPlan":
+            return ZodAvevaController.isPowerConfigAvailable();
+        case "enableGpuHighPerformance":
+            return ZodAvevaController.gpuHighPerformanceSupported;
+        default:
+            return ZodAvevaController.isTweakAvailable(key);
+        }
+    }
+
+    // The confirmation that switching `key` from `toggleChecked` needs; all texts empty when none.
+    function getConfirmationUI(key, toggleChecked) {
+        if (key === "disableEnergyEffEthernet") {
+            return {
+                headerMessage: toggleChecked ? qsTr("Disable \"Turn off Network power-saving\"?")
+                                             : qsTr("Enable \"Turn off Network power-saving\"?"),
+                bodyMessage: qsTr("Changing this setting will restart all network connections."),
+                subMessage: qsTr("This may cause instability or even disconnect you from active matches. Do you want to continue?"),
+                rightMessage: toggleChecked ? qsTr("Yes, disable") : qsTr("Yes, enable")
+            };
+        }
+        if (key === "disableWinPerfCounters" && AppController.overlayEnabled && !toggleChecked) {
+            return {
+                headerMessage: qsTr("Overlay conflict"),
+                bodyMessage: qsTr("The \"in-game overlay\" is currently active. Enabling this feature will turn it off."),
+                subMessage: qsTr("Do you want to continue?"),
+                rightMessage: qsTr("Continue anyway")
+            };
+        }
+        return { headerMessage: "", bodyMessage: "", subMessage: "", rightMessage: "" };
+    }
+
+    // The mode of the tweaks' states, with `overrideKey` counted at `overrideValue`.
+    function computeMode(overrideKey, overrideValue) {
+        function valueOf(key) {
+            return key === overrideKey ? overrideValue : !!ZodAvevaController[key];
+        }
+        const quick = valueOf("quickKeys");
+        let allOn = true;
+        let allOff = true;
+        for (const entry of root.cardsModel) {
+            if (entry.key === "quickKeys" || !root.getCheckPermission(entry.key))
+                continue;
+            if (valueOf(entry.key))
+                allOff = false;
+            else
+                allOn = false;
+        }
+        if (!quick && allOn)
+            return "highPerformance";
+        if (!quick && allOff)
+            return "default";
+        return "custom";
+    }
+
+    function showNetworkDialog(actionType) {
+        root.actionType = actionType;
+        if (actionType !== "high") {
+            root.execActionBasedOnType(actionType);
+            return;
+        }
+        if (!ZodAvevaController.disableEnergyEffEthernet) {
+            dialogNetworkConfirmation.open();
+            return;
+        }
+        root.execActionBasedOnType(root.actionType);
+    }
+
+    function execActionBasedOnType(actionType) {
+        if (actionType === "default")
+            root.switchDefaultPerformance();
+        else if (actionType === "high")
+            root.switchHighPerformance();
+    }
+
+    // Sets every tweak of `entries` to `wanted(entry)`, in order, reading each back. True when all
+    // took; otherwise the ones changed here are set back, last first, and false is returned. The
+    // tweaks that did change are in `changed`.
+    function applyTweaks(entries, wanted, changed) {
+        for (const entry of entries) {
+            const before = !!ZodAvevaController[entry.key];
+            const value = wanted(entry);
+            if (before === value)
+                continue;
+            // Switching off goes through the property's reset, which looks at the system first.
+            ZodAvevaController[entry.key] = value ? true : undefined;
+            if (!!ZodAvevaController[entry.key] !== value) {
+                for (let i = changed.length - 1; i >= 0; --i)
+                    ZodAvevaController[changed[i].entry.key] = changed[i].before;
+                changed.length = 0;
+                return false;
+            }
+            changed.push({ entry: entry, before: before });
+        }
+        return true;
+    }
+
+    function permittedEntries(withQuickKeys) {
+        return root.cardsModel.filter(entry => root.getCheckPermission(entry.key)
+                                      && (withQuickKeys || entry.key !== "quickKeys"));
+    }
+
+    function switchHighPerformance() {
+        const entries = root.permittedEntries(false);
+        if (ZodAvevaController.quickKeys)
+            entries.push(root.cardsModel.find(entry => entry.key === "quickKeys"));
+        const changed = [];
+        root.applyTweaks(entries, entry => entry.key !== "quickKeys", changed);
+        root.activeMode = root.computeMode();
+        const needRestartComputer = changed.some(change => change.entry.restartComputer === true);
+        const needRestartGame = changed.some(change => change.entry.restartGame === true);
+        if (needRestartGame)
+            main.showRestartGameToast();
+        main.needsRestartToast = needRestartComputer;
+        main.recomputeRestartToast();
+    }
+
+    function switchDefaultPerformance() {
+        const changed = [];
+        root.applyTweaks(root.permittedEntries(true), entry => false, changed);
+        root.activeMode = root.computeMode();
+        main.needsRestartToast = changed.some(change => change.entry.restartComputer === true);
+        main.recomputeRestartToast();
+    }
+
+    function updateSettingsStatus() {
+        ZodAvevaController.checkEnergyEfficientEthernet();
+        root.activeMode = root.computeMode();
+    }
+
+    implicitHeight: gridLayout.implicitHeight
+
+    Component.onCompleted: root.updateSettingsStatus()
+    Component.onDestruction: main.dismissRestartGameToast()
+    onVisibleChanged: {
+        if (!root.visible)
+            main.dismissRestartGameToast();
+    }
+
+    Connections {
+        target: ZodAvevaController
+
+        function onDisableSuperFetchChanged() {
+            root.activeMode = root.computeMode();
+        }
+    }
+
+    ModalComponent {
+        id: dialogNetworkConfirmation
+
+        objectName: "dialogNetworkConfirmation"
+        width: 500
+        headerText: qsTr("Attention \u2014 Before you enable High Performance")
+        bodyText: qsTr("This mode applies multiple system tweaks. It will restart your network, disable the in-game overlay, and require a PC restart to finish applying all changes.")
+        subBodyText: qsTr("Do you want to continue?")
+        buttonLeftText: qsTr("Cancel")
+        buttonRightText: qsTr("Yes, enable High Performance")
+        isLeftButtonFocused: false
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        onRightButtonClicked: {
+            root.execActionBasedOnType(root.actionType);
+            dialogNetworkConfirmation.close();
+        }
+        onLeftButtonClicked: dialogNetworkConfirmation.close()
+        onOpenedChanged: main.overlay = dialogNetworkConfirmation.opened
+    }
+
+    ColumnLayout {
+        id: mainColumn
+
+        anchors.fill: parent
+
+        GridLayout {
+            id: gridLayout
+
+            Layout.preferredWidth: mainColumn.width
+            columns: main.resizeAspectRatio < 1 ? 2 : 3
+            rowSpacing: 24
+            columnSpacing: 24
+
+            Rectangle {
+                id: boostButtonsRect
+
+                Layout.columnSpan: gridLayout.columns
+                Layout.fillWidth: true
+                Layout.preferredHeight: 92
+                radius: 8
+                color: "#111317"
+
+                PerformanceBoostButtonsRow {
+                    id: buttonsRow
+
+                    objectName: "buttonsRow"
+                    anchors.fill: parent
+                    activeMode: root.activeMode
+                    onDefaultRequested: root.showNetworkDialog("default")
+                    onHighPerformanceRequested: root.showNetworkDialog("high")
+                }
+            }
+
+            Repeater {
+                id: gridView
+
+                model: root.cardsModel
+
+                delegate: SystemTweakCard {
+                    tab: root
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,541 @@
+// The PC boost page's test bench (QML singleton "BoostTestbench" of module VelquorBoostTest): a
+// known state of the simulated system under the program's real controllers and what the tests
+// read back of it. Made by the first use in a test file, before the page's controllers are made:
+// it resets the stored switches, routine and allow list, gives the simulated system a plain
+// machine (game capture on, cores parked as usual, counters on, the prefetch and indexing
+// services running, last-access times kept, a balanced power plan, an adapter with
+// Energy-Efficient Ethernet on, two network adapters taking their DNS servers automatically,
+// 11.5 GB of 15.9 GB in use, a few programs running) and points the DNS optimizer at four DNS
+// servers on loopback addresses answering after 10, 70 and 150 ms and never.
+#include <QtQml/qqml.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QMap>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "client/app/client_context.h"
+#include "client/app/velquor_app.h"
+#include "client/http/track_manager.h"
+#include "client/platform/memory_config_hive.h"
+#include "client/platform/platform.h"
+#include "client/platform/sim/sim_adapter_dns.h"
+#include "client/platform/sim/sim_command_runner.h"
+#include "client/platform/sim/sim_input_tweaks.h"
+#include "client/platform/sim/sim_power_plans.h"
+#include "client/platform/sim/sim_process_priority_classes.h"
+#include "client/platform/sim/sim_process_table.h"
+#include "client/platform/sim/sim_system_checks.h"
+#include "client/platform/sim/sim_system_management.h"
+#include "client/platform/sim/sim_system_memory.h"
+#include "client/settings/disk_storage.h"
+#include "client/shell/app_controller_host.h"
+#include "client/system/registry_key.h"
+#include "client/tweaks/hive_locations.h"
+#include "client/tweaks/process_tweaker.h"
+#include "client/tweaks/register_qml_types.h"
+#include "client/tweaks/zod_aveva_controller.h"
+#include "client/ui/error_interface.h"
+#include "client/ui/qml_registration.h"
+#include "tests/client/support/loopback_dns_peer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr quint64 kMiB = 1ull << 20;
+constexpr char kSystemFolder[] = "/sim/Windows/system32";
+constexpr char kGameDvr[] = "Software\\Microsoft\\Windows\\CurrentVersion\\GameDVR";
+constexpr char kPerflib[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib";
+constexpr char kCoreParking[] =
+    "SYSTEM\\CurrentControlSet\\Control\\Power\\PowerSettings\\54533251-82be-4824-96c1-"
+    "47b60b740d00\\0cc5b647-c1df-4637-891a-dec35c318583";
+constexpr char kAdapterClass[] =
+    "SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e972-e325-11ce-bfc1-08002be10318}\\0001";
+using hive_location::kMachine;
+using hive_location::kUser;
+
+// The system's service control and file-system tools, answering as the real ones do: services
+// with a start mode and a running state, and the last-access switch.
+struct SystemToolsModel {
+  struct Service {
+    QString start;
+    bool running = false;
+  };
+  std::mutex mutex;
+  QMap<QString, Service> services;
+  int lastAccessDisabled = 0;
+  // Service names whose "config" the service manager refuses (access denied).
+  QStringList refusedConfig;
+
+  static CommandResult answer(int code, const QString& output = QString()) {
+    CommandResult result;
+    result.started = true;
+    result.finished = true;
+    result.exit_code = code;
+    result.standard_output = output.toUtf8();
+    return result;
+  }
+
+  std::optional<CommandResult> run(const QString& program, const QStringList& args) {
+    const QString tool = QFileInfo(program).fileName().toLower();
+    std::lock_guard lock(mutex);
+    if (tool == QLatin1String("fsutil.exe")) {
+      if (args.value(1) == QLatin1String("set")) lastAccessDisabled = args.value(3).toInt();
+      return answer(0, QStringLiteral("DisableLastAccess = %1\r\n").arg(lastAccessDisabled));
+    }
+    if (tool != QLatin1String("sc.exe")) return std::nullopt;
+    const QString verb = args.value(0);
+    const QString name = args.value(1).toLower();
+    if (!services.contains(name)) return answer(1060);
+    Service& service = services[name];
+    if (verb == QLatin1String("queryex")) {
+      return answer(0, QStringLiteral("SERVICE_NAME: %1\r\n        STATE              : %2\r\n")
+                           .arg(args.value(1), service.running ? QStringLiteral("4  RUNNING")
+                                                               : QStringLiteral("1  STOPPED")));
+    }
+    if (verb == QLatin1String("stop")) {
+      if (!service.running) return answer(1062);
+      service.running = false;
+      return answer(0);
+    }
+    if (verb == QLatin1String("config")) {
+      if (refusedConfig.contains(name)) return answer(5);
+      service.start = args.value(2).section(QLatin1Char('='), 1);
+      return answer(0);
+    }
+    if (verb == QLatin1String("start")) {
+      if (service.start == QLatin1String("disabled")) return answer(1058);
+      if (service.running) return answer(1056);
+      service.running = true;
+      return answer(0);
+    }
+    return answer(87);
+  }
+};
+
+// The services the program registered, before any bench pointed them elsewhere.
+TweaksQmlServices program_services() {
+  static const TweaksQmlServices services = QmlServicesSource<TweaksQmlServices>::get();
+  return services;
+}
+
+class BoostTestbench : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int dnsPort READ dnsPort CONSTANT)
+
+ public:
+  BoostTestbench() {
+    auto* app = qobject_cast<VelquorApp*>(QCoreApplication::instance());
+    context_ = app ? app->context() : nullptr;
+    if (!context_) qFatal("The bench needs the program under test");
+    uiHost_ = app->uiHost();
+    startPeers();
+    resetSystem();
+    resetSettings();
+    pointServices();
+    TrackManager::setObserver([this](TrackReasons::Event event, const QVariantMap& props) {
+      events_.append(QVariantMap{{QStringLiteral("event"), static_cast<int>(event)},
+                                 {QStringLiteral("props"), props}});
+    });
+    connect(&context_->errors(), &ErrorInterface::displayDialog, this,
+            [this](const QString& title, const QString& message) {
+              dialogs_.append(title + QStringLiteral(": ") + message);
+            });
+  }
+  ~BoostTestbench() override {
+    TrackManager::setObserver({});
+    if (tools_) commands().respond({});
+  }
+
+  int dnsPort() const { return port_; }
+
+  // --- what the program reported --------------------------------------------------------------
+
+  Q_INVOKABLE QVariantList trackedEvents() const { return events_; }
+  Q_INVOKABLE void clearTrackedEvents() { events_.clear(); }
+  Q_INVOKABLE QStringList errorDialogs() const { return dialogs_; }
+  Q_INVOKABLE void clearErrorDialogs() { dialogs_.clear(); }
+
+  // --- the simulated system's tweaks ----------------------------------------------------------
+
+  // A value of the hive ("machine" or "user" root), -1 when it cannot be read.
+  Q_INVOKABLE int hiveDword(const QString& root, const QString& key, const QString& name) {
+    RegistryKey reg(hive());
+    std::uint32_t value = 0;
+    if (!reg.open(root == QLatin1String("user") ? kUser : kMachine, key, false, 0) ||
+        !reg.readDword(name, &value)) {
+      return -1;
+    }
+    return static_cast<int>(value);
+  }
+  Q_INVOKABLE QString hiveString(const QString& root, const QString& key, const QString& name) {
+    RegistryKey reg(hive());
+    QString value;
+    if (!reg.open(root == QLatin1String("user") ? kUser : kMachine, key, false, 0) ||
+        !reg.readString(name, &value)) {
+      return QString();
+    }
+    return value;
+  }
+  Q_INVOKABLE void setHiveReadOnly(bool readOnly) { hive().set_read_only(readOnly); }
+  // "auto running", "disabled stopped", ... of a service.
+  Q_INVOKABLE QString service(const QString& name) {
+    std::lock_guard lock(tools_->mutex);
+    const auto& s = tools_->services.value(name.toLower());
+    return s.start + (s.running ? QStringLiteral(" running") : QStringLiteral(" stopped"));
+  }
+  Q_INVOKABLE void refuseServiceConfig(const QString& name, bool refused) {
+    std::lock_guard lock(tools_->mutex);
+    tools_->refusedConfig.removeAll(name.toLower());
+    if (refused) tools_->refusedConfig.append(name.toLower());
+  }
+  Q_INVOKABLE int lastAccessDisabled() {
+    std::lock_guard lock(tools_->mutex);
+    return tools_->lastAccessDisabled;
+  }
+  Q_INVOKABLE QString activePowerPlan() { return plans().names.value(plans().active); }
+  Q_INVOKABLE void refusePowerPlanActivation(bool refused) { plans().refuse_activation = refused; }
+  Q_INVOKABLE int timerResolution() {
+    std::lock_guard lock(timers().mutex);
+    return static_cast<int>(timers().resolution);
+  }
+  Q_INVOKABLE int keyRepeatMs() {
+    std::lock_guard lock(filterKeys().mutex);
+    return static_cast<int>(filterKeys().current.repeat_ms);
+  }
+  Q_INVOKABLE void refuseFilterKeys(bool refused) {
+    std::lock_guard lock(filterKeys().mutex);
+    filterKeys().set_error = refused ? 5 : 0;
+  }
+  // The priority class of the background program the tweaks lower ("idle", "normal", ...).
+  Q_INVOKABLE QString backgroundProgramPriority() {
+    std::lock_guard lock(priorities().mutex);
+    switch (priorities().table[kIndexerPid].priority_class) {
+      case ProcessPriorityClasses::kIdle:
+        return QStringLiteral("idle");
+      case ProcessPriorityClasses::kNormal:
+        return QStringLiteral("normal");
+      default:
+        return QStringLiteral("other");
+    }
+  }
+  // A pass of the controller's priority work (it runs every 15 s by itself).
+  Q_INVOKABLE void runPriorityPass(QObject* controller) {
+    if (auto* boost = qobject_cast<ZodAvevaController*>(controller)) {
+      boost->processTweaker()->deprioritize_background_processes();
+    }
+  }
+  // The adapter restarts the management service was asked for.
+  Q_INVOKABLE int adapterRestarts() {
+    return static_cast<int>(management().method_calls.filter(QStringLiteral("Disable")).size());
+  }
+  Q_INVOKABLE void setOverlayEnabled(bool enabled) {
+    if (uiHost_) emit uiHost_->overlayEnabledChanged(enabled);
+  }
+  Q_INVOKABLE void setGameCaptureSettings(bool present) {
+    static_cast<SimSystemChecks&>(*platform().system_checks).game_capture_settings = present;
+  }
+
+  // --- DNS ------------------------------------------------------------------------------------
+
+  // "auto" or the adapter's servers ("a,b").
+  Q_INVOKABLE QString adapterServers(const QString& id) {
+    const SimAdapterDns::SimAdapter* adapter = adapters().find(id.toStdString());
+    if (!adapter) return QString();
+    return adapter->settings.automatic ? QStringLiteral("auto")
+                                       : QString::fromStdString(adapter->settings.servers);
+  }
+  Q_INVOKABLE void setAdapterWriteError(const QString& id, int code) {
+    if (auto* adapter = adapters().find(id.toStdString())) {
+      adapter->write_error = static_cast<uint32_t>(code);
+    }
+  }
+  // Whether the adapters are up with a gateway (the optimizer's availability).
+  Q_INVOKABLE void setAdaptersActive(bool active) {
+    for (auto& adapter : adapters().adapters) adapter.active = active;
+  }
+  Q_INVOKABLE int dnsQueries() const {
+    int count = 0;
+    for (const auto& peer : peers_) count += static_cast<int>(peer->queries().size());
+    return count;
+  }
+
+  // --- memory and processes -------------------------------------------------------------------
+
+  Q_INVOKABLE void setMemory(int usedMiB, int totalMiB) {
+    std::lock_guard lock(memory().mutex);
+    memory().total = static_cast<quint64>(totalMiB) * kMiB;
+    memory().available = static_cast<quint64>(totalMiB - usedMiB) * kMiB;
+  }
+  // "ready", "no_system_call", "no_quota_right" or "no_profiling_right"; read by the RAM
+  // optimizer the first time it is asked (before the page).
+  Q_INVOKABLE void setCleanupAccess(const QString& access) {
+    std::lock_guard lock(memory().mutex);
+    memory().access =
+        access == QLatin1String("no_system_call")   ? SystemMemory::CleanupAccess::no_system_call
+        : access == QLatin1String("no_quota_right") ? SystemMemory::CleanupAccess::no_quota_right
+        : access == QLatin1String("no_profiling_right")
+            ? SystemMemory::CleanupAccess::no_profiling_right
+            : SystemMemory::CleanupAccess::ready;
+  }
+  // How often the cleanups emptied the working set of the process `pid`.
+  Q_INVOKABLE int trims(int pid) {
+    std::lock_guard lock(memory().mutex);
+    const auto found = memory().table.find(static_cast<uint32_t>(pid));
+    return found == memory().table.end() ? -1 : found->second.trims;
+  }
+  // Replaces the running programs: objects {pid, path, product} (the file name is the path's).
+  Q_INVOKABLE void setProcesses(const QVariantList& processes) {
+    std::vector<SimProcessTable::Process> listed{
+        {kOwnPid, ownPath(), QStringLiteral("Velquor"), 0}};
+    std::map<uint32_t, SimMemoryProcess> table;
+    table[kOwnPid] = {L"Velquor", ownPath().toStdWString(), 64 * kMiB, 0};
+    for (const QVariant& item : processes) {
+      const QVariantMap process = item.toMap();
+      const uint32_t pid = process.value(QStringLiteral("pid")).toUInt();
+      const QString path = process.value(QStringLiteral("path")).toString();
+      const QString name = QFileInfo(path).fileName();
+      listed.push_back({pid, path, name, 0});
+      table[pid] = {name.toStdWString(), path.toStdWString(), 256 * kMiB, 64 * kMiB};
+      processTable().setProductName(path, process.value(QStringLiteral("product")).toString());
+    }
+    processTable().setProcesses(std::move(listed));
+    std::lock_guard lock(memory().mutex);
+    memory().table = std::move(table);
+  }
+  Q_INVOKABLE QString ownPath() const { return QStringLiteral("/opt/velquor/bin/Velquor"); }
+
+  // --- stored settings ------------------------------------------------------------------------
+
+  Q_INVOKABLE QString storedExceptions() { return storage().ram_optimizer.exceptions_json.value(); }
+  Q_INVOKABLE void setStoredExceptions(const QString& json) {
+    storage().ram_optimizer.exceptions_json.set_value(json);
+  }
+  Q_INVOKABLE int storedRoutineType() {
+    return storage().ram_optimizer.optimize_routine_type.value();
+  }
+  Q_INVOKABLE int storedRoutineCycle() {
+    return storage().ram_optimizer.optimize_routine_cycle_h.value();
+  }
+  Q_INVOKABLE void setStoredRoutine(int type, int cycle) {
+    storage().ram_optimizer.optimize_routine_type.set_value(type);
+    storage().ram_optimizer.optimize_routine_cycle_h.set_value(cycle);
+  }
+  Q_INVOKABLE void setLastCleanup(qint64 seconds) {
+    storage().ram_optimizer.last_optimization_tstamp.set_value(seconds);
+  }
+  Q_INVOKABLE QString storedSeenFeatures() { return storage().fps_boost.seen_new_features.value(); }
+  Q_INVOKABLE void setNewFeatureFlag(bool available) {
+    storage().fps_boost.new_feature_id.set_value(
+        available ? 0 : ZodAvevaController::CURRENT_NEW_FEATURE_ID);
+  }
+
+  // --- files picked or dropped ----------------------------------------------------------------
+
+  // A file of the bench's folder (a program when `executable`), as a file URL.
+  Q_INVOKABLE QString makeFile(const QString& name, bool executable) {
+    QFile file(files_.filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    file.write("#!/bin/sh\n");
+    file.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable) permissions |= QFile::ExeOwner;
+    file.setPermissions(permissions);
+    return QUrl::fromLocalFile(QFileInfo(file.fileName()).canonicalFilePath()).toString();
+  }
+  // The URL of a file of the bench's folder that is not there.
+  Q_INVOKABLE QString missingFile(const QString& name) const {
+    return QUrl::fromLocalFile(QDir(files_.path()).canonicalPath() + QLatin1Char('/') + name)
+        .toString();
+  }
+  Q_INVOKABLE QString localPath(const QString& url) const { return QUrl(url).toLocalFile(); }
+
+ private:
+  static constexpr uint32_t kOwnPid = 4242;
+  static constexpr uint32_t kIndexerPid = 3100;
+
+  Platform& platform() { return context_->platform(); }
+  DiskStorage& storage() { return *context_->storage(); }
+  MemoryConfigHive& hive() { return static_cast<MemoryConfigHive&>(*platform().config_hive); }
+  SimCommandRunner& commands() {
+    return static_cast<SimCommandRunner&>(*platform().command_runner);
+  }
+  SimSystemManagement& management() {
+    return static_cast<SimSystemManagement&>(*platform().system_management);
+  }
+  SimPowerPlans& plans() { return static_cast<SimPowerPlans&>(*platform().power_plans); }
+  SimTimerResolution& timers() {
+    return static_cast<SimTimerResolution&>(*platform().timer_resolution);
+  }
+  SimFilterKeys& filterKeys() { return static_cast<SimFilterKeys&>(*platform().filter_keys); }
+  SimProcessPriorityClasses& priorities() {
+    return static_cast<SimProcessPriorityClasses&>(*platform().process_priority_classes);
+  }
+  SimAdapterDns& adapters() { return static_cast<SimAdapterDns&>(*platform().adapter_dns); }
+  SimSystemMemory& memory() { return static_cast<SimSystemMemory&>(*platform().system_memory); }
+  SimProcessTable& processTable() {
+    return static_cast<SimProcessTable&>(*platform().process_table);
+  }
+
+  // Two loopback addresses per server, one port for all; the last server never answers.
+  void startPeers() {
+    const std::chrono::milliseconds delays[] = {10ms, 70ms, 150ms, 0ms};
+    for (int server = 0; server < 4; ++server) {
+      for (int address = 0; address < 2; ++address) {
+        const QHostAddress host(QStringLiteral("127.0.0.%1").arg(21 + server * 2 + address));
+        auto peer = std::make_unique<LoopbackDnsPeer>(host, nullptr, port_);
+        if (port_ == 0) port_ = peer->port();
+        if (server == 3) {
+          peer->setSilent(true);
+        } else {
+          peer->setDelay(delays[server]);
+        }
+        peers_.push_back(std::move(peer));
+      }
+    }
+  }
+
+  void resetSystem() {
+    // The game capture, core parking and counters as a machine has them.
+    for (const auto& [root, key, name, value] :
+         {std::tuple{kUser, kGameDvr, "AppCaptureEnabled", 1},
+          std::tuple{kUser, kGameDvr, "HistoricalCaptureEnabled", 1},
+          std::tuple{kMachine, kCoreParking, "ValueMax", 100},
+          std::tuple{kMachine, kPerflib, "Disable Performance Counters", 0}}) {
+      RegistryKey reg(hive());
+      reg.create(root, QString::fromLatin1(key));
+      reg.writeDword(QString::fromLatin1(name), static_cast<std::uint32_t>(value));
+    }
+    {
+      RegistryKey reg(hive());
+      reg.create(kMachine, QString::fromLatin1(kAdapterClass));
+      reg.writeString(QStringLiteral("*EEE"), QStringLiteral("1"));
+    }
+    hive().set_read_only(false);
+    management().namespaces[QStringLiteral("ROOT\\StandardCimv2")]
+                           [QStringLiteral("MSFT_NetAdapterAdvancedPropertySettingData")] = {
+        QVariantMap{{"Name", "Ethernet"}, {"RegistryKeyword", "*EEE"}}};
+    management().method_calls.clear();
+
+    auto tools = std::make_shared<SystemToolsModel>();
+    tools->services.insert(QStringLiteral("sysmain"), {QStringLiteral("auto"), true});
+    tools->services.insert(QStringLiteral("wsearch"), {QStringLiteral("delayed-auto"), true});
+    tools_ = tools;
+    commands().respond([tools](const QString& program, const QStringList& args) {
+      return tools->run(program, args);
+    });
+
+    plans().active = QString::fromLatin1(SimPowerPlans::kBalanced);
+    plans().refuse_activation = false;
+    {
+      std::lock_guard lock(timers().mutex);
+      timers().resolution = 156250;
+    }
+    {
+      std::lock_guard lock(filterKeys().mutex);
+      filterKeys().current = FilterKeysSettings{0x7E, 1000, 500, 500, 0};
+      filterKeys().set_error = 0;
+    }
+    {
+      std::lock_guard lock(priorities().mutex);
+      priorities().table[kIndexerPid] = {QStringLiteral("SearchIndexer.exe"),
+                                         ProcessPriorityClasses::kNormal};
+    }
+    static_cast<SimSystemChecks&>(*platform().system_checks).game_capture_settings = true;
+
+    adapters().adapters.clear();
+    adapters().adapters.push_back({{"eth0", "Ethernet"}, true, {true, "", {}}, "192.168.1.1"});
+    adapters().adapters.push_back({{"wlan0", "Wi-Fi"}, true, {true, "", {}}, "192.168.1.1"});
+    adapters().fixed_system_servers.reset();
+
+    setMemory(11776, 16303);
+    setCleanupAccess(QStringLiteral("ready"));
+    {
+      std::lock_guard lock(memory().mutex);
+      memory().own_pid = kOwnPid;
+    }
+    processTable().setCurrentProcessId(kOwnPid);
+    setProcesses(
+        {QVariantMap{{"pid", 1001},
+                     {"path", "/opt/games/Arena Shooter/arena-shooter"},
+                     {"product", "Arena Shooter"}},
+         QVariantMap{{"pid", 1002}, {"path", "/usr/bin/voice-chat"}, {"product", "Voice Chat"}},
+         QVariantMap{{"pid", 1003}, {"path", "/usr/bin/notes"}, {"product", ""}}});
+  }
+
+  void resetSettings() {
+    DiskStorage::FpsBoost& boost = storage().fps_boost;
+    for (Setting<bool>* flag :
+         {&boost.prioritize_games, &boost.deprioritize_system, &boost.input_lag_reducer,
+          &boost.unreal_engine_booster, &boost.gpu_high_performance}) {
+      flag->set_value(false);
+    }
+    // The Energy-Efficient Ethernet question of a first run is not the page's.
+    boost.user_asked_to_disabled_eee.set_value(true);
+    boost.new_feature_id.set_value(0);
+    boost.seen_new_features.set_value(QString());
+    boost.saved_power_scheme.set_value(QString());
+    storage().general.quick_keys.set_value(false);
+    DiskStorage::RamOptimizer& ram = storage().ram_optimizer;
+    ram.exceptions_json.set_value(QString());
+    ram.last_optimization_tstamp.set_value(0);
+    ram.optimize_routine_type.set_value(0);
+    ram.optimize_routine_cycle_h.set_value(12);
+    DiskStorage::DnsOptimizer& dns = storage().dns_optimizer;
+    dns.sys_primary_dns.set_value(QString());
+    dns.sys_secondary_dns.set_value(QString());
+    dns.adapters_before.set_value(QString());
+  }
+
+  // The DNS test goes to the loopback servers; the tools run from a folder the simulated runner
+  // takes; a cleanup's end is held a little longer, so that its state can be seen.
+  void pointServices() {
+    TweaksQmlServices services = program_services();
+    services.dns.providers = {{"Google", "127.0.0.21", "127.0.0.22", true},
+                              {"Cloudflare", "127.0.0.23", "127.0.0.24", true},
+                              {"OpenDNS", "127.0.0.25", "127.0.0.26", true},
+                              {"Verisign", "127.0.0.27", "127.0.0.28", false}};
+    services.dns.dns_port = port_;
+    services.boost.system_folder = QString::fromLatin1(kSystemFolder);
+    services.ram.finalize_delay_ms = 1500;
+    register_tweaks_qml_types([services] { return services; });
+  }
+
+  ClientContext* context_ = nullptr;
+  QPointer<AppControllerHost> uiHost_;
+  uint16_t port_ = 0;
+  std::vector<std::unique_ptr<LoopbackDnsPeer>> peers_;
+  std::shared_ptr<SystemToolsModel> tools_;
+  QVariantList events_;
+  QStringList dialogs_;
+  QTemporaryDir files_;
+};
+
+void register_boost_testbench() {
+  qmlRegisterSingletonType<BoostTestbench>(
+      "VelquorBoostTest", 1, 0, "BoostTestbench",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new BoostTestbench; });
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(register_boost_testbench)
+
+#include "boost_testbench.moc"

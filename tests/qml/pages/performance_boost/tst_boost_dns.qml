@@ -1,0 +1,221 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import VelquorBoostTest
+import "../../support"
+
+// The DNS Optimizer tab over the real optimizer: its providers are DNS servers on loopback that
+// answer after 10, 70 and 150 ms and never, and the simulated system has two adapters.
+TestCase {
+    id: tc
+
+    name: "BoostDns"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    BoostFlow {
+        id: flow
+
+        shell: shell
+        testCase: tc
+    }
+
+    function initTestCase() {
+        // The bench points the optimizer at its servers before the program makes it.
+        BoostTestbench.clearErrorDialogs();
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+
+    function cleanup() {
+        BoostTestbench.setAdapterWriteError("eth0", 0);
+        BoostTestbench.setAdapterWriteError("wlan0", 0);
+        BoostTestbench.setAdaptersActive(true);
+        const reset = flow.find("resetButton");
+        if (DnsOptimizer.optimizedServerInUse && reset && reset.visible)
+            flow.click(reset);
+        flow.closeDialogs();
+        // The next test starts with no snackbar of this one.
+        tryVerify(function () { return !flow.shows("Something went wrong!"); }, 10000);
+    }
+
+    function tab() {
+        return flow.find("dnsOptimizerTab");
+    }
+
+    function openTested() {
+        flow.open(2);
+        tryVerify(function () { return !DnsOptimizer.testRunning && !tc.tab().isTestingDns; }, 15000,
+                  "the test ends");
+        shell.waitForIdle();
+    }
+
+    function rows() {
+        return flow.findAll(flow.find("dnsListView"), "dnsRow").sort((a, b) => a.rowIndex - b.rowIndex);
+    }
+
+    function row(name) {
+        return tc.rows().find(r => r.srv.name === name);
+    }
+
+    function test_1_theStatusEnumIsReadOnTheServerType() {
+        // An unscoped enum reads as Type.Value; the tab compares with these.
+        compare(DnsServer.Unresponsive, 0);
+        compare(DnsServer.Poor, 1);
+        compare(DnsServer.Fair, 2);
+        compare(DnsServer.Good, 3);
+        compare(DnsServer.NotMeasured, 4);
+    }
+
+    function test_2_serversAreRankedByResponse() {
+        tc.openTested();
+        const names = tc.rows().map(r => r.srv.name);
+        const expected = [["Google", "good"], ["Cloudflare", "fair"], ["OpenDNS", "poor"], ["Verisign", "unresponsive"]];
+        let last = -1;
+        for (const [name, status] of expected) {
+            const r = tc.row(name);
+            verify(r, name + " is listed: " + names);
+            verify(r.rowIndex > last, name + " ranks after the faster ones: " + names);
+            last = r.rowIndex;
+            compare(tc.tab().statusToString(r.srv.status), status, name);
+            compare(String(flow.find("statusDot", r).color), tc.tab().statusMap[status].color.toLowerCase(), name);
+        }
+        verify(tc.row("Google").srv.isFastest);
+        verify(!flow.find("chooseButton", tc.row("Verisign")).enabled, "an unresponsive server is not offered");
+    }
+
+    function test_3_theTabStates_data() {
+        return [
+            { tag: "testing", setup: () => {}, wait: false, shown: "dnsTestingState" },
+            { tag: "results", setup: () => {}, wait: true, shown: "dnsResults" },
+            { tag: "error", setup: () => {}, wait: false, stop: true, shown: "dnsErrorState" },
+            { tag: "no IPv4 adapter", setup: () => BoostTestbench.setAdaptersActive(false), wait: false,
+              shown: "dnsIpv6OnlyState" }
+        ];
+    }
+
+    function test_3_theTabStates(data) {
+        data.setup();
+        flow.open(2);
+        if (data.wait)
+            tryVerify(function () { return !tc.tab().isTestingDns; }, 15000);
+        if (data.stop) {
+            tryVerify(function () { return DnsOptimizer.testRunning; });
+            DnsOptimizer.stopTest();
+        }
+        const states = ["dnsTestingState", "dnsResults", "dnsErrorState", "dnsIpv6OnlyState"];
+        tryVerify(function () { return flow.find(data.shown).visible; }, 5000, data.shown + " shows");
+        for (const state of states) {
+            const item = flow.find(state);
+            if (state !== data.shown)
+                verify(!item || !item.visible, state + " is hidden");
+        }
+        if (data.stop)
+            flow.waitForText("Something went wrong!");
+        // Leave no test running for the next case.
+        if (DnsOptimizer.testRunning)
+            tryVerify(function () { return !DnsOptimizer.testRunning; }, 15000);
+    }
+
+    function test_4_hidingTheTabCancelsTheTestSilently() {
+        flow.open(2);
+        tryVerify(function () { return DnsOptimizer.testRunning; });
+        mousePress(flow.find("tab0"));
+        mouseRelease(flow.find("tab0"));
+        tryVerify(function () { return !DnsOptimizer.testRunning; });
+        wait(300);
+        verify(!flow.shows("Something went wrong!"));
+        // Showing it again tests anew.
+        mousePress(flow.find("tab2"));
+        mouseRelease(flow.find("tab2"));
+        tryVerify(function () { return DnsOptimizer.testRunning; });
+        tryVerify(function () { return !tc.tab().isTestingDns; }, 15000);
+        verify(flow.find("dnsResults").visible);
+    }
+
+    function test_5_choosingAServerAndResettingIt() {
+        tc.openTested();
+        flow.click(flow.find("chooseButton", tc.row("Cloudflare")));
+        flow.waitForText("DNS applied!");
+        compare(BoostTestbench.adapterServers("eth0"), "127.0.0.23,127.0.0.24");
+        compare(BoostTestbench.adapterServers("wlan0"), "127.0.0.23,127.0.0.24");
+        verify(DnsOptimizer.optimizedServerInUse);
+        compare(DnsOptimizer.currentServer.name, "Cloudflare");
+
+        flow.click(flow.find("resetButton"));
+        flow.waitForText("Default Windows DNS applied!");
+        compare(BoostTestbench.adapterServers("eth0"), "auto");
+        compare(BoostTestbench.adapterServers("wlan0"), "auto");
+        verify(!DnsOptimizer.optimizedServerInUse);
+    }
+
+    function test_6_theFastestIsAppliedAsSuch() {
+        tc.openTested();
+        flow.click(flow.find("chooseButton", tc.row("Google")));
+        flow.waitForText("Fastest DNS applied!");
+        compare(BoostTestbench.adapterServers("eth0"), "127.0.0.21,127.0.0.22");
+    }
+
+    function test_7_refusedChanges_data() {
+        return [
+            { tag: "one adapter refuses", refuse: ["wlan0"], text: "DNS applied to some adapters only",
+              eth0: "127.0.0.23,127.0.0.24", wlan0: "auto", resetOffered: true },
+            { tag: "every adapter refuses", refuse: ["eth0", "wlan0"], text: "Something went wrong!",
+              eth0: "auto", wlan0: "auto", resetOffered: false }
+        ];
+    }
+
+    function test_7_refusedChanges(data) {
+        tc.openTested();
+        for (const id of data.refuse)
+            BoostTestbench.setAdapterWriteError(id, 5);
+        flow.click(flow.find("chooseButton", tc.row("Cloudflare")));
+        flow.waitForText(data.text);
+        if (data.refuse.length === 1)
+            verify(flow.shows("Wi-Fi kept their DNS servers. You can reset them to the Windows default."),
+                   "the warning names the adapter");
+        compare(BoostTestbench.adapterServers("eth0"), data.eth0);
+        compare(BoostTestbench.adapterServers("wlan0"), data.wlan0);
+        compare(flow.find("resetButton").enabled, data.resetOffered);
+    }
+
+    function test_8_aFailedResetSaysSo() {
+        tc.openTested();
+        flow.click(flow.find("chooseButton", tc.row("Cloudflare")));
+        flow.waitForText("DNS applied!");
+        BoostTestbench.setAdapterWriteError("eth0", 5);
+        BoostTestbench.setAdapterWriteError("wlan0", 5);
+        flow.click(flow.find("resetButton"));
+        flow.waitForText("Something went wrong!");
+        verify(!flow.shows("Default Windows DNS applied!"));
+        compare(BoostTestbench.adapterServers("eth0"), "127.0.0.23,127.0.0.24");
+    }
+
+    // The Windows server's status tooltip has a note the others lack; on a page opened again
+    // the current server switching away from it and back must keep working.
+    function test_9_theCurrentServerSwitchesOnAPageOpenedAgain() {
+        tc.openTested();
+        verify(DnsOptimizer.setServer(tc.row("Google").srv.index));
+        wait(500);
+        verify(DnsOptimizer.resetWindowsDefault());
+        wait(500);
+        tc.openTested();
+        BoostTestbench.setAdapterWriteError("wlan0", 5);
+        verify(DnsOptimizer.setServer(tc.row("Cloudflare").srv.index));
+        wait(1000);
+        DnsOptimizer.resetWindowsDefault();
+        wait(200);
+        compare(DnsOptimizer.currentServer.name, "Windows");
+        verify(flow.find("dnsResults").visible);
+    }
+}

@@ -1,0 +1,192 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import VelquorBoostTest
+import "../../support"
+
+// The RAM cleaner tab over the RAM optimizer on the simulated system's memory: figures and bar,
+// a cleanup with its popup and cover, cancelling, the tab hidden during a cleanup, the routine
+// settings and the allow list.
+TestCase {
+    id: tc
+
+    name: "BoostRam"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    BoostFlow {
+        id: flow
+
+        shell: shell
+        testCase: tc
+    }
+
+    function initTestCase() {
+        // The bench sets the simulated system up before the program makes its controllers.
+        BoostTestbench.clearTrackedEvents();
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+
+    function init() {
+        BoostTestbench.clearTrackedEvents();
+    }
+
+    function cleanup() {
+        if (RamOptimizer.optimizationRunning)
+            RamOptimizer.abortOptimization();
+        tryVerify(function () { return !RamOptimizer.optimizationRunning; }, 20000);
+        RamOptimizer.routineType = RamOptimizer.NotSet;
+        RamOptimizer.clearExceptions();
+        flow.closeDialogs();
+    }
+
+    function statusCard() {
+        return flow.find("ramStatusCard");
+    }
+
+    function text(name) {
+        return flow.find(name, tc.statusCard()).text;
+    }
+
+    function test_1_figuresAndBar() {
+        BoostTestbench.setMemory(11776, 16303);
+        RamOptimizer.updateStats();
+        flow.open(1);
+        tryCompare(RamOptimizer, "ramUsed", 11776);
+        compare(tc.text("usedFigure"), "11.5 GB");
+        compare(tc.text("freeFigure"), "4.4 GB");
+        compare(tc.text("totalFigure"), "16 GB total");
+        const bar = flow.find("progressBar", tc.statusCard());
+        fuzzyCompare(bar.width / bar.parent.width, 11776 / 16303, 0.01);
+        compare(flow.tracked(TrackReasons.PC_BOOST_RAM_CLEANER_MODAL_ERROR_VIEWED).length, 0,
+                "an available cleaner sends no error event");
+    }
+
+    function test_2_aCleanupShowsItsPopupAndCoverUntilItEnds() {
+        flow.open(1);
+        flow.click(flow.find("cleanButton", tc.statusCard()));
+        const popup = flow.find("ramCleanerPopup");
+        tryVerify(function () { return popup.opened; });
+        verify(shell.main.overlay);
+        tryVerify(function () { return !RamOptimizer.optimizationRunning; }, 20000);
+        tryVerify(function () { return !popup.visible; });
+        verify(!shell.main.overlay);
+        verify(RamOptimizer.lastRunTstamp > 0);
+    }
+
+    function test_3_cancelEndsTheCleanup() {
+        flow.open(1);
+        flow.click(flow.find("cleanButton", tc.statusCard()));
+        const popup = flow.find("ramCleanerPopup");
+        tryVerify(function () { return popup.opened; });
+        flow.click(flow.find("cancelButton", flow.find("popupStatusCard")));
+        tryVerify(function () { return !popup.visible; });
+        verify(!shell.main.overlay);
+        tryVerify(function () { return !RamOptimizer.optimizationRunning; }, 20000);
+    }
+
+    function test_4_hidingTheTabDuringACleanupReleasesTheCover() {
+        flow.open(1);
+        flow.click(flow.find("cleanButton", tc.statusCard()));
+        const popup = flow.find("ramCleanerPopup");
+        tryVerify(function () { return popup.opened; });
+        mousePress(flow.find("tab2"));
+        mouseRelease(flow.find("tab2"));
+        tryVerify(function () { return !shell.main.overlay; }, 5000, "hidden: no cover");
+        verify(!popup.visible);
+        if (RamOptimizer.optimizationRunning) {
+            // Shown again while the cleanup runs: the popup comes back.
+            mousePress(flow.find("tab1"));
+            mouseRelease(flow.find("tab1"));
+            tryVerify(function () { return popup.visible || !RamOptimizer.optimizationRunning; });
+            if (RamOptimizer.optimizationRunning)
+                verify(shell.main.overlay);
+        }
+        tryVerify(function () { return !RamOptimizer.optimizationRunning; }, 20000);
+        // Leaving the page during a cleanup clears the cover too.
+        flow.click(flow.find("cleanButton", tc.statusCard()));
+        tryVerify(function () { return shell.main.overlay; });
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        tryVerify(function () { return !shell.main.overlay; }, 5000, "destroyed: no cover");
+    }
+
+    function test_5_routineSettings_data() {
+        return [
+            { tag: "switch on", act: () => flow.click(flow.find("routineEnablerSwitch")),
+              type: RamOptimizer.AppSessionStarted, cycle: 12, snack: "Automatic cleanup turned on!" },
+            { tag: "needs cleaning trigger", before: RamOptimizer.AppSessionStarted,
+              act: () => flow.click(flow.find("radioOptionTwo")),
+              type: RamOptimizer.NeedsCleaningDetection, cycle: 12, snack: "Routine updated!" },
+            { tag: "switch off", before: RamOptimizer.AppSessionStarted,
+              act: () => flow.click(flow.find("routineEnablerSwitch")),
+              type: RamOptimizer.NotSet, cycle: 12, snack: "Automatic cleanup turned off!" }
+        ];
+    }
+
+    function test_5_routineSettings(data) {
+        if (data.before !== undefined)
+            RamOptimizer.routineType = data.before;
+        RamOptimizer.routineCycle = 12;
+        BoostTestbench.clearTrackedEvents();
+        flow.open(1);
+        shell.waitForIdle();
+        compare(flow.tracked(TrackReasons.PC_BOOST_RAM_CLEANER_ROUTINE_ENABLE_CONFIG).length, 0,
+                "showing the stored routine sends no event");
+        compare(flow.tracked(TrackReasons.PC_BOOST_RAM_CLEANER_ROUTINE_TRIGGER_SELECT_CONFIG).length, 0);
+        data.act();
+        flow.waitForText(data.snack);
+        tryCompare(RamOptimizer, "routineType", data.type);
+        compare(BoostTestbench.storedRoutineType(), data.type);
+        compare(BoostTestbench.storedRoutineCycle(), data.cycle);
+        verify(BoostTestbench.trackedEvents().length > 0, "the user's change is reported");
+    }
+
+    function test_6_theFrequencyIsStored() {
+        RamOptimizer.routineType = RamOptimizer.NeedsCleaningDetection;
+        RamOptimizer.routineCycle = 12;
+        flow.open(1);
+        const combo = flow.find("routineCycleCombo");
+        combo.currentIndex = 3;
+        combo.activated(3);
+        tryCompare(RamOptimizer, "routineCycle", 24);
+        compare(BoostTestbench.storedRoutineCycle(), 24);
+    }
+
+    function test_7_theAllowList() {
+        flow.open(1);
+        verify(flow.find("allowListEmptyState").visible);
+        verify(RamOptimizer.addExceptions(["/usr/bin/voice-chat", "/opt/games/<b>odd</b>/game"]));
+        tryCompare(RamOptimizer.exceptions, "length", 2);
+        verify(BoostTestbench.storedExceptions().indexOf("/usr/bin/voice-chat") >= 0, "stored");
+        tryVerify(function () { return flow.findAll(flow.page, "allowListRow").length === 2; });
+        // Names and paths from the system are shown literally.
+        const names = flow.findAll(flow.page, "allowListPath").map(t => t.text);
+        verify(names.indexOf("/opt/games/<b>odd</b>/game") >= 0, names);
+        for (const label of flow.findAll(flow.page, "allowListPath"))
+            compare(label.textFormat, Text.PlainText);
+
+        const row = flow.findAll(flow.page, "allowListRow").find(r => r.itemData.path === "/usr/bin/voice-chat");
+        flow.click(flow.find("deleteButton", row));
+        flow.waitForText("Allow list updated!");
+        tryCompare(RamOptimizer.exceptions, "length", 1);
+        verify(BoostTestbench.storedExceptions().indexOf("/usr/bin/voice-chat") < 0, "removed from the store");
+    }
+
+    function test_8_aDamagedStoredListIsEmpty() {
+        BoostTestbench.setStoredExceptions("{not json");
+        flow.open(1);
+        compare(RamOptimizer.exceptions.length, 0);
+        verify(flow.find("allowListEmptyState").visible);
+    }
+}

@@ -1,0 +1,362 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import VelquorBoostTest
+import "../../support"
+
+// The System tweaks tab over the performance controller on the simulated system: each card's
+// switch changes the system and its undo puts it back; a refused write leaves switch, mode and
+// notices as they were; the mode buttons switch every tweak and undo their own run when one is
+// refused.
+TestCase {
+    id: tc
+
+    name: "BoostTweaks"
+    when: windowShown
+
+    readonly property string gameDvr: "Software\\Microsoft\\Windows\\CurrentVersion\\GameDVR"
+    readonly property string perflib: "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib"
+    readonly property string coreParking: "SYSTEM\\CurrentControlSet\\Control\\Power\\PowerSettings\\54533251-82be-4824-96c1-47b60b740d00\\0cc5b647-c1df-4637-891a-dec35c318583"
+    readonly property string adapterClass: "SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e972-e325-11ce-bfc1-08002be10318}\\0001"
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    BoostFlow {
+        id: flow
+
+        shell: shell
+        testCase: tc
+    }
+
+    function initTestCase() {
+        // The bench sets the simulated system up before the program makes its controllers.
+        BoostTestbench.clearErrorDialogs();
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+
+    function init() {
+        BoostTestbench.clearErrorDialogs();
+        BoostTestbench.clearTrackedEvents();
+    }
+
+    function cleanup() {
+        BoostTestbench.refusePowerPlanActivation(false);
+        BoostTestbench.refuseServiceConfig("SysMain", false);
+        BoostTestbench.refuseFilterKeys(false);
+        BoostTestbench.setHiveReadOnly(false);
+        BoostTestbench.setOverlayEnabled(false);
+        BoostTestbench.setGameCaptureSettings(true);
+        flow.closeDialogs();
+        // Every test starts from the default mode.
+        const tab = flow.find("systemTweaksTab");
+        if (tab && tab.activeMode !== "default") {
+            tab.switchDefaultPerformance();
+            flow.closeDialogs();
+        }
+    }
+
+    // What the simulation keeps of each tweak.
+    function probe(key) {
+        switch (key) {
+        case "disableGameBar":
+            return BoostTestbench.hiveDword("user", gameDvr, "AppCaptureEnabled");
+        case "disableCoreParking":
+            return BoostTestbench.hiveDword("machine", coreParking, "ValueMax");
+        case "disableWinPerfCounters":
+            return BoostTestbench.hiveDword("machine", perflib, "Disable Performance Counters");
+        case "disableSuperFetch":
+            return BoostTestbench.service("SysMain");
+        case "disableWindowsSearch":
+            return BoostTestbench.service("WSearch");
+        case "disableNtfsLastAccess":
+            return BoostTestbench.lastAccessDisabled();
+        case "enableUltimatePerfPlan":
+            return BoostTestbench.activePowerPlan();
+        case "quickKeys":
+            return BoostTestbench.keyRepeatMs();
+        case "disableEnergyEffEthernet":
+            return BoostTestbench.hiveString("machine", adapterClass, "*EEE");
+        }
+        return undefined;
+    }
+
+    function systemState() {
+        const keys = ["disableGameBar", "disableCoreParking", "disableWinPerfCounters", "disableSuperFetch",
+                      "disableWindowsSearch", "disableNtfsLastAccess", "enableUltimatePerfPlan", "quickKeys",
+                      "disableEnergyEffEthernet"];
+        const state = {};
+        for (const key of keys)
+            state[key] = tc.probe(key);
+        return JSON.stringify(state);
+    }
+
+    function clickSwitch(key) {
+        flow.page.scrollPageTo(flow.card(key));
+        shell.waitForIdle();
+        flow.click(flow.toggleOf(key));
+    }
+
+    function switchSettled(key) {
+        const toggle = flow.toggleOf(key);
+        tryVerify(function () { return !toggle._loading; }, 10000, "no spinner left on " + key);
+    }
+
+    function test_01_aCardSwitchChangesTheSystemAndItsUndoPutsItBack_data() {
+        return [
+            { tag: "game bar", key: "disableGameBar" },
+            { tag: "core parking", key: "disableCoreParking", restart: true },
+            { tag: "performance counters", key: "disableWinPerfCounters", restart: true },
+            { tag: "prefetch service", key: "disableSuperFetch" },
+            { tag: "indexing service", key: "disableWindowsSearch" },
+            { tag: "last access", key: "disableNtfsLastAccess", restart: true },
+            { tag: "power plan", key: "enableUltimatePerfPlan" },
+            { tag: "key repeat", key: "quickKeys" },
+            { tag: "network power saving", key: "disableEnergyEffEthernet", confirm: true }
+        ];
+    }
+
+    function test_01_aCardSwitchChangesTheSystemAndItsUndoPutsItBack(data) {
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        verify(tab.getCheckPermission(data.key), data.key + " is offered");
+        const before = tc.probe(data.key);
+        shell.main.needsRestartToast = false;
+        for (const wanted of [true, false]) {
+            tc.clickSwitch(data.key);
+            if (data.confirm) {
+                const dialog = flow.find("confirmationDialog", flow.card(data.key));
+                tryVerify(function () { return dialog.opened; });
+                verify(shell.main.overlay);
+                dialog.rightButtonClicked();
+            }
+            tryCompare(ZodAvevaController, data.key, wanted, 10000);
+            tc.switchSettled(data.key);
+            // The mode and the notices follow the controller's report, which comes after the write.
+            if (wanted) {
+                verify(tc.probe(data.key) !== before, "the system changed: " + tc.probe(data.key));
+                tryCompare(tab, "activeMode", "custom");
+                tryCompare(shell.main, "needsRestartToast", !!data.restart, 5000, "restart notice");
+            } else {
+                compare(tc.probe(data.key), before, "the system as before");
+                tryCompare(tab, "activeMode", "default");
+            }
+        }
+        compare(BoostTestbench.errorDialogs(), []);
+        shell.main.needsRestartToast = false;
+    }
+
+    function test_02_aRefusedSwitchKeepsTheOldState_data() {
+        return [
+            { tag: "power plan activation", key: "enableUltimatePerfPlan",
+              refuse: () => BoostTestbench.refusePowerPlanActivation(true) },
+            { tag: "service manager", key: "disableSuperFetch",
+              refuse: () => BoostTestbench.refuseServiceConfig("SysMain", true) },
+            { tag: "hive write", key: "disableGameBar", refuse: () => BoostTestbench.setHiveReadOnly(true) }
+        ];
+    }
+
+    function test_02_aRefusedSwitchKeepsTheOldState(data) {
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        const before = tc.probe(data.key);
+        shell.main.needsRestartToast = false;
+        data.refuse();
+        tc.clickSwitch(data.key);
+        tryVerify(function () { return BoostTestbench.errorDialogs().length > 0; }, 10000, "an error dialog");
+        verify(BoostTestbench.errorDialogs()[0].indexOf("Cannot switch state") === 0,
+               BoostTestbench.errorDialogs()[0]);
+        tc.switchSettled(data.key);
+        // Whatever the controller still reports comes before the check.
+        wait(200);
+        verify(!ZodAvevaController[data.key]);
+        verify(!flow.toggleOf(data.key).checked, "the switch shows the old state");
+        compare(tc.probe(data.key), before);
+        compare(tab.activeMode, "default");
+        verify(!shell.main.needsRestartToast);
+    }
+
+    function test_03_confirmationTexts_data() {
+        return [
+            { tag: "network saving on", key: "disableEnergyEffEthernet", checked: false, overlay: false,
+              header: "Enable \"Turn off Network power-saving\"?", right: "Yes, enable" },
+            { tag: "network saving off", key: "disableEnergyEffEthernet", checked: true, overlay: false,
+              header: "Disable \"Turn off Network power-saving\"?", right: "Yes, disable" },
+            { tag: "counters with overlay", key: "disableWinPerfCounters", checked: false, overlay: true,
+              header: "Overlay conflict", right: "Continue anyway" },
+            { tag: "counters off with overlay", key: "disableWinPerfCounters", checked: true, overlay: true,
+              header: "", right: "" },
+            { tag: "counters without overlay", key: "disableWinPerfCounters", checked: false, overlay: false,
+              header: "", right: "" },
+            { tag: "other tweak", key: "disableGameBar", checked: false, overlay: true, header: "", right: "" }
+        ];
+    }
+
+    function test_03_confirmationTexts(data) {
+        flow.open(0);
+        BoostTestbench.setOverlayEnabled(data.overlay);
+        tryCompare(AppController, "overlayEnabled", data.overlay);
+        const ui = flow.find("systemTweaksTab").getConfirmationUI(data.key, data.checked);
+        compare(ui.headerMessage, data.header);
+        compare(ui.rightMessage, data.right);
+    }
+
+    // The overlay conflict: the counters' switch asks first and the answer "Cancel" changes nothing.
+    function test_04_theOverlayConflictIsAskedFirst() {
+        flow.open(0);
+        BoostTestbench.setOverlayEnabled(true);
+        tryCompare(AppController, "overlayEnabled", true);
+        const before = tc.probe("disableWinPerfCounters");
+        tc.clickSwitch("disableWinPerfCounters");
+        const dialog = flow.find("confirmationDialog", flow.card("disableWinPerfCounters"));
+        tryVerify(function () { return dialog.opened; });
+        compare(dialog.headerText, "Overlay conflict");
+        dialog.leftButtonClicked();
+        tryVerify(function () { return !dialog.opened; });
+        wait(200);
+        verify(!ZodAvevaController.disableWinPerfCounters);
+        compare(tc.probe("disableWinPerfCounters"), before);
+    }
+
+    function test_05_computeMode_data() {
+        return [
+            { tag: "all off", on: [], override: [undefined, undefined], mode: "default" },
+            { tag: "one on", on: ["disableGameBar"], override: [undefined, undefined], mode: "custom" },
+            { tag: "keys on", on: [], override: ["quickKeys", true], mode: "custom" },
+            { tag: "override turns one on", on: [], override: ["disableCoreParking", true], mode: "custom" },
+            { tag: "override turns the only one off", on: ["disableCoreParking"],
+              override: ["disableCoreParking", false], mode: "default" },
+            { tag: "unknown override key", on: [], override: ["noSuchTweak", true], mode: "default" }
+        ];
+    }
+
+    function test_05_computeMode(data) {
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        for (const key of data.on) {
+            ZodAvevaController[key] = true;
+            tryCompare(ZodAvevaController, key, true);
+        }
+        compare(tab.computeMode(data.override[0], data.override[1]), data.mode);
+        for (const key of data.on)
+            ZodAvevaController[key] = undefined;
+    }
+
+    function test_06_everyAvailableTweakOnGivesHighPerformanceAndTheKeysTweakCustom() {
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        const entries = tab.cardsModel.filter(e => e.key !== "quickKeys" && tab.getCheckPermission(e.key));
+        const everyOn = {};
+        for (const e of entries)
+            everyOn[e.key] = true;
+        // computeMode reads the controller; the override stands in for one tweak at a time.
+        for (const e of entries)
+            ZodAvevaController[e.key] = true;
+        tryVerify(function () { return entries.every(e => !!ZodAvevaController[e.key]); }, 10000);
+        compare(tab.computeMode(), "highPerformance");
+        compare(tab.computeMode("quickKeys", true), "custom");
+        compare(tab.computeMode(entries[0].key, false), "custom");
+        for (const e of entries)
+            ZodAvevaController[e.key] = undefined;
+        tryVerify(function () { return entries.every(e => !ZodAvevaController[e.key]); }, 10000);
+    }
+
+    function test_07_modeSwitches() {
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        const initial = tc.systemState();
+        shell.main.needsRestartToast = false;
+        // High from default: network power saving is on, so it asks first.
+        flow.click(flow.find("highPerformanceButton"));
+        const dialog = flow.find("dialogNetworkConfirmation");
+        tryVerify(function () { return dialog.opened; });
+        verify(shell.main.overlay);
+        dialog.leftButtonClicked();
+        tryVerify(function () { return !dialog.opened; });
+        compare(tab.activeMode, "default", "cancel changes nothing");
+        compare(tc.systemState(), initial);
+
+        flow.click(flow.find("highPerformanceButton"));
+        tryVerify(function () { return dialog.opened; });
+        dialog.rightButtonClicked();
+        tryCompare(tab, "activeMode", "highPerformance");
+        verify(tc.systemState() !== initial);
+        verify(shell.main.needsRestartToast, "counters, cores and last access need a restart");
+
+        // From high, High again: nothing changes and no restart is due.
+        tab.showNetworkDialog("high");
+        compare(tab.activeMode, "highPerformance");
+        verify(!shell.main.needsRestartToast);
+
+        flow.click(flow.find("defaultButton"));
+        tryCompare(tab, "activeMode", "default");
+        compare(tc.systemState(), initial, "everything back");
+        verify(shell.main.needsRestartToast);
+
+        // From custom (the keys tweak on), High switches the keys tweak off.
+        ZodAvevaController.quickKeys = true;
+        tryCompare(ZodAvevaController, "quickKeys", true);
+        tab.updateSettingsStatus();
+        compare(tab.activeMode, "custom");
+        tab.showNetworkDialog("high");
+        tryVerify(function () { return dialog.opened; });
+        dialog.rightButtonClicked();
+        tryCompare(tab, "activeMode", "highPerformance");
+        verify(!ZodAvevaController.quickKeys);
+        compare(BoostTestbench.errorDialogs(), []);
+    }
+
+    function test_08_aRefusalInTheMiddleUndoesTheRun() {
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        const initial = tc.systemState();
+        shell.main.needsRestartToast = false;
+        // The power plan is the last tweak of the run.
+        BoostTestbench.refusePowerPlanActivation(true);
+        tab.showNetworkDialog("high");
+        const dialog = flow.find("dialogNetworkConfirmation");
+        tryVerify(function () { return dialog.opened; });
+        dialog.rightButtonClicked();
+        tryVerify(function () { return BoostTestbench.errorDialogs().length > 0; }, 10000);
+        tryCompare(tab, "activeMode", "default");
+        compare(tc.systemState(), initial, "nothing half-applied");
+        verify(!shell.main.needsRestartToast);
+    }
+
+    function test_09_theNewFeatureMarkIsStored() {
+        flow.open(0);
+        const badge = flow.find("newFeatureBadge", flow.card("enableGpuHighPerformance"));
+        verify(badge && badge.active, "badge shows before the first switch");
+        ZodAvevaController.markNewFeatureSeen("enableGpuHighPerformance");
+        tryVerify(function () { return !badge.active; });
+        verify(BoostTestbench.storedSeenFeatures().indexOf("enableGpuHighPerformance") >= 0);
+        verify(!flow.find("newFeatureBadge", flow.card("enableGpuHighPerformance")).active, "still gone");
+    }
+
+    // A tweak this system cannot offer: its card is disabled with an orange glyph and it counts
+    // for neither mode.
+    function test_10_anUnavailableTweak() {
+        BoostTestbench.setGameCaptureSettings(false);
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        verify(!tab.getCheckPermission("disableGameBar"));
+        const toggle = flow.toggleOf("disableGameBar");
+        verify(!toggle.enabled);
+        compare(String(flow.find("settingInfo", flow.card("disableGameBar")).color), "#eb8322");
+        compare(tab.computeMode("disableGameBar", true), "default");
+        const before = tc.probe("disableGameBar");
+        tab.switchHighPerformance();
+        compare(tc.probe("disableGameBar"), before, "never switched");
+        compare(tab.activeMode, "highPerformance");
+        BoostTestbench.setGameCaptureSettings(true);
+    }
+}
