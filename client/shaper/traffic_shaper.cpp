@@ -1,5 +1,6 @@
 #include "client/shaper/traffic_shaper.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,6 +41,11 @@ bool is_grouping_boundary_name(const QString& exe_name) {
 
 void debug(const QString& text) {
   if (log_exists()) log_debug(text.toStdString());
+}
+
+// Exceptions and class ids (executable paths) compare in one form.
+QString exception_form(const QString& path) {
+  return path.isEmpty() ? QString() : QDir::cleanPath(QDir::fromNativeSeparators(path));
 }
 
 }  // namespace
@@ -100,6 +106,7 @@ TrafficShaper::TrafficShaper(TrafficShaperServices services, QObject* parent)
         enabled_.load() % downloadLimit_.load() % uploadLimit_.load() % onlyOnSlow_.load());
   }
   load_rules();
+  load_exceptions();
   lastPurge_ = std::chrono::steady_clock::now();
 }
 
@@ -162,6 +169,105 @@ void TrafficShaper::save_rules(const std::unordered_map<QString, ShapingRuleEntr
   }
   services_.storage->traffic_shaper.rules.set_value(
       QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+}
+
+void TrafficShaper::load_exceptions() {
+  if (!services_.storage) return;
+  const QByteArray text = services_.storage->traffic_shaper.exceptions.value().toUtf8();
+  const QJsonDocument document = QJsonDocument::fromJson(text);
+  if (!document.isArray()) {
+    if (!text.isEmpty() && log_exists()) {
+      log_warning("[TrafficShaper] Invalid exceptions data");
+    }
+    return;
+  }
+  std::lock_guard lock(classesMutex_);
+  for (const QJsonValue& element : document.array()) {
+    const QString path = exception_form(element.toString());
+    if (!path.isEmpty() && !exceptions_.contains(path)) exceptions_.append(path);
+  }
+}
+
+void TrafficShaper::save_exceptions(const QStringList& list) {
+  if (!services_.storage) return;
+  services_.storage->traffic_shaper.exceptions.set_value(QString::fromUtf8(
+      QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact)));
+}
+
+// --- exceptions ---------------------------------------------------------------------------------
+
+QStringList TrafficShaper::exceptions() {
+  std::lock_guard lock(classesMutex_);
+  return exceptions_;
+}
+
+bool TrafficShaper::is_exception(const QString& path) {
+  std::lock_guard lock(classesMutex_);
+  return is_exception_locked(path);
+}
+
+bool TrafficShaper::is_exception_locked(const QString& class_id) const {
+  return !exceptions_.isEmpty() && exceptions_.contains(exception_form(class_id));
+}
+
+bool TrafficShaper::add_exception(const QString& path) {
+  const QString form = exception_form(path);
+  if (form.isEmpty()) return false;
+  QStringList copy;
+  {
+    std::lock_guard lock(classesMutex_);
+    if (exceptions_.contains(form)) return false;
+    exceptions_.append(form);
+    copy = exceptions_;
+    for (const auto& [id, shaping_class] : classes_) {
+      if (exception_form(id) == form) retarget_endpoints(*shaping_class);
+    }
+  }
+  debug(QStringLiteral("[TrafficShaper] Exception added: %1").arg(form));
+  save_exceptions(copy);
+  return true;
+}
+
+bool TrafficShaper::remove_exception(const QString& path) {
+  const QString form = exception_form(path);
+  QStringList copy;
+  {
+    std::lock_guard lock(classesMutex_);
+    if (!exceptions_.removeOne(form)) return false;
+    copy = exceptions_;
+    for (const auto& [id, shaping_class] : classes_) {
+      if (exception_form(id) == form) retarget_endpoints(*shaping_class);
+    }
+  }
+  debug(QStringLiteral("[TrafficShaper] Exception removed: %1").arg(form));
+  save_exceptions(copy);
+  return true;
+}
+
+void TrafficShaper::clear_exceptions() {
+  {
+    std::lock_guard lock(classesMutex_);
+    if (exceptions_.isEmpty()) return;
+    const QStringList old = std::exchange(exceptions_, {});
+    for (const auto& [id, shaping_class] : classes_) {
+      if (old.contains(exception_form(id))) retarget_endpoints(*shaping_class);
+    }
+  }
+  save_exceptions({});
+}
+
+bool TrafficShaper::bypasses_limits(const ShapingClass& shaping_class,
+                                    const ShapingRule& rule) const {
+  return shaping_class.is_optimized() ||
+         (rule.policy != ShapingPolicy::Block && is_exception_locked(shaping_class.class_id));
+}
+
+void TrafficShaper::retarget_endpoints(ShapingClass& shaping_class) {
+  if (!enabled_.load()) return;
+  const bool active = is_shaping_active();
+  for (const EndpointKey& key : shaping_class.endpoints) {
+    set_endpoint_flow_control(key, shaping_class, unshapedEndpoints_.count(key) > 0, active);
+  }
 }
 
 // --- rules --------------------------------------------------------------------------------------
@@ -719,7 +825,7 @@ void TrafficShaper::delete_class_flow_controls(ShapingClass& shaping_class) {
 bool TrafficShaper::set_endpoint_flow_control(const EndpointKey& key, ShapingClass& shaping_class,
                                               bool unshaped, bool active) {
   std::uint32_t target = 0;
-  if (unshaped || shaping_class.is_optimized()) {
+  if (unshaped || bypasses_limits(shaping_class, shaping_class.rule())) {
     if (!ensure_monitor_flow_control(shaping_class)) return false;
     target = shaping_class.monitor_handle.load();
   } else {
@@ -746,10 +852,16 @@ bool TrafficShaper::apply_class_rule(ShapingClass& shaping_class, const ShapingR
     const std::uint32_t handle = create_class_flow_control(rule, active);
     if (handle == 0) return false;
     shaping_class.class_handle = handle;
-    if (!shaping_class.is_optimized()) {
+    // A listed executable leaves the monitor flow control only for a Block rule, and returns to
+    // it after one.
+    const bool bypass = bypasses_limits(shaping_class, rule);
+    const bool toMonitor =
+        bypass && !shaping_class.is_optimized() && ensure_monitor_flow_control(shaping_class);
+    if (!bypass || toMonitor) {
+      const std::uint32_t target = toMonitor ? shaping_class.monitor_handle.load() : handle;
       for (const EndpointKey& key : shaping_class.endpoints) {
         if (unshapedEndpoints_.count(key)) continue;
-        check(attach(key, handle), key.tcp ? "modify TCP flow control" : "modify UDP flow control",
+        check(attach(key, target), key.tcp ? "modify TCP flow control" : "modify UDP flow control",
               key.id);
       }
     }
@@ -778,7 +890,7 @@ void TrafficShaper::update_class_optimized(ShapingClass& shaping_class) {
                      shaping_class.class_id.toStdString() % optimized);
   }
   std::uint32_t target = 0;
-  if (optimized) {
+  if (bypasses_limits(shaping_class, shaping_class.rule())) {
     if (!ensure_monitor_flow_control(shaping_class)) return;
     target = shaping_class.monitor_handle.load();
   } else {
