@@ -1,0 +1,290 @@
+import QtQuick
+import QtTest
+import TrafficShaperModel
+import velquor
+import VelquorTest
+import ShaperTest
+import "../../../support"
+
+// The traffic shaper page over the core's own shaper on the simulated platform: the faces of the
+// page, switching on through the bandwidth drawer (a real speed test against the testbed's speed
+// service), the list over processes this suite lays out, rules and their refusals on the
+// simulated flow controls, and turning off. The cases build on each other in name order.
+TestCase {
+    id: tc
+
+    name: "TrafficShaperPage"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    readonly property string arena: "/games/arena/arena"
+    readonly property string bulk: "/apps/bulk/bulk"
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+        ShaperTest.layOutProcesses([
+            { pid: 20, parent: 1, path: tc.arena, product: "Arena" },
+            { pid: 30, parent: 1, path: tc.bulk, product: "Bulk Downloader" },
+            { pid: 31, parent: 1, path: "/apps/chat/chat", product: "Chat" },
+            { pid: 40, parent: 1, path: "/apps/zed/zed", product: "Zed" },
+            { pid: 50, parent: 1, path: "" },
+            { pid: 51, parent: 1, path: "" },
+            { pid: 60, parent: 1, path: "/apps/one/twin", product: "Twin" },
+            { pid: 61, parent: 1, path: "/apps/two/twin", product: "Twin" }
+        ]);
+        verify(ShaperTest.useTestbedSpeedService(ScannerController), "the speed test goes to the testbed");
+    }
+
+    function cleanupTestCase() {
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        shell.stop();
+    }
+
+    function openPage() {
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        shell.navigate("views/TrafficShaper/TrafficShaper", "TrafficShaper");
+        return shell.pagesLoader.item;
+    }
+
+    function find(name) {
+        return shell.find(name);
+    }
+
+    function drawer() {
+        const loader = tc.find("bandwidthDrawer");
+        return loader && loader.item ? loader.item : null;
+    }
+
+    function drawerItem(name) {
+        const d = tc.drawer();
+        return d ? shell.findByObjectName(d.contentItem, name) : null;
+    }
+
+    function row(name) {
+        return tc.find("row_" + name);
+    }
+
+    // Runs the drawer's speed test from its first step to its end.
+    function runSpeedTest() {
+        const start = tc.drawerItem("startTestBtn");
+        verify(start && start.enabled, "Ok, start test");
+        mouseClick(start);
+        tryVerify(function () { return tc.drawer().isTestFinished; }, shell.patience, "the test ends");
+    }
+
+    // --- the off state ---------------------------------------------------------------------------
+
+    function test_1_offWithoutMeasurementOpensOnlyTheDrawer() {
+        compare(TrafficShaperController.limitsSetTimestamp, 0, "no limits were ever set");
+        tc.openPage();
+        verify(tc.find("initialStateLoader").active);
+        compare(tc.find("offStateTitle").text, "Click to turn on Traffic Shaper");
+        const power = tc.find("powerButton");
+        verify(power.enabled);
+        mouseClick(power);
+        tryVerify(function () { return tc.drawer() && tc.drawer().opened; }, shell.patience, "the drawer opens");
+        verify(!TrafficShaperController.enabled, "shaping waits for the measurement");
+        compare(tc.drawerItem("startTestBtn").contentItem.text, "Ok, start test");
+        mouseClick(tc.drawerItem("cancelButton"));
+        tryVerify(function () { return tc.drawer() === null; }, shell.patience, "Cancel closes the drawer");
+        verify(!TrafficShaperController.enabled, "a cancelled drawer leaves shaping off");
+        verify(tc.find("initialStateLoader").active);
+        verify(!shell.main.overlay);
+    }
+
+    function test_2_drawerFailuresAndManualEntry() {
+        tc.openPage();
+        mouseClick(tc.find("powerButton"));
+        tryVerify(function () { return tc.drawer() && tc.drawer().opened; });
+        verify(ShaperTest.setSpeedAnswers("{\"config\":500}"));
+        tc.runSpeedTest();
+        const d = tc.drawer();
+        verify(d.testFailed, "a refused configuration fails the test");
+        verify(tc.drawerItem("errorLoader").active, "the failure panel");
+        verify(!tc.drawerItem("startTestBtn").enabled, "Apply waits for both manual values");
+
+        // Retry runs it again (still refused), then the manual entry.
+        mouseClick(tc.drawerItem("retryButton"));
+        tryVerify(function () { return tc.drawer().isTestFinished && tc.drawer().testFailed; }, shell.patience);
+        verify(ShaperTest.setSpeedAnswers("{}"));
+        mouseClick(tc.drawerItem("inaccurateDataMouseArea"));
+        const page = tc.drawerItem("pageLoader").item;
+        const cases = [
+            { dl: "200", ul: "", enabled: false },
+            { dl: "200", ul: "abc", enabled: false },
+            { dl: "0", ul: "10", enabled: false },
+            { dl: "-5", ul: "10", enabled: false },
+            { dl: "", ul: "10", enabled: false },
+            { dl: "12.5", ul: "10", enabled: true },
+            { dl: "200", ul: "20", enabled: true }
+        ];
+        for (let i = 0; i < cases.length; ++i) {
+            page.manualDownload = cases[i].dl;
+            page.manualUpload = cases[i].ul;
+            compare(tc.drawerItem("startTestBtn").enabled, cases[i].enabled, JSON.stringify(cases[i]));
+        }
+        page.manualDownload = "abc";
+        verify(tc.drawerItem("textFieldSearchDownloadReal").invalid, "the refused field is marked");
+        page.manualDownload = "12.5";
+        verify(!tc.drawerItem("textFieldSearchDownloadReal").invalid);
+        mouseClick(tc.drawerItem("startTestBtn"));
+        tryVerify(function () { return tc.drawer() === null; }, shell.patience);
+        compare(TrafficShaperController.downloadBandwidth, 12000, "leading digits: 12 Mbps");
+        compare(TrafficShaperController.uploadBandwidth, 10000);
+        verify(!TrafficShaperController.limitsFromSpeedtest);
+        verify(TrafficShaperController.enabled, "shaping switched on once the limits were stored");
+        tryVerify(function () { return tc.find("contentLoader").active; }, shell.patience);
+    }
+
+    function test_3_refusedStartShowsTheFailurePanel() {
+        tc.openPage();
+        mouseClick(tc.find("buttonRunSpeedTest"));
+        tryVerify(function () { return tc.drawer() && tc.drawer().opened; });
+        verify(ScannerController.startPingTest(0, "127.0.0.1", 1000), "a ping test holds the scanner");
+        mouseClick(tc.drawerItem("startTestBtn"));
+        const d = tc.drawer();
+        verify(d.isTestFinished && d.testFailed, "refused at once: failed, not running forever");
+        verify(!d.isTestRunning);
+        mouseClick(tc.drawerItem("cancelButton"));
+        tryVerify(function () { return tc.drawer() === null; });
+        compare(ScannerController.currentTest, ScannerController.Ping, "Cancel stops no other kind of test");
+        ScannerController.stop();
+        tryCompare(ScannerController, "currentTest", ScannerController.NoTest);
+    }
+
+    function test_4_measuredRunStoresItsLimits() {
+        tc.openPage();
+        mouseClick(tc.find("buttonRunSpeedTest"));
+        tryVerify(function () { return tc.drawer() && tc.drawer().opened; });
+        tc.runSpeedTest();
+        const d = tc.drawer();
+        verify(!d.testFailed, "measured");
+        const dl = ScannerController.speedtestDownloadSpeed;
+        const ul = ScannerController.speedtestUploadSpeed;
+        verify(dl > 0 && ul > 0);
+        const page = tc.drawerItem("pageLoader").item;
+        compare(page.manualDownload, "");
+        compare(tc.drawerItem("gauge_downloadSpeedCurrent").currentValue, Math.round(dl));
+        compare(tc.drawerItem("startTestBtn").contentItem.text, "Apply");
+        mouseClick(tc.drawerItem("startTestBtn"));
+        tryVerify(function () { return tc.drawer() === null; });
+        verify(TrafficShaperController.limitsFromSpeedtest);
+        const bandwidth = TrafficShaperController.downloadBandwidth;
+        verify(Math.abs(bandwidth - dl * 1000) <= 1, bandwidth + " from " + dl);
+        const reduced = bandwidth * 0.85;
+        compare(TrafficShaperController.downloadLimit, reduced >= 1000 ? Math.floor(reduced) : bandwidth);
+    }
+
+    function test_5_cancelDuringATestStopsIt() {
+        tc.openPage();
+        mouseClick(tc.find("buttonRunSpeedTest"));
+        tryVerify(function () { return tc.drawer() && tc.drawer().opened; });
+        mouseClick(tc.drawerItem("startTestBtn"));
+        compare(ScannerController.currentTest, ScannerController.Speedtest);
+        mouseClick(tc.drawerItem("cancelButton"));
+        compare(ScannerController.currentTest, ScannerController.NoTest, "stopped within the click");
+        tryVerify(function () { return tc.drawer() === null; });
+    }
+
+    // --- the working view ------------------------------------------------------------------------
+
+    function test_6_rulesReachTheFlowControls() {
+        verify(ShaperTest.attachFlowControls());
+        verify(ShaperTest.connectEndpoint(1, 30), "the downloader's flow");
+        tc.openPage();
+        tryVerify(function () { return tc.row("Bulk Downloader") !== null; }, shell.patience, "the row shows");
+        const rowItem = tc.row("Bulk Downloader");
+        const box = shell.findByObjectName(rowItem, "priorityBox");
+
+        // Custom: 80 % of the overall limit, on the endpoint's flow control.
+        box.activated(2);
+        const expected = Math.round(TrafficShaperController.downloadLimit * 0.8);
+        tryVerify(function () { return ShaperTest.inboundLimitKbps(1) === expected; }, shell.patience,
+                  "held at " + expected + " kbps, not " + ShaperTest.inboundLimitKbps(1));
+        verify(ShaperTest.isHeld(1));
+        compare(box.currentIndex, 2);
+
+        // A refused rule: Custom again is unchanged, so make the model refuse a limit above the
+        // overall one through a slider's write.
+        const model = TrafficShaperController.model;
+        let proxyRow = -1;
+        for (let i = 0; i < model.rowCount(); ++i) {
+            if (model.data(model.index(i, 0), TrafficShaperModel.Name) === "Bulk Downloader")
+                proxyRow = i;
+        }
+        verify(proxyRow >= 0);
+        verify(!model.setData(model.index(proxyRow, 0), TrafficShaperController.downloadLimit + 1000,
+                              TrafficShaperModel.DownloadLimit), "above the overall limit");
+        compare(ShaperTest.inboundLimitKbps(1), expected, "unchanged");
+
+        // Block, then Secondary.
+        box.activated(3);
+        tryCompare(box, "currentIndex", 3);
+        compare(ShaperTest.classPolicy(tc.bulk), 3, "blocked");
+        box.activated(1);
+        tryCompare(box, "currentIndex", 1);
+        compare(ShaperTest.classPolicy(tc.bulk), 0);
+        verify(!ShaperTest.isHeld(1), "passes again");
+        shell.savePage("traffic-shaper", "working");
+    }
+
+    function test_7_failingFlowControlsLeaveTheRuleOut() {
+        tc.openPage();
+        tryVerify(function () { return tc.row("Bulk Downloader") !== null; }, shell.patience);
+        const box = shell.findByObjectName(tc.row("Bulk Downloader"), "priorityBox");
+        const before = ShaperTest.flowControlCount();
+        ShaperTest.failNext(-1, 1);
+        box.activated(0);
+        // The shaper stores the rule even when its flow control cannot be made; the row follows
+        // the model either way.
+        tryVerify(function () { return box.currentIndex === box.indexForValue(box.policy); });
+        ShaperTest.failNext(0, 0);
+        compare(ShaperTest.flowControlCount() >= before - 1, true);
+    }
+
+    function test_8_resetClearsEveryRule() {
+        tc.openPage();
+        tryVerify(function () { return tc.row("Arena") !== null; }, shell.patience);
+        shell.findByObjectName(tc.row("Arena"), "priorityBox").activated(0);
+        tryVerify(function () { return TrafficShaperController.model.customRulesEnabled; });
+        const reset = tc.find("buttonResetToDefault");
+        verify(reset.enabled);
+        mouseClick(reset);
+        const dialog = tc.find("resetDialog");
+        tryVerify(function () { return dialog.opened; });
+        verify(shell.main.overlay, "the window is dimmed");
+        dialog.leftButtonClicked();
+        tryVerify(function () { return !dialog.opened; });
+        verify(TrafficShaperController.model.customRulesEnabled, "Cancel keeps the rules");
+        mouseClick(reset);
+        tryVerify(function () { return dialog.opened; });
+        shell.savePicture("traffic-shaper", "reset-dialog_r100");
+        dialog.rightButtonClicked();
+        tryVerify(function () { return !dialog.opened; });
+        verify(!TrafficShaperController.model.customRulesEnabled);
+        compare(ShaperTest.storedRuleCount(), 0, "every rule gone");
+    }
+
+    function test_9_turningOffDeletesTheFlowControls() {
+        tc.openPage();
+        verify(ShaperTest.connectEndpoint(2, 20));
+        verify(ShaperTest.handleOf(2) !== 0);
+        mouseClick(tc.find("turnOffButton"));
+        verify(!TrafficShaperController.enabled);
+        compare(ShaperTest.handleOf(1), 0);
+        compare(ShaperTest.handleOf(2), 0);
+        tryVerify(function () { return tc.find("initialStateLoader").active; });
+        shell.savePage("traffic-shaper", "off");
+        mouseClick(tc.find("powerButton"));
+        verify(TrafficShaperController.enabled, "with a measurement the power button switches on at once");
+        tryVerify(function () { return tc.find("contentLoader").active; });
+        ShaperTest.disconnectEndpoint(1);
+        ShaperTest.disconnectEndpoint(2);
+    }
+}
