@@ -179,7 +179,9 @@ TestCase {
         verify(entry !== null, data.entry);
         mouseClick(entry);
         shell.waitForPage(data.page);
-        verify(entry.selected);
+        // Leaving a page can change the bar's model (a new-feature mark going), which makes its
+        // entries anew: look the entry up again.
+        verify(shell.find("sidebarEntry_" + data.entry).selected);
         compare(shell.pagesLoader.pageStack.length, 3);
     }
 

@@ -54,7 +54,10 @@ constexpr char kGamePath[] = "C:\\Games\\Relay Arena\\relayarena.exe";
 // testbed maps this address onto loopback, port for port).
 const asio::ip::address kGameServer = asio::ip::make_address("11.0.0.2");
 
-ClientContext* context() { return g_velquor_app ? g_velquor_app->context() : nullptr; }
+ClientContext* context() {
+  ProgramUnderTest* program = program_under_test();
+  return program ? &program->context() : nullptr;
+}
 
 class ConnectionsTest : public QObject {
   Q_OBJECT
@@ -263,7 +266,8 @@ class ConnectionsTest : public QObject {
     return static_cast<SimSocketTables&>(*context()->platform().socket_tables);
   }
   static App* findApp(int appId) {
-    ClientCore* core = g_velquor_app ? g_velquor_app->core() : nullptr;
+    ProgramUnderTest* program = program_under_test();
+    ClientCore* core = program ? program->app().core() : nullptr;
     AppsRegistry* registry = core ? core->appsRegistry() : nullptr;
     return registry ? registry->find_app(libvelquor::AppID(appId)) : nullptr;
   }

@@ -21,10 +21,15 @@
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/settings/disk_storage.h"
 #include "libvelquor/network_map/ping_protocols.h"
+#include "tests/qml/support/program_under_test.h"
+#include "tests/qml/support/ui_test_support.h"
 
 namespace {
 
-ClientContext* context() { return g_velquor_app ? g_velquor_app->context() : nullptr; }
+ClientContext* context() {
+  ProgramUnderTest* program = program_under_test();
+  return program ? &program->context() : nullptr;
+}
 
 class SettingsTest : public QObject {
   Q_OBJECT
