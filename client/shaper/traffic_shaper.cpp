@@ -43,9 +43,13 @@ void debug(const QString& text) {
   if (log_exists()) log_debug(text.toStdString());
 }
 
-// Exceptions and class ids (executable paths) compare in one form.
+// Exceptions and class ids (executable paths) compare in one form: forward slashes (class ids
+// use either separator), cleaned.
 QString exception_form(const QString& path) {
-  return path.isEmpty() ? QString() : QDir::cleanPath(QDir::fromNativeSeparators(path));
+  if (path.isEmpty()) return QString();
+  QString form = path;
+  form.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return QDir::cleanPath(form);
 }
 
 }  // namespace
@@ -303,15 +307,23 @@ bool TrafficShaper::set_rule(const QString& class_id, const ShapingRule& rule,
   std::unordered_map<QString, ShapingRuleEntry> copy;
   {
     std::lock_guard lock(classesMutex_);
+    // A rule that the live flow controls cannot take is not stored either: the application keeps
+    // its old rule on both sides.
+    if (const auto found = classes_.find(class_id);
+        found != classes_.end() && !apply_class_rule(*found->second, rule, is_shaping_active())) {
+      if (log_exists()) {
+        log_error(QStringLiteral("[TrafficShaper] Rule %1 for %2 not applied")
+                      .arg(shaping_rule_to_string(rule), class_id)
+                      .toStdString());
+      }
+      return false;
+    }
     if (rule.is_empty()) {
       rules_.erase(class_id);
     } else {
       rules_[class_id] = ShapingRuleEntry{rule, label};
     }
     copy = rules_;
-    if (const auto found = classes_.find(class_id); found != classes_.end()) {
-      apply_class_rule(*found->second, rule, is_shaping_active());
-    }
   }
   save_rules(copy);
   return true;

@@ -82,7 +82,8 @@ class TrafficShaper : public QObject {
   // --- rules ---
   std::optional<ShapingRuleEntry> find_rule(const QString& class_id);
   std::unordered_map<QString, ShapingRuleEntry> rules();
-  // False (and nothing changes) when a limit exceeds the global limit of its direction.
+  // False (and nothing changes) when a limit exceeds the global limit of its direction or the
+  // application's live flow controls cannot take the rule.
   bool set_rule(const QString& class_id, const ShapingRule& rule, const QString& label);
   void clear_rules();
 

@@ -323,6 +323,32 @@ TEST_F(TrafficShaperTest, IgnoredAndUnshapedEndpointsAreOnlyCounted) {
   EXPECT_TRUE(shaper->ignore_endpoint(2, false)) << "once only";
 }
 
+TEST_F(TrafficShaperTest, ARuleTheFlowControlsRefuseIsNotStored) {
+  environment.add(20, 1, "C:\\Games\\game.exe");
+  auto shaper = shaping(10000, 10000);
+  auto shaping_class = connect(*shaper, 1, 20);
+  const QString id = "C:\\Games\\game.exe";
+  const std::uint32_t handle = shaping_class->class_handle.load();
+  struct Case {
+    const char* what;
+    ShapingRule rule;
+  };
+  const Case cases[] = {
+      {"a limit the class flow control cannot take", {ShapingPolicy::CustomLimit, 5000, 0}},
+      {"a queue the new flow control cannot join", {ShapingPolicy::PrimaryPrio, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    controls.fail_next(-1, 1);
+    EXPECT_FALSE(shaper->set_rule(id, c.rule, {})) << c.what;
+    EXPECT_FALSE(shaper->find_rule(id)) << c.what;
+    EXPECT_TRUE(saved_rules().isEmpty()) << c.what;
+    EXPECT_EQ(shaping_class->policy(), ShapingPolicy::SecondaryPrio) << c.what;
+    EXPECT_EQ(controls.handle_of(true, 1), handle) << c.what;
+    EXPECT_EQ(controls.limits_of(handle).inbound, 0u) << c.what;
+  }
+  EXPECT_TRUE(shaper->set_rule(id, {ShapingPolicy::CustomLimit, 5000, 0}, {})) << "works again";
+}
+
 // --- exceptions ---------------------------------------------------------------------------------
 
 TEST_F(TrafficShaperTest, ListedExecutablesBypassTheLimitsUnlessBlocked) {

@@ -218,7 +218,6 @@ Rectangle {
                     id: control
 
                     syncView: tableView
-                    resizableColumns: false
                     boundsBehavior: Flickable.StopAtBounds
                     Layout.preferredHeight: 30
                     Layout.fillWidth: true
@@ -320,14 +319,19 @@ Rectangle {
                         }
 
                         DelegateChoice {
-                            ItemDelegate {
+                            // Display only: no hover, press or focus feedback.
+                            Item {
                                 required property var display
 
-                                enabled: false
-                                padding: 8
-                                background: Item {}
-                                contentItem: Text {
-                                    text: String(display)
+                                implicitHeight: cellText.implicitHeight + 16
+                                implicitWidth: cellText.implicitWidth + 16
+
+                                Text {
+                                    id: cellText
+
+                                    anchors.fill: parent
+                                    anchors.margins: 8
+                                    text: String(parent.display)
                                     textFormat: Text.PlainText
                                     color: "#C6C8CB"
                                     font.family: "Ubuntu"

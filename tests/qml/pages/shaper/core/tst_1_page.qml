@@ -22,6 +22,8 @@ TestCase {
         testCase: tc
     }
 
+    readonly property string normalSpeedAnswers: "{\"config\":0,\"lists\":0,\"latency\":0,\"upload\":0}"
+
     readonly property string arena: "/games/arena/arena"
     readonly property string bulk: "/apps/bulk/bulk"
 
@@ -56,6 +58,15 @@ TestCase {
         return shell.find(name);
     }
 
+    function clickWhenShown(name) {
+        tryVerify(function () {
+            const item = tc.find(name);
+            return item !== null && item.visible && item.width > 0;
+        }, shell.patience, name + " shows");
+        shell.waitForIdle();
+        mouseClick(tc.find(name));
+    }
+
     function drawer() {
         const loader = tc.find("bandwidthDrawer");
         return loader && loader.item ? loader.item : null;
@@ -70,8 +81,19 @@ TestCase {
         return tc.find("row_" + name);
     }
 
+    property string lastSpeedtestError: ""
+
+    Connections {
+        target: ScannerController
+
+        function onErrorOccurred(test, error) {
+            tc.lastSpeedtestError = error;
+        }
+    }
+
     // Runs the drawer's speed test from its first step to its end.
     function runSpeedTest() {
+        tc.lastSpeedtestError = "";
         const start = tc.drawerItem("startTestBtn");
         verify(start && start.enabled, "Ok, start test");
         mouseClick(start);
@@ -100,7 +122,7 @@ TestCase {
 
     function test_2_drawerFailuresAndManualEntry() {
         tc.openPage();
-        mouseClick(tc.find("powerButton"));
+        tc.clickWhenShown("powerButton");
         tryVerify(function () { return tc.drawer() && tc.drawer().opened; });
         verify(ShaperTest.setSpeedAnswers("{\"config\":500}"));
         tc.runSpeedTest();
@@ -112,7 +134,7 @@ TestCase {
         // Retry runs it again (still refused), then the manual entry.
         mouseClick(tc.drawerItem("retryButton"));
         tryVerify(function () { return tc.drawer().isTestFinished && tc.drawer().testFailed; }, shell.patience);
-        verify(ShaperTest.setSpeedAnswers("{}"));
+        verify(ShaperTest.setSpeedAnswers(tc.normalSpeedAnswers));
         mouseClick(tc.drawerItem("inaccurateDataMouseArea"));
         const page = tc.drawerItem("pageLoader").item;
         const cases = [
@@ -132,6 +154,7 @@ TestCase {
         page.manualDownload = "abc";
         verify(tc.drawerItem("textFieldSearchDownloadReal").invalid, "the refused field is marked");
         page.manualDownload = "12.5";
+        page.manualUpload = "10";
         verify(!tc.drawerItem("textFieldSearchDownloadReal").invalid);
         mouseClick(tc.drawerItem("startTestBtn"));
         tryVerify(function () { return tc.drawer() === null; }, shell.patience);
@@ -144,7 +167,7 @@ TestCase {
 
     function test_3_refusedStartShowsTheFailurePanel() {
         tc.openPage();
-        mouseClick(tc.find("buttonRunSpeedTest"));
+        tc.clickWhenShown("buttonRunSpeedTest");
         tryVerify(function () { return tc.drawer() && tc.drawer().opened; });
         verify(ScannerController.startPingTest(0, "127.0.0.1", 1000), "a ping test holds the scanner");
         mouseClick(tc.drawerItem("startTestBtn"));
@@ -160,11 +183,12 @@ TestCase {
 
     function test_4_measuredRunStoresItsLimits() {
         tc.openPage();
-        mouseClick(tc.find("buttonRunSpeedTest"));
+        tc.clickWhenShown("buttonRunSpeedTest");
         tryVerify(function () { return tc.drawer() && tc.drawer().opened; });
         tc.runSpeedTest();
         const d = tc.drawer();
-        verify(!d.testFailed, "measured");
+        verify(!d.testFailed, "measured: " + tc.lastSpeedtestError + " dl " + ScannerController.speedtestDownloadSpeed
+               + " ul " + ScannerController.speedtestUploadSpeed);
         const dl = ScannerController.speedtestDownloadSpeed;
         const ul = ScannerController.speedtestUploadSpeed;
         verify(dl > 0 && ul > 0);
@@ -177,13 +201,15 @@ TestCase {
         verify(TrafficShaperController.limitsFromSpeedtest);
         const bandwidth = TrafficShaperController.downloadBandwidth;
         verify(Math.abs(bandwidth - dl * 1000) <= 1, bandwidth + " from " + dl);
-        const reduced = bandwidth * 0.85;
-        compare(TrafficShaperController.downloadLimit, reduced >= 1000 ? Math.floor(reduced) : bandwidth);
+        // 85 % of it, as the controller's single-precision arithmetic gives it.
+        verify(Math.abs(TrafficShaperController.downloadLimit - bandwidth * 0.85) <= bandwidth * 1e-6,
+               TrafficShaperController.downloadLimit + " for " + bandwidth);
+        verify(TrafficShaperController.enabled);
     }
 
     function test_5_cancelDuringATestStopsIt() {
         tc.openPage();
-        mouseClick(tc.find("buttonRunSpeedTest"));
+        tc.clickWhenShown("buttonRunSpeedTest");
         tryVerify(function () { return tc.drawer() && tc.drawer().opened; });
         mouseClick(tc.drawerItem("startTestBtn"));
         compare(ScannerController.currentTest, ScannerController.Speedtest);
@@ -194,58 +220,89 @@ TestCase {
 
     // --- the working view ------------------------------------------------------------------------
 
+    function box(name) {
+        const rowItem = tc.row(name);
+        return rowItem ? shell.findByObjectName(rowItem, "priorityBox") : null;
+    }
+
+    function proxyRow(name) {
+        const model = TrafficShaperController.model;
+        for (let i = 0; i < model.rowCount(); ++i) {
+            if (model.data(model.index(i, 0), TrafficShaperModel.Name) === name)
+                return i;
+        }
+        return -1;
+    }
+
     function test_6_rulesReachTheFlowControls() {
+        // A bandwidth that the simulated flow controls hold 10 MB against (loopback measures more).
+        verify(TrafficShaperController.setLimitsFromBandwidth(20000, 20000));
+        compare(TrafficShaperController.downloadLimit, 17000);
         verify(ShaperTest.attachFlowControls());
         verify(ShaperTest.connectEndpoint(1, 30), "the downloader's flow");
         tc.openPage();
         tryVerify(function () { return tc.row("Bulk Downloader") !== null; }, shell.patience, "the row shows");
-        const rowItem = tc.row("Bulk Downloader");
-        const box = shell.findByObjectName(rowItem, "priorityBox");
 
         // Custom: 80 % of the overall limit, on the endpoint's flow control.
-        box.activated(2);
+        tc.box("Bulk Downloader").activated(2);
         const expected = Math.round(TrafficShaperController.downloadLimit * 0.8);
         tryVerify(function () { return ShaperTest.inboundLimitKbps(1) === expected; }, shell.patience,
                   "held at " + expected + " kbps, not " + ShaperTest.inboundLimitKbps(1));
         verify(ShaperTest.isHeld(1));
-        compare(box.currentIndex, 2);
+        tryCompare(tc.box("Bulk Downloader"), "currentIndex", 2);
+        const slider = shell.findByObjectName(tc.row("Bulk Downloader"), "dlSlider");
+        verify(slider, "a custom row shows its sliders");
+        compare(slider.value, expected);
 
-        // A refused rule: Custom again is unchanged, so make the model refuse a limit above the
-        // overall one through a slider's write.
+        // The slider's release writes the new limit; the flow control follows.
+        mousePress(slider, 2, slider.height / 2);
+        mouseRelease(slider, 2, slider.height / 2);
+        tryVerify(function () { return ShaperTest.inboundLimitKbps(1) === 1000; }, shell.patience,
+                  "the slider's lowest step: " + ShaperTest.inboundLimitKbps(1));
+        compare(shell.findByObjectName(tc.row("Bulk Downloader"), "dlSlider").value, 1000);
+
+        // A limit above the overall one is refused: nothing changes.
         const model = TrafficShaperController.model;
-        let proxyRow = -1;
-        for (let i = 0; i < model.rowCount(); ++i) {
-            if (model.data(model.index(i, 0), TrafficShaperModel.Name) === "Bulk Downloader")
-                proxyRow = i;
-        }
-        verify(proxyRow >= 0);
-        verify(!model.setData(model.index(proxyRow, 0), TrafficShaperController.downloadLimit + 1000,
-                              TrafficShaperModel.DownloadLimit), "above the overall limit");
-        compare(ShaperTest.inboundLimitKbps(1), expected, "unchanged");
+        verify(!model.setData(model.index(tc.proxyRow("Bulk Downloader"), 0),
+                              TrafficShaperController.downloadLimit + 1000, TrafficShaperModel.DownloadLimit));
+        compare(ShaperTest.inboundLimitKbps(1), 1000, "unchanged");
 
         // Block, then Secondary.
-        box.activated(3);
-        tryCompare(box, "currentIndex", 3);
+        tc.box("Bulk Downloader").activated(3);
+        tryCompare(tc.box("Bulk Downloader"), "currentIndex", 3);
         compare(ShaperTest.classPolicy(tc.bulk), 3, "blocked");
-        box.activated(1);
-        tryCompare(box, "currentIndex", 1);
+        verify(!shell.findByObjectName(tc.row("Bulk Downloader"), "downloadColumn").visible, "no speeds");
+        tc.box("Bulk Downloader").activated(1);
+        tryCompare(tc.box("Bulk Downloader"), "currentIndex", 1);
         compare(ShaperTest.classPolicy(tc.bulk), 0);
-        verify(!ShaperTest.isHeld(1), "passes again");
+        verify(!ShaperTest.isHeld(1) || ShaperTest.inboundLimitKbps(1) === 0, "no limit of its own again");
         shell.savePage("traffic-shaper", "working");
     }
 
-    function test_7_failingFlowControlsLeaveTheRuleOut() {
+    function test_7_refusalsChangeNothing() {
         tc.openPage();
         tryVerify(function () { return tc.row("Bulk Downloader") !== null; }, shell.patience);
-        const box = shell.findByObjectName(tc.row("Bulk Downloader"), "priorityBox");
-        const before = ShaperTest.flowControlCount();
-        ShaperTest.failNext(-1, 1);
-        box.activated(0);
-        // The shaper stores the rule even when its flow control cannot be made; the row follows
-        // the model either way.
-        tryVerify(function () { return box.currentIndex === box.indexForValue(box.policy); });
+        const secondary = tc.box("Bulk Downloader").indexForValue(TrafficShaperModel.SecondaryPrio);
+        compare(tc.box("Bulk Downloader").currentIndex, secondary);
+        const handles = ShaperTest.flowControlCount();
+
+        // The flow controls fail the rule: a warning, and the row stays as it was.
+        // Every call fails meanwhile: the list's once-a-second statistics query them too.
+        ShaperTest.failNext(-1, 1000);
+        tc.box("Bulk Downloader").activated(2);
         ShaperTest.failNext(0, 0);
-        compare(ShaperTest.flowControlCount() >= before - 1, true);
+        compare(tc.box("Bulk Downloader").currentIndex, secondary, "back on the model's policy");
+        compare(ShaperTest.classPolicy(tc.bulk), 0);
+        compare(ShaperTest.inboundLimitKbps(1), 0);
+        compare(ShaperTest.flowControlCount(), handles);
+        verify(!TrafficShaperController.model.customRulesEnabled);
+
+        // A limit above the overall one is refused by the model the same way.
+        const model = TrafficShaperController.model;
+        const row = tc.proxyRow("Bulk Downloader");
+        verify(!model.setRule(model.mapToSource(model.index(row, 0)), TrafficShaperModel.CustomLimit,
+                              TrafficShaperController.downloadLimit + 1, 1000));
+        compare(ShaperTest.classPolicy(tc.bulk), 0);
     }
 
     function test_8_resetClearsEveryRule() {
@@ -267,7 +324,7 @@ TestCase {
         shell.savePicture("traffic-shaper", "reset-dialog_r100");
         dialog.rightButtonClicked();
         tryVerify(function () { return !dialog.opened; });
-        verify(!TrafficShaperController.model.customRulesEnabled);
+        tryVerify(function () { return !TrafficShaperController.model.customRulesEnabled; });
         compare(ShaperTest.storedRuleCount(), 0, "every rule gone");
     }
 
@@ -275,13 +332,13 @@ TestCase {
         tc.openPage();
         verify(ShaperTest.connectEndpoint(2, 20));
         verify(ShaperTest.handleOf(2) !== 0);
-        mouseClick(tc.find("turnOffButton"));
+        tc.clickWhenShown("turnOffButton");
         verify(!TrafficShaperController.enabled);
         compare(ShaperTest.handleOf(1), 0);
         compare(ShaperTest.handleOf(2), 0);
         tryVerify(function () { return tc.find("initialStateLoader").active; });
         shell.savePage("traffic-shaper", "off");
-        mouseClick(tc.find("powerButton"));
+        tc.clickWhenShown("powerButton");
         verify(TrafficShaperController.enabled, "with a measurement the power button switches on at once");
         tryVerify(function () { return tc.find("contentLoader").active; });
         ShaperTest.disconnectEndpoint(1);

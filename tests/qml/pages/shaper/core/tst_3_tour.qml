@@ -22,6 +22,8 @@ TestCase {
         testCase: tc
     }
 
+    readonly property string normalSpeedAnswers: "{\"config\":0,\"lists\":0,\"latency\":0,\"upload\":0}"
+
     readonly property string page: "traffic-shaper"
 
     function initTestCase() {
@@ -49,6 +51,15 @@ TestCase {
         shell.navigate("views/TrafficShaper/TrafficShaper", "TrafficShaper");
     }
 
+    function clickWhenShown(name) {
+        tryVerify(function () {
+            const item = shell.find(name);
+            return item !== null && item.visible && item.width > 0;
+        }, shell.patience, name + " shows");
+        shell.waitForIdle();
+        mouseClick(shell.find(name));
+    }
+
     function drawer() {
         const loader = shell.find("bandwidthDrawer");
         return loader && loader.item ? loader.item : null;
@@ -64,8 +75,7 @@ TestCase {
         shell.savePage(tc.page, "off");
         mouseClick(shell.find("powerButton"));
         verify(TrafficShaperController.enabled, "limits exist: on at once");
-        tryVerify(function () { return shell.find("buttonRunSpeedTest") !== null; }, shell.patience);
-        mouseClick(shell.find("buttonRunSpeedTest"));
+        tc.clickWhenShown("buttonRunSpeedTest");
         tryVerify(function () { return tc.drawer() && tc.drawer().opened; }, shell.patience);
         wait(300);
         shell.savePicture(tc.page, "drawer-introduction_r100");
@@ -82,7 +92,7 @@ TestCase {
         entry.manualUpload = "0";
         wait(400);
         shell.savePicture(tc.page, "drawer-failed-manual_r100");
-        verify(ShaperTest.setSpeedAnswers("{}"));
+        verify(ShaperTest.setSpeedAnswers(tc.normalSpeedAnswers));
         mouseClick(tc.drawerItem("retryButton"));
         tryVerify(function () { return tc.drawer().isTestFinished; }, shell.patience);
         verify(!tc.drawer().testFailed);

@@ -29,12 +29,14 @@
 #include "client/shaper/traffic_shaper.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
-
-ProgramUnderTest* program_under_test();
+#include "tests/qml/support/ui_test_support.h"
 
 namespace {
 
-ClientContext* context() { return g_velquor_app ? g_velquor_app->context() : nullptr; }
+ClientContext* context() {
+  ProgramUnderTest* program = program_under_test();
+  return program ? &program->context() : nullptr;
+}
 
 // One set for the whole run: the core's shaper keeps pointing at it after a test file's engine
 // (and its singleton) has gone.
@@ -44,7 +46,8 @@ SimFlowControls& controls() {
 }
 
 std::shared_ptr<TrafficShaper> shaper() {
-  ClientCore* core = g_velquor_app ? g_velquor_app->core() : nullptr;
+  ProgramUnderTest* program = program_under_test();
+  ClientCore* core = program ? program->app().core() : nullptr;
   return core ? core->trafficShaper() : nullptr;
 }
 

@@ -29,9 +29,14 @@ Slider {
     value: slider.storedLimit
     padding: 0
 
+    // The slider goes back to the stored limit before the new one is reported: an accepted limit
+    // moves it through the model, a refused one leaves it on the stored limit.
     onPressedChanged: {
-        if (!slider.pressed)
-            slider.releasedAt(Math.max(1000, Math.round(slider.value)));
+        if (slider.pressed)
+            return;
+        const limit = Math.max(1000, Math.round(slider.value));
+        slider.restoreStored();
+        slider.releasedAt(limit);
     }
 
     HoverHandler {

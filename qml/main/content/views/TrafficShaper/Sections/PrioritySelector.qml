@@ -5,8 +5,8 @@ import TrafficShaperModel
 import velquor
 
 // The priority of one application: Primary, Secondary (the default), Custom or Blocked. The box
-// shows the model's policy; a choice is reported, and the box returns to the model's policy
-// afterwards, so a refused rule shows no change.
+// shows the model's policy and reports a choice; a refused rule shows no change. The option values
+// are those of TrafficShaperModel's policies (list elements take literals only).
 ComboBox {
     id: priorityBox
 
@@ -23,10 +23,6 @@ ComboBox {
         return -1;
     }
 
-    function followPolicy() {
-        priorityBox.currentIndex = Qt.binding(function () { return priorityBox.indexForValue(priorityBox.policy); });
-    }
-
     readonly property var selected: priorityBox.currentIndex >= 0 ? options.get(priorityBox.currentIndex) : null
 
     objectName: "priorityBox"
@@ -36,7 +32,6 @@ ComboBox {
     indicator: null
     textRole: "label"
     valueRole: "value"
-    currentIndex: priorityBox.indexForValue(priorityBox.policy)
     model: ListModel {
         id: options
 
@@ -46,17 +41,22 @@ ComboBox {
         ListElement { value: 3; label: qsTr("Blocked"); icon: "\uf05e"; customIcon: false; color: "#EB8322" }
     }
 
-    Component.onCompleted: priorityBox.initialized = true
+    // The box shows the model's policy: set at creation and at every change the model reports.
+    Component.onCompleted: {
+        priorityBox.currentIndex = priorityBox.indexForValue(priorityBox.policy);
+        priorityBox.initialized = true;
+    }
+    onPolicyChanged: priorityBox.currentIndex = priorityBox.indexForValue(priorityBox.policy)
 
     onActivated: function (index) {
         if (!priorityBox.initialized || index < 0)
             return;
         const value = options.get(index).value;
-        if (value === priorityBox.policy) {
-            priorityBox.followPolicy();
-            return;
-        }
-        priorityBox.chosen(value);
+        // Back to the model's policy first: an accepted rule moves the box through the model, a
+        // refused one leaves it where it was (the row may be gone once the choice is reported).
+        priorityBox.currentIndex = priorityBox.indexForValue(priorityBox.policy);
+        if (value !== priorityBox.policy)
+            priorityBox.chosen(value);
     }
 
     HoverHandler {

@@ -12,7 +12,9 @@ Rectangle {
     id: processDelegate
 
     required property int index
-    required property string id
+    // The role "id" cannot be a property name: it is read through the row's model object.
+    required property var model
+    readonly property string appId: processDelegate.model.id === undefined ? "" : String(processDelegate.model.id)
     required property string name
     required property string processName
     required property bool showProcessName
@@ -36,13 +38,13 @@ Rectangle {
 
     readonly property bool nameShown: resizeAspectRatio === 1
     // Application names come from programs and windows: plain text wherever markup renders.
-    readonly property string escapedName: processDelegate.escape(processDelegate.name)
+    readonly property string escapedName: processDelegate.plain(processDelegate.name)
 
     signal policyChosen(var row, int value)
     signal limitReleased(var row, int limit, int role)
     signal removeClicked(var row)
 
-    function escape(text) {
+    function plain(text) {
         return String(text === undefined || text === null ? "" : text)
             .replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
     }
@@ -117,9 +119,7 @@ Rectangle {
             visible: !processDelegate.optimized
             policy: processDelegate.policy
             onChosen: function (value) {
-                // A refused rule leaves the selector on the model's policy.
                 processDelegate.policyChosen(processDelegate, value);
-                priorityBox.followPolicy();
             }
         }
 
@@ -145,7 +145,7 @@ Rectangle {
 
                 visible: hhAppIcon.hovered
                 title: processDelegate.escapedName
-                titleSuffix: "(" + processDelegate.escape(processDelegate.processName) + ")"
+                titleSuffix: "(" + processDelegate.plain(processDelegate.processName) + ")"
             }
         }
 
@@ -194,7 +194,7 @@ Rectangle {
             id: processBadge
 
             objectName: "processBadge"
-            visible: processDelegate.id === "@winapp"
+            visible: processDelegate.appId === "@winapp"
             Layout.preferredWidth: processNumberMetrics.width + 16
             Layout.preferredHeight: processNumberMetrics.height + 8
             Layout.leftMargin: processDelegate.nameShown ? 11 : 0

@@ -78,8 +78,6 @@ RowLayout {
             onReleasedAt: function (limit) {
                 column.row.limitReleased(column.row, limit,
                                          column.isDownload ? TrafficShaperModel.DownloadLimit : TrafficShaperModel.UploadLimit);
-                // A refused limit leaves the slider on the stored one.
-                restoreStored();
             }
         }
     }
