@@ -101,6 +101,8 @@ TestCase {
         shell.setScale(0.75);
         shell.savePicture(tc.page, "drawer-completed_r75");
         shell.setScale(1);
+        entry.manualDownload = "";
+        entry.manualUpload = "";
         mouseClick(tc.drawerItem("startTestBtn"));
         tryVerify(function () { return tc.drawer() === null; }, shell.patience);
         verify(TrafficShaperController.enabled);
