@@ -100,6 +100,23 @@ TestCase {
         tryVerify(function () { return tc.drawer().isTestFinished; }, shell.patience, "the test ends");
     }
 
+    // Every glyph the page, the drawer and the panel name is one the shipped icon fonts draw: the
+    // custom font's two (Secondary, Custom), the solid font (or our own font in its place) all
+    // others.
+    function test_0_glyphsAreDrawn() {
+        const files = ["views/TrafficShaper/TrafficShaper.qml", "views/TrafficShaper/BandwidthDrawer.qml",
+                       "views/TrafficShaper/Exceptions.qml"];
+        const sections = ["BandwidthMonitorCard", "ConnectionHealthCard", "PrioritySelector", "ShaperAppRow",
+                          "ShaperSortButton", "SpeedColumn", "LimitSlider", "NetworkDetailLabel"];
+        for (let i = 0; i < sections.length; ++i)
+            files.push("views/TrafficShaper/Sections/" + sections[i] + ".qml");
+        const custom = ["e00e", "e012"];
+        const codes = VelquorTest.iconCodePoints(files).filter(function (c) { return custom.indexOf(c) < 0; });
+        verify(codes.length > 10, codes.join(","));
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, codes), []);
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesomeCustomVelquor, custom), []);
+    }
+
     // --- the off state ---------------------------------------------------------------------------
 
     function test_1_offWithoutMeasurementOpensOnlyTheDrawer() {

@@ -39,7 +39,7 @@ Item {
         name: "ExceptionsPanel"
         when: windowShown
 
-        readonly property string program: VelquorTest.artifactsDir("shaper-exceptions") + "/bulk"
+        readonly property string program: ShaperTest.scratchPath("programs/bulk")
 
         function initTestCase() {
             shell.start();

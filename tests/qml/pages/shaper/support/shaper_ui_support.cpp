@@ -110,6 +110,11 @@ class ShaperTest : public QObject {
     return current ? static_cast<int>(current->rules().size()) : -1;
   }
 
+  // A path in the run's private folder.
+  Q_INVOKABLE QString scratchPath(const QString& name) const {
+    ProgramUnderTest* program = program_under_test();
+    return program ? program->homePath() + QLatin1Char('/') + name : QString();
+  }
   // An empty file with the owner's execute bit: a program to list.
   Q_INVOKABLE bool makeExecutable(const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -1,0 +1,239 @@
+// The traffic shaper page over the real controller and models with 300 and 3,000 simulated
+// applications (the list is not interactive and as tall as its content, so every row exists):
+// the first frame after the page is created, the frame of the once-a-second refresh (a merge of a
+// process scan with new traffic counts), a search keystroke and a change of sort order. Runs
+// under a display (scripts/with-display).
+#include <benchmark/benchmark.h>
+
+#include <QtQml/qqml.h>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QHash>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+#include "client/http/register_qml_types.h"
+#include "client/platform/sim/sim_flow_controls.h"
+#include "client/platform/sim/sim_secret_store.h"
+#include "client/settings/disk_storage.h"
+#include "client/shaper/register_qml_types.h"
+#include "client/shaper/shaper_host.h"
+#include "client/shaper/traffic_shaper.h"
+#include "client/shaper/traffic_shaper_controller.h"
+#include "client/shaper/traffic_shaper_filter_model.h"
+#include "client/shaper/traffic_shaper_model.h"
+#include "velquor_qml_plugin_imports.h"
+
+namespace {
+
+// The page's one question to the application controller.
+class BenchAppController : public QObject {
+  Q_OBJECT
+
+ public:
+  Q_INVOKABLE QString getDivertDriver() const { return QStringLiteral("nfsdk"); }
+};
+
+// `count` applications, each one process with an executable of its own.
+class ManyApplications : public ShaperEnvironment {
+ public:
+  explicit ManyApplications(int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::uint32_t pid = 100 + i;
+      const QString path = QStringLiteral("/apps/app%1/app%1").arg(i);
+      processes_[pid] = RunningProcess{pid, 1, path.section('/', -1)};
+      paths_[pid] = path;
+      products_[path] = QStringLiteral("Application %1").arg(i);
+    }
+  }
+  RunningProcesses running_processes() override { return processes_; }
+  QString process_image_path(std::uint32_t pid) override { return paths_.value(pid); }
+  ShaperDriver divert_driver() override { return ShaperDriver::flow_filter; }
+  QString file_product_name(const QString& path) override { return products_.value(path); }
+  std::uint32_t own_process_id() override { return 1; }
+
+ private:
+  RunningProcesses processes_;
+  QHash<std::uint32_t, QString> paths_;
+  QHash<QString, QString> products_;
+};
+
+class BenchHost : public ShaperHost {
+ public:
+  std::shared_ptr<TrafficShaper> traffic_shaper() const override { return shaper; }
+  DiskStorage* storage() const override { return store; }
+  ShaperEnvironment& environment() override { return *env; }
+  std::shared_ptr<TrafficShaper> shaper;
+  DiskStorage* store = nullptr;
+  ShaperEnvironment* env = nullptr;
+};
+
+BenchHost* g_host = nullptr;
+
+const QByteArray kScene =
+    "import QtQuick\n"
+    "import velquor\n"
+    "Window {\n"
+    "  id: main\n"
+    "  property real resizeAspectRatio: 1\n"
+    "  property string fontAwesome: ''\n"
+    "  property string fontAwesomeCustomVelquor: ''\n"
+    "  property bool overlay: false\n"
+    "  property alias page: pageLoader\n"
+    "  width: 1440; height: 810; visible: true\n"
+    "  color: '#0B0C0F'\n"
+    "  Rectangle { id: clientGreyBorder; border.width: 1; visible: false }\n"
+    "  Item { id: pagesLoader; function navigate(a, b, c, d) {} }\n"
+    "  Item { id: navbarLoader; height: 70 }\n"
+    "  Loader { id: pageLoader; anchors.fill: parent; active: false;\n"
+    "           source: 'qrc:/qt/qml/velquor/content/views/TrafficShaper/TrafficShaper.qml' }\n"
+    "}\n";
+
+void wait_for_frame(QQuickWindow* window) {
+  QEventLoop loop;
+  QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+  window->update();
+  loop.exec();
+}
+
+// The page on screen over a shaper with `count` applications that all run.
+struct Scene {
+  explicit Scene(int count) : environment(count) {
+    QString error;
+    storage.open(QDir(dir.path()), error, std::make_shared<SimSecretStore>());
+    TrafficShaperServices services;
+    services.storage = &storage;
+    services.environment = std::shared_ptr<ShaperEnvironment>(std::shared_ptr<void>(), &environment);
+    host.shaper = std::make_shared<TrafficShaper>(services);
+    host.store = &storage;
+    host.env = &environment;
+    host.shaper->reinit_flow_controls(controls);
+    host.shaper->set_enabled(true);
+    g_host = &host;
+  }
+
+  bool build() {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    auto* controller = engine.singletonInstance<TrafficShaperController*>("velquor", "TrafficShaperController");
+    if (!controller) return false;
+    controller->setLimitsFromBandwidth(100000, 20000);
+    model = controller->processModel();
+    filter = controller->filterModel();
+    QQmlComponent component(&engine);
+    component.setData(kScene, QUrl(QStringLiteral("bench_traffic_shaper.qml")));
+    window.reset(qobject_cast<QQuickWindow*>(component.create()));
+    if (!window) {
+      error = component.errorString();
+      return false;
+    }
+    loader = window->property("page").value<QQuickItem*>();
+    wait_for_frame(window.get());
+    return true;
+  }
+
+  // A scan with new traffic counts merged a second after the last.
+  void refresh() {
+    now += 1'000'000'000;
+    model->mergeProcesses(TrafficShaperModel::collectProcesses(host.shaper, &environment, 1), now);
+  }
+
+  QTemporaryDir dir;
+  DiskStorage storage;
+  ManyApplications environment;
+  SimFlowControls controls;
+  BenchHost host;
+  QQmlEngine engine;
+  std::unique_ptr<QQuickWindow> window;
+  QQuickItem* loader = nullptr;
+  TrafficShaperModel* model = nullptr;
+  TrafficShaperFilterModel* filter = nullptr;
+  std::int64_t now = 0;
+  QString error;
+};
+
+void BM_FirstFrame(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.loader->setProperty("active", false);
+    wait_for_frame(scene.window.get());
+    state.ResumeTiming();
+    scene.loader->setProperty("active", true);
+    // The page starts the monitor; its first scan arrives from a pool thread, so the rows are
+    // merged here at once, as the first refresh would.
+    scene.refresh();
+    wait_for_frame(scene.window.get());
+  }
+}
+
+void BM_RefreshFrame(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
+  scene.loader->setProperty("active", true);
+  scene.refresh();
+  wait_for_frame(scene.window.get());
+  for (auto _ : state) {
+    scene.refresh();
+    wait_for_frame(scene.window.get());
+  }
+}
+
+void BM_SearchKeystroke(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
+  scene.loader->setProperty("active", true);
+  scene.refresh();
+  wait_for_frame(scene.window.get());
+  bool narrow = true;
+  for (auto _ : state) {
+    scene.filter->setSearch(narrow ? QStringLiteral("Application 1") : QStringLiteral("Application "));
+    narrow = !narrow;
+    wait_for_frame(scene.window.get());
+  }
+}
+
+void BM_SortChange(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
+  scene.loader->setProperty("active", true);
+  scene.refresh();
+  wait_for_frame(scene.window.get());
+  bool byName = true;
+  for (auto _ : state) {
+    scene.filter->setSortRole(byName ? TrafficShaperModel::Name : TrafficShaperModel::Policy);
+    byName = !byName;
+    wait_for_frame(scene.window.get());
+  }
+}
+
+BENCHMARK(BM_FirstFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RefreshFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SearchKeystroke)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SortChange)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  register_http_qml_types();
+  register_shaper_qml_types([] { return static_cast<ShaperHost*>(g_host); });
+  qmlRegisterSingletonType<BenchAppController>(
+      "velquor", 1, 0, "AppController",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new BenchAppController; });
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+#include "bench_traffic_shaper.moc"
