@@ -20,6 +20,7 @@
 #include <chrono>
 #include <memory>
 
+#include "client/diagnostics/speedtest.h"
 #include "client/http/register_qml_types.h"
 #include "client/platform/sim/sim_flow_controls.h"
 #include "client/platform/sim/sim_secret_store.h"
@@ -30,6 +31,7 @@
 #include "client/shaper/traffic_shaper_controller.h"
 #include "client/shaper/traffic_shaper_filter_model.h"
 #include "client/shaper/traffic_shaper_model.h"
+#include "client/ui/qml_registration.h"
 #include "velquor_qml_plugin_imports.h"
 
 namespace {
@@ -45,7 +47,7 @@ class BenchAppController : public QObject {
 // `count` applications, each one process with an executable of its own.
 class ManyApplications : public ShaperEnvironment {
  public:
-  explicit ManyApplications(int count) {
+  explicit ManyApplications(int count) : count_(count) {
     for (int i = 0; i < count; ++i) {
       const std::uint32_t pid = 100 + i;
       const QString path = QStringLiteral("/apps/app%1/app%1").arg(i);
@@ -59,8 +61,10 @@ class ManyApplications : public ShaperEnvironment {
   ShaperDriver divert_driver() override { return ShaperDriver::flow_filter; }
   QString file_product_name(const QString& path) override { return products_.value(path); }
   std::uint32_t own_process_id() override { return 1; }
+  int count() const { return count_; }
 
  private:
+  int count_;
   RunningProcesses processes_;
   QHash<std::uint32_t, QString> paths_;
   QHash<QString, QString> products_;
@@ -123,9 +127,12 @@ struct Scene {
 
   bool build() {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto* controller = engine.singletonInstance<TrafficShaperController*>("velquor", "TrafficShaperController");
+    auto* controller = engine.singletonInstance<TrafficShaperController*>(
+        qmlTypeId("velquor", 1, 0, "TrafficShaperController"));
     if (!controller) return false;
+    // Limits first: a controller that finds none switches shaping off.
     controller->setLimitsFromBandwidth(100000, 20000);
+    controller->setEnabled(true);
     model = controller->processModel();
     filter = controller->filterModel();
     QQmlComponent component(&engine);
@@ -137,6 +144,20 @@ struct Scene {
     }
     loader = window->property("page").value<QQuickItem*>();
     wait_for_frame(window.get());
+    return true;
+  }
+
+  // The page is shown with every row of the list.
+  bool showPage() {
+    loader->setProperty("active", true);
+    refresh();
+    wait_for_frame(window.get());
+    auto* page = loader->property("item").value<QQuickItem*>();
+    auto* list = page ? page->findChild<QQuickItem*>(QStringLiteral("processList")) : nullptr;
+    if (!list || list->property("count").toInt() != environment.count()) {
+      error = QStringLiteral("the page does not list the applications");
+      return false;
+    }
     return true;
   }
 
@@ -163,6 +184,7 @@ struct Scene {
 void BM_FirstFrame(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
   for (auto _ : state) {
     state.PauseTiming();
     scene.loader->setProperty("active", false);
@@ -179,9 +201,7 @@ void BM_FirstFrame(benchmark::State& state) {
 void BM_RefreshFrame(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
-  scene.loader->setProperty("active", true);
-  scene.refresh();
-  wait_for_frame(scene.window.get());
+  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
   for (auto _ : state) {
     scene.refresh();
     wait_for_frame(scene.window.get());
@@ -191,9 +211,7 @@ void BM_RefreshFrame(benchmark::State& state) {
 void BM_SearchKeystroke(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
-  scene.loader->setProperty("active", true);
-  scene.refresh();
-  wait_for_frame(scene.window.get());
+  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
   bool narrow = true;
   for (auto _ : state) {
     scene.filter->setSearch(narrow ? QStringLiteral("Application 1") : QStringLiteral("Application "));
@@ -205,9 +223,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
 void BM_SortChange(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
-  scene.loader->setProperty("active", true);
-  scene.refresh();
-  wait_for_frame(scene.window.get());
+  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
   bool byName = true;
   for (auto _ : state) {
     scene.filter->setSortRole(byName ? TrafficShaperModel::Name : TrafficShaperModel::Policy);
@@ -226,6 +242,8 @@ BENCHMARK(BM_SortChange)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->It
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   register_http_qml_types();
+  // The drawer names the speed test's states.
+  register_uncreatable_qml_type<Speedtest>("Speedtest", "Speedtest");
   register_shaper_qml_types([] { return static_cast<ShaperHost*>(g_host); });
   qmlRegisterSingletonType<BenchAppController>(
       "velquor", 1, 0, "AppController",
