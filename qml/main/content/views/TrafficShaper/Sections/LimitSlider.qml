@@ -45,9 +45,14 @@ Slider {
         cursorShape: Qt.PointingHandCursor
     }
 
-    VelquorToolTip {
-        visible: slider.pressed || sliderHover.hovered
-        title: qsTr("Limited to %1 Mbps").arg(Math.max(1, slider.kbpsToMbps(slider.value)))
+    Loader {
+        active: slider.pressed || sliderHover.hovered
+
+        sourceComponent: VelquorToolTip {
+            hoverTarget: slider
+            visible: true
+            title: qsTr("Limited to %1 Mbps").arg(Math.max(1, slider.kbpsToMbps(slider.value)))
+        }
     }
 
     background: Rectangle {

@@ -56,43 +56,50 @@ Rectangle {
     border.width: 1
     border.color: "#242933"
 
-    Image {
-        id: optimizedBgImage
-
+    // The decorated background exists on optimized rows only.
+    Loader {
         anchors.fill: parent
         anchors.margins: 1
-        visible: processDelegate.optimized
-        source: processDelegate.optimized ? processDelegate.backgroundImage : ""
-        fillMode: Image.PreserveAspectCrop
-        layer.enabled: processDelegate.optimized
-        layer.effect: OpacityMaskComponent {
-            maskSource: optimizedBgMask
+        active: processDelegate.optimized
+
+        sourceComponent: Item {
+            Image {
+                id: optimizedBgImage
+
+                anchors.fill: parent
+                source: processDelegate.backgroundImage
+                fillMode: Image.PreserveAspectCrop
+                layer.enabled: true
+                layer.effect: OpacityMaskComponent {
+                    maskSource: optimizedBgMask
+                }
+            }
+
+            Rectangle {
+                id: optimizedBgMask
+
+                anchors.fill: optimizedBgImage
+                radius: 6
+                visible: false
+                layer.enabled: true
+                layer.smooth: true
+            }
         }
-    }
-
-    Rectangle {
-        id: optimizedBgMask
-
-        anchors.fill: optimizedBgImage
-        radius: 6
-        visible: false
-        layer.enabled: processDelegate.optimized
-        layer.smooth: true
     }
 
     RowLayout {
         anchors.fill: parent
         anchors.margins: 16
 
-        Item {
+        Loader {
             objectName: "optimizedBadge"
-            visible: processDelegate.optimized
+            active: processDelegate.optimized
+            visible: active
             Layout.preferredWidth: priorityBox.implicitWidth
             Layout.preferredHeight: 36
             Layout.alignment: Qt.AlignVCenter
 
-            RowLayout {
-                anchors.fill: parent
+            sourceComponent: RowLayout {
                 spacing: 0
 
                 OptimizedMark {
@@ -126,6 +133,9 @@ Rectangle {
         Image {
             id: appIcon
 
+            asynchronous: true
+            sourceSize.width: 40
+            sourceSize.height: 40
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
             Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
@@ -140,12 +150,18 @@ Rectangle {
                 cursorShape: Qt.PointingHandCursor
             }
 
-            VelquorToolTip {
-                id: appTip
+            // Made only while hovered: every row of the list exists at once.
+            Loader {
+                active: hhAppIcon.hovered
 
-                visible: hhAppIcon.hovered
-                title: processDelegate.escapedName
-                titleSuffix: "(" + processDelegate.plain(processDelegate.processName) + ")"
+                sourceComponent: VelquorToolTip {
+                    id: appTip
+
+                    hoverTarget: appIcon
+                    visible: true
+                    title: processDelegate.escapedName
+                    titleSuffix: "(" + processDelegate.plain(processDelegate.processName) + ")"
+                }
             }
         }
 
