@@ -35,17 +35,23 @@ run: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; runs the library's tests and
-# those of the packet capture and of the DNS handling with its message reader (the program's
-# areas they need, without the program).
+# Debug build of everything (library, program, tools, tests and the fuzz targets' seed runs) with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and every test of it. Leaks that lie inside Qt,
+# D-Bus, fontconfig or Mesa, and that the program cannot free, are named in
+# scripts/sanitizer-suppressions.txt, each with its reason.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=0 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer-suppressions.txt:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 asan: deps
-	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_SANITIZE=ON -DVELQUOR_BUILD_CLIENT=OFF \
-	  -DVELQUOR_CLIENT_AREAS=ON
+	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_SANITIZE=ON \
+	  -DVELQUOR_BUILD_BENCH=OFF
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS) -L "libvelquor|capture|dns"
+	cd build-asan && $(SANITIZER_ENV) $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(JOBS) \
+	  --timeout 1200
 
-# libFuzzer targets (clang) and their seed folders; not part of `make test`. Every target runs
-# over its seeds once; FUZZ_SECONDS=N fuzzes each target for N seconds from its seeds.
+# libFuzzer targets (clang) and their seed folders. Every target runs over its seeds once;
+# FUZZ_SECONDS=N fuzzes each target for N seconds from its seeds. (`make test` builds the same
+# entry points with the normal compiler and feeds each its seeds: the ctest label "fuzz".)
 FUZZ_SECONDS ?= 0
 fuzz: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -55,11 +55,22 @@ function(vq_add_bench name)
 endfunction()
 
 # vq_add_fuzzer(NAME SOURCES a.cpp LIBS lib1) — libFuzzer target, built by `make fuzz` with clang.
+# In the everyday build (VELQUOR_FUZZ off) the same sources are built with the normal compiler
+# and a plain main (fuzz/seed_run_main.cpp), and the ctest fuzz_seeds.NAME (label "fuzz") feeds
+# the target's seed folder through its entry point once: a target that stops building, or a seed
+# that crashes it, fails there.
 function(vq_add_fuzzer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  if(VELQUOR_FUZZ)
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/seed_run_main.cpp)
+    add_dependencies(${name} fuzz_seeds)
+    add_test(NAME fuzz_seeds.${name} COMMAND ${name} ${CMAKE_BINARY_DIR}/seeds/${name})
+    set_tests_properties(fuzz_seeds.${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 endfunction()

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr char kResourcePrefix[] = ":/velquor/account/";
+// The main QML module's resource folder.
+constexpr char kResourcePrefix[] = ":/qt/qml/velquor/";
 
 QByteArray load(const char* name, bool text) {
   const QString path = QString::fromLatin1(kResourcePrefix) + QLatin1String(name);
@@ -96,7 +97,7 @@ void RecaptchaFlow::handleRequest() {
   const QByteArray port = QByteArray::number(server_ ? server_->serverPort() : 0);
 
   if (target.startsWith(QLatin1String("/recaptcha.html"))) {
-    QByteArray page = load("recaptcha.html", true);
+    QByteArray page = load("content/assets/html/recaptcha.html", true);
     if (page.isEmpty()) {
       socket->write("HTTP/1.1 404 Not Found\r\n\r\nFile not found");
       return;
@@ -108,12 +109,12 @@ void RecaptchaFlow::handleRequest() {
     return;
   }
   if (target.startsWith(QLatin1String("/logo.png"))) {
-    const QByteArray logo = load("logo.svg", false);
+    const QByteArray logo = load("content/assets/images/logo-velquor.png", false);
     if (logo.isEmpty()) {
       socket->write("HTTP/1.1 404 Not Found\r\n\r\n");
       return;
     }
-    write_content(*socket, "image/svg+xml", logo);
+    write_content(*socket, "image/png", logo);
     return;
   }
   if (target.startsWith(QLatin1String("/callback"))) {

@@ -2,6 +2,7 @@
 
 #include "client/log/log.h"
 #include "client/settings/disk_storage.h"
+#include "client/settings/settings_file.h"
 #include "libvelquor/api/error_codes.h"
 
 ClientContext::ClientContext(const CommandLineInterface& options, Platform platform)
@@ -23,10 +24,12 @@ ClientContext::ClientContext(const CommandLineInterface& options, Platform platf
 ClientContext::~ClientContext() = default;
 
 bool ClientContext::open_storage(const QDir& data_folder, QString& error) {
-  // The settings hold the user's e-mail: a new file is made for this user alone. An existing
-  // file is the user's and stays as it is; a failure here shows when the database opens.
-  platform_.file_access->create_private_file(data_folder.filePath(QStringLiteral("storage.db")),
-                                             nullptr);
+  bool tightened = false;
+  const QString path = data_folder.filePath(QStringLiteral("storage.db"));
+  if (!prepare_settings_file(path, *platform_.file_access, error, &tightened)) return false;
+  if (tightened && log_exists()) {
+    log_notice("Other users could read " + path.toStdString() + "; it is now the user's alone");
+  }
   auto storage = std::make_unique<DiskStorage>();
   if (!storage->open(data_folder, error, platform_.secret_store)) return false;
   storage_ = std::move(storage);

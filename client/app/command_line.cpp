@@ -1,5 +1,6 @@
 #include "client/app/command_line.h"
 
+#include <algorithm>
 #include <boost/program_options/parsers.hpp>
 #include <boost/program_options/value_semantic.hpp>
 #include <cstdlib>
@@ -8,6 +9,83 @@
 
 namespace po = boost::program_options;
 namespace opt = command_line_option;
+
+namespace {
+
+std::invalid_argument invalid(const std::string& option, const std::string& value,
+                              const std::string& use) {
+  return std::invalid_argument("the argument ('" + value + "') for option '--" + option +
+                               "' is invalid: " + use);
+}
+
+bool all_digits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A host name or IPv4 address: dot-separated labels of letters, digits and inner hyphens.
+bool valid_host(const std::string& host) {
+  if (host.empty() || host.size() > 253) return false;
+  std::size_t start = 0;
+  while (start <= host.size()) {
+    std::size_t end = host.find('.', start);
+    if (end == std::string::npos) end = host.size();
+    const std::string label = host.substr(start, end - start);
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') {
+      return false;
+    }
+    for (const char c : label) {
+      const bool ok =
+          (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+      if (!ok) return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> host_port_problem(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  const std::string host = text.substr(0, colon);
+  if (!valid_host(host)) return "use a host name or an IPv4 address, with an optional :port";
+  if (colon == std::string::npos) return std::nullopt;
+  const std::string port = text.substr(colon + 1);
+  if (!all_digits(port) || port.size() > 5 || std::stoi(port) < 1 || std::stoi(port) > 65535) {
+    return "the port must be a number from 1 to 65535";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> bridge_ids_problem(const std::string& text) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string id = text.substr(start, end - start);
+    if (!all_digits(id) || id.size() > 10 || std::stoll(id) < 1 || std::stoll(id) > 2147483647) {
+      return "use bridge server ids (numbers from 1 to 2147483647) separated by commas";
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+void check_packet_divert_devices(const CommandLineInterface& options,
+                                 const std::function<bool(const std::string&)>& device_exists) {
+  for (const std::string& port : options.packet_divert) {
+    const auto colon = port.find(':');
+    for (const std::string& device : {port.substr(0, colon), port.substr(colon + 1)}) {
+      if (!device_exists(device)) {
+        throw std::runtime_error(
+            "Failed to parse command-line arguments: " +
+            std::string(
+                invalid(opt::packet_divert, port, "there is no network device " + device).what()));
+      }
+    }
+  }
+}
 
 CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
     : options_("Allowed options") {
@@ -77,6 +155,19 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
       if (colon == 0 || colon == std::string::npos || colon + 1 == port.size()) {
         throw std::invalid_argument("the argument ('" + port +
                                     "') for option '--packet-divert' is invalid: use TAP:WIRE");
+      }
+    }
+    // The addresses and ids that later parts take apart would otherwise become other values
+    // (a port of 99999 wraps to 34463) or fail late and quietly.
+    const std::pair<const char*, const std::string*> addresses[] = {
+        {opt::ws, &ws}, {opt::eventservice, &eventservice}, {opt::portalapi, &portalapi}};
+    for (const auto& [option, value] : addresses) {
+      if (!values.count(option)) continue;
+      if (const auto problem = host_port_problem(*value)) throw invalid(option, *value, *problem);
+    }
+    if (values.count(opt::bs_to_use)) {
+      if (const auto problem = bridge_ids_problem(bs_to_use)) {
+        throw invalid(opt::bs_to_use, bs_to_use, *problem);
       }
     }
     if (values.count(opt::bridge_iv)) {

@@ -4,6 +4,7 @@
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/variables_map.hpp>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,3 +59,14 @@ std::optional<std::array<std::uint8_t, 16>> parse_bridge_credentials_iv(const st
 
 // The warning line for an option that is not in the table.
 std::string unknown_option_warning(const std::string& option);
+
+// What is wrong with a "host[:port]" value (a host name or IPv4 address, a port from 1 to 65535);
+// nothing when it is sound.
+std::optional<std::string> host_port_problem(const std::string& text);
+// What is wrong with a "ID_1[,ID_2...]" list of bridge server ids; nothing when it is sound.
+std::optional<std::string> bridge_ids_problem(const std::string& text);
+
+// The devices that "--packet-divert" names must exist on this machine (`device_exists` tells);
+// throws the parse error for the first that does not.
+void check_packet_divert_devices(const CommandLineInterface& options,
+                                 const std::function<bool(const std::string&)>& device_exists);

@@ -4,30 +4,49 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <algorithm>
+
 #include "client/log/log.h"
 #include "client/platform/instance_lock.h"
 
-bool send_activation_request(const QString& serverPath, QString* error) {
+ActivationRequest send_activation_request(const QString& serverPath, QString* error,
+                                          std::chrono::milliseconds answerTimeout) {
   QLocalSocket socket;
   socket.connectToServer(serverPath, QIODevice::ReadWrite);
   if (!socket.waitForConnected(static_cast<int>(kActivationConnectTimeout.count()))) {
     if (error) *error = socket.errorString();
-    return false;
+    return ActivationRequest::no_server;
   }
   socket.write(kActivationMessage, sizeof(kActivationMessage) - 1);
   socket.flush();
   while (socket.bytesToWrite() > 0) {
     if (!socket.waitForBytesWritten(static_cast<int>(kActivationWriteTimeout.count()))) {
       if (error) *error = socket.errorString();
-      return false;
+      return ActivationRequest::no_server;
     }
   }
-  return true;
+  const QByteArray answer(kActivationAnswer, sizeof(kActivationAnswer) - 1);
+  QByteArray received;
+  QDeadlineTimer deadline(answerTimeout);
+  while (received.size() < answer.size() && !deadline.hasExpired() &&
+         socket.state() == QLocalSocket::ConnectedState) {
+    if (socket.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())))) {
+      received += socket.readAll();
+    }
+  }
+  received += socket.readAll();
+  if (received.startsWith(answer)) return ActivationRequest::answered;
+  if (error) {
+    *error = QStringLiteral("it took the request but did not answer within %1 s; it may be frozen")
+                 .arg(answerTimeout.count() / 1000.0);
+  }
+  return ActivationRequest::not_answered;
 }
 
 ActivationHandOver hand_over_activation(InstanceLock& lock, const std::string& lockName,
                                         const QString& serverPath,
-                                        std::chrono::milliseconds patience, QString* error) {
+                                        std::chrono::milliseconds patience, QString* error,
+                                        std::chrono::milliseconds answerTimeout) {
   if (serverPath.isEmpty()) {
     if (error) *error = QStringLiteral("no private runtime folder for the activation socket");
     return ActivationHandOver::failed;
@@ -35,7 +54,15 @@ ActivationHandOver hand_over_activation(InstanceLock& lock, const std::string& l
   QDeadlineTimer deadline(patience);
   for (;;) {
     QString reason;
-    if (send_activation_request(serverPath, &reason)) return ActivationHandOver::shown;
+    switch (send_activation_request(serverPath, &reason, answerTimeout)) {
+      case ActivationRequest::answered:
+        return ActivationHandOver::shown;
+      case ActivationRequest::not_answered:
+        if (error) *error = reason;
+        return ActivationHandOver::failed;
+      case ActivationRequest::no_server:
+        break;
+    }
     if (lock.acquire(lockName)) return ActivationHandOver::lock_won;
     if (deadline.hasExpired()) {
       if (error) *error = reason;
@@ -78,9 +105,15 @@ std::unique_ptr<QLocalServer> start_instance_server(const QString& serverPath,
         socket, &QLocalSocket::readyRead, socket,
         [socket, onShow] {
           const QByteArray bytes = socket->readAll();
-          socket->close();
+          const bool show = is_activation_message(bytes);
+          if (show) {
+            if (onShow) onShow();
+            socket->write(kActivationAnswer, sizeof(kActivationAnswer) - 1);
+            socket->flush();
+          }
+          // Closing writes what is still queued before the connection ends.
+          socket->disconnectFromServer();
           socket->deleteLater();
-          if (is_activation_message(bytes) && onShow) onShow();
         },
         Qt::DirectConnection);
   });

@@ -3,12 +3,14 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <memory>
 
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
 #include "client/app/velquor_app.h"
 #include "client/apps/verify_proxy_rule_file.h"
+#include "client/diagnostics/diagnostics.h"
 #include "client/host/client_base.h"
 #include "client/log/log.h"
 #include "client/platform/termination_requests.h"
@@ -18,6 +20,8 @@
 void watch_termination_requests(ClientContext& context, VelquorApp& app) {
   context.platform().termination_requests->watch(&app, [&app] {
     if (log_exists()) log_info("Termination requested");
+    // A start-up step that waits in a dialog of its own ends first.
+    if (const auto diagnostics = Diagnostics::existing()) diagnostics->cancelConnect();
     app.requestClose();
   });
 }
@@ -30,9 +34,12 @@ void apply_saved_power_plan(ClientContext& context) {
   }
 }
 
-void run_proxy_rule_check(const std::string& path) {
+int run_proxy_rule_check(const std::string& path) {
   const std::string report = verify_proxy_rule_file(path);
-  log_info(report);
+  const int status = proxy_rule_report_is_success(report) ? 0 : 1;
+  std::fprintf(stdout, "%s\n", report.c_str());
+  std::fflush(stdout);
+  if (log_exists()) log_info(report);
   const QString screen = QGuiApplication::platformName();
   if (screen != QLatin1String("offscreen") && screen != QLatin1String("minimal")) {
     QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"),
@@ -40,6 +47,7 @@ void run_proxy_rule_check(const std::string& path) {
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
   }
+  return status;
 }
 
 void stop_remaining_host(VelquorApp& app) {

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -43,7 +44,11 @@ bool add_log_writers(const CommandLineInterface& options, VelquorApp& app, const
   std::shared_ptr<Log> log;
   if (has_command_line_option(command_line_option::diagnostics)) {
     auto diagnostics = Diagnostics::instance();
-    if (!diagnostics->connect(options.diagnostics)) return false;
+    if (!diagnostics->connect(options.diagnostics)) {
+      std::fprintf(stderr, "Velquor: Cannot connect to the diagnostics server at %s\n",
+                   diagnostics->connectError().c_str());
+      return false;
+    }
     log = Log::instance();
     log->add_writer(diagnostics);
     send_diagnostics_start_report(facts, management);

@@ -1,11 +1,18 @@
 #include "client/app/platform_wiring.h"
 
+#include <QNetworkInterface>
+
 #include "client/app/command_line.h"
 #include "client/platform/make_platform.h"
 
 Platform make_program_platform(const CommandLineInterface& options, const QString& data_folder,
                                PlatformKind& kind) {
   kind = platform_kind_from_name(options.platform_layer).value_or(PlatformKind::system);
+  if (kind == PlatformKind::system) {
+    check_packet_divert_devices(options, [](const std::string& name) {
+      return QNetworkInterface::interfaceFromName(QString::fromStdString(name)).isValid();
+    });
+  }
   PlatformOptions platformOptions;
   platformOptions.data_folder = data_folder;
   for (const std::string& port : options.packet_divert) {

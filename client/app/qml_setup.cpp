@@ -12,6 +12,7 @@
 #include "client/app/core_routing.h"
 #include "client/app/velquor_app.h"
 #include "client/capture/winpkfilter_thread.h"
+#include "client/common/first_frame_report.h"
 #include "client/diagnostics/register_qml_types.h"
 #include "client/dns/register_qml_types.h"
 #include "client/http/register_qml_types.h"
@@ -175,6 +176,7 @@ bool handle_root_object(VelquorApp* application, QObject* object, const QUrl& ur
   }
   if (QQuickWindow* main = find_main_window()) {
     application->mainWindowId = static_cast<quintptr>(main->winId());
+    report_first_frame_when_asked(main);
   } else {
     log_error("Could not determine app window");
   }

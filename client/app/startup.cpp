@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/boost_environment.h"
 #include "client/app/client_context.h"
 #include "client/app/command_line.h"
 #include "client/app/instance_activation.h"
@@ -101,6 +102,13 @@ int run_velquor(int argc, char** argv) {
             reason.toStdString() + ")");
     }
   }
+  // A lock that could not be set up tells nothing about another instance: two would run over
+  // one settings file.
+  if (const std::string broken = platform.instance_lock->setup_error(); !broken.empty()) {
+    throw std::runtime_error("Cannot tell whether Velquor is already running: " + broken +
+                             "; it does not start, so that two instances never share one "
+                             "settings file");
+  }
 
   // One instance per settings folder, whichever platform layer it runs on: the layers' own locks
   // tell their instances apart, this one keeps a simulated and a system instance off one folder.
@@ -178,10 +186,11 @@ int run_velquor(int argc, char** argv) {
   qputenv("QML_DISABLE_DISK_CACHE", "0");
   qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
 
-  // Verify mode: check a rule file, show the report and end without a user interface.
+  // Verify mode: check a rule file, show the report and end without a user interface, with
+  // status 1 when the file has any error. The report goes to the standard output as well, so
+  // that a script or a terminal without a screen gets it.
   if (has_command_line_option(command_line_option::verify_proxy_rule)) {
-    run_proxy_rule_check(options.verify_proxy_rule);
-    return 0;
+    return run_proxy_rule_check(options.verify_proxy_rule);
   }
 
   // User interface. The engine goes before the context whose models and providers it uses.

@@ -161,6 +161,9 @@ class App : public QObject, public UdpPacketFilter {
   bool is_fs_defined() const;
   bool uses_dynamic_fs() const { return fs_choice()->dynamic; }
   bool uses_dynamic_fs_region() const;
+  // The same answers from one snapshot of the choice (fs_choice()), for a reader that derives
+  // several of them and must not mix a choice changed in between.
+  bool uses_dynamic_fs_region(const FsChoice& choice) const;
   uint8_t fs_continent() const { return fs_choice()->continent; }
   std::optional<libvelquor::RegionID> fs_region_id() const { return fs_choice()->region_id; }
   std::optional<libvelquor::FinalServerID> static_fs_id() const { return fs_choice()->static_fs; }
@@ -168,6 +171,7 @@ class App : public QObject, public UdpPacketFilter {
     return fs_choice()->community_server;
   }
   RouteTarget route_target_id() const;
+  RouteTarget route_target_id(const FsChoice& choice) const;
   void switch_to_static_fs(libvelquor::FinalServerID id);
   void switch_to_dynamic_fs_continent(uint8_t continent);
   void switch_to_dynamic_fs_region(const Region& region);
@@ -323,6 +327,7 @@ class App : public QObject, public UdpPacketFilter {
 
   void take_rules(AppRules&& rules);
   void recompute_has_ipv6_fs();
+  static FsChoice cleared_fs_choice();
   void reset_fs_selection();
   void publish(FsChoice choice);
   void withdraw_background_ping_registration();

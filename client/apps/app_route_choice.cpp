@@ -52,28 +52,37 @@ bool App::is_fs_defined() const {
   return choice->dynamic || choice->static_fs.has_value();
 }
 
-bool App::uses_dynamic_fs_region() const { return has_regions_ && fs_choice()->dynamic; }
+bool App::uses_dynamic_fs_region() const { return uses_dynamic_fs_region(*fs_choice()); }
 
-RouteTarget App::route_target_id() const {
-  const auto choice = fs_choice();
-  if (choice->community_server) return choice->community_server->id;
+bool App::uses_dynamic_fs_region(const FsChoice& choice) const {
+  return has_regions_ && choice.dynamic;
+}
+
+RouteTarget App::route_target_id() const { return route_target_id(*fs_choice()); }
+
+RouteTarget App::route_target_id(const FsChoice& choice) const {
+  if (choice.community_server) return choice.community_server->id;
   return id_;
 }
 
-void App::reset_fs_selection() {
+FsChoice App::cleared_fs_choice() {
   FsChoice choice;
   choice.region_id = RegionID(0);
-  publish(std::move(choice));
+  return choice;
+}
+
+void App::reset_fs_selection() {
+  publish(cleared_fs_choice());
   withdraw_background_ping_registration();
 }
 
 void App::switch_to_static_fs(FinalServerID id) {
   const auto current = fs_choice();
   if (!current->dynamic && current->static_fs == id) return;
-  reset_fs_selection();
-  FsChoice choice = *fs_choice();
+  FsChoice choice = cleared_fs_choice();
   choice.static_fs = id;
   publish(std::move(choice));
+  withdraw_background_ping_registration();
   emit switched_to_static_fs(id);
   emit route_selection_method_changed(route_selection_method());
 }
@@ -81,11 +90,11 @@ void App::switch_to_static_fs(FinalServerID id) {
 void App::switch_to_dynamic_fs_continent(uint8_t continent) {
   const auto current = fs_choice();
   if (current->dynamic && current->continent == continent && !current->community_server) return;
-  reset_fs_selection();
-  FsChoice choice = *fs_choice();
+  FsChoice choice = cleared_fs_choice();
   choice.dynamic = true;
   choice.continent = continent;
   publish(std::move(choice));
+  withdraw_background_ping_registration();
   emit switched_to_dynamic_fs_continent(continent);
   emit route_selection_method_changed(route_selection_method());
 }
@@ -93,11 +102,11 @@ void App::switch_to_dynamic_fs_continent(uint8_t continent) {
 void App::switch_to_dynamic_fs_region(const Region& region) {
   const auto current = fs_choice();
   if (current->dynamic && current->region_id == region.id) return;
-  reset_fs_selection();
-  FsChoice choice = *fs_choice();
+  FsChoice choice = cleared_fs_choice();
   choice.dynamic = true;
   choice.region_id = region.id;
   publish(std::move(choice));
+  withdraw_background_ping_registration();
   emit switched_to_dynamic_fs_region(region);
   emit route_selection_method_changed(route_selection_method());
 }
@@ -122,12 +131,12 @@ bool App::select_community_server(CommunityServerID id) {
                                  [id](const auto& server) { return server->id == id; });
     if (it == community_servers_.end()) return false;
     name = (*it)->name;
-    reset_fs_selection();
-    FsChoice choice = *fs_choice();
+    FsChoice choice = cleared_fs_choice();
     choice.community_server = *it;
     choice.dynamic = true;
     choice.continent = 0;
     publish(std::move(choice));
+    withdraw_background_ping_registration();
   } else {
     // Only the selection goes; the dynamic choice stays as it was.
     FsChoice choice = *current;
@@ -241,8 +250,8 @@ bool App::has_available_servers() const {
 
 bool App::RouteCheckKey::same_question(const RouteCheckKey& other) const {
   return map_address == other.map_address && !map.expired() && !other.map.expired() &&
-         fs == other.fs && prefer_local == other.prefer_local &&
-         prefer_ipv6 == other.prefer_ipv6 && limit == other.limit && target == other.target;
+         fs == other.fs && prefer_local == other.prefer_local && prefer_ipv6 == other.prefer_ipv6 &&
+         limit == other.limit && target == other.target;
 }
 
 App::SelectedFsState App::selected_fs_state() const {
@@ -307,27 +316,27 @@ void App::ask_route_question(const SelectedFsState& state,
   ++route_questions_running_;
   // The question waits for a round trip to the routing library's thread: never on this one.
   QPointer<App> self(const_cast<App*>(this));
-  QThreadPool::globalInstance()->start([self, map = state.map, key = state.question,
-                                        done = std::move(done)] {
-    std::optional<bool> unavailable;
-    try {
-      const RoutesByInterface routes =
-          map->get_best_routes(key.fs, libvelquor::Port(50000), key.prefer_local, key.prefer_ipv6,
-                               key.limit, key.target);
-      unavailable = std::all_of(routes.begin(), routes.end(),
-                                [](const auto& entry) { return entry.second.empty(); });
-    } catch (const std::exception& e) {
-      log_error(std::string("[App] Cannot get routes to the selected FS: ") + e.what());
-    }
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, key, unavailable, done] {
-          if (!self) return;
-          self->on_route_answer(key, unavailable);
-          if (done) done(unavailable.value_or(false));
-        },
-        Qt::QueuedConnection);
-  });
+  QThreadPool::globalInstance()->start(
+      [self, map = state.map, key = state.question, done = std::move(done)] {
+        std::optional<bool> unavailable;
+        try {
+          const RoutesByInterface routes =
+              map->get_best_routes(key.fs, libvelquor::Port(50000), key.prefer_local,
+                                   key.prefer_ipv6, key.limit, key.target);
+          unavailable = std::all_of(routes.begin(), routes.end(),
+                                    [](const auto& entry) { return entry.second.empty(); });
+        } catch (const std::exception& e) {
+          log_error(std::string("[App] Cannot get routes to the selected FS: ") + e.what());
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, key, unavailable, done] {
+              if (!self) return;
+              self->on_route_answer(key, unavailable);
+              if (done) done(unavailable.value_or(false));
+            },
+            Qt::QueuedConnection);
+      });
 }
 
 void App::on_route_answer(const RouteCheckKey& key, std::optional<bool> unavailable) {

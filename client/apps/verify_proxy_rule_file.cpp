@@ -1,6 +1,7 @@
 #include "client/apps/verify_proxy_rule_file.h"
 
 #include <QString>
+#include <QStringDecoder>
 
 #include <exception>
 #include <filesystem>
@@ -48,13 +49,26 @@ std::string position_text(const ParseDiagnostics& diagnostics) {
 std::string verify_proxy_rule_file(const std::string& path) {
   std::string bytes;
   if (!read_file(path, bytes)) return kReadError;
+  // Rule files are UTF-8 text: bytes that are not would be read as replacement characters and
+  // could hide a broken name or pattern.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text =
+      utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (utf8.hasError()) {
+    const qsizetype bad = text.indexOf(QChar::ReplacementCharacter);
+    std::string where;
+    if (bad >= 0) {
+      const QStringView before = QStringView(text).left(bad);
+      where = " (line " + std::to_string(before.count(QLatin1Char('\n')) + 1) + ")";
+    }
+    return std::string("Error:") + kLineEnd + "The file is not UTF-8 text" + where + kLineEnd;
+  }
 
   ParseDiagnostics diagnostics;
   ProxyRuleList rules;
   try {
-    rules = parse_proxy_rules(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                              std::make_shared<DatacenterTable>(), std::make_shared<IpGroupTable>(),
-                              &diagnostics);
+    rules = parse_proxy_rules(text, std::make_shared<DatacenterTable>(),
+                              std::make_shared<IpGroupTable>(), &diagnostics);
   } catch (const std::exception& e) {
     return std::string("Error:") + kLineEnd + e.what() + position_text(diagnostics) + kLineEnd;
   }

@@ -72,8 +72,9 @@ std::uint16_t UdpRedirection::udp_block_port(const ConnectionInfo& flow) {
   state_.udp_aliases.insert_or_assign(key, port);
   state_.udp_alias_owners.insert_or_assign(UdpControlBlockKey{port, flow.dst_address, 0}, key);
   if (port != flow.src_port && log_exists()) {
-    log_debug_format(make_log_format("[Proxy] UDP flow %1% reaches the local server from port %2%") %
-                     flow.to_string() % port);
+    log_debug_format(
+        make_log_format("[Proxy] UDP flow %1% reaches the local server from port %2%") %
+        flow.to_string() % port);
   }
   return port;
 }
@@ -121,10 +122,11 @@ bool UdpRedirection::on_udp_from_app(
     if (!connection_live(block)) {
       if (flow.dst_address.is_v6() && !state_.fs_can_proxify_ipv6(*app)) {
         if (log_exists()) {
-          log_debug_format(make_log_format("[Proxy] Received UDP-frame of connection :%1%->[%2%]:%3% "
-                                           "will not be proxified, because selected FS cannot "
-                                           "proxify IPv6") %
-                           flow.src_port % flow.dst_address.to_string() % flow.dst_port);
+          log_debug_format(
+              make_log_format("[Proxy] Received UDP-frame of connection :%1%->[%2%]:%3% "
+                              "will not be proxified, because selected FS cannot "
+                              "proxify IPv6") %
+              flow.src_port % flow.dst_address.to_string() % flow.dst_port);
         }
         forget_datagram();
         return false;
@@ -206,8 +208,8 @@ void UdpRedirection::on_udp_from_local_server(PacketDivert& api, CapturedFrame& 
   }
   // Back to the game: from the server's port it addressed, to its own port.
   if (datagram) {
-    inject_reassembled(api, frame.adapter, *datagram, original.dst_port_net,
-                       original.src_port_net, "Cannot send restored fragmented UDP-packet to MSTCP");
+    inject_reassembled(api, frame.adapter, *datagram, original.dst_port_net, original.src_port_net,
+                       "Cannot send restored fragmented UDP-packet to MSTCP");
     forget_datagram();
     return;
   }
@@ -229,7 +231,8 @@ void UdpRedirection::inject_reassembled(PacketDivert& api, DivertAdapterHandle a
   std::vector<ParsedPacket> packets(datagram.fragments.size());
   for (std::size_t i = 0; i < datagram.fragments.size(); ++i) {
     DivertFrame& copy = *datagram.fragments[i].frame;
-    parse_ip_packet(copy.data + kEthernetHeaderLength, copy.length - kEthernetHeaderLength, packets[i]);
+    parse_ip_packet(copy.data + kEthernetHeaderLength, copy.length - kEthernetHeaderLength,
+                    packets[i]);
     frame_rewrite::swap_mac_addresses(copy);
     swap_ip_addresses(packets[i]);
   }
@@ -255,7 +258,13 @@ std::optional<UdpPacketVerdict> UdpRedirection::on_inbound_udp(CapturedFrame& fr
   const bool logging = log_exists();
   if (logging) trace_udp_frame("Intercepted inbound UDP-packet", packet);
   if (!packet.udp) return std::nullopt;  // a later fragment
-  if (port_at(packet.udp + 2) == state_.local_udp_port) return UdpPacketVerdict::Pass;
+  // The local server gets its datagrams from this thread alone, injected into the stack: one from
+  // the network to its port is a stranger that names some flow's game port and server address,
+  // and would otherwise reach that flow's bridges.
+  if (state_.local_udp_port != 0 && port_at(packet.udp + 2) == state_.local_udp_port) {
+    if (logging) trace_udp_frame("Drop inbound UDP-frame to the local server's port", packet);
+    return UdpPacketVerdict::Drop;
+  }
   // The length field must fit the packet before any payload is read or changed (a first
   // fragment's does not: the rest of its payload is still on its way).
   const std::size_t available = packet.length - static_cast<std::size_t>(packet.udp - packet.data);
@@ -274,7 +283,8 @@ std::optional<UdpPacketVerdict> UdpRedirection::on_inbound_udp(CapturedFrame& fr
       const auto& blocks = state_.blocks->udp_blocks;
       const auto found = blocks.find(UdpControlBlockKey{*block_port, flow.dst_address, 0});
       if (found != blocks.end() && connection_live(found->second)) {
-        if (logging) trace_udp_frame("Drop inbound UDP-frame because belongs to direct connection", packet);
+        if (logging)
+          trace_udp_frame("Drop inbound UDP-frame because belongs to direct connection", packet);
         return UdpPacketVerdict::Drop;
       }
     }
@@ -351,7 +361,8 @@ bool UdpRedirection::inject_replacement(PacketDivert& api, CapturedFrame& frame,
     frame_rewrite::set_port(ip + 4, network_order(static_cast<std::uint16_t>(payload_length)));
   }
   ParsedPacket rebuilt;
-  if (!parse_ip_packet(ip, built.length - kEthernetHeaderLength, rebuilt) || !rebuilt.udp) return false;
+  if (!parse_ip_packet(ip, built.length - kEthernetHeaderLength, rebuilt) || !rebuilt.udp)
+    return false;
   frame_rewrite::update_udp_checksums(rebuilt);
   if (!inject_to_stack(api, frame.adapter, built,
                        "[Proxy] Cannot inject new inbound packet to MSTCP")) {

@@ -34,8 +34,9 @@ DiagnosticServer::DiagnosticServer(QObject* parent, IcmpEcho* icmp)
       uptimeSource_(new RTT_SamplesGenerator(this, 0, false)) {
   resetAccumulators();
   connect(source_, &RTT_SamplesGenerator::sampleAdded, this, &DiagnosticServer::bumpSampleTick);
-  connect(source_, &RTT_SamplesGenerator::samplesCleared, source_, [this] { onSourceCleared(); },
-          Qt::DirectConnection);
+  connect(
+      source_, &RTT_SamplesGenerator::samplesCleared, source_, [this] { onSourceCleared(); },
+      Qt::DirectConnection);
 }
 
 DiagnosticServer::~DiagnosticServer() {
@@ -101,7 +102,8 @@ void DiagnosticServer::setPingProtocol(Pinger::Protocol protocol, uint16_t port)
   pingPort_ = port;
   emit pingProtocolChanged(protocol);
   if (log_exists()) {
-    log_debug_format(boost::format("[Diagnostics][%1%] Protocol/port changed") % host_.toStdString());
+    log_debug_format(boost::format("[Diagnostics][%1%] Protocol/port changed") %
+                     host_.toStdString());
   }
   if (pinger_) pinger_->deleteLater();
   pinger_ = nullptr;
@@ -155,11 +157,13 @@ bool DiagnosticServer::startMonitoring() {
 }
 
 void DiagnosticServer::lookUpHost() {
-  const int generation = generation_;
-  lookupId_ = QHostInfo::lookupHost(host_, this, [this, generation](const QHostInfo& info) {
-    lookupId_ = -1;
-    onHostResolved(info, generation);
-  });
+  lookupId_ = QHostInfo::lookupHost(host_, this, SLOT(onHostLookedUp(QHostInfo)));
+}
+
+void DiagnosticServer::onHostLookedUp(const QHostInfo& info) {
+  if (info.lookupId() != lookupId_) return;  // aborted meanwhile
+  lookupId_ = -1;
+  onHostResolved(info, generation_);
 }
 
 void DiagnosticServer::stopMonitoring() {
@@ -283,11 +287,13 @@ void DiagnosticServer::onPingSucceeded(int rtt) {
   statsSum_ += rtt;
   replySinceTick_ = true;
   lastReplyTime_ = now;
-  if (previousRtt_ >= 0) jitterEstimate_ += (std::abs(rtt - previousRtt_) - jitterEstimate_) * 0.0625;
+  if (previousRtt_ >= 0)
+    jitterEstimate_ += (std::abs(rtt - previousRtt_) - jitterEstimate_) * 0.0625;
   previousRtt_ = rtt;
   if (rtt >= 0) {
     const int j = static_cast<int>(jitterEstimate_);
-    jitterSource_->samples.addSample(static_cast<uint16_t>(std::clamp(j, 0, 65535)), clock_.systemNow());
+    jitterSource_->samples.addSample(static_cast<uint16_t>(std::clamp(j, 0, 65535)),
+                                     clock_.systemNow());
     if (jitterMin_ < 0 || j < jitterMin_) jitterMin_ = j;
     jitterMax_ = std::max(jitterMax_, j);
     jitterSum_ += j;
@@ -358,7 +364,8 @@ void DiagnosticServer::updateLatencyHealth() {
   const MetricHealth value = minimum >= threshold ? MetricHealth::Bad : MetricHealth::Good;
   if (!setLatencyHealth(value)) return;
   if (value == MetricHealth::Bad) {
-    logMessage(QStringLiteral("High ping detected (%1 ms)").arg(minimum), DiagnosticsLogLine::General);
+    logMessage(QStringLiteral("High ping detected (%1 ms)").arg(minimum),
+               DiagnosticsLogLine::General);
   }
   setHealth(computeHealth());
 }
@@ -526,11 +533,12 @@ void DiagnosticServer::onSourceCleared() {
 void DiagnosticServer::resetStatistics() {
   source_->samples.clear();
   resetAccumulators();
-  for (auto setter : {&DiagnosticServer::setMinPing, &DiagnosticServer::setMaxPing,
-                      &DiagnosticServer::setAvgPing, &DiagnosticServer::setLastPing,
-                      &DiagnosticServer::setLostPackets, &DiagnosticServer::setConsecutiveLostPackets,
-                      &DiagnosticServer::setMinJitter, &DiagnosticServer::setAvgJitter,
-                      &DiagnosticServer::setMaxJitter, &DiagnosticServer::setSpikes}) {
+  for (auto setter :
+       {&DiagnosticServer::setMinPing, &DiagnosticServer::setMaxPing, &DiagnosticServer::setAvgPing,
+        &DiagnosticServer::setLastPing, &DiagnosticServer::setLostPackets,
+        &DiagnosticServer::setConsecutiveLostPackets, &DiagnosticServer::setMinJitter,
+        &DiagnosticServer::setAvgJitter, &DiagnosticServer::setMaxJitter,
+        &DiagnosticServer::setSpikes}) {
     (this->*setter)(0);
   }
   setPacketLossPerc(0.f);
@@ -560,7 +568,8 @@ void DiagnosticServer::logMessage(const QString& text, int kind) {
                      text.toStdString());
   }
   const qlonglong seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(clock_.systemNow().time_since_epoch()).count();
+      std::chrono::duration_cast<std::chrono::seconds>(clock_.systemNow().time_since_epoch())
+          .count();
   auto* line = new DiagnosticsLogLine(text, seconds, kind, this);
   log_.append(line);
   trimLog();
@@ -596,8 +605,9 @@ QList<DiagnosticsLogLine*> DiagnosticServer::filteredLog() const {
       if (logFromTimestamp_ != 0 && line->time() < logFromTimestamp_) continue;
       if (logToTimestamp_ != 0 && line->time() > logToTimestamp_) continue;
     }
-    if (kindFilter && !((onlyPacketLoss_ && line->kind() == DiagnosticsLogLine::PacketLoss) ||
-                        (onlyPingSuccessful_ && line->kind() == DiagnosticsLogLine::PingSuccessful))) {
+    if (kindFilter &&
+        !((onlyPacketLoss_ && line->kind() == DiagnosticsLogLine::PacketLoss) ||
+          (onlyPingSuccessful_ && line->kind() == DiagnosticsLogLine::PingSuccessful))) {
       continue;
     }
     lines.append(line);
@@ -606,7 +616,8 @@ QList<DiagnosticsLogLine*> DiagnosticServer::filteredLog() const {
 }
 
 void DiagnosticServer::updateFilterNumber() {
-  const int n = (logToTimestamp_ > 0) + (logFromTimestamp_ > 0) + onlyPingSuccessful_ + onlyPacketLoss_;
+  const int n =
+      (logToTimestamp_ > 0) + (logFromTimestamp_ > 0) + onlyPingSuccessful_ + onlyPacketLoss_;
   if (n == filterNumber_) return;
   filterNumber_ = n;
   emit filterNumberChanged(n);

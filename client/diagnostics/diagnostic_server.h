@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,6 @@
 #include "client/pingers/rtt_samples.h"
 
 class IcmpEcho;
-class QHostInfo;
 class QTimer;
 
 // One line of a monitored host's event log.
@@ -82,15 +82,15 @@ class DiagnosticServer : public QObject {
   Q_PROPERTY(int maxJitter READ maxJitter NOTIFY maxJitterChanged)
   Q_PROPERTY(int spikes READ spikes NOTIFY spikesChanged)
   Q_PROPERTY(Pinger::Protocol pingProtocol READ pingProtocol NOTIFY pingProtocolChanged)
-  Q_PROPERTY(int periodMinutes READ periodMinutes WRITE setPeriodMinutes NOTIFY
-                 periodMinutesChanged)
+  Q_PROPERTY(
+      int periodMinutes READ periodMinutes WRITE setPeriodMinutes NOTIFY periodMinutesChanged)
   Q_PROPERTY(int avgPingForPeriod READ avgPingForPeriod NOTIFY periodStatsChanged)
   Q_PROPERTY(int minPingForPeriod READ minPingForPeriod NOTIFY periodStatsChanged)
   Q_PROPERTY(int maxPingForPeriod READ maxPingForPeriod NOTIFY periodStatsChanged)
   Q_PROPERTY(int avgJitterForPeriod READ avgJitterForPeriod NOTIFY periodStatsChanged)
   Q_PROPERTY(float packetLossPercForPeriod READ packetLossPercForPeriod NOTIFY periodStatsChanged)
-  Q_PROPERTY(bool onlyPacketLoss READ onlyPacketLoss WRITE setOnlyPacketLoss NOTIFY
-                 onlyPacketLossChanged)
+  Q_PROPERTY(
+      bool onlyPacketLoss READ onlyPacketLoss WRITE setOnlyPacketLoss NOTIFY onlyPacketLossChanged)
   Q_PROPERTY(bool onlyPingSuccessful READ onlyPingSuccessful WRITE setOnlyPingSuccessful NOTIFY
                  onlyPingSuccessfulChanged)
   Q_PROPERTY(qlonglong logFromTimestamp READ logFromTimestamp WRITE setLogFromTimestamp NOTIFY
@@ -224,6 +224,11 @@ class DiagnosticServer : public QObject {
 
  public slots:
   void bumpSampleTick();
+
+ private slots:
+  // The host's address. The lookup names this slot: the form that allocates nothing of its own,
+  // so that an aborted lookup leaves nothing behind.
+  void onHostLookedUp(const QHostInfo& info);
 
  protected:
   bool setMinPing(int v);

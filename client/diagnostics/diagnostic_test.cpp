@@ -106,19 +106,22 @@ void DiagnosticTest::resolveHost(const QString& host, std::function<void(QHostAd
     return;
   }
   log_info(QStringLiteral("Resolving host %1...").arg(host).toStdString());
-  const int id = QHostInfo::lookupHost(
-      host, this, [this, host, critical, onResolved = std::move(onResolved)](const QHostInfo& info) {
-        onHostLookupFinished(info, host, critical, onResolved);
-      });
-  pendingLookups_.push_back({id, critical});
+  const int id = QHostInfo::lookupHost(host, this, SLOT(onHostLookedUp(QHostInfo)));
+  pendingLookups_.push_back({id, critical, host, std::move(onResolved)});
 }
 
-void DiagnosticTest::onHostLookupFinished(const QHostInfo& info, const QString& host,
-                                          bool critical,
+void DiagnosticTest::onHostLookedUp(const QHostInfo& info) {
+  const auto found =
+      std::find_if(pendingLookups_.begin(), pendingLookups_.end(),
+                   [&](const PendingLookup& lookup) { return lookup.lookupId == info.lookupId(); });
+  if (found == pendingLookups_.end()) return;  // aborted meanwhile
+  PendingLookup lookup = std::move(*found);
+  pendingLookups_.erase(found);
+  onHostLookupFinished(info, lookup.host, lookup.critical, lookup.onResolved);
+}
+
+void DiagnosticTest::onHostLookupFinished(const QHostInfo& info, const QString& host, bool critical,
                                           const std::function<void(QHostAddress)>& onResolved) {
-  std::erase_if(pendingLookups_, [&](const PendingLookup& lookup) {
-    return lookup.lookupId == info.lookupId() && lookup.critical == critical;
-  });
   if (stopped_) return;
   if (info.error() != QHostInfo::NoError) {
     const QString text = tr("Host %1 lookup failed: %2").arg(host, info.errorString());

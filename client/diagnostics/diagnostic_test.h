@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -8,7 +9,6 @@
 #include <functional>
 #include <vector>
 
-class QHostInfo;
 class QTimer;
 
 // Base of the network tests the user runs from the network analyzer. A test runs once: start()
@@ -71,10 +71,17 @@ class DiagnosticTest : public QObject {
   // "DNS resolution timed out".
   void abortHostLookups(bool reportTimeout);
 
+ private slots:
+  // A lookup's answer. Lookups are started with this slot by name: the form that allocates
+  // nothing of its own, so that an aborted one leaves nothing behind.
+  void onHostLookedUp(const QHostInfo& info);
+
  private:
   struct PendingLookup {
     int lookupId = 0;
     bool critical = false;
+    QString host;
+    std::function<void(QHostAddress)> onResolved;
   };
 
   void onErrorOccurred(const QString& error);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QTimer>
@@ -43,9 +44,27 @@ bool run_until(asio::io_context& io, const bool& done, std::chrono::milliseconds
   return true;
 }
 
+// Nobody could see or close a message box on these platforms.
+bool has_screen() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 class MessageBoxes : public DiagnosticsDialogs {
  public:
   bool waitWithProgress(const std::function<bool()>& finished) override {
+    closed_ = false;
+    if (!has_screen()) {
+      // The attempt's own time limits end the wait; a termination request closes it earlier.
+      QEventLoop loop;
+      QTimer poll;
+      QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (finished() || closed_) loop.quit();
+      });
+      poll.start(50);
+      if (!finished()) loop.exec();
+      return finished() || !closed_;
+    }
     QMessageBox progress(QMessageBox::Information, QStringLiteral("Connecting..."),
                          QStringLiteral("Connecting to the diagnostics server..."),
                          QMessageBox::Cancel);
@@ -54,15 +73,27 @@ class MessageBoxes : public DiagnosticsDialogs {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
       if (finished()) progress.done(QMessageBox::Ok);
+      if (closed_) progress.reject();
     });
     poll.start(50);
     if (!finished()) progress.exec();
     return !cancelled || finished();
   }
   void showError(const QString& text) override {
+    if (!has_screen() || closed_) return;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Diagnostics connection error"), text);
+    open_ = &box;
     box.exec();
+    open_ = nullptr;
   }
+  void close() override {
+    closed_ = true;
+    if (open_) open_->reject();
+  }
+
+ private:
+  bool closed_ = false;
+  QMessageBox* open_ = nullptr;
 };
 
 }  // namespace
@@ -136,7 +167,10 @@ std::pair<std::string, std::string> Diagnostics::splitAddress(const std::string&
 bool Diagnostics::connect(const std::string& address, DiagnosticsDialogs* dialogs) {
   if (isConnected()) return true;
   if (sendThread_.joinable()) return false;  // the channel was made once and has stopped
-  const auto [host, port] = splitAddress(address);
+  // Plain names: clang 14 (the fuzz build's compiler) cannot capture a structured binding.
+  const std::pair<std::string, std::string> split = splitAddress(address);
+  const std::string& host = split.first;
+  const std::string& port = split.second;
   qDebug().noquote() << QStringLiteral("Diagnostics: connect to %1:%2")
                             .arg(QString::fromStdString(host), QString::fromStdString(port));
   std::unique_ptr<DiagnosticsDialogs> own;
@@ -146,6 +180,8 @@ bool Diagnostics::connect(const std::string& address, DiagnosticsDialogs* dialog
   }
   auto cancel = std::make_shared<std::atomic<bool>>(false);
   auto done = std::make_shared<std::atomic<bool>>(false);
+  connectCancel_ = cancel;
+  connectDialogs_ = dialogs;
   std::string error = "Unknown error occurred";
   std::thread worker([&, cancel, done] {
     attempt(host, port, *cancel, error);
@@ -155,8 +191,23 @@ bool Diagnostics::connect(const std::string& address, DiagnosticsDialogs* dialog
   // Cancel interrupts an attempt still running (its socket closes within 50 ms).
   if (!waited) cancel->store(true);
   worker.join();
-  if (!isConnected()) dialogs->showError(QString::fromStdString(error));
+  const bool cancelled = cancel->load();
+  connectError_.clear();
+  if (!isConnected()) {
+    connectError_ = host + ":" + port + ": " + (cancelled ? "Connection cancelled" : error);
+    // A cancel came from the user or a termination request: nobody waits for a box then.
+    if (!cancelled) dialogs->showError(QString::fromStdString(error));
+  }
+  connectCancel_.reset();
+  connectDialogs_ = nullptr;
   return isConnected();
+}
+
+std::string Diagnostics::connectError() const { return connectError_; }
+
+void Diagnostics::cancelConnect() {
+  if (connectCancel_) connectCancel_->store(true);
+  if (connectDialogs_) connectDialogs_->close();
 }
 
 bool Diagnostics::attempt(const std::string& host, const std::string& port,
@@ -207,7 +258,8 @@ bool Diagnostics::attempt(const std::string& host, const std::string& port,
     line = line.substr(0, line.find('\n') + 1);
     qDebug().noquote() << "Diagnostics handshake: " + QString::fromStdString(line);
     const std::string word = kProtocolWord;
-    const bool accepted = line.size() >= word.size() + 3 && line.compare(0, word.size(), word) == 0 &&
+    const bool accepted = line.size() >= word.size() + 3 &&
+                          line.compare(0, word.size(), word) == 0 &&
                           line.compare(word.size() + 1, 2, "v1") == 0;
     if (!accepted) {
       asio::write(channel->socket, asio::buffer("KO\n", 3), ec);

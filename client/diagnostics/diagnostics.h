@@ -25,6 +25,8 @@ class DiagnosticsDialogs {
   // Shows the progress until `finished()` holds or the user cancels; false when cancelled.
   virtual bool waitWithProgress(const std::function<bool()>& finished) = 0;
   virtual void showError(const QString& text) = 0;
+  // Ends whatever the dialogs show now, as a cancel would (a termination request). GUI thread.
+  virtual void close() {}
 };
 
 // The message boxes of the program ("Connecting..." with Cancel, "Diagnostics connection error").
@@ -57,6 +59,11 @@ class Diagnostics : public Log::Writer {
   // through `dialogs` (the program's message boxes when null). True when connected.
   bool connect(const std::string& address, DiagnosticsDialogs* dialogs = nullptr);
   bool isConnected() const { return connected_.load(); }
+  // Why the last connect() failed ("host:port: reason"); empty after a success.
+  std::string connectError() const;
+  // Ends a connect() under way as its Cancel button would: the attempt stops and the dialogs
+  // close (a termination request during start-up). GUI thread; nothing when none is under way.
+  void cancelConnect();
 
   // Queues one record; never blocks on the network, never fails towards the caller. Dropped
   // while not connected (no sequence number used) and when 512 frames wait (number used).
@@ -95,6 +102,10 @@ class Diagnostics : public Log::Writer {
   std::chrono::milliseconds greetingLimit_{10000};
   std::chrono::milliseconds writeLimit_{30000};
   std::function<void(const std::string&)> onFailure_;
+  // The connect() under way (GUI thread only).
+  std::shared_ptr<std::atomic<bool>> connectCancel_;
+  DiagnosticsDialogs* connectDialogs_ = nullptr;
+  std::string connectError_;
 };
 
 bool diagnostics_enabled();

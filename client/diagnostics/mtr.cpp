@@ -32,7 +32,7 @@ Mtr::Mtr(const QString& host, int durationMs, QObject* parent, IcmpEcho& icmp, i
 Mtr::~Mtr() { abortReverseLookups(); }
 
 void Mtr::abortReverseLookups() {
-  for (int id : std::as_const(reverseLookups_)) QHostInfo::abortHostLookup(id);
+  for (const int id : reverseLookups_.keys()) QHostInfo::abortHostLookup(id);
   reverseLookups_.clear();
 }
 
@@ -167,10 +167,9 @@ void Mtr::onEchoReply(const IcmpEchoCompletion& completion) {
         h->host = *cached;
       } else {
         nameCache_.insert(source, QString());
-        const int id = QHostInfo::lookupHost(
-            source.toString(), this,
-            [this, source](const QHostInfo& info) { onReverseLookupFinished(source, info); });
-        reverseLookups_.insert(id);
+        const int id =
+            QHostInfo::lookupHost(source.toString(), this, SLOT(onReverseLookedUp(QHostInfo)));
+        reverseLookups_.insert(id, source);
       }
     }
   }
@@ -191,12 +190,20 @@ void Mtr::onEchoReply(const IcmpEchoCompletion& completion) {
   }
 }
 
+void Mtr::onReverseLookedUp(const QHostInfo& info) {
+  const auto found = reverseLookups_.constFind(info.lookupId());
+  if (found == reverseLookups_.constEnd()) return;  // aborted meanwhile
+  const QHostAddress address = *found;
+  reverseLookups_.erase(found);
+  onReverseLookupFinished(address, info);
+}
+
 void Mtr::onReverseLookupFinished(const QHostAddress& address, const QHostInfo& info) {
-  reverseLookups_.remove(info.lookupId());
   if (isStopped() || !testResult_) return;
   const QString text = address.toString();
   if (info.error() != QHostInfo::NoError || info.hostName().isEmpty()) {
-    log_debug(QStringLiteral("%1 reverse lookup failed: %2").arg(text, info.errorString()).toStdString());
+    log_debug(
+        QStringLiteral("%1 reverse lookup failed: %2").arg(text, info.errorString()).toStdString());
     return;
   }
   const QString name = info.hostName();

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -14,7 +15,6 @@
 
 class IcmpEcho;
 class IcmpPinger;
-class QHostInfo;
 class QTimer;
 struct IcmpEchoCompletion;
 
@@ -80,6 +80,13 @@ class Mtr : public DiagnosticTest {
   void sendProbes();
   void onEchoReply(const IcmpEchoCompletion& completion);
   void onReverseLookupFinished(const QHostAddress& address, const QHostInfo& info);
+
+ private slots:
+  // A reverse lookup's answer. Lookups name this slot: the form that allocates nothing of its
+  // own, so that an aborted one leaves nothing behind.
+  void onReverseLookedUp(const QHostInfo& info);
+
+ private:
   void abortReverseLookups();
   static void countReply(Hop& hop, int rtt);
 
@@ -91,7 +98,8 @@ class Mtr : public DiagnosticTest {
   std::unique_ptr<Result> testResult_;
   QHash<QHostAddress, QString> nameCache_;
   QHostAddress target_;
-  QSet<int> reverseLookups_;
+  // The running reverse lookups and the address each asks about.
+  QHash<int, QHostAddress> reverseLookups_;
   int serverTtl_ = 0;
   bool finalized_ = false;
   std::vector<IcmpPinger*> pingers_;

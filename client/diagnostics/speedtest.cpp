@@ -84,8 +84,10 @@ Speedtest::Speedtest(bool testDl, bool testUl, bool bufferbloat, QObject* parent
       bufferbloatEnabled_(bufferbloat && testDl && testUl) {
   qRegisterMetaType<Speedtest::Config>("Speedtest::Config");
   qRegisterMetaType<Speedtest::Server>("Speedtest::Server");
-  connect(this, &DiagnosticTest::finished, this, [this] { setState(Done); }, Qt::DirectConnection);
-  connect(this, &Speedtest::stateChanged, this, [this] { setCurrentMbps(0); }, Qt::DirectConnection);
+  connect(
+      this, &DiagnosticTest::finished, this, [this] { setState(Done); }, Qt::DirectConnection);
+  connect(
+      this, &Speedtest::stateChanged, this, [this] { setCurrentMbps(0); }, Qt::DirectConnection);
   connect(this, &DiagnosticTest::finished, this, [this] {
     if (hostLookupId_ >= 0) QHostInfo::abortHostLookup(hostLookupId_);
     hostLookupId_ = -1;
@@ -98,6 +100,12 @@ Speedtest::~Speedtest() {
   abortStreams();
   for (CustomHttpRequest* request : probeRequests_) request->abort();
   if (hostLookupId_ >= 0) QHostInfo::abortHostLookup(hostLookupId_);
+  for (const QPointer<SpeedtestWorker>& worker : workers_) {
+    if (!worker) continue;
+    worker->abortRequest();
+    worker->wait();
+    delete worker.data();
+  }
 }
 
 void Speedtest::setEndpoints(const Endpoints& endpoints) {
@@ -126,7 +134,8 @@ void Speedtest::fail(const QString& text) { emit errorOccurred(text); }
 void Speedtest::onStart() {
   log_debug("Starting speedtest");
   auto* random = QRandomGenerator::global();
-  userAgent_ = endpoints_.userAgentTemplate.arg(random->bounded(12) + 13).arg(random->bounded(28) + 1)
+  userAgent_ = endpoints_.userAgentTemplate.arg(random->bounded(12) + 13)
+                   .arg(random->bounded(28) + 1)
                    .toUtf8();
   result_ = std::make_unique<Result>();
   setState(FetchConfig);
@@ -145,7 +154,8 @@ bool Speedtest::isAllowedTarget(const QUrl& url, bool allowPrivate) {
       address.isInSubnet(QHostAddress(QStringLiteral("10.0.0.0")), 8) ||
       address.isInSubnet(QHostAddress(QStringLiteral("172.16.0.0")), 12) ||
       address.isInSubnet(QHostAddress(QStringLiteral("192.168.0.0")), 16) ||
-      address.isInSubnet(QHostAddress(QStringLiteral("100.64.0.0")), 10) || address == QHostAddress::Any || address == QHostAddress::AnyIPv6) {
+      address.isInSubnet(QHostAddress(QStringLiteral("100.64.0.0")), 10) ||
+      address == QHostAddress::Any || address == QHostAddress::AnyIPv6) {
     return false;
   }
   return address.isGlobal();
@@ -155,11 +165,10 @@ CustomHttpRequest* Speedtest::createRequest(const QString& text, int timeoutMs) 
   QUrl url(text);
   QString query = url.query();
   if (!query.isEmpty()) query += QLatin1Char('&');
-  const qint64 stamp =
-      std::chrono::duration_cast<std::chrono::microseconds>(
-          std::chrono::system_clock::now().time_since_epoch())
-          .count() *
-      2;
+  const qint64 stamp = std::chrono::duration_cast<std::chrono::microseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count() *
+                       2;
   url.setQuery(QStringLiteral("%1x=%2").arg(query).arg(stamp));
   auto* request = new CustomHttpRequest(this);
   request->setUrl(url);
@@ -366,29 +375,31 @@ void Speedtest::probeServer(int index) {
   CustomHttpRequest* request = createRequest(endpoints_.latencyTemplate.arg(host), 0);
   const auto start = std::chrono::steady_clock::now();
   const QString id = result_->servers[index].id;
-  connect(request, &CustomHttpRequest::finished, this, [this, request, start, id, host](bool success) {
-    request->deleteLater();
-    const bool wasActive = std::erase(probeRequests_, request) > 0;
-    if (!wasActive || state_ != FindBestServer) return;
-    if (success && request->statusCode() == 200) {
-      // A reply within the first millisecond counts as 1 ms: 0 stands for "not measured", and a
-      // very near server must not read as one that never answered.
-      const int d = std::max(1, static_cast<int>(steady_ms_since(start)));
-      for (Server& server : result_->servers) {
-        if (server.id != id) continue;
-        if (server.lastLatency != 0) server.jitterSamples.push_back(std::abs(d - server.lastLatency));
-        if (server.latency == 0 || d < server.latency) server.latency = d;
-        server.lastLatency = d;
-        break;
-      }
-      ++roundSuccesses_;
-      ++totalSuccesses_;
-    } else {
-      log_warning_format(boost::format("Requesting server \"%1%\" latency failed[%2%]") %
-                         host.toStdString() % request->statusCode());
-    }
-    probeServers();
-  });
+  connect(request, &CustomHttpRequest::finished, this,
+          [this, request, start, id, host](bool success) {
+            request->deleteLater();
+            const bool wasActive = std::erase(probeRequests_, request) > 0;
+            if (!wasActive || state_ != FindBestServer) return;
+            if (success && request->statusCode() == 200) {
+              // A reply within the first millisecond counts as 1 ms: 0 stands for "not measured",
+              // and a very near server must not read as one that never answered.
+              const int d = std::max(1, static_cast<int>(steady_ms_since(start)));
+              for (Server& server : result_->servers) {
+                if (server.id != id) continue;
+                if (server.lastLatency != 0)
+                  server.jitterSamples.push_back(std::abs(d - server.lastLatency));
+                if (server.latency == 0 || d < server.latency) server.latency = d;
+                server.lastLatency = d;
+                break;
+              }
+              ++roundSuccesses_;
+              ++totalSuccesses_;
+            } else {
+              log_warning_format(boost::format("Requesting server \"%1%\" latency failed[%2%]") %
+                                 host.toStdString() % request->statusCode());
+            }
+            probeServers();
+          });
   if (request->start()) {
     probeRequests_.push_back(request);
   } else {
@@ -437,12 +448,13 @@ void Speedtest::selectBestServer() {
     port = parts[1].toInt();
   }
   serverPort_ = port;
-  hostLookupId_ = QHostInfo::lookupHost(name, this, &Speedtest::onServerAddressResolved);
+  hostLookupId_ = QHostInfo::lookupHost(name, this, SLOT(onServerAddressResolved(QHostInfo)));
   log_info("Initializing bufferbloat test...");
   setState(BufferbloatPreTest);
 }
 
 void Speedtest::onServerAddressResolved(const QHostInfo& info) {
+  if (info.lookupId() != hostLookupId_) return;  // aborted meanwhile
   hostLookupId_ = -1;
   if (state_ != BufferbloatPreTest) return;
   if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
@@ -491,8 +503,7 @@ float Speedtest::tailMean(std::vector<float> values, float fraction, int dropTop
   int lo = 0;
   int hi = n;
   if (n >= 8 && dropTop < n && fraction > 0) {
-    const int trimmedLo =
-        std::max(2, static_cast<int>(static_cast<float>(n - dropTop) * fraction));
+    const int trimmedLo = std::max(2, static_cast<int>(static_cast<float>(n - dropTop) * fraction));
     const int trimmedHi = n - dropTop;
     // The trimmed range is used only when it keeps enough values to stand for the run.
     if (trimmedHi - trimmedLo >= minKept) {
@@ -581,6 +592,8 @@ void Speedtest::addStream(bool upload) {
   auto* worker = new SpeedtestWorker(spec);
   const State creation = state_;
   transfer_->active.push_back(worker);
+  std::erase_if(workers_, [](const QPointer<SpeedtestWorker>& w) { return w.isNull(); });
+  workers_.emplace_back(worker);
   connect(worker, &SpeedtestWorker::transferred, this, [this, creation](qlonglong bytes) {
     if (state_ == creation && bytes > 0) addTransferredBytes(bytes);
   });
@@ -603,8 +616,8 @@ void Speedtest::abortStreams() {
   for (SpeedtestWorker* worker : std::exchange(transfer_->active, {})) worker->abortRequest();
 }
 
-void Speedtest::onStreamFinished(SpeedtestWorker* worker, State creation, bool upload,
-                                 bool success, int status) {
+void Speedtest::onStreamFinished(SpeedtestWorker* worker, State creation, bool upload, bool success,
+                                 int status) {
   if (!transfer_) {
     log_debug("Ignore already closed request");
     return;
@@ -679,15 +692,18 @@ void Speedtest::takeSample() {
   if (!transfer_ || !transfer_->sampling) return;
   const auto now = std::chrono::steady_clock::now();
   const qint64 interval = std::max<qint64>(
-      1, std::chrono::duration_cast<std::chrono::milliseconds>(now - transfer_->lastSampleTime).count());
-  const float sample = static_cast<float>(transfer_->bytesSinceSample * 0.008 / static_cast<double>(interval));
+      1, std::chrono::duration_cast<std::chrono::milliseconds>(now - transfer_->lastSampleTime)
+             .count());
+  const float sample =
+      static_cast<float>(transfer_->bytesSinceSample * 0.008 / static_cast<double>(interval));
   transfer_->samples.push_back(sample);
   if (transfer_->dataTransferred && state_ != Done) {
     setCurrentMbps(currentSpeed(msSinceFirstByte(), 0));
   }
-  log_debug_format(boost::format("  [sample] %1% Mbps (cur_size=%2% KB, interval=%3% ms, streams=%4%)") %
-                   one_decimal(sample).toStdString() % (transfer_->bytesSinceSample / 1024) %
-                   interval % transfer_->active.size());
+  log_debug_format(
+      boost::format("  [sample] %1% Mbps (cur_size=%2% KB, interval=%3% ms, streams=%4%)") %
+      one_decimal(sample).toStdString() % (transfer_->bytesSinceSample / 1024) % interval %
+      transfer_->active.size());
   const std::size_t active = transfer_->active.size();
   const std::size_t n = transfer_->samples.size();
   if (state_ == UploadTest && active >= 1 &&
@@ -729,7 +745,8 @@ void Speedtest::finishDownloadPreTest() {
   startSampleTimer();
   log_info("Testing download speed...");
   log_debug_format(boost::format("Download streams: %1%, size %2% (%3% MiB)") % transfer_->streams %
-                   requestSize_ % one_decimal(requestBytes(requestSize_) / 1048576.0).toStdString());
+                   requestSize_ %
+                   one_decimal(requestBytes(requestSize_) / 1048576.0).toStdString());
   setState(DownloadTest);
   if (bufferbloat_) startLatencyPings(true);
   startDownloadPhase();
@@ -827,7 +844,8 @@ void Speedtest::finishUploadTest() {
     result_->noloadJitter = b.baselineJitter;
     result_->downloadJitter = b.downloadJitter;
     result_->uploadJitter = b.uploadJitter;
-    log_info("Bufferbloat grade: " + (result_->grade.isEmpty() ? std::string("-") : result_->grade.toStdString()));
+    log_info("Bufferbloat grade: " +
+             (result_->grade.isEmpty() ? std::string("-") : result_->grade.toStdString()));
   }
   transfer_.reset();
   emit finished(result_.get());
@@ -869,7 +887,8 @@ void Speedtest::startLatencyPings(bool fresh) {
   }
   if (!b.pinger) {
     const auto port = static_cast<uint16_t>(std::clamp(serverPort_, 0, 65535));
-    b.pinger = latencyPingerFactory_ ? latencyPingerFactory_(port, this) : new TcpPinger(port, this);
+    b.pinger =
+        latencyPingerFactory_ ? latencyPingerFactory_(port, this) : new TcpPinger(port, this);
     b.pinger->bindAddress = bindAddress();
     connect(b.pinger, &Pinger::success, this, [this](int rtt, int) { onLatencyPing(rtt); });
     connect(b.pinger, &Pinger::failed, this, [this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QList>
 #include <QMetaType>
 #include <QPointer>
@@ -18,7 +19,6 @@
 
 class CustomHttpRequest;
 class Pinger;
-class QHostInfo;
 class QTimer;
 class SpeedtestWorker;
 
@@ -128,7 +128,9 @@ class Speedtest : public DiagnosticTest {
   // Makes the pinger of the latency under load (a TCP pinger to the test server's port unless
   // set; tests script the latencies).
   using LatencyPingerFactory = std::function<Pinger*(uint16_t port, QObject* parent)>;
-  void setLatencyPingerFactory(LatencyPingerFactory factory) { latencyPingerFactory_ = std::move(factory); }
+  void setLatencyPingerFactory(LatencyPingerFactory factory) {
+    latencyPingerFactory_ = std::move(factory);
+  }
   const Endpoints& endpoints() const { return endpoints_; }
   State state() const { return state_; }
   float currentMbps() const { return currentMbps_; }
@@ -163,6 +165,11 @@ class Speedtest : public DiagnosticTest {
   void onStart() override;
   void onStop() override;
   DiagnosticTest::Result* result() override { return result_.get(); }
+
+ private slots:
+  // The test server's address. The lookup names this slot: the form that allocates nothing of its
+  // own, so that an aborted lookup leaves nothing behind.
+  void onServerAddressResolved(const QHostInfo& info);
 
  private:
   struct TransferPhase {
@@ -202,7 +209,6 @@ class Speedtest : public DiagnosticTest {
   void probeServers();
   void probeServer(int index);
   void selectBestServer();
-  void onServerAddressResolved(const QHostInfo& info);
   // Transfers.
   void startDownloadPreTest();
   void startDownloadPhase();
@@ -259,6 +265,10 @@ class Speedtest : public DiagnosticTest {
   int totalSuccesses_ = 0;
   std::vector<CustomHttpRequest*> probeRequests_;
   std::unique_ptr<TransferPhase> transfer_;
+  // Every stream's worker that has not deleted itself yet: the test waits for them and deletes
+  // them when it goes, so that none outlives it (they delete themselves from its event loop,
+  // which may not turn again).
+  std::vector<QPointer<SpeedtestWorker>> workers_;
   std::unique_ptr<BufferbloatProbe> bufferbloat_;
   LatencyPingerFactory latencyPingerFactory_;
 };

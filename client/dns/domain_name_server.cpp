@@ -258,7 +258,9 @@ std::optional<UdpPacketVerdict> DomainNameServer::filter_outbound(
 std::optional<UdpPacketVerdict> DomainNameServer::filter_inbound(const ConnectionInfo& connection,
                                                                  std::span<uint8_t> payload,
                                                                  std::vector<uint8_t>&) {
-  // The flow runs from the local application: its destination sent this datagram.
+  // The flow runs from the local application: its destination sent this datagram. Only the
+  // answer to a query seen leaving, with its one question, is read; the records are read in
+  // turn up to the first that does not fit, and what was read before it stays.
   if (connection.dst_port != dns::kPort) return std::nullopt;
   const std::uint8_t* message = payload.data();
   const std::size_t length = payload.size();
@@ -274,7 +276,6 @@ std::optional<UdpPacketVerdict> DomainNameServer::filter_inbound(const Connectio
                      question)) {
     return std::nullopt;
   }
-  if (!dns::records_fit(message, length, question.end, answers)) return std::nullopt;
 
   thread_local std::vector<std::shared_ptr<domain_name_server::SniffedRecord>> matches;
   const ClearOnExit clear{matches};

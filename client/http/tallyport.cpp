@@ -219,8 +219,11 @@ void Tallyport::resend_kept() {
   if (kept_.empty()) return;
   const QString token = context_.accountToken();
   if (token.isEmpty()) {
+    // Signed out meanwhile: the kept batches go, and whoever waits for the sender's work to end
+    // (a logout, or the owner that deletes it then) hears that it has.
     if (log_exists()) log_error("[Tallyport] missing login data");
     kept_.clear();
+    complete_if_idle();
     return;
   }
   std::deque<KeptBatch> batches;
@@ -238,6 +241,10 @@ void Tallyport::decrease_pending_sends() {
     return;
   }
   --pending_sends_;
+  complete_if_idle();
+}
+
+void Tallyport::complete_if_idle() {
   // Batches kept for a resend are still work, but the logout does not wait for their timer: it
   // calls send_pending, which posts them at once.
   if (pending_sends_ > 0 || (pending_events_ && !pending_events_->isEmpty())) return;

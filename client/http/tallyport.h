@@ -87,6 +87,8 @@ class Tallyport : public QObject {
   void keep_for_resend(const KeptBatch& batch);
   void resend_kept();
   void decrease_pending_sends();
+  // Emits events_send_completed once nothing is posted or open (the end of the work).
+  void complete_if_idle();
   void arm_deadline(int deadline_s);
 
   HttpContext& context_;

@@ -16,6 +16,11 @@ FileLog::FileLog(const std::filesystem::path& path, int append, Clock clock)
   if (!stream_.is_open()) {
     throw std::runtime_error("Cannot open " + path.string() + " in write mode");
   }
+  // The log names the user's account and machine: for the user alone, whatever the umask made.
+  std::error_code ignored;
+  std::filesystem::permissions(
+      path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+      std::filesystem::perm_options::replace, ignored);
 }
 
 FileLog::~FileLog() = default;

@@ -36,6 +36,10 @@ class IpInfo : public QObject {
 
   const QString& host() const { return host_; }
 
+  // Reads the service's answer (a JSON object) into the fields above; an answer that is no
+  // object leaves them as they are.
+  void parseResponse(const QByteArray& body);
+
  signals:
   // Once per lookup; true exactly when `ip` is not empty.
   void finished(bool success);
@@ -43,7 +47,6 @@ class IpInfo : public QObject {
  private:
   bool sendRequest();
   void onRequestFinished(bool ok);
-  void parseResponse(const QByteArray& body);
   // The host of the retry after a failure while bound to IPv6; empty when none is due.
   QString retryHost() const;
 

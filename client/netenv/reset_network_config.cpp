@@ -21,12 +21,18 @@ ResetNetworkConfig::ResetNetworkConfig(CommandRunner& runner, QObject* parent,
                                        std::chrono::milliseconds timeLimit)
     : QObject(parent), runner_(runner), timeLimit_(timeLimit) {}
 
+ResetNetworkConfig::~ResetNetworkConfig() {
+  if (commandCancel_) commandCancel_->cancel();
+}
+
 void ResetNetworkConfig::start() {
   if (running_) return;
   stopped_ = false;
   running_ = true;
   nextStep_ = 0;
   ++run_;
+  // The command of a stopped run is still ending: the first command follows it.
+  if (commandCancel_) return;
   startNext();
 }
 
@@ -34,9 +40,10 @@ void ResetNetworkConfig::stop() {
   if (stopped_) return;
   if (log_exists()) log_debug("[ResetNetworkConfig] stop called");
   stopped_ = true;
-  // The command under way ends within its time limit; its result is ignored.
   running_ = false;
   ++run_;
+  // The command under way is ended; its result is ignored.
+  if (commandCancel_) commandCancel_->cancel();
 }
 
 void ResetNetworkConfig::startNext() {
@@ -56,21 +63,30 @@ void ResetNetworkConfig::startNext() {
   emit step_changed(static_cast<int>(nextStep_));
   ++nextStep_;
   const std::uint64_t run = run_;
+  auto cancel = std::make_shared<CommandCancel>();
+  commandCancel_ = cancel;
   auto* watcher = new QFutureWatcher<CommandOutcome>(this);
   connect(watcher, &QFutureWatcher<CommandOutcome>::finished, this, [this, watcher, run] {
     const CommandOutcome outcome = watcher->result();
     watcher->deleteLater();
-    commandFinished(run, outcome.ok, outcome.reason);
+    commandEnded(run, outcome.ok, outcome.reason);
   });
   CommandRunner* runner = &runner_;
-  watcher->setFuture(
-      QtConcurrent::run(QThreadPool::globalInstance(), [runner, command, limit = timeLimit_] {
-        return judge_command_result(runner->run(command.program, command.arguments, limit));
+  watcher->setFuture(QtConcurrent::run(
+      QThreadPool::globalInstance(), [runner, command, cancel, limit = timeLimit_] {
+        return judge_command_result(
+            runner->run(command.program, command.arguments, limit, cancel.get()));
       }));
 }
 
-void ResetNetworkConfig::commandFinished(std::uint64_t run, bool ok, const QString& reason) {
-  if (run != run_ || stopped_) return;
+void ResetNetworkConfig::commandEnded(std::uint64_t run, bool ok, const QString& reason) {
+  commandCancel_.reset();
+  if (run != run_) {
+    // A stopped run's command has ended: a run started meanwhile begins now.
+    if (running_) startNext();
+    return;
+  }
+  if (stopped_) return;
   if (!ok) {
     const QString text =
         QStringLiteral("command #%1 failed").arg(nextStep_) + QStringLiteral(": ") + reason;

@@ -34,6 +34,9 @@ class FileAccess {
   // created: with `error` empty when something already exists at the path (it is left as it
   // is), else with the reason.
   virtual bool create_private_file(const QString& path, QString* error) = 0;
+  // Takes every access of the group and of other users away from this user's regular file at
+  // `path` (never through a symbolic link). False with the reason otherwise.
+  virtual bool make_private(const QString& path, QString* error) = 0;
   // Replaces the content of `target` with `bytes` in one step: writes them into a new file at
   // `temporary` (created there, never opened through a link or file planted at that name, which
   // is removed first) with the target's permissions, then moves it onto the target. False, with

@@ -18,6 +18,10 @@ class InstanceLock {
   virtual bool held() const = 0;
   // Harmless when nothing is held.
   virtual void release() = 0;
+  // Why the last acquire() could not set the lock up at all (no private runtime folder, a lock
+  // file that cannot be opened); empty when it could. Such a lock counts as held, but tells
+  // nothing about another instance: start-up refuses to run over one settings file blind.
+  virtual std::string setup_error() const { return {}; }
 
   // Where the activation server named `server_name` listens: a local socket beside the lock, in
   // the user's private runtime folder. Empty when there is no such folder.

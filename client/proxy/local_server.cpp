@@ -190,9 +190,11 @@ std::optional<libvelquor::CreateConnectionArgs> LocalServer::make_connection_arg
     const App& app, const ProxyRule& rule, bool is_tcp, const VELQUOR_HOST_ADDRESS& destination,
     std::uint16_t destination_port, const ProxyConnOwner& owner) {
   libvelquor::CreateConnectionArgs args;
+  // One snapshot of the choice gives the final server, the target and the log line: a route
+  // that the user applies meanwhile reaches the next request whole.
   const auto choice = app.fs_choice();
   if (choice->dynamic) {
-    if (app.uses_dynamic_fs_region()) {
+    if (app.uses_dynamic_fs_region(*choice)) {
       if (choice->region_id) args.final_server.emplace<2>(*choice->region_id);
     } else if (choice->continent != 0) {
       args.final_server.emplace<3>(choice->continent);
@@ -207,7 +209,7 @@ std::optional<libvelquor::CreateConnectionArgs> LocalServer::make_connection_arg
   const auto [tcp_routes, udp_routes] = app.routes_for_protocol(is_tcp ? 6 : 17, rule);
   args.tcp_routes = tcp_routes;
   args.udp_routes = udp_routes;
-  args.target = app.route_target_id();
+  args.target = app.route_target_id(*choice);
   args.protocol = is_tcp ? 2 : 4;
   args.destination = destination;
   args.port = destination_port;

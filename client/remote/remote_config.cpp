@@ -99,50 +99,36 @@ std::optional<int> RemoteConfig::intValue(const char* key) const {
   return std::nullopt;
 }
 
-std::optional<SimpleWsClientBase::Request> RemoteConfig::getRequest() {
-  QNetworkRequest request;
-  request.setRawHeader(VQ_HIDDEN_LITERAL("X-Client-Kind", 0x1d7b3f9a5c2e6084ULL),
-                       VQ_HIDDEN_LITERAL("desktop", 0x6e0a4c8f2b9d1753ULL));
-  request.setRawHeader(VQ_HIDDEN_LITERAL("X-Config-Scope", 0x52c9e1a7f3b04d68ULL),
-                       VQ_HIDDEN_LITERAL("windows-client", 0x0b8d6f2a4e1c9375ULL));
-  return Request{request, config_path()};
-}
-
-bool RemoteConfig::handleReply(QNetworkReply* reply) {
-  if (reply->error() != QNetworkReply::NoError) {
-    if (log_exists())
-      log_error("[RemoteConfig] Fetch failed: " + reply->errorString().toStdString());
-    TrackManager::trackEvent(TrackReasons::APP_SYSTEM_REMOTE_CONFIG_FETCH_ERROR, {});
-    return false;
-  }
-  if (log_exists()) log_debug("[RemoteConfig] Configuration received");
-  const QJsonArray entries =
-      QJsonDocument::fromJson(reply->readAll()).object().value("data").toArray();
-  auto values = std::make_shared<RemoteConfigValues>(*this->values());
-  QJsonObject copy;
+void RemoteConfig::read_entries(
+    const QByteArray& body, RemoteConfigValues& values, QJsonObject* copy,
+    const std::function<std::optional<int>(const QString&)>& unreal_parser) {
+  const QJsonArray entries = QJsonDocument::fromJson(body).object().value("data").toArray();
   for (const QJsonValue& element : entries) {
     const QJsonObject entry = element.toObject();
     if (!entry.value("key").isString()) continue;
     const QString key = entry.value("key").toString();
     const QString value = entry.value("value").toString();
-    copy.insert(key, key == QLatin1String("win_homepage_newsblog") ? QStringLiteral("...") : value);
+    if (copy) {
+      copy->insert(key,
+                   key == QLatin1String("win_homepage_newsblog") ? QStringLiteral("...") : value);
+    }
 
     if (key == QLatin1String("win_default_method")) {
-      values->default_method = value;
+      values.default_method = value;
     } else if (key == QLatin1String("win_homepage_newsblog")) {
-      values->homepage_newsblog = value;
+      values.homepage_newsblog = value;
     } else if (key == QLatin1String("win_recaptcha_site_key")) {
-      values->recaptcha_site_key = value;
+      values.recaptcha_site_key = value;
     } else if (key == QLatin1String("win_rcm_initial_message_window_days")) {
-      values->initial_message_window_days = positive_or(value, values->initial_message_window_days);
+      values.initial_message_window_days = positive_or(value, values.initial_message_window_days);
     } else if (key == QLatin1String("win_rcm_message_poll_interval_minutes")) {
-      values->message_poll_interval_minutes =
-          positive_or(value, values->message_poll_interval_minutes);
+      values.message_poll_interval_minutes =
+          positive_or(value, values.message_poll_interval_minutes);
     } else if (key == QLatin1String("win_portal_api_requests_via_wscdn")) {
-      values->portal_api_requests_via_wscdn =
+      values.portal_api_requests_via_wscdn =
           parse(value).toObject().value("flag").toString() != QLatin1String("off");
     } else if (key == QLatin1String("win_redirect_login")) {
-      values->redirect_login_apps.clear();
+      values.redirect_login_apps.clear();
       for (const QJsonValue& item : parse(value).toObject().value("country_config").toArray()) {
         const QJsonObject country = item.toObject();
         const QString code = country.value("country").toString();
@@ -157,19 +143,19 @@ bool RemoteConfig::handleReply(QNetworkReply* reply) {
           log_debug_format(make_log_format("[RemoteConfig] Redirect login %1% -> %2% apps") %
                            code.toStdString() % apps.size());
         }
-        values->redirect_login_apps.insert(code, apps);
+        values.redirect_login_apps.insert(code, apps);
       }
     } else if (key == QLatin1String("win_overlay")) {
-      values->overlay_apps.clear();
+      values.overlay_apps.clear();
       for (const QJsonValue& item : parse(value).toObject().value("overlay_config").toArray()) {
         for (const QJsonValue& app : item.toObject().value("apps").toArray()) {
           if (is_integer(app) && app.toInteger() > 0) {
-            values->overlay_apps.push_back(static_cast<int>(app.toInteger()));
+            values.overlay_apps.push_back(static_cast<int>(app.toInteger()));
           }
         }
       }
     } else if (key == QLatin1String("win_reuse_udp_bridges")) {
-      values->udp_bridge_reuse.clear();
+      values.udp_bridge_reuse.clear();
       for (const QJsonValue& item : parse(value).toArray()) {
         const QJsonObject rule = item.toObject();
         const int app = is_integer(rule.value("appid")) ? rule.value("appid").toInt() : 0;
@@ -189,7 +175,7 @@ bool RemoteConfig::handleReply(QNetworkReply* reply) {
               make_log_format("[RemoteConfig] Enable UDP bridges reuse on %1% for %2% ports") %
               app % ports.size());
         }
-        values->udp_bridge_reuse.insert(app, parsed);
+        values.udp_bridge_reuse.insert(app, parsed);
       }
     } else if (key == QLatin1String("win_dns_override")) {
       for (const QJsonValue& item : parse(value).toArray()) {
@@ -200,13 +186,13 @@ bool RemoteConfig::handleReply(QNetworkReply* reply) {
           log_debug_format(make_log_format("[RemoteConfig] DnsOverride for country %1%: %2%") %
                            country.toStdString() % server.toStdString());
         }
-        values->dns_overrides.insert_or_assign(country, server);
+        values.dns_overrides.insert_or_assign(country, server);
       }
     } else if (key == QLatin1String("win_apps_unreal_engine_configuration")) {
       const std::optional<int> apps =
-          unrealEngineParser ? unrealEngineParser(value) : default_unreal_parser(value);
+          unreal_parser ? unreal_parser(value) : default_unreal_parser(value);
       if (apps) {
-        values->unreal_engine_app_configs = value;
+        values.unreal_engine_app_configs = value;
         if (log_exists()) {
           log_debug_format(
               make_log_format("[RemoteConfig] Unreal Engine app configs received for %1% app(s)") %
@@ -215,6 +201,28 @@ bool RemoteConfig::handleReply(QNetworkReply* reply) {
       }
     }
   }
+}
+
+std::optional<SimpleWsClientBase::Request> RemoteConfig::getRequest() {
+  QNetworkRequest request;
+  request.setRawHeader(VQ_HIDDEN_LITERAL("X-Client-Kind", 0x1d7b3f9a5c2e6084ULL),
+                       VQ_HIDDEN_LITERAL("desktop", 0x6e0a4c8f2b9d1753ULL));
+  request.setRawHeader(VQ_HIDDEN_LITERAL("X-Config-Scope", 0x52c9e1a7f3b04d68ULL),
+                       VQ_HIDDEN_LITERAL("windows-client", 0x0b8d6f2a4e1c9375ULL));
+  return Request{request, config_path()};
+}
+
+bool RemoteConfig::handleReply(QNetworkReply* reply) {
+  if (reply->error() != QNetworkReply::NoError) {
+    if (log_exists())
+      log_error("[RemoteConfig] Fetch failed: " + reply->errorString().toStdString());
+    TrackManager::trackEvent(TrackReasons::APP_SYSTEM_REMOTE_CONFIG_FETCH_ERROR, {});
+    return false;
+  }
+  if (log_exists()) log_debug("[RemoteConfig] Configuration received");
+  auto values = std::make_shared<RemoteConfigValues>(*this->values());
+  QJsonObject copy;
+  read_entries(reply->readAll(), *values, &copy, unrealEngineParser);
   publish(std::move(values));
   received_ = true;
   if (diagnostics) diagnostics(copy);

@@ -87,6 +87,13 @@ class RemoteConfig : public SimpleWsClientBase {
   // Receives the configuration as it arrived (the blog feed shortened), for diagnostics.
   std::function<void(const QJsonObject&)> diagnostics;
 
+  // Reads a reply body (a JSON object whose "data" lists key and value entries) into `values`:
+  // known keys replace theirs, malformed values leave them as they were. `copy` (when given)
+  // receives the entries as they arrived; `unreal_parser` judges the Unreal Engine
+  // configurations (unset: a JSON array of objects is accepted).
+  static void read_entries(const QByteArray& body, RemoteConfigValues& values, QJsonObject* copy,
+                           const std::function<std::optional<int>(const QString&)>& unreal_parser);
+
  protected:
   bool handleReply(QNetworkReply* reply) override;
   std::optional<Request> getRequest() override;

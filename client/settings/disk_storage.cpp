@@ -1,6 +1,7 @@
 #include "client/settings/disk_storage.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <atomic>
 #include <exception>
@@ -27,6 +28,7 @@ bool DiskStorage::open(const QDir& data_folder, QString& error,
     error = QStringLiteral("No secret store for the login secrets");
     return false;
   }
+  const QString path = data_folder.filePath(QStringLiteral("storage.db"));
   try {
     {
       auto handle = database.lock();
@@ -37,23 +39,91 @@ bool DiskStorage::open(const QDir& data_folder, QString& error,
         connection_name_ = QStringLiteral("velquor_storage_%1").arg(++opened);
       }
       *handle = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_name_);
-      const QString path = data_folder.filePath(QStringLiteral("storage.db"));
       handle->setDatabaseName(path);
+      const auto cannot_open = [&](const QString& reason) {
+        error = QStringLiteral("Cannot open `") + path + QStringLiteral("`: ") + reason;
+      };
       if (!handle->open()) {
-        error = QStringLiteral("Cannot open `") + path + QStringLiteral("`: ") +
-                handle->lastError().text();
+        cannot_open(handle->lastError().text());
         return false;
+      }
+      // SQLite reads the file at its first statement: a file that is no database fails here.
+      QString unreadable;
+      const std::optional<QStringList> tables = table_names(*handle, unreadable);
+      if (!tables) {
+        cannot_open(unreadable);
+        return false;
+      }
+      foreign_tables_ = foreign_settings_tables(*handle, *tables);
+      missing_tables_.clear();
+      for (const QString& table : catalogue_tables()) {
+        if (!tables->contains(table)) missing_tables_ << table;
       }
     }
 
-    for (SettingBase* setting : catalogue_.rows()) {
-      // Secret settings (the login tokens) never reach the database in clear.
-      if (setting->is_secret()) setting->stored().set_protection(secrets);
-      setting->stored().attach(this, setting->table(), setting->key(), setting->column_type());
+    // A file whose settings tables are not this program's keeps everything as it is: its
+    // settings are bound but nothing is created in it (the storage check reports it). Otherwise
+    // the missing tables are created in one transaction, so that a first start commits once.
+    const bool create = foreign_tables_.isEmpty() && !missing_tables_.isEmpty();
+    if (create) database.lock()->transaction();
+    try {
+      for (SettingBase* setting : catalogue_.rows()) {
+        // Secret settings (the login tokens) never reach the database in clear.
+        if (setting->is_secret()) setting->stored().set_protection(secrets);
+        setting->stored().attach(this, setting->table(), setting->key(), setting->column_type(),
+                                 create);
+      }
+    } catch (...) {
+      if (create) database.lock()->rollback();
+      throw;
+    }
+    if (create) {
+      auto handle = database.lock();
+      if (!handle->commit()) {
+        error = QStringLiteral("Cannot open `") + path + QStringLiteral("`: ") +
+                handle->lastError().text();
+        handle->rollback();
+        return false;
+      }
     }
   } catch (const std::exception& failure) {
     error = QString::fromStdString(failure.what());
     return false;
   }
   return true;
+}
+
+QStringList DiskStorage::catalogue_tables() const {
+  QStringList tables;
+  for (const SettingBase* setting : catalogue_.rows()) {
+    if (!tables.contains(setting->table())) tables << setting->table();
+  }
+  return tables;
+}
+
+std::optional<QStringList> DiskStorage::table_names(QSqlDatabase& handle, QString& error) {
+  QSqlQuery query(handle);
+  if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+    error = query.lastError().text();
+    return std::nullopt;
+  }
+  QStringList names;
+  while (query.next()) names << query.value(0).toString();
+  return names;
+}
+
+QStringList DiskStorage::foreign_settings_tables(QSqlDatabase& handle,
+                                                 const QStringList& tables) const {
+  QStringList foreign;
+  for (const QString& table : catalogue_tables()) {
+    if (!tables.contains(table)) continue;
+    QSqlQuery query(handle);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table))) continue;
+    QStringList columns;
+    while (query.next()) columns << query.value(1).toString();
+    if (!columns.contains(QStringLiteral("name")) || !columns.contains(QStringLiteral("value"))) {
+      foreign << table;
+    }
+  }
+  return foreign;
 }

@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 
 #include "client/common/guarded.h"
 #include "client/settings/setting.h"
@@ -256,6 +258,12 @@ class DiskStorage : public QObject {
   // Every setting in declaration order (declared before the groups, which add to it).
   const SettingsCatalogue& catalogue() const { return catalogue_; }
 
+  // The settings tables that the opened file has with other columns than (name, value): a file
+  // with any is not this program's, and open() changed nothing in it.
+  const QStringList& foreign_tables() const { return foreign_tables_; }
+  // The settings tables the file lacked when it was opened (created unless the file is foreign).
+  const QStringList& missing_tables() const { return missing_tables_; }
+
  private:
   SettingsCatalogue catalogue_;
 
@@ -282,7 +290,13 @@ class DiskStorage : public QObject {
   Guarded<QSqlDatabase> database;
 
  private:
+  QStringList catalogue_tables() const;
+  static std::optional<QStringList> table_names(QSqlDatabase& handle, QString& error);
+  QStringList foreign_settings_tables(QSqlDatabase& handle, const QStringList& tables) const;
+
   QString connection_name_;
+  QStringList foreign_tables_;
+  QStringList missing_tables_;
 };
 
 // The stored language code turned into an entry of the program's language table by the given

@@ -73,6 +73,12 @@ QStringList check_storage(const QDir& data_folder, DiskStorage& storage, const F
     check_pages(*database, path, problems);
     for (const QString& table : tables) check_columns(*database, path, table, problems);
   }
+  if (!storage.foreign_tables().isEmpty() && !storage.missing_tables().isEmpty()) {
+    problems << QStringLiteral(
+                    "%1: not this program's settings file as it stands, so nothing was added to "
+                    "it; the settings of its missing tables (%2) will not be saved either")
+                    .arg(path, storage.missing_tables().join(QStringLiteral(", ")));
+  }
 
   const QString key_problem = secrets.error();
   if (!key_problem.isEmpty()) problems << key_problem;

@@ -38,12 +38,12 @@ StorageSetting::StorageSetting() = default;
 StorageSetting::StorageSetting(QVariant default_value) : default_value_(std::move(default_value)) {}
 
 void StorageSetting::attach(DiskStorage* storage, const QString& table, const QString& key,
-                            SqliteDataType type) {
+                            SqliteDataType type, bool create_table) {
   const QString column_type = QString::fromLatin1(sqlite_column_type(type));
   // Table names come only from the settings catalogue; keys and values are always bound.
   const QString statement =
       QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name TEXT, value %2)").arg(table, column_type);
-  {
+  if (create_table) {
     auto database = storage->database.lock();
     QSqlQuery query(*database);
     if (!query.exec(statement)) {

@@ -26,9 +26,11 @@ class StorageSetting {
   StorageSetting(const StorageSetting&) = delete;
   StorageSetting& operator=(const StorageSetting&) = delete;
 
-  // Creates the table when missing and binds the setting. Throws std::runtime_error
-  // "Cannot init setting `table::key`: <reason>" (the setting then stays unattached).
-  void attach(DiskStorage* storage, const QString& table, const QString& key, SqliteDataType type);
+  // Creates the table when missing (unless `create_table` is false) and binds the setting.
+  // Throws std::runtime_error "Cannot init setting `table::key`: <reason>" (the setting then
+  // stays unattached).
+  void attach(DiskStorage* storage, const QString& table, const QString& key, SqliteDataType type,
+              bool create_table = true);
 
   // The stored value, else the default, else an invalid value. Throws std::logic_error when the
   // setting is not attached.

@@ -81,7 +81,9 @@ std::vector<fs::path> UnrealEngineOptimization::find_saved_directories(const fs:
   std::vector<fs::path> found;
   std::deque<std::pair<fs::path, int>> queue{{root, 0}};
   while (!queue.empty()) {
-    const auto [directory, depth] = queue.front();
+    // Plain names: clang 14 (the fuzz build's compiler) cannot capture a structured binding.
+    const fs::path directory = queue.front().first;
+    const int depth = queue.front().second;
     queue.pop_front();
     for_each_subdirectory(directory, [&](const fs::directory_entry& entry) {
       const std::string name = entry.path().filename().string();

@@ -54,6 +54,7 @@ void from_json(const std::string& text, google::protobuf::Message* message) {
 struct DemoData {
   wsp::InitialData2 catalogue;
   wsp::AuthResponse login;
+  wsp::RemotePings3 remote_pings;
 };
 
 DemoData read_demo_data(const std::string& path) {
@@ -72,6 +73,7 @@ DemoData read_demo_data(const std::string& path) {
   demo.login.set_authentication_token("seed-token");
   demo.login.set_authentication_session_id("seed-session");
   demo.login.set_initial_data_relative_link("/v2/client/initial-data/seed");
+  from_json(json::serialize(top.at("remote_pings")), &demo.remote_pings);
   return demo;
 }
 
@@ -346,6 +348,61 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
   add("fuzz_server_event_response", "alert_error", server_event(kAlertError));
   add("fuzz_server_event_response", "two_alerts",
       server_event(kEveryEvent) + server_event(kAlertWithoutTime));
+
+  // The first byte picks the HTTP status: 0 is 200, 2 is 400.
+  add("fuzz_login_answer", "success", std::string(1, '\x00') + demo.login.SerializeAsString());
+  {
+    wsp::AuthResponse refused;
+    refused.set_status(wsp::AuthResponse::TOKEN_NOT_FOUND);
+    add("fuzz_login_answer", "refused", std::string(1, '\x00') + refused.SerializeAsString());
+  }
+  add("fuzz_login_answer", "bad_request", std::string(1, '\x02') + "Invalid email");
+
+  add("fuzz_remote_pings", "demo", demo.remote_pings.SerializeAsString());
+  {
+    // One entry of each table, one of them with a pair whose lists differ in length.
+    wsp::RemotePings3 pings;
+    auto* bridge = pings.add_from_bridges();
+    bridge->set_id(200);
+    bridge->add_to_bridges__bridge_id(201);
+    bridge->add_to_bridges__ping(11);
+    auto* final_server = pings.add_from_finals();
+    final_server->set_id(100);
+    final_server->add_to_bridges__bridge_id(200);
+    final_server->add_to_bridges__bridge_id(201);
+    final_server->add_to_bridges__ping(9);
+    auto* datacenter = pings.add_from_datacenters();
+    datacenter->set_id(10);
+    datacenter->add_to_finals__final_id(100);
+    datacenter->add_to_finals__ping(2);
+    auto* group = pings.add_from_ip_groups();
+    group->set_id(300);
+    group->add_to_finals__final_id(100);
+    group->add_to_finals__ping(4);
+    add("fuzz_remote_pings", "one_of_each", pings.SerializeAsString());
+  }
+
+  // Rows of the apps table: id (4 bytes), name length, value type (0 text, 1 integer, 2 blob,
+  // 3 null), name, value length, value.
+  const auto app_row = [](uint32_t id, const std::string& name, uint8_t type,
+                          const std::string& value) {
+    std::string row;
+    for (int shift = 24; shift >= 0; shift -= 8) row.push_back(static_cast<char>(id >> shift));
+    row.push_back(static_cast<char>(name.size()));
+    row.push_back(static_cast<char>(type));
+    row += name;
+    row.push_back(static_cast<char>(value.size()));
+    row += value;
+    return row;
+  };
+  add("fuzz_apps_table_restore", "one_game",
+      app_row(5000, "enabled", 0, "1") + app_row(5000, "tcp_connection__tcp_routes", 1, "2") +
+          app_row(5000, "automatic_fs", 0, "true") +
+          app_row(5000, "automatic_fs_continent", 0, "CONTINENT_EUROPE") +
+          app_row(5000, "fs_alias", 0, "fra") + app_row(5000, "custom_flag", 2, "\x01"));
+  add("fuzz_apps_table_restore", "two_games_and_nulls",
+      app_row(5000, "enabled", 3, "") + app_row(5001, "community_server_id", 1, "77") +
+          app_row(5001, "community_server_name", 0, "Arena"));
 
   add("fuzz_protobuf_stream_reader", "small_catalogue", small_catalogue);
   add("fuzz_protobuf_stream_reader", "login_answer", demo.login.SerializeAsString());

@@ -7,9 +7,11 @@
 
 #include <QDir>
 
+#include <cstring>
+
 #include "client/platform/private_runtime_folder.h"
 
-std::string FileInstanceLock::lock_file_path(const std::string& name) {
+std::string FileInstanceLock::lock_file_path(const std::string& name, QString* folder_error) {
   // "Global\{guid}" names a machine-wide object elsewhere; here the file is named after the
   // part behind the namespace prefix, with characters unsafe in file names replaced.
   std::string base = name;
@@ -19,7 +21,7 @@ std::string FileInstanceLock::lock_file_path(const std::string& name) {
                       c == '-' || c == '_' || c == '.';
     if (!safe) c = '_';
   }
-  const QString dir = private_runtime_folder();
+  const QString dir = private_runtime_folder(folder_error);
   if (dir.isEmpty()) return std::string();
   return QDir(dir)
       .filePath(QStringLiteral("velquor-%1.lock").arg(QString::fromStdString(base)))
@@ -36,10 +38,17 @@ FileInstanceLock::~FileInstanceLock() { release(); }
 
 bool FileInstanceLock::acquire(const std::string& name) {
   release();
-  const std::string path = lock_file_path(name);
+  setup_error_.clear();
+  QString folder_error;
+  const std::string path = lock_file_path(name, &folder_error);
   handle_ =
       path.empty() ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (handle_ < 0) {
+    setup_error_ =
+        path.empty()
+            ? "no private runtime folder for the lock" +
+                  (folder_error.isEmpty() ? std::string() : " (" + folder_error.toStdString() + ")")
+            : "cannot open the lock file " + path + ": " + std::strerror(errno);
     owned_ = true;
     return owned_;
   }

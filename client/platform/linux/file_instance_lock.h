@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 #include "client/platform/instance_lock.h"
@@ -19,13 +21,15 @@ class FileInstanceLock : public InstanceLock {
   bool owned() const override { return owned_; }
   bool held() const override { return owned_ && handle_ >= 0; }
   void release() override;
+  std::string setup_error() const override { return setup_error_; }
   std::string server_path(const std::string& server_name) const override;
 
   // Where the lock of `name` lives: a file in the user's private runtime folder; empty when
   // there is none.
-  static std::string lock_file_path(const std::string& name);
+  static std::string lock_file_path(const std::string& name, QString* folder_error = nullptr);
 
  private:
   int handle_ = -1;
   bool owned_ = false;
+  std::string setup_error_;
 };

@@ -64,6 +64,29 @@ bool PosixFileAccess::create_private_file(const QString& path, QString* error) {
   return true;
 }
 
+bool PosixFileAccess::make_private(const QString& path, QString* error) {
+  if (error) error->clear();
+  const QByteArray native = QFile::encodeName(path);
+  const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (error) *error = error_text(errno);
+    return false;
+  }
+  struct stat info {};
+  bool done = ::fstat(fd, &info) == 0;
+  if (!done) {
+    if (error) *error = error_text(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    done = false;
+    if (error) *error = QStringLiteral("not a regular file");
+  } else if (::fchmod(fd, info.st_mode & 0700) != 0) {
+    done = false;
+    if (error) *error = error_text(errno);
+  }
+  ::close(fd);
+  return done;
+}
+
 bool PosixFileAccess::replace_file(const QString& target, const QByteArray& bytes,
                                    const QString& temporary) {
   const QByteArray native_target = QFile::encodeName(target);

@@ -10,6 +10,7 @@ class PosixFileAccess : public FileAccess {
  public:
   FileFacts inspect(const QString& path) const override;
   bool create_private_file(const QString& path, QString* error) override;
+  bool make_private(const QString& path, QString* error) override;
   bool replace_file(const QString& target, const QByteArray& bytes,
                     const QString& temporary) override;
 };

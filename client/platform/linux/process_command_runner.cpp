@@ -3,11 +3,26 @@
 #include <QDir>
 #include <QProcess>
 
+#include <algorithm>
+
+namespace {
+
+// How often a run looks at its cancel handle while the program runs.
+constexpr std::chrono::milliseconds kCancelPoll{20};
+
+}  // namespace
+
 CommandResult ProcessCommandRunner::run(const QString& program, const QStringList& arguments,
-                                        std::chrono::milliseconds time_limit) {
+                                        std::chrono::milliseconds time_limit,
+                                        const CommandCancel* cancel) {
   CommandResult result;
   if (!QDir::isAbsolutePath(program)) {
     result.error = QStringLiteral("Not an absolute path: ") + program;
+    return result;
+  }
+  if (cancel && cancel->cancelled()) {
+    result.cancelled = true;
+    result.error = QStringLiteral("Cancelled");
     return result;
   }
   QProcess process;
@@ -19,11 +34,26 @@ CommandResult ProcessCommandRunner::run(const QString& program, const QStringLis
     return result;
   }
   result.started = true;
-  result.finished = process.waitForFinished(static_cast<int>(time_limit.count()));
+  const auto deadline = std::chrono::steady_clock::now() + time_limit;
+  for (;;) {
+    if (cancel && cancel->cancelled()) {
+      result.cancelled = true;
+      break;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    const auto slice = cancel ? std::min(left, kCancelPoll) : left;
+    if (process.waitForFinished(static_cast<int>(slice.count())) ||
+        process.state() == QProcess::NotRunning) {
+      result.finished = true;
+      break;
+    }
+  }
   if (!result.finished) {
     process.kill();
     process.waitForFinished();
-    result.error = QStringLiteral("Timed out");
+    result.error = result.cancelled ? QStringLiteral("Cancelled") : QStringLiteral("Timed out");
   } else if (process.exitStatus() == QProcess::CrashExit) {
     result.error = process.errorString();
   }

@@ -6,5 +6,6 @@
 class ProcessCommandRunner : public CommandRunner {
  public:
   CommandResult run(const QString& program, const QStringList& arguments,
-                    std::chrono::milliseconds time_limit) override;
+                    std::chrono::milliseconds time_limit,
+                    const CommandCancel* cancel = nullptr) override;
 };

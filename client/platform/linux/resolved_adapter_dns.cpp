@@ -123,6 +123,10 @@ std::vector<std::string> resolv_conf_servers() {
 
 }  // namespace
 
+QDBusConnection ResolvedAdapterDns::bus() const {
+  return bus_ ? *bus_ : QDBusConnection::systemBus();
+}
+
 std::optional<std::vector<AdapterDns::Adapter>> ResolvedAdapterDns::active_adapters() {
   QFile routes(QStringLiteral("/proc/net/route"));
   if (!routes.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -157,7 +161,7 @@ std::optional<AdapterDns::Settings> ResolvedAdapterDns::interface_settings(
     return std::nullopt;
   }
   Settings settings;
-  QDBusConnection bus = QDBusConnection::systemBus();
+  QDBusConnection bus = this->bus();
   if (!resolved_runs(bus)) return settings;  // read-only: taken automatically
   register_types();
   QDBusMessage call =
@@ -179,8 +183,10 @@ std::optional<AdapterDns::Settings> ResolvedAdapterDns::interface_settings(
     if (!text.empty()) text += ',';
     text += address;
   }
-  settings.automatic = text.empty();
-  settings.servers = text;
+  std::lock_guard lock(mutex_);
+  const auto pinned = pinned_.find(index);
+  settings.automatic = text.empty() || pinned == pinned_.end() || pinned->second != text;
+  if (!settings.automatic) settings.servers = text;
   return settings;
 }
 
@@ -188,10 +194,11 @@ uint32_t ResolvedAdapterDns::set_interface_settings(const std::string& interface
                                                     const Settings& settings) {
   const unsigned index = if_nametoindex(interface_id.c_str());
   if (index == 0) return kNotFound;
-  QDBusConnection bus = QDBusConnection::systemBus();
+  QDBusConnection bus = this->bus();
   if (!resolved_runs(bus)) return kNotSupported;
   register_types();
   QDBusMessage call;
+  std::string pinned;
   if (settings.automatic) {
     call = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
                                           QStringLiteral("RevertLink"));
@@ -202,6 +209,8 @@ uint32_t ResolvedAdapterDns::set_interface_settings(const std::string& interface
       in_addr address{};
       if (inet_pton(AF_INET, text.trimmed().toLatin1().constData(), &address) != 1) continue;
       servers.push_back({AF_INET, QByteArray(reinterpret_cast<const char*>(&address), 4)});
+      if (!pinned.empty()) pinned += ',';
+      pinned += ipv4_text(servers.back().address);
     }
     if (servers.isEmpty()) return 87;  // nothing that is an address
     call = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
@@ -209,7 +218,14 @@ uint32_t ResolvedAdapterDns::set_interface_settings(const std::string& interface
     call << static_cast<int>(index) << QVariant::fromValue(servers);
   }
   const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
-  return reply.type() == QDBusMessage::ErrorMessage ? 5 : 0;  // 5: refused
+  if (reply.type() == QDBusMessage::ErrorMessage) return 5;  // refused
+  std::lock_guard lock(mutex_);
+  if (settings.automatic) {
+    pinned_.erase(index);
+  } else {
+    pinned_[index] = pinned;
+  }
+  return 0;
 }
 
 std::optional<std::pair<std::string, std::string>> ResolvedAdapterDns::system_servers(
@@ -218,7 +234,7 @@ std::optional<std::pair<std::string, std::string>> ResolvedAdapterDns::system_se
   std::vector<std::string> servers = resolv_conf_servers();
   if (servers.empty()) {
     // Behind resolved's local stub: the servers it resolves with.
-    QDBusConnection bus = QDBusConnection::systemBus();
+    QDBusConnection bus = this->bus();
     if (resolved_runs(bus)) {
       register_types();
       const QDBusArgument dns = property(bus, kManagerPath, kManager, QStringLiteral("DNS"));

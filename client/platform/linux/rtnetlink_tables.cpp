@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <linux/if_addr.h>
 #include <linux/netlink.h>
+#include <linux/nexthop.h>
 #include <linux/rtnetlink.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -80,17 +81,26 @@ bool exchange(int fd, unsigned& sequence, nlmsghdr* request,
   }
 }
 
-bool dump(int fd, unsigned& sequence, std::uint16_t type, unsigned char family,
-          const std::function<void(const nlmsghdr*)>& each, QString& error) {
+// A dump request of `type` whose message body is `body`.
+template <typename Body>
+bool dump_request(int fd, unsigned& sequence, std::uint16_t type, const Body& body,
+                  const std::function<void(const nlmsghdr*)>& each, QString& error) {
   struct {
     nlmsghdr header;
-    rtgenmsg body;
+    Body body;
   } request{};
-  request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtgenmsg));
+  request.header.nlmsg_len = NLMSG_LENGTH(sizeof(Body));
   request.header.nlmsg_type = type;
   request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-  request.body.rtgen_family = family;
+  request.body = body;
   return exchange(fd, sequence, &request.header, each, error);
+}
+
+bool dump(int fd, unsigned& sequence, std::uint16_t type, unsigned char family,
+          const std::function<void(const nlmsghdr*)>& each, QString& error) {
+  rtgenmsg body{};
+  body.rtgen_family = family;
+  return dump_request(fd, sequence, type, body, each, error);
 }
 
 QHostAddress address_from(int family, const void* bytes, int index, bool linkLocalScope) {
@@ -119,10 +129,133 @@ struct RouteRow {
   unsigned char protocol = 0;
   unsigned char scope = 0;
   unsigned char type = 0;
+  // One path of a route with several (a multipath route or a nexthop group): the route cannot
+  // be replaced by a plain one of this interface without dropping the other paths.
+  bool shared = false;
 };
 
+// One way out of a route: the interface and the gateway (null without one).
+struct RoutePath {
+  int interfaceIndex = 0;
+  QHostAddress gateway;
+};
+
+// The nexthop objects of the kernel by id: a plain nexthop has its path, a group the ids of its
+// members.
+struct NexthopObject {
+  RoutePath path;
+  std::vector<std::uint32_t> group;
+};
+
+template <typename T>
+T attribute_value(const rtattr* attribute) {
+  T value{};
+  if (RTA_PAYLOAD(attribute) >= sizeof(T)) std::memcpy(&value, RTA_DATA(attribute), sizeof(T));
+  return value;
+}
+
+// A gateway attribute of `family`, or a null address when its length does not fit the family.
+QHostAddress gateway_from(int family, const rtattr* attribute) {
+  const std::size_t length = RTA_PAYLOAD(attribute);
+  if ((family == AF_INET && length != 4) || (family == AF_INET6 && length != 16)) return {};
+  return address_from(family, RTA_DATA(attribute), 0, false);
+}
+
+// The paths of an RTA_MULTIPATH attribute: one rtnexthop record per path, each with its
+// interface and its own attributes (the gateway among them).
+std::vector<RoutePath> multipath_paths(int family, const rtattr* multipath) {
+  std::vector<RoutePath> paths;
+  int length = static_cast<int>(RTA_PAYLOAD(multipath));
+  auto* hop = static_cast<const rtnexthop*>(RTA_DATA(multipath));
+  while (length >= static_cast<int>(sizeof(rtnexthop)) && RTNH_OK(hop, length)) {
+    RoutePath path;
+    path.interfaceIndex = hop->rtnh_ifindex;
+    int attributes = static_cast<int>(hop->rtnh_len) - static_cast<int>(RTNH_LENGTH(0));
+    for (auto* attribute = static_cast<const rtattr*>(RTNH_DATA(hop));
+         RTA_OK(attribute, attributes); attribute = RTA_NEXT(attribute, attributes)) {
+      if (attribute->rta_type == RTA_GATEWAY) path.gateway = gateway_from(family, attribute);
+    }
+    if (path.interfaceIndex != 0) paths.push_back(std::move(path));
+    length -= static_cast<int>(RTNH_ALIGN(hop->rtnh_len));
+    hop = RTNH_NEXT(hop);
+  }
+  return paths;
+}
+
+bool read_nexthops(int fd, unsigned& sequence, std::map<std::uint32_t, NexthopObject>& out,
+                   QString& error) {
+  nhmsg body{};
+  body.nh_family = AF_UNSPEC;
+  return dump_request(
+      fd, sequence, RTM_GETNEXTHOP, body,
+      [&](const nlmsghdr* message) {
+        if (message->nlmsg_type != RTM_NEWNEXTHOP) return;
+        const auto* info = static_cast<const nhmsg*>(NLMSG_DATA(message));
+        std::uint32_t id = 0;
+        NexthopObject object;
+        int length = static_cast<int>(NLMSG_PAYLOAD(message, sizeof(nhmsg)));
+        for (auto* attribute = reinterpret_cast<const rtattr*>(reinterpret_cast<const char*>(info) +
+                                                               NLMSG_ALIGN(sizeof(nhmsg)));
+             RTA_OK(attribute, length); attribute = RTA_NEXT(attribute, length)) {
+          switch (attribute->rta_type) {
+            case NHA_ID:
+              id = attribute_value<std::uint32_t>(attribute);
+              break;
+            case NHA_OIF:
+              object.path.interfaceIndex =
+                  static_cast<int>(attribute_value<std::uint32_t>(attribute));
+              break;
+            case NHA_GATEWAY:
+              object.path.gateway = gateway_from(info->nh_family, attribute);
+              break;
+            case NHA_GROUP: {
+              const auto* members = static_cast<const nexthop_grp*>(RTA_DATA(attribute));
+              const std::size_t count = RTA_PAYLOAD(attribute) / sizeof(nexthop_grp);
+              for (std::size_t i = 0; i < count; ++i) {
+                nexthop_grp member;
+                std::memcpy(&member, members + i, sizeof(member));
+                object.group.push_back(member.id);
+              }
+              break;
+            }
+            default:
+              break;
+          }
+        }
+        if (id != 0) out[id] = std::move(object);
+      },
+      error);
+}
+
+// The paths of nexthop object `id`: its own, or those of its group's members (a group holds
+// plain nexthops only).
+std::vector<RoutePath> nexthop_paths(const std::map<std::uint32_t, NexthopObject>& nexthops,
+                                     std::uint32_t id) {
+  std::vector<RoutePath> paths;
+  const auto found = nexthops.find(id);
+  if (found == nexthops.end()) return paths;
+  if (found->second.group.empty()) {
+    if (found->second.path.interfaceIndex != 0) paths.push_back(found->second.path);
+    return paths;
+  }
+  for (const std::uint32_t member : found->second.group) {
+    const auto plain = nexthops.find(member);
+    if (plain != nexthops.end() && plain->second.group.empty() &&
+        plain->second.path.interfaceIndex != 0) {
+      paths.push_back(plain->second.path);
+    }
+  }
+  return paths;
+}
+
+// Every route of the main and other tables, one row per way out: a route with one interface
+// (RTA_OIF) gives one row, a multipath route (RTA_MULTIPATH) or a route over a nexthop object
+// (RTA_NH_ID, as the kernel reports it when its nexthop compatibility mode is off) one row per
+// path. Routes without any interface (blackhole, unreachable) give none.
 bool read_routes(int fd, unsigned& sequence, std::vector<RouteRow>& out, QString& error) {
-  return dump(
+  // Routes over nexthop objects wait for the nexthop table.
+  std::vector<std::pair<RouteRow, std::uint32_t>> over_nexthops;
+  const bool dumped = dump(
       fd, sequence, RTM_GETROUTE, AF_UNSPEC,
       [&](const nlmsghdr* message) {
         if (message->nlmsg_type != RTM_NEWROUTE) return;
@@ -138,6 +271,8 @@ bool read_routes(int fd, unsigned& sequence, std::vector<RouteRow>& out, QString
         row.route.destination = info->rtm_family == AF_INET
                                     ? QHostAddress(QStringLiteral("0.0.0.0"))
                                     : QHostAddress(QStringLiteral("::"));
+        std::vector<RoutePath> paths;
+        std::uint32_t nexthop = 0;
         int length = static_cast<int>(RTM_PAYLOAD(message));
         for (auto* attribute = RTM_RTA(info); RTA_OK(attribute, length);
              attribute = RTA_NEXT(attribute, length)) {
@@ -146,25 +281,59 @@ bool read_routes(int fd, unsigned& sequence, std::vector<RouteRow>& out, QString
               row.route.destination = address_from(info->rtm_family, RTA_DATA(attribute), 0, false);
               break;
             case RTA_GATEWAY:
-              row.route.gateway = address_from(info->rtm_family, RTA_DATA(attribute), 0, false);
+              row.route.gateway = gateway_from(info->rtm_family, attribute);
               break;
             case RTA_OIF:
-              row.route.interfaceIndex = *static_cast<const int*>(RTA_DATA(attribute));
+              row.route.interfaceIndex = attribute_value<int>(attribute);
               break;
             case RTA_PRIORITY:
-              row.route.metric = *static_cast<const int*>(RTA_DATA(attribute));
+              row.route.metric = attribute_value<int>(attribute);
               break;
             case RTA_TABLE:
-              row.table = *static_cast<const unsigned*>(RTA_DATA(attribute));
+              row.table = attribute_value<unsigned>(attribute);
+              break;
+            case RTA_MULTIPATH:
+              paths = multipath_paths(info->rtm_family, attribute);
+              break;
+            case RTA_NH_ID:
+              nexthop = attribute_value<std::uint32_t>(attribute);
               break;
             default:
               break;
           }
         }
-        if (row.route.interfaceIndex == 0) return;
-        out.push_back(std::move(row));
+        if (row.route.interfaceIndex != 0) {
+          out.push_back(std::move(row));
+        } else if (!paths.empty()) {
+          for (RoutePath& path : paths) {
+            RouteRow one = row;
+            one.route.interfaceIndex = path.interfaceIndex;
+            one.route.gateway = std::move(path.gateway);
+            one.shared = paths.size() > 1;
+            out.push_back(std::move(one));
+          }
+        } else if (nexthop != 0) {
+          over_nexthops.emplace_back(std::move(row), nexthop);
+        }
       },
       error);
+  if (!dumped) return false;
+  if (over_nexthops.empty()) return true;
+  std::map<std::uint32_t, NexthopObject> nexthops;
+  if (!read_nexthops(fd, sequence, nexthops, error)) return false;
+  for (auto& [row, id] : over_nexthops) {
+    const std::vector<RoutePath> paths = nexthop_paths(nexthops, id);
+    for (const RoutePath& path : paths) {
+      RouteRow one = row;
+      one.route.interfaceIndex = path.interfaceIndex;
+      one.route.gateway = path.gateway;
+      // A route over a nexthop object names the object, not an interface: changing it is the
+      // nexthop's business.
+      one.shared = true;
+      out.push_back(std::move(one));
+    }
+  }
+  return true;
 }
 
 void add_attribute(nlmsghdr* header, std::size_t capacity, unsigned short type, const void* data,
@@ -401,9 +570,15 @@ bool RtnetlinkNetworkTables::setInterfaceMetric(int index, int metric, QString& 
   std::vector<RouteRow> rows;
   if (!read_routes(query_, sequence_, rows, error)) return false;
   bool any = false;
+  bool shared = false;
   for (const RouteRow& row : rows) {
     if (row.route.interfaceIndex != index || row.route.prefixLength != 0 ||
         row.type != RTN_UNICAST || row.table != RT_TABLE_MAIN) {
+      continue;
+    }
+    // A path of a shared route keeps the metric of the route as a whole.
+    if (row.shared) {
+      shared = true;
       continue;
     }
     any = true;
@@ -413,7 +588,10 @@ bool RtnetlinkNetworkTables::setInterfaceMetric(int index, int metric, QString& 
     if (!change_route(query_, sequence_, row, row.route.metric, false, error)) return false;
   }
   if (!any) {
-    error = QStringLiteral("the interface has no default route");
+    error = shared ? QStringLiteral(
+                         "the interface's default route is shared with other paths (a multipath "
+                         "route or a nexthop object); its metric is not changed")
+                   : QStringLiteral("the interface has no default route");
     return false;
   }
   return true;

@@ -3,13 +3,24 @@
 #include <QDir>
 
 CommandResult SimCommandRunner::run(const QString& program, const QStringList& arguments,
-                                    std::chrono::milliseconds time_limit) {
-  std::lock_guard lock(mutex_);
+                                    std::chrono::milliseconds time_limit,
+                                    const CommandCancel* cancel) {
+  std::unique_lock lock(mutex_);
   calls_.push_back({program, arguments, time_limit});
+  // A cancel handle has no way to wake a waiter: a held run looks at it now and then.
+  while (held_.contains(program) && !(cancel && cancel->cancelled())) {
+    released_.wait_for(lock, std::chrono::milliseconds(20));
+  }
   if (!QDir::isAbsolutePath(program)) {
     CommandResult refused;
     refused.error = QStringLiteral("Not an absolute path: ") + program;
     return refused;
+  }
+  if (cancel && cancel->cancelled()) {
+    CommandResult cancelled;
+    cancelled.cancelled = true;
+    cancelled.error = QStringLiteral("Cancelled");
+    return cancelled;
   }
   if (const auto found = answers_.constFind(program); found != answers_.constEnd()) {
     return *found;
@@ -24,6 +35,18 @@ CommandResult SimCommandRunner::run(const QString& program, const QStringList& a
 void SimCommandRunner::script(const QString& program, CommandResult result) {
   std::lock_guard lock(mutex_);
   answers_.insert(program, std::move(result));
+}
+
+void SimCommandRunner::hold(const QString& program, bool held) {
+  {
+    std::lock_guard lock(mutex_);
+    if (held) {
+      held_.insert(program);
+    } else {
+      held_.remove(program);
+    }
+  }
+  released_.notify_all();
 }
 
 std::vector<SimCommandRunner::Call> SimCommandRunner::calls() const {

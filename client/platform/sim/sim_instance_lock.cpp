@@ -1,6 +1,7 @@
 #include "client/platform/sim/sim_instance_lock.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "client/platform/private_runtime_folder.h"
 
@@ -31,15 +32,28 @@ SimInstanceLock::~SimInstanceLock() { release(); }
 
 bool SimInstanceLock::acquire(const std::string& name) {
   release();
+  setup_error_.clear();
   const QString path = lock_file_path(name);
   if (path.isEmpty()) {
+    setup_error_ = "no private runtime folder for the lock";
     owned_ = true;  // no folder for a lock: counted as held, as a broken lock is
+    return owned_;
+  }
+  // A folder (or anything else) in the lock file's place reads as a lock that another instance
+  // holds, forever: it is a lock that cannot be set up.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+    setup_error_ = "cannot open the lock file " + path.toStdString() + ": it is not a file";
+    owned_ = true;
     return owned_;
   }
   file_ = std::make_unique<QLockFile>(path);
   // A lock left by a crashed instance is taken over at once.
   file_->setStaleLockTime(0);
-  owned_ = file_->tryLock(0) || file_->error() == QLockFile::UnknownError;
+  owned_ = file_->tryLock(0);
+  if (!owned_ && file_->error() != QLockFile::LockFailedError) {
+    setup_error_ = "cannot open the lock file " + path.toStdString();
+    owned_ = true;
+  }
   return owned_;
 }
 

@@ -19,6 +19,7 @@ class SimInstanceLock : public InstanceLock {
   bool owned() const override { return owned_; }
   bool held() const override { return owned_ && file_ && file_->isLocked(); }
   void release() override;
+  std::string setup_error() const override { return setup_error_; }
   std::string server_path(const std::string& server_name) const override;
 
   // Where the lock of `name` lives; empty when there is no private runtime folder.
@@ -27,4 +28,5 @@ class SimInstanceLock : public InstanceLock {
  private:
   std::unique_ptr<QLockFile> file_;
   bool owned_ = false;
+  std::string setup_error_;
 };

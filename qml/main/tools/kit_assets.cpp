@@ -6,6 +6,7 @@
 //
 //   kit_assets <out-dir>
 //   kit_assets --flags <svg-dir> <codes-file> <out-dir> [<size>]
+//   kit_assets --svg <in.svg> <width> <out.png>   (one SVG as a PNG of that width)
 #include <QByteArray>
 #include <QColor>
 #include <QConicalGradient>
@@ -538,6 +539,24 @@ int flags(const QString& svg_dir, const QString& codes_file, const QString& out_
 
 }  // namespace
 
+// One SVG drawn into a PNG `width` pixels wide, its height after the SVG's own proportions.
+int svg_to_png(const QString& in, int width, const QString& out) {
+  QSvgRenderer svg(in);
+  if (!svg.isValid() || width <= 0) {
+    std::fprintf(stderr, "kit_assets: cannot draw %s\n", qPrintable(in));
+    return 1;
+  }
+  const QSizeF size = svg.defaultSize();
+  const int height = size.width() > 0 ? qRound(width * size.height() / size.width()) : width;
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  svg.render(&p);
+  p.end();
+  return save_png(image, out) ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
@@ -550,8 +569,12 @@ int main(int argc, char** argv) {
     }
     return flags(args[2], args[3], args[4], size);
   }
+  if (args.size() == 5 && args[1] == QLatin1String("--svg"))
+    return svg_to_png(args[2], args[3].toInt(), args[4]);
   if (args.size() != 2) {
-    std::fprintf(stderr, "usage: kit_assets <out-dir> | --flags <svg-dir> <codes> <out-dir> [<size>]\n");
+    std::fprintf(stderr,
+                 "usage: kit_assets <out-dir> | --flags <svg-dir> <codes> <out-dir> [<size>] | "
+                 "--svg <in.svg> <width> <out.png>\n");
     return 2;
   }
   const QString out = args[1];

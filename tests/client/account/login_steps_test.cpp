@@ -1,6 +1,7 @@
 // The captcha and two-factor steps against velquor-testbed: the service asks for them, the
 // controller runs them and repeats the login.
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -178,6 +179,15 @@ TEST_F(LoginStepsTest, CaptchaPageServesByPrefixAndAnswersOneCallback) {
   ASSERT_EQ(finished.count(), 1);
   EXPECT_EQ(finished.at(0).at(0).toString(), QStringLiteral("abc"));
   EXPECT_TRUE(raw_request(port, "GET\r\n\r\n", 300).isEmpty()) << "a bare method gets no answer";
+
+  // The page's logo is a PNG, as its address and its content type say.
+  const QByteArray logo = raw_request(port, "GET /logo.png HTTP/1.1\r\n\r\n");
+  ASSERT_TRUE(logo.startsWith("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n"))
+      << logo.left(80).constData();
+  const qsizetype body = logo.indexOf("\r\n\r\n") + 4;
+  const QImage image = QImage::fromData(logo.mid(body), "PNG");
+  EXPECT_TRUE(logo.mid(body).startsWith("\x89PNG\r\n\x1a\n"));
+  EXPECT_EQ(image.width(), 140);
 }
 
 // A stopped page server answers nothing more, also on a connection it had accepted before.

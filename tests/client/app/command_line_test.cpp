@@ -204,10 +204,43 @@ const FailureCase kFailureCases[] = {
     {"BridgeIvNotHex", {"--bridge-iv=5e0a7c3f91d24b68a0f7e2c41b9d358g"}, "bridge-iv"},
     {"PacketDivertWithoutTap", {"--packet-divert=:eth0"}, "packet-divert"},
     {"PacketDivertEmptyWire", {"--packet-divert=vqt0:"}, "packet-divert"},
+    {"WsPortOutOfRange", {"--ws", "127.0.0.1:99999"}, "('127.0.0.1:99999') for option '--ws'"},
+    {"WsPortZero", {"--ws=127.0.0.1:0"}, "from 1 to 65535"},
+    {"WsEmptyPort", {"--ws=127.0.0.1:"}, "from 1 to 65535"},
+    {"WsPortNotANumber", {"--ws=localhost:https"}, "from 1 to 65535"},
+    {"WsHostEmpty", {"--ws=:443"}, "host name or an IPv4 address"},
+    {"PortalApiColonsOnly", {"--portalapi", "::"}, "for option '--portalapi' is invalid"},
+    {"PortalApiWithAPath", {"--portalapi=portal.test/x"}, "portalapi"},
+    {"EventServiceSpaces", {"--eventservice=event service"}, "eventservice"},
+    {"BsToUseLetters", {"--bs-to-use", "abc"}, "for option '--bs-to-use' is invalid"},
+    {"BsToUseEmptyPart", {"--bs-to-use=1,,2"}, "bs-to-use"},
+    {"BsToUseZero", {"--bs-to-use=0"}, "bs-to-use"},
+    {"BsToUseTooLarge", {"--bs-to-use=2147483648"}, "bs-to-use"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineFails, ::testing::ValuesIn(kFailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, SoundAddressesAndIdsPass) {
+  auto cli = parse({"--ws=ws.example-1.test:8443", "--portalapi=192.0.2.7", "--eventservice",
+                    "events.test:1", "--bs-to-use=7,2147483647"});
+  EXPECT_EQ(cli->ws, "ws.example-1.test:8443");
+  EXPECT_EQ(cli->bs_to_use, "7,2147483647");
+}
+
+TEST(CommandLine, PacketDivertDevicesMustExist) {
+  auto cli = parse({"--packet-divert=vqt0:eth0", "--packet-divert=vqt1:eth9"});
+  const auto existing = [](const std::string& name) { return name != "eth9"; };
+  try {
+    check_packet_divert_devices(*cli, existing);
+    FAIL() << "expected a failure";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "Failed to parse command-line arguments: the argument ('vqt1:eth9') for option "
+                 "'--packet-divert' is invalid: there is no network device eth9");
+  }
+  EXPECT_NO_THROW(check_packet_divert_devices(*cli, [](const std::string&) { return true; }));
+}
 
 TEST(CommandLine, FailedParseLeavesNoOptionsBehind) {
   parse({"--logging"});

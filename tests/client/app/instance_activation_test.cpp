@@ -99,7 +99,7 @@ class AppInstanceServer : public ::testing::Test {
 TEST_F(AppInstanceServer, ShowFromASecondInstanceActivates) {
   // The second instance's own routine, driven from a thread since it blocks.
   bool sent = false;
-  std::thread second([&] { sent = send_activation_request(path); });
+  std::thread second([&] { sent = send_activation_request(path) == ActivationRequest::answered; });
   ASSERT_TRUE(wait_for([&] { return shows == 1; }));
   second.join();
   EXPECT_TRUE(sent);
@@ -148,7 +148,8 @@ TEST(AppInstanceServerSetup, StaleServerFileIsRemovedOnlyUnderTheLock) {
 TEST(AppInstanceServerSetup, NoServerMeansAReasonAndNoWait) {
   QTemporaryDir folder;
   QString reason;
-  EXPECT_FALSE(send_activation_request(folder.filePath(QStringLiteral("Nobody")), &reason));
+  EXPECT_EQ(send_activation_request(folder.filePath(QStringLiteral("Nobody")), &reason),
+            ActivationRequest::no_server);
   EXPECT_FALSE(reason.isEmpty());
 }
 
@@ -175,16 +176,19 @@ TEST(AppActivationHandOver, ShowsTakesOverOrReportsWhyNot) {
   struct Case {
     const char* name;
     bool server;      // the running instance listens
+    bool frozen;      // its socket accepts, but its event loop never runs
     int taken_for;    // attempts that find the lock taken
     bool empty_path;  // no private runtime folder
     ActivationHandOver expected;
     const char* reason;
   };
   const Case cases[] = {
-      {"running instance answers", true, 1000, false, ActivationHandOver::shown, ""},
-      {"running instance never answers", false, 1000, false, ActivationHandOver::failed, ""},
-      {"running instance ends meanwhile", false, 3, false, ActivationHandOver::lock_won, ""},
-      {"no folder for the socket", true, 1000, true, ActivationHandOver::failed,
+      {"running instance answers", true, false, 1000, false, ActivationHandOver::shown, ""},
+      {"running instance never listens", false, false, 1000, false, ActivationHandOver::failed, ""},
+      {"running instance frozen", true, true, 1000, false, ActivationHandOver::failed,
+       "did not answer within 0.3 s; it may be frozen"},
+      {"running instance ends meanwhile", false, false, 3, false, ActivationHandOver::lock_won, ""},
+      {"no folder for the socket", true, false, 1000, true, ActivationHandOver::failed,
        "no private runtime folder"},
   };
   for (const Case& c : cases) {
@@ -193,7 +197,12 @@ TEST(AppActivationHandOver, ShowsTakesOverOrReportsWhyNot) {
     QObject context;
     int shows = 0;
     std::unique_ptr<QLocalServer> server;
-    if (c.server) server = start_instance_server(path, first, &context, [&shows] { ++shows; });
+    if (c.server && !c.frozen) {
+      server = start_instance_server(path, first, &context, [&shows] { ++shows; });
+    }
+    // A frozen instance: the system still accepts connections to its socket.
+    QLocalServer frozen;
+    if (c.frozen) ASSERT_TRUE(frozen.listen(path));
 
     ScriptedLock second;
     second.taken_for = c.taken_for;
@@ -203,7 +212,8 @@ TEST(AppActivationHandOver, ShowsTakesOverOrReportsWhyNot) {
     std::atomic<bool> finished = false;
     std::thread later([&] {
       outcome = hand_over_activation(second, "test", c.empty_path ? QString() : path,
-                                     std::chrono::milliseconds(400), &reason);
+                                     std::chrono::milliseconds(400), &reason,
+                                     std::chrono::milliseconds(300));
       finished = true;
     });
     // The running instance answers from its event loop, here.

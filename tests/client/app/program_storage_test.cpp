@@ -229,6 +229,40 @@ TEST_F(AppProgramStorage, EachProblemIsOneLineAndNoFileChanges) {
   }
 }
 
+// The settings file is never opened through a link, and only its user may read it, or the log.
+TEST_F(AppProgramStorage, ALinkedSettingsFileIsRefusedAndAnOpenOneMadePrivate) {
+  const QString real = home.path() + "/elsewhere.db";
+  ASSERT_TRUE(QFile::rename(storage(), real));
+  ASSERT_TRUE(QFile::link(real, storage()));
+  velquor_program_test::give(storage(), user);
+  const QString before = fingerprint(real);
+  {
+    QProcess process;
+    start(process, {"--logging"});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_NE(process.exitCode(), 0);
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(error.contains("Velquor: Cannot open disk storage: Cannot open `" + storage() +
+                               "`: it is a symbolic link"))
+        << error.toStdString();
+    EXPECT_EQ(fingerprint(real), before) << "nothing was done where the link leads";
+  }
+
+  QFile::remove(storage());
+  ASSERT_TRUE(QFile::rename(real, storage()));
+  set_mode(storage(), 0644);
+  QProcess process;
+  start(process, {"--logging"});
+  const QString log = wait_for_file_text(logPath(), "RHI backend: ");
+  EXPECT_TRUE(log.contains("it is now the user's alone")) << log.toStdString();
+  stop(process);
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(storage()).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(QFile::encodeName(logPath()).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
 // Without a log the lines still reach the standard error.
 TEST_F(AppProgramStorage, ProblemsReachTheStandardErrorWithoutALog) {
   set_mode(storage(), 0400);

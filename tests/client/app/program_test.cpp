@@ -1,7 +1,11 @@
 // Runs the real Velquor program: version and help output, the command line, single-instance
 // activation, the start-up log, fatal start-up errors.
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -282,6 +286,73 @@ TEST_F(AppProgram, UnknownPlatformLayerIsAStartupError) {
   ASSERT_TRUE(process.waitForFinished(20000));
   EXPECT_NE(process.exitCode(), 0);
   EXPECT_TRUE(process.readAllStandardError().contains("--platform-layer"));
+}
+
+// A listening socket on loopback that the test never accepts from (the system still completes
+// connections to it), or only its port once closed again.
+class LoopbackListener {
+ public:
+  explicit LoopbackListener(bool keep_open) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(fd_, 4) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+    if (!keep_open) close();
+  }
+  ~LoopbackListener() { close(); }
+  void close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  std::uint16_t port() const { return port_; }
+  // Whether a connection waits to be accepted.
+  bool has_connection() const {
+    pollfd poll{fd_, POLLIN, 0};
+    return fd_ >= 0 && ::poll(&poll, 1, 0) == 1;
+  }
+
+ private:
+  int fd_ = -1;
+  std::uint16_t port_ = 0;
+};
+
+// A diagnostics receiver that is not there gives one message on the standard error and the
+// status 1; one that never greets holds the start until its time limit, unless a termination
+// request ends the start first.
+TEST_F(AppProgram, DiagnosticsWithoutAReceiverEndsTheStartWithOneMessage) {
+  {
+    LoopbackListener gone(false);
+    ASSERT_NE(gone.port(), 0);
+    QProcess process;
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(gone.port());
+    start(process, {"--platform-layer=sim", "--diagnostics=" + address});
+    ASSERT_TRUE(process.waitForFinished(30000)) << "the start waits for ever";
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(error.count("Velquor: Cannot connect to the diagnostics server at " + address +
+                          ": Connection refused"),
+              1)
+        << error.toStdString();
+  }
+  LoopbackListener silent(true);
+  ASSERT_NE(silent.port(), 0);
+  QProcess process;
+  start(process,
+        {"--platform-layer=sim", QStringLiteral("--diagnostics=127.0.0.1:%1").arg(silent.port())});
+  QDeadlineTimer guard(20000);
+  while (!silent.has_connection() && !guard.hasExpired()) QThread::msleep(20);
+  ASSERT_TRUE(silent.has_connection());
+  process.terminate();
+  ASSERT_TRUE(process.waitForFinished(30000)) << "a termination request does not end the start";
+  const QString error = QString::fromUtf8(process.readAllStandardError());
+  EXPECT_TRUE(error.contains("Connection cancelled")) << error.toStdString();
 }
 
 TEST_F(AppProgram, FatalStartupErrorsEndWithNonZeroStatus) {

@@ -50,7 +50,10 @@ TEST_F(VerifyProxyRuleFile, Reports) {
       {"pass {\n  remote_port: 20-10;\n}",
        "Error:\r\nPort range is inverted: 20-10 (line 2, column 19)\r\n"},
       {"proxify { file: $x; }", "Error:\r\nVariable `$x` is undefined (line 1, column 17)\r\n"},
-      {"\xff\xfe garbage", "Error:\r\nCannot parse token: \xef\xbf\xbd (line 1, column 1)\r\n"},
+      {"\xff\xfe garbage", "Error:\r\nThe file is not UTF-8 text (line 1)\r\n"},
+      // A rule that parses, with a name that is no UTF-8: the name would be read wrong.
+      {"pass {}\nproxify { file: caf\xe9.exe; }",
+       "Error:\r\nThe file is not UTF-8 text (line 2)\r\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(verify_proxy_rule_file(write(c.text)), c.report) << c.text;
 }

@@ -21,8 +21,15 @@ class VerifyProxyRuleProgram : public testing::Test {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 
-  // Runs the program on `path` and returns its log; fails the case when it does not end.
-  QString verify(const QString& path) {
+  struct Run {
+    QString log;
+    QByteArray output;
+    int status = -1;
+  };
+
+  // Runs the program on `path`: its log, standard output and exit status; fails the case when it
+  // does not end.
+  Run verify(const QString& path) {
     QFile::remove(home.path() + "/work/client.log");
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -42,10 +49,13 @@ class VerifyProxyRuleProgram : public testing::Test {
       process.waitForFinished(5000);
     }
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
+    Run run;
+    run.status = process.exitCode();
+    run.output = process.readAllStandardOutput();
     QFile log(home.path() + "/work/client.log");
     EXPECT_TRUE(log.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(log.readAll());
+    run.log = QString::fromUtf8(log.readAll());
+    return run;
   }
 
   QString write(const char* name, const QByteArray& content) {
@@ -78,12 +88,17 @@ TEST_F(VerifyProxyRuleProgram, ReportsEveryKindOfFile) {
        "Error:\r\nCannot parse token: } (line 1, column 24)\r\n"},
       {home.path() + "/missing.txt", "Exception opening/reading file"},
       {home.path(), "Exception opening/reading file"},
+      {write("latin1.txt", "proxify { file: caf\xe9.exe; }\n"),
+       "Error:\r\nThe file is not UTF-8 text (line 1)\r\n"},
   };
   for (const Case& c : cases) {
-    const QString log = verify(c.path);
-    EXPECT_TRUE(log.contains(QString::fromUtf8(c.report))) << c.path.toStdString() << "\n"
-                                                           << log.toStdString();
-    EXPECT_FALSE(log.contains("not verified")) << log.toStdString();
+    SCOPED_TRACE(c.path.toStdString());
+    const Run run = verify(c.path);
+    EXPECT_TRUE(run.log.contains(QString::fromUtf8(c.report))) << run.log.toStdString();
+    EXPECT_FALSE(run.log.contains("not verified")) << run.log.toStdString();
+    // The report on the standard output too, and the status says whether the file is sound.
+    EXPECT_TRUE(run.output.contains(c.report)) << run.output.toStdString();
+    EXPECT_EQ(run.status, std::string(c.report) == "Success" ? 0 : 1);
   }
 }
 

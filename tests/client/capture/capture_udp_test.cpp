@@ -181,6 +181,20 @@ TEST_F(CaptureUdpTest, AnswersStraightFromTheServerOfARelayedFlowAreDropped) {
   EXPECT_EQ(harness.to_stack(), std::vector<testframes::Frame>{direct});
 }
 
+TEST_F(CaptureUdpTest, DatagramsFromTheNetworkToTheLocalServerArePutDown) {
+  // A relayed flow, then a stranger that sends as its server to the local server's port with the
+  // game's port as its own: the local server would take that for the flow's traffic.
+  ASSERT_TRUE(harness.start());
+  harness.send(testframes::build(H::outbound(17, kHost, 27005, kServer, 27015)));
+  ASSERT_EQ(harness.to_stack().size(), 1u) << "the game's datagram goes to the local server";
+  FrameSpec spoofed = H::inbound(17, kServer, 27005, kHost, H::kLocalUdp);
+  spoofed.payload = {'x'};
+  harness.receive(testframes::build(spoofed));
+  EXPECT_TRUE(harness.to_stack().empty());
+  std::lock_guard lock(filter->mutex);
+  EXPECT_TRUE(filter->seen.empty()) << "nothing of it is read";
+}
+
 TEST_F(CaptureUdpTest, InboundDatagramsMeetTheFilters) {
   ASSERT_TRUE(harness.start());
   FrameSpec answer = H::inbound(17, kServer, 53, kHost, 27005);
@@ -259,8 +273,8 @@ TEST_F(CaptureUdpTest, AFailedInjectionIsCountedAndTheCaptureGoesOn) {
   harness.device->fail_sends(true);
   harness.send(testframes::build(H::outbound(17, kHost, 27005, kServer, 27015)));
   EXPECT_EQ(harness.capture->failed_injections(), 1u);
-  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
-                                   "[Proxy] Cannot inject packet to MSTCP (redirect UDP frame to LS)"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error, "[Proxy] Cannot inject packet to MSTCP (redirect UDP frame to LS)"));
   harness.send(testframes::build(H::outbound(17, kHost, H::kLocalUdp, kServer, 27005)));
   EXPECT_EQ(harness.capture->failed_injections(), 2u);
   EXPECT_EQ(harness.events.stopped, 0);

@@ -193,14 +193,19 @@ std::vector<SniffCase> sniff_cases() {
     Exchange e{asked(), kServer, kClientPort,
                answer_with({testdns::a("198.51.100.9"), testdns::a("198.51.100.10")})};
     e.cut = 1;
-    cases.push_back({"a last record cut short: nothing of the message is believed", e, {}, {}});
+    cases.push_back({"a last record cut short: the addresses read before it stay",
+                     e,
+                     {"198.51.100.9"},
+                     {"198.51.100.9"}});
   }
   {
     Exchange e{asked(), kServer, kClientPort, answer_with({testdns::a("198.51.100.11")})};
     e.answer.ancount = 3;
-    cases.push_back({"more answers counted than present", e, {}, {}});
+    cases.push_back({"more answers counted than present", e, {"198.51.100.11"}, {"198.51.100.11"}});
   }
   {
+    // With another question count the answers do not start where the one question ends: what
+    // lies there is no address.
     Exchange e{asked(), kServer, kClientPort, answer_with({testdns::a("198.51.100.12")})};
     e.answer.qdcount = 2;
     cases.push_back({"two questions", e, {}, {}});

@@ -2,6 +2,10 @@
 // redirects, limits, uploads, time-outs, abort) and against canned answers for the edge cases of
 // the response's own text.
 #include <gtest/gtest.h>
+#include <openssl/x509.h>
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -11,6 +15,7 @@
 #include <thread>
 
 #include "client/http/custom_http_request.h"
+#include "client/http/tls_trust.h"
 #include "tests/client/http/http_test_support.h"
 #include "tests/client/support/log_capture.h"
 
@@ -426,6 +431,26 @@ TEST(CustomHttpRequestText, StatusLinesHeadersAndChunkSizes) {
     EXPECT_EQ(request.statusCode(), c.status) << c.answer;
     EXPECT_EQ(request.responseBody(), QByteArray(c.body)) << c.answer;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The system's own bundle named by SSL_CERT_FILE is trusted already and is not read again (it
+// held the start for tens of milliseconds); any other file is added.
+TEST(TlsTrust, TheSystemBundleIsNotLoadedAgainAndOtherFilesAre) {
+  (void)http_test::testbed();  // its CA file is what SSL_CERT_FILE names in this program
+  const QByteArray own = qgetenv("SSL_CERT_FILE");
+  ASSERT_FALSE(own.isEmpty());
+  EXPECT_GT(trust_ssl_cert_file_from_environment(), 0);
+  const QString bundle =
+      QFileInfo(QString::fromLocal8Bit(X509_get_default_cert_file())).canonicalFilePath();
+  if (!bundle.isEmpty()) {
+    qputenv("SSL_CERT_FILE", QFile::encodeName(bundle));
+    EXPECT_EQ(trust_ssl_cert_file_from_environment(), 0);
+  }
+  qputenv("SSL_CERT_FILE", own);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include "client/http/tallyport.h"
@@ -171,6 +172,28 @@ TEST_F(TallyportTest, ABatchIsGivenUpAfterItsAttemptsAndA4xxAtOnce) {
     EXPECT_EQ(posts().size(), c.posts) << c.status;
   }
   EXPECT_EQ(log->count(LogLevel::Warning, "[Tallyport] batch dropped after 3 attempts"), 1u);
+}
+
+TEST_F(TallyportTest, ABatchKeptAtASignOutGoesAndTheSenderWithIt) {
+  // The logout's batch fails with a 5xx and is kept; the user is signed out before its resend.
+  // The owner lets the sender go once its work has ended, as a logout does: the kept batch is
+  // dropped for want of a token, and that end is signalled, so the sender does not stay behind.
+  fault(QStringLiteral(R"({"path":"%1","kind":"status","status":503,"count":1})")
+            .arg(kAnalyticsPath));
+  track_clicks(2);
+  sender->send_now();
+  ASSERT_TRUE(wait_for([&] { return sender->pending_sends() == 0; }));
+  ASSERT_TRUE(sender->has_pending_work()) << "the failed batch is kept for a resend";
+  context.token.clear();
+  QPointer<Tallyport> going = sender.release();
+  QObject::connect(going.data(), &Tallyport::events_send_completed, going.data(),
+                   &QObject::deleteLater);
+  ASSERT_TRUE(wait_for([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return going.isNull();
+  })) << "the sender is never deleted";
+  EXPECT_TRUE(log->contains(LogLevel::Error, "[Tallyport] missing login data"));
+  EXPECT_EQ(posts().size(), 1u) << "nothing is posted without a token";
 }
 
 TEST_F(TallyportTest, ABatchWhoseAnswerIsLostArrivesOnce) {

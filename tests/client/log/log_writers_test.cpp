@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -57,6 +58,22 @@ TEST(FileLogTest, AppendFlagDecidesWhetherOldLinesStay) {
   EXPECT_EQ(read_file(path), "00:00:00.000 [Error] old\n00:00:00.000 [Error] appended\n");
   FileLog(path, 0, clock).write(LogLevel::Error, "fresh");
   EXPECT_EQ(read_file(path), "00:00:00.000 [Error] fresh\n");
+}
+
+TEST(FileLogTest, TheFileIsTheUsersAloneNewOrOld) {
+  QTemporaryDir dir;
+  const std::string fresh = dir.filePath("client.log").toStdString();
+  const std::string old = dir.filePath("old.log").toStdString();
+  { std::ofstream(old) << "before\n"; }
+  std::filesystem::permissions(old, std::filesystem::perms(0644));
+  for (const std::string& path : {fresh, old}) {
+    for (int append : {0, 1}) {
+      FileLog log(path, append);
+      EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+          << path << " append " << append;
+    }
+  }
 }
 
 TEST(FileLogTest, UnopenableFileFailsWithItsPathAndLeavesTheLogUnchanged) {

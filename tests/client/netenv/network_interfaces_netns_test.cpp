@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "client/netenv/connectivity_monitor.h"
@@ -226,6 +227,75 @@ TEST_F(NetworkInterfacesNetnsTest, TheTablesOfTheNamespace) {
     ASSERT_TRUE(tables.routes(routes, error));
     for (const SystemRoute& r : routes) {
       EXPECT_NE(r.interfaceIndex, index) << r.destination.toString().toStdString();
+    }
+  });
+}
+
+TEST_F(NetworkInterfacesNetnsTest, DefaultRoutesOverSeveralPathsOrNexthopObjects) {
+  // A second uplink; the default route then leaves by both, as a multipath route, over a
+  // nexthop object, and over a nexthop group, the last two as the kernel reports them when its
+  // nexthop compatibility mode is off (no interface in the route itself).
+  std::string error;
+  ASSERT_TRUE(testns::add_veth_pair(*client, "up1", *peer, "peer1", error)) << error;
+  ASSERT_TRUE(client->add_address("up1", "10.92.0.2/24", error)) << error;
+  ASSERT_TRUE(peer->add_address("peer1", "10.92.0.1/24", error)) << error;
+  ASSERT_TRUE(testns::run_command(
+      *client, {"/usr/sbin/sysctl", "-q", "-w", "net.ipv4.nexthop_compat_mode=0"}));
+  ASSERT_TRUE(ip(*client, "nexthop add id 1 via 10.91.0.1 dev up0"));
+  ASSERT_TRUE(ip(*client, "nexthop add id 2 via 10.92.0.1 dev up1"));
+  ASSERT_TRUE(ip(*client, "nexthop add id 10 group 1/2"));
+  struct Case {
+    const char* name;
+    const char* route;
+    std::vector<std::pair<const char*, const char*>> paths;  // interface, gateway
+    bool shared;
+  };
+  const Case cases[] = {
+      {"one interface", "route add default via 10.91.0.1 dev up0", {{"up0", "10.91.0.1"}}, false},
+      {"multipath",
+       "route add default nexthop via 10.91.0.1 dev up0 nexthop via 10.92.0.1 dev up1",
+       {{"up0", "10.91.0.1"}, {"up1", "10.92.0.1"}},
+       true},
+      {"nexthop object", "route add default nhid 2", {{"up1", "10.92.0.1"}}, true},
+      {"nexthop group",
+       "route add default nhid 10",
+       {{"up0", "10.91.0.1"}, {"up1", "10.92.0.1"}},
+       true},
+  };
+  client->run([&] {
+    RtnetlinkNetworkTables tables;
+    QHash<QString, int> indexes;
+    for (const SystemInterface& system : tables.interfaces()) indexes[system.name] = system.index;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      ASSERT_TRUE(ip(*client, "-4 route flush exact 0/0"));
+      ASSERT_TRUE(ip(*client, c.route));
+      std::vector<SystemRoute> routes;
+      QString error;
+      ASSERT_TRUE(tables.routes(routes, error)) << error.toStdString();
+      std::set<std::pair<int, std::string>> found;
+      for (const SystemRoute& r : routes) {
+        if (r.prefixLength == 0 && r.destination.protocol() == QAbstractSocket::IPv4Protocol) {
+          found.insert({r.interfaceIndex, r.gateway.toString().toStdString()});
+        }
+      }
+      std::set<std::pair<int, std::string>> wanted;
+      for (const auto& [name, gateway] : c.paths) {
+        wanted.insert({indexes.value(QString::fromLatin1(name)), gateway});
+      }
+      EXPECT_EQ(found, wanted);
+      QHash<int, int> metrics;
+      ASSERT_TRUE(tables.interfaceMetrics(metrics, error));
+      for (const auto& [name, gateway] : c.paths) {
+        EXPECT_TRUE(metrics.contains(indexes.value(QString::fromLatin1(name)))) << name;
+      }
+      // A path of a shared route is not turned into a plain route of its interface.
+      const int first = indexes.value(QString::fromLatin1(c.paths.front().first));
+      const bool changed = tables.setInterfaceMetric(first, 77, error);
+      EXPECT_EQ(changed, !c.shared) << error.toStdString();
+      if (c.shared) {
+        EXPECT_TRUE(error.contains(QStringLiteral("shared"))) << error.toStdString();
+      }
     }
   });
 }

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "client/platform/sim/sim_command_runner.h"
 #include "tests/client/support/event_loop.h"
@@ -99,13 +103,14 @@ TEST(ResetNetworkConfig, AFailingCommandEndsTheRunWithoutSuccess) {
 class GatedRunner : public CommandRunner {
  public:
   CommandResult run(const QString& program, const QStringList& arguments,
-                    std::chrono::milliseconds time_limit) override {
+                    std::chrono::milliseconds time_limit, const CommandCancel* cancel) override {
     std::unique_lock lock(mutex);
     ++calls;
     if (calls == 1) changed.wait(lock, [&] { return open; });
     (void)program;
     (void)arguments;
     (void)time_limit;
+    (void)cancel;
     return exited(0);
   }
   void release() {
@@ -139,6 +144,66 @@ TEST(ResetNetworkConfig, AStoppedRunIsSilentAndANewOneRuns) {
   EXPECT_TRUE(error.isEmpty());
   // The stopped run's task may still be returning from the runner, which lives on this stack.
   QThreadPool::globalInstance()->waitForDone();
+}
+
+// A runner whose first command runs until its caller cancels it (or a hang guard passes), as a
+// command that takes long would; it counts how many commands run at once.
+class LongFirstCommand : public CommandRunner {
+ public:
+  CommandResult run(const QString&, const QStringList&, std::chrono::milliseconds,
+                    const CommandCancel* cancel) override {
+    int call = 0;
+    {
+      std::lock_guard lock(mutex);
+      call = ++calls;
+      ++running;
+      most_at_once = std::max(most_at_once, running);
+    }
+    CommandResult result = exited(0);
+    if (call == 1) {
+      QDeadlineTimer guard(20000);
+      while (!(cancel && cancel->cancelled()) && !guard.hasExpired()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      result.finished = false;
+      result.cancelled = cancel && cancel->cancelled();
+      first_cancelled = result.cancelled;
+    }
+    std::lock_guard lock(mutex);
+    --running;
+    return result;
+  }
+  int started() {
+    std::lock_guard lock(mutex);
+    return calls;
+  }
+  std::mutex mutex;
+  int calls = 0;
+  int running = 0;
+  int most_at_once = 0;
+  std::atomic<bool> first_cancelled{false};
+};
+
+TEST(ResetNetworkConfig, AStopEndsTheCommandUnderWayAndTheNextRunWaitsForIt) {
+  ScopedCapturedLog log;
+  LongFirstCommand runner;
+  ResetNetworkConfig reset(runner);
+  QSignalSpy steps(&reset, &ResetNetworkConfig::step_changed);
+  QSignalSpy success(&reset, &ResetNetworkConfig::success);
+  QSignalSpy error(&reset, &ResetNetworkConfig::error);
+  reset.start();
+  ASSERT_TRUE(wait_for([&] { return runner.started() == 1; }));
+  reset.stop();
+  reset.start();
+  ASSERT_TRUE(wait_for([&] { return success.size() == 1; }, 30000));
+  drain_events();
+  EXPECT_TRUE(runner.first_cancelled) << "the stopped run's command was left running";
+  EXPECT_EQ(runner.most_at_once, 1) << "two commands ran at once";
+  EXPECT_TRUE(error.isEmpty());
+  const int commands = static_cast<int>(ResetNetworkConfig::commands().size());
+  EXPECT_EQ(runner.started(), 1 + commands);
+  ASSERT_EQ(steps.size(), 1 + commands);
+  EXPECT_EQ(steps[1].front().toInt(), 0) << "the new run begins at the first command";
 }
 
 }  // namespace

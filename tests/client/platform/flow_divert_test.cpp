@@ -9,8 +9,8 @@
 #include <boost/asio/write.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -154,8 +154,10 @@ class SimFlowDivertTest : public ::testing::Test {
     ASSERT_EQ(driver.set_rules(rules), FlowStatus::success);
   }
 
-  SimFlowDivert driver;
+  // The driver's threads call the handler until the driver is gone: the handler is made first
+  // and so destroyed last.
   RecordingHandler handler;
+  SimFlowDivert driver;
   asio::io_context context;
 };
 
@@ -529,6 +531,8 @@ TEST_F(SimFlowDivertTest, ArrivalsFromTheNetworkArePacedWithoutHoldingOtherSocke
 }
 
 TEST(SimFlowDivert, TheDriverAnswersWhatTheTestInstalled) {
+  // Made before the driver, whose threads call it until the driver is gone.
+  FlowEventHandler handler;
   SimFlowDivert driver;
   EXPECT_EQ(driver.driver_version(), "1.7.1.6");
   EXPECT_EQ(driver.extensions_version(), 8);
@@ -536,7 +540,6 @@ TEST(SimFlowDivert, TheDriverAnswersWhatTheTestInstalled) {
   EXPECT_FALSE(driver.driver_version());
   driver.set_process(1, "C:\\Windows\\a.exe", false);
   EXPECT_EQ(driver.process_path(1), "");
-  FlowEventHandler handler;
   driver.fail_init(FlowStatus::io_error);
   EXPECT_EQ(driver.init(handler), FlowStatus::io_error);
   driver.fail_init(FlowStatus::success);

@@ -113,9 +113,37 @@ TEST_P(InstanceLockTest, HeldOnlyWhenReallyLocked) {
   EXPECT_TRUE(broken->acquire(unique_lock_name()));
   EXPECT_TRUE(broken->owned());
   EXPECT_FALSE(broken->held());
+  EXPECT_NE(broken->setup_error().find("no private runtime folder"), std::string::npos)
+      << broken->setup_error();
   EXPECT_EQ(broken->server_path("VelquorInstanceServer"), "");
   qputenv("XDG_RUNTIME_DIR", session);
   qputenv("TMPDIR", temporary);
+  EXPECT_EQ(first->setup_error(), "") << "a lock that works has no setup error";
+}
+
+// A folder where the lock file belongs: the lock cannot be set up, and says where and why.
+TEST(InstanceLockFiles, AFolderInThePlaceOfTheLockFileIsASetupError) {
+  const std::string name = unique_lock_name();
+  struct Kind {
+    const char* name;
+    std::unique_ptr<InstanceLock> lock;
+    QString path;
+  };
+  Kind kinds[] = {
+      {"File", std::make_unique<FileInstanceLock>(),
+       QString::fromStdString(FileInstanceLock::lock_file_path(name))},
+      {"Sim", std::make_unique<SimInstanceLock>(), SimInstanceLock::lock_file_path(name)},
+  };
+  for (Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    ASSERT_TRUE(QDir().mkpath(kind.path));
+    EXPECT_TRUE(kind.lock->acquire(name)) << "counted as held, as before";
+    EXPECT_FALSE(kind.lock->held());
+    EXPECT_NE(kind.lock->setup_error().find(kind.path.toStdString()), std::string::npos)
+        << kind.lock->setup_error();
+    kind.lock.reset();
+    QDir(kind.path).removeRecursively();
+  }
 }
 
 }  // namespace

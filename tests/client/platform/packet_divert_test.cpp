@@ -224,8 +224,16 @@ TEST(PacketFilterTable, FirstMatchingEntryDecides) {
 }
 
 // Reads every waiting frame of the adapter into a vector.
-std::vector<DivertFrame> read_all(PacketDivert& divert, DivertAdapterHandle adapter) {
-  std::vector<DivertFrame> frames;
+// What a read frame held: its fields and the bytes in use. A driver leaves the rest of a frame
+// buffer unwritten (poisoned in sanitizer builds), so a whole record is never copied.
+struct ReadFrame {
+  std::uint32_t device_flags = 0;
+  std::uint32_t length = 0;
+  std::vector<std::uint8_t> data;
+};
+
+std::vector<ReadFrame> read_all(PacketDivert& divert, DivertAdapterHandle adapter) {
+  std::vector<ReadFrame> frames;
   std::vector<DivertFrame> batch(4);
   DivertFrame* frame_slots[] = {&batch[0], &batch[1], &batch[2], &batch[3]};
   for (;;) {
@@ -233,7 +241,11 @@ std::vector<DivertFrame> read_all(PacketDivert& divert, DivertAdapterHandle adap
     EXPECT_TRUE(divert.read_frames(adapter, frame_slots, returned));
     if (returned == 0) return frames;
     EXPECT_LE(returned, 4u);
-    frames.insert(frames.end(), batch.begin(), batch.begin() + static_cast<long>(returned));
+    for (std::size_t i = 0; i < returned && i < 4; ++i) {
+      const std::uint32_t length = batch[i].length;
+      frames.push_back({batch[i].device_flags, length,
+                        std::vector<std::uint8_t>(batch[i].data, batch[i].data + length)});
+    }
   }
 }
 

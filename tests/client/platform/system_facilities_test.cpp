@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,31 @@ TEST(ProcessCommandRunnerTest, ProgramPastItsLimitIsEnded) {
   const CommandResult result = runner.run("/bin/sleep", {"60"}, 50ms);
   EXPECT_TRUE(result.started);
   EXPECT_FALSE(result.finished);
+}
+
+TEST(ProcessCommandRunnerTest, ACancelledRunEndsItsProgram) {
+  // The program tells that it runs, then waits far longer than the test: only the cancel ends it.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString marker = folder.filePath("started");
+  ProcessCommandRunner runner;
+  CommandCancel cancel;
+  CommandResult result;
+  std::thread caller([&] {
+    result = runner.run("/bin/sh", {"-c", "echo > \"$0\"; exec sleep 600", marker}, 600s, &cancel);
+  });
+  ASSERT_TRUE(wait_for([&] { return QFileInfo::exists(marker); }, 20000));
+  cancel.cancel();
+  caller.join();
+  EXPECT_TRUE(result.started);
+  EXPECT_FALSE(result.finished);
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_EQ(result.error, QStringLiteral("Cancelled"));
+
+  // Cancelled before it starts: nothing starts.
+  const CommandResult late = runner.run("/bin/true", {}, 10s, &cancel);
+  EXPECT_FALSE(late.started);
+  EXPECT_TRUE(late.cancelled);
 }
 
 TEST(SimCommandRunnerTest, RecordsCallsAndAnswersTheScript) {

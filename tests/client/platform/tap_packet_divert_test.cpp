@@ -15,8 +15,8 @@
 
 #include "client/platform/linux/net_offload.h"
 #include "client/platform/linux/tap_packet_divert.h"
-#include "tests/support/test_frames.h"
 #include "tests/support/netns_gtest.h"
+#include "tests/support/test_frames.h"
 #include "tests/support/test_netns.h"
 
 namespace {
@@ -110,10 +110,13 @@ class TapPacketDivertTest : public ::testing::Test {
             // Recorded before it goes on: once passed, its answer may reach the test, which
             // then reads the record.
             {
+              // Copies of the packed frame's fields: a frame of a slot array need not be aligned,
+              // so no reference may bind to them.
+              const std::uint32_t flags = frame_slots[i]->device_flags;
+              const std::uint32_t length = frame_slots[i]->length;
               std::lock_guard lock(seen_mutex);
-              seen.push_back({frame_slots[i]->device_flags,
-                              testframes::Frame(frame_slots[i]->data,
-                                                frame_slots[i]->data + frame_slots[i]->length)});
+              seen.push_back(
+                  {flags, testframes::Frame(frame_slots[i]->data, frame_slots[i]->data + length)});
             }
             const DivertFrame* one[] = {frame_slots[i]};
             if (frame_slots[i]->device_flags & kDivertFrameOutbound) {

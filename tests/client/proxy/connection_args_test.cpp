@@ -3,6 +3,9 @@
 // downstream writes.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "client/proxy/connection.h"
 #include "client/proxy/local_server.h"
 #include "libvelquor/api/api.h"
@@ -74,6 +77,44 @@ TEST(ConnectionArgs, OwnerNameTravelsAsUtf8) {
                                                       host_address("192.0.2.1"), 1, *fixture.owner);
   ASSERT_TRUE(args);
   EXPECT_EQ(args->process->name, "caf\xc3\xa9.exe");
+}
+
+TEST(ConnectionArgs, ARouteAppliedMeanwhileReachesARequestWhole) {
+  // The user flips the game between its static final server and a community server while flows
+  // arrive on the I/O thread: every request carries one of the two choices, never a mix of the
+  // two, and never the cleared choice that a switch passes through.
+  GameFixture fixture;
+  App& game = *fixture.game;
+  CommunityServerRecord record;
+  record.id = libvelquor::CommunityServerID(7);
+  record.name = "Arena";
+  record.final_server_ids = {libvelquor::FinalServerID(kFinalServerId)};
+  game.add_community_server(std::make_shared<CommunityServer>(record), AppRules{},
+                            fixture.datacenters.get());
+  std::atomic<bool> done{false};
+  std::thread user([&] {
+    while (!done.load()) {
+      game.select_community_server(libvelquor::CommunityServerID(7));
+      game.switch_to_static_fs(libvelquor::FinalServerID(kFinalServerId));
+    }
+  });
+  int refused = 0;
+  int mixed = 0;
+  for (int i = 0; i < 200000 && refused + mixed == 0; ++i) {
+    const auto args = LocalServer::make_connection_args(
+        game, *fixture.rule, true, host_address("192.0.2.1"), 27015, *fixture.owner);
+    if (!args) {
+      ++refused;
+      continue;
+    }
+    const bool to_community = std::holds_alternative<libvelquor::CommunityServerID>(args->target);
+    const bool automatic = args->final_server.index() == 0;
+    if (to_community != automatic) ++mixed;
+  }
+  done = true;
+  user.join();
+  EXPECT_EQ(refused, 0) << "a request saw the cleared choice";
+  EXPECT_EQ(mixed, 0) << "a request mixed the final server of one choice with the other's target";
 }
 
 TEST(ConnectionRule, FirstMatchingLogConnectionRuleGivesTheLifetime) {

@@ -1,27 +1,42 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
 
 #include "client/platform/linux/key_file_secret_store.h"
+#include "client/platform/linux/posix_file_access.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/settings/disk_storage.h"
 #include "client/settings/setting.h"
+#include "client/settings/settings_file.h"
 #include "client/settings/storage_setting.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/client/support/unprivileged_user.h"
 
 namespace {
+
+// A file of one byte with exactly `mode`.
+void make_file(const QString& path, mode_t mode) {
+  const QByteArray native = QFile::encodeName(path);
+  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+  ASSERT_GE(fd, 0) << path.toStdString();
+  ASSERT_EQ(::write(fd, "x", 1), 1);
+  ::fchmod(fd, mode);
+  ::close(fd);
+}
 
 class SettingsTest : public ::testing::Test, public WithoutLog {
  protected:
@@ -406,11 +421,89 @@ TEST_F(SettingsTest, CorruptDatabaseFailsToOpenAndIsLeftAsItWas) {
   QString error;
   EXPECT_FALSE(
       damaged.open(QDir(dir.path()), error, std::make_shared<KeyFileSecretStore>(dir.path())));
-  EXPECT_TRUE(error.startsWith("Cannot init setting `user_text::email`: ")) << error.toStdString();
+  EXPECT_TRUE(error.startsWith("Cannot open `" + path + "`: file is not a database"))
+      << error.toStdString();
   EXPECT_FALSE(damaged.user.email.is_attached());
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), garbage);
+}
+
+TEST_F(SettingsTest, AFirstStartCreatesEveryTableInOneTransaction) {
+  // The header's file change counter (offset 24, big-endian) counts the transactions that
+  // changed the file: a first start makes one, a later start none.
+  storage.reset();
+  QTemporaryDir fresh;
+  const QString path = QDir(fresh.path()).filePath("storage.db");
+  const auto change_counter = [&] {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray header = file.read(28);
+    if (header.size() < 28) return -1;
+    return (static_cast<uchar>(header[24]) << 24) | (static_cast<uchar>(header[25]) << 16) |
+           (static_cast<uchar>(header[26]) << 8) | static_cast<uchar>(header[27]);
+  };
+  for (int start = 0; start < 2; ++start) {
+    DiskStorage opened;
+    QString error;
+    ASSERT_TRUE(
+        opened.open(QDir(fresh.path()), error, std::make_shared<KeyFileSecretStore>(fresh.path())))
+        << error.toStdString();
+    EXPECT_TRUE(opened.general.window_size.is_attached());
+    EXPECT_EQ(change_counter(), 1) << "start " << start;
+  }
+}
+
+TEST(SettingsFileTest, LinksAndOtherFilesAreRefusedAndTheFileIsMadePrivate) {
+  QTemporaryDir dir;
+  PosixFileAccess files;
+  const QString elsewhere = dir.filePath("elsewhere.db");
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> make;
+    const char* refusal;  // part of the error; empty: the file is ready
+    bool tightened;
+  };
+  const std::vector<Case> cases = {
+      {"missing: made for this user", [](const QString&) {}, "", false},
+      {"the user's alone already", [](const QString& p) { make_file(p, 0600); }, "", false},
+      {"readable by others", [](const QString& p) { make_file(p, 0644); }, "", true},
+      {"a link to a file",
+       [&](const QString& p) {
+         make_file(elsewhere, 0644);
+         QFile::link(elsewhere, p);
+       },
+       "symbolic link", false},
+      {"a dangling link", [&](const QString& p) { QFile::link(dir.filePath("nowhere.db"), p); },
+       "symbolic link", false},
+      {"a folder", [](const QString& p) { QDir().mkpath(p); }, "not a regular file", false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QStringLiteral("storage-%1.db").arg(++n));
+    c.make(path);
+    QString error;
+    bool tightened = false;
+    const bool ready = prepare_settings_file(path, files, error, &tightened);
+    if (*c.refusal) {
+      EXPECT_FALSE(ready);
+      EXPECT_TRUE(error.startsWith("Cannot open `" + path + "`: ")) << error.toStdString();
+      EXPECT_TRUE(error.contains(QLatin1String(c.refusal))) << error.toStdString();
+    } else {
+      ASSERT_TRUE(ready) << error.toStdString();
+      struct stat info {};
+      ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+      EXPECT_TRUE(S_ISREG(info.st_mode));
+      EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+    EXPECT_EQ(tightened, c.tightened);
+  }
+  // Nothing was made or changed where the links lead.
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere.db")));
+  struct stat target {};
+  ASSERT_EQ(::stat(QFile::encodeName(elsewhere).constData(), &target), 0);
+  EXPECT_EQ(target.st_mode & 0777, 0644u);
 }
 
 TEST_F(SettingsTest, UnusableFolderFailsToOpen) {

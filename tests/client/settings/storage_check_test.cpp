@@ -118,6 +118,37 @@ TEST_F(StorageCheckTest, EachProblemIsOneLineNamingTheFile) {
   }
 }
 
+TEST_F(StorageCheckTest, AFileWithTablesOfAnotherShapeIsReportedAndLeftAsItIs) {
+  // Another program's database that happens to hold a table of a settings table's name.
+  const QString db = path("storage.db");
+  QFile::remove(db);
+  {
+    auto other = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+    other.setDatabaseName(db);
+    ASSERT_TRUE(other.open());
+    QSqlQuery query(other);
+    ASSERT_TRUE(query.exec("CREATE TABLE general__integer (id INTEGER, payload BLOB)"));
+    ASSERT_TRUE(query.exec("INSERT INTO general__integer VALUES (1, x'00')"));
+    other.close();
+  }
+  QSqlDatabase::removeDatabase("foreign");
+  const QByteArray before = file_hash(db);
+  reopen();
+  const QStringList problems = check();
+  ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
+  EXPECT_EQ(problems[0].toStdString(),
+            (db + ": the settings table general__integer has the columns (id, payload) instead of "
+                  "(name, value); its settings will not be saved")
+                .toStdString());
+  EXPECT_TRUE(problems[1].startsWith(db + ": not this program's settings file as it stands, so "
+                                          "nothing was added to it"))
+      << problems[1].toStdString();
+  EXPECT_EQ(storage->general.window_size.value(), -1) << "its settings read their defaults";
+  EXPECT_FALSE(storage->general.window_size.set_value(800));
+  storage.reset();
+  EXPECT_EQ(file_hash(db), before) << "nothing in the file was changed";
+}
+
 TEST_F(StorageCheckTest, DamagedPagesAreNamed) {
   reopen();
   int page = 0;

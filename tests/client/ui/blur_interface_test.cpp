@@ -1,3 +1,6 @@
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QThread>
 #include <string>
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "client/ui/blur_interface.h"
+#include "client/ui/register_qml_types.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 
@@ -58,6 +62,27 @@ TEST(UiBlurInterface, InstanceIsReplacedOnlyAfterDestruction) {
   BlurInterface* second = BlurInterface::instance();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second, BlurInterface::instance());
+}
+
+// The process's instance handed to engines as their singleton outlives each of them: the core
+// keeps posting to it, and a later engine gets the same one.
+TEST(UiBlurInterface, EnginesThatGoLeaveTheInstanceAlive) {
+  register_ui_qml_types();
+  QPointer<BlurInterface> kept = BlurInterface::instance();
+  for (int round = 0; round < 2; ++round) {
+    auto engine = std::make_unique<QQmlEngine>();
+    QQmlComponent component(engine.get());
+    component.setData(
+        "import QtQuick\nimport BlurInterface\nQtObject { property var blur: BlurInterface }",
+        QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("blur").value<QObject*>(), kept.data());
+    object.reset();
+    engine.reset();
+    ASSERT_FALSE(kept.isNull()) << "the engine deleted the process's instance";
+    EXPECT_EQ(BlurInterface::instance(), kept.data());
+  }
 }
 
 }  // namespace

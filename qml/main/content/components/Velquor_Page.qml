@@ -156,8 +156,10 @@ Rectangle {
                     }
 
                     Loader {
+                        objectName: "newFeatureTag"
                         active: root.newFeature
                         visible: active
+                        Layout.preferredWidth: item ? item.implicitWidth : 0
                         Layout.preferredHeight: 18
                         Layout.leftMargin: 16
                         Layout.alignment: Qt.AlignVCenter
@@ -165,7 +167,8 @@ Rectangle {
                         sourceComponent: Rectangle {
                             radius: 8
                             color: "#243c3e"
-                            width: newFeatureText.width + 16
+                            implicitWidth: newFeatureText.implicitWidth + 16
+                            implicitHeight: 18
 
                             Text {
                                 id: newFeatureText

@@ -13,7 +13,11 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <QDeadlineTimer>
+
+#include <chrono>
 #include <future>
+#include <iterator>
 #include <mutex>
 #include <regex>
 #include <thread>
@@ -103,14 +107,27 @@ TEST_F(ProxyFlowTest, ATcpStreamStaysWholeWhenABridgeSocketGoesInTheMiddle) {
   const auto request = pattern(kFlowMiB, 11);
   const auto answer =
       tcp_exchange(*harness.flow, H::kGamePid, {kFlowServer, kFlowServerTcp}, request, [this] {
-        // One of the pool's bridge sockets is closed by its bridge.
-        const auto connections = library->testbed.bridge_control("connections");
         // A bridge socket of a session that is open.
         const std::regex number(
             R"re(\{"connection":(\d+),"bridge":\d+,"transport":[^,]*,"session":"[^"]+",)re"
             R"re("accepted":true,"closed":false)re");
+        // Half the stream may be out before a bridge has accepted its socket's session (the
+        // first payload waits in the pool meanwhile): the step waits for both of the pool's
+        // sockets, or at least one once a generous guard has passed.
+        auto connections = library->testbed.bridge_control("connections");
+        const auto open_sockets = [&] {
+          const std::string& body = connections.body;
+          return std::distance(std::sregex_iterator(body.begin(), body.end(), number),
+                               std::sregex_iterator());
+        };
+        QDeadlineTimer guard(20000);
+        while (open_sockets() < 2 && !guard.hasExpired()) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          connections = library->testbed.bridge_control("connections");
+        }
         std::smatch match;
         ASSERT_TRUE(std::regex_search(connections.body, match, number)) << connections.body;
+        // One of the pool's bridge sockets is closed by its bridge.
         const auto closed = library->testbed.bridge_control(
             "close", std::string(R"({"connection":)") + match[1].str() + "}");
         EXPECT_EQ(closed.status, 200) << closed.body;

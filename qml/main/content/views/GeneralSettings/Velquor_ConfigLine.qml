@@ -64,28 +64,24 @@ RowLayout {
         }
     }
 
-    Item {
-        implicitWidth: titleText.implicitWidth
-        implicitHeight: titleText.implicitHeight
-        Layout.preferredWidth: titleText.width
+    // The title takes its natural width and is elided only when the row cannot hold it beside the
+    // help icon and the tags; the filler at the end takes what is left.
+    Text {
+        id: titleText
+
+        objectName: "titleText"
+        text: configLine.title
+        color: "#EBECED"
+        font.family: "Ubuntu"
+        font.pixelSize: 14
+        font.bold: true
+        elide: Text.ElideRight
         Layout.alignment: Qt.AlignVCenter
-
-        Text {
-            id: titleText
-
-            objectName: "titleText"
-            anchors.verticalCenter: parent.verticalCenter
-            text: configLine.title
-            color: "#EBECED"
-            font.family: "Ubuntu"
-            font.pixelSize: 14
-            font.bold: true
-            wrapMode: Text.WordWrap
-            width: Math.min(titleText.implicitWidth,
-                            configLine.width - (toggleSwitch.visible ? toggleSwitch.width : 0)
-                            - infoAuxTextItem.width - 8 - (configLine.betaFeature ? 76 : 0)
-                            - (configLine.recommended ? 136 : 0) - 32)
-        }
+        Layout.fillWidth: true
+        // Whole pixels: the layout rounds its cells down, and a fraction less elides the title.
+        Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), 80)
+        Layout.preferredWidth: Math.ceil(implicitWidth)
+        Layout.maximumWidth: Math.ceil(implicitWidth)
     }
 
     VQHelpTooltip {

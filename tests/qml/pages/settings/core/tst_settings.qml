@@ -58,6 +58,21 @@ TestCase {
         wait(50);
     }
 
+    // In the default window every row's title shows whole, left of its help icon.
+    function test_rowTitlesShowWholeBesideTheirHelpIcon() {
+        const keys = ["startAutomatically", "minimizeVelquor", "displayNotification",
+                      "serverUnavailableAlerts", "realTimeOptimization", "smartOptimization",
+                      "allowDualRoutes"];
+        for (let i = 0; i < keys.length; ++i) {
+            const line = tc.row(keys[i]);
+            verify(line, keys[i]);
+            const title = shell.findByObjectName(line, "titleText");
+            const help = shell.findByObjectName(line, "helpIcon");
+            verify(!title.truncated, keys[i] + ": the title is not elided");
+            verify(help.x >= title.x + title.width, keys[i] + ": the help icon follows the title");
+        }
+    }
+
     function test_rowsShowAndWriteOnlyWhatTheControllerReports_data() {
         return [
             { tag: "minimize to tray", key: "minimizeVelquor" },
@@ -257,5 +272,60 @@ TestCase {
         compare(SettingsTest.commands().slice(before), ["/usr/bin/resolvectl flush-caches", "/usr/bin/nmcli networking off"]);
         compare(shell.main.overlay, false);
         SettingsTest.scriptCommand("/usr/bin/nmcli", 0);
+    }
+
+    // A reset whose command does not answer: after the dialog's wait the dialog goes and the
+    // "in progress" snackbar shows; the run's end still offers the restart.
+    function test_networkResetWithoutAnAnswerLetsTheDialogGo() {
+        const timer = shell.find("resetNetworkTimer");
+        timer.interval = 200;
+        SettingsTest.holdCommand("/usr/bin/nmcli", true);
+        shell.find("resetNetworkButton").clicked();
+        const loader = shell.find("modalResetNetworkSettings");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+        loader.item.rightButtonClicked();
+        tryVerify(function () { return !loader.active; }, shell.patience, "the dialog goes");
+        tryVerify(function () {
+            return VelquorTest.visibleTexts(shell.main).indexOf("Reset in progress...") >= 0;
+        }, shell.patience, "the in-progress snackbar");
+        compare(shell.main.overlay, false);
+        verify(!shell.main.isToastVisible, "no restart offered before the run ends");
+        SettingsTest.holdCommand("/usr/bin/nmcli", false);
+        tryVerify(function () { return shell.main.isToastVisible; }, shell.patience, "the restart toast");
+        shell.main.closeToasts();
+        timer.interval = 3000;
+    }
+
+    function test_packetFilterDriverInstallOutcomes_data() {
+        return [
+            { tag: "the installer fails", exitCode: 1, text: "Something went wrong!", toast: false },
+            { tag: "the installer succeeds", exitCode: 0, text: "Installation successful!", toast: true }
+        ];
+    }
+
+    // Choosing the legacy method without its driver offers the installation; the installer's
+    // outcome is the snackbar, and a success asks for a restart.
+    function test_packetFilterDriverInstallOutcomes(data) {
+        const settings = GeneralSettingsController;
+        if (settings.ndisInstalled)
+            skip("the driver is already installed");
+        SettingsTest.scriptDriverInstaller(data.exitCode);
+        const installs = SettingsTest.driverInstallations();
+        const stored = settings.packetRedirectionMethod;
+        const combo = shell.find("packetsComboBox");
+        combo.selectedId = "winpkf";
+        const loader = shell.find("modalNdisInstall");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience, "the offer");
+        compare(combo.selectedId, stored, "the combo stays on the stored method meanwhile");
+        loader.item.rightButtonClicked();
+        tryVerify(function () { return !loader.active; }, shell.patience, "the dialog goes");
+        compare(SettingsTest.driverInstallations(), installs + 1);
+        tryVerify(function () {
+            return VelquorTest.visibleTexts(shell.main).indexOf(data.text) >= 0;
+        }, shell.patience, data.text);
+        compare(shell.main.isToastVisible, data.toast, "the restart toast");
+        compare(shell.main.overlay, false);
+        shell.main.closeToasts();
+        SettingsTest.scriptDriverInstaller(0);
     }
 }

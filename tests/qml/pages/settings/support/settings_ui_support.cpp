@@ -42,7 +42,8 @@ class SettingsTest : public QObject {
 
   // The start-up entries refuse every change while `refuse` is set.
   Q_INVOKABLE void refuseStartupEntries(bool refuse) {
-    if (auto* startup = sim<SimLogonStartup>(&Platform::logon_startup)) startup->refuse_writes = refuse;
+    if (auto* startup = sim<SimLogonStartup>(&Platform::logon_startup))
+      startup->refuse_writes = refuse;
   }
 
   // The commands run so far, each as its program and arguments joined by blanks.
@@ -63,6 +64,12 @@ class SettingsTest : public QObject {
     result.finished = true;
     result.exit_code = exitCode;
     runner->script(program, result);
+  }
+
+  // Runs of `program` wait while it is held, as a program that does not answer.
+  Q_INVOKABLE void holdCommand(const QString& program, bool held) {
+    if (auto* runner = sim<SimCommandRunner>(&Platform::command_runner))
+      runner->hold(program, held);
   }
 
   // The packet-filter driver's installer ends with `exitCode`; the installations asked for.

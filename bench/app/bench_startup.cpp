@@ -1,0 +1,174 @@
+// Start-up against its floor: the program and a minimal Qt Quick program (startup_floor_quick, a
+// Window with one Text) are started the same way, one after the other in turns, and each run
+// gives the time from exec to the first frame its window shows and the resident memory at that
+// moment. A first start has an empty settings folder; a later start the folder its first start
+// left. Prints the medians side by side with the ratio and its target (first start at most 1.2x
+// the floor's time, a later one at most 1.1x).
+//
+//   bench_startup [<program> <minimal program> [runs] [-- program arguments...]]
+//
+// Without arguments: this build's program and floor, 7 runs. The display is the one of the
+// environment (run it under xvfb-run); without one both run offscreen. The program runs on the
+// simulated platform layer unless told otherwise after "--".
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Sample {
+  double milliseconds = -1;
+  long rss_kib = -1;
+};
+
+long resident_kib(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
+// Starts `argv` with its own folders under `home`, waits for its first frame, reads its memory
+// and ends it.
+Sample run_once(const std::vector<std::string>& argv, const fs::path& home) {
+  const fs::path report = home / "first-frame";
+  fs::remove(report);
+  for (const char* sub : {"config", "runtime", "tmp", "work"}) fs::create_directories(home / sub);
+  fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  const auto start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+    setenv("TMPDIR", (home / "tmp").c_str(), 1);
+    setenv("VELQUOR_FIRST_FRAME_FILE", report.c_str(), 1);
+    if (chdir((home / "work").c_str()) != 0) _exit(127);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  Sample sample;
+  const auto guard = start + std::chrono::seconds(60);
+  while (Clock::now() < guard) {
+    std::ifstream file(report);
+    long long ns = 0;
+    if (file >> ns) {
+      sample.rss_kib = resident_kib(pid);
+      const auto frame = Clock::time_point(std::chrono::nanoseconds(ns));
+      sample.milliseconds = std::chrono::duration<double, std::milli>(frame - start).count();
+      break;
+    }
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return sample;  // ended before any frame
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  kill(pid, SIGTERM);
+  const auto end_guard = Clock::now() + std::chrono::seconds(20);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (Clock::now() > end_guard) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return sample;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+struct Series {
+  std::vector<double> ms;
+  std::vector<double> rss;
+  void add(const Sample& s) {
+    if (s.milliseconds < 0) return;
+    ms.push_back(s.milliseconds);
+    rss.push_back(static_cast<double>(s.rss_kib) / 1024.0);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 || (argc > 1 && std::string(argv[1]) == "--help")) {
+    std::fprintf(stderr, "usage: %s [<program> <minimal program> [runs] [-- arguments...]]\n",
+                 argv[0]);
+    return 2;
+  }
+  const std::string program_path = argc >= 3 ? argv[1] : VQ_VELQUOR_BINARY;
+  const std::string floor_path = argc >= 3 ? argv[2] : VQ_STARTUP_FLOOR;
+  int runs = 7;
+  int next = 3;
+  if (argc > 3 && std::string(argv[3]) != "--") {
+    runs = std::max(1, std::atoi(argv[3]));
+    next = 4;
+  }
+  std::vector<std::string> program = {fs::absolute(program_path).string()};
+  if (next < argc && std::string(argv[next]) == "--") {
+    for (int i = next + 1; i < argc; ++i) program.push_back(argv[i]);
+  } else {
+    program.push_back("--platform-layer=sim");
+  }
+  const std::vector<std::string> minimal = {fs::absolute(floor_path).string()};
+  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY") && !getenv("QT_QPA_PLATFORM")) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  const fs::path root =
+      fs::temp_directory_path() / ("velquor-bench-startup-" + std::to_string(getpid()));
+  Series program_first, program_later, floor_first, floor_later;
+  // A warm-up of each: the files of both are in the page cache before anything counts.
+  run_once(program, root / "warm-program");
+  run_once(minimal, root / "warm-minimal");
+  for (int i = 0; i < runs; ++i) {
+    const fs::path program_home = root / ("program-" + std::to_string(i));
+    const fs::path floor_home = root / ("minimal-" + std::to_string(i));
+    fs::remove_all(program_home);
+    fs::remove_all(floor_home);
+    floor_first.add(run_once(minimal, floor_home));
+    program_first.add(run_once(program, program_home));
+    floor_later.add(run_once(minimal, floor_home));
+    program_later.add(run_once(program, program_home));
+  }
+  fs::remove_all(root);
+  if (program_first.ms.empty() || floor_first.ms.empty()) {
+    std::fprintf(stderr, "no first frame was reported\n");
+    return 1;
+  }
+  std::printf("%-14s %12s %12s %8s %8s   %12s %12s %8s\n", "start", "program ms", "minimal ms",
+              "ratio", "target", "program MiB", "minimal MiB", "ratio");
+  const auto row = [](const char* name, const Series& p, const Series& f, double target) {
+    const double ms = median(p.ms);
+    const double floor_ms = median(f.ms);
+    const double rss = median(p.rss);
+    const double floor_rss = median(f.rss);
+    std::printf("%-14s %12.1f %12.1f %7.2fx %7.2fx   %12.1f %12.1f %7.2fx\n", name, ms, floor_ms,
+                ms / floor_ms, target, rss, floor_rss, rss / floor_rss);
+  };
+  row("first start", program_first, floor_first, 1.2);
+  row("later start", program_later, floor_later, 1.1);
+  std::printf("(medians of %d runs each, taken in turns)\n", runs);
+  return 0;
+}

@@ -1,0 +1,217 @@
+// The adapter DNS settings over a stand-in of systemd-resolved on a private message bus of the
+// test's own: what a link reads as, what setting and turning it back to automatic ask of
+// resolved.
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "client/platform/linux/resolved_adapter_dns.h"
+
+namespace {
+
+struct StandInServer {
+  int family = 0;
+  QByteArray address;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(StandInServer)
+
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& out, const StandInServer& server) {
+  out.beginStructure();
+  out << server.family << server.address;
+  out.endStructure();
+  return out;
+}
+const QDBusArgument& operator>>(const QDBusArgument& in, StandInServer& server) {
+  in.beginStructure();
+  in >> server.family >> server.address;
+  in.endStructure();
+  return in;
+}
+
+const QString kService = QStringLiteral("org.freedesktop.resolve1");
+const QString kRoot = QStringLiteral("/org/freedesktop/resolve1");
+
+StandInServer ipv4(const char* text) {
+  in_addr address{};
+  inet_pton(AF_INET, text, &address);
+  return {AF_INET, QByteArray(reinterpret_cast<const char*>(&address), 4)};
+}
+
+// resolved's manager and link objects, as far as the adapter settings use them: GetLink,
+// SetLinkDNS, RevertLink and a link's "DNS" property. A link starts with the servers its network
+// pushed, and a revert gives them back.
+class ResolvedStandIn : public QDBusVirtualObject {
+ public:
+  QString introspect(const QString&) const override { return {}; }
+
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    std::lock_guard lock(mutex);
+    calls << message.member();
+    QDBusMessage reply;
+    if (message.member() == QLatin1String("GetLink")) {
+      reply = message.createReply(QVariant::fromValue(QDBusObjectPath(
+          kRoot + QStringLiteral("/link/_%1").arg(message.arguments().at(0).toInt()))));
+    } else if (message.member() == QLatin1String("SetLinkDNS")) {
+      QList<StandInServer> servers;
+      message.arguments().at(1).value<QDBusArgument>() >> servers;
+      link = servers;
+      reply = message.createReply();
+    } else if (message.member() == QLatin1String("RevertLink")) {
+      link = pushed;
+      reply = message.createReply();
+    } else if (message.member() == QLatin1String("Get") &&
+               message.arguments().value(1).toString() == QLatin1String("DNS")) {
+      reply = message.createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(link))));
+    } else {
+      reply = message.createErrorReply(QDBusError::UnknownMethod, message.member());
+    }
+    connection.send(reply);
+    return true;
+  }
+
+  std::mutex mutex;
+  QStringList calls;
+  QList<StandInServer> pushed;
+  QList<StandInServer> link;
+};
+
+class ResolvedAdapterDnsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qDBusRegisterMetaType<StandInServer>();
+    qDBusRegisterMetaType<QList<StandInServer>>();
+    ASSERT_TRUE(folder.isValid());
+    QFile config(folder.filePath("bus.conf"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
+                                "Configuration 1.0//EN\" \"http://www.freedesktop.org/standards/"
+                                "dbus/1.0/busconfig.dtd\">\n<busconfig><type>session</type>"
+                                "<listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
+                                "<policy context=\"default\"><allow send_destination=\"*\" "
+                                "eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                                "<allow own=\"*\"/></policy></busconfig>")
+                     .arg(folder.path())
+                     .toUtf8());
+    config.close();
+    daemon.start(QStringLiteral("/usr/bin/dbus-daemon"),
+                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address=1")});
+    if (!daemon.waitForStarted()) GTEST_SKIP() << "no dbus-daemon here";
+    ASSERT_TRUE(daemon.waitForReadyRead(20000));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    service = std::make_unique<QDBusConnection>(
+        QDBusConnection::connectToBus(address, QStringLiteral("resolved-stand-in")));
+    ASSERT_TRUE(service->isConnected()) << service->lastError().message().toStdString();
+    ASSERT_TRUE(service->registerService(kService));
+    // The calls of the settings block the test's thread: the stand-in answers on one of its own.
+    serving.start();
+    resolved.moveToThread(&serving);
+    bool registered = false;
+    QMetaObject::invokeMethod(
+        &resolved,
+        [&] {
+          registered = service->registerVirtualObject(kRoot, &resolved, QDBusConnection::SubPath);
+        },
+        Qt::BlockingQueuedConnection);
+    ASSERT_TRUE(registered);
+    client = std::make_unique<QDBusConnection>(
+        QDBusConnection::connectToBus(address, QStringLiteral("resolved-client")));
+    ASSERT_TRUE(client->isConnected());
+    resolved.pushed = {ipv4("192.0.2.53"), ipv4("192.0.2.54")};
+    resolved.link = resolved.pushed;
+  }
+  void TearDown() override {
+    if (service) service->unregisterObject(kRoot, QDBusConnection::UnregisterTree);
+    QDBusConnection::disconnectFromBus(QStringLiteral("resolved-stand-in"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("resolved-client"));
+    service.reset();
+    client.reset();
+    serving.quit();
+    serving.wait();
+    daemon.kill();
+    daemon.waitForFinished();
+  }
+
+  QStringList calls() {
+    std::lock_guard lock(resolved.mutex);
+    return resolved.calls;
+  }
+
+  QTemporaryDir folder;
+  QProcess daemon;
+  QThread serving;
+  ResolvedStandIn resolved;
+  std::unique_ptr<QDBusConnection> service;
+  std::unique_ptr<QDBusConnection> client;
+};
+
+TEST_F(ResolvedAdapterDnsTest, ServersTheNetworkPushedReadAsAutomaticAndComeBackByARevert) {
+  ResolvedAdapterDns dns(*client);
+  const std::string link = "lo";  // any interface of this machine: the stand-in knows every one
+  uint32_t error = 0;
+
+  // What the network gave the link is its automatic setting.
+  auto before = dns.interface_settings(link, &error);
+  ASSERT_TRUE(before) << error;
+  EXPECT_TRUE(before->automatic);
+  EXPECT_TRUE(before->servers.empty());
+
+  // Servers set here read back as the link's static ones.
+  AdapterDns::Settings chosen;
+  chosen.automatic = false;
+  chosen.servers = "198.51.100.1,198.51.100.2";
+  EXPECT_EQ(dns.set_interface_settings(link, chosen), 0u);
+  auto set = dns.interface_settings(link, &error);
+  ASSERT_TRUE(set);
+  EXPECT_FALSE(set->automatic);
+  EXPECT_EQ(set->servers, "198.51.100.1,198.51.100.2");
+
+  // Back to automatic: resolved reverts the link to what the network pushes; nothing pins a copy
+  // of the pushed servers.
+  AdapterDns::Settings automatic;
+  EXPECT_EQ(dns.set_interface_settings(link, automatic), 0u);
+  EXPECT_EQ(calls().filter(QStringLiteral("SetLinkDNS")).size(), 1);
+  EXPECT_EQ(calls().filter(QStringLiteral("RevertLink")).size(), 1);
+  auto after = dns.interface_settings(link, &error);
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(after->automatic);
+  {
+    std::lock_guard lock(resolved.mutex);
+    ASSERT_EQ(resolved.link.size(), 2);
+    EXPECT_EQ(resolved.link.front().address, ipv4("192.0.2.53").address);
+  }
+
+  // The network replaced servers set here: they are its own again.
+  EXPECT_EQ(dns.set_interface_settings(link, chosen), 0u);
+  {
+    std::lock_guard lock(resolved.mutex);
+    resolved.link = {ipv4("192.0.2.99")};
+  }
+  auto replaced = dns.interface_settings(link, &error);
+  ASSERT_TRUE(replaced);
+  EXPECT_TRUE(replaced->automatic);
+}
+
+}  // namespace
