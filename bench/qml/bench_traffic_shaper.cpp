@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -32,6 +31,7 @@
 #include "client/shaper/traffic_shaper_filter_model.h"
 #include "client/shaper/traffic_shaper_model.h"
 #include "client/ui/qml_registration.h"
+#include "tests/client/shaper/shaper_fixture.h"
 #include "velquor_qml_plugin_imports.h"
 
 namespace {
@@ -45,42 +45,15 @@ class BenchAppController : public QObject {
 };
 
 // `count` applications, each one process with an executable of its own.
-class ManyApplications : public ShaperEnvironment {
- public:
-  explicit ManyApplications(int count) : count_(count) {
-    for (int i = 0; i < count; ++i) {
-      const std::uint32_t pid = 100 + i;
-      const QString path = QStringLiteral("/apps/app%1/app%1").arg(i);
-      processes_[pid] = RunningProcess{pid, 1, path.section('/', -1)};
-      paths_[pid] = path;
-      products_[path] = QStringLiteral("Application %1").arg(i);
-    }
+void add_applications(FakeShaperEnvironment& environment, int count) {
+  for (int i = 0; i < count; ++i) {
+    const QString path = QStringLiteral("C:\\Apps\\app%1.exe").arg(i);
+    environment.add(100 + i, 1, path);
+    environment.products.insert(path, QStringLiteral("Application %1").arg(i));
   }
-  RunningProcesses running_processes() override { return processes_; }
-  QString process_image_path(std::uint32_t pid) override { return paths_.value(pid); }
-  ShaperDriver divert_driver() override { return ShaperDriver::flow_filter; }
-  QString file_product_name(const QString& path) override { return products_.value(path); }
-  std::uint32_t own_process_id() override { return 1; }
-  int count() const { return count_; }
+}
 
- private:
-  int count_;
-  RunningProcesses processes_;
-  QHash<std::uint32_t, QString> paths_;
-  QHash<QString, QString> products_;
-};
-
-class BenchHost : public ShaperHost {
- public:
-  std::shared_ptr<TrafficShaper> traffic_shaper() const override { return shaper; }
-  DiskStorage* storage() const override { return store; }
-  ShaperEnvironment& environment() override { return *env; }
-  std::shared_ptr<TrafficShaper> shaper;
-  DiskStorage* store = nullptr;
-  ShaperEnvironment* env = nullptr;
-};
-
-BenchHost* g_host = nullptr;
+FakeShaperHost* g_host = nullptr;
 
 const QByteArray kScene =
     "import QtQuick\n"
@@ -111,12 +84,14 @@ void wait_for_frame(QQuickWindow* window) {
 
 // The page on screen over a shaper with `count` applications that all run.
 struct Scene {
-  explicit Scene(int count) : environment(count) {
+  explicit Scene(int count) : count(count) {
+    add_applications(environment, count);
     QString error;
     storage.open(QDir(dir.path()), error, std::make_shared<SimSecretStore>());
     TrafficShaperServices services;
     services.storage = &storage;
-    services.environment = std::shared_ptr<ShaperEnvironment>(std::shared_ptr<void>(), &environment);
+    services.environment =
+        std::shared_ptr<ShaperEnvironment>(std::shared_ptr<void>(), &environment);
     host.shaper = std::make_shared<TrafficShaper>(services);
     host.store = &storage;
     host.env = &environment;
@@ -154,7 +129,7 @@ struct Scene {
     wait_for_frame(window.get());
     auto* page = loader->property("item").value<QQuickItem*>();
     auto* list = page ? page->findChild<QQuickItem*>(QStringLiteral("processList")) : nullptr;
-    if (!list || list->property("count").toInt() != environment.count()) {
+    if (!list || list->property("count").toInt() != count) {
       error = QStringLiteral("the page does not list the applications");
       return false;
     }
@@ -169,9 +144,10 @@ struct Scene {
 
   QTemporaryDir dir;
   DiskStorage storage;
-  ManyApplications environment;
+  const int count;
+  FakeShaperEnvironment environment;
   SimFlowControls controls;
-  BenchHost host;
+  FakeShaperHost host;
   QQmlEngine engine;
   std::unique_ptr<QQuickWindow> window;
   QQuickItem* loader = nullptr;
@@ -214,7 +190,8 @@ void BM_SearchKeystroke(benchmark::State& state) {
   if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
   bool narrow = true;
   for (auto _ : state) {
-    scene.filter->setSearch(narrow ? QStringLiteral("Application 1") : QStringLiteral("Application "));
+    scene.filter->setSearch(narrow ? QStringLiteral("Application 1")
+                                   : QStringLiteral("Application "));
     narrow = !narrow;
     wait_for_frame(scene.window.get());
   }

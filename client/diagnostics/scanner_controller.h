@@ -8,8 +8,8 @@
 #include <QString>
 
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 
 #include "client/diagnostics/diagnostic_test.h"
 #include "client/diagnostics/speedtest.h"

@@ -223,9 +223,7 @@ bool TrafficShaper::add_exception(const QString& path) {
     if (exceptions_.contains(form)) return false;
     exceptions_.append(form);
     copy = exceptions_;
-    for (const auto& [id, shaping_class] : classes_) {
-      if (exception_form(id) == form) retarget_endpoints(*shaping_class);
-    }
+    retarget_classes_of({form});
   }
   debug(QStringLiteral("[TrafficShaper] Exception added: %1").arg(form));
   save_exceptions(copy);
@@ -239,9 +237,7 @@ bool TrafficShaper::remove_exception(const QString& path) {
     std::lock_guard lock(classesMutex_);
     if (!exceptions_.removeOne(form)) return false;
     copy = exceptions_;
-    for (const auto& [id, shaping_class] : classes_) {
-      if (exception_form(id) == form) retarget_endpoints(*shaping_class);
-    }
+    retarget_classes_of({form});
   }
   debug(QStringLiteral("[TrafficShaper] Exception removed: %1").arg(form));
   save_exceptions(copy);
@@ -252,10 +248,7 @@ void TrafficShaper::clear_exceptions() {
   {
     std::lock_guard lock(classesMutex_);
     if (exceptions_.isEmpty()) return;
-    const QStringList old = std::exchange(exceptions_, {});
-    for (const auto& [id, shaping_class] : classes_) {
-      if (old.contains(exception_form(id))) retarget_endpoints(*shaping_class);
-    }
+    retarget_classes_of(std::exchange(exceptions_, {}));
   }
   save_exceptions({});
 }
@@ -264,6 +257,12 @@ bool TrafficShaper::bypasses_limits(const ShapingClass& shaping_class,
                                     const ShapingRule& rule) const {
   return shaping_class.is_optimized() ||
          (rule.policy != ShapingPolicy::Block && is_exception_locked(shaping_class.class_id));
+}
+
+void TrafficShaper::retarget_classes_of(const QStringList& forms) {
+  for (const auto& [id, shaping_class] : classes_) {
+    if (forms.contains(exception_form(id))) retarget_endpoints(*shaping_class);
+  }
 }
 
 void TrafficShaper::retarget_endpoints(ShapingClass& shaping_class) {

@@ -160,6 +160,8 @@ class TrafficShaper : public QObject {
   bool is_exception_locked(const QString& class_id) const;
   bool bypasses_limits(const ShapingClass& shaping_class, const ShapingRule& rule) const;
   void retarget_endpoints(ShapingClass& shaping_class);
+  // The endpoints of every class whose executable is one of `forms`.
+  void retarget_classes_of(const QStringList& forms);
   bool init_flow_controls();
   bool check(int status, const char* operation, std::uint64_t endpoint) const;
   bool set_endpoint_flow_control(const EndpointKey& key, ShapingClass& shaping_class, bool unshaped,

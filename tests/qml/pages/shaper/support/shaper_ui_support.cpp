@@ -60,14 +60,15 @@ class ShaperTest : public QObject {
   // Every running process: {pid, parent, path, product}; the program itself is pid 1.
   Q_INVOKABLE void layOutProcesses(const QVariantList& list) {
     ClientContext* ctx = context();
-    auto* table = ctx ? dynamic_cast<SimProcessTable*>(ctx->platform().process_table.get()) : nullptr;
+    auto* table =
+        ctx ? dynamic_cast<SimProcessTable*>(ctx->platform().process_table.get()) : nullptr;
     if (!table) return;
     std::vector<SimProcessTable::Process> processes{{1, "/opt/velquor/Velquor", "Velquor", 0}};
     for (const QVariant& entry : list) {
       const QVariantMap map = entry.toMap();
       const QString path = map.value("path").toString();
-      processes.push_back({map.value("pid").toUInt(), path, path.section('/', -1),
-                           map.value("parent").toUInt()});
+      processes.push_back(
+          {map.value("pid").toUInt(), path, path.section('/', -1), map.value("parent").toUInt()});
       if (map.contains("product")) table->setProductName(path, map.value("product").toString());
     }
     table->setCurrentProcessId(1);
@@ -90,20 +91,26 @@ class ShaperTest : public QObject {
     if (const auto current = shaper()) current->unbind_endpoint(id, true);
   }
   // The flow control an endpoint is held by (0: none), its inbound limit in kbps (0: none).
-  Q_INVOKABLE int handleOf(int id) const { return static_cast<int>(controls().handle_of(true, id)); }
+  Q_INVOKABLE int handleOf(int id) const {
+    return static_cast<int>(controls().handle_of(true, id));
+  }
   Q_INVOKABLE double inboundLimitKbps(int id) const {
     const std::uint32_t handle = controls().handle_of(true, id);
     return handle == 0 ? 0 : static_cast<double>(controls().limits_of(handle).inbound) * 8 / 1000;
   }
   // Whether 10 MB of the endpoint's download is held back by its flow controls.
-  Q_INVOKABLE bool isHeld(int id) { return controls().charge(true, id, true, 10'000'000).count() > 0; }
+  Q_INVOKABLE bool isHeld(int id) {
+    return controls().charge(true, id, true, 10'000'000).count() > 0;
+  }
   // The policy of the class that `path` makes (-1: no such class).
   Q_INVOKABLE int classPolicy(const QString& path) const {
     const auto current = shaper();
     const auto found = current ? current->find_class(path) : nullptr;
     return found ? static_cast<int>(found->policy()) : -1;
   }
-  Q_INVOKABLE int flowControlCount() const { return static_cast<int>(controls().flow_control_count()); }
+  Q_INVOKABLE int flowControlCount() const {
+    return static_cast<int>(controls().flow_control_count());
+  }
   Q_INVOKABLE void failNext(int status, int calls) { controls().fail_next(status, calls); }
   Q_INVOKABLE int storedRuleCount() const {
     const auto current = shaper();
@@ -164,15 +171,16 @@ class ShaperTest : public QObject {
   Q_INVOKABLE bool setSpeedAnswers(const QString& json) {
     ProgramUnderTest* program = program_under_test();
     if (!program) return false;
-    const auto reply = program->testbed().request("POST", "/testbed/speed/answers", json.toStdString());
+    const auto reply =
+        program->testbed().request("POST", "/testbed/speed/answers", json.toStdString());
     return reply.status == 200;
   }
-
 };
 
 void registerShaperTestTypes() {
-  qmlRegisterSingletonType<ShaperTest>("ShaperTest", 1, 0, "ShaperTest",
-                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new ShaperTest; });
+  qmlRegisterSingletonType<ShaperTest>(
+      "ShaperTest", 1, 0, "ShaperTest",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new ShaperTest; });
 }
 
 }  // namespace
