@@ -54,6 +54,13 @@ TestCase {
         return shell.pagesLoader.item;
     }
 
+    // The page as it is, opened when another one shows.
+    function openPageOnce() {
+        if (shell.pagesLoader.currentPage !== "TrafficShaper")
+            tc.openPage();
+        return shell.pagesLoader.item;
+    }
+
     function find(name) {
         return shell.find(name);
     }
@@ -360,5 +367,97 @@ TestCase {
         tryVerify(function () { return tc.find("contentLoader").active; });
         ShaperTest.disconnectEndpoint(1);
         ShaperTest.disconnectEndpoint(2);
+    }
+
+    // --- the working view's pieces ----------------------------------------------------------------
+
+    function test_a_unitsAndDefaultLimits_data() {
+        return [
+            { tag: "50000", limit: 50000, custom: 40000, mbps: 50 },
+            { tag: "33333", limit: 33333, custom: 26666, mbps: 33 },
+            { tag: "1001", limit: 1001, custom: 801, mbps: 1 },
+            { tag: "0", limit: 0, custom: 1000, mbps: 0 },
+            { tag: "1500", limit: 1500, custom: 1200, mbps: 2 },
+            { tag: "undefined", limit: undefined, custom: 1000, mbps: 0 },
+            { tag: "NaN", limit: NaN, custom: 1000, mbps: 0 },
+            { tag: "text", limit: "abc", custom: 1000, mbps: 0 }
+        ];
+    }
+
+    function test_a_unitsAndDefaultLimits(data) {
+        const page = tc.openPageOnce();
+        compare(page.customLimitsFor(TrafficShaperModel.CustomLimit, data.limit, data.limit).dl, data.custom);
+        compare(page.customLimitsFor(TrafficShaperModel.PrimaryPrio, data.limit, data.limit).dl, 0);
+        compare(page.kbpsToMbps(data.limit), data.mbps);
+        compare(page.safeLimit(data.limit), data.limit > 0 ? data.limit : 1000);
+    }
+
+    function test_b_smartModeWritesTheController() {
+        tc.openPage();
+        const toggle = tc.find("smartModeToggle");
+        tryVerify(function () { return toggle.visible && toggle.width > 0; }, shell.patience);
+        const before = TrafficShaperController.throttleOnSlow;
+        mouseClick(toggle);
+        compare(TrafficShaperController.throttleOnSlow, !before);
+        compare(toggle.checked, !before);
+        mouseClick(toggle);
+        compare(TrafficShaperController.throttleOnSlow, before);
+        compare(toggle.checked, before);
+    }
+
+    function test_c_rowsTabsAndSearch() {
+        tc.openPage();
+        tryVerify(function () { return tc.row("Windows Process") !== null; }, shell.patience);
+        compare(shell.findByObjectName(tc.row("Windows Process"), "processNumber").text, "2", "its two processes");
+        verify(!shell.findByObjectName(tc.row("Arena"), "processBadge").visible, "only the system row counts");
+        // Two programs with one product name show their file names.
+        const twins = [];
+        const list = tc.find("processList");
+        for (let i = 0; i < list.count; ++i) {
+            const item = list.itemAtIndex(i);
+            if (item && item.name === "Twin")
+                twins.push(shell.findByObjectName(item, "appProcessSuffix").visible);
+        }
+        compare(twins, [true, true]);
+        verify(!shell.findByObjectName(tc.row("Arena"), "appProcessSuffix").visible);
+        // Outside names reach the tooltip only as text.
+        compare(tc.row("Arena").plain("<b>x</b> & y"), "&lt;b&gt;x&lt;/b&gt; &amp; y");
+
+        // Search, then a tab click empties it; the other tab lists rules with their remove glyph.
+        const search = tc.find("textFieldSearchProcess");
+        search.text = "ARE";
+        compare(TrafficShaperController.model.search, "ARE");
+        tryCompare(list, "count", 1);
+        tc.clickWhenShown("btnPriorities");
+        compare(search.text, "");
+        compare(TrafficShaperController.model.search, "");
+        compare(TrafficShaperController.model.viewMode, TrafficShaperModel.ModeMyPriorities);
+        tryVerify(function () { return tc.find("emptyStateLoader").active; }, shell.patience, "no rules yet");
+        tc.clickWhenShown("btnRunning");
+        tc.box("Arena").activated(0);
+        tc.clickWhenShown("btnPriorities");
+        tryCompare(list, "count", 1);
+        const remove = shell.findByObjectName(tc.row("Arena"), "closeIcon");
+        verify(remove.visible);
+        mouseClick(remove);
+        tryCompare(list, "count", 0);
+        verify(tc.find("emptyStateLoader").active);
+        tc.clickWhenShown("btnRunning");
+    }
+
+    function test_d_sortOrders() {
+        tc.openPage();
+        tc.clickWhenShown("sortButton");
+        const popup = tc.find("popupFilters");
+        tryVerify(function () { return popup.opened; });
+        const option = shell.findByObjectName(popup.contentItem, "sortOption_2");
+        verify(option);
+        mouseClick(option);
+        tryVerify(function () { return !popup.opened; });
+        compare(TrafficShaperController.model.sortRole, TrafficShaperModel.Name);
+        verify(!TrafficShaperController.model.sortAscending, "Application (Z-A)");
+        const list = tc.find("processList");
+        tryVerify(function () { return list.itemAtIndex(0) !== null; });
+        compare(list.itemAtIndex(0).name, "Zed");
     }
 }
