@@ -460,4 +460,21 @@ TestCase {
         tryVerify(function () { return list.itemAtIndex(0) !== null; });
         compare(list.itemAtIndex(0).name, "Zed");
     }
+
+    function test_e_packetFilterModeExplainsAndLinks() {
+        ShaperTest.setDivertMethod("winpkf");
+        if (AppController.getDivertDriver() !== "winpkf") {
+            ShaperTest.setDivertMethod("nfsdk");
+            skip("the simulated platform offers no packet-filter driver");
+        }
+        tc.openPage();
+        verify(tc.find("initialStateLoader").active, "off whatever the controller says");
+        compare(tc.find("offStateTitle").text, "Traffic Shaper is not supported in NDIS mode");
+        verify(!tc.find("powerButton").enabled);
+        shell.savePage("traffic-shaper", "off-packet-filter");
+        tc.find("offStateDescription").linkActivated("settings");
+        shell.waitForPage("GeneralSettings");
+        ShaperTest.setDivertMethod("nfsdk");
+        compare(AppController.getDivertDriver(), "nfsdk");
+    }
 }
