@@ -434,6 +434,7 @@ TestCase {
         compare(TrafficShaperController.model.viewMode, TrafficShaperModel.ModeMyPriorities);
         tryVerify(function () { return tc.find("emptyStateLoader").active; }, shell.patience, "no rules yet");
         tc.clickWhenShown("btnRunning");
+        tryVerify(function () { return tc.box("Arena") !== null; }, shell.patience);
         tc.box("Arena").activated(0);
         tc.clickWhenShown("btnPriorities");
         tryCompare(list, "count", 1);
@@ -450,8 +451,11 @@ TestCase {
         tc.clickWhenShown("sortButton");
         const popup = tc.find("popupFilters");
         tryVerify(function () { return popup.opened; });
-        const option = shell.findByObjectName(popup.contentItem, "sortOption_2");
-        verify(option);
+        const options = tc.find("sortOptions");
+        verify(options, "the menu's list");
+        tryVerify(function () { return options.itemAtIndex(2) !== null; });
+        const option = options.itemAtIndex(2);
+        compare(option.modelData.option, "Application (Z-A)");
         mouseClick(option);
         tryVerify(function () { return !popup.opened; });
         compare(TrafficShaperController.model.sortRole, TrafficShaperModel.Name);
