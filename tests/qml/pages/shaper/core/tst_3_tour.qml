@@ -79,13 +79,11 @@ TestCase {
         tryVerify(function () { return tc.drawer() && tc.drawer().opened; }, shell.patience);
         wait(300);
         shell.savePicture(tc.page, "drawer-introduction_r100");
-        verify(ShaperTest.setSpeedAnswers("{\"upload\":500}"));
+        // A refused configuration fails the test at its start; the retry then runs normally.
+        verify(ShaperTest.setSpeedAnswers("{\"config\":500}"));
         mouseClick(tc.drawerItem("startTestBtn"));
-        tryVerify(function () { return tc.drawer().isTestRunning; }, shell.patience, "a measuring phase");
-        tryVerify(function () { return tc.drawerItem("gauge_downloadSpeedCurrent").currentValue > 0; }, shell.patience);
-        shell.savePicture(tc.page, "drawer-running_r100");
         tryVerify(function () { return tc.drawer().isTestFinished; }, shell.patience);
-        verify(tc.drawer().testFailed, "a refused upload fails the test");
+        verify(tc.drawer().testFailed, "a refused configuration fails the test");
         mouseClick(tc.drawerItem("inaccurateDataMouseArea"));
         const entry = tc.drawerItem("pageLoader").item;
         entry.manualDownload = "200";
@@ -94,6 +92,9 @@ TestCase {
         shell.savePicture(tc.page, "drawer-failed-manual_r100");
         verify(ShaperTest.setSpeedAnswers(tc.normalSpeedAnswers));
         mouseClick(tc.drawerItem("retryButton"));
+        tryVerify(function () { return tc.drawer().isTestRunning; }, shell.patience, "a measuring phase");
+        tryVerify(function () { return tc.drawerItem("gauge_downloadSpeedCurrent").currentValue > 0; }, shell.patience);
+        shell.savePicture(tc.page, "drawer-running_r100");
         tryVerify(function () { return tc.drawer().isTestFinished; }, shell.patience);
         verify(!tc.drawer().testFailed);
         wait(300);
