@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "client/diagnostics/diagnostic_test.h"
 #include "client/diagnostics/speedtest.h"
@@ -89,6 +90,11 @@ class ScannerController : public QObject {
                                   bool bufferbloat = false);
   Q_INVOKABLE bool startMtrTest(const QString& host);
   Q_INVOKABLE void stop();
+  // Replaces the hook that every new test passes before it starts (tests point the speed test at
+  // a local service with it).
+  void setTestPreparation(std::function<void(DiagnosticTest&)> prepare) {
+    services_.prepare = std::move(prepare);
+  }
   Q_INVOKABLE void stopMtr();
   Q_INVOKABLE QJsonArray getSpeedtestHistory();
 

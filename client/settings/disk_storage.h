@@ -141,6 +141,8 @@ class DiskStorage : public QObject {
     Setting<qint64> upstream_limit{catalogue, "traffic_shaper__integer", "upstream_limit", 0};
     Setting<qint64> downstream_limit{catalogue, "traffic_shaper__integer", "downstream_limit", 0};
     Setting<QString> rules{catalogue, "traffic_shaper__text", "rules"};
+    // Executables whose flows bypass the limits: a JSON array of paths.
+    Setting<QString> exceptions{catalogue, "traffic_shaper__text", "exceptions"};
     Setting<qint64> limits_tstamp{catalogue, "traffic_shaper__integer", "limits_tstamp", 0};
     Setting<bool> limits_from_speedtest{catalogue, "traffic_shaper__integer",
                                         "limits_from_speedtest", false};

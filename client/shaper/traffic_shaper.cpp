@@ -1,5 +1,6 @@
 #include "client/shaper/traffic_shaper.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,6 +41,15 @@ bool is_grouping_boundary_name(const QString& exe_name) {
 
 void debug(const QString& text) {
   if (log_exists()) log_debug(text.toStdString());
+}
+
+// Exceptions and class ids (executable paths) compare in one form: forward slashes (class ids
+// use either separator), cleaned.
+QString exception_form(const QString& path) {
+  if (path.isEmpty()) return QString();
+  QString form = path;
+  form.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return QDir::cleanPath(form);
 }
 
 }  // namespace
@@ -100,6 +110,7 @@ TrafficShaper::TrafficShaper(TrafficShaperServices services, QObject* parent)
         enabled_.load() % downloadLimit_.load() % uploadLimit_.load() % onlyOnSlow_.load());
   }
   load_rules();
+  load_exceptions();
   lastPurge_ = std::chrono::steady_clock::now();
 }
 
@@ -164,6 +175,104 @@ void TrafficShaper::save_rules(const std::unordered_map<QString, ShapingRuleEntr
       QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
 }
 
+void TrafficShaper::load_exceptions() {
+  if (!services_.storage) return;
+  const QByteArray text = services_.storage->traffic_shaper.exceptions.value().toUtf8();
+  const QJsonDocument document = QJsonDocument::fromJson(text);
+  if (!document.isArray()) {
+    if (!text.isEmpty() && log_exists()) {
+      log_warning("[TrafficShaper] Invalid exceptions data");
+    }
+    return;
+  }
+  std::lock_guard lock(classesMutex_);
+  for (const QJsonValue& element : document.array()) {
+    const QString path = exception_form(element.toString());
+    if (!path.isEmpty() && !exceptions_.contains(path)) exceptions_.append(path);
+  }
+}
+
+void TrafficShaper::save_exceptions(const QStringList& list) {
+  if (!services_.storage) return;
+  services_.storage->traffic_shaper.exceptions.set_value(QString::fromUtf8(
+      QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact)));
+}
+
+// --- exceptions ---------------------------------------------------------------------------------
+
+QStringList TrafficShaper::exceptions() {
+  std::lock_guard lock(classesMutex_);
+  return exceptions_;
+}
+
+bool TrafficShaper::is_exception(const QString& path) {
+  std::lock_guard lock(classesMutex_);
+  return is_exception_locked(path);
+}
+
+bool TrafficShaper::is_exception_locked(const QString& class_id) const {
+  return !exceptions_.isEmpty() && exceptions_.contains(exception_form(class_id));
+}
+
+bool TrafficShaper::add_exception(const QString& path) {
+  const QString form = exception_form(path);
+  if (form.isEmpty()) return false;
+  QStringList copy;
+  {
+    std::lock_guard lock(classesMutex_);
+    if (exceptions_.contains(form)) return false;
+    exceptions_.append(form);
+    copy = exceptions_;
+    retarget_classes_of({form});
+  }
+  debug(QStringLiteral("[TrafficShaper] Exception added: %1").arg(form));
+  save_exceptions(copy);
+  return true;
+}
+
+bool TrafficShaper::remove_exception(const QString& path) {
+  const QString form = exception_form(path);
+  QStringList copy;
+  {
+    std::lock_guard lock(classesMutex_);
+    if (!exceptions_.removeOne(form)) return false;
+    copy = exceptions_;
+    retarget_classes_of({form});
+  }
+  debug(QStringLiteral("[TrafficShaper] Exception removed: %1").arg(form));
+  save_exceptions(copy);
+  return true;
+}
+
+void TrafficShaper::clear_exceptions() {
+  {
+    std::lock_guard lock(classesMutex_);
+    if (exceptions_.isEmpty()) return;
+    retarget_classes_of(std::exchange(exceptions_, {}));
+  }
+  save_exceptions({});
+}
+
+bool TrafficShaper::bypasses_limits(const ShapingClass& shaping_class,
+                                    const ShapingRule& rule) const {
+  return shaping_class.is_optimized() ||
+         (rule.policy != ShapingPolicy::Block && is_exception_locked(shaping_class.class_id));
+}
+
+void TrafficShaper::retarget_classes_of(const QStringList& forms) {
+  for (const auto& [id, shaping_class] : classes_) {
+    if (forms.contains(exception_form(id))) retarget_endpoints(*shaping_class);
+  }
+}
+
+void TrafficShaper::retarget_endpoints(ShapingClass& shaping_class) {
+  if (!enabled_.load()) return;
+  const bool active = is_shaping_active();
+  for (const EndpointKey& key : shaping_class.endpoints) {
+    set_endpoint_flow_control(key, shaping_class, unshapedEndpoints_.count(key) > 0, active);
+  }
+}
+
 // --- rules --------------------------------------------------------------------------------------
 
 std::optional<ShapingRuleEntry> TrafficShaper::find_rule(const QString& class_id) {
@@ -197,15 +306,23 @@ bool TrafficShaper::set_rule(const QString& class_id, const ShapingRule& rule,
   std::unordered_map<QString, ShapingRuleEntry> copy;
   {
     std::lock_guard lock(classesMutex_);
+    // A rule that the live flow controls cannot take is not stored either: the application keeps
+    // its old rule on both sides.
+    if (const auto found = classes_.find(class_id);
+        found != classes_.end() && !apply_class_rule(*found->second, rule, is_shaping_active())) {
+      if (log_exists()) {
+        log_error(QStringLiteral("[TrafficShaper] Rule %1 for %2 not applied")
+                      .arg(shaping_rule_to_string(rule), class_id)
+                      .toStdString());
+      }
+      return false;
+    }
     if (rule.is_empty()) {
       rules_.erase(class_id);
     } else {
       rules_[class_id] = ShapingRuleEntry{rule, label};
     }
     copy = rules_;
-    if (const auto found = classes_.find(class_id); found != classes_.end()) {
-      apply_class_rule(*found->second, rule, is_shaping_active());
-    }
   }
   save_rules(copy);
   return true;
@@ -719,7 +836,7 @@ void TrafficShaper::delete_class_flow_controls(ShapingClass& shaping_class) {
 bool TrafficShaper::set_endpoint_flow_control(const EndpointKey& key, ShapingClass& shaping_class,
                                               bool unshaped, bool active) {
   std::uint32_t target = 0;
-  if (unshaped || shaping_class.is_optimized()) {
+  if (unshaped || bypasses_limits(shaping_class, shaping_class.rule())) {
     if (!ensure_monitor_flow_control(shaping_class)) return false;
     target = shaping_class.monitor_handle.load();
   } else {
@@ -746,10 +863,16 @@ bool TrafficShaper::apply_class_rule(ShapingClass& shaping_class, const ShapingR
     const std::uint32_t handle = create_class_flow_control(rule, active);
     if (handle == 0) return false;
     shaping_class.class_handle = handle;
-    if (!shaping_class.is_optimized()) {
+    // A listed executable leaves the monitor flow control only for a Block rule, and returns to
+    // it after one.
+    const bool bypass = bypasses_limits(shaping_class, rule);
+    const bool toMonitor =
+        bypass && !shaping_class.is_optimized() && ensure_monitor_flow_control(shaping_class);
+    if (!bypass || toMonitor) {
+      const std::uint32_t target = toMonitor ? shaping_class.monitor_handle.load() : handle;
       for (const EndpointKey& key : shaping_class.endpoints) {
         if (unshapedEndpoints_.count(key)) continue;
-        check(attach(key, handle), key.tcp ? "modify TCP flow control" : "modify UDP flow control",
+        check(attach(key, target), key.tcp ? "modify TCP flow control" : "modify UDP flow control",
               key.id);
       }
     }
@@ -778,7 +901,7 @@ void TrafficShaper::update_class_optimized(ShapingClass& shaping_class) {
                      shaping_class.class_id.toStdString() % optimized);
   }
   std::uint32_t target = 0;
-  if (optimized) {
+  if (bypasses_limits(shaping_class, shaping_class.rule())) {
     if (!ensure_monitor_flow_control(shaping_class)) return;
     target = shaping_class.monitor_handle.load();
   } else {

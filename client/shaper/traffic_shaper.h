@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -81,9 +82,20 @@ class TrafficShaper : public QObject {
   // --- rules ---
   std::optional<ShapingRuleEntry> find_rule(const QString& class_id);
   std::unordered_map<QString, ShapingRuleEntry> rules();
-  // False (and nothing changes) when a limit exceeds the global limit of its direction.
+  // False (and nothing changes) when a limit exceeds the global limit of its direction or the
+  // application's live flow controls cannot take the rule.
   bool set_rule(const QString& class_id, const ShapingRule& rule, const QString& label);
   void clear_rules();
+
+  // --- exceptions: executables whose flows bypass the global and per-application limits (a Block
+  // rule still blocks them). Paths compare after cleaning, with forward slashes.
+  QStringList exceptions();
+  bool is_exception(const QString& path);
+  // False when the path is empty or already listed.
+  bool add_exception(const QString& path);
+  // False when the path is not listed.
+  bool remove_exception(const QString& path);
+  void clear_exceptions();
 
   // --- classification ---
   struct ClassOfProcess {
@@ -142,6 +154,14 @@ class TrafficShaper : public QObject {
   void load_settings();
   void load_rules();
   void save_rules(const std::unordered_map<QString, ShapingRuleEntry>& table);
+  void load_exceptions();
+  void save_exceptions(const QStringList& list);
+  // Under the classes mutex.
+  bool is_exception_locked(const QString& class_id) const;
+  bool bypasses_limits(const ShapingClass& shaping_class, const ShapingRule& rule) const;
+  void retarget_endpoints(ShapingClass& shaping_class);
+  // The endpoints of every class whose executable is one of `forms`.
+  void retarget_classes_of(const QStringList& forms);
   bool init_flow_controls();
   bool check(int status, const char* operation, std::uint64_t endpoint) const;
   bool set_endpoint_flow_control(const EndpointKey& key, ShapingClass& shaping_class, bool unshaped,
@@ -180,6 +200,7 @@ class TrafficShaper : public QObject {
   std::unordered_map<EndpointKey, QString, EndpointKeyHash> endpoints_;
   std::unordered_map<EndpointKey, bool, EndpointKeyHash> unshapedEndpoints_;
   std::unordered_map<QString, ShapingRuleEntry> rules_;
+  QStringList exceptions_;
 
   struct ClassIdCacheEntry {
     ClassOfProcess result;

@@ -1,6 +1,8 @@
 #include "client/shaper/traffic_shaper_controller.h"
 
 #include <QDateTime>
+#include <QFileInfo>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +113,43 @@ void TrafficShaperController::resetNewFeatureAvailable() {
   if (newFeatureAvailable()) setProperty("newFeatureAvailable", false);
 }
 
+QVariantList TrafficShaperController::exceptions() const {
+  QVariantList list;
+  const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
+  if (!shaper) return list;
+  for (const QString& path : shaper->exceptions()) {
+    list.append(QVariantMap{{QStringLiteral("name"), QFileInfo(path).fileName()},
+                            {QStringLiteral("type"), QStringLiteral("Application")},
+                            {QStringLiteral("path"), path}});
+  }
+  return list;
+}
+
+bool TrafficShaperController::addException(const QString& path) {
+  const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
+  if (!shaper || path.isEmpty()) return false;
+  // Only a program on this machine: a URL or a relative name is not a file path here.
+  const QFileInfo file(path);
+  if (!file.isAbsolute() || !file.isFile() || !file.isExecutable()) return false;
+  if (!shaper->add_exception(file.absoluteFilePath())) return false;
+  emit exceptionsChanged();
+  return true;
+}
+
+bool TrafficShaperController::removeException(const QString& path) {
+  const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
+  if (!shaper || !shaper->remove_exception(path)) return false;
+  emit exceptionsChanged();
+  return true;
+}
+
+void TrafficShaperController::clearExceptions() {
+  const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
+  if (!shaper || shaper->exceptions().isEmpty()) return;
+  shaper->clear_exceptions();
+  emit exceptionsChanged();
+}
+
 void TrafficShaperController::startProcessMonitor() { processModel_->start_monitor(); }
 
 void TrafficShaperController::stopProcessMonitor() { processModel_->stop_monitor(); }
@@ -136,14 +175,13 @@ bool TrafficShaperController::setLimitsManually(qulonglong dl_kbps, qulonglong u
 void TrafficShaperController::onTrafficShaperLoaded() {
   const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
   if (!shaper) return;
+  emit exceptionsChanged();
   DiskStorage* storage = host_.storage();
-  const qint64 stamp = storage ? storage->traffic_shaper.limits_tstamp.value()
-                               : 0;
+  const qint64 stamp = storage ? storage->traffic_shaper.limits_tstamp.value() : 0;
   // Shaping without limits does not stay on.
   if (stamp == 0) shaper->set_enabled(false);
   storeLimitsSetTimestamp(stamp < 0 ? 0 : static_cast<std::uint64_t>(stamp));
-  storeLimitsFromSpeedtest(
-      storage ? storage->traffic_shaper.limits_from_speedtest.value() : false);
+  storeLimitsFromSpeedtest(storage ? storage->traffic_shaper.limits_from_speedtest.value() : false);
 
   // Only the current shaper's spikes count.
   disconnect(pingSpikes_);
@@ -153,10 +191,9 @@ void TrafficShaperController::onTrafficShaperLoaded() {
 
   storeDownloadLimit(shaper->download_limit());
   storeUploadLimit(shaper->upload_limit());
-  storeDownloadBandwidth(
-      storage ? stored_unsigned(storage->traffic_shaper.dl_bandwidth.value()) : 0);
-  storeUploadBandwidth(
-      storage ? stored_unsigned(storage->traffic_shaper.ul_bandwidth.value()) : 0);
+  storeDownloadBandwidth(storage ? stored_unsigned(storage->traffic_shaper.dl_bandwidth.value())
+                                 : 0);
+  storeUploadBandwidth(storage ? stored_unsigned(storage->traffic_shaper.ul_bandwidth.value()) : 0);
 
   // Observed traffic above the known bandwidth raises it, in memory only (the next load reads
   // the stored one back). Connected once: every shaper's totals reach the same list.

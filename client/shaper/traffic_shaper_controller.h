@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QVariantList>
 
 #include <cstdint>
 #include <memory>
@@ -26,12 +27,13 @@ class TrafficShaperController : public QObject {
   Q_PROPERTY(qulonglong uploadBandwidth READ uploadBandwidth NOTIFY uploadBandwidthChanged)
   Q_PROPERTY(qulonglong downloadLimit READ downloadLimit NOTIFY downloadLimitChanged)
   Q_PROPERTY(qulonglong uploadLimit READ uploadLimit NOTIFY uploadLimitChanged)
-  Q_PROPERTY(qulonglong limitsSetTimestamp READ limitsSetTimestamp NOTIFY
-                 limitsSetTimestampChanged)
+  Q_PROPERTY(qulonglong limitsSetTimestamp READ limitsSetTimestamp NOTIFY limitsSetTimestampChanged)
   Q_PROPERTY(bool limitsFromSpeedtest READ limitsFromSpeedtest NOTIFY limitsFromSpeedtestChanged)
   Q_PROPERTY(bool newFeatureAvailable READ newFeatureAvailable WRITE setNewFeatureAvailable RESET
                  resetNewFeatureAvailable NOTIFY newFeatureAvailableChanged)
   Q_PROPERTY(bool hasDrWebConflict READ hasDrWebConflict NOTIFY hasDrWebConflictChanged)
+  // Programs that bypass the limits: {name, type, path} each, in the order they were added.
+  Q_PROPERTY(QVariantList exceptions READ exceptions NOTIFY exceptionsChanged)
 
  public:
   // `host` must outlive the controller.
@@ -53,6 +55,7 @@ class TrafficShaperController : public QObject {
   bool limitsFromSpeedtest() const { return limitsFromSpeedtest_; }
   bool newFeatureAvailable() const;
   bool hasDrWebConflict() const;
+  QVariantList exceptions() const;
 
   Q_INVOKABLE void startProcessMonitor();
   Q_INVOKABLE void stopProcessMonitor();
@@ -63,6 +66,11 @@ class TrafficShaperController : public QObject {
   Q_INVOKABLE bool setLimitsFromBandwidth(qulonglong dl_kbps, qulonglong ul_kbps);
   // The limits as given; the stored bandwidth is cleared.
   Q_INVOKABLE bool setLimitsManually(qulonglong dl_kbps, qulonglong ul_kbps);
+  // `path` is a local file path (not a URL) of an existing executable; false when it is not,
+  // when it is listed already or when there is no shaper.
+  Q_INVOKABLE bool addException(const QString& path);
+  Q_INVOKABLE bool removeException(const QString& path);
+  Q_INVOKABLE void clearExceptions();
 
  public slots:
   void setEnabled(bool val);
@@ -84,6 +92,7 @@ class TrafficShaperController : public QObject {
   void limitsFromSpeedtestChanged(bool value);
   void newFeatureAvailableChanged(bool value);
   void hasDrWebConflictChanged(bool value);
+  void exceptionsChanged();
 
  private:
   void onTrafficShaperLoaded();

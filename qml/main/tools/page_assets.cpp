@@ -1,6 +1,7 @@
 // Draws the pages' raster pictures at build time: the optimize button's banners of the
-// connection bar (the home page's pair and the connections page's four, full and compact) and
-// the home and help pages' pictures.
+// connection bar (the home page's pair and the connections page's four, full and compact), the
+// home and help pages' pictures, and the traffic shaper's system-process mark, product mark,
+// optimized-row background and the drawer's small spinner.
 //
 //   page_assets <out-dir>
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QRadialGradient>
 
 #include <cstdio>
@@ -110,6 +112,74 @@ bool connection_bar_pictures(const QString& out) {
                   dir + QStringLiteral("connections_hover_min.png"));
 }
 
+// 64 x 64: four slate panes, the mark of the row that gathers the system's own processes.
+QImage system_processes_mark() {
+  QImage image = blank(64, 64);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(135, 141, 151));
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 2; ++column) {
+      p.drawRoundedRect(QRectF(6 + column * 27, 6 + row * 27, 25, 25), 4, 4);
+    }
+  }
+  return image;
+}
+
+// 32 x 32: a red chevron pointing right, the product's small mark.
+QImage product_mini_mark() {
+  QImage image = blank(32, 32);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath chevron;
+  chevron.moveTo(6, 4);
+  chevron.lineTo(26, 16);
+  chevron.lineTo(6, 28);
+  chevron.lineTo(11, 16);
+  chevron.closeSubpath();
+  p.fillPath(chevron, QColor(245, 41, 41));
+  return image;
+}
+
+// 1200 x 64: the optimized rows' background, a red glow at the left fading into the card.
+QImage optimized_row_background() {
+  QImage image(1200, 64, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(17, 19, 23));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient wash(0, 0, 1200, 0);
+  wash.setColorAt(0, QColor(245, 41, 41, 70));
+  wash.setColorAt(0.35, QColor(245, 41, 41, 18));
+  wash.setColorAt(1, QColor(245, 41, 41, 0));
+  p.fillRect(image.rect(), wash);
+  QRadialGradient glow(QPointF(60, 32), 90);
+  glow.setColorAt(0, QColor(245, 41, 41, 60));
+  glow.setColorAt(1, QColor(245, 41, 41, 0));
+  p.fillRect(image.rect(), glow);
+  return image;
+}
+
+// 60 x 60: a thin slate ring with a red arc, turned by the drawer while a test runs.
+QImage mini_red_spinner() {
+  QImage image = blank(60, 60);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF ring(6, 6, 48, 48);
+  p.setPen(QPen(QColor(49, 55, 65), 5));
+  p.drawEllipse(ring);
+  p.setPen(QPen(QColor(245, 41, 41), 5, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(ring, 90 * 16, -100 * 16);
+  return image;
+}
+
+bool traffic_shaper_pictures(const QString& out) {
+  return save_png(system_processes_mark(), out + QStringLiteral("/icons/windows.png")) &&
+         save_png(product_mini_mark(), out + QStringLiteral("/icons/velquor-mini.png")) &&
+         save_png(optimized_row_background(), out + QStringLiteral("/bg-opt-app.png")) &&
+         save_png(mini_red_spinner(), out + QStringLiteral("/loaders/mini-red-loading.png"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,5 +190,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: page_assets <out-dir>\n");
     return 2;
   }
-  return connection_bar_pictures(args[1]) && draw_home_pictures(args[1]) ? 0 : 1;
+  return connection_bar_pictures(args[1]) && draw_home_pictures(args[1]) &&
+                 traffic_shaper_pictures(args[1])
+             ? 0
+             : 1;
 }

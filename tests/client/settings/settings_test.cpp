@@ -198,6 +198,7 @@ TEST_F(SettingsTest, CatalogueKeepsEveryTableAndKeyInAttachOrder) {
       "traffic_shaper__integer.upstream_limit",
       "traffic_shaper__integer.downstream_limit",
       "traffic_shaper__text.rules",
+      "traffic_shaper__text.exceptions",
       "traffic_shaper__integer.limits_tstamp",
       "traffic_shaper__integer.limits_from_speedtest",
       "traffic_shaper__integer.ul_bandwidth",

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QThreadPool>
+#include <QUrl>
+#include <QVariantMap>
 
 #include <cmath>
 #include <limits>
@@ -470,6 +474,60 @@ QtObject {
   register_shaper_qml_types();
   // A scan still in flight reads the test's processes.
   QThreadPool::globalInstance()->waitForDone();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShaperPageTest, ExceptionsTakeOnlyLocalExecutablesOnce) {
+  TrafficShaperController controller(host);
+  EXPECT_FALSE(controller.addException(dir.filePath("tool"))) << "no shaper yet";
+  start_shaper();
+  emit host.trafficShaperLoaded();
+  QSignalSpy changed(&controller, &TrafficShaperController::exceptionsChanged);
+
+  const QString tool = dir.filePath("tool");
+  const QString text = dir.filePath("notes.txt");
+  for (const QString& path : {tool, text}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  struct Case {
+    QString path;
+    bool added;
+  };
+  const Case cases[] = {
+      {QUrl::fromLocalFile(tool).toString(), false},  // a URL is not a local path
+      {"tool", false},                                // relative
+      {dir.filePath("missing"), false},
+      {text, false},        // not executable
+      {dir.path(), false},  // a folder
+      {tool, true},
+      {tool, false},  // listed already
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(controller.addException(c.path), c.added) << c.path.toStdString();
+  EXPECT_EQ(changed.count(), 1);
+  const QVariantList list = controller.exceptions();
+  ASSERT_EQ(list.size(), 1);
+  const QVariantMap record = list.first().toMap();
+  EXPECT_EQ(record.value("name").toString(), "tool");
+  EXPECT_EQ(record.value("type").toString(), "Application");
+  EXPECT_EQ(record.value("path").toString(), QFileInfo(tool).absoluteFilePath());
+  EXPECT_TRUE(host.shaper->is_exception(tool));
+
+  EXPECT_FALSE(controller.removeException(text));
+  EXPECT_TRUE(controller.removeException(tool));
+  EXPECT_TRUE(controller.exceptions().isEmpty());
+  ASSERT_TRUE(controller.addException(tool));
+  changed.clear();
+  controller.clearExceptions();
+  controller.clearExceptions();
+  EXPECT_EQ(changed.count(), 1) << "the second clear changes nothing";
+  EXPECT_TRUE(controller.exceptions().isEmpty());
 }
 
 }  // namespace

@@ -323,6 +323,99 @@ TEST_F(TrafficShaperTest, IgnoredAndUnshapedEndpointsAreOnlyCounted) {
   EXPECT_TRUE(shaper->ignore_endpoint(2, false)) << "once only";
 }
 
+TEST_F(TrafficShaperTest, ARuleTheFlowControlsRefuseIsNotStored) {
+  environment.add(20, 1, "C:\\Games\\game.exe");
+  auto shaper = shaping(10000, 10000);
+  auto shaping_class = connect(*shaper, 1, 20);
+  const QString id = "C:\\Games\\game.exe";
+  const std::uint32_t handle = shaping_class->class_handle.load();
+  struct Case {
+    const char* what;
+    ShapingRule rule;
+  };
+  const Case cases[] = {
+      {"a limit the class flow control cannot take", {ShapingPolicy::CustomLimit, 5000, 0}},
+      {"a queue the new flow control cannot join", {ShapingPolicy::PrimaryPrio, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    controls.fail_next(-1, 1);
+    EXPECT_FALSE(shaper->set_rule(id, c.rule, {})) << c.what;
+    EXPECT_FALSE(shaper->find_rule(id)) << c.what;
+    EXPECT_TRUE(saved_rules().isEmpty()) << c.what;
+    EXPECT_EQ(shaping_class->policy(), ShapingPolicy::SecondaryPrio) << c.what;
+    EXPECT_EQ(controls.handle_of(true, 1), handle) << c.what;
+    EXPECT_EQ(controls.limits_of(handle).inbound, 0u) << c.what;
+  }
+  EXPECT_TRUE(shaper->set_rule(id, {ShapingPolicy::CustomLimit, 5000, 0}, {})) << "works again";
+}
+
+// --- exceptions ---------------------------------------------------------------------------------
+
+TEST_F(TrafficShaperTest, ListedExecutablesBypassTheLimitsUnlessBlocked) {
+  environment.add(20, 1, "C:\\Downloads\\bulk.exe");
+  auto shaper = shaping(10000, 10000);
+  const QString id = "C:\\Downloads\\bulk.exe";
+  ASSERT_TRUE(shaper->set_rule(id, {ShapingPolicy::CustomLimit, 4000, 0}, {}));
+  auto shaping_class = connect(*shaper, 1, 20);
+  const std::uint32_t limited = shaping_class->class_handle.load();
+  ASSERT_EQ(controls.handle_of(true, 1), limited);
+  EXPECT_GT(controls.charge(true, 1, true, 1'000'000).count(), 0) << "held at 4000 kbps";
+
+  // Listed in the other separator form: the same program.
+  ASSERT_TRUE(shaper->add_exception("C:/Downloads/bulk.exe"));
+  EXPECT_FALSE(shaper->add_exception(id)) << "listed once";
+  const std::uint32_t monitor = shaping_class->monitor_handle.load();
+  ASSERT_NE(monitor, 0u);
+  EXPECT_EQ(controls.handle_of(true, 1), monitor);
+  EXPECT_EQ(controls.parent_of(monitor), 0u) << "outside the global queue";
+  EXPECT_EQ(controls.charge(true, 1, true, 1'000'000).count(), 0) << "unlimited";
+  connect(*shaper, 2, 20);
+  EXPECT_EQ(controls.handle_of(true, 2), monitor) << "a new flow of the program too";
+
+  // A Block rule still blocks; leaving it returns the flows to the bypass.
+  ASSERT_TRUE(shaper->set_rule(id, {ShapingPolicy::Block, 0, 0}, {}));
+  EXPECT_EQ(controls.handle_of(true, 1), shaping_class->class_handle.load());
+  ASSERT_TRUE(shaper->set_rule(id, {ShapingPolicy::CustomLimit, 4000, 0}, {}));
+  EXPECT_EQ(controls.handle_of(true, 1), monitor);
+
+  ASSERT_TRUE(shaper->remove_exception(id));
+  EXPECT_FALSE(shaper->remove_exception(id));
+  EXPECT_EQ(controls.handle_of(true, 1), shaping_class->class_handle.load());
+  EXPECT_EQ(controls.handle_of(true, 2), shaping_class->class_handle.load());
+  EXPECT_GT(controls.charge(true, 1, true, 1'000'000).count(), 0) << "limited again";
+}
+
+TEST_F(TrafficShaperTest, ExceptionsAreStoredAndReadBack) {
+  {
+    auto shaper = make();
+    EXPECT_FALSE(shaper->add_exception(""));
+    ASSERT_TRUE(shaper->add_exception("C:\\Apps\\one.exe"));
+    ASSERT_TRUE(shaper->add_exception("C:\\Apps\\two.exe"));
+  }
+  EXPECT_EQ(make()->exceptions(), (QStringList{"C:/Apps/one.exe", "C:/Apps/two.exe"}));
+  make()->clear_exceptions();
+  EXPECT_TRUE(make()->exceptions().isEmpty());
+
+  struct Stored {
+    const char* text;
+    QStringList read;
+    bool warned;
+  };
+  const Stored cases[] = {
+      {"[\"C:/a.exe\", 5, \"\", \"C:/a.exe\", \"C:/b.exe\"]", {"C:/a.exe", "C:/b.exe"}, false},
+      {"{\"path\": \"C:/a.exe\"}", {}, true},
+      {"not json", {}, true},
+      {"", {}, false},
+  };
+  for (const Stored& c : cases) {
+    const std::string warning = "[TrafficShaper] Invalid exceptions data";
+    const std::size_t before = log.writer->count(LogLevel::Warning, warning);
+    storage.traffic_shaper.exceptions.set_value(c.text);
+    EXPECT_EQ(make()->exceptions(), c.read) << c.text;
+    EXPECT_EQ(log.writer->count(LogLevel::Warning, warning) > before, c.warned) << c.text;
+  }
+}
+
 // --- switches, limits and temporary shaping -----------------------------------------------------
 
 TEST_F(TrafficShaperTest, SwitchingOnIsRefusedForTheLegacyDriverAndDrWeb) {

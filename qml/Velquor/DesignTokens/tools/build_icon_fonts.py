@@ -382,6 +382,44 @@ PC_BOOST = [
 ]
 
 
+# Traffic shaper glyphs at the code points its page writes: the Secondary and Custom priorities,
+# the speed test's failure mark and the removal of an application's rule (its refresh sign is the
+# pages' above).
+def g_priority_secondary(pen):
+    poly(pen, [(150, 620), (500, 320), (850, 620), (850, 780), (500, 480), (150, 780)])
+    poly(pen, [(150, 300), (500, 0), (850, 300), (850, 460), (500, 160), (150, 460)])
+
+
+def g_priority_custom(pen):
+    bar(pen, 50, 640, 950, 640, 60)
+    bar(pen, 50, 375, 950, 375, 60)
+    bar(pen, 50, 110, 950, 110, 60)
+    circle(pen, 280, 640, 110)
+    circle(pen, 720, 375, 110)
+    circle(pen, 420, 110, 110)
+
+
+def g_rule_remove(pen):
+    ring(pen, 500, 375, 420, 80)
+    bar(pen, 330, 205, 670, 545, 80)
+    bar(pen, 330, 545, 670, 205, 80)
+
+
+def g_test_failed(pen):
+    poly(pen, [(500, 800), (960, 0), (40, 0)])
+    poly(pen, [(500, 650), (160, 70), (840, 70)])
+    rect(pen, 460, 260, 540, 560)
+    rect(pen, 460, 130, 540, 200)
+
+
+SHAPER = [
+    (0xE012, "priority-secondary", g_priority_secondary),
+    (0xE00E, "priority-custom", g_priority_custom),
+    (0xE59B, "rule-remove", g_rule_remove),
+    (0xE36A, "test-failed", g_test_failed),
+]
+
+
 def g_placeholder(pen):
     frame(pen, 100, 0, 900, 800, 80)
     bar(pen, 180, 80, 820, 720, 60)
@@ -411,5 +449,6 @@ def build(family, style, weight, file_name, glyphs):
 
 
 build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf",
-      KIT + SHELL + PAGES + TUTORIAL + GAME_PAGE + PC_BOOST)
+      KIT + SHELL + PAGES + TUTORIAL + GAME_PAGE + PC_BOOST +
+      SHAPER)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])

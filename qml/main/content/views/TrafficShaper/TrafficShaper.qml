@@ -1,7 +1,781 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Velquor.LayeringSystem
+import TrafficShaperModel
 import velquor
 
-// Placeholder of the traffic shaper page.
-PlaceholderPage {
-    title: qsTr("Traffic Shaper")
+// Per-application bandwidth prioritisation: the off state that turns shaping on (through a
+// bandwidth measurement when none exists) or explains why it cannot be used, and the working view
+// with the bandwidth and health cards and the list of applications, where each one gets its
+// priority. Every value comes from the traffic shaper's controller and its models.
+Velquor_Page {
+    id: root
+
+    property bool hasSpeedtestHistory: TrafficShaperController.limitsSetTimestamp > 0
+    // Set while the power button waits for the drawer's measurement to switch shaping on.
+    property bool turnOnAfterMeasurement: false
+
+    // Whole Mbps of a rate in kbps, halves up; a missing or non-numeric rate is 0.
+    function kbpsToMbps(kbps) {
+        const value = Number(kbps);
+        if (kbps === undefined || kbps === null || !isFinite(value))
+            return 0;
+        return Math.round(value / 1000);
+    }
+
+    // A limit that can seed a slider: the given one when above 0, else 1000 kbps.
+    function safeLimit(limit) {
+        const value = Number(limit);
+        if (limit === undefined || limit === null || !isFinite(value) || value <= 0)
+            return 1000;
+        return value;
+    }
+
+    // The limits a new rule gets: 80 % of the global ones for a custom limit, none otherwise.
+    function customLimitsFor(newValue, dlLimit, ulLimit) {
+        if (newValue !== TrafficShaperModel.CustomLimit)
+            return { dl: 0, ul: 0 };
+        return {
+            dl: root.safeLimit(Math.round(Number(dlLimit) * impl.customLimitFactor)),
+            ul: root.safeLimit(Math.round(Number(ulLimit) * impl.customLimitFactor))
+        };
+    }
+
+    // Gives a row a policy; true when the model took the rule.
+    function applyPolicyChange(processDelegate, newValue) {
+        const model = TrafficShaperController.model;
+        const sourceIndex = model.mapToSource(model.index(processDelegate.index, 0));
+        const limits = root.customLimitsFor(newValue, TrafficShaperController.downloadLimit,
+                                            TrafficShaperController.uploadLimit);
+        if (!model.setRule(sourceIndex, newValue, limits.dl, limits.ul)) {
+            Snackbar.show("traffic-priority-refused", Snackbar.warning, qsTr("Priority not changed"),
+                          qsTr("The limits of this priority do not fit the overall limits of your connection."));
+            return false;
+        }
+        Snackbar.show("traffic-priority-changed", Snackbar.success, qsTr("Priority changed!"),
+                      qsTr("Your preferences have been saved."));
+        return true;
+    }
+
+    function showSwitchOnRefused() {
+        Snackbar.show("traffic-shaper-refused", Snackbar.warning, qsTr("Traffic Shaper could not be turned on"),
+                      qsTr("Traffic Shaper is not available with the current packet redirection method or software on this computer."));
+    }
+
+    function turnOn() {
+        TrackManager.track(TrackReasons.TRAFFIC_SHAPER_TURN_ON_CLICKED);
+        if (!root.hasSpeedtestHistory) {
+            // Shaping starts once the drawer has stored the limits; a cancelled drawer leaves it off.
+            root.turnOnAfterMeasurement = true;
+            bandwidthDrawer.active = true;
+            return;
+        }
+        TrafficShaperController.enabled = true;
+        if (!TrafficShaperController.enabled)
+            root.showSwitchOnRefused();
+    }
+
+    function onMeasurementApplied() {
+        bandwidthDrawer.active = false;
+        root.hasSpeedtestHistory = true;
+        impl.currentTab = 0;
+        TrafficShaperController.model.viewMode = TrafficShaperModel.ModeRunningProcesses;
+        if (root.turnOnAfterMeasurement) {
+            root.turnOnAfterMeasurement = false;
+            TrafficShaperController.enabled = true;
+            if (!TrafficShaperController.enabled)
+                root.showSwitchOnRefused();
+        }
+    }
+
+    title: qsTr("Traffic shaper")
     headerImage: "TrafficShaper.png"
+    newFeature: TrafficShaperController.newFeatureAvailable
+    scrollEnabled: contentLayout.height + 100 > root.height
+
+    Component.onCompleted: {
+        root.hasSpeedtestHistory = TrafficShaperController.limitsSetTimestamp > 0;
+        TrafficShaperController.startProcessMonitor();
+        const model = TrafficShaperController.model;
+        model.viewMode = TrafficShaperModel.ModeRunningProcesses;
+        model.sortRole = TrafficShaperModel.Policy;
+        model.sortAscending = true;
+        model.search = "";
+    }
+
+    Component.onDestruction: {
+        TrafficShaperController.stopProcessMonitor();
+        TrafficShaperController.newFeatureAvailable = false;
+    }
+
+    QtObject {
+        id: impl
+
+        readonly property bool isNDISActive: AppController.getDivertDriver() === "winpkf"
+        readonly property bool trafficShaperEnabled: TrafficShaperController.enabled && !impl.isNDISActive
+        readonly property bool enabledAndHasTestHistory: impl.trafficShaperEnabled && root.hasSpeedtestHistory
+        readonly property int optimizedCount: TrafficShaperController.model.numOptimized
+        readonly property int blockedCount: TrafficShaperController.model.numBlockedRules
+        readonly property real customLimitFactor: 0.8
+        readonly property url backgroundImage: "qrc:/qt/qml/velquor/content/assets/images/bg-opt-app.png"
+        property int currentTab: 0
+    }
+
+    headerButtons: RowLayout {
+        spacing: 0
+        height: 44
+        anchors.left: parent ? parent.left : undefined
+        anchors.right: parent ? parent.right : undefined
+
+        VQHelpTooltip {
+            Layout.leftMargin: 10
+            Layout.alignment: Qt.AlignVCenter
+            font.pixelSize: 16
+            tooltip: qsTr("Limits speed for connections outside Velquor")
+        }
+
+        TurnOffButton {
+            id: turnOffButton
+
+            objectName: "turnOffButton"
+            visible: impl.enabledAndHasTestHistory
+            Layout.leftMargin: 24
+            onClicked: {
+                TrafficShaperController.enabled = false;
+                TrackManager.track(TrackReasons.TRAFFIC_SHAPER_TURN_OFF_CLICKED);
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            spacing: 8
+            visible: impl.enabledAndHasTestHistory
+            Layout.rightMargin: 16
+            Layout.fillHeight: true
+
+            ToggleSwitch {
+                id: smartModeToggle
+
+                objectName: "smartModeToggle"
+                message: qsTr("Smart Mode")
+                isChecked: TrafficShaperController.throttleOnSlow
+                checked: TrafficShaperController.throttleOnSlow
+                onToggled: {
+                    TrafficShaperController.throttleOnSlow = smartModeToggle.checked;
+                    TrackManager.track(TrackReasons.TRAFFIC_SHAPER_SMART_MODE_CONFIG,
+                                       { is_enabled: smartModeToggle.checked ? "true" : "false" });
+                    // The snackbar tells what the controller holds afterwards.
+                    if (TrafficShaperController.throttleOnSlow)
+                        Snackbar.show("traffic-smart-mode-enabled", Snackbar.success, qsTr("Smart mode enabled!"),
+                                      qsTr("Traffic will now dynamically adjust based on your bandwidth conditions."));
+                    else
+                        Snackbar.show("traffic-smart-mode-disabled", Snackbar.success, qsTr("Smart mode disabled!"),
+                                      qsTr("Traffic will no longer dynamically adjust based on your bandwidth conditions."));
+                    smartModeToggle.checked = Qt.binding(function () { return TrafficShaperController.throttleOnSlow; });
+                }
+            }
+
+            VQHelpTooltip {
+                font.pixelSize: 14
+                hoverColor: "#555C68"
+                tooltip: qsTr("Dynamically limits traffic based on your bandwidth usage, activating only when the proxy is slow.")
+            }
+        }
+
+        Button {
+            id: buttonResetToDefault
+
+            objectName: "buttonResetToDefault"
+            visible: impl.enabledAndHasTestHistory
+            enabled: TrafficShaperController.model.customRulesEnabled
+            Layout.rightMargin: 11
+            Layout.alignment: Qt.AlignRight
+
+            onClicked: {
+                resetDialog.open();
+                TrackManager.track(TrackReasons.TRAFFIC_SHAPER_PRIORITIES_RESET);
+            }
+
+            HoverHandler {
+                id: buttonResetToDefaultHandler
+
+                cursorShape: Qt.PointingHandCursor
+            }
+
+            background: Rectangle {
+                id: rectangleresetToDefault
+
+                implicitWidth: resetToDefaultText.implicitWidth + 20
+                implicitHeight: 44
+                radius: 4
+                border.width: 1
+                border.color: "#313741"
+                color: buttonResetToDefault.enabled && buttonResetToDefaultHandler.hovered ? "#191D24" : "transparent"
+
+                Behavior on color {
+                    ColorAnimation { duration: 100 }
+                }
+            }
+
+            contentItem: Text {
+                id: resetToDefaultText
+
+                text: qsTr("Reset priorities")
+                padding: 6
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: buttonResetToDefault.enabled ? "#EBECED" : "#313741"
+                font.family: "Ubuntu"
+                font.pixelSize: 16
+                font.weight: 500
+            }
+        }
+    }
+
+    content: ColumnLayout {
+        id: contentLayout
+
+        width: parent ? parent.width : 0
+        spacing: 0
+
+        Loader {
+            id: initialStateLoader
+
+            readonly property int bottomMargin: clientGreyBorder.border.width + 36
+
+            objectName: "initialStateLoader"
+            active: !impl.enabledAndHasTestHistory
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredHeight: root.height - root.reservedHeaderHeight - initialStateLoader.bottomMargin
+
+            sourceComponent: Rectangle {
+                radius: 8
+                color: "#111317"
+
+                ColumnLayout {
+                    id: offStateColumn
+
+                    readonly property string actualState: TrafficShaperController.hasDrWebConflict
+                                                          ? "drweb" : (impl.isNDISActive ? "ndis" : "default")
+                    readonly property var trafficShaperStatesArray: ({
+                        drweb: {
+                            title: qsTr("Traffic Shaper is not compatible with the “Dr.Web” software."),
+                            description: qsTr("To use this feature, you need to uninstall Dr.Web from your computer.") + "<br> "
+                                         + qsTr("After removing it, restart your PC to use the Traffic Shaper.")
+                        },
+                        ndis: {
+                            title: qsTr("Traffic Shaper is not supported in NDIS mode"),
+                            description: qsTr("Switch to WFP mode in <a href=\"settings\">Packets redirection method</a> in General Settings to use Traffic Shaper.")
+                        },
+                        default: {
+                            title: qsTr("Click to turn on Traffic Shaper"),
+                            description: qsTr("Reduce congestion and improve stability.")
+                        }
+                    })
+
+                    objectName: "offStateColumn"
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width - 48, 560)
+                    spacing: 12
+
+                    VQPowerRoundButton {
+                        objectName: "powerButton"
+                        Layout.alignment: Qt.AlignHCenter
+                        enabled: !impl.isNDISActive && !TrafficShaperController.hasDrWebConflict
+                        onClicked: root.turnOn()
+                    }
+
+                    Text {
+                        objectName: "offStateTitle"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: offStateColumn.trafficShaperStatesArray[offStateColumn.actualState].title
+                        color: "#EBECED"
+                        font.pixelSize: 16
+                        font.weight: 600
+                    }
+
+                    Text {
+                        id: offStateDescription
+
+                        objectName: "offStateDescription"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        textFormat: Text.StyledText
+                        text: offStateColumn.trafficShaperStatesArray[offStateColumn.actualState].description
+                        color: "#878D97"
+                        linkColor: offStateLinkHover.hovered && offStateDescription.hoveredLink !== "" ? "#EC4046" : "#ffffff"
+                        font.pixelSize: 14
+                        onLinkActivated: function (link) {
+                            if (link === "settings")
+                                pagesLoader.navigate("views/GeneralSettings/GeneralSettings", "GeneralSettings",
+                                                     { scrollToPacketsRedirection: true }, false);
+                        }
+
+                        HoverHandler {
+                            id: offStateLinkHover
+
+                            cursorShape: impl.isNDISActive ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        }
+                    }
+                }
+            }
+        }
+
+        Loader {
+            id: contentLoader
+
+            objectName: "contentLoader"
+            active: impl.enabledAndHasTestHistory
+            visible: active
+            Layout.fillWidth: true
+            Layout.minimumHeight: 0
+
+            sourceComponent: ColumnLayout {
+                width: contentLoader.width
+                spacing: 24
+
+                RowLayout {
+                    spacing: 24
+                    Layout.fillWidth: true
+
+                    BandwidthMonitorCard {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.minimumWidth: 0
+                        shaperEnabled: impl.trafficShaperEnabled
+                        currentDownload: TrafficShaperController.model.totDownloadSpeed
+                        currentUpload: TrafficShaperController.model.totUploadSpeed
+                        downloadBandwidth: TrafficShaperController.downloadBandwidth
+                        uploadBandwidth: TrafficShaperController.uploadBandwidth
+                        limitsFromSpeedtest: TrafficShaperController.limitsFromSpeedtest
+                        limitsSetTimestamp: TrafficShaperController.limitsSetTimestamp
+                        onRunSpeedTestClicked: bandwidthDrawer.active = true
+                    }
+
+                    ConnectionHealthCard {
+                        id: healtMonitoring
+
+                        pingSpikes: TrafficShaperController.hasPingSpikes
+                    }
+                }
+
+                Rectangle {
+                    id: listCard
+
+                    objectName: "applicationListCard"
+                    readonly property int baseHeight: resizeAspectRatio < 1 ? 212 : 400
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 25
+                    implicitHeight: processList.count > 0 ? Math.max(listCard.baseHeight, contentCol.implicitHeight)
+                                                          : listCard.baseHeight
+                    radius: 8
+                    color: "#111317"
+
+                    // A tab click shows the whole tab: it always empties the search.
+                    function selectTab(tab, mode) {
+                        impl.currentTab = tab;
+                        TrafficShaperController.model.viewMode = mode;
+                        textFieldSearchProcess.text = "";
+                        TrafficShaperController.model.search = "";
+                    }
+
+                    ColumnLayout {
+                        id: contentCol
+
+                        anchors.fill: parent
+                        spacing: 0
+
+                        RowLayout {
+                            id: tabRow
+
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 60
+                            Layout.margins: 24
+                            Layout.bottomMargin: 12
+                            spacing: 16
+
+                            ShaperTabButton {
+                                id: btnRunning
+
+                                objectName: "btnRunning"
+                                label: qsTr("Running processes")
+                                selected: impl.currentTab === 0
+                                onClicked: listCard.selectTab(0, TrafficShaperModel.ModeRunningProcesses)
+                            }
+
+                            ShaperTabButton {
+                                id: btnPriorities
+
+                                objectName: "btnPriorities"
+                                label: impl.blockedCount > 0
+                                       ? qsTr("My priorities (%1 blocked %2)").arg(impl.blockedCount).arg(impl.blockedCount === 1 ? "app" : "apps")
+                                       : qsTr("My priorities")
+                                selected: impl.currentTab === 1
+                                onClicked: listCard.selectTab(1, TrafficShaperModel.ModeMyPriorities)
+                            }
+
+                            Item {
+                                Layout.fillWidth: true
+                            }
+
+                            TextField {
+                                id: textFieldSearchProcess
+
+                                objectName: "textFieldSearchProcess"
+                                Layout.preferredWidth: 296
+                                Layout.preferredHeight: 44
+                                leftPadding: 1.5 * searchIconText.width
+                                rightPadding: 1.5 * closeIconButton.width
+                                verticalAlignment: TextInput.AlignVCenter
+                                placeholderText: qsTr("Search")
+                                placeholderTextColor: "#555C68"
+                                color: "#ffffff"
+                                font.family: "Ubuntu"
+                                font.pixelSize: 14
+
+                                Behavior on implicitWidth {
+                                    NumberAnimation { duration: 130; easing.type: Easing.InOutQuad }
+                                }
+
+                                onTextChanged: TrafficShaperController.model.search = textFieldSearchProcess.text
+                                onFocusChanged: {
+                                    if (textFieldSearchProcess.focus)
+                                        TrackManager.track(TrackReasons.TRAFFIC_SHAPER_SEARCH_SUBMIT);
+                                }
+                                onActiveFocusChanged: {
+                                    if (!textFieldSearchProcess.activeFocus && processList.count === 0)
+                                        textFieldSearchProcess.clear();
+                                }
+
+                                HoverHandler {
+                                    id: searchHover
+                                }
+
+                                background: Rectangle {
+                                    radius: 6
+                                    color: searchHover.hovered ? "#242933" : "#191D24"
+                                    border.width: 1
+                                    border.color: textFieldSearchProcess.activeFocus ? "#555C68" : "#191D24"
+                                }
+
+                                Text {
+                                    id: searchIconText
+
+                                    width: 24
+                                    height: parent.height
+                                    anchors.top: parent.top
+                                    anchors.topMargin: 13
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 12
+                                    text: "\uf002"
+                                    color: "#EBECED"
+                                    font.family: main.fontAwesome
+                                    font.pixelSize: 18
+                                }
+
+                                Text {
+                                    id: closeIconButton
+
+                                    objectName: "closeIconButton"
+                                    height: parent.height
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 10
+                                    visible: textFieldSearchProcess.activeFocus || textFieldSearchProcess.text !== ""
+                                    horizontalAlignment: Text.AlignRight
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: "\uf00d"
+                                    color: "#EBECED"
+                                    font.family: main.fontAwesome
+                                    font.pixelSize: 18
+
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: {
+                                            textFieldSearchProcess.clear();
+                                            textFieldSearchProcess.focus = false;
+                                        }
+                                    }
+                                }
+                            }
+
+                            ShaperSortButton {
+                                id: sortButton
+
+                                objectName: "sortButton"
+                                Layout.preferredWidth: 52
+                                Layout.preferredHeight: 44
+                                maxAvailableHeight: Math.max(resizeAspectRatio < 1 ? processList.implicitHeight + 26
+                                                                                  : contentCol.height, 144)
+                                onAboutToOpen: textFieldSearchProcess.focus = false
+                                onOrderChosen: function (option) {
+                                    TrafficShaperController.model.sortRole = option.role;
+                                    TrafficShaperController.model.sortAscending = option.asc;
+                                    TrackManager.track(TrackReasons.TRAFFIC_SHAPER_ORDER_BY_CLICKED, { sort_by: option.option });
+                                }
+                            }
+                        }
+
+                        Loader {
+                            id: emptyStateLoader
+
+                            objectName: "emptyStateLoader"
+                            active: impl.currentTab === 1 && processList.count === 0
+                            visible: active
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: active ? 200 : 0
+
+                            sourceComponent: Rectangle {
+                                id: emptyStatePriorities
+
+                                radius: 8
+                                color: "#111317"
+
+                                EmptyStateComponent {
+                                    anchors.centerIn: parent
+                                    width: parent.width
+                                    iconSource: "\ue00e"
+                                    isCustomFont: true
+                                    noResultText: qsTr("No apps with changed priorities yet")
+                                    textNotFound: qsTr("When you change an app’s priority, the setting remains until the app is removed or set back to default.")
+                                }
+                            }
+                        }
+
+                        Loader {
+                            id: emptyStateSearchLoader
+
+                            objectName: "emptyStateSearchLoader"
+                            active: impl.currentTab === 0 && textFieldSearchProcess.text !== "" && processList.count === 0
+                            visible: active
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.bottomMargin: 50
+                            Layout.alignment: Qt.AlignCenter
+
+                            sourceComponent: Rectangle {
+                                id: emptyStateSearch
+
+                                radius: 8
+                                color: "#111317"
+
+                                EmptyStateComponent {
+                                    anchors.centerIn: parent
+                                    width: parent.width
+                                    iconSource: "\uf002"
+                                    isCustomFont: false
+                                    noResultText: qsTr("No results found")
+                                    textNotFound: qsTr("We couldn’t find any process matching your search.")
+                                    auxTextNotFound: qsTr("Try adjusting your search or check if the process is currently running.")
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: optimizedEmptyState
+
+                            objectName: "optimizedEmptyState"
+                            visible: impl.currentTab === 0 && impl.optimizedCount === 0
+                                     && textFieldSearchProcess.text === "" && !emptyStateSearchLoader.active
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            Layout.preferredHeight: visible ? 64 : 0
+                            radius: 6
+                            color: "#111317"
+                            border.width: 1
+                            border.color: "#242933"
+
+                            Image {
+                                id: emptyStateBackgroundImage
+
+                                anchors.fill: parent
+                                anchors.margins: 1
+                                source: impl.backgroundImage
+                                fillMode: Image.PreserveAspectCrop
+                                layer.enabled: optimizedEmptyState.visible
+                                layer.effect: OpacityMaskComponent {
+                                    maskSource: emptyStateMask
+                                }
+                            }
+
+                            Rectangle {
+                                id: emptyStateMask
+
+                                anchors.fill: emptyStateBackgroundImage
+                                radius: 6
+                                visible: false
+                                layer.enabled: true
+                                layer.smooth: true
+                            }
+
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.margins: 16
+                                spacing: 20
+
+                                OptimizedMark {}
+
+                                Text {
+                                    text: qsTr("Apps optimized by Velquor will appear here")
+                                    color: "#EBECED"
+                                    font.family: "Ubuntu"
+                                    font.pixelSize: 14
+                                    font.weight: Font.Medium
+                                    Layout.alignment: Qt.AlignVCenter
+                                }
+
+                                Item {
+                                    Layout.fillWidth: true
+                                }
+                            }
+                        }
+
+                        ListView {
+                            id: processList
+
+                            objectName: "processList"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            Layout.bottomMargin: 24
+                            Layout.topMargin: impl.optimizedCount === 0 ? 10 : 0
+                            implicitHeight: processList.contentHeight
+                            visible: (impl.currentTab === 0 || impl.currentTab === 1) && !emptyStateSearchLoader.active
+                            spacing: 10
+                            interactive: false
+                            clip: true
+                            model: TrafficShaperController.model
+                            footer: Item {
+                                width: 1
+                                height: resizeAspectRatio === 1 ? 32 : 0
+                            }
+                            section.property: "optimized"
+                            section.criteria: ViewSection.FullString
+                            section.delegate: Item {
+                                required property string section
+                                readonly property bool showDivider: section === "false" && impl.currentTab === 0
+                                                                    && (textFieldSearchProcess.text === "" || impl.optimizedCount > 0)
+
+                                objectName: "section_" + section
+                                width: processList.width
+                                height: showDivider ? 36 : 0
+
+                                RowLayout {
+                                    objectName: "otherAppsRow"
+                                    visible: parent.showDivider
+                                    anchors.fill: parent
+                                    anchors.topMargin: 3
+                                    anchors.bottomMargin: 12
+                                    spacing: 16
+
+                                    Rectangle {
+                                        Layout.fillWidth: true
+                                        Layout.preferredHeight: 1
+                                        color: "#242933"
+                                    }
+                                    Text {
+                                        text: qsTr("Other apps")
+                                        color: "#878D97"
+                                        font.family: "Ubuntu"
+                                        font.pixelSize: 14
+                                        font.weight: Font.Medium
+                                    }
+                                    Rectangle {
+                                        Layout.fillWidth: true
+                                        Layout.preferredHeight: 1
+                                        color: "#242933"
+                                    }
+                                }
+                            }
+
+                            delegate: ShaperAppRow {
+                                width: processList.width
+                                currentTab: impl.currentTab
+                                backgroundImage: impl.backgroundImage
+                                downloadBandwidth: TrafficShaperController.downloadBandwidth
+                                uploadBandwidth: TrafficShaperController.uploadBandwidth
+                                downloadLimitCap: TrafficShaperController.downloadLimit
+                                uploadLimitCap: TrafficShaperController.uploadLimit
+                                kbpsToMbps: root.kbpsToMbps
+                                safeLimit: root.safeLimit
+                                onPolicyChosen: function (row, value) {
+                                    return root.applyPolicyChange(row, value);
+                                }
+                                onLimitReleased: function (row, limit, role) {
+                                    const model = TrafficShaperController.model;
+                                    return model.setData(model.index(row.index, 0), limit, role);
+                                }
+                                onRemoveClicked: function (row) {
+                                    const model = TrafficShaperController.model;
+                                    model.setData(model.index(row.index, 0), TrafficShaperModel.SecondaryPrio, TrafficShaperModel.Policy);
+                                    TrackManager.track(TrackReasons.TRAFFIC_SHAPER_RULE_REMOVE);
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    visible: emptyStateLoader.visible && resizeAspectRatio < 1
+                    Layout.preferredHeight: 30
+                }
+            }
+        }
+    }
+
+    ModalComponent {
+        id: resetDialog
+
+        objectName: "resetDialog"
+        headerText: qsTr("Reset priorities to default")
+        bodyText: qsTr("This will reset the priorities of all applications to the default (secondary priority). Your settings in 'my priorities' will be removed.")
+        subBodyText: qsTr("Do you want to continue?")
+        buttonLeftText: qsTr("Cancel")
+        buttonRightText: qsTr("Yes, reset")
+        onLeftButtonClicked: resetDialog.close()
+        onRightButtonClicked: {
+            TrafficShaperController.model.sourceModel.resetRules();
+            Snackbar.show("traffic-priorities-reset", Snackbar.success, qsTr("Priorities reset to default!"),
+                          qsTr("Your preferences have been removed."));
+            resetDialog.close();
+        }
+        onOpenedChanged: main.overlay = resetDialog.opened
+    }
+
+    Loader {
+        id: bandwidthDrawer
+
+        objectName: "bandwidthDrawer"
+        active: false
+        visible: active
+
+        sourceComponent: BandwidthDrawer {
+            id: drawer
+
+            parent: root
+            modal: true
+            hasSpeedtestHistory: root.hasSpeedtestHistory
+            headerText: qsTr("Bandwidth measurement")
+            introSecondLineText: qsTr("A speed test is required to apply traffic prioritization to your network.")
+            secondBtnText: drawer.currentIndex === 0 ? qsTr("Ok, start test") : qsTr("Apply")
+            Component.onCompleted: drawer.open()
+            onClosed: {
+                root.turnOnAfterMeasurement = false;
+                bandwidthDrawer.active = false;
+            }
+            onGoToPrioritizerClicked: root.onMeasurementApplied()
+        }
+    }
 }

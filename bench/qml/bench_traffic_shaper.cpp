@@ -1,0 +1,234 @@
+// The traffic shaper page over the real controller and models with 300 and 3,000 simulated
+// applications (the list is not interactive and as tall as its content, so every row exists):
+// the first frame after the page is created, the frame of the once-a-second refresh (a merge of a
+// process scan with new traffic counts), a search keystroke and a change of sort order. Runs
+// under a display (scripts/with-display).
+#include <benchmark/benchmark.h>
+
+#include <QtQml/qqml.h>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+#include "client/diagnostics/speedtest.h"
+#include "client/http/register_qml_types.h"
+#include "client/platform/sim/sim_flow_controls.h"
+#include "client/platform/sim/sim_secret_store.h"
+#include "client/settings/disk_storage.h"
+#include "client/shaper/register_qml_types.h"
+#include "client/shaper/shaper_host.h"
+#include "client/shaper/traffic_shaper.h"
+#include "client/shaper/traffic_shaper_controller.h"
+#include "client/shaper/traffic_shaper_filter_model.h"
+#include "client/shaper/traffic_shaper_model.h"
+#include "client/ui/qml_registration.h"
+#include "tests/client/shaper/shaper_fixture.h"
+#include "velquor_qml_plugin_imports.h"
+
+namespace {
+
+// The page's one question to the application controller.
+class BenchAppController : public QObject {
+  Q_OBJECT
+
+ public:
+  Q_INVOKABLE QString getDivertDriver() const { return QStringLiteral("nfsdk"); }
+};
+
+// `count` applications, each one process with an executable of its own.
+void add_applications(FakeShaperEnvironment& environment, int count) {
+  for (int i = 0; i < count; ++i) {
+    const QString path = QStringLiteral("C:\\Apps\\app%1.exe").arg(i);
+    environment.add(100 + i, 1, path);
+    environment.products.insert(path, QStringLiteral("Application %1").arg(i));
+  }
+}
+
+FakeShaperHost* g_host = nullptr;
+
+const QByteArray kScene =
+    "import QtQuick\n"
+    "import velquor\n"
+    "Window {\n"
+    "  id: main\n"
+    "  property real resizeAspectRatio: 1\n"
+    "  property string fontAwesome: ''\n"
+    "  property string fontAwesomeCustomVelquor: ''\n"
+    "  property bool overlay: false\n"
+    "  property alias page: pageLoader\n"
+    "  width: 1440; height: 810; visible: true\n"
+    "  color: '#0B0C0F'\n"
+    "  Rectangle { id: clientGreyBorder; border.width: 1; visible: false }\n"
+    "  Item { id: pagesLoader; function navigate(a, b, c, d) {} }\n"
+    "  Item { id: navbarLoader; height: 70 }\n"
+    "  Loader { id: pageLoader; anchors.fill: parent; active: false;\n"
+    "           source: 'qrc:/qt/qml/velquor/content/views/TrafficShaper/TrafficShaper.qml' }\n"
+    "}\n";
+
+void wait_for_frame(QQuickWindow* window) {
+  QEventLoop loop;
+  QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+  window->update();
+  loop.exec();
+}
+
+// The page on screen over a shaper with `count` applications that all run.
+struct Scene {
+  explicit Scene(int count) : count(count) {
+    add_applications(environment, count);
+    QString error;
+    storage.open(QDir(dir.path()), error, std::make_shared<SimSecretStore>());
+    TrafficShaperServices services;
+    services.storage = &storage;
+    services.environment =
+        std::shared_ptr<ShaperEnvironment>(std::shared_ptr<void>(), &environment);
+    host.shaper = std::make_shared<TrafficShaper>(services);
+    host.store = &storage;
+    host.env = &environment;
+    host.shaper->reinit_flow_controls(controls);
+    host.shaper->set_enabled(true);
+    g_host = &host;
+  }
+
+  bool build() {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    auto* controller = engine.singletonInstance<TrafficShaperController*>(
+        qmlTypeId("velquor", 1, 0, "TrafficShaperController"));
+    if (!controller) return false;
+    // Limits first: a controller that finds none switches shaping off.
+    controller->setLimitsFromBandwidth(100000, 20000);
+    controller->setEnabled(true);
+    model = controller->processModel();
+    filter = controller->filterModel();
+    QQmlComponent component(&engine);
+    component.setData(kScene, QUrl(QStringLiteral("bench_traffic_shaper.qml")));
+    window.reset(qobject_cast<QQuickWindow*>(component.create()));
+    if (!window) {
+      error = component.errorString();
+      return false;
+    }
+    loader = window->property("page").value<QQuickItem*>();
+    wait_for_frame(window.get());
+    return true;
+  }
+
+  // The page is shown with every row of the list.
+  bool showPage() {
+    loader->setProperty("active", true);
+    refresh();
+    wait_for_frame(window.get());
+    auto* page = loader->property("item").value<QQuickItem*>();
+    auto* list = page ? page->findChild<QQuickItem*>(QStringLiteral("processList")) : nullptr;
+    if (!list || list->property("count").toInt() != count) {
+      error = QStringLiteral("the page does not list the applications");
+      return false;
+    }
+    return true;
+  }
+
+  // A scan with new traffic counts merged a second after the last.
+  void refresh() {
+    now += 1'000'000'000;
+    model->mergeProcesses(TrafficShaperModel::collectProcesses(host.shaper, &environment, 1), now);
+  }
+
+  QTemporaryDir dir;
+  DiskStorage storage;
+  const int count;
+  FakeShaperEnvironment environment;
+  SimFlowControls controls;
+  FakeShaperHost host;
+  QQmlEngine engine;
+  std::unique_ptr<QQuickWindow> window;
+  QQuickItem* loader = nullptr;
+  TrafficShaperModel* model = nullptr;
+  TrafficShaperFilterModel* filter = nullptr;
+  std::int64_t now = 0;
+  QString error;
+};
+
+void BM_FirstFrame(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.loader->setProperty("active", false);
+    wait_for_frame(scene.window.get());
+    state.ResumeTiming();
+    scene.loader->setProperty("active", true);
+    // The page starts the monitor; its first scan arrives from a pool thread, so the rows are
+    // merged here at once, as the first refresh would.
+    scene.refresh();
+    wait_for_frame(scene.window.get());
+  }
+}
+
+void BM_RefreshFrame(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
+  for (auto _ : state) {
+    scene.refresh();
+    wait_for_frame(scene.window.get());
+  }
+}
+
+void BM_SearchKeystroke(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
+  bool narrow = true;
+  for (auto _ : state) {
+    scene.filter->setSearch(narrow ? QStringLiteral("Application 1")
+                                   : QStringLiteral("Application "));
+    narrow = !narrow;
+    wait_for_frame(scene.window.get());
+  }
+}
+
+void BM_SortChange(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
+  bool byName = true;
+  for (auto _ : state) {
+    scene.filter->setSortRole(byName ? TrafficShaperModel::Name : TrafficShaperModel::Policy);
+    byName = !byName;
+    wait_for_frame(scene.window.get());
+  }
+}
+
+BENCHMARK(BM_FirstFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RefreshFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SearchKeystroke)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SortChange)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  register_http_qml_types();
+  // The drawer names the speed test's states.
+  register_uncreatable_qml_type<Speedtest>("Speedtest", "Speedtest");
+  register_shaper_qml_types([] { return static_cast<ShaperHost*>(g_host); });
+  qmlRegisterSingletonType<BenchAppController>(
+      "velquor", 1, 0, "AppController",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new BenchAppController; });
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+#include "bench_traffic_shaper.moc"

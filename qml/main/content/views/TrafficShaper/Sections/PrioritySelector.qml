@@ -1,0 +1,214 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import TrafficShaperModel
+import velquor
+
+// The priority of one application: Primary, Secondary (the default), Custom or Blocked. The box
+// shows the model's policy and reports a choice; a refused rule shows no change. The option values
+// are those of TrafficShaperModel's policies (list elements take literals only).
+ComboBox {
+    id: priorityBox
+
+    required property int policy
+    property bool initialized: false
+
+    signal chosen(int value)
+
+    function indexForValue(val) {
+        for (let i = 0; i < options.count; ++i) {
+            if (options.get(i).value === val)
+                return i;
+        }
+        return -1;
+    }
+
+    readonly property var selected: priorityBox.currentIndex >= 0 ? options.get(priorityBox.currentIndex) : null
+
+    objectName: "priorityBox"
+    Layout.preferredHeight: 36
+    implicitWidth: Math.max(180, contentText.implicitWidth + (iconHolder.width > 0 ? iconHolder.width : contentText.implicitWidth)
+                                 + chevron.implicitWidth + 42)
+    indicator: null
+    textRole: "label"
+    valueRole: "value"
+    model: ListModel {
+        id: options
+
+        ListElement { value: 1; label: qsTr("Primary"); icon: "\uf0e7"; customIcon: false; color: "#22EBDF" }
+        ListElement { value: 0; label: qsTr("Secondary"); icon: "\ue012"; customIcon: true; color: "#CEF953" }
+        ListElement { value: 2; label: qsTr("Custom"); icon: "\ue00e"; customIcon: true; color: "#4083FF" }
+        ListElement { value: 3; label: qsTr("Blocked"); icon: "\uf05e"; customIcon: false; color: "#EB8322" }
+    }
+
+    // The box shows the model's policy: set at creation and at every change the model reports.
+    Component.onCompleted: {
+        priorityBox.currentIndex = priorityBox.indexForValue(priorityBox.policy);
+        priorityBox.initialized = true;
+    }
+    onPolicyChanged: priorityBox.currentIndex = priorityBox.indexForValue(priorityBox.policy)
+
+    onActivated: function (index) {
+        if (!priorityBox.initialized || index < 0)
+            return;
+        const value = options.get(index).value;
+        // Back to the model's policy first: an accepted rule moves the box through the model, a
+        // refused one leaves it where it was (the row may be gone once the choice is reported).
+        priorityBox.currentIndex = priorityBox.indexForValue(priorityBox.policy);
+        if (value !== priorityBox.policy)
+            priorityBox.chosen(value);
+    }
+
+    HoverHandler {
+        id: contentItemHover
+
+        enabled: priorityBox.enabled
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        implicitWidth: 102
+        height: priorityBox.height
+        radius: 5
+        color: priorityBox.popup.visible || contentItemHover.hovered ? "#191D24" : "transparent"
+    }
+
+    contentItem: RowLayout {
+        spacing: 10
+
+        Item {
+            id: iconHolder
+
+            visible: priorityBox.currentIndex >= 0
+            Layout.leftMargin: 10
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: 20
+            Layout.alignment: Qt.AlignVCenter
+
+            Rectangle {
+                id: iconCircleOutside
+
+                anchors.fill: parent
+                radius: width / 2
+                opacity: 0.1
+                color: priorityBox.selected ? priorityBox.selected.color : "transparent"
+            }
+
+            Text {
+                id: contentIcon
+
+                anchors.centerIn: parent
+                text: priorityBox.selected ? priorityBox.selected.icon : ""
+                color: priorityBox.selected ? priorityBox.selected.color : "#EBECED"
+                font.family: priorityBox.selected && priorityBox.selected.customIcon ? main.fontAwesomeCustomVelquor : main.fontAwesome
+                font.pixelSize: 10
+            }
+        }
+
+        Text {
+            id: contentText
+
+            objectName: "contentText"
+            Layout.fillWidth: true
+            Layout.rightMargin: 10
+            Layout.leftMargin: iconHolder.visible ? 0 : 10
+            verticalAlignment: Text.AlignVCenter
+            text: priorityBox.displayText
+            color: "#EBECED"
+            font.family: "Ubuntu"
+            font.pixelSize: 14
+            font.weight: Font.Medium
+        }
+
+        Text {
+            id: chevron
+
+            Layout.leftMargin: 12
+            Layout.rightMargin: 10
+            Layout.alignment: Qt.AlignVCenter
+            text: "\uf078"
+            color: "#E0E1E2"
+            font.family: main.fontAwesome
+            font.pixelSize: 12
+            rotation: priorityBox.popup.visible ? 180 : 0
+        }
+    }
+
+    delegate: ItemDelegate {
+        id: optionDelegate
+
+        required property int index
+        required property var model
+
+        objectName: "priorityOption_" + index
+        width: priorityBox.implicitWidth
+        height: 48
+        highlighted: priorityBox.highlightedIndex === index
+
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+
+        background: Rectangle {
+            radius: 4
+            color: optionDelegate.highlighted ? "#242933" : "#191D24"
+        }
+
+        contentItem: RowLayout {
+            spacing: 10
+
+            VQBadgeIcon {
+                Layout.leftMargin: 4
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                icon: optionDelegate.model.icon
+                color: optionDelegate.model.color
+                fontFamily: optionDelegate.model.customIcon ? main.fontAwesomeCustomVelquor : main.fontAwesome
+            }
+
+            Text {
+                text: optionDelegate.model.label
+                color: "#E0E1E2"
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                font.weight: Font.Medium
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Text {
+                visible: optionDelegate.model.value === priorityBox.policy
+                text: "\uf00c"
+                color: "#E0E1E2"
+                font.family: main.fontAwesome
+                font.pixelSize: 16
+            }
+        }
+    }
+
+    popup: Popup {
+        y: priorityBox.height + 8
+        width: priorityBox.implicitWidth
+        padding: 0
+        implicitHeight: optionList.contentHeight
+
+        background: Rectangle {
+            radius: 5
+            color: "#191D24"
+            clip: true
+        }
+
+        contentItem: ListView {
+            id: optionList
+
+            clip: true
+            interactive: true
+            implicitHeight: contentHeight
+            model: priorityBox.popup.visible ? priorityBox.delegateModel : null
+            currentIndex: priorityBox.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+    }
+}
