@@ -30,6 +30,8 @@ TestCase {
 
     function initTestCase() {
         shell.start();
+        // Applying routes starts the proxy, which needs a packet redirection method.
+        verify(GameTest.prepareFlowDriver());
         shell.login();
     }
 
@@ -90,7 +92,9 @@ TestCase {
         flow.openGame(5003, "Relay Arena");
         flow.openRegionPage();
         flow.chooseFirstCustomRegion();
-        verify(!AppController.proxyRunning, "the simulated platform runs no proxy until asked");
+        // The proxy that started with the login goes off: applying routes asks to start it again.
+        AppController.stopProxy();
+        tryVerify(() => !AppController.proxyRunning, shell.patience, "the proxy is off");
         flow.click(flow.part("step6"));
         const loader = flow.part("modalProxyDisabled");
         tryVerify(() => loader.active && loader.item && loader.item.opened);
@@ -153,6 +157,8 @@ TestCase {
     }
 
     function test_05_a_choice_the_controller_declines_keeps_the_page() {
+        AppController.stopProxy();
+        tryVerify(() => !AppController.proxyRunning, shell.patience, "the proxy is off");
         flow.openGame(5003, "Relay Arena");
         // A fixed server that is not there: the controller declines to apply.
         GamePageController.setSelectedStaticFs(-1);

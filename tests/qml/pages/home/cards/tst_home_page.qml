@@ -213,7 +213,10 @@ HomeHarness {
             var page = makePage();
             var modal = findChild(page, "ispModal");
             verify(modal.opened);
-            modal.claim();
+            modal.reveal();
+            var claim = findChild(modal.contentItem, "ispClaim");
+            verify(claim, "the claim button");
+            claim.clicked();
             compare(ProfileController.ispContractUpdated, false);
             tryCompare(modal, "visible", false);
             var again = makePage();

@@ -19,7 +19,10 @@
 #include "client/app/client_context.h"
 #include "client/app/velquor_app.h"
 #include "client/http/tls_trust.h"
+#include "client/capture/divert_driver_detection.h"
 #include "client/platform/platform.h"
+#include "client/platform/sim/sim_divert_driver_probes.h"
+#include "client/settings/disk_storage.h"
 #include "client/platform/sim/sim_system_restart.h"
 
 namespace {
@@ -29,6 +32,20 @@ class GameTest : public QObject {
 
  public:
   using QObject::QObject;
+
+  // The flow-filter driver installed and running, as on a machine that can route: the proxy
+  // starts when routes are applied.
+  Q_INVOKABLE bool prepareFlowDriver() {
+    ClientContext* ctx = program_context();
+    if (!ctx || !ctx->storage()) return false;
+    forget_divert_driver_detection_for_testing();
+    auto& probes = static_cast<SimDivertDriverProbes&>(*ctx->platform().divert_driver_probes);
+    probes.flow_filter_installed = true;
+    probes.flow_filter_running = true;
+    detect_divert_drivers(probes, [] { return false; });
+    ctx->storage()->packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+    return true;
+  }
 
   // One request to the testbed's HTTPS endpoint on `port`; the answer's status, 0 when none came.
   Q_INVOKABLE int testbed(int port, const QString& method, const QString& target,
@@ -92,6 +109,11 @@ class GameTest : public QObject {
   }
 
  private:
+  static ClientContext* program_context() {
+    auto* app = qobject_cast<VelquorApp*>(QCoreApplication::instance());
+    return app ? app->context() : nullptr;
+  }
+
   static SimSystemRestart* sim_restart() {
     auto* app = qobject_cast<VelquorApp*>(QCoreApplication::instance());
     ClientContext* context = app ? app->context() : nullptr;
