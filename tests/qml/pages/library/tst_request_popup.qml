@@ -98,6 +98,14 @@ TestCase {
 
     function rows() {
         var list = shell.find("processListView");
+        // The view makes the rows of a new count at its next layout, not when the count changes.
+        tryVerify(function () {
+            for (var i = 0; i < list.count; ++i) {
+                if (!list.itemAtIndex(i))
+                    return false;
+            }
+            return true;
+        }, 5000, "every row of the list is made");
         var found = [];
         for (var i = 0; i < list.count; ++i) {
             var row = list.itemAtIndex(i);

@@ -6,7 +6,7 @@ import VelquorBoostTest
 import "../../support"
 
 // The DNS Optimizer tab over the real optimizer: its providers are DNS servers on loopback that
-// answer after 10, 70 and 150 ms and never, and the simulated system has two adapters.
+// answer after 0, 55 and 110 ms and never, and the simulated system has two adapters.
 TestCase {
     id: tc
 

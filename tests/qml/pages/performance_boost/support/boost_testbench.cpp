@@ -6,7 +6,8 @@
 // services running, last-access times kept, a balanced power plan, an adapter with
 // Energy-Efficient Ethernet on, two network adapters taking their DNS servers automatically,
 // 11.5 GB of 15.9 GB in use, a few programs running) and points the DNS optimizer at four DNS
-// servers on loopback addresses answering after 10, 70 and 150 ms and never.
+// servers on loopback addresses answering after 0, 55 and 110 ms and never (each delay just
+// above its band's lower edge, so that a loaded machine's extra time keeps it in its band).
 #include <QtQml/qqml.h>
 
 #include <QCoreApplication>
@@ -396,7 +397,7 @@ class BoostTestbench : public QObject {
 
   // Two loopback addresses per server, one port for all; the last server never answers.
   void startPeers() {
-    const std::chrono::milliseconds delays[] = {10ms, 70ms, 150ms, 0ms};
+    const std::chrono::milliseconds delays[] = {0ms, 55ms, 110ms, 0ms};
     for (int server = 0; server < 4; ++server) {
       for (int address = 0; address < 2; ++address) {
         const QHostAddress host(QStringLiteral("127.0.0.%1").arg(21 + server * 2 + address));

@@ -46,6 +46,9 @@ TestCase {
         harness.startOrigins = [];
         m.open();
         tryVerify(function () { return m.opened; }, 5000);
+        // The buttons stand in layouts that are arranged before the next frame: a click made
+        // before that frame lands where a button is not yet.
+        waitForRendering(m.contentItem, 5000);
         return m;
     }
 
