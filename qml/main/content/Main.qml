@@ -622,6 +622,8 @@ ApplicationWindow {
 
             property var nextPageSource
             property var nextPageName
+            property var nextPageData: null
+            property bool nextPagePopLast: false
 
             active: false
             sourceComponent: ModalComponentSetRoutesConfirmation {
@@ -631,7 +633,8 @@ ApplicationWindow {
                     GamePageController.continentSet = false;
                     main.resetRouteSettings = false;
                     close();
-                    pagesLoader.navigate(dialogConfirmation.nextPageSource, dialogConfirmation.nextPageName);
+                    pagesLoader.navigate(dialogConfirmation.nextPageSource, dialogConfirmation.nextPageName,
+                                         dialogConfirmation.nextPageData, dialogConfirmation.nextPagePopLast);
                 }
                 onClosed: dialogConfirmation.active = false
             }

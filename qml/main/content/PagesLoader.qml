@@ -59,8 +59,12 @@ Loader {
 
         if ((leaving === "GamePage" || leaving === "RegionSelection") && main.resetRouteSettings
                 && pageName !== "RegionSelection" && serverGuardOpen) {
+            // The whole request is held, so that a confirmed leave opens the page as asked
+            // (a game page keeps its game, a side-bar page its trimmed stack).
             dialogConfirmation.nextPageSource = pageSource;
             dialogConfirmation.nextPageName = pageName;
+            dialogConfirmation.nextPageData = data;
+            dialogConfirmation.nextPagePopLast = popLast;
             dialogConfirmation.active = true;
             return;
         }

@@ -56,7 +56,15 @@ TestCase {
     }
 
     function cleanup() {
-        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        shell.pagesLoader.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        // A case that failed on a game page with its change unapplied leaves it as a user would,
+        // so that the next cases start on the home page.
+        var confirmation = shell.find("dialogConfirmation");
+        if (confirmation.active) {
+            tryVerify(function () { return confirmation.item && confirmation.item.opened; });
+            confirmation.item.rightButtonSetRoutesClicked();
+        }
+        shell.waitForPage("HomePage");
     }
 
     // The card of the server, scrolled into view as a user brings it there: the page makes cards
@@ -291,25 +299,43 @@ TestCase {
         SignalSpy {}
     }
 
+    // The game page takes the server handed over as the game's community server once the game's
+    // servers are loaded, as a route change still to apply: leaving asks first, as for any.
     function test_optimizeHandsTheServerToTheGamePage() {
-        // Over the real game page the shell does not leave that page again after the hand-over,
-        // and every later case fails behind it: held until the game page takes the community
-        // server handed over (open with the games library's issue).
-        skip("the real game page keeps the shell on it after a community server's hand-over");
         var before = eventsWith("button_id", "community_servers.button.optimize_clicked").length;
         var target = card(2008);
+        var serverName = target.model.name;
+        verify(GamePageController.communityServerId !== 2008);
         mouseClick(shell.findByObjectName(target, "optimizeRoutesButton"));
         shell.waitForPage("GamePage");
         var game = shell.pagesLoader.item;
         compare(game.appId, 5001);
         compare(game.gameName, "Rule Arena");
         compare(game.gameIcon, "image://appicon/5001");
+        compare(game.communityServerId, 2008);
         compare(shell.pagesLoader.topEntry().data.communityServerId, 2008);
         var events = eventsWith("button_id", "community_servers.button.optimize_clicked");
         compare(events.length, before + 1);
         compare(events[events.length - 1].props.button_state, "optimize");
         compare(events[events.length - 1].props.server_id, 2008);
         compare(events[events.length - 1].props.app_id, 5001);
+
+        tryCompare(GamePageController, "communityServerId", 2008, 30000, "the game page selects the server");
+        compare(GamePageController.appId, 5001);
+        verify(shell.main.resetRouteSettings, "a change to apply");
+        verify(game.movingGradientAnimation, "\"Apply routes\" calls for it");
+        tryCompare(GamePageController, "routeText", serverName);
+
+        shell.pagesLoader.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        var confirmation = shell.find("dialogConfirmation");
+        tryVerify(function () { return confirmation.item && confirmation.item.opened; }, 5000, "leaving asks first");
+        compare(confirmation.item.headerText, "Unsaved Changes");
+        verify(shell.pagesLoader.item === game, "the game page stays until the answer");
+        confirmation.item.rightButtonSetRoutesClicked();
+        shell.waitForPage("HomePage");
+        verify(!shell.main.resetRouteSettings);
+        compare(shell.pagesLoader.pageStack.map(function (entry) { return entry.pageName; }),
+                ["Login", "LoadingScreen", "HomePage"]);
     }
 
     function test_anOptimizedServerGlowsAndConfigures() {

@@ -108,6 +108,38 @@ TestCase {
         compare(shell.main.minimumWidth, 950);
     }
 
+    // The held navigation goes on as it was asked: another game's page keeps its game, a side-bar
+    // page its trimmed stack.
+    function test_aConfirmedLeaveOpensThePageAsAsked_data() {
+        return [
+            { tag: "another game", page: "GamePage",
+              leave: function () {
+                  shell.pagesLoader.navigate("views/GamePage/GamePage", "GamePage",
+                                             { appId: 5000, gameName: "Game 5000", gameIcon: "", category: "Game" });
+              },
+              stack: ["Login", "LoadingScreen", "HomePage", "GamePage"], appId: 5000 },
+            { tag: "side bar", page: "GamesLibrary", stack: ["Login", "LoadingScreen", "GamesLibrary"],
+              leave: function () { shell.main.sidebarItem.iconClicked("views/GamesLibrary/GamesLibrary", "library", "GamesLibrary"); } }
+        ];
+    }
+
+    function test_aConfirmedLeaveOpensThePageAsAsked(data) {
+        openGame(5);
+        shell.main.resetRouteSettings = true;
+        var page = shell.pagesLoader.item;
+        data.leave();
+        var confirmation = shell.find("dialogConfirmation");
+        tryVerify(function () { return confirmation.item && confirmation.item.opened; });
+        verify(shell.pagesLoader.item === page, "the game page stays until the answer");
+        confirmation.item.rightButtonSetRoutesClicked();
+        shell.waitForPage(data.page);
+        compare(stackNames(), data.stack);
+        if (data.appId !== undefined) {
+            compare(shell.pagesLoader.item.appId, data.appId);
+            tryCompare(GamePageController, "appId", data.appId);
+        }
+    }
+
     function test_regionSelectionPassesTheGuard() {
         openGame(5000);
         shell.main.resetRouteSettings = true;
