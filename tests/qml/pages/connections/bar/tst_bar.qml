@@ -64,6 +64,8 @@ TestCase {
 
     // Cards and the add card fill the bar's rows left to right and wrap; the add card is last.
     function verifyFlow(count) {
+        // The flow places its items when the window polishes.
+        shell.waitForIdle();
         const flow = shell.find("flowList");
         const items = tc.cards().concat([shell.find("addCard")]);
         compare(items.length, count + 1);
@@ -109,12 +111,11 @@ TestCase {
         tryVerify(function () { return RecentAppsController.recentApps.length === 10; }, shell.patience, "ten recent games");
         tryVerify(function () { return tc.cards().length === 7; }, shell.patience, "seven cards in the large window");
         compare(tc.cardIds(), tc.recentIds(7), "the controller's first seven, in its order");
-        shell.waitForIdle();
         tc.verifyFlow(7);
 
         // A long name keeps to two lines with an ellipsis; markup in a name stays text.
-        const long = shell.findByObjectName(tc.card(7004), "gameName");
-        verify(long.lineCount <= 2 && long.truncated, "the long name is cut: " + long.lineCount);
+        const longName = shell.findByObjectName(tc.card(7004), "gameName");
+        verify(longName.lineCount <= 2 && longName.truncated, "the long name is cut: " + longName.lineCount);
         const bold = shell.findByObjectName(tc.card(7005), "gameName");
         compare(bold.textFormat, Text.PlainText);
         compare(bold.text, "Bar <b>Bold</b> Arena");

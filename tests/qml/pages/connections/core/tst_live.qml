@@ -243,9 +243,9 @@ TestCase {
 
         mouseClick(tc.barSwitch(tc.gameId));
         tryVerify(function () { return tc.warningDialog() !== null; }, shell.patience, "the disconnection warning");
-        compare(shell.findByObjectName(tc.warningDialog(), "title").text, "Turn off optimization for [" + tc.gameName + "]");
+        compare(tc.warningDialog().headerText, "Turn off optimization for [" + tc.gameName + "]");
         compare(RecentAppsController.getAppEnabled(tc.gameId), true, "nothing is switched before the answer");
-        mouseClick(shell.findByObjectName(tc.warningDialog(), "leftButton"));
+        mouseClick(findChild(tc.warningDialog().footer, "leftButton"));
         tryVerify(function () { return !shell.find("modalDisconnectionWarningDialog").active; }, shell.patience);
         compare(RecentAppsController.getAppEnabled(tc.gameId), true, "Cancel keeps the game routed");
         compare(tc.barCard(tc.gameId).toggleSwitchChecked, true, "Cancel puts the switch back on");
@@ -253,7 +253,7 @@ TestCase {
 
         mouseClick(tc.barSwitch(tc.gameId));
         tryVerify(function () { return tc.warningDialog() !== null; }, shell.patience, "the warning again");
-        mouseClick(shell.findByObjectName(tc.warningDialog(), "rightButton"));
+        mouseClick(findChild(tc.warningDialog().footer, "rightButton"));
         tryVerify(function () { return !shell.find("modalDisconnectionWarningDialog").active; }, shell.patience);
         tryVerify(function () { return !RecentAppsController.getAppEnabled(tc.gameId); }, shell.patience,
                   "the controller reports the game off");
