@@ -87,7 +87,7 @@ TestCase {
     }
 
     // The page with a full bar: seven cards, each over the bar's pictures, and the memory the
-    // page holds beyond the home page's.
+    // page holds beyond the home page's (negative: less than the home page).
     function test_4_sevenCardsFirstFrame() {
         const games = [7001, 7002, 7003, 7004, 7005, 7006, 7007, 7008, 5000, 5001];
         for (let i = 0; i < games.length; ++i)
@@ -110,7 +110,7 @@ TestCase {
             shell.waitForIdle();
             kb.push(PagesBench.residentKb() - home);
         }
-        figure("connections_seven_cards_page_memory_median", median(kb), "KiB");
+        figure("connections_seven_cards_page_memory_beyond_home_median", median(kb), "KiB");
     }
 
     // A connection with 16 routes of an hour of samples each.
