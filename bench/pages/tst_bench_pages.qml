@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import velquor
 import VelquorTest
+import PagesBench
 import "../../tests/qml/support"
 
 // The pages' figures, printed as "FIGURE <name> <value> <unit>" lines.
@@ -37,7 +38,7 @@ TestCase {
     }
 
     // From the navigation to the first frame that shows the page, alternating with the home page.
-    function firstFrames(source, name) {
+    function firstFrames(source, name, data) {
         var times = [];
         for (var i = 0; i < 15; ++i) {
             shell.navigate("views/HomePage/HomePage", "HomePage");
@@ -49,7 +50,7 @@ TestCase {
                     first = VelquorTest.nowNs();
             }
             shell.main.frameSwapped.connect(swapped);
-            shell.pagesLoader.navigate(source, name);
+            shell.pagesLoader.navigate(source, name, data);
             tryVerify(function () { return first !== 0; }, 10000);
             shell.main.frameSwapped.disconnect(swapped);
             times.push((first - start) / 1e6);
@@ -83,5 +84,95 @@ TestCase {
         shell.main.frameSwapped.disconnect(swapped);
         figure("optimize_button_idle_frames_per_second", frames / seconds, "fps");
         figure("optimize_button_shown", shell.find("optimizeButton") && shell.find("optimizeButton").visible ? 1 : 0, "");
+    }
+
+    // The page with a full bar: seven cards, each over the bar's pictures, and the memory the
+    // page holds beyond the home page's (negative: less than the home page).
+    function test_4_sevenCardsFirstFrame() {
+        const games = [7001, 7002, 7003, 7004, 7005, 7006, 7007, 7008, 5000, 5001];
+        for (let i = 0; i < games.length; ++i)
+            RecentAppsController.addApp(games[i]);
+        tryVerify(function () { return RecentAppsController.recentApps.length >= 10; }, 10000);
+        const times = tc.firstFrames("views/ConnectionPage/ConnectionPage", "ConnectionPage");
+        const repeater = shell.find("repeaterBar");
+        figure("connections_seven_cards_shown", repeater ? repeater.count : 0, "cards");
+        figure("connections_seven_cards_first_frame_median", median(times), "ms");
+        figure("connections_seven_cards_first_frame_max", Math.max.apply(null, times), "ms");
+
+        const kb = [];
+        for (let round = 0; round < 5; ++round) {
+            shell.navigate("views/HomePage/HomePage", "HomePage");
+            gc();
+            shell.waitForIdle();
+            const home = PagesBench.residentKb();
+            shell.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage");
+            gc();
+            shell.waitForIdle();
+            kb.push(PagesBench.residentKb() - home);
+        }
+        figure("connections_seven_cards_page_memory_beyond_home_median", median(kb), "KiB");
+    }
+
+    // A connection with 16 routes of an hour of samples each.
+    function test_5_detailsPageOfSixteenRoutes() {
+        const id = PagesBench.generateConnection(16, 3600);
+        verify(id > 0);
+        const data = { "connectionId": id, "gameName": "Generated Game 1", "gameIcon": "image://appicon/1" };
+        const source = "views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails";
+        const times = tc.firstFrames(source, "ConnectionDetails", data);
+        figure("details_first_frame_median", median(times), "ms");
+        figure("details_first_frame_max", Math.max.apply(null, times), "ms");
+
+        shell.waitForPage("ConnectionDetails");
+        const page = shell.find("connectionDetailsPage");
+        const chart = shell.find("pingChart");
+        verify(page && chart);
+        compare(page.model.connectionId, id);
+        tryVerify(function () { return chart.seriesCount() === 18; }, 10000, "actual, average and 16 routes");
+        figure("details_chart_series", chart.seriesCount(), "");
+
+        // The routes announce new ping sources: their histories merged and the chart reloaded,
+        // then the frame that shows it.
+        const announce = [];
+        const toFrame = [];
+        for (let i = 0; i < 10; ++i) {
+            shell.waitForIdle();
+            let swapped = 0;
+            function onSwap() {
+                if (swapped === 0)
+                    swapped = VelquorTest.nowNs();
+            }
+            const start = VelquorTest.nowNs();
+            announce.push(PagesBench.announcePingSources(page.model));
+            shell.main.frameSwapped.connect(onSwap);
+            tryVerify(function () { return swapped !== 0; }, 10000);
+            shell.main.frameSwapped.disconnect(onSwap);
+            toFrame.push((swapped - start) / 1e6);
+            compare(chart.seriesCount(), 18);
+        }
+        figure("details_ping_sources_reload_median", median(announce), "ms");
+        figure("details_ping_sources_reload_max", Math.max.apply(null, announce), "ms");
+        figure("details_ping_sources_reload_to_frame_median", median(toFrame), "ms");
+
+        // The chart's own part of it: the series made again over the same sources.
+        const reload = [];
+        for (let i = 0; i < 10; ++i) {
+            const start = VelquorTest.nowNs();
+            chart.reloadRoutes();
+            reload.push((VelquorTest.nowNs() - start) / 1e6);
+        }
+        figure("details_chart_reload_median", median(reload), "ms");
+        figure("details_chart_reload_max", Math.max.apply(null, reload), "ms");
+
+        // One new sample of a route, round the routes, until the chart drew it.
+        const controller = shell.findByObjectName(chart, "controller");
+        verify(controller);
+        const sample = [];
+        for (let i = 0; i < 320; ++i)
+            sample.push(PagesBench.addSample(controller, i % 16));
+        figure("details_new_sample_median", median(sample), "ms");
+        figure("details_new_sample_max", Math.max.apply(null, sample), "ms");
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        PagesBench.restoreHost();
     }
 }

@@ -202,6 +202,9 @@ bool ConnectionsModel::reselectTop(Group& group) {
 }
 
 void ConnectionsModel::refresh() {
+  // A tick changes the figures and the interface count, nothing else: views that follow these
+  // roles alone (a tree's cells rebuild on each role announced) do far less work per tick.
+  static const QList<int> kRefreshedRoles{Qt::DisplayRole, NetworkInterfaces};
   const bool clientBase = host_ && host_->clientBase() != nullptr;
   // A re-selection may add or remove groups: walk a copy of the app ids.
   std::vector<int32_t> apps;
@@ -218,11 +221,11 @@ void ConnectionsModel::refresh() {
         topChanged = true;
       } else {
         const int r = childRowOf(*group, static_cast<int>(e));
-        emit dataChanged(index(r, 4, groupIndex), index(r, 6, groupIndex), {});
+        emit dataChanged(index(r, 4, groupIndex), index(r, 6, groupIndex), kRefreshedRoles);
       }
     }
     if (!reselectTop(*group) && topChanged) {
-      emit dataChanged(index(row, 1), index(row, kColumns - 1), {});
+      emit dataChanged(index(row, 1), index(row, kColumns - 1), kRefreshedRoles);
     }
   }
 }

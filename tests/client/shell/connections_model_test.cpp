@@ -123,6 +123,42 @@ TEST_F(ConnectionsModelTest, EqualRatesKeepTheTopAndTiesGoToTheEarliest) {
   EXPECT_TRUE(b->is_top);
 }
 
+// A view may follow only the roles announced: a tick names the figures' roles, in columns 4 to 6
+// of a further connection's row and 1 to 8 of its game's row.
+TEST_F(ConnectionsModelTest, ATickAnnouncesTheRolesOfTheChangedFigures) {
+  model.attach(&host);
+  const auto top = make(10, 1);
+  const auto child = make(11, 1);
+  emit host.connectionCreated(top);
+  emit host.connectionCreated(child);
+  model.refresh();
+  struct Case {
+    const char* name;
+    std::shared_ptr<Connection> changed;
+    bool child_row;
+    int first_column;
+    int last_column;
+  };
+  for (const Case& c : {Case{"further connection", child, true, 4, 6},
+                        Case{"game row", top, false, 1, 8}}) {
+    SCOPED_TRACE(c.name);
+    c.changed->bytes_sent.fetch_add(500);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.refresh();
+    ASSERT_EQ(changed.count(), 1);
+    const auto from = changed.at(0).at(0).value<QModelIndex>();
+    const auto to = changed.at(0).at(1).value<QModelIndex>();
+    EXPECT_EQ(from.parent().isValid(), c.child_row);
+    EXPECT_EQ(from.column(), c.first_column);
+    EXPECT_EQ(to.column(), c.last_column);
+    const auto roles = changed.at(0).at(2).value<QList<int>>();
+    EXPECT_TRUE(roles.contains(Qt::DisplayRole));
+    EXPECT_TRUE(roles.contains(ConnectionsModel::NetworkInterfaces));
+    const QModelIndex sent = model.index(from.row(), 4, from.parent());
+    EXPECT_EQ(sent.data().toList().at(0).toULongLong(), c.changed->bytes_sent.load());
+  }
+}
+
 TEST_F(ConnectionsModelTest, TheLastConnectionTakesItsGameAndARemovedRowGetsNoChange) {
   model.attach(&host);
   const auto one = make(10, 1);

@@ -209,6 +209,62 @@ TestCase {
         shell.waitForPage("ConnectionPage");
     }
 
+    function barCard(appId) {
+        const repeater = shell.find("repeaterBar");
+        for (let i = 0; repeater && i < repeater.count; ++i) {
+            const item = repeater.itemAt(i);
+            if (item && item.appId === appId)
+                return item;
+        }
+        return null;
+    }
+
+    function barSwitch(appId) {
+        const card = tc.barCard(appId);
+        return card ? shell.findByObjectName(card, "toggleSwitchSetting") : null;
+    }
+
+    function warningDialog() {
+        const loader = shell.find("modalDisconnectionWarningDialog");
+        return loader && loader.active && loader.item && loader.item.opened ? loader.item : null;
+    }
+
+    // Switching off a game while one of its flows is routed asks first: "Cancel" keeps the game
+    // routed and its switch on, "Yes, turn off" stops the routing and the card follows the
+    // controller.
+    function test_3_switchingOffARoutedGameAsksFirst() {
+        const tcp = ConnectionsTest.openTcp();
+        verify(tcp > 0, "the game's TCP connection opened");
+        compare(ConnectionsTest.exchangeTcp(tcp, 3000), "");
+        tryVerify(function () { return shell.main.isAppActive(tc.gameName); }, shell.patience, "the game's flow is routed");
+        tryVerify(function () { return tc.barSwitch(tc.gameId) !== null && tc.barSwitch(tc.gameId).enabled; }, shell.patience,
+                  "the game's card with a live switch");
+        compare(tc.barCard(tc.gameId).toggleSwitchChecked, true);
+
+        mouseClick(tc.barSwitch(tc.gameId));
+        tryVerify(function () { return tc.warningDialog() !== null; }, shell.patience, "the disconnection warning");
+        compare(tc.warningDialog().headerText, "Turn off optimization for [" + tc.gameName + "]");
+        compare(RecentAppsController.getAppEnabled(tc.gameId), true, "nothing is switched before the answer");
+        mouseClick(findChild(tc.warningDialog().footer, "leftButton"));
+        tryVerify(function () { return !shell.find("modalDisconnectionWarningDialog").active; }, shell.patience);
+        compare(RecentAppsController.getAppEnabled(tc.gameId), true, "Cancel keeps the game routed");
+        compare(tc.barCard(tc.gameId).toggleSwitchChecked, true, "Cancel puts the switch back on");
+        compare(AppController.hasEnabledApps, true);
+
+        mouseClick(tc.barSwitch(tc.gameId));
+        tryVerify(function () { return tc.warningDialog() !== null; }, shell.patience, "the warning again");
+        mouseClick(findChild(tc.warningDialog().footer, "rightButton"));
+        tryVerify(function () { return !shell.find("modalDisconnectionWarningDialog").active; }, shell.patience);
+        tryVerify(function () { return !RecentAppsController.getAppEnabled(tc.gameId); }, shell.patience,
+                  "the controller reports the game off");
+        tryVerify(function () { return !AppController.hasEnabledApps; }, shell.patience);
+        tryVerify(function () { return tc.barCard(tc.gameId) !== null && tc.barCard(tc.gameId).toggleSwitchChecked === false; },
+                  shell.patience, "the card follows the controller");
+        tryVerify(function () { return loader("connectionsEmptyStateLoader").active; }, shell.patience,
+                  "no game is routed any more");
+        ConnectionsTest.closeTcp(tcp);
+    }
+
     function pagesLoader() {
         return shell.pagesLoader;
     }

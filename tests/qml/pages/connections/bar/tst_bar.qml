@@ -1,0 +1,153 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import "../../../support"
+
+// The connection bar over the real recent-apps controller with more recent games than a bar
+// shows: the optimize button while there is none, one card and the add card, the first seven
+// (large window) or five (small window, and while the window changes size) of ten, in the
+// controller's order and wrapping left to right, and the removal of a game whose card the bar
+// does not show.
+TestCase {
+    id: tc
+
+    // The data set's games beyond the core's four.
+    readonly property var barGames: [7001, 7002, 7003, 7004, 7005, 7006, 7007, 7008]
+    readonly property var coreGames: [5000, 5001]
+
+    name: "ConnectionBar"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+        shell.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage");
+    }
+
+    function cleanupTestCase() {
+        shell.setScale(1);
+        shell.stop();
+    }
+
+    function repeater() {
+        return shell.find("repeaterBar");
+    }
+
+    function cards() {
+        const list = [];
+        const bar = tc.repeater();
+        for (let i = 0; bar && i < bar.count; ++i) {
+            if (bar.itemAt(i))
+                list.push(bar.itemAt(i));
+        }
+        return list;
+    }
+
+    function cardIds() {
+        return tc.cards().map(function (card) { return card.appId; });
+    }
+
+    function recentIds(count) {
+        return RecentAppsController.recentApps.slice(0, count).map(function (app) { return app.id; });
+    }
+
+    function card(appId) {
+        return tc.cards().filter(function (c) { return c.appId === appId; })[0] || null;
+    }
+
+    // Cards and the add card fill the bar's rows left to right and wrap; the add card is last.
+    function verifyFlow(count) {
+        // The flow places its items when the window polishes.
+        shell.waitForIdle();
+        const flow = shell.find("flowList");
+        const items = tc.cards().concat([shell.find("addCard")]);
+        compare(items.length, count + 1);
+        for (let i = 0; i < items.length; ++i) {
+            compare(items[i].width, 301);
+            compare(items[i].height, 90);
+            verify(items[i].x + items[i].width <= flow.width, "item " + i + " inside the bar");
+            if (i === 0) {
+                compare(items[i].x, 0);
+                compare(items[i].y, 0);
+                continue;
+            }
+            const previous = items[i - 1];
+            if (items[i].y === previous.y) {
+                compare(items[i].x, previous.x + previous.width + 24, "item " + i + " beside the one before");
+            } else {
+                compare(items[i].x, 0, "item " + i + " starts a row");
+                compare(items[i].y, previous.y + previous.height + 24, "item " + i + " on the next row");
+                verify(previous.x + 2 * (previous.width + 24) > flow.width, "the row before was full");
+            }
+        }
+    }
+
+    function test_1_noRecentGameShowsTheOptimizeButton() {
+        compare(RecentAppsController.recentApps.length, 0, "a new user has no recent game");
+        tryVerify(function () { return shell.find("optimizeButton").visible; }, shell.patience);
+        compare(shell.find("flowList").visible, false, "no card and no add card");
+    }
+
+    function test_2_oneRecentGameIsOneCardThenTheAddCard() {
+        RecentAppsController.addApp(tc.coreGames[0]);
+        tryVerify(function () { return tc.cards().length === 1; }, shell.patience);
+        compare(shell.find("optimizeButton").visible, false);
+        compare(shell.find("flowList").visible, true);
+        compare(tc.cards()[0].appId, tc.coreGames[0]);
+        tc.verifyFlow(1);
+    }
+
+    function test_3_tenRecentGamesShowSevenLargeAndFiveSmall() {
+        const added = tc.barGames.concat([tc.coreGames[1]]);
+        for (let i = 0; i < added.length; ++i)
+            RecentAppsController.addApp(added[i]);
+        tryVerify(function () { return RecentAppsController.recentApps.length === 10; }, shell.patience, "ten recent games");
+        tryVerify(function () { return tc.cards().length === 7; }, shell.patience, "seven cards in the large window");
+        compare(tc.cardIds(), tc.recentIds(7), "the controller's first seven, in its order");
+        tc.verifyFlow(7);
+
+        // A long name keeps to two lines with an ellipsis; markup in a name stays text.
+        const longName = shell.findByObjectName(tc.card(7004), "gameName");
+        verify(longName.lineCount <= 2 && longName.truncated, "the long name is cut: " + longName.lineCount);
+        const bold = shell.findByObjectName(tc.card(7005), "gameName");
+        compare(bold.textFormat, Text.PlainText);
+        compare(bold.text, "Bar <b>Bold</b> Arena");
+        shell.savePage("connections", "bar_ten_recent_games");
+
+        // While the window shrinks, and in the small window, the bar shows five.
+        const counts = [];
+        function sample() {
+            if (shell.main.resizeAspectRatio < 1)
+                counts.push(tc.repeater().count);
+        }
+        shell.main.resizeAspectRatioChanged.connect(sample);
+        shell.setScale(0.75);
+        shell.main.resizeAspectRatioChanged.disconnect(sample);
+        verify(counts.length > 0);
+        compare(counts.filter(function (n) { return n !== 5; }), [], "five cards during the change");
+        tryVerify(function () { return tc.cards().length === 5; }, shell.patience);
+        compare(tc.cardIds(), tc.recentIds(5));
+        tc.verifyFlow(5);
+        shell.setScale(1);
+        tryVerify(function () { return tc.cards().length === 7; }, shell.patience, "seven again in the large window");
+    }
+
+    // A game beyond the seventh has no card: its removal goes straight to the controller.
+    function test_4_removingAGameWithoutACard() {
+        const hidden = RecentAppsController.recentApps[8];
+        verify(hidden, "a ninth recent game");
+        compare(tc.card(hidden.id), null);
+        tc.repeater().removeAppCard(hidden.id, hidden.name);
+        tryVerify(function () { return RecentAppsController.recentApps.length === 9; }, shell.patience);
+        compare(RecentAppsController.recentApps.filter(function (app) { return app.id === hidden.id; }).length, 0);
+        compare(tc.cards().length, 7);
+        compare(tc.cardIds(), tc.recentIds(7));
+    }
+}
