@@ -306,8 +306,8 @@ QStringList splitMessageMarkdown(const QString& markdown, int pieceLength) {
   // block longer than that makes a piece of its own.
   QStringList pieces;
   auto piece = [&](qsizetype fromLine, qsizetype toLine) {
-    QStringView text = QStringView(markdown).mid(starts.at(fromLine),
-                                                 starts.at(toLine) - 1 - starts.at(fromLine));
+    QStringView text =
+        QStringView(markdown).mid(starts.at(fromLine), starts.at(toLine) - 1 - starts.at(fromLine));
     // The blank lines before a cut separate blocks only; a block ignores blanks at its end.
     while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
     if (!text.isEmpty()) pieces.append(text.toString());

@@ -1,10 +1,10 @@
 // The checks of the inbox replies, the normalised actions and the resolved message detail.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -283,7 +283,6 @@ TEST(MessageMarkdown, TheRendererShowsNoPictureAndNoMarkup) {
   }
 }
 
-
 TEST(MessageMarkdownPieces, CutsOnlyBeforeBlocksThatStandAlone) {
   const struct {
     const char* name;
@@ -305,10 +304,12 @@ TEST(MessageMarkdownPieces, CutsOnlyBeforeBlocksThatStandAlone) {
       {"tilde fence, backticks inside", "~~~\n```\n\nz\n~~~\n\nA", {"~~~\n```\n\nz\n~~~", "A"}},
       {"an open fence runs to the end", "```\nx\n\ny", {"```\nx\n\ny"}},
       {"indented code", "Text\n\n    code\n\n    more\n\nA", {"Text\n\n    code\n\n    more", "A"}},
-      {"no cut before a table", "Text\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\nA",
+      {"no cut before a table",
+       "Text\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\nA",
        {"Text\n\n| a | b |\n|---|---|\n| 1 | 2 |", "A"}},
       {"quotes", "> q\n\nText\n\n> r", {"> q", "Text", "> r"}},
-      {"reference definitions keep the body whole", "[a][1]\n\nText\n\n[1]: https://x.example",
+      {"reference definitions keep the body whole",
+       "[a][1]\n\nText\n\n[1]: https://x.example",
        {"[a][1]\n\nText\n\n[1]: https://x.example"}},
       {"escaped markup", "&lt;b>\n\n\\![p](x)", {"&lt;b>", "\\![p](x)"}},
       {"nothing", "", {}},
@@ -332,8 +333,9 @@ TEST(MessageMarkdownPieces, PiecesAreAsLongAsTheLengthAllows) {
   EXPECT_EQ(pieces.at(3).count(QLatin1Char('w')), 40);
   // A block longer than the length is a piece of its own.
   const QString longBlock = QString(500, QLatin1Char('x'));
-  EXPECT_EQ(splitMessageMarkdown(QStringLiteral("a\n\n") + longBlock + QStringLiteral("\n\nb"), 100),
-            (QStringList{QStringLiteral("a"), longBlock, QStringLiteral("b")}));
+  EXPECT_EQ(
+      splitMessageMarkdown(QStringLiteral("a\n\n") + longBlock + QStringLiteral("\n\nb"), 100),
+      (QStringList{QStringLiteral("a"), longBlock, QStringLiteral("b")}));
 }
 
 // The pieces laid out one below the other with the renderer's paragraph gap show the blocks of the
@@ -363,8 +365,9 @@ TEST(MessageMarkdownPieces, StackedPiecesLookLikeTheWholeBody) {
                      "line in a narrow view.\n\n- one\n- two\n\n1. first\n2. second\n\n> quoted\n\n"
                      "```\ncode\n\nmore code\n```\n\nAfter the code\n\n### Part\n\nText\n\n***\n\n"
                      "Last words \\![picture](x) &lt;b>"),
-      QStringLiteral("Text\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\nAfter the table\n\n    indented\n\n"
-                     "Sub\n===\n\nEnd"),
+      QStringLiteral(
+          "Text\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\nAfter the table\n\n    indented\n\n"
+          "Sub\n===\n\nEnd"),
   };
   for (const QString& body : bodies) {
     QTextDocument whole;

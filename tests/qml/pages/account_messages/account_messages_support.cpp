@@ -95,16 +95,18 @@ class PagesTest : public QObject {
   Q_INVOKABLE void recordEvents() {
     events_.clear();
     TrackManager::setObserver([this](TrackReasons::Event event, const QVariantMap& props) {
-      events_.append(QVariantMap{{QStringLiteral("event"), static_cast<int>(event)},
-                                 {QStringLiteral("props"), props},
-                                 {QStringLiteral("at"), double(QDateTime::currentMSecsSinceEpoch())}});
+      events_.append(
+          QVariantMap{{QStringLiteral("event"), static_cast<int>(event)},
+                      {QStringLiteral("props"), props},
+                      {QStringLiteral("at"), double(QDateTime::currentMSecsSinceEpoch())}});
     });
   }
   // The recorded events of one kind (a TrackReasons member), or all of them for -1.
   Q_INVOKABLE QVariantList events(int event = -1) const {
     QVariantList out;
     for (const QVariant& item : events_) {
-      if (event < 0 || item.toMap().value(QStringLiteral("event")).toInt() == event) out.append(item);
+      if (event < 0 || item.toMap().value(QStringLiteral("event")).toInt() == event)
+        out.append(item);
     }
     return out;
   }
