@@ -128,19 +128,54 @@ TestCase {
     function test_2_fullscreenBodyLayout() {
         var stack = shell.findByObjectName(shell.main, "fullscreenModalStackLoader").item;
         var modal = stack.modal;
+        var view = modal.bodyView;
         var body = tc.markdown(20000);
         modal.open();
         tryCompare(modal, "opened", true);
+        // The body set to the pieces on screen laid out, and to the first frame that shows them.
         var layouts = [];
+        var frames = [];
         for (var run = 0; run < 5; ++run) {
             modal.notifBodyText = "";
+            view.forceLayout();
+            shell.waitForIdle();
             var start = VelquorTest.nowNs();
             modal.notifBodyText = body + run;
-            var height = modal.bodyTextItem.contentHeight;
+            view.forceLayout();
+            var height = view.contentHeight;
             layouts.push((VelquorTest.nowNs() - start) / 1e6);
             verify(height > 0);
+            verify(view.pieceCount > 1, "the body is laid out in pieces");
+            var swapped = 0;
+            function frame() {
+                if (swapped === 0)
+                    swapped = VelquorTest.nowNs();
+            }
+            shell.main.frameSwapped.connect(frame);
+            shell.main.update();
+            tryVerify(function () { return swapped !== 0; }, 60000);
+            shell.main.frameSwapped.disconnect(frame);
+            frames.push((swapped - start) / 1e6);
         }
         tc.figure("fullscreen_markdown_20kb_layout_median", tc.median(layouts), "ms");
+        tc.figure("fullscreen_markdown_20kb_to_frame_median", tc.median(frames), "ms");
+
+        // For comparison: the same body as one text of the same width and style.
+        var whole = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.MarkdownText; wrapMode: Text.WordWrap; "
+                                       + "lineHeight: 1.5; font.family: \"Ubuntu\"; visible: false }", view);
+        whole.width = view.width - 12;
+        whole.font.pixelSize = Math.max(14 * shell.main.resizeAspectRatio, 12);
+        var wholeLayouts = [];
+        for (var again = 0; again < 5; ++again) {
+            whole.text = "";
+            var begin = VelquorTest.nowNs();
+            whole.text = body + again;
+            var wholeHeight = whole.contentHeight;
+            wholeLayouts.push((VelquorTest.nowNs() - begin) / 1e6);
+            verify(wholeHeight > 0);
+        }
+        tc.figure("fullscreen_markdown_20kb_one_text_layout_median", tc.median(wholeLayouts), "ms");
+        whole.destroy();
         modal.close();
     }
 }

@@ -157,3 +157,180 @@ QString sanitizeMessageMarkdown(const QString& markdown) {
   }
   return safe;
 }
+
+namespace {
+
+qsizetype indentOf(QStringView line) {
+  qsizetype n = 0;
+  while (n < line.size() && (line.at(n) == QLatin1Char(' ') || line.at(n) == QLatin1Char('\t'))) {
+    n += line.at(n) == QLatin1Char('\t') ? 4 : 1;
+    if (n >= 4) return n;
+  }
+  return n;
+}
+
+bool isBlank(QStringView line) { return line.trimmed().isEmpty(); }
+
+// "- ", "* ", "+ ", "1. ", "1) " (or the marker alone on its line), after up to three blanks.
+bool isListMarker(QStringView line) {
+  const QStringView text = line.trimmed();
+  if (text.isEmpty()) return false;
+  const QChar first = text.at(0);
+  if (first == QLatin1Char('-') || first == QLatin1Char('*') || first == QLatin1Char('+')) {
+    return text.size() == 1 || text.at(1).isSpace();
+  }
+  qsizetype digits = 0;
+  while (digits < text.size() && digits < 10 && text.at(digits).isDigit()) ++digits;
+  if (digits == 0 || digits == text.size()) return false;
+  const QChar after = text.at(digits);
+  if (after != QLatin1Char('.') && after != QLatin1Char(')')) return false;
+  return digits + 1 == text.size() || text.at(digits + 1).isSpace();
+}
+
+// "```" or "~~~" (three or more) after up to three blanks: the fence character and its length.
+std::pair<QChar, qsizetype> fenceOf(QStringView line) {
+  if (indentOf(line) >= 4) return {QChar(), 0};
+  const QStringView text = line.trimmed();
+  if (text.size() < 3) return {QChar(), 0};
+  const QChar c = text.at(0);
+  if (c != QLatin1Char('`') && c != QLatin1Char('~')) return {QChar(), 0};
+  qsizetype n = 0;
+  while (n < text.size() && text.at(n) == c) ++n;
+  return n >= 3 ? std::pair{c, n} : std::pair{QChar(), qsizetype(0)};
+}
+
+// A line of "=" or "-" only: the underline of a heading, or a rule.
+bool isUnderline(QStringView line) {
+  const QStringView text = line.trimmed();
+  if (text.isEmpty() || indentOf(line) >= 4) return false;
+  const QChar c = text.at(0);
+  if (c != QLatin1Char('=') && c != QLatin1Char('-')) return false;
+  for (const QChar ch : text) {
+    if (ch != c) return false;
+  }
+  return true;
+}
+
+// "***", "- - -", "___" and the like.
+bool isRule(QStringView line) {
+  if (indentOf(line) >= 4) return false;
+  const QStringView text = line.trimmed();
+  if (text.isEmpty()) return false;
+  const QChar c = text.at(0);
+  if (c != QLatin1Char('*') && c != QLatin1Char('-') && c != QLatin1Char('_')) return false;
+  int count = 0;
+  for (const QChar ch : text) {
+    if (ch == c) {
+      ++count;
+    } else if (!ch.isSpace()) {
+      return false;
+    }
+  }
+  return count >= 3;
+}
+
+bool isReferenceDefinition(QStringView line) {
+  if (indentOf(line) >= 4) return false;
+  const QStringView text = line.trimmed();
+  if (!text.startsWith(QLatin1Char('['))) return false;
+  const qsizetype close = text.indexOf(QLatin1String("]:"));
+  return close > 1;
+}
+
+// A block that may start a piece: it begins at the margin with a paragraph, a list or a quote,
+// so that the gap above it is the renderer's paragraph gap whatever comes before it. Headings,
+// code, rules and tables (and a paragraph that is the text of an underlined heading) have gaps
+// of their own.
+bool startsPlainBlock(const QList<QStringView>& lines, qsizetype at) {
+  const QStringView line = lines.at(at);
+  if (isBlank(line) || indentOf(line) != 0) return false;
+  const QStringView text = line.trimmed();
+  if (text.startsWith(QLatin1Char('#')) || text.contains(QLatin1Char('|')) || isRule(line) ||
+      fenceOf(line).second > 0 || isUnderline(line)) {
+    return false;
+  }
+  if (at + 1 < lines.size() && isUnderline(lines.at(at + 1))) return false;
+  return true;
+}
+
+}  // namespace
+
+QStringList splitMessageMarkdown(const QString& markdown, int pieceLength) {
+  const QList<QStringView> lines = QStringView(markdown).split(QLatin1Char('\n'));
+  // Where each line starts in the text.
+  QList<qsizetype> starts;
+  starts.reserve(lines.size() + 1);
+  qsizetype offset = 0;
+  for (const QStringView line : lines) {
+    starts.append(offset);
+    offset += line.size() + 1;
+  }
+  starts.append(markdown.size() + 1);
+
+  // The lines at which a piece may start.
+  QList<qsizetype> cuts;
+  QChar fence;
+  qsizetype fenceLength = 0;
+  bool inList = false;
+  bool afterBlank = false;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QStringView line = lines.at(i);
+    if (fenceLength > 0) {
+      const auto [c, n] = fenceOf(line);
+      if (c == fence && n >= fenceLength && line.trimmed().size() == n) fenceLength = 0;
+      continue;
+    }
+    if (isBlank(line)) {
+      afterBlank = true;
+      continue;
+    }
+    if (isReferenceDefinition(line)) return {markdown};
+    if (const auto [c, n] = fenceOf(line); n > 0) {
+      fence = c;
+      fenceLength = n;
+      inList = false;
+      afterBlank = false;
+      continue;
+    }
+    const bool marker = isListMarker(line) && indentOf(line) < 4;
+    if (afterBlank && i > 0 && startsPlainBlock(lines, i) && !(inList && marker)) cuts.append(i);
+    if (marker) {
+      inList = true;
+    } else if (afterBlank && indentOf(line) == 0) {
+      inList = false;
+    }
+    afterBlank = false;
+  }
+
+  // Pieces as long as they may be, each cut at the last start that keeps it within the length; a
+  // block longer than that makes a piece of its own.
+  QStringList pieces;
+  auto piece = [&](qsizetype fromLine, qsizetype toLine) {
+    QStringView text =
+        QStringView(markdown).mid(starts.at(fromLine), starts.at(toLine) - 1 - starts.at(fromLine));
+    // The blank lines before a cut separate blocks only; a block ignores blanks at its end.
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    if (!text.isEmpty()) pieces.append(text.toString());
+  };
+  qsizetype from = 0;
+  qsizetype best = -1;
+  for (const qsizetype cut : cuts) {
+    if (starts.at(cut) - starts.at(from) > pieceLength && best > from) {
+      piece(from, best);
+      from = best;
+    }
+    if (starts.at(cut) - starts.at(from) > pieceLength) {
+      piece(from, cut);
+      from = cut;
+      best = -1;
+      continue;
+    }
+    best = cut;
+  }
+  if (markdown.size() - starts.at(from) > pieceLength && best > from) {
+    piece(from, best);
+    from = best;
+  }
+  piece(from, lines.size());
+  return pieces;
+}

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 // The formats of the message inbox: the checks that the service's replies must pass before they
 // are used, and the action and detail objects handed to the message views.
@@ -36,3 +37,10 @@ inline constexpr int kMaxMessageBodyLength = 20000;
 // than kMaxMessageBodyLength is cut at a line end with an ellipsis. Inside code the escapes show
 // as they are written: the views cannot tell code from text safely, so nothing is left raw.
 QString sanitizeMessageMarkdown(const QString& markdown);
+
+// A Markdown body as consecutive pieces of at most about `pieceLength` UTF-16 code units, cut only
+// at blank lines before a paragraph, list or quote that starts a block of its own, outside code
+// and lists. Rendered one below the other, each on its own, with the renderer's paragraph gap
+// between them, the pieces show what the whole body shows; the views lay out only the pieces on
+// screen. A body with reference definitions ("[id]: target") stays whole, as its links need them.
+QStringList splitMessageMarkdown(const QString& markdown, int pieceLength = 600);

@@ -276,6 +276,10 @@ void NotificationsReceiver::handleList(const QJsonArray& messages) {
   }
 }
 
+QStringList NotificationsReceiver::bodyPieces(const QString& body) const {
+  return splitMessageMarkdown(body);
+}
+
 void NotificationsReceiver::triggerDebugReset() {
   if (!has_command_line_option(command_line_option::dev)) {
     if (log_exists()) log_warning("[Notifications] Debug reset ignored outside developer mode");

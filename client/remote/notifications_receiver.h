@@ -45,6 +45,9 @@ class NotificationsReceiver : public QObject {
   Q_INVOKABLE void markRead(int id);
   Q_INVOKABLE void markAllRead();
   Q_INVOKABLE void setDrawerOpen(bool open);
+  // A message body of a detail in the pieces that the message views lay out one by one
+  // (splitMessageMarkdown).
+  Q_INVOKABLE QStringList bodyPieces(const QString& body) const;
   // Developer mode only ("dev" option): lets the full-screen messages offer again what they
   // already showed (debugResetTriggered); otherwise it only logs.
   Q_INVOKABLE void triggerDebugReset();

@@ -1,11 +1,13 @@
 // The checks of the inbox replies, the normalised actions and the resolved message detail.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 
 #include "client/remote/inbox_formats.h"
 #include "tests/client/support/log_capture.h"
@@ -278,6 +280,118 @@ TEST(MessageMarkdown, TheRendererShowsNoPictureAndNoMarkup) {
     }
     EXPECT_FALSE(document.toHtml().contains(QLatin1String("<img"))) << body;
     EXPECT_FALSE(document.toHtml().contains(QLatin1String("<iframe"))) << body;
+  }
+}
+
+TEST(MessageMarkdownPieces, CutsOnlyBeforeBlocksThatStandAlone) {
+  const struct {
+    const char* name;
+    const char* body;
+    std::vector<const char*> pieces;
+  } cases[] = {
+      {"paragraphs", "one\n\ntwo\n\nthree", {"one", "two", "three"}},
+      {"several blank lines", "one\n\n\n\ntwo\n", {"one", "two"}},
+      {"no blank line, one paragraph", "one\ntwo", {"one\ntwo"}},
+      {"heading stays with what follows it", "# Title\n\nText", {"# Title", "Text"}},
+      {"no cut before a heading", "Text\n\n## Sub", {"Text\n\n## Sub"}},
+      {"no cut before an underlined heading", "Text\n\nSub\n---", {"Text\n\nSub\n---"}},
+      {"no cut before a rule", "Text\n\n***\n\nMore", {"Text\n\n***", "More"}},
+      {"a loose list stays whole", "- a\n\n- b\n\nAfter", {"- a\n\n- b", "After"}},
+      {"an ordered list keeps its numbers", "1. a\n\n2. b", {"1. a\n\n2. b"}},
+      {"a list after a paragraph", "Text\n\n- a\n- b", {"Text", "- a\n- b"}},
+      {"list item paragraphs", "- a\n\n  more of a\n\nAfter", {"- a\n\n  more of a", "After"}},
+      {"fenced code with blank lines", "```\nx\n\ny\n```\n\nAfter", {"```\nx\n\ny\n```", "After"}},
+      {"tilde fence, backticks inside", "~~~\n```\n\nz\n~~~\n\nA", {"~~~\n```\n\nz\n~~~", "A"}},
+      {"an open fence runs to the end", "```\nx\n\ny", {"```\nx\n\ny"}},
+      {"indented code", "Text\n\n    code\n\n    more\n\nA", {"Text\n\n    code\n\n    more", "A"}},
+      {"no cut before a table",
+       "Text\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\nA",
+       {"Text\n\n| a | b |\n|---|---|\n| 1 | 2 |", "A"}},
+      {"quotes", "> q\n\nText\n\n> r", {"> q", "Text", "> r"}},
+      {"reference definitions keep the body whole",
+       "[a][1]\n\nText\n\n[1]: https://x.example",
+       {"[a][1]\n\nText\n\n[1]: https://x.example"}},
+      {"escaped markup", "&lt;b>\n\n\\![p](x)", {"&lt;b>", "\\![p](x)"}},
+      {"nothing", "", {}},
+      {"blanks only", "\n\n  \n", {}},
+  };
+  for (const auto& c : cases) {
+    QStringList expected;
+    for (const char* piece : c.pieces) expected.append(QString::fromUtf8(piece));
+    EXPECT_EQ(splitMessageMarkdown(QString::fromUtf8(c.body), 1), expected) << c.name;
+  }
+}
+
+TEST(MessageMarkdownPieces, PiecesAreAsLongAsTheLengthAllows) {
+  const QString paragraph = QString(40, QLatin1Char('w')) + QStringLiteral("\n\n");
+  QString body;
+  for (int i = 0; i < 10; ++i) body += paragraph;
+  // 42 units a paragraph with its blank line: three fit in 130.
+  const QStringList pieces = splitMessageMarkdown(body, 130);
+  ASSERT_EQ(pieces.size(), 4);
+  EXPECT_EQ(pieces.at(0).count(QLatin1Char('w')), 120);
+  EXPECT_EQ(pieces.at(3).count(QLatin1Char('w')), 40);
+  // A block longer than the length is a piece of its own.
+  const QString longBlock = QString(500, QLatin1Char('x'));
+  EXPECT_EQ(
+      splitMessageMarkdown(QStringLiteral("a\n\n") + longBlock + QStringLiteral("\n\nb"), 100),
+      (QStringList{QStringLiteral("a"), longBlock, QStringLiteral("b")}));
+}
+
+// The pieces laid out one below the other with the renderer's paragraph gap show the blocks of the
+// whole body in the same places, with the same list numbers, headings and quotes.
+TEST(MessageMarkdownPieces, StackedPiecesLookLikeTheWholeBody) {
+  auto laidOut = [](const QString& markdown, QTextDocument& document) {
+    document.setDocumentMargin(0);
+    document.setMarkdown(markdown);
+    document.setTextWidth(300);
+    return document.size().height();
+  };
+  auto look = [](const QTextBlock& block) {
+    const QTextList* list = block.textList();
+    return QStringList{block.text(), list ? list->itemText(block) : QString(),
+                       QString::number(block.blockFormat().headingLevel()),
+                       QString::number(block.blockFormat().leftMargin()),
+                       QString::number(block.blockFormat().indent())}
+        .join(QLatin1Char('|'));
+  };
+  QTextDocument one;
+  QTextDocument two;
+  const qreal gap = laidOut(QStringLiteral("a\n\nb"), two) - 2 * laidOut(QStringLiteral("a"), one);
+  ASSERT_GT(gap, 0);
+
+  const QString bodies[] = {
+      QStringLiteral("# Title\n\nSome **bold** words that run long enough to wrap onto a second "
+                     "line in a narrow view.\n\n- one\n- two\n\n1. first\n2. second\n\n> quoted\n\n"
+                     "```\ncode\n\nmore code\n```\n\nAfter the code\n\n### Part\n\nText\n\n***\n\n"
+                     "Last words \\![picture](x) &lt;b>"),
+      QStringLiteral(
+          "Text\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\nAfter the table\n\n    indented\n\n"
+          "Sub\n===\n\nEnd"),
+  };
+  for (const QString& body : bodies) {
+    QTextDocument whole;
+    laidOut(body, whole);
+    const QStringList pieces = splitMessageMarkdown(body, 1);
+    ASSERT_GE(pieces.size(), 3) << body.toStdString();
+    QTextBlock wholeBlock = whole.begin();
+    qreal top = 0;
+    for (const QString& piece : pieces) {
+      QTextDocument part;
+      const qreal height = laidOut(piece, part);
+      for (QTextBlock block = part.begin(); block.isValid(); block = block.next()) {
+        ASSERT_TRUE(wholeBlock.isValid()) << piece.toStdString();
+        EXPECT_EQ(look(block), look(wholeBlock)) << piece.toStdString();
+        const QRectF inPart = part.documentLayout()->blockBoundingRect(block);
+        const QRectF inWhole = whole.documentLayout()->blockBoundingRect(wholeBlock);
+        EXPECT_DOUBLE_EQ(top + inPart.y(), inWhole.y()) << look(block).toStdString();
+        EXPECT_DOUBLE_EQ(inPart.height(), inWhole.height()) << look(block).toStdString();
+        wholeBlock = wholeBlock.next();
+      }
+      top += height + gap;
+    }
+    EXPECT_FALSE(wholeBlock.isValid()) << "every block of the body is in a piece";
+    EXPECT_DOUBLE_EQ(top - gap, whole.size().height());
   }
 }
 

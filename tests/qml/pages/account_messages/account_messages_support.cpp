@@ -5,6 +5,7 @@
 #include <QtQml/qqml.h>
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -28,6 +29,7 @@
 
 #include "client/app/client_context.h"
 #include "client/capture/divert_driver_detection.h"
+#include "client/http/track_manager.h"
 #include "client/log/log.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
@@ -83,9 +85,32 @@ class PagesTest : public QObject {
     Log::instance()->add_writer(log_);
   }
   ~PagesTest() override {
+    TrackManager::setObserver({});
     for (const char* scheme : {"http", "https"})
       QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
   }
+
+  // Every usage event that passes its checks from now on: {event, props, at} with `at` the
+  // Date.now() of its sending.
+  Q_INVOKABLE void recordEvents() {
+    events_.clear();
+    TrackManager::setObserver([this](TrackReasons::Event event, const QVariantMap& props) {
+      events_.append(
+          QVariantMap{{QStringLiteral("event"), static_cast<int>(event)},
+                      {QStringLiteral("props"), props},
+                      {QStringLiteral("at"), double(QDateTime::currentMSecsSinceEpoch())}});
+    });
+  }
+  // The recorded events of one kind (a TrackReasons member), or all of them for -1.
+  Q_INVOKABLE QVariantList events(int event = -1) const {
+    QVariantList out;
+    for (const QVariant& item : events_) {
+      if (event < 0 || item.toMap().value(QStringLiteral("event")).toInt() == event)
+        out.append(item);
+    }
+    return out;
+  }
+  Q_INVOKABLE void clearEvents() { events_.clear(); }
 
   QStringList openedUrls() const { return links_.opened; }
   Q_INVOKABLE void clearOpenedUrls() { links_.opened.clear(); }
@@ -239,6 +264,7 @@ class PagesTest : public QObject {
   }
 
   QQmlEngine* engine_;
+  QVariantList events_;
   LinkCatcher links_;
   std::shared_ptr<LogLines> log_;
 };

@@ -26,8 +26,8 @@ Dialog {
     property string notifCtaText: ""
     property string notifSecondaryCtaText: ""
     property string notifTemplateSlug: ""
-    // Tests read the body's text item (its layout and what it renders).
-    readonly property alias bodyTextItem: bodyText
+    // Tests and figures read the body's view (its pieces and their layout).
+    readonly property alias bodyView: bodyView
 
     signal closeClicked()
     signal ctaClicked()
@@ -190,21 +190,19 @@ Dialog {
                 onRetryClicked: root.retryClicked()
             }
 
-            Flickable {
-                id: bodyFlickable
+            MessageMarkdownView {
+                id: bodyView
 
                 objectName: "bodyFlickable"
-                clip: true
                 anchors.fill: parent
                 anchors.rightMargin: 13
                 visible: !root.hasError
-                contentHeight: bodyColumn.implicitHeight
-                boundsBehavior: Flickable.StopAtBounds
+                markdown: root.notifBodyText
+                textLeftMargin: 12
+                textPixelSize: Math.max(14 * resizeAspectRatio, 12)
 
-                ColumnLayout {
-                    id: bodyColumn
-
-                    width: bodyFlickable.width
+                header: ColumnLayout {
+                    width: bodyView.width
                     spacing: 0
 
                     MessagePicture {
@@ -233,24 +231,16 @@ Dialog {
                         Layout.topMargin: 24
                     }
 
-                    Text {
-                        id: bodyText
-
-                        objectName: "modalBodyText"
-                        text: root.notifBodyText
-                        textFormat: Text.MarkdownText
-                        wrapMode: Text.WordWrap
-                        visible: text !== ""
-                        color: "#878D97"
-                        lineHeight: 1.5
-                        font.family: "Ubuntu"
-                        font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.topMargin: 16
-                        // Links in a message lead nowhere: its actions are its buttons.
-                        onLinkActivated: function (link) {}
+                    // The body's distance from the title.
+                    Item {
+                        visible: root.notifBodyText !== ""
+                        Layout.preferredHeight: 16
                     }
+                }
+
+                footer: ColumnLayout {
+                    width: bodyView.width
+                    spacing: 0
 
                     MessagePicture {
                         objectName: "modalImageBottom"
@@ -268,16 +258,16 @@ Dialog {
                 id: bodyScrollBar
 
                 orientation: Qt.Vertical
-                position: bodyFlickable.visibleArea.yPosition
-                size: bodyFlickable.visibleArea.heightRatio
-                visible: !root.hasError && bodyFlickable.contentHeight > bodyFlickable.height
+                position: bodyView.visibleArea.yPosition
+                size: bodyView.visibleArea.heightRatio
+                visible: !root.hasError && bodyView.contentHeight > bodyView.height
                 anchors.right: bodyContainer.right
                 anchors.top: bodyContainer.top
                 anchors.bottom: bodyContainer.bottom
                 background: null
                 onPositionChanged: {
                     if (bodyScrollBar.active)
-                        bodyFlickable.contentY = bodyScrollBar.position * bodyFlickable.contentHeight;
+                        bodyView.contentY = bodyView.originY + bodyScrollBar.position * bodyView.contentHeight;
                 }
 
                 contentItem: Rectangle {

@@ -178,6 +178,8 @@ Popup {
     x: parent ? parent.width - root.width : 0
     y: 0
     padding: 0
+    // Escape reaches a popup only while it has the focus.
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {
@@ -471,7 +473,8 @@ Popup {
                 delegate: InboxItem {
                     x: 0
                     width: notifListView.width
-                    drawerVisible: root.opened && root.selectedNotification === null
+                    // The loading block covers the list: what it hides has not been seen.
+                    drawerVisible: root.opened && root.selectedNotification === null && !root.listLoading
                     viewportTop: notifListView.contentY
                     viewportBottom: notifListView.contentY + notifListView.height
                     onNotificationClicked: function (index) {

@@ -247,28 +247,30 @@ Item {
                 onRetryClicked: root.retryClicked()
             }
 
-            Flickable {
-                id: bodyFlickable
+            MessageMarkdownView {
+                id: bodyView
 
                 objectName: "detailBody"
                 anchors.fill: parent
                 anchors.topMargin: 12
-                clip: true
-                contentHeight: bodyColumn.implicitHeight
-                boundsBehavior: Flickable.StopAtBounds
                 visible: !root.loading && !root.hasError
+                markdown: impl.text("notifBodyText")
+                textLeftMargin: impl.horizontalPadding
+                textRightMargin: impl.horizontalPadding
+                textPixelSize: Math.max(13 * resizeAspectRatio, 11)
 
                 ScrollBar.vertical: CustomScrollBar {
-                    policy: bodyFlickable.contentHeight > bodyFlickable.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    policy: bodyView.contentHeight > bodyView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                 }
 
-                ColumnLayout {
-                    id: bodyColumn
-
-                    width: bodyFlickable.width
+                // The picture above the body, 12 apart from what follows it.
+                header: ColumnLayout {
+                    width: bodyView.width
                     spacing: 12
 
                     MessagePicture {
+                        id: topPicture
+
                         objectName: "detailImageTop"
                         visible: impl.hasPicture && !impl.isImageLastTemplate
                         source: impl.imageSource
@@ -278,19 +280,18 @@ Item {
                         Layout.rightMargin: impl.horizontalPadding
                     }
 
-                    Text {
-                        objectName: "detailBodyText"
-                        text: impl.text("notifBodyText")
-                        textFormat: Text.MarkdownText
-                        wrapMode: Text.WordWrap
-                        visible: text !== ""
-                        lineHeight: 1.5
-                        color: "#878D97"
-                        font.family: "Ubuntu"
-                        font.pixelSize: Math.max(13 * resizeAspectRatio, 11)
-                        Layout.fillWidth: true
-                        Layout.leftMargin: impl.horizontalPadding
-                        Layout.rightMargin: impl.horizontalPadding
+                    Item {
+                        visible: topPicture.visible
+                    }
+                }
+
+                // 12 below the body, the picture below it and the end space.
+                footer: ColumnLayout {
+                    width: bodyView.width
+                    spacing: 12
+
+                    Item {
+                        visible: bodyView.pieceCount > 0
                     }
 
                     MessagePicture {
