@@ -12,6 +12,8 @@ Popup {
     anchors.centerIn: parent
     modal: true
     closePolicy: Popup.CloseOnEscape
+    // Escape reaches a popup only while it has the focus.
+    focus: true
     padding: 0
     implicitWidth: 600 * resizeAspectRatio
     implicitHeight: 600 * resizeAspectRatio
