@@ -20,8 +20,8 @@ bool ScannerController::start(bool dns, bool ping, bool speed, bool mtr) {
   scan_->timestamp = QDateTime::currentSecsSinceEpoch();
   scan_->clock.start();
   QStringList names;
-  for (const auto& [chosen, step] :
-       {std::pair{dns, Dns}, std::pair{ping, Ping}, std::pair{speed, Speedtest}, std::pair{mtr, Mtr}}) {
+  for (const auto& [chosen, step] : {std::pair{dns, Dns}, std::pair{ping, Ping},
+                                     std::pair{speed, Speedtest}, std::pair{mtr, Mtr}}) {
     if (!chosen) continue;
     scan_->steps.push_back(step);
     names.append(testName(step));
@@ -108,9 +108,9 @@ QString ScannerController::startScanStep(Test step) {
       started = startSpeedtest(true, true, true);
       break;
     case Mtr:
-      started = services_.icmp &&
-                startMtr(new ::Mtr(host, std::max(1, targets.mtrDurationMs), this, *services_.icmp,
-                                   mtrIntervalMs(), mtrPingSize()));
+      started =
+          services_.icmp && startMtr(new ::Mtr(host, std::max(1, targets.mtrDurationMs), this,
+                                               *services_.icmp, mtrIntervalMs(), mtrPingSize()));
       break;
     case NoTest:
       break;

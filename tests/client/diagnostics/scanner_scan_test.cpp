@@ -112,9 +112,17 @@ TEST_F(Scan, StepsFollowTheFlagsInStepOrderAndTheScanEndsOnce) {
   const std::vector<Case> cases = {
       {"nothing chosen", false, false, false, false, {"finished:no-test"}},
       {"ping alone", false, true, false, false, {"done:ping", "finished:no-test"}},
-      {"route trace after ping", false, true, false, true,
+      {"route trace after ping",
+       false,
+       true,
+       false,
+       true,
        {"done:ping", "done:mtr", "finished:no-test"}},
-      {"dns before the route trace", true, false, false, true,
+      {"dns before the route trace",
+       true,
+       false,
+       false,
+       true,
        {"done:dns", "done:mtr", "finished:no-test"}},
   };
   for (const Case& c : cases) {
@@ -145,8 +153,8 @@ TEST_F(Scan, AllFourStepsWithTheSpeedTestAgainstTheTestbed) {
                    [&](Speedtest::State s) { states.push_back(s); });
   ASSERT_TRUE(scanner->start(true, true, true, true));
   ASSERT_TRUE(wait_for([&] { return scanEnded(); }, 90000));
-  EXPECT_EQ(order(), (std::vector<std::string>{"done:dns", "done:ping", "done:speedtest", "done:mtr",
-                                               "finished:no-test"}));
+  EXPECT_EQ(order(), (std::vector<std::string>{"done:dns", "done:ping", "done:speedtest",
+                                               "done:mtr", "finished:no-test"}));
   const QJsonObject speed = events[2].report["result"].toObject();
   EXPECT_GT(speed["downloadSpeed"].toDouble(), 0);
   EXPECT_TRUE(speed.contains("bufferbloat"));
@@ -161,8 +169,8 @@ TEST_F(Scan, AStepWithoutTargetFailsAndTheScanGoesOn) {
   scanner->setScanTargets(targets);
   ASSERT_TRUE(scanner->start(false, true, false, true));
   ASSERT_TRUE(wait_for([&] { return scanEnded(); }, 30000));
-  EXPECT_EQ(order(), (std::vector<std::string>{"done:ping", "error:ping", "done:mtr",
-                                               "finished:no-test"}));
+  EXPECT_EQ(order(),
+            (std::vector<std::string>{"done:ping", "error:ping", "done:mtr", "finished:no-test"}));
   EXPECT_FALSE(events[0].report.contains("result"));
   EXPECT_EQ(events[1].error, "No target is set for the ping test");
   const QJsonArray tests = scanReport()["tests"].toArray();
@@ -175,8 +183,8 @@ TEST_F(Scan, AFailingStepEndsBeforeItsErrorAndTheNextStepRuns) {
   resolvers.set({});
   ASSERT_TRUE(scanner->start(true, true, false, false));
   ASSERT_TRUE(wait_for([&] { return scanEnded(); }, 30000));
-  EXPECT_EQ(order(), (std::vector<std::string>{"done:dns", "error:dns", "done:ping",
-                                               "finished:no-test"}));
+  EXPECT_EQ(order(),
+            (std::vector<std::string>{"done:dns", "error:dns", "done:ping", "finished:no-test"}));
   EXPECT_EQ(events[1].error, "Cannot determine the system DNS servers");
   EXPECT_EQ(scanReport()["tests"].toArray()[0].toObject()["error"].toString(),
             "Cannot determine the system DNS servers");

@@ -83,9 +83,9 @@ class ScannerTest : public QObject {
   // Statuses the speed service answers with, e.g. {"config":500}; {} answers normally again.
   Q_INVOKABLE bool setSpeedAnswers(const QString& json) {
     ProgramUnderTest* program = program_under_test();
-    return program &&
-           program->testbed().request("POST", "/testbed/speed/answers", json.toStdString()).status ==
-               200;
+    return program && program->testbed()
+                              .request("POST", "/testbed/speed/answers", json.toStdString())
+                              .status == 200;
   }
 
   // The grade the speed test gives idle, download-test and upload-test latencies.
@@ -110,8 +110,8 @@ class ScannerTest : public QObject {
     QDir(path).removeRecursively();
     QDir().mkpath(path);
     if (readOnly) {
-      QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser |
-                                      QFile::ExeUser);
+      QFile::setPermissions(path,
+                            QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
     }
     return path;
   }
@@ -172,7 +172,8 @@ class ScannerTest : public QObject {
       for (int column = area.left(); column <= area.right(); ++column) {
         const QRgb p = first.pixel(column, row);
         const QRgb q = second.pixel(column, row);
-        if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+        if (std::abs(qRed(p) - qRed(q)) > tolerance ||
+            std::abs(qGreen(p) - qGreen(q)) > tolerance ||
             std::abs(qBlue(p) - qBlue(q)) > tolerance)
           ++differing;
       }
