@@ -224,7 +224,7 @@ TestCase {
             } else {
                 compare(titles, c.titles, c.tag);
                 compare(tc.inModal("scanDetails").text, "Check out your results now");
-                compare(tc.inModal("scanBar").width, 440);
+                tryCompare(tc.inModal("scanBar"), "width", 440, shell.patience);
             }
             mouseClick(button);
             tryVerify(function () { return !analyzer.isScannerRunning && tc.modal() === null; }, shell.patience, c.tag);
