@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QObject>
 #include <QRect>
 #include <QUrl>
+#include <QVariantMap>
 
 #include "client/app/client_context.h"
 #include "client/diagnostics/scanner_controller.h"
