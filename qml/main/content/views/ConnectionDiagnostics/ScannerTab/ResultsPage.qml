@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import velquor
@@ -165,7 +166,6 @@ Flow {
             font.weight: 400
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
-            Layout.maximumWidth: statItem.width / 2
 
             MouseArea {
                 id: labelMA
@@ -442,7 +442,7 @@ Flow {
     SpeedCard {
         id: download
 
-        objectName: "download"
+        objectName: "scannerDownload"
         title: qsTr("Download")
         tooltipText: qsTr("The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.")
         gaugeColor: "#9F22EB"
@@ -455,7 +455,7 @@ Flow {
     SpeedCard {
         id: upload
 
-        objectName: "upload"
+        objectName: "scannerUpload"
         title: qsTr("Upload")
         tooltipText: qsTr("The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.")
         gaugeColor: "#EB229B"

@@ -98,23 +98,23 @@ TestCase {
         for (var i = 0; i < cases.length; ++i) {
             var c = cases[i];
             tc.show(c.result);
-            var gauge = tc.one("downloadGaugeChart");
-            tryVerify(function () { return tc.one("downloadGaugeChart") !== null; });
-            gauge = tc.one("downloadGaugeChart");
+            var gauge = tc.one("scannerDownloadGaugeChart");
+            tryVerify(function () { return tc.one("scannerDownloadGaugeChart") !== null; });
+            gauge = tc.one("scannerDownloadGaugeChart");
             verify(gauge.currentValue >= c.gauge[0] && gauge.currentValue <= c.gauge[1], c.tag + ": " + gauge.currentValue);
             verify(gauge.isTestFinished);
-            var upGauge = tc.one("uploadGaugeChart");
+            var upGauge = tc.one("scannerUploadGaugeChart");
             verify(upGauge.currentValue >= c.upGauge[0] && upGauge.currentValue <= c.upGauge[1], c.tag);
-            var downStats = tc.one("downloadStats");
+            var downStats = tc.one("scannerDownloadStats");
             compare([downStats.dataUsedValue, downStats.pingValue, downStats.jitterValue], c.down, c.tag);
-            var upStats = tc.one("uploadStats");
+            var upStats = tc.one("scannerUploadStats");
             compare([upStats.dataUsedValue, upStats.pingValue, upStats.jitterValue], c.up, c.tag);
             var latency = ["noLoadLabelValue", "underLoadDownloadLabelValue", "underLoadUploadLabelValue"].map(function (n) {
                 return tc.one(n).text;
             });
             compare(latency, c.latency, c.tag);
             // Labels stay when their values are empty.
-            compare(S.texts(S.findAll(tc.one("download"), "statLabel")), ["Data Used:", "Average Ping:", "Jitter:"]);
+            compare(S.texts(S.findAll(tc.one("scannerDownload"), "statLabel")), ["Data Used:", "Average Ping:", "Jitter:"]);
         }
     }
 
@@ -213,7 +213,7 @@ TestCase {
         analyzer.onHistoryChosen(7);
         compare(tc.one("resultsPage").speedTest, false);
         compare(tc.one("resultsPage").selectedHistory, undefined);
-        verify(!tc.one("download").visible);
+        verify(!tc.one("scannerDownload").visible);
     }
 
     function test_6_historyPopupListsNewestFirst() {
@@ -264,9 +264,10 @@ TestCase {
         var flags = function () {
             return [analyzer.dnsTest, analyzer.speedTest, analyzer.pingTest, analyzer.mtrTest];
         };
-        analyzer.onHistoryChosen(2);
-        compare(flags(), [true, false, true, true], "an entry without a test list changes nothing");
+        // Newest first: index 0 is the entry without a list, index 2 the one with two tests.
         analyzer.onHistoryChosen(0);
+        compare(flags(), [true, false, true, true], "an entry without a test list changes nothing");
+        analyzer.onHistoryChosen(2);
         compare(flags(), [true, true, false, false]);
         analyzer.onHistoryChosen(1);
         compare(flags(), [false, false, false, false], "an empty list clears them all");
