@@ -86,7 +86,7 @@ TestCase {
             var start = VelquorTest.nowNs();
             tab.openSaveDialog();
             var dialog = tc.find("saveResultToFile");
-            dialog.selectedFile = ScannerTest.urlOf(folder + "/export-" + round + ".png");
+            dialog.currentFile = ScannerTest.urlOf(folder + "/export-" + round + ".png");
             dialog.accept();
             tryVerify(function () { return !tab.isSaving && tab.watermarkUrl === ""; }, shell.patience);
             times.push((VelquorTest.nowNs() - start) / 1e6);

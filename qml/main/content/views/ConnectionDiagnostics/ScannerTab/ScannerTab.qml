@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import QtCore
 import Velquor.LayeringSystem
 import velquor
@@ -241,17 +241,18 @@ ColumnLayout {
                 onClicked: scannerTab.openSaveDialog()
             }
 
-            FileDialog {
+            // The platform's save dialog (the system's own, or the toolkit's widget dialog).
+            Platform.FileDialog {
                 id: saveResultToFile
 
                 objectName: "saveResultToFile"
                 title: qsTr("Export Result")
-                fileMode: FileDialog.SaveFile
+                fileMode: Platform.FileDialog.SaveFile
                 nameFilters: ["PNG files (*.png)"]
                 defaultSuffix: "png"
-                currentFolder: StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
+                folder: "file://" + StandardPaths.standardLocations(StandardPaths.HomeLocation)[0].toString().replace(/^file:\/\//, "")
 
-                onAccepted: scannerTab.exportTo(saveResultToFile.selectedFile)
+                onAccepted: scannerTab.exportTo(saveResultToFile.file)
                 onRejected: scannerTab.isSaving = false
             }
 

@@ -114,7 +114,8 @@ TestCase {
             });
             compare(latency, c.latency, c.tag);
             // Labels stay when their values are empty.
-            compare(S.texts(S.findAll(tc.one("scannerDownload"), "statLabel")), ["Data Used:", "Average Ping:", "Jitter:"]);
+            compare(["dataUsedItem", "averagePingItem", "jitterItem"].map(function (n) { return tc.one(n).label; }),
+                    ["Data Used:", "Average Ping:", "Jitter:"]);
         }
     }
 

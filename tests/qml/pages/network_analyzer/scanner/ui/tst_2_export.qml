@@ -62,7 +62,7 @@ TestCase {
         verify(tab.isSaving, "saving from the dialog's opening on");
         verify(tc.one("exportOverlay").visible, "the composition is drawn while the dialog is open");
         var dialog = tc.one("saveResultToFile");
-        dialog.selectedFile = ScannerTest.urlOf(path);
+        dialog.currentFile = ScannerTest.urlOf(path);
         dialog.accept();
         tryVerify(function () { return !tab.isSaving && tab.watermarkUrl === ""; }, shell.patience, "the export ends");
     }

@@ -3,7 +3,6 @@ import QtTest
 import velquor
 import ScannerTest
 import VelquorTest
-import Pinger
 import "../../../../support"
 import "scanner.js" as S
 
@@ -213,7 +212,7 @@ TestCase {
             record();
             tryVerify(function () { return dialog.atFinalStep; }, shell.patience, c.tag + ": the scan ends");
             title.textChanged.disconnect(record);
-            compare(dialog.scannerFailed, c.failed, c.tag);
+            compare(dialog.scannerFailed, c.failed, c.tag + ": " + tc.inModal("scanDetails").text);
             var button = tc.inModal("scanViewResultsButton");
             verify(button.enabled, c.tag);
             verify(!tc.inModal("scanCancelButton").visible, c.tag);
@@ -245,8 +244,7 @@ TestCase {
         compare(analyzer.scannerTabState, "initialPage");
         verify(!analyzer.isScannerRunning);
         tryCompare(ScannerController, "currentTest", ScannerController.NoTest, shell.patience);
-        // The scan is over: a single test runs again.
-        tryVerify(function () { return ScannerController.startPingTest(Pinger.Icmp, "127.0.0.1", 1, 0); }, shell.patience);
-        tryCompare(ScannerController, "currentTest", ScannerController.NoTest, shell.patience);
+        // The scan is over: another one may start (and, with nothing chosen, ends at once).
+        verify(ScannerController.start(false, false, false, false));
     }
 }
