@@ -3,6 +3,7 @@
 // scan, and the pixels of the files an export writes.
 #include <QtQml/qqml.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QColor>
@@ -63,6 +64,8 @@ class ScannerTest : public QObject {
         QJsonDocument::fromJson(QByteArray::fromStdString(reply.body)).object()["port"].toInt();
     if (port == 0) return false;
     controller->setTestPreparation([port](DiagnosticTest& test) {
+      // The suites' targets are on loopback: no test is bound to an interface's address.
+      test.setBindAddress(QHostAddress());
       auto* speedtest = qobject_cast<Speedtest*>(&test);
       if (!speedtest) return;
       const QString host = QStringLiteral("127.0.0.1:%1").arg(port);
@@ -159,6 +162,20 @@ class ScannerTest : public QObject {
       return false;
     return first.copy(area) == second.copy(area);
   }
+  // The smallest rectangle that holds every differing pixel of two pictures ({x, y, width,
+  // height}; empty when they agree).
+  Q_INVOKABLE QVariantMap differingBox(const QString& a, const QString& b) const {
+    const QImage first = QImage(localPath(a)).convertToFormat(QImage::Format_ARGB32);
+    const QImage second = QImage(localPath(b)).convertToFormat(QImage::Format_ARGB32);
+    QRect box;
+    for (int row = 0; row < std::min(first.height(), second.height()); ++row) {
+      for (int column = 0; column < std::min(first.width(), second.width()); ++column) {
+        if (first.pixel(column, row) != second.pixel(column, row)) box |= QRect(column, row, 1, 1);
+      }
+    }
+    return {{"x", box.x()}, {"y", box.y()}, {"width", box.width()}, {"height", box.height()}};
+  }
+
   // The share of pixels in a rectangle that differ between two pictures by more than `tolerance`
   // in a channel (0 to 1).
   Q_INVOKABLE double differingShare(const QString& a, const QString& b, int x, int y, int width,

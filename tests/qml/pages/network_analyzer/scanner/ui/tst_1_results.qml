@@ -114,8 +114,8 @@ TestCase {
             });
             compare(latency, c.latency, c.tag);
             // Labels stay when their values are empty.
-            compare(["dataUsedItem", "averagePingItem", "jitterItem"].map(function (n) { return tc.one(n).label; }),
-                    ["Data Used:", "Average Ping:", "Jitter:"]);
+            var items = tc.one("scannerDownloadStats").children;
+            compare([items[0].label, items[1].label, items[2].label], ["Data Used:", "Average Ping:", "Jitter:"]);
         }
     }
 

@@ -129,7 +129,7 @@ TestCase {
         var size = ScannerTest.imageSize(paths[0]);
         var ratio = size.width / tc.one("resultsPageRect").width;
         verify(ScannerTest.sameRegion(paths[0], paths[1], 0, Math.round(86 * ratio), size.width, Math.round(136 * ratio)),
-               "the masked connection cards are identical");
+               "the masked connection cards are identical: " + JSON.stringify(ScannerTest.differingBox(paths[0], paths[1])));
         var masked = S.findAll(tc.one("exportMaskedLastResult"), "lastResultValue");
         compare(S.texts(masked), ["********", "****", "***.*.***.*", "********** - ******"]);
         compare(tc.one("exportHeading").text, "Last result");

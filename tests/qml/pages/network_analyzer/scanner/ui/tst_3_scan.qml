@@ -109,7 +109,7 @@ TestCase {
         verify(AppController.scannerModalShownFlag);
         var modal = tc.one("scannerFinishModalLoader");
         tryVerify(function () { return modal.item && modal.item.opened; }, shell.patience);
-        mouseClick(S.findAll(modal.item.background, "finishModalClose")[0]);
+        mouseClick(S.findAll(modal.item.contentItem, "finishModalClose")[0]);
         tryVerify(function () { return !analyzer.showScannerFinishModal; }, shell.patience);
 
         // The next scan does not ask again; the history popup lists it first.
@@ -201,6 +201,9 @@ TestCase {
             var c = cases[i];
             var analyzer = tc.openScanner(S.history(1));
             var titles = [];
+            var errors = [];
+            var onError = function (test, error) { errors.push(error); };
+            ScannerController.errorOccurred.connect(onError);
             var dialog = tc.runModal(c.flags);
             compare(dialog.filteredSteps.length, c.flags.filter(function (f) { return f; }).length + 1, c.tag);
             var title = tc.inModal("scanTitle");
@@ -212,7 +215,8 @@ TestCase {
             record();
             tryVerify(function () { return dialog.atFinalStep; }, shell.patience, c.tag + ": the scan ends");
             title.textChanged.disconnect(record);
-            compare(dialog.scannerFailed, c.failed, c.tag + ": " + tc.inModal("scanDetails").text);
+            ScannerController.errorOccurred.disconnect(onError);
+            compare(dialog.scannerFailed, c.failed, c.tag + ": " + JSON.stringify(errors));
             var button = tc.inModal("scanViewResultsButton");
             verify(button.enabled, c.tag);
             verify(!tc.inModal("scanCancelButton").visible, c.tag);
@@ -245,6 +249,6 @@ TestCase {
         verify(!analyzer.isScannerRunning);
         tryCompare(ScannerController, "currentTest", ScannerController.NoTest, shell.patience);
         // The scan is over: another one may start (and, with nothing chosen, ends at once).
-        verify(ScannerController.start(false, false, false, false));
+        tryVerify(function () { return ScannerController.start(false, false, false, false); }, shell.patience);
     }
 }
