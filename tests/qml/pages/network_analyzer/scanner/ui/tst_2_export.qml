@@ -128,8 +128,10 @@ TestCase {
         }
         var size = ScannerTest.imageSize(paths[0]);
         var ratio = size.width / tc.one("resultsPageRect").width;
-        verify(ScannerTest.sameRegion(paths[0], paths[1], 0, Math.round(86 * ratio), size.width, Math.round(136 * ratio)),
-               "the masked connection cards are identical: " + JSON.stringify(ScannerTest.differingBox(paths[0], paths[1])));
+        // Real values would differ by whole glyphs; only the text's smoothing may vary a little.
+        compare(ScannerTest.differingShare(paths[0], paths[1], 0, Math.round(86 * ratio), size.width,
+                                           Math.round(136 * ratio), 24), 0,
+                "the masked connection cards agree: " + JSON.stringify(ScannerTest.differingBox(paths[0], paths[1])));
         var masked = S.findAll(tc.one("exportMaskedLastResult"), "lastResultValue");
         compare(S.texts(masked), ["********", "****", "***.*.***.*", "********** - ******"]);
         compare(tc.one("exportHeading").text, "Last result");

@@ -48,6 +48,7 @@ TestCase {
         shell.main.currentTabIndexDiagnosticsPage = 1;
         shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", undefined, true);
         tryVerify(function () { return tc.one("scannerTab") !== null; }, shell.patience);
+        shell.waitForIdle();
         return tc.page();
     }
 
@@ -192,8 +193,8 @@ TestCase {
     function test_4_runningModalFollowsAWholeScan() {
         verify(ScannerTest.setScanTargets(ScannerController, "", "127.0.0.1", "127.0.0.1", 1500));
         var cases = [
-            { tag: "ping and speed", flags: [false, true, true, false], titles: ["Checking Protocol Latency",
-              "Measuring Connection Performance", "Scanner completed"], failed: false },
+            { tag: "ping and route", flags: [false, true, false, true], titles: ["Checking Protocol Latency",
+              "Analyzing Data Routing", "Scanner completed"], failed: false },
             { tag: "a step without target", flags: [true, true, false, true], titles: [], failed: true },
             { tag: "nothing chosen", flags: [false, false, false, false], titles: ["Scanner completed"], failed: false }
         ];
