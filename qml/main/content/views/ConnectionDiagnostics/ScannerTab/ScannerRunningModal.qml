@@ -75,7 +75,8 @@ Dialog {
 
     onOpened: ScannerController.start(dnsTest, pingTest, speedTest, mtrTest)
 
-    onStepIndexChanged: infoDetails.text = root.detailText(root.currentStep, 0)
+    // The step is read from the list here: the `currentStep` binding may not have followed yet.
+    onStepIndexChanged: infoDetails.text = root.detailText(root.filteredSteps[root.stepIndex], 0)
 
     Connections {
         target: ScannerController
@@ -341,10 +342,11 @@ Dialog {
                         infoDetailsTimer.stop();
                         return;
                     }
-                    var details = root.currentStep ? root.currentStep.infoDetails : [];
+                    var step = root.filteredSteps[root.stepIndex];
+                    var details = step ? step.infoDetails : [];
                     if (infoDetailsTimer.textIndex >= details.length)
                         infoDetailsTimer.textIndex = 0;
-                    infoDetails.text = root.detailText(root.currentStep, infoDetailsTimer.textIndex);
+                    infoDetails.text = root.detailText(step, infoDetailsTimer.textIndex);
                 }
             }
         }

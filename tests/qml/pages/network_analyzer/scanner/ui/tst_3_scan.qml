@@ -63,7 +63,9 @@ TestCase {
 
     // "Run scanner", then the drawer's start (through the interface list when it has one).
     function startScan() {
-        mouseClick(tc.one("runScannerButton"));
+        var button = tc.one("runScannerButton");
+        tryVerify(function () { return button.visible && button.enabled; }, shell.patience);
+        mouseClick(button);
         tryVerify(function () { return tc.drawer() && tc.drawer().opened; }, shell.patience);
         verify(tc.one("resultsPage").scannerRunning, "the results wait while the drawer is open");
         mouseClick(tc.inDrawer("startTestBtn"));
