@@ -229,3 +229,18 @@ TEST_F(Scan, NothingElseStartsWhileAScanRuns) {
   ASSERT_TRUE(wait_for([&] { return !events.empty(); }));
   EXPECT_EQ(order(), (std::vector<std::string>{"finished:ping"}));
 }
+
+TEST_F(Scan, StopDuringTheRouteTraceEndsTheScan) {
+  scanner->setScanTargets({"", "127.0.0.1", "127.0.0.1", 60000});
+  ASSERT_TRUE(scanner->start(false, true, false, true));
+  ASSERT_TRUE(wait_for([&] { return scanner->mtrTest() != nullptr; }, 30000));
+  scanner->stop();
+  ASSERT_TRUE(wait_for([&] { return scanEnded(); }));
+  ASSERT_GE(events.size(), 3u);
+  EXPECT_EQ(order().front(), "done:ping");
+  EXPECT_EQ(order()[1], "done:mtr");
+  EXPECT_EQ(order().back(), "finished:no-test");
+  EXPECT_FALSE(scanner->isScanRunning());
+  EXPECT_EQ(scanner->mtrTest(), nullptr);
+  EXPECT_TRUE(scanner->start(false, false, false, false)) << "a new scan may start";
+}

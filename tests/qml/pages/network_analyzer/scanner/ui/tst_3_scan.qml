@@ -64,7 +64,7 @@ TestCase {
     // "Run scanner", then the drawer's start (through the interface list when it has one).
     function startScan() {
         var button = tc.one("runScannerButton");
-        tryVerify(function () { return button.visible && button.enabled; }, shell.patience);
+        tryVerify(function () { return button.visible && button.enabled && !shell.main.overlay; }, shell.patience);
         mouseClick(button);
         tryVerify(function () { return tc.drawer() && tc.drawer().opened; }, shell.patience);
         verify(tc.one("resultsPage").scannerRunning, "the results wait while the drawer is open");
@@ -252,6 +252,11 @@ TestCase {
         verify(!analyzer.isScannerRunning);
         tryCompare(ScannerController, "currentTest", ScannerController.NoTest, shell.patience);
         // The scan is over: another one may start (and, with nothing chosen, ends at once).
-        tryVerify(function () { return ScannerController.start(false, false, false, false); }, shell.patience);
+        var startedAgain = false;
+        tryVerify(function () {
+            if (!startedAgain)
+                startedAgain = ScannerController.start(false, false, false, false);
+            return startedAgain;
+        }, shell.patience);
     }
 }
