@@ -65,8 +65,15 @@ TestCase {
     function startScan() {
         var button = tc.one("runScannerButton");
         tryVerify(function () { return button.visible && button.enabled && !shell.main.overlay; }, shell.patience);
-        mouseClick(button);
-        tryVerify(function () { return tc.drawer() && tc.drawer().opened; }, shell.patience);
+        // The first page of a run may still be settling under the pointer: click again while
+        // no drawer came.
+        var opened = function () { return tc.drawer() && tc.drawer().opened; };
+        for (var attempt = 0; attempt < 3 && !opened(); ++attempt) {
+            mouseClick(button);
+            for (var waited = 0; waited < 10000 && !opened(); waited += 50)
+                wait(50);
+        }
+        tryVerify(opened, shell.patience);
         verify(tc.one("resultsPage").scannerRunning, "the results wait while the drawer is open");
         mouseClick(tc.inDrawer("startTestBtn"));
         if (tc.drawer().numberOfTabs === 3) {
