@@ -27,6 +27,7 @@ ScannerController::ScannerController(ScannerServices services, QObject* parent)
   // Runs before any receiver of the user interface: the report of the running test records the
   // error and the test is stopped.
   connect(this, &ScannerController::errorOccurred, this, &ScannerController::onOwnError);
+  connect(this, &ScannerController::errorOccurred, this, &ScannerController::recordScanError);
   if (services_.storage) {
     // The tools' settings announce their changes, whoever wrote them.
     DiskStorage::InternetDiagnostic& tools = services_.storage->internet_diagnostic;
@@ -103,7 +104,7 @@ QJsonObject ScannerController::reportHeader(const Binding& binding) const {
 }
 
 bool ScannerController::startTest(DiagnosticTest* test, Test kind) {
-  if (currentTest_ != NoTest) {
+  if (currentTest_ != NoTest || refusedDuringScan(kind)) {
     log_error("[Scanner] A test is already running");
     test->deleteLater();
     return false;
@@ -142,7 +143,7 @@ bool ScannerController::startTest(DiagnosticTest* test, Test kind) {
 }
 
 bool ScannerController::startMtr(DiagnosticTest* test) {
-  if (mtrTest_) {
+  if (mtrTest_ || refusedDuringScan(Mtr)) {
     log_error("[Scanner] MTR test is already running");
     test->deleteLater();
     return false;
@@ -249,7 +250,7 @@ void ScannerController::onMainFinished(DiagnosticTest::Result* result) {
   QJsonObject report = std::exchange(report_, QJsonObject());
   stoppedByUser_ = false;
   setCurrentTest(NoTest);
-  emit finished(kind, report);
+  reportEnd(kind, report);
 }
 
 void ScannerController::onMtrFinished(DiagnosticTest::Result* result) {
@@ -259,7 +260,7 @@ void ScannerController::onMtrFinished(DiagnosticTest::Result* result) {
   if (result) mtrReport_["result"] = result->toJson();
   mtrReport_["duration"] = mtrStart_.elapsed();
   log_info("[Scanner] Test stopped: mtr");
-  emit finished(Mtr, std::exchange(mtrReport_, QJsonObject()));
+  reportEnd(Mtr, std::exchange(mtrReport_, QJsonObject()));
 }
 
 void ScannerController::onOwnError(Test test, const QString& error) {
@@ -275,6 +276,7 @@ void ScannerController::onOwnError(Test test, const QString& error) {
 }
 
 void ScannerController::stop() {
+  stopScan();
   if (test_) {
     stoppedByUser_ = true;
     test_->stop();

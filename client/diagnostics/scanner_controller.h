@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -29,6 +30,15 @@ struct AccountLocation {
   QString ip;
 };
 
+// The hosts that the steps of a whole scan (ScannerController::start) measure; a step without its
+// host ends with an error. The route trace of a scan ends by itself after `mtrDurationMs`.
+struct ScanTargets {
+  QString dnsHost;
+  QString pingHost;
+  QString mtrHost;
+  int mtrDurationMs = 10000;
+};
+
 // What the scanner runs its tests over. Any member may be missing: ICMP pings and route traces
 // need `icmp`, the DNS test `resolvers`, the persisted tool settings `storage`; without
 // `interfaces` tests run unbound.
@@ -41,6 +51,7 @@ struct ScannerServices {
   // Called with every new test before it starts (the built-in addresses of the speed and DNS
   // tests can be set here).
   std::function<void(DiagnosticTest&)> prepare;
+  ScanTargets scan;
 };
 
 // The one object through which the network analyzer runs its tests: one DNS, ping or speed test
@@ -98,6 +109,14 @@ class ScannerController : public QObject {
   Q_INVOKABLE void stopMtr();
   Q_INVOKABLE QJsonArray getSpeedtestHistory();
 
+  // A scan: the chosen tests one after another (DNS, ping, speed test, route trace). The end of
+  // each goes out as testDone(test, report) instead of finished; finished(NoTest, report) comes
+  // once after the last, with every step's outcome under "tests". stop() ends the scan after the
+  // running step. False while any test or scan runs.
+  Q_INVOKABLE bool start(bool dns, bool ping, bool speed, bool mtr);
+  bool isScanRunning() const { return scan_ != nullptr; }
+  void setScanTargets(ScanTargets targets) { services_.scan = std::move(targets); }
+
   Test currentTest() const { return currentTest_; }
   QString selectedInterfaceMac() const { return selectedInterfaceMac_; }
   void setSelectedInterfaceMac(const QString& mac);
@@ -140,6 +159,9 @@ class ScannerController : public QObject {
   void started(ScannerController::Test test, const QJsonObject& report);
   void updated(ScannerController::Test test, const QJsonObject& report);
   void finished(ScannerController::Test test, const QJsonObject& report);
+  // One step of a scan has ended; `report` is what finished would carry (the result under
+  // "result").
+  void testDone(ScannerController::Test test, const QJsonObject& report);
   void pingIntervalMsChanged(int val);
   void tcpPingIntervalMsChanged(int val);
   void mtrIntervalMsChanged(int val);
@@ -165,6 +187,25 @@ class ScannerController : public QObject {
   void setDownloadSpeed(float value);
   void setUploadSpeed(float value);
   void appendHistory(const QJsonObject& report);
+  void reportEnd(Test test, const QJsonObject& report);
+  // A scan under way (scanner_scan.cpp).
+  struct Scan {
+    int id = 0;
+    std::deque<Test> steps;
+    // The step whose test is starting or running; NoTest between steps.
+    Test running = NoTest;
+    bool stopped = false;
+    QJsonArray tests;
+    qint64 timestamp = 0;
+    QElapsedTimer clock;
+  };
+  bool refusedDuringScan(Test test) const;
+  void scheduleScanStep();
+  void runNextScanStep();
+  QString startScanStep(Test step);
+  void endScanStep(Test test, const QJsonObject& report);
+  void recordScanError(Test test, const QString& error);
+  void stopScan();
 
   ScannerServices services_;
   Test currentTest_ = NoTest;
@@ -179,4 +220,6 @@ class ScannerController : public QObject {
   QElapsedTimer mtrStart_;
   QPointer<DiagnosticTest> mtrTest_;
   QString selectedInterfaceMac_;
+  std::unique_ptr<Scan> scan_;
+  int scanCount_ = 0;
 };

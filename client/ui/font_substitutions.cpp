@@ -8,6 +8,8 @@ std::vector<std::pair<QString, QString>> font_substitutions() {
       {QStringLiteral("Ubuntu"), QStringLiteral("Ubuntu Sans derivative Velquor")},
       // The display face of the headings.
       {QStringLiteral("Organetto"), QStringLiteral("Anek Latin")},
+      // The scanner's share headline: the same display face at its bold weight.
+      {QStringLiteral("Organetto Bold Ext"), QStringLiteral("Anek Latin")},
       // The in-app console.
       {QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")},
       // The icon family the pages name; the free edition has the same code points.

@@ -1,0 +1,99 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import ScannerTest
+import "../../../tests/qml/support"
+
+// The scanner's figures, printed as "FIGURE <name> <value> <unit>" lines: the first frame of the
+// results page after a history entry is loaded (target 150 ms) and one export at full width, both
+// captures and both writes (target 1 s).
+TestCase {
+    id: tc
+
+    name: "ScannerFigures"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+        patience: 180000
+    }
+
+    function figure(name, value, unit) {
+        console.log("FIGURE " + name + " " + value.toFixed(2) + " " + unit);
+    }
+
+    function median(values) {
+        var sorted = values.slice().sort(function (a, b) { return a - b; });
+        return sorted[Math.floor(sorted.length / 2)];
+    }
+
+    function entry(i) {
+        return { timestamp: 1700000000 + i * 3600, isp: "Provider " + i, country: "Testland", ip: "198.51.100." + i,
+                 networkInterface: { name: "eth0", device: "Wired" },
+                 result: { downloadSpeed: 200 + i, downloadVolume: 120.5, uploadSpeed: 40 + i, uploadVolume: 30.25,
+                           bufferbloat: { noloadRtt: 12, downloadRtt: 40 + i, uploadRtt: 70 + i, downloadJitter: 2,
+                                          uploadJitter: 3, grade: ["A+", "A", "B", "C", "D", "F"][i % 6] } } };
+    }
+
+    function find(name) {
+        return shell.findByObjectName(shell.pagesLoader.item, name);
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+        var history = [];
+        for (var i = 0; i < 20; ++i)
+            history.push(tc.entry(i));
+        ScannerTest.setStoredHistory(JSON.stringify(history));
+        shell.main.currentTabIndexDiagnosticsPage = 1;
+        shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", undefined, true);
+        tryVerify(function () { return tc.find("scannerTab") !== null; }, shell.patience);
+        shell.waitForIdle();
+    }
+
+    function cleanupTestCase() {
+        ScannerTest.setStoredHistory("");
+        shell.stop();
+    }
+
+    function test_1_firstFrameAfterLoadingAnEntry() {
+        var analyzer = shell.pagesLoader.item;
+        var times = [];
+        for (var round = 0; round < 20; ++round) {
+            var drawn = 0;
+            var swapped = function () { if (drawn === 0) drawn = VelquorTest.nowNs(); };
+            var start = VelquorTest.nowNs();
+            shell.main.frameSwapped.connect(swapped);
+            analyzer.onHistoryChosen(round % 20);
+            tryVerify(function () { return drawn > 0; }, shell.patience);
+            shell.main.frameSwapped.disconnect(swapped);
+            times.push((drawn - start) / 1e6);
+            shell.waitForIdle();
+        }
+        tc.figure("scanner_results_first_frame_median", tc.median(times), "ms");
+        tc.figure("scanner_results_first_frame_max", Math.max.apply(null, times), "ms");
+    }
+
+    function test_2_oneExport() {
+        var tab = tc.find("scannerTab");
+        var folder = ScannerTest.scratchFolder("bench-exports", false);
+        var times = [];
+        for (var round = 0; round < 5; ++round) {
+            var start = VelquorTest.nowNs();
+            tab.openSaveDialog();
+            var dialog = tc.find("saveResultToFile");
+            dialog.currentFile = ScannerTest.urlOf(folder + "/export-" + round + ".png");
+            dialog.accept();
+            tryVerify(function () { return !tab.isSaving && tab.watermarkUrl === ""; }, shell.patience);
+            times.push((VelquorTest.nowNs() - start) / 1e6);
+            verify(ScannerTest.exists(folder + "/export-" + round + ".png"));
+        }
+        tc.figure("scanner_export_median", tc.median(times), "ms");
+        tc.figure("scanner_export_max", Math.max.apply(null, times), "ms");
+        tc.figure("scanner_export_width", ScannerTest.imageSize(folder + "/export-0.png").width, "px");
+    }
+}

@@ -1,0 +1,214 @@
+// What the scanner suite needs beyond the shell's helpers: the stored history written as the
+// settings hold it, the speed test pointed at the testbed's speed service, the targets of a whole
+// scan, and the pixels of the files an export writes.
+#include <QtQml/qqml.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <QRect>
+#include <QUrl>
+#include <QVariantMap>
+
+#include "client/app/client_context.h"
+#include "client/diagnostics/scanner_controller.h"
+#include "client/diagnostics/speedtest.h"
+#include "client/settings/disk_storage.h"
+#include "tests/libvelquor/webservice/testbed_process.h"
+#include "tests/qml/support/program_under_test.h"
+#include "tests/qml/support/ui_test_support.h"
+
+namespace {
+
+QString localPath(const QString& pathOrUrl) {
+  const QUrl url(pathOrUrl);
+  return url.isLocalFile() ? url.toLocalFile() : pathOrUrl;
+}
+
+class ScannerTest : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+  // The stored scan history as the settings keep it: any text (a JSON array of entries, or not).
+  Q_INVOKABLE bool setStoredHistory(const QString& text) {
+    ProgramUnderTest* program = program_under_test();
+    DiskStorage* storage = program ? program->context().storage() : nullptr;
+    if (!storage) return false;
+    if (text.isEmpty()) {
+      storage->internet_diagnostic.speedtest_result.erase();
+    } else {
+      storage->internet_diagnostic.speedtest_result.set_value(text);
+    }
+    return true;
+  }
+
+  // The scanner's speed tests go to the testbed's speed service, unbound, with short phases.
+  Q_INVOKABLE bool useTestbedSpeedService(QObject* scanner) {
+    auto* controller = qobject_cast<ScannerController*>(scanner);
+    ProgramUnderTest* program = program_under_test();
+    if (!controller || !program) return false;
+    const auto reply = program->testbed().request("GET", "/testbed/speed");
+    const int port =
+        QJsonDocument::fromJson(QByteArray::fromStdString(reply.body)).object()["port"].toInt();
+    if (port == 0) return false;
+    controller->setTestPreparation([port](DiagnosticTest& test) {
+      // The suites' targets are on loopback: no test is bound to an interface's address.
+      test.setBindAddress(QHostAddress());
+      auto* speedtest = qobject_cast<Speedtest*>(&test);
+      if (!speedtest) return;
+      const QString host = QStringLiteral("127.0.0.1:%1").arg(port);
+      Speedtest::Endpoints endpoints = Speedtest::defaultEndpoints();
+      endpoints.configUrl = "http://" + host + "/speedtest/config.xml";
+      endpoints.serverListUrls[0] = "http://" + host + "/speedtest/servers.xml";
+      endpoints.serverListUrls[1] = "http://" + host + "/speedtest/servers-static.xml";
+      endpoints.allowPrivateTargets = true;
+      endpoints.downloadPreTestSec = 1;
+      endpoints.testSec = 1;
+      endpoints.uploadPreTestSec = 1;
+      endpoints.baselineMs = 300;
+      endpoints.uploadBytes = 2'000'000;
+      speedtest->setEndpoints(endpoints);
+      speedtest->setBindAddress(QHostAddress());
+    });
+    return true;
+  }
+
+  // Statuses the speed service answers with, e.g. {"config":500}; {} answers normally again.
+  Q_INVOKABLE bool setSpeedAnswers(const QString& json) {
+    ProgramUnderTest* program = program_under_test();
+    return program && program->testbed()
+                              .request("POST", "/testbed/speed/answers", json.toStdString())
+                              .status == 200;
+  }
+
+  // The grade the speed test gives idle, download-test and upload-test latencies.
+  Q_INVOKABLE QString gradeOf(int noload, int download, int upload) const {
+    return Speedtest::bufferbloatGrade(noload, download, upload);
+  }
+
+  // The hosts of a whole scan's steps (empty: that step has none).
+  Q_INVOKABLE bool setScanTargets(QObject* scanner, const QString& dns, const QString& ping,
+                                  const QString& mtr, int mtrDurationMs) {
+    auto* controller = qobject_cast<ScannerController*>(scanner);
+    if (!controller) return false;
+    controller->setScanTargets({dns, ping, mtr, mtrDurationMs});
+    return true;
+  }
+
+  // A folder in the run's private folder, made anew; read-only when asked.
+  Q_INVOKABLE QString scratchFolder(const QString& name, bool readOnly) {
+    ProgramUnderTest* program = program_under_test();
+    if (!program) return {};
+    const QString path = program->homePath() + "/" + name;
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    if (readOnly) {
+      QFile::setPermissions(path,
+                            QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+    }
+    return path;
+  }
+  // Whether the folder really refuses new files (root may write anywhere).
+  Q_INVOKABLE bool refusesWrites(const QString& folder) {
+    QFile probe(folder + "/.probe");
+    if (probe.open(QIODevice::WriteOnly)) {
+      probe.close();
+      probe.remove();
+      return false;
+    }
+    return true;
+  }
+  Q_INVOKABLE bool exists(const QString& pathOrUrl) const {
+    return QFileInfo::exists(localPath(pathOrUrl));
+  }
+  Q_INVOKABLE bool remove(const QString& pathOrUrl) const {
+    return QFile::remove(localPath(pathOrUrl));
+  }
+  Q_INVOKABLE QString urlOf(const QString& path) const {
+    return QUrl::fromLocalFile(path).toString();
+  }
+
+  // The size of a picture file ({width, height}; zero when it does not load).
+  Q_INVOKABLE QVariantMap imageSize(const QString& pathOrUrl) const {
+    const QImage image(localPath(pathOrUrl));
+    return {{"width", image.width()}, {"height", image.height()}};
+  }
+  // One pixel, "#aarrggbb".
+  Q_INVOKABLE QString pixel(const QString& pathOrUrl, int x, int y) const {
+    const QImage image(localPath(pathOrUrl));
+    if (!image.valid(x, y)) return {};
+    return QColor::fromRgba(image.pixel(x, y)).name(QColor::HexArgb);
+  }
+  // Whether a rectangle of two pictures holds the same pixels.
+  Q_INVOKABLE bool sameRegion(const QString& a, const QString& b, int x, int y, int width,
+                              int height) const {
+    const QImage first = QImage(localPath(a)).convertToFormat(QImage::Format_ARGB32);
+    const QImage second = QImage(localPath(b)).convertToFormat(QImage::Format_ARGB32);
+    const QRect area(x, y, width, height);
+    if (first.isNull() || second.isNull() || !first.rect().contains(area) ||
+        !second.rect().contains(area))
+      return false;
+    return first.copy(area) == second.copy(area);
+  }
+  // The smallest rectangle that holds every differing pixel of two pictures ({x, y, width,
+  // height}; empty when they agree).
+  Q_INVOKABLE QVariantMap differingBox(const QString& a, const QString& b) const {
+    const QImage first = QImage(localPath(a)).convertToFormat(QImage::Format_ARGB32);
+    const QImage second = QImage(localPath(b)).convertToFormat(QImage::Format_ARGB32);
+    QRect box;
+    for (int row = 0; row < std::min(first.height(), second.height()); ++row) {
+      for (int column = 0; column < std::min(first.width(), second.width()); ++column) {
+        if (first.pixel(column, row) != second.pixel(column, row)) box |= QRect(column, row, 1, 1);
+      }
+    }
+    return {{"x", box.x()}, {"y", box.y()}, {"width", box.width()}, {"height", box.height()}};
+  }
+
+  // The share of pixels in a rectangle that differ between two pictures by more than `tolerance`
+  // in a channel (0 to 1).
+  Q_INVOKABLE double differingShare(const QString& a, const QString& b, int x, int y, int width,
+                                    int height, int tolerance) const {
+    const QImage first = QImage(localPath(a)).convertToFormat(QImage::Format_ARGB32);
+    const QImage second = QImage(localPath(b)).convertToFormat(QImage::Format_ARGB32);
+    const QRect area(x, y, width, height);
+    if (first.isNull() || second.isNull() || !first.rect().contains(area) ||
+        !second.rect().contains(area))
+      return 1;
+    int differing = 0;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+      for (int column = area.left(); column <= area.right(); ++column) {
+        const QRgb p = first.pixel(column, row);
+        const QRgb q = second.pixel(column, row);
+        if (std::abs(qRed(p) - qRed(q)) > tolerance ||
+            std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+            std::abs(qBlue(p) - qBlue(q)) > tolerance)
+          ++differing;
+      }
+    }
+    return static_cast<double>(differing) / (area.width() * area.height());
+  }
+};
+
+void registerScannerTestTypes() {
+  qmlRegisterSingletonType<ScannerTest>(
+      "ScannerTest", 1, 0, "ScannerTest",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new ScannerTest; });
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerScannerTestTypes)
+
+#include "scanner_ui_support.moc"

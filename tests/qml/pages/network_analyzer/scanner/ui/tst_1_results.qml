@@ -1,0 +1,302 @@
+import QtQuick
+import QtTest
+import velquor
+import ScannerTest
+import VelquorTest
+import "../../../../support"
+import "scanner.js" as S
+
+// The scanner tab over a stored history: its views, the result cards from a table of reports,
+// the activity and grade tables, the connection card's fallbacks, the history popup's order and
+// the one-time finish modal.
+TestCase {
+    id: tc
+
+    name: "ScannerResults"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        ScannerTest.setStoredHistory("");
+        shell.stop();
+    }
+
+    function page() {
+        return shell.pagesLoader.item;
+    }
+
+    function one(name) {
+        var found = S.findAll(shell.pagesLoader.item, name);
+        return found.length > 0 ? found[0] : null;
+    }
+
+    // A fresh analyzer page on the Scanner tab over this stored history (an array or raw text).
+    function openScanner(history) {
+        ScannerTest.setStoredHistory(typeof history === "string" ? history : JSON.stringify(history));
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        shell.main.currentTabIndexDiagnosticsPage = 1;
+        shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", undefined, true);
+        tryVerify(function () { return tc.one("scannerTab") !== null; }, shell.patience);
+        return tc.page();
+    }
+
+    // Shows a result on the results page as a loaded entry would.
+    function show(result) {
+        var results = tc.one("resultsPage");
+        results.speedTestJsonData = result;
+        results.speedTestResultsLoaded = true;
+        results.speedTest = true;
+        return results;
+    }
+
+    function test_1_viewsFollowTheStoredHistory() {
+        var cases = [
+            { tag: "nothing stored", stored: "", state: "initialPage", empty: true },
+            { tag: "not an array", stored: "{\"result\":{}}", state: "initialPage", empty: true },
+            { tag: "broken text", stored: "[{", state: "initialPage", empty: true },
+            { tag: "three scans", stored: S.history(3), state: "resultsPage", empty: false }
+        ];
+        for (var i = 0; i < cases.length; ++i) {
+            var c = cases[i];
+            var analyzer = tc.openScanner(c.stored);
+            compare(analyzer.scannerTabState, c.state, c.tag);
+            compare(tc.one("emptyState").visible, c.empty, c.tag);
+            compare(tc.one("resultsPageRect").visible, !c.empty, c.tag);
+            compare(tc.one("viewHistoryButton").enabled, !c.empty, c.tag);
+            compare(tc.one("exportButton").enabled, !c.empty, c.tag);
+        }
+        // The newest stored scan is the one on show.
+        var results = tc.one("resultsPage");
+        compare(results.speedTestJsonData.downloadSpeed, 102);
+        compare(results.selectedHistory.isp, "Provider 2");
+        tryCompare(tc.one("lastResultHeading"), "text", "Last result");
+        shell.savePage("network_analyzer", "scanner_results");
+    }
+
+    function test_2_speedCardsFromReports() {
+        tc.openScanner(S.history(1));
+        var cases = [
+            { tag: "full", result: { downloadSpeed: 54.5, uploadSpeed: 10.25, downloadVolume: 0, uploadVolume: 245.37,
+                                     bufferbloat: { noloadRtt: 18, downloadRtt: 38, uploadRtt: 210, downloadJitter: 1.5, uploadJitter: 2 } },
+              gauge: [54, 55], upGauge: [10, 10], down: ["0.00 MB", "38.00 ms", "1.50 ms"], up: ["245.37 MB", "210.00 ms", "2.00 ms"],
+              latency: ["18 ms", "38 ms", "210 ms"] },
+            { tag: "no bufferbloat", result: { downloadSpeed: 300, uploadSpeed: 40, downloadVolume: 80.125, uploadVolume: 9 },
+              gauge: [300, 300], upGauge: [40, 40], down: ["80.13 MB", "", ""], up: ["9.00 MB", "", ""], latency: ["", "", ""] },
+            { tag: "speed missing", result: { uploadSpeed: "fast", bufferbloat: { noloadRtt: 0, downloadRtt: 0, uploadRtt: 0 } },
+              gauge: [0, 0], upGauge: [0, 0], down: ["", "0.00 ms", ""], up: ["", "0.00 ms", ""], latency: ["0 ms", "0 ms", "0 ms"] }
+        ];
+        for (var i = 0; i < cases.length; ++i) {
+            var c = cases[i];
+            tc.show(c.result);
+            var gauge = tc.one("scannerDownloadGaugeChart");
+            tryVerify(function () { return tc.one("scannerDownloadGaugeChart") !== null; });
+            gauge = tc.one("scannerDownloadGaugeChart");
+            verify(gauge.currentValue >= c.gauge[0] && gauge.currentValue <= c.gauge[1], c.tag + ": " + gauge.currentValue);
+            verify(gauge.isTestFinished);
+            var upGauge = tc.one("scannerUploadGaugeChart");
+            verify(upGauge.currentValue >= c.upGauge[0] && upGauge.currentValue <= c.upGauge[1], c.tag);
+            var downStats = tc.one("scannerDownloadStats");
+            compare([downStats.dataUsedValue, downStats.pingValue, downStats.jitterValue], c.down, c.tag);
+            var upStats = tc.one("scannerUploadStats");
+            compare([upStats.dataUsedValue, upStats.pingValue, upStats.jitterValue], c.up, c.tag);
+            var latency = ["noLoadLabelValue", "underLoadDownloadLabelValue", "underLoadUploadLabelValue"].map(function (n) {
+                return tc.one(n).text;
+            });
+            compare(latency, c.latency, c.tag);
+            // Labels stay when their values are empty.
+            var items = tc.one("scannerDownloadStats").children;
+            compare([items[0].label, items[1].label, items[2].label], ["Data Used:", "Average Ping:", "Jitter:"]);
+        }
+    }
+
+    function test_3_activityTable() {
+        tc.openScanner(S.history(1));
+        var check = "\uf00c";
+        var cases = [
+            { tag: "download at the web bound", dl: 2, ul: 1, idle: 10, load: 10,
+              ideal: ["!", check, "!", "!", "!"], loaded: ["!", check, "!", "!", "!"] },
+            { tag: "audio at 0.1", dl: 0.1, ul: 0.1, idle: 10, load: 10,
+              ideal: ["!", "!", "!", "!", "!"], loaded: ["!", "!", "!", "!", "!"] },
+            { tag: "fast but slow to answer", dl: 30, ul: 1, idle: 600, load: 900,
+              ideal: ["!", "!", check, "!", "!"], loaded: ["!", "!", check, "!", "!"] },
+            { tag: "gaming suffers under load", dl: 50, ul: 10, idle: 30, load: 80,
+              ideal: [check, check, check, check, check], loaded: [check, check, check, check, "!"] },
+            { tag: "bounds are strict", dl: 50, ul: 10, idle: 40, load: 400,
+              ideal: [check, check, check, check, "!"], loaded: [check, "!", check, "!", "!"] },
+            { tag: "zero latency passes", dl: 50, ul: 10, idle: 0, load: 0,
+              ideal: [check, check, check, check, check], loaded: [check, check, check, check, check] }
+        ];
+        for (var i = 0; i < cases.length; ++i) {
+            var c = cases[i];
+            tc.show({ downloadSpeed: c.dl, uploadSpeed: c.ul,
+                      bufferbloat: { noloadRtt: c.idle, downloadRtt: c.load, uploadRtt: 5000 } });
+            compare(S.texts(S.findAll(tc.one("activityPerformance"), "idealStatus")), c.ideal, c.tag);
+            compare(S.texts(S.findAll(tc.one("activityPerformance"), "loadStatus")), c.loaded, c.tag);
+            var cells = S.findAll(tc.one("activityPerformance"), "idealStatus");
+            for (var k = 0; k < cells.length; ++k)
+                compare(String(cells[k].color), c.ideal[k] === check ? "#22eba3" : "#eb8322", c.tag);
+        }
+        tc.show({ downloadSpeed: 50, uploadSpeed: 10 });
+        compare(S.texts(S.findAll(tc.one("activityPerformance"), "idealStatus")), ["", "", "", "", ""], "no bufferbloat");
+        compare(S.texts(S.findAll(tc.one("activityPerformance"), "activityRowText")),
+                ["Web browsing", "Audio calls", "4k video streaming", "Video conferencing", "Low latency gaming"]);
+    }
+
+    function test_4_gradeTable() {
+        tc.openScanner(S.history(1));
+        var images = ["gradeAplus", "gradeA", "gradeB", "gradeC", "gradeD", "gradeF"];
+        var latencies = [
+            { b: 20, d: 24, u: 20, grade: "A+" }, { b: 20, d: 25, u: 20, grade: "A" },
+            { b: 20, d: 79, u: 20, grade: "B" }, { b: 20, d: 80, u: 219, grade: "C" },
+            { b: 20, d: 60, u: 230, grade: "D" }, { b: 20, d: 420, u: 20, grade: "F" },
+            { b: 0, d: 20, u: 20, grade: "" }, { b: 50, d: 20, u: 60, grade: "" }
+        ];
+        for (var i = 0; i < latencies.length; ++i) {
+            var l = latencies[i];
+            var grade = ScannerTest.gradeOf(l.b, l.d, l.u);
+            compare(grade, l.grade, "latencies " + JSON.stringify(l));
+            tc.show({ bufferbloat: { noloadRtt: l.b, downloadRtt: l.d, uploadRtt: l.u, grade: grade } });
+            var image = tc.one("gradeImage");
+            var empty = tc.one("noGradeBadge");
+            if (grade === "") {
+                verify(!image.visible && empty.visible, "no grade shows the empty badge");
+            } else {
+                verify(image.visible && !empty.visible);
+                verify(String(image.source).indexOf("/diagnostics/" + images[["A+", "A", "B", "C", "D", "F"].indexOf(grade)] + ".svg") > 0,
+                       String(image.source));
+                tryCompare(image, "status", Image.Ready);
+            }
+        }
+        var noGrade = [
+            { tag: "lower case", data: { bufferbloat: { grade: "a" } } },
+            { tag: "missing grade", data: { bufferbloat: { noloadRtt: 1 } } },
+            { tag: "no bufferbloat", data: { downloadSpeed: 3 } },
+            { tag: "null result", data: null }
+        ];
+        for (var n = 0; n < noGrade.length; ++n) {
+            tc.show(noGrade[n].data);
+            verify(tc.one("noGradeBadge").visible, noGrade[n].tag);
+            verify(!tc.one("gradeImage").visible, noGrade[n].tag);
+        }
+    }
+
+    function test_5_connectionCardFallbacks() {
+        var entries = [S.entry(0, { isp: "", ip: undefined, country: null, networkInterface: undefined, timestamp: 0 }),
+                       S.entry(1, { networkInterface: { name: "", device: "Only device" } }),
+                       S.entry(2, { isp: "<b>Markup ISP</b>" })];
+        var analyzer = tc.openScanner(entries);
+        var expect = function (provider, ip, location, iface) {
+            tryCompare(tc.one("providerInfo"), "value", provider);
+            compare(tc.one("ipInfo").value, ip);
+            compare(tc.one("locationInfo").value, location);
+            compare(tc.one("interfaceInfo").value, iface);
+        };
+        expect("<b>Markup ISP</b>", "198.51.100.2", "Country 2", "eth2");
+        var values = S.findAll(tc.one("providerInfo"), "lastResultValue");
+        compare(values[0].textFormat, Text.PlainText, "a provider name shows as written");
+        analyzer.onHistoryChosen(1);
+        tryCompare(tc.one("lastResultHeading"), "text", "Result from history");
+        expect("Provider 1", "198.51.100.1", "Country 1", "Only device");
+        analyzer.onHistoryChosen(2);
+        expect("-", "-", "-", "");
+        verify(/^\d\d\/\d\d\/\d{4} - \d\d:\d\d:\d\d$/.test(tc.one("lastResultDate").text), tc.one("lastResultDate").text);
+        // Beyond the list: nothing is shown and the card waits.
+        analyzer.onHistoryChosen(7);
+        compare(tc.one("resultsPage").speedTest, false);
+        compare(tc.one("resultsPage").selectedHistory, undefined);
+        verify(!tc.one("scannerDownload").visible);
+    }
+
+    function test_6_historyPopupListsNewestFirst() {
+        var entries = S.history(3);
+        entries[1].isp = "<i>middle</i>";
+        var analyzer = tc.openScanner(entries);
+        mouseClick(tc.one("viewHistoryButton"));
+        var loader = tc.one("scannerHistoryPopup");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+        verify(shell.main.overlay);
+        var rows = S.findAll(loader.item.contentItem, "ispText");
+        compare(S.texts(rows), ["Provider 2", "<i>middle</i>", "Provider 0"]);
+        compare(rows[1].textFormat, Text.PlainText);
+        shell.savePage("network_analyzer", "scanner_history_popup");
+        var eyes = S.findAll(loader.item.contentItem, "historyViewArea");
+        mouseClick(eyes[1]);
+        tryVerify(function () { return !loader.active; }, shell.patience, "the popup goes");
+        verify(!shell.main.overlay);
+        compare(analyzer.scannerHistoryResultIndex, 1);
+        compare(shell.main.currentTabIndexDiagnosticsPage, 1);
+        var results = tc.one("resultsPage");
+        compare(results.resultIndex, 1);
+        compare(results.speedTestJsonData.downloadSpeed, 101, "the middle scan on the results page");
+        compare(results.selectedHistory.isp, "<i>middle</i>");
+        tryCompare(tc.one("lastResultHeading"), "text", "Result from history");
+        // The popup's own reading of rows and of the failure mark.
+        mouseClick(tc.one("viewHistoryButton"));
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+        var popup = loader.item;
+        compare(popup.anyTestFailed(null), true);
+        compare(popup.anyTestFailed([]), true);
+        compare(popup.anyTestFailed([{ result: {} }]), true);
+        compare(popup.anyTestFailed([{ result: { a: 1 } }]), false);
+        compare(popup.anyTestFailed(entries[0]), false, "a stored entry opens");
+        mouseClick(S.findAll(popup.contentItem, "historyCloseButton")[0]);
+        tryVerify(function () { return !loader.active; }, shell.patience);
+        verify(!shell.main.overlay);
+    }
+
+    function test_7_testFlagsFromAnEntry() {
+        var entries = [S.entry(0, { tests: [{ test: "dns", result: { a: 1 } }, { test: "speedtest", result: { b: 1 } }] }),
+                       S.entry(1, { tests: [] }), S.entry(2)];
+        var analyzer = tc.openScanner(entries);
+        analyzer.dnsTest = true;
+        analyzer.speedTest = false;
+        analyzer.pingTest = true;
+        analyzer.mtrTest = true;
+        var flags = function () {
+            return [analyzer.dnsTest, analyzer.speedTest, analyzer.pingTest, analyzer.mtrTest];
+        };
+        // Newest first: index 0 is the entry without a list, index 2 the one with two tests.
+        analyzer.onHistoryChosen(0);
+        compare(flags(), [true, false, true, true], "an entry without a test list changes nothing");
+        analyzer.onHistoryChosen(2);
+        compare(flags(), [true, true, false, false]);
+        analyzer.onHistoryChosen(1);
+        compare(flags(), [false, false, false, false], "an empty list clears them all");
+        // Entries whose tests lack results are passed over at creation.
+        analyzer.speedTest = false;
+        var failing = [S.entry(0), S.entry(1, { tests: [{ test: "dns", result: {} }] }), S.entry(2, { tests: [{ test: "ping" }] })];
+        tc.openScanner(failing);
+        compare(tc.one("resultsPage").findLastSuccessfulIndex(), 2);
+    }
+
+    function test_8_finishModalOnlyOnce() {
+        var analyzer = tc.openScanner(S.history(2));
+        AppController.resetScannerModalShownFlag();
+        compare(AppController.scannerModalShownFlag, false);
+        var tab = tc.one("scannerTab");
+        tab.onDrawerDone();
+        verify(analyzer.showScannerFinishModal);
+        verify(AppController.scannerModalShownFlag);
+        var loader = tc.one("scannerFinishModalLoader");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+        shell.savePage("network_analyzer", "scanner_finish_modal");
+        compare(S.texts(S.findAll(loader.item.contentItem, "finishModalQuestion")),
+                ["\u2022 Great stats?", "\u2022 Connection issues?", "\u2022 Unstable gameplay?"]);
+        VelquorTest.keyClick(shell.main, Qt.Key_Escape);
+        tryVerify(function () { return !analyzer.showScannerFinishModal; }, shell.patience, "Escape closes it");
+        tab.onDrawerDone();
+        verify(!analyzer.showScannerFinishModal, "not asked for again");
+        wait(0);
+        compare(loader.item, null);
+    }
+}
