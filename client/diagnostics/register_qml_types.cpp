@@ -26,6 +26,8 @@ class OwnInterfaces : public QObject {
 
 QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
   DiagnosticsQmlServices services = Services::get();
+  // The tools look names up where the monitoring does.
+  if (!services.scanner.resolver) services.scanner.resolver = services.host_resolver;
   OwnInterfaces* own = nullptr;
   if (!services.scanner.interfaces && services.network_tables) {
     own = new OwnInterfaces(services.network_tables);
