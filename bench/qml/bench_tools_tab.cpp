@@ -40,6 +40,7 @@ Window {
     property var impl: null
     property var pingTool: null
     property var mtrTool: null
+    property var chartView: null
     property var samples: []
     property int next: 0
 
@@ -83,6 +84,7 @@ Window {
         main.next = 3600;
         main.impl.applyPingViewUpdate(main.report(), null, false, false);
         main.pingTool = main.findNamed(tab, "pingTool");
+        main.chartView = main.findNamed(main.pingTool, "chartView");
     }
 
     function pingReport() {
@@ -91,7 +93,7 @@ Window {
     }
 
     function hover(step) {
-        var plot = main.findNamed(main.pingTool, "chartView").plotArea;
+        var plot = main.chartView.plotArea;
         main.pingTool.updateHoverTooltip(plot.x + (step % 97) / 97 * plot.width, plot.y + plot.height / 2);
     }
 

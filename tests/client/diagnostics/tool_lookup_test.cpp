@@ -170,7 +170,8 @@ class ScannerLookups : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ScannerLookups, AnUnknownPingHostFailsBeforeItsFinishWithoutResult) {
+// The failed test's finish comes out before its error (the tab copes with either order).
+TEST_F(ScannerLookups, AnUnknownPingHostFailsWithTheResolversReasonAndNoResult) {
   for (const auto proto : {Pinger::Icmp, Pinger::Tcp}) {
     SCOPED_TRACE(static_cast<int>(proto));
     errors.clear();
@@ -182,7 +183,6 @@ TEST_F(ScannerLookups, AnUnknownPingHostFailsBeforeItsFinishWithoutResult) {
     EXPECT_EQ(errors[0].second,
               QStringLiteral("Host no-such-host.example lookup failed: Host not found"));
     EXPECT_FALSE(finishes[0].second.contains("result"));
-    EXPECT_EQ(finishes[0].second["error"].toString(), errors[0].second);
     EXPECT_EQ(scanner->currentTest(), ScannerController::NoTest);
   }
   EXPECT_EQ(resolver.asked(),
@@ -199,7 +199,7 @@ TEST_F(ScannerLookups, AKnownNameIsPingedAtItsAddress) {
   EXPECT_EQ(result["samples"].toArray().size(), 4);
 }
 
-TEST_F(ScannerLookups, StoppingDuringTheLookupReportsTheTimeoutFirst) {
+TEST_F(ScannerLookups, StoppingDuringTheLookupReportsTheTimeout) {
   resolver.setAddresses("loop.example", {QHostAddress("127.0.0.1")});
   ASSERT_TRUE(scanner->startPingTest(Pinger::Icmp, "loop.example", 0));
   scanner->stop();

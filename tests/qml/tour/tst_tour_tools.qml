@@ -36,8 +36,6 @@ TestCase {
             if (found)
                 return found;
         }
-        if (item.contentItem && children.indexOf(item.contentItem) < 0)
-            return tc.named(item.contentItem, name);
         return null;
     }
 

@@ -540,19 +540,13 @@ Rectangle {
                     id: cellLoader
 
                     property var cellData: cellRoot.cellContext
+                    // A reused cell may move to another numeric column and keep its loaded item:
+                    // the numeric cell reads its field from this, the cell's own column.
+                    readonly property int cellColumn: cellRoot.column
 
                     anchors.fill: parent
                     anchors.rightMargin: 12
                     sourceComponent: root.columnComponents[cellRoot.column]
-                }
-
-                // A reused cell may move to another numeric column and keep its loaded item: the
-                // field follows the cell's own column, not the one it was loaded for.
-                Binding {
-                    target: cellLoader.item
-                    property: "roleIndex"
-                    value: cellRoot.column - 2
-                    when: cellLoader.item !== null && cellRoot.column >= 2
                 }
             }
         }
@@ -634,7 +628,7 @@ Rectangle {
             id: numericCell
 
             property var cellData: parent ? parent.cellData : null
-            property int roleIndex: 0
+            property int roleIndex: parent && parent.cellColumn !== undefined ? parent.cellColumn - 2 : 0
 
             readonly property var fields: ["loss", "sent", "received", "best", "average", "worst", "last"]
 

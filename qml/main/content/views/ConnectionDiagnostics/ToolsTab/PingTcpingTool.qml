@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtCharts
@@ -666,11 +667,11 @@ ColumnLayout {
                                 ValuesAxis {
                                     id: yAxis
 
-                                    readonly property real top: root.yAxisMax > 5 ? root.yAxisMax : 5
+                                    readonly property real axisTop: root.yAxisMax > 5 ? root.yAxisMax : 5
 
                                     min: 0
-                                    max: yAxis.top
-                                    tickCount: Math.max(5, Math.min(7, Math.ceil(yAxis.top / 4) + 1))
+                                    max: yAxis.axisTop
+                                    tickCount: Math.max(5, Math.min(7, Math.ceil(yAxis.axisTop / 4) + 1))
                                     labelFormat: "%d"
                                     color: "#242933"
                                     gridVisible: false
@@ -780,7 +781,7 @@ ColumnLayout {
                             Rectangle {
                                 id: _crosshair
 
-                                readonly property real top: _hoverTooltip.visible ? _hoverTooltip.y + _hoverTooltip.height
+                                readonly property real lineTop: _hoverTooltip.visible ? _hoverTooltip.y + _hoverTooltip.height
                                                                                   : chartView.plotArea.y
 
                                 objectName: "crosshair"
@@ -788,8 +789,8 @@ ColumnLayout {
                                 color: "#313741"
                                 visible: root.hoverXPos >= 0 && !chartMouseArea.dragging
                                 x: root.hoverXPos
-                                y: _crosshair.top
-                                height: Math.max(0, chartView.plotArea.y + chartView.plotArea.height - _crosshair.top)
+                                y: _crosshair.lineTop
+                                height: Math.max(0, chartView.plotArea.y + chartView.plotArea.height - _crosshair.lineTop)
                             }
 
                             Rectangle {

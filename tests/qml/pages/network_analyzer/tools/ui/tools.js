@@ -10,12 +10,17 @@ function findAll(item, name, out) {
     if (item.objectName === name)
         found.push(item);
     var children = item.data || item.children || [];
-    for (var i = 0; i < children.length; ++i)
+    var seen = [];
+    for (var i = 0; i < children.length; ++i) {
+        seen.push(children[i]);
         findAll(children[i], name, found);
-    if (item.contentItem && children.indexOf(item.contentItem) < 0)
-        findAll(item.contentItem, name, found);
-    if (item.background && children.indexOf(item.background) < 0)
-        findAll(item.background, name, found);
+    }
+    // A popup's items hang below its content and background items, not in its data.
+    var parts = [item.contentItem, item.background];
+    for (var p = 0; p < parts.length; ++p) {
+        if (parts[p] && seen.indexOf(parts[p]) < 0 && typeof parts[p] === "object")
+            findAll(parts[p], name, found);
+    }
     return found;
 }
 

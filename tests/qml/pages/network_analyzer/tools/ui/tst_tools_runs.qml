@@ -47,6 +47,7 @@ TestCase {
     function cleanupTestCase() {
         ToolsTest.clearRoute();
         AnalyzerTest.setNetworkInterfaces([]);
+        AnalyzerTest.setNetworkInterfaces([], ScannerController);
         ScannerController.resetPingIntervalMs();
         ScannerController.resetTcpPingIntervalMs();
         ScannerController.resetMtrIntervalMs();
@@ -80,6 +81,12 @@ TestCase {
 
     function eventsOf(event) {
         return tc.events().filter(function (e) { return e.event === event; });
+    }
+
+    // The core's interfaces and, where the scanner keeps a model of its own, the scanner's.
+    function setInterfaces(list) {
+        verify(AnalyzerTest.setNetworkInterfaces(list));
+        AnalyzerTest.setNetworkInterfaces(list, ScannerController);
     }
 
     function startButton() {
@@ -250,7 +257,7 @@ TestCase {
         mouseClick(T.one(tc.tab, "refreshBtn"));
         compare(tc.eventsOf(TrackReasons.NETWORK_ANALYZER_MTR_REFRESH_CLICKED).length, 1);
         tryVerify(function () { return tc.impl.mtrIsRunning; }, shell.patience);
-        // The silent hop has been given up on once a probe of it timed out.
+        // The silent hop's probes have timed out at least once.
         tryVerify(function () {
             var rows = tc.mtrTool() ? tc.mtrTool().normalizeRows(tc.impl.mtrHops) : [];
             return rows.length === 5 && rows[1].sent > 1 && rows[1].received === 0 && rows[3].received > 0;
@@ -304,7 +311,7 @@ TestCase {
     }
 
     function test_07_theInterfaceChoice(data) {
-        verify(AnalyzerTest.setNetworkInterfaces(data.interfaces));
+        tc.setInterfaces(data.interfaces);
         tryVerify(function () { return AppController.activeInterfacesModel.length === 1; }, shell.patience);
         tc.clickTab(ToolsTab.Ping);
         tc.picker.host = "127.0.0.1";
@@ -318,16 +325,16 @@ TestCase {
         compare(T.one(tc.tab, "interfaceNameText").text, data.name);
         compare(T.one(tc.tab, "providerNameText").text, data.provider);
         compare(T.one(tc.tab, "providerNameText").textFormat, Text.PlainText);
-        AnalyzerTest.setNetworkInterfaces([]);
+        tc.setInterfaces([]);
         tryVerify(function () { return AppController.activeInterfacesModel.length === 0; }, shell.patience);
     }
 
     function test_08_twoRecordsAskThroughTheDrawer() {
-        verify(AnalyzerTest.setNetworkInterfaces([
+        tc.setInterfaces([
             { index: 4, name: "wlan0", device: "Wireless", macAddress: "02:00:00:00:00:04", isp: "Isp A",
               publicIPv4: "198.51.100.4", address: "127.0.0.1", metric: 20 },
             { index: 5, name: "eth0", device: "Wired", macAddress: "02:00:00:00:00:05", isp: "Isp B",
-              publicIPv4: "198.51.100.5", address: "127.0.0.1", metric: 10 }]));
+              publicIPv4: "198.51.100.5", address: "127.0.0.1", metric: 10 }]);
         tryVerify(function () { return AppController.activeInterfacesModel.length === 2; }, shell.patience);
         tc.clickTab(ToolsTab.TCPing);
         ScannerController.tcpPort = ToolsTest.listenTcp();
@@ -345,7 +352,7 @@ TestCase {
         tryVerify(function () { return !tc.impl.isRunning; }, shell.patience);
         tryVerify(function () { return !loader.active; }, shell.patience);
         ScannerController.resetTcpPort();
-        AnalyzerTest.setNetworkInterfaces([]);
+        tc.setInterfaces([]);
         tryVerify(function () { return AppController.activeInterfacesModel.length === 0; }, shell.patience);
     }
 

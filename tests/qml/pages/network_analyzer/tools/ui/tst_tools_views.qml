@@ -3,6 +3,7 @@ import QtTest
 import Velquor.LayeringSystem
 import velquor
 import ToolsTest
+import VelquorTest
 import "../../../../support"
 import "tools.js" as T
 
@@ -123,8 +124,8 @@ TestCase {
         T.one(view, "pingEmptyState").linkActivatedAction();
         compare(starts, [ToolsTab.Ping]);
         view.canStart = false;
-        view.emptyActionText = "a < b &amp; <i>c</i>";
-        compare(view.resolvedEmptyActionText, "a < b &amp; c");
+        view.emptyActionText = "a > b &amp; <i>c</i> <";
+        compare(view.resolvedEmptyActionText, "a > b &amp; c <", "tags go, entities and a lone < stay");
         compare(T.one(view, "emptyState").height, 431);
         main.resizeAspectRatio = 0.75;
         compare(T.one(view, "emptyState").height, 431 * 0.66);
@@ -151,6 +152,7 @@ TestCase {
         compare(tc.eventsOf(TrackReasons.NETWORK_ANALYZER_TOOLS_TCPING_RESULTS_COPY).length, 1, "not Ping: TCPing's event");
         var names = ToolsTest.snackbarEntries(Snackbar).map(function (e) { return e.name; });
         verify(names.indexOf("ping-result-copied") >= 0);
+        wait(300);
         mouseClick(T.one(view, "copyArea"));
         names = ToolsTest.snackbarEntries(Snackbar).filter(function (e) { return e.name === "ping-result-copied"; });
         compare(names.length, 1, "one toast for two copies");
@@ -395,7 +397,7 @@ TestCase {
         compare(String(high[0].tagTextColor), "#eb8322");
         // Three rows, then one: the surplus goes.
         view.model = [{}, { ip: "z", sent: 1, recv: 1 }];
-        compare(table.rows, 1);
+        tryCompare(table, "rows", 1);
         verify(view.hasRows);
         view.model = "nothing";
         verify(!view.hasRows);
@@ -407,7 +409,7 @@ TestCase {
             { tag: "wide large", ratio: 1, width: 1300, widths: [320, 140, 110, 110, 120, 120, 160, 100, 100] },
             { tag: "narrow large", ratio: 1, width: 1000, widths: [250, 109, 85, 85, 93, 93, 125, 78, 78] },
             { tag: "wide small", ratio: 0.75, width: 1110, widths: [260, 130, 100, 100, 110, 110, 140, 80, 80] },
-            { tag: "very narrow", ratio: 1, width: 300, widths: [75, 60, 60, 60, 60, 60, 60, 60, 60] }
+            { tag: "narrow with a floor of 60", ratio: 1, width: 700, widths: [175, 76, 60, 60, 65, 65, 87, 60, 60] }
         ];
     }
 
@@ -595,7 +597,7 @@ TestCase {
         var lefts = 0, rights = 0;
         popup.leftButtonClicked.connect(function () { ++lefts; });
         popup.rightButtonClicked.connect(function () { ++rights; });
-        keyClick(Qt.Key_Escape);
+        VelquorTest.keyClick(shell.main, Qt.Key_Escape);
         tryVerify(function () { return !popup.visible; });
         compare([lefts, rights], [0, 0]);
         compare(popup.intervalMs, "1000", "the loaded values come back");
@@ -610,33 +612,44 @@ TestCase {
         var rights = 0, lefts = 0;
         popup.rightButtonClicked.connect(function () { ++rights; });
         popup.leftButtonClicked.connect(function () { ++lefts; });
+        VelquorTest.activate(shell.main);
         popup.open();
         tryVerify(function () { return popup.opened; });
         var right = T.one(popup, "rightButton");
         var left = T.one(popup, "leftButton");
         tryVerify(function () { return right.activeFocus; }, 5000, "Done has the focus");
-        keyClick(Qt.Key_Tab);
+        VelquorTest.keyClick(shell.main, Qt.Key_Tab);
         verify(left.activeFocus);
-        keyClick(Qt.Key_Tab);
+        VelquorTest.keyClick(shell.main, Qt.Key_Tab);
         verify(right.activeFocus);
-        keyClick(Qt.Key_Return);
+        VelquorTest.keyClick(shell.main, Qt.Key_Return);
         compare(rights, 0, "Return does nothing");
-        keyClick(Qt.Key_Enter);
+        VelquorTest.keyClick(shell.main, Qt.Key_Enter);
         compare(rights, 1);
         popup.intervalMs = "x";
         verify(!right.enabled);
         left.forceActiveFocus();
-        keyClick(Qt.Key_Tab);
+        VelquorTest.keyClick(shell.main, Qt.Key_Tab);
         verify(left.activeFocus, "a disabled Done takes no focus");
         mouseClick(right);
         compare(rights, 1);
-        keyClick(Qt.Key_Enter);
+        VelquorTest.keyClick(shell.main, Qt.Key_Enter);
         compare(lefts, 1);
         popup.buttonLeftText = "";
         verify(!left.visible);
         mouseClick(T.one(popup, "settingsCloseArea"));
         tryVerify(function () { return !popup.visible; });
         compare(popup.intervalMs, "1000");
+    }
+
+    function test_00_everyGlyphIsInTheIconFont() {
+        var codes = VelquorTest.iconCodePoints([
+            "views/ConnectionDiagnostics/ToolsTab/ToolsTab.qml",
+            "views/ConnectionDiagnostics/ToolsTab/PingTcpingTool.qml",
+            "views/ConnectionDiagnostics/ToolsTab/MTRTool.qml",
+            "views/ConnectionDiagnostics/ToolsTab/SettingsPopup.qml"]);
+        verify(codes.length >= 10, codes);
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, codes), []);
     }
 
     // --- the dialog wired to the stored settings -----------------------------------------------
