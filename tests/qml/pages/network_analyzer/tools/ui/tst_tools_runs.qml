@@ -287,10 +287,10 @@ TestCase {
         compare(lines.length, 10 + 5 + 1);
         compare(lines[9].indexOf("No response from host - 100.00% |"), 2 + 46 - "No response from host".length);
         compare(tc.eventsOf(TrackReasons.NETWORK_ANALYZER_TOOLS_MTR_RESULTS_COPY).length, 1);
-        tryVerify(function () { return tc.toasts().indexOf("mtr-file-saved") >= 0; });
-        // Its action shows the folder.
-        ToolsTest.clearOpenedUrls();
+        // The confirmation is the view's own entry; its action shows the folder.
         var entry = T.one(tool, "fileSavedEntry");
+        tryVerify(function () { return entry.registered; }, shell.patience, "the confirmation shows");
+        ToolsTest.clearOpenedUrls();
         compare(entry.savedFileFolderPath, ToolsTest.fileUrl(ToolsTest.tempPath("mtr")));
         entry.ctaClickHandler();
         compare(ToolsTest.openedUrls(), [ToolsTest.fileUrl(ToolsTest.tempPath("mtr"))]);

@@ -128,7 +128,7 @@ TestCase {
         compare(view.resolvedEmptyActionText, "a > b &amp; c <", "tags go, entities and a lone < stay");
         compare(T.one(view, "emptyState").height, 431);
         main.resizeAspectRatio = 0.75;
-        compare(T.one(view, "emptyState").height, 431 * 0.66);
+        tryCompare(T.one(view, "emptyState"), "height", 431 * 0.66);
     }
 
     function test_03_viewButtonsAndCopy() {
@@ -637,7 +637,7 @@ TestCase {
         compare(lefts, 1);
         popup.buttonLeftText = "";
         verify(!left.visible);
-        mouseClick(T.one(popup, "settingsCloseArea"));
+        VelquorTest.keyClick(shell.main, Qt.Key_Escape);
         tryVerify(function () { return !popup.visible; });
         compare(popup.intervalMs, "1000");
     }
