@@ -1,7 +1,8 @@
-// The report a Ping test sends after each sample: every report carries all samples of the run,
-// so its cost grows with the run. BM_PingReport/N builds the result of N samples and the
-// scanner's copy of it (the report header with the result and duration added), as one
-// `updated` does. Target at 7,200 samples (an hour at 500 ms): 2 ms.
+// The report a Ping test sends after each sample: every report carries all samples of the run.
+// BM_PingReport/N: a run of N samples gets one more, and its report is built with the scanner's
+// copy of it (the report header with the result and duration added), as one `updated` does; the
+// report is dropped before the next sample, as the signal's receivers drop theirs. Target at
+// 7,200 samples (an hour at 500 ms): 2 ms.
 #include <QJsonObject>
 
 #include <benchmark/benchmark.h>
@@ -24,7 +25,13 @@ void BM_PingReport(benchmark::State& state) {
   const QJsonObject header{{"timestamp", 1704110400}, {"isp", "Isp"}, {"city", "City"},
                            {"country", "Country"}, {"ip", "203.0.113.9"}};
   qint64 duration = 0;
+  benchmark::DoNotOptimize(result.toJson());
+  int next = count;
   for (auto _ : state) {
+    result.samples.push_back({20 + next % 13, 64, 1'704'110'400'000 + next * 500LL});
+    ++next;
+    ++result.sent;
+    ++result.received;
     QJsonObject report = header;
     report["result"] = result.toJson();
     report["duration"] = ++duration;

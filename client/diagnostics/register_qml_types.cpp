@@ -6,6 +6,7 @@
 #include "client/diagnostics/diagnostics_controller.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/rtt_chart_controller.h"
+#include "client/diagnostics/series_points.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/ui/qml_registration.h"
@@ -66,6 +67,9 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
 void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source) {
   Services::set(std::move(source), [] {
     register_creatable_qml_type<RttChartController>("RttChartController");
+    qmlRegisterSingletonType<SeriesPoints>(
+        "velquor", 1, 0, "SeriesPoints",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new SeriesPoints(); });
     register_uncreatable_qml_type<Speedtest>("Speedtest", "Speedtest");
     register_uncreatable_qml_type<Mtr>("Mtr", "Mtr");
     qmlRegisterSingletonType<ScannerController>("velquor", 1, 0, "ScannerController",

@@ -58,6 +58,10 @@ ColumnLayout {
     property real xAxisMaxMs: 0
     property real yAxisMax: 1
     property var barsModel: []
+    property string shownRawText: ""
+    property var shownBars: []
+    property real shownBarsFromMs: 0
+    property real shownBarsToMs: 0
     property int hoverXPos: -1
     property string hoverTimeText: ""
     property var hoverTooltipItems: []
@@ -158,6 +162,7 @@ ColumnLayout {
         if (!root.hasPoints()) {
             latencySeries.clear();
             root.barsModel = [];
+            root.refreshShownBars(true);
             root.hideHoverTooltip();
             root.yAxisMax = 1;
             var now = Date.now();
@@ -179,20 +184,74 @@ ColumnLayout {
             root.xAxisMinMs = root.xAxisMaxMs - total;
         }
         root.clampXAxisToDataRange();
-        latencySeries.clear();
         var maxY = Math.max(root.chartMaxMs, 1);
         var barHalf = Math.max(1, root.chartIntervalMs * 0.495);
         var bars = new Array(points.length);
+        var xs = new Array(points.length);
+        var ys = new Array(points.length);
         for (var i = 0; i < points.length; ++i) {
             var point = points[i];
             var latency = point.latencyMs === null || point.latencyMs === undefined ? 0 : point.latencyMs;
             maxY = Math.max(maxY, latency);
             var x = earliest + i * root.chartIntervalMs;
-            latencySeries.append(x, latency > 0 ? latency : 0);
+            xs[i] = x;
+            ys[i] = latency > 0 ? latency : 0;
             bars[i] = { startMs: x - barHalf, endMs: x + barHalf, isLoss: point.packetLoss > 0 };
         }
+        // The whole line in one replacement: one redraw, not one a point.
+        SeriesPoints.replace(latencySeries, xs, ys);
         root.barsModel = bars;
+        root.refreshShownBars(true);
         root.yAxisMax = Math.max(5, maxY + 1);
+    }
+
+    // The bars that get a delegate: those within one range's width either side of the range.
+    // A run keeps up to 3,600 bars of which about a hundred show; the others would only be
+    // created to be clipped. A pan that leaves that margin takes the bars of the new place.
+    function refreshShownBars(force) {
+        var margin = root.totalWindow();
+        if (!force && root.xAxisMinMs >= root.shownBarsFromMs && root.xAxisMaxMs <= root.shownBarsToMs)
+            return;
+        var from = root.xAxisMinMs - margin;
+        var to = root.xAxisMaxMs + margin;
+        var bars = Array.isArray(root.barsModel) ? root.barsModel : [];
+        var shown = [];
+        for (var i = 0; i < bars.length; ++i) {
+            if (bars[i].endMs >= from && bars[i].startMs <= to)
+                shown.push(bars[i]);
+        }
+        root.shownBarsFromMs = from;
+        root.shownBarsToMs = to;
+        root.shownBars = shown;
+    }
+
+    // The raw output shown while its card is, changed by what differs: a report adds lines at
+    // the end (and a long run drops some at the start), and laying out only those keeps a
+    // thousand-line output cheap to update.
+    function syncRawText() {
+        var wanted = rawCard.visible ? root.rawResultsText : "";
+        var shown = root.shownRawText;
+        if (wanted === shown)
+            return;
+        if (shown.length > 0 && wanted.length > shown.length && wanted.startsWith(shown)) {
+            rawText.insert(rawText.length, wanted.substring(shown.length));
+            root.shownRawText = wanted;
+            return;
+        }
+        var head = wanted.substring(0, Math.min(wanted.length, 80));
+        var cut = head.length > 0 ? shown.indexOf(head, 1) : -1;
+        for (var tries = 0; cut > 0 && tries < 64; ++tries) {
+            var kept = shown.length - cut;
+            if (wanted.length >= kept && wanted.substring(0, kept) === shown.substring(cut)) {
+                rawText.remove(0, cut);
+                rawText.insert(rawText.length, wanted.substring(kept));
+                root.shownRawText = wanted;
+                return;
+            }
+            cut = shown.indexOf(head, cut + 1);
+        }
+        rawText.text = wanted;
+        root.shownRawText = wanted;
     }
 
     function clampXAxisToDataRange() {
@@ -269,6 +328,10 @@ ColumnLayout {
     }
 
     onChartDataChanged: root.updateChart()
+    onRawResultsTextChanged: root.syncRawText()
+    Component.onCompleted: root.syncRawText()
+    onXAxisMinMsChanged: root.refreshShownBars(false)
+    onXAxisMaxMsChanged: root.refreshShownBars(false)
     onChartExpectedPointCountChanged: root.updateChart()
     onChartIntervalMsChanged: root.updateChart()
     onChartVisibleMinutesChanged: root.updateChart()
@@ -510,6 +573,7 @@ ColumnLayout {
 
                     objectName: "rawCard"
                     visible: root.viewMode === 0
+                    onVisibleChanged: root.syncRawText()
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     radius: 8
@@ -543,7 +607,6 @@ ColumnLayout {
 
                             objectName: "rawText"
                             width: rawScrollView.width
-                            text: root.rawResultsText
                             textFormat: TextEdit.PlainText
                             readOnly: true
                             color: "#878D97"
@@ -615,9 +678,9 @@ ColumnLayout {
                         if (!chart.visible)
                             return;
                         Qt.callLater(function () {
-                            var kept = root.barsModel;
-                            root.barsModel = [];
-                            root.barsModel = kept;
+                            var kept = root.shownBars;
+                            root.shownBars = [];
+                            root.shownBars = kept;
                         });
                     }
 
@@ -744,7 +807,7 @@ ColumnLayout {
                             Repeater {
                                 id: barsRepeater
 
-                                model: root.barsModel
+                                model: root.shownBars
 
                                 Rectangle {
                                     required property var modelData
