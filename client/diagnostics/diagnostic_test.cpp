@@ -5,8 +5,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 #include "client/log/log.h"
+#include "client/platform/host_resolver.h"
 
 DiagnosticTest::DiagnosticTest(QObject* parent) : QObject(parent) {
   // These run before any receiver connected later: every emission of finished is final, and an
@@ -23,7 +25,15 @@ DiagnosticTest::DiagnosticTest(QObject* parent) : QObject(parent) {
 }
 
 DiagnosticTest::~DiagnosticTest() {
-  for (const PendingLookup& lookup : pendingLookups_) QHostInfo::abortHostLookup(lookup.lookupId);
+  for (const PendingLookup& lookup : pendingLookups_) abortLookup(lookup);
+}
+
+void DiagnosticTest::abortLookup(const PendingLookup& lookup) {
+  if (lookup.viaResolver) {
+    if (resolver_) resolver_->abort(lookup.lookupId);
+  } else {
+    QHostInfo::abortHostLookup(lookup.lookupId);
+  }
 }
 
 void DiagnosticTest::setDuration(int ms) {
@@ -76,7 +86,7 @@ void DiagnosticTest::onErrorOccurred(const QString& error) {
 void DiagnosticTest::abortHostLookups(bool reportTimeout) {
   bool criticalAborted = false;
   for (const PendingLookup& lookup : pendingLookups_) {
-    QHostInfo::abortHostLookup(lookup.lookupId);
+    abortLookup(lookup);
     criticalAborted = criticalAborted || lookup.critical;
   }
   pendingLookups_.clear();
@@ -106,25 +116,46 @@ void DiagnosticTest::resolveHost(const QString& host, std::function<void(QHostAd
     return;
   }
   log_info(QStringLiteral("Resolving host %1...").arg(host).toStdString());
+  if (resolver_) {
+    // The id is known only once lookup() returns; its answer never comes during the call.
+    auto id = std::make_shared<int>(0);
+    *id = resolver_->lookup(host, this, [this, id](const HostResolver::Answer& answer) {
+      const auto found = std::find_if(
+          pendingLookups_.begin(), pendingLookups_.end(), [&](const PendingLookup& lookup) {
+            return lookup.viaResolver && lookup.lookupId == *id;
+          });
+      if (found == pendingLookups_.end()) return;  // aborted meanwhile
+      PendingLookup lookup = std::move(*found);
+      pendingLookups_.erase(found);
+      onHostLookupFinished(answer.addresses, answer.error, lookup.host, lookup.critical,
+                           lookup.onResolved);
+    });
+    pendingLookups_.push_back({*id, true, critical, host, std::move(onResolved)});
+    return;
+  }
   const int id = QHostInfo::lookupHost(host, this, SLOT(onHostLookedUp(QHostInfo)));
-  pendingLookups_.push_back({id, critical, host, std::move(onResolved)});
+  pendingLookups_.push_back({id, false, critical, host, std::move(onResolved)});
 }
 
 void DiagnosticTest::onHostLookedUp(const QHostInfo& info) {
   const auto found =
-      std::find_if(pendingLookups_.begin(), pendingLookups_.end(),
-                   [&](const PendingLookup& lookup) { return lookup.lookupId == info.lookupId(); });
+      std::find_if(pendingLookups_.begin(), pendingLookups_.end(), [&](const PendingLookup& lookup) {
+        return !lookup.viaResolver && lookup.lookupId == info.lookupId();
+      });
   if (found == pendingLookups_.end()) return;  // aborted meanwhile
   PendingLookup lookup = std::move(*found);
   pendingLookups_.erase(found);
-  onHostLookupFinished(info, lookup.host, lookup.critical, lookup.onResolved);
+  const QString error = info.error() != QHostInfo::NoError ? info.errorString() : QString();
+  onHostLookupFinished(info.addresses(), error, lookup.host, lookup.critical, lookup.onResolved);
 }
 
-void DiagnosticTest::onHostLookupFinished(const QHostInfo& info, const QString& host, bool critical,
+void DiagnosticTest::onHostLookupFinished(const QList<QHostAddress>& addresses,
+                                          const QString& error, const QString& host,
+                                          bool critical,
                                           const std::function<void(QHostAddress)>& onResolved) {
   if (stopped_) return;
-  if (info.error() != QHostInfo::NoError) {
-    const QString text = tr("Host %1 lookup failed: %2").arg(host, info.errorString());
+  if (!error.isEmpty()) {
+    const QString text = tr("Host %1 lookup failed: %2").arg(host, error);
     if (critical) {
       emit errorOccurred(text);
     } else {
@@ -132,7 +163,7 @@ void DiagnosticTest::onHostLookupFinished(const QHostInfo& info, const QString& 
     }
     return;
   }
-  const QHostAddress address = chooseAddress(info.addresses());
+  const QHostAddress address = chooseAddress(addresses);
   if (address.isNull()) {
     log_error(QStringLiteral("Host %1 lookup failed: no addresses found").arg(host).toStdString());
     emit finished(nullptr);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class HostResolver;
 class QTimer;
 
 // Base of the network tests the user runs from the network analyzer. A test runs once: start()
@@ -31,6 +32,11 @@ class DiagnosticTest : public QObject {
   // Probes made after this call leave from `address`; null lets the system choose.
   void setBindAddress(const QHostAddress& address) { bindAddress_ = address; }
   const QHostAddress& bindAddress() const { return bindAddress_; }
+
+  // Names are looked up through `resolver` (null: the system's lookup); only before start().
+  // The resolver must outlive the test.
+  void setResolver(HostResolver* resolver) { resolver_ = resolver; }
+  HostResolver* resolver() const { return resolver_; }
 
   // Length of the test in milliseconds, 0 for none; only before start().
   void setDuration(int ms);
@@ -79,16 +85,22 @@ class DiagnosticTest : public QObject {
  private:
   struct PendingLookup {
     int lookupId = 0;
+    // Whether the lookup runs on `resolver_` rather than on the system's lookup.
+    bool viaResolver = false;
     bool critical = false;
     QString host;
     std::function<void(QHostAddress)> onResolved;
   };
 
   void onErrorOccurred(const QString& error);
-  void onHostLookupFinished(const QHostInfo& info, const QString& host, bool critical,
+  // One lookup's outcome: `error` empty when the name was looked up.
+  void onHostLookupFinished(const QList<QHostAddress>& addresses, const QString& error,
+                            const QString& host, bool critical,
                             const std::function<void(QHostAddress)>& onResolved);
+  void abortLookup(const PendingLookup& lookup);
 
   QHostAddress bindAddress_;
+  HostResolver* resolver_ = nullptr;
   bool started_ = false;
   bool stopped_ = false;
   bool failed_ = false;

@@ -160,10 +160,15 @@ QJsonObject PingTest::Result::toJson() const {
   json["protocol"] = static_cast<int>(protocol_from_ip_number(protocol));
   if (pingSize > 0) json["pingSize"] = pingSize;
   if (protocol == 6 && port > 0) json["port"] = port;
-  QJsonArray list;
-  for (const Sample& sample : samples) {
-    list.append(QJsonObject{{"rtt", sample.rtt}, {"ttl", sample.ttl}, {"timestamp", sample.timestamp}});
+  if (samplesInJson_ > samples.size()) {
+    samplesJson_ = QJsonArray();
+    samplesInJson_ = 0;
   }
-  json["samples"] = list;
+  for (; samplesInJson_ < samples.size(); ++samplesInJson_) {
+    const Sample& sample = samples[samplesInJson_];
+    samplesJson_.append(
+        QJsonObject{{"rtt", sample.rtt}, {"ttl", sample.ttl}, {"timestamp", sample.timestamp}});
+  }
+  json["samples"] = samplesJson_;
   return json;
 }

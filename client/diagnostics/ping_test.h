@@ -2,6 +2,7 @@
 
 #include <QAbstractSocket>
 #include <QHostAddress>
+#include <QJsonArray>
 #include <QString>
 
 #include <cstdint>
@@ -46,6 +47,12 @@ class PingTest : public DiagnosticTest {
     uint32_t rttSum = 0;
     double jitter = 0.0;
     int lastRtt = -1;
+
+   private:
+    // The samples as JSON, extended by the samples added since the last toJson(): a report per
+    // sample then costs the new sample, not the whole run.
+    mutable QJsonArray samplesJson_;
+    mutable std::size_t samplesInJson_ = 0;
   };
 
   // `ipProtocol` 1 (ICMP, through `icmp`), 6 (TCP; `tcpPort` 0 searches 80, 443 and 853) or 17

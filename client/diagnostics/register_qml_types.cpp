@@ -6,6 +6,7 @@
 #include "client/diagnostics/diagnostics_controller.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/rtt_chart_controller.h"
+#include "client/diagnostics/series_points.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/ui/qml_registration.h"
@@ -26,6 +27,8 @@ class OwnInterfaces : public QObject {
 
 QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
   DiagnosticsQmlServices services = Services::get();
+  // The tools look names up where the monitoring does.
+  if (!services.scanner.resolver) services.scanner.resolver = services.host_resolver;
   OwnInterfaces* own = nullptr;
   if (!services.scanner.interfaces && services.network_tables) {
     own = new OwnInterfaces(services.network_tables);
@@ -64,6 +67,9 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
 void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source) {
   Services::set(std::move(source), [] {
     register_creatable_qml_type<RttChartController>("RttChartController");
+    qmlRegisterSingletonType<SeriesPoints>(
+        "velquor", 1, 0, "SeriesPoints",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new SeriesPoints(); });
     register_uncreatable_qml_type<Speedtest>("Speedtest", "Speedtest");
     register_uncreatable_qml_type<Mtr>("Mtr", "Mtr");
     qmlRegisterSingletonType<ScannerController>("velquor", 1, 0, "ScannerController",

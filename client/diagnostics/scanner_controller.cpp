@@ -33,7 +33,10 @@ ScannerController::ScannerController(ScannerServices services, QObject* parent)
     DiskStorage::InternetDiagnostic& tools = services_.storage->internet_diagnostic;
     relay_changes(tools.ping_interval_ms, this, &ScannerController::pingIntervalMsChanged);
     relay_changes(tools.tcp_ping_interval_ms, this, &ScannerController::tcpPingIntervalMsChanged);
-    relay_changes(tools.mtr_interval_ms, this, &ScannerController::mtrIntervalMsChanged);
+    // Like the ping size, the interval announces what reads give after the write (a stored value
+    // below the floor reads as the floor).
+    tools.mtr_interval_ms.on_changed(this,
+                                     [this](int) { emit mtrIntervalMsChanged(mtrIntervalMs()); });
     tools.mtr_ping_size.on_changed(this, [this](int) { emit mtrPingSizeChanged(mtrPingSize()); });
     relay_changes(tools.tcping_port, this, &ScannerController::tcpPortChanged);
   }
@@ -120,6 +123,7 @@ bool ScannerController::startTest(DiagnosticTest* test, Test kind) {
                     binding.address.toString().toStdString());
     test->setBindAddress(binding.address);
   }
+  if (services_.resolver) test->setResolver(services_.resolver);
   if (services_.prepare) services_.prepare(*test);
   connect(test, &DiagnosticTest::finished, this, &ScannerController::onMainFinished);
   connect(test, &DiagnosticTest::updated, this, [this, kind](const QJsonObject& result) {
@@ -159,6 +163,7 @@ bool ScannerController::startMtr(DiagnosticTest* test) {
                     binding.address.toString().toStdString());
     test->setBindAddress(binding.address);
   }
+  if (services_.resolver) test->setResolver(services_.resolver);
   if (services_.prepare) services_.prepare(*test);
   connect(test, &DiagnosticTest::finished, this, &ScannerController::onMtrFinished);
   connect(test, &DiagnosticTest::updated, this, [this](const QJsonObject& result) {

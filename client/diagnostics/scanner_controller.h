@@ -17,6 +17,7 @@
 #include "client/pingers/pinger.h"
 
 class DiskStorage;
+class HostResolver;
 class IcmpEcho;
 class NetworkInterfacesModel;
 class SystemResolvers;
@@ -41,9 +42,10 @@ struct ScanTargets {
 
 // What the scanner runs its tests over. Any member may be missing: ICMP pings and route traces
 // need `icmp`, the DNS test `resolvers`, the persisted tool settings `storage`; without
-// `interfaces` tests run unbound.
+// `interfaces` tests run unbound; without `resolver` tests look names up on the system's own.
 struct ScannerServices {
   IcmpEcho* icmp = nullptr;
+  HostResolver* resolver = nullptr;
   SystemResolvers* resolvers = nullptr;
   NetworkInterfacesModel* interfaces = nullptr;
   DiskStorage* storage = nullptr;

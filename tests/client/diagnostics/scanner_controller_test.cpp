@@ -174,7 +174,8 @@ TEST_F(Scanner, ToolSettingsClampAndReset) {
   QSignalSpy mtr(scanner.get(), &ScannerController::mtrIntervalMsChanged);
   scanner->setMtrIntervalMs(100);
   EXPECT_EQ(storage.internet_diagnostic.mtr_interval_ms.value(), 100);
-  EXPECT_EQ(mtr[0][0].toInt(), 100);
+  ASSERT_EQ(mtr.size(), 1);
+  EXPECT_EQ(mtr[0][0].toInt(), 500);  // what reads give, as the other settings announce
   EXPECT_EQ(scanner->mtrIntervalMs(), 500);
 
   QSignalSpy size(scanner.get(), &ScannerController::mtrPingSizeChanged);
