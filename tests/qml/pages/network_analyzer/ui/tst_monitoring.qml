@@ -386,8 +386,13 @@ TestCase {
         tryVerify(function () { return !tc.one("filterPopup").opened; }, shell.patience);
     }
 
+    // The rows of the log list, in list order.
     function listedMessages() {
-        return Find.texts(tc.shown("logMessage"));
+        var list = tc.one("statisticsListView");
+        var out = [];
+        for (var i = 0; i < list.count; ++i)
+            out.push(list.model.get(i).message);
+        return out;
     }
 
     function test_08_logFilterByMinutes() {
