@@ -122,6 +122,14 @@ TestCase {
                 withFrame.push(ms + AnalyzerBench.nextFrame(chart));
             }
             tc.report("monitoring_new_second_target" + t, handled, "ms");
+            // The processor time of the handling alone (all threads), averaged: wall times on a
+            // loaded machine also hold the waits for a core.
+            var cpu = VelquorTest.processCpuMs();
+            for (var j = 0; j < 200; ++j) {
+                tc.endMs += 1000;
+                AnalyzerBench.addSecond(tc.targets(), tc.endMs);
+            }
+            tc.figure("monitoring_new_second_cpu_target" + t, (VelquorTest.processCpuMs() - cpu) / 200, "ms");
             tc.report("monitoring_new_second_and_frame_target" + t, withFrame, "ms");
         }
         mouseClick(tc.one("targetButton0"));
@@ -158,8 +166,10 @@ TestCase {
         var toOpened = [];
         for (var k = 0; k < 5; ++k) {
             var start = VelquorTest.nowNs();
+            var cpuStart = VelquorTest.processCpuMs();
             mouseClick(tc.one("viewLogsButton"));
             var created = VelquorTest.nowNs();
+            tc.figure("log_popup_create_cpu_" + k, VelquorTest.processCpuMs() - cpuStart, "ms");
             var loader = tc.one("logsPopup");
             verify(loader.item, "the popup was made");
             AnalyzerBench.nextFrame(tc.one("rttChart"));
@@ -189,6 +199,10 @@ TestCase {
             linesWithFrame.push((VelquorTest.nowNs() - t0) / 1e6);
         }
         compare(list.count, tc.logLines, "the oldest lines left");
+        var cpuLines = VelquorTest.processCpuMs();
+        for (var m = 0; m < 500; ++m)
+            AnalyzerTest.logLinesAt(server, [{ time: next + 200 + m, message: "High ping detected (" + m + " ms)", kind: 0 }]);
+        tc.figure("log_popup_new_line_cpu", (VelquorTest.processCpuMs() - cpuLines) / 500, "ms");
         tc.report("log_popup_new_line", lines, "ms");
         tc.report("log_popup_new_line_and_frame", linesWithFrame, "ms");
         tc.one("logsPopup").item.close();
