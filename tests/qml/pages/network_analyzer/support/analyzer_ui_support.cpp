@@ -11,6 +11,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
 #include "client/app/velquor_app.h"
+#include "client/diagnostics/diagnostic_server.h"
 #include "client/diagnostics/diagnostics_controller.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
@@ -140,6 +142,25 @@ class AnalyzerTest : public QObject {
       table.append(host);
     }
     diagnostics->setInternetHostTable(table);
+    return true;
+  }
+
+  // Logs lines on a monitored server as if they had happened at the given times: each
+  // {time (seconds since 1970), message, kind (DiagnosticsLogLine::Kind)}. The server reads the
+  // system clocks again afterwards, as the program's servers do.
+  Q_INVOKABLE bool logLinesAt(QObject* server, const QVariantList& lines) const {
+    auto* monitored = qobject_cast<DiagnosticServer*>(server);
+    if (!monitored) return false;
+    for (const QVariant& entry : lines) {
+      const QVariantMap fields = entry.toMap();
+      const std::chrono::seconds at(fields.value(QStringLiteral("time")).toLongLong());
+      MonitorClock clock;
+      clock.system = [at] { return std::chrono::system_clock::time_point(at); };
+      monitored->setClock(clock);
+      monitored->logMessage(fields.value(QStringLiteral("message")).toString(),
+                            fields.value(QStringLiteral("kind")).toInt());
+    }
+    monitored->setClock(MonitorClock{});
     return true;
   }
 

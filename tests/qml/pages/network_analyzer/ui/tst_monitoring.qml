@@ -2,6 +2,8 @@ import QtQuick
 import QtTest
 import velquor
 import AnalyzerTest
+import Velquor.LayeringSystem
+import VelquorTest
 import "../../../support"
 import "analyzer.js" as Find
 
@@ -266,5 +268,233 @@ TestCase {
         tryVerify(function () { var s = tc.internet(); return s && s.lastPing > 0; }, shell.patience);
         verify(tc.logHas(tc.internet(), "Monitoring started"));
         verify(!tc.logHas(tc.internet(), "High ping detected"), "a fresh session's log");
+    }
+
+    // Chooses row `index` of a combo box the way a user does: opens its list and clicks the row.
+    function choose(box, index) {
+        mouseClick(box);
+        tryVerify(function () { return box.popup.opened; }, shell.patience, "the list of " + box.objectName + " opens");
+        var list = box.popup.contentItem;
+        list.positionViewAtIndex(index, ListView.Contain);
+        var row = null;
+        tryVerify(function () { row = list.itemAtIndex(index); return row !== null && row.visible; }, shell.patience);
+        mouseClick(row);
+        tryVerify(function () { return !box.popup.visible; }, shell.patience, "the list of " + box.objectName + " closes");
+    }
+
+    function indexOfHost(box, name) {
+        var entries = box.model;
+        for (var i = 0; i < entries.length; ++i) {
+            if (entries[i].name === name)
+                return i;
+        }
+        return -1;
+    }
+
+    function countOf(list, text) {
+        return list.filter(function (entry) { return entry === text; }).length;
+    }
+
+    function closeSettingsToasts() {
+        Snackbar.close("realtime-settings-updated");
+        Snackbar.close("realtime-settings-error");
+        tryVerify(function () {
+            var texts = VelquorTest.visibleTexts(shell.main);
+            return texts.indexOf("Settings updated!") < 0 && texts.indexOf("Something went wrong!") < 0;
+        }, shell.patience, "no settings toast left");
+    }
+
+    function test_07_settingsChangesAreConfirmedOrWarned() {
+        tc.openTab();
+        mouseClick(tc.one("targetButton0"));
+        mouseClick(tc.one("monitoringSettingsButton"));
+        tryVerify(function () { var l = tc.one("settingsPopup"); return l.item && l.item.opened; }, shell.patience);
+        var protocolBox = tc.one("comboProtocol");
+        var hostBox = tc.one("comboInetHost1");
+        var timer = tc.one("settingTimer");
+        compare(protocolBox.currentText, "ICMP");
+        var host1 = DiagnosticsController.internetHost1;
+        var host2 = DiagnosticsController.internetHost2;
+        var otherHost = "";
+        for (var h = 0; h < hostBox.model.length; ++h) {
+            if (hostBox.model[h].name !== host1 && hostBox.model[h].name !== host2) {
+                otherHost = hostBox.model[h].name;
+                break;
+            }
+        }
+        verify(otherHost !== "", "a third anycast host to choose");
+
+        // The controller confirms a change by its signal during the write; a value already in
+        // force changes nothing, so no confirmation comes and the timer's warning shows.
+        var success = "Settings updated!";
+        var warning = "Something went wrong!";
+        var cases = [
+            { box: protocolBox, index: 2, read: "internetProtocol", value: DiagnosticsController.Protocol.Icmp, toast: warning },
+            { box: protocolBox, index: 0, read: "internetProtocol", value: DiagnosticsController.Protocol.Tcp, toast: success },
+            { box: protocolBox, index: 2, read: "internetProtocol", value: DiagnosticsController.Protocol.Icmp, toast: success },
+            { box: hostBox, index: tc.indexOfHost(hostBox, host1), read: "internetHost1", value: host1, toast: warning },
+            { box: hostBox, index: tc.indexOfHost(hostBox, otherHost), read: "internetHost1", value: otherHost, toast: success },
+            { box: hostBox, index: tc.indexOfHost(hostBox, host1), read: "internetHost1", value: host1, toast: success }
+        ];
+        for (var i = 0; i < cases.length; ++i) {
+            var c = cases[i];
+            tc.closeSettingsToasts();
+            tc.choose(c.box, c.index);
+            compare(DiagnosticsController[c.read], c.value, "case " + i);
+            if (c.toast === success)
+                verify(!timer.running, "the confirmation stopped the timer, case " + i);
+            tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(c.toast) >= 0; },
+                      shell.patience, c.toast + ", case " + i);
+            var texts = VelquorTest.visibleTexts(shell.main);
+            compare(tc.countOf(texts, c.toast), 1, "one toast, case " + i);
+            compare(tc.countOf(texts, c.toast === success ? warning : success), 0, "no other toast, case " + i);
+            if (c.toast === success)
+                verify(texts.indexOf("Changes to protocol or hosts have been applied.") >= 0, texts);
+            else
+                verify(texts.indexOf("We couldn't apply your changes. Try again or contact support.") >= 0, texts);
+        }
+        tc.closeSettingsToasts();
+        tc.one("settingsPopup").item.close();
+        tryVerify(function () { return !tc.one("settingsPopup").active; });
+        verify(!shell.main.overlay);
+    }
+
+    function minuteText(t) {
+        return Qt.formatDateTime(new Date(t * 1000), "dd/MM/yyyy HH:mm");
+    }
+
+    function chooseMinute(boxName, t) {
+        var box = tc.one(boxName);
+        var entries = box.model;
+        for (var i = 0; i < entries.length; ++i) {
+            if (entries[i].time === tc.minuteText(t)) {
+                tc.choose(box, i);
+                compare(box.displayText, tc.minuteText(t));
+                return;
+            }
+        }
+        fail("no choice " + tc.minuteText(t) + " in " + boxName + ": " + JSON.stringify(entries));
+    }
+
+    function openFilter() {
+        mouseClick(tc.one("filterButton"));
+        tryVerify(function () { return tc.one("filterPopup").opened; }, shell.patience);
+    }
+
+    function applyFilter() {
+        mouseClick(tc.one("doneFilterButton"));
+        tryVerify(function () { return !tc.one("filterPopup").opened; }, shell.patience);
+    }
+
+    // The rows of the log list, in list order.
+    function listedMessages() {
+        var list = tc.one("statisticsListView");
+        var out = [];
+        for (var i = 0; i < list.count; ++i)
+            out.push(list.model.get(i).message);
+        return out;
+    }
+
+    function test_08_logFilterByMinutes() {
+        tc.openTab();
+        mouseClick(tc.one("targetButton0"));
+        var server = tc.internet();
+        // Lines of three minutes of a past day, beside the session's own ones of today.
+        var t0 = 1704104100;
+        verify(AnalyzerTest.logLinesAt(server, [
+            { time: t0 + 5, message: "Filter line A", kind: 0 },
+            { time: t0 + 40, message: "Packets: Sent = 5, Received = 0, Lost = 5 (100% loss)", kind: 1 },
+            { time: t0 + 60, message: "Filter line B", kind: 0 },
+            { time: t0 + 150, message: "Filter line C", kind: 3 }
+        ]));
+        mouseClick(tc.one("viewLogsButton"));
+        tryVerify(function () { var l = tc.one("logsPopup"); return l.item && l.item.opened; }, shell.patience);
+        var list = tc.one("statisticsListView");
+        // Lines of the session may still come: the list follows the server's log.
+        var listsTheLog = function () { return list.count === server.log.length; };
+        tryVerify(listsTheLog, shell.patience, "every line listed");
+        verify(!tc.one("filterBadge").visible);
+        tc.openFilter();
+
+        // Pending ranges: an inverted one shows the message and holds "Done" back; the server
+        // and the list stay as they are.
+        var ranges = [
+            { from: t0 + 150, to: t0 + 5, valid: false },
+            { from: t0 + 60, to: t0 + 150, valid: true },
+            { from: t0 + 5, to: t0 + 5, valid: true },
+            { from: t0 + 150, to: t0 + 60, valid: false }
+        ];
+        for (var r = 0; r < ranges.length; ++r) {
+            tc.chooseMinute("timeFromBox", ranges[r].from);
+            tc.chooseMinute("timeToBox", ranges[r].to);
+            compare(tc.one("rangeMessage").visible, !ranges[r].valid, "message, range " + r);
+            compare(tc.one("doneFilterButton").enabled, ranges[r].valid, "Done, range " + r);
+            compare(server.filterNumber, 0, "nothing applied, range " + r);
+            tryVerify(listsTheLog, shell.patience, "the list unchanged, range " + r);
+        }
+        mouseClick(tc.one("doneFilterButton"));
+        verify(tc.one("filterPopup").opened, "a disabled Done applies nothing");
+        compare(server.logFromTimestamp, 0);
+
+        // "Clear all" resets the pending choice only.
+        mouseClick(tc.one("clearFilterButton"));
+        verify(!tc.one("rangeMessage").visible);
+        verify(tc.one("doneFilterButton").enabled);
+        compare(tc.one("timeFromBox").displayText, "");
+        compare(tc.one("timeToBox").displayText, "");
+        compare(server.filterNumber, 0);
+
+        // Applied: the server's four properties, the badge and the rows.
+        var applied = [
+            { from: t0 + 5, to: t0 + 5, lossChip: false, count: 2, logFrom: t0, logTo: t0 + 59,
+              messages: ["Filter line A", "Packets: Sent = 5, Received = 0, Lost = 5 (100% loss)"] },
+            { lossChip: true, count: 3, logFrom: t0, logTo: t0 + 59,
+              messages: ["Packets: Sent = 5, Received = 0, Lost = 5 (100% loss)"] },
+            { clear: true, count: 0, logFrom: 0, logTo: 0 },
+            { from: t0 + 60, count: 1, logFrom: t0 + 60, logTo: 0 }
+        ];
+        for (var a = 0; a < applied.length; ++a) {
+            var c = applied[a];
+            if (!tc.one("filterPopup").opened)
+                tc.openFilter();
+            if (c.clear)
+                mouseClick(tc.one("clearFilterButton"));
+            if (c.from !== undefined)
+                tc.chooseMinute("timeFromBox", c.from);
+            if (c.to !== undefined)
+                tc.chooseMinute("timeToBox", c.to);
+            if (c.lossChip !== undefined && tc.one("packetLossChip").isSelected !== c.lossChip)
+                mouseClick(tc.one("packetLossChip"));
+            tc.applyFilter();
+            compare(server.logFromTimestamp, c.logFrom, "from, case " + a);
+            compare(server.logToTimestamp, c.logTo, "to, case " + a);
+            compare(server.onlyPacketLoss, !!c.lossChip, "loss, case " + a);
+            verify(!server.onlyPingSuccessful);
+            compare(server.filterNumber, c.count, "count, case " + a);
+            compare(tc.one("filterBadge").visible, c.count > 0, "badge, case " + a);
+            if (c.count > 0)
+                compare(tc.one("filterBadgeText").text, String(c.count));
+            tryVerify(listsTheLog, shell.patience, "the list follows the filter, case " + a);
+            if (c.messages)
+                tryVerify(function () { return JSON.stringify(tc.listedMessages()) === JSON.stringify(c.messages); },
+                          shell.patience, "rows, case " + a + ": " + JSON.stringify(tc.listedMessages()));
+            var lines = server.log;
+            for (var l = 0; l < lines.length; ++l) {
+                verify(c.logFrom === 0 || lines[l].time >= c.logFrom, lines[l].message);
+                verify(c.logTo === 0 || lines[l].time <= c.logTo, lines[l].message);
+            }
+        }
+        // From 10:16 on: the later lines of that day and the session's lines of today.
+        var from = server.log.map(function (line) { return line.message; });
+        verify(from.indexOf("Filter line A") < 0 && from.indexOf("Filter line B") >= 0
+               && from.indexOf("Filter line C") >= 0, from);
+        verify(from.indexOf("Monitoring started") >= 0, from);
+
+        // Closing resets the server's filter.
+        tc.one("logsPopup").item.close();
+        tryVerify(function () { return !tc.one("logsPopup").active; });
+        compare(server.filterNumber, 0);
+        compare(server.logFromTimestamp, 0);
+        compare(server.logToTimestamp, 0);
     }
 }

@@ -169,6 +169,15 @@ TestCase {
         mouseClick(tc.one("libraryCloseButton"));
         tryVerify(function () { return !tc.one("libraryPopup").active; });
         verify(!shell.main.overlay, "closing the picker lifts the cover");
+
+        // The closed sheet left the window at once: the very next click on the tab opens it again.
+        mouseClick(tc.one("openLibraryButton"));
+        verify(tc.one("libraryPopup").active, "one click opens the picker again");
+        tryVerify(function () { var loader = tc.one("libraryPopup"); return loader.item && loader.item.opened; },
+                  shell.patience, "the game picker opens again");
+        mouseClick(tc.one("libraryCloseButton"));
+        tryVerify(function () { return !tc.one("libraryPopup").active; });
+        verify(!shell.main.overlay);
     }
 
     function test_03_regionPageListsTheGamesRegions() {

@@ -32,8 +32,20 @@ Rectangle {
             continentSelection.gameName = name;
             continentSelection.gameIcon = icon;
         }
-        libraryPopup.active = false;
+        gamesRepeaterComponent.removeSheet();
         main.overlay = false;
+    }
+
+    // Removes the sheet at once, without its exit slide. A popup that its loader destroys while
+    // open stays in the window's overlay until its deferred deletion and takes the next press
+    // there (the host's button under it then needs a second click), so it is closed first.
+    function removeSheet() {
+        var sheet = libraryPopup.item;
+        if (sheet && sheet.visible) {
+            sheet.exit = null;
+            sheet.close();
+        }
+        libraryPopup.active = false;
     }
 
     color: "#111317"
@@ -117,7 +129,7 @@ Rectangle {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
                         TrackManager.track(TrackReasons.NETWORK_ANALYZER_PING_FOR_GAMES_LIBRARY_DISMISS_CLICKED);
-                        libraryPopup.active = false;
+                        gamesRepeaterComponent.removeSheet();
                         main.overlay = false;
                     }
                 }

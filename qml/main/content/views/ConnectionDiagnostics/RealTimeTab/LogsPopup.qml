@@ -68,6 +68,10 @@ Popup {
         property int selectedToTimestamp: 0
         property bool closing: false
 
+        // The server whose log the rows hold, so that the list's completion does not build
+        // them a second time.
+        property var builtFor: null
+
         function minuteText(time) {
             return Qt.formatDateTime(new Date(time * 1000), "dd/MM/yyyy HH:mm");
         }
@@ -90,6 +94,7 @@ Popup {
             impl.rowLines = objects;
             impl.rows.clear();
             impl.rows.append(rows);
+            impl.builtFor = server;
             impl.updateLogsView();
         }
 
@@ -108,9 +113,16 @@ Popup {
         function getFormattedDateTimeModel() {
             var entries = [];
             var counts = {};
+            // Lines come oldest first, many to a minute: the text is formatted once per minute.
+            var lastMinute = NaN;
+            var text = "";
             for (var i = 0; i < impl.logData.length; ++i) {
                 var t = impl.logData[i].time;
-                var text = impl.minuteText(t);
+                var minute = Math.floor(t / 60);
+                if (minute !== lastMinute) {
+                    lastMinute = minute;
+                    text = impl.minuteText(t);
+                }
                 if (counts[text] !== undefined) {
                     counts[text] += 1;
                     continue;
@@ -467,7 +479,12 @@ Popup {
             Layout.bottomMargin: 24 * logsPopupRoot._r
 
             Component.onCompleted: {
-                if (logsPopupRoot.diagnosticsSever)
+                var server = logsPopupRoot.diagnosticsSever;
+                if (!server)
+                    return;
+                if (impl.builtFor === server)
+                    statisticsListView.positionViewAtEnd();
+                else
                     impl.showFilteredLogs();
             }
 
