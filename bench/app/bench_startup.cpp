@@ -1,9 +1,9 @@
 // Start-up against its floor: the program and a minimal Qt Quick program (startup_floor_quick, a
 // Window with one Text) are started the same way, one after the other in turns, and each run
-// gives the time from exec to the first frame its window shows and the resident memory at that
-// moment. A first start has an empty settings folder; a later start the folder its first start
-// left. Prints the medians side by side with the ratio and its target (first start at most 1.2x
-// the floor's time, a later one at most 1.1x).
+// gives the time from exec to the first frame its window shows, the resident memory and the
+// processor time of all its threads at that moment. A first start has an empty settings folder; a
+// later start the folder its first start left. Prints the medians side by side with the ratio and
+// its target (first start at most 1.2x the floor's time, a later one at most 1.1x).
 //
 //   bench_startup [<program> <minimal program> [runs] [-- program arguments...]]
 //
@@ -33,6 +33,7 @@ using Clock = std::chrono::steady_clock;
 struct Sample {
   double milliseconds = -1;
   long rss_kib = -1;
+  double cpu_ms = -1;
 };
 
 long resident_kib(pid_t pid) {
@@ -42,6 +43,20 @@ long resident_kib(pid_t pid) {
     if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
   }
   return -1;
+}
+
+// The processor time all threads of `pid` have used so far (the first field of each thread's
+// schedstat, nanoseconds): unlike the wall time it hardly moves with the machine's load.
+double cpu_milliseconds(pid_t pid) {
+  const fs::path tasks = fs::path("/proc") / std::to_string(pid) / "task";
+  std::error_code error;
+  double total_ns = 0;
+  for (const fs::directory_entry& task : fs::directory_iterator(tasks, error)) {
+    std::ifstream stat(task.path() / "schedstat");
+    double ns = 0;
+    if (stat >> ns) total_ns += ns;
+  }
+  return total_ns / 1e6;
 }
 
 // Starts `argv` with its own folders under `home`, waits for its first frame, reads its memory
@@ -72,6 +87,7 @@ Sample run_once(const std::vector<std::string>& argv, const fs::path& home) {
     long long ns = 0;
     if (file >> ns) {
       sample.rss_kib = resident_kib(pid);
+      sample.cpu_ms = cpu_milliseconds(pid);
       const auto frame = Clock::time_point(std::chrono::nanoseconds(ns));
       sample.milliseconds = std::chrono::duration<double, std::milli>(frame - start).count();
       break;
@@ -103,9 +119,11 @@ double median(std::vector<double> values) {
 struct Series {
   std::vector<double> ms;
   std::vector<double> rss;
+  std::vector<double> cpu;
   void add(const Sample& s) {
     if (s.milliseconds < 0) return;
     ms.push_back(s.milliseconds);
+    cpu.push_back(s.cpu_ms);
     rss.push_back(static_cast<double>(s.rss_kib) / 1024.0);
   }
 };
@@ -157,18 +175,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no first frame was reported\n");
     return 1;
   }
-  std::printf("%-14s %12s %12s %8s %8s   %12s %12s %8s\n", "start", "program ms", "minimal ms",
-              "ratio", "target", "program MiB", "minimal MiB", "ratio");
+  std::printf("%-14s %12s %12s %8s %8s   %12s %12s %8s   %12s %12s %8s\n", "start", "program ms",
+              "minimal ms", "ratio", "target", "program MiB", "minimal MiB", "ratio", "program CPU",
+              "minimal CPU", "ratio");
   const auto row = [](const char* name, const Series& p, const Series& f, double target) {
     const double ms = median(p.ms);
     const double floor_ms = median(f.ms);
     const double rss = median(p.rss);
     const double floor_rss = median(f.rss);
-    std::printf("%-14s %12.1f %12.1f %7.2fx %7.2fx   %12.1f %12.1f %7.2fx\n", name, ms, floor_ms,
-                ms / floor_ms, target, rss, floor_rss, rss / floor_rss);
+    const double cpu = median(p.cpu);
+    const double floor_cpu = median(f.cpu);
+    std::printf("%-14s %12.1f %12.1f %7.2fx %7.2fx   %12.1f %12.1f %7.2fx   %12.1f %12.1f %7.2fx\n",
+                name, ms, floor_ms, ms / floor_ms, target, rss, floor_rss, rss / floor_rss, cpu,
+                floor_cpu, cpu / floor_cpu);
   };
   row("first start", program_first, floor_first, 1.2);
   row("later start", program_later, floor_later, 1.1);
-  std::printf("(medians of %d runs each, taken in turns)\n", runs);
+  std::printf(
+      "(medians of %d runs each, taken in turns; CPU: ms of processor time of all the "
+      "process's threads up to the first frame)\n",
+      runs);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "client/account/recaptcha_flow.h"
 #include "client/account/web_request_filter.h"
 #include "client/app/startup.h"
+#include "client/common/startup_trace.h"
 #include "client/log/log.h"
 #include "client/ui/fatal_error_box.h"
 
@@ -14,10 +15,12 @@
 #include "velquor_qml_plugin_imports.h"
 
 int main(int argc, char** argv) {
+  startup_trace("main");
   // The account pages host web views: Qt WebEngine must be set up before the application object.
   QtWebEngineQuick::initialize();
   // Web pages reach the loopback host and, for the captcha widget, its provider: nothing else.
   WebRequestFilter::setRemoteHosts(RecaptchaFlow::providerHosts());
+  startup_trace("web engine set up");
   try {
     return run_velquor(argc, argv);
   } catch (const LoggedStartupError& error) {

@@ -5,6 +5,8 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 
+#include <memory>
+
 #include "client/account/account.h"
 #include "client/account/register_qml_types.h"
 #include "client/app/client_context.h"
@@ -13,6 +15,7 @@
 #include "client/app/velquor_app.h"
 #include "client/capture/winpkfilter_thread.h"
 #include "client/common/first_frame_report.h"
+#include "client/common/startup_trace.h"
 #include "client/diagnostics/register_qml_types.h"
 #include "client/dns/register_qml_types.h"
 #include "client/http/register_qml_types.h"
@@ -122,6 +125,20 @@ AccountQmlServices account_qml_services(VelquorApp* application) {
   return services;
 }
 
+// The trace's line for the main window's first frame.
+void trace_first_frame(QQuickWindow* window) {
+  if (!startup_trace_enabled()) return;
+  auto traced = std::make_shared<bool>(false);
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, window,
+      [traced] {
+        if (*traced) return;
+        *traced = true;
+        startup_trace("first frame");
+      },
+      Qt::DirectConnection);
+}
+
 }  // namespace
 
 void register_program_qml_types(ProgramQmlServices services) {
@@ -178,6 +195,7 @@ bool handle_root_object(VelquorApp* application, QObject* object, const QUrl& ur
   if (QQuickWindow* main = find_main_window()) {
     application->mainWindowId = static_cast<quintptr>(main->winId());
     report_first_frame_when_asked(main);
+    trace_first_frame(main);
   } else {
     log_error("Could not determine app window");
   }

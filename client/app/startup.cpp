@@ -29,6 +29,7 @@
 #include "client/app/storage_wiring.h"
 #include "client/app/ui_wiring.h"
 #include "client/app/velquor_app.h"
+#include "client/common/startup_trace.h"
 #include "client/http/tls_trust.h"
 #include "client/log/log.h"
 #include "client/settings/data_folder.h"
@@ -75,6 +76,8 @@ int run_velquor(int argc, char** argv) {
     std::fprintf(stderr, "Velquor: %s\n", unknown_option_warning(unknown).c_str());
   }
 
+  startup_trace("command line read");
+
   // A folder that cannot be made shows later, when the settings database cannot open.
   QDir dataFolder = data_folder();
   dataFolder.mkpath(QStringLiteral("."));
@@ -82,6 +85,8 @@ int run_velquor(int argc, char** argv) {
   // Every reach into the operating system goes through this, or through its simulation.
   PlatformKind platformKind = PlatformKind::system;
   Platform platform = make_program_platform(options, dataFolder.path(), platformKind);
+
+  startup_trace("platform made");
 
   // A later instance hands activation to the first and ends. The activation socket lies beside
   // the lock in the user's private runtime folder.
@@ -114,6 +119,8 @@ int run_velquor(int argc, char** argv) {
   // tell their instances apart, this one keeps a simulated and a system instance off one folder.
   const std::unique_ptr<QLockFile> folderLock = lock_settings_folder(dataFolder);
 
+  startup_trace("instance and folder locked");
+
   // Best effort; a refusal is reported once a log exists.
   std::string priorityError;
   const bool priorityRaised = platform.process_priority->raise(&priorityError);
@@ -121,6 +128,8 @@ int run_velquor(int argc, char** argv) {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
 
   VelquorApp app(argc, argv, options);
+
+  startup_trace("application object made");
 
   // The services of this run. Declared after the application object, so destroyed before it.
   ClientContext context(options, std::move(platform));
@@ -134,6 +143,8 @@ int run_velquor(int argc, char** argv) {
     }
   } clearContext{app};
   watch_termination_requests(context, app);
+
+  startup_trace("context made");
 
   const RunFacts facts{version,
                        QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(),
@@ -163,12 +174,18 @@ int run_velquor(int argc, char** argv) {
     log_info("Trusted " + std::to_string(trusted) + " certificates from SSL_CERT_FILE");
   }
 
+  startup_trace("log written");
+
   WmiRepairServices wmiRepair{*context.platform().system_management,
                               *context.platform().command_runner, *context.platform().config_hive};
   wmi_check_and_repair(wmiRepair);
 
+  startup_trace("system checks done");
+
   const QStringList storageProblems = open_program_storage(context, dataFolder);
   app.init(context.storage());
+  startup_trace("storage opened, core made");
+
   // The general settings' and the traffic-shaper page's views of this run; they outlive the QML
   // engine made below.
   ProgramSettingsEnvironment settingsEnvironment(context, app.core());
@@ -177,6 +194,8 @@ int run_velquor(int argc, char** argv) {
   settingsEnvironment.setTunnelKick(&tunnelKick);
 
   apply_saved_power_plan(context);
+
+  startup_trace("settings views made");
 
   QCoreApplication::setApplicationVersion(QString::fromStdString(version));
   QCoreApplication::setApplicationName(QStringLiteral("velquor"));
@@ -196,11 +215,15 @@ int run_velquor(int argc, char** argv) {
   // User interface. The engine goes before the context whose models and providers it uses.
   std::unique_ptr<QQmlApplicationEngine> engine = load_user_interface(
       app, context, program_qml_services(app, context, settingsEnvironment, shaperHost));
+  startup_trace("user interface loaded");
+
   // Once the user interface listens to the error interface.
   show_storage_problems(context.errors(), storageProblems);
   const auto displayFilter =
       std::make_unique<WindowDisplayFilter>(context.platform().power_events.get());
   app.installNativeEventFilter(displayFilter.get());
+
+  startup_trace("event loop starts");
 
   const int result = app.exec();
 

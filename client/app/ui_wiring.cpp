@@ -7,14 +7,19 @@
 
 #include "client/app/startup.h"
 #include "client/app/velquor_app.h"
+#include "client/common/startup_trace.h"
+#include "client/ui/find_main_window.h"
 #include "client/ui/font_substitutions.h"
 #include "client/ui/qml_engine.h"
 
 std::unique_ptr<QQmlApplicationEngine> load_user_interface(VelquorApp& app, ClientContext& context,
                                                            ProgramQmlServices services) {
   install_font_substitutions();
+  startup_trace("font substitutions installed");
   register_program_qml_types(std::move(services));
+  startup_trace("QML types registered");
   std::unique_ptr<QQmlApplicationEngine> engine(create_program_qml_engine(&app, context));
+  startup_trace("QML engine made");
   bool rootCreated = true;
   QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, &app,
                    [&app, &rootCreated](QObject* object, const QUrl& url) {
@@ -25,6 +30,9 @@ std::unique_ptr<QQmlApplicationEngine> load_user_interface(VelquorApp& app, Clie
   if (!rootCreated || engine->rootObjects().isEmpty()) {
     throw LoggedStartupError("Loading of module " + rootUrl.toString().toStdString() + " failed");
   }
+  startup_trace("root component created");
+  // What the core's start sets off in the background waits for the login page's first frame.
+  app.holdCoreStartUntilFirstFrame(find_main_window());
   log_rhi_backend();
   return engine;
 }

@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 #include <QWindow>
+#include <chrono>
 #include <stdexcept>
 
 #include "client/account/login_controller.h"
@@ -10,15 +11,20 @@
 #include "client/app/command_line.h"
 #include "client/app/core_routing.h"
 #include "client/app/core_ui_host.h"
+#include "client/app/first_frame_gate.h"
 #include "client/app/library_settings_binding.h"
 #include "client/app/login_wiring.h"
 #include "client/app/overlay_wiring.h"
+#include "client/common/startup_trace.h"
 #include "client/log/log.h"
 #include "client/remote/notifications_receiver.h"
 #include "client/settings/data_folder.h"
 #include "client/ui/blur_interface.h"
 
 namespace {
+
+// How long a shown main window may take to show its first frame before the core starts anyway.
+constexpr std::chrono::milliseconds kCoreStartPatience{3000};
 
 CoreOptions core_options(const CommandLineInterface& options) {
   CoreOptions core;
@@ -43,7 +49,7 @@ CoreOptions core_options(const CommandLineInterface& options) {
 }  // namespace
 
 VelquorApp::VelquorApp(int& argc, char** argv, const CommandLineInterface& options)
-    : QApplication(argc, argv), options_(&options) {
+    : QApplication(argc, argv), options_(&options), coreStartGate_(new FirstFrameGate(this)) {
   connect(this, &QCoreApplication::aboutToQuit, this, [this] {
     if (core_) core_->onAboutToQuit();
   });
@@ -105,10 +111,15 @@ void VelquorApp::init(DiskStorage* storage) {
       memoryTimer_->start();
     }
   }
-  QTimer::singleShot(0, this, &VelquorApp::startCore);
+  QTimer::singleShot(0, this, [this] { coreStartGate_->whenOpen([this] { startCore(); }); });
+}
+
+void VelquorApp::holdCoreStartUntilFirstFrame(QQuickWindow* window) {
+  coreStartGate_->holdUntilFirstFrame(window, kCoreStartPatience);
 }
 
 void VelquorApp::startCore() {
+  startup_trace("core starts");
   if (!core_) {
     coreStartedWithoutContext_ = true;
     return;
@@ -119,6 +130,7 @@ void VelquorApp::startCore() {
   } else {
     core_->check_updates_then_start();
   }
+  startup_trace("core started");
 }
 
 bool VelquorApp::isCoreStarted() const {

@@ -7,6 +7,8 @@
 #include <string>
 
 class AppControllerHost;
+class FirstFrameGate;
+class QQuickWindow;
 class ClientContext;
 class ClientCore;
 class CommandLineInterface;
@@ -28,8 +30,13 @@ class VelquorApp : public QApplication {
 
   // Binds the opened settings database and makes the client core over the context's platform;
   // throws std::runtime_error "App already initialized" on a second call. The core starts from a
-  // zero-delay timer once an event loop runs. Without a context there is no core.
+  // zero-delay timer once an event loop runs, or after the first frame of the window that
+  // `holdCoreStartUntilFirstFrame` names. Without a context there is no core.
   void init(DiskStorage* storage);
+
+  // The core's start (the update check first) waits for this window's first frame, at most
+  // a few seconds; a hidden window holds nothing.
+  void holdCoreStartUntilFirstFrame(QQuickWindow* window);
 
   // The routing library's file version, one trailing ".0" removed; empty when unknown or
   // before the context is set.
@@ -76,6 +83,7 @@ class VelquorApp : public QApplication {
   std::unique_ptr<ProgramOverlayEnvironment> overlayEnvironment_;
   GameOverlay* gameOverlay_ = nullptr;
   QTimer* memoryTimer_ = nullptr;
+  FirstFrameGate* coreStartGate_ = nullptr;  // the application's child
   bool initialized_ = false;
   bool coreStartedWithoutContext_ = false;
 };

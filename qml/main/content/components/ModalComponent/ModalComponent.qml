@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import QtQuick.Dialogs
 import velquor
 
 // The standard dialog: a header with a one-line title and an optional close cross, a body of up
