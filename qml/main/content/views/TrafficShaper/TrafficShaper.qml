@@ -673,8 +673,8 @@ Velquor_Page {
                             readonly property int footerHeight: resizeAspectRatio === 1 ? 32 : 0
 
                             // A view whose rows were all filtered out while it showed them keeps
-                            // the place where they were and makes no row below the new ones: then
-                            // it starts again from the model.
+                            // the place where they were and makes no row above it: then it is
+                            // placed on the row it should show first and follows the page again.
                             function placeView() {
                                 if (processList.count === 0 || processList.height <= 0)
                                     return;
@@ -683,8 +683,8 @@ Velquor_Page {
                                                                                                + processListFrame.rowSpacing)));
                                 if (processList.itemAtIndex(first) !== null)
                                     return;
-                                processList.model = null;
-                                processList.model = Qt.binding(function () { return TrafficShaperController.model; });
+                                processList.positionViewAtIndex(first, ListView.Beginning);
+                                processList.contentY = Qt.binding(function () { return processListFrame.viewTop; });
                             }
 
                             objectName: "processListFrame"
@@ -710,10 +710,11 @@ Velquor_Page {
                                 y: processListFrame.viewTop
                                 height: processListFrame.viewBottom - processListFrame.viewTop
                                 contentY: processListFrame.viewTop
-                                // A row below the divider is drawn lower than its place in the list:
-                                // rows whose card reaches into the view are made too.
-                                displayMarginBeginning: processListFrame.dividerHeight + processListFrame.rowSpacing
-                                displayMarginEnd: processListFrame.dividerHeight + processListFrame.rowSpacing
+                                // Rows a page's height above and below the view are made too: they
+                                // are ready before a scroll brings them in, and a row below the
+                                // divider is drawn lower than its place in the list.
+                                displayMarginBeginning: root.flickable.height + processListFrame.dividerHeight
+                                displayMarginEnd: root.flickable.height + processListFrame.dividerHeight
                                 onCountChanged: Qt.callLater(processListFrame.placeView)
                                 onHeightChanged: Qt.callLater(processListFrame.placeView)
                                 onContentYChanged: Qt.callLater(processListFrame.placeView)
