@@ -671,6 +671,8 @@ Velquor_Page {
                                                                  && (textFieldSearchProcess.text === "" || impl.optimizedCount > 0)
                                                                  && processList.count > impl.optimizedCount
                             readonly property int footerHeight: resizeAspectRatio === 1 ? 32 : 0
+                            readonly property int prefetchHeight: 4 * (processListFrame.rowHeight + processListFrame.rowSpacing)
+                                                                  + processListFrame.dividerHeight
 
                             // A view whose rows were all filtered out while it showed them keeps
                             // the place where they were and makes no row above it: then it is
@@ -710,11 +712,11 @@ Velquor_Page {
                                 y: processListFrame.viewTop
                                 height: processListFrame.viewBottom - processListFrame.viewTop
                                 contentY: processListFrame.viewTop
-                                // Rows a page's height above and below the view are made too: they
-                                // are ready before a scroll brings them in, and a row below the
-                                // divider is drawn lower than its place in the list.
-                                displayMarginBeginning: root.flickable.height + processListFrame.dividerHeight
-                                displayMarginEnd: root.flickable.height + processListFrame.dividerHeight
+                                // A few rows above and below the view are made too: they are ready
+                                // before a scroll brings them in, and a row below the divider is
+                                // drawn lower than its place in the list.
+                                displayMarginBeginning: processListFrame.prefetchHeight
+                                displayMarginEnd: processListFrame.prefetchHeight
                                 onCountChanged: Qt.callLater(processListFrame.placeView)
                                 onHeightChanged: Qt.callLater(processListFrame.placeView)
                                 onContentYChanged: Qt.callLater(processListFrame.placeView)
