@@ -135,13 +135,8 @@ TestCase {
         search.text = "Program 14";
         tryCompare(tc.list(), "count", 10);
         shell.waitForIdle();
-        tryVerify(function () { return tc.createdRows().length === 10; }, 5000,
-                  "each found row shows: " + JSON.stringify(tc.createdRows()) + " " + JSON.stringify({
-                      cy: flickable.contentY, ch: flickable.contentHeight, h: flickable.height,
-                      top: tc.frame().viewTop, bottom: tc.frame().viewBottom, fh: tc.frame().height,
-                      ly: tc.list().contentY, lh: tc.list().height, lch: tc.list().contentHeight, oy: tc.list().originY, v: tc.list().visible, fv: tc.frame().visible,
-                      kids: tc.list().contentItem.children.length,
-                      ys: Array.prototype.map.call(tc.list().contentItem.children, function (c) { return Math.round(c.y) + ":" + c.visible + ":" + (c.name || ""); }).slice(0, 14) }));
+        tryVerify(function () { return tc.createdRows().length === 10; }, shell.patience,
+                  "each found row shows, the view's rows: " + JSON.stringify(tc.createdRows()));
         compare(tc.list().itemAtIndex(0).name, tc.appName(140));
         const place = tc.rowInViewport(9);
         verify(place.bottom <= place.viewport, JSON.stringify(place));
