@@ -1,6 +1,6 @@
 // The traffic shaper page over the real controller and models with 300 and 3,000 simulated
-// applications (the list is not interactive and as tall as its content, so every row exists):
-// the first frame after the page is created, the frame of the once-a-second refresh (a merge of a
+// applications (the page is as tall as every row of the list; the list makes the rows the page's
+// viewport shows): the first frame after the page is created, the frame of the once-a-second refresh (a merge of a
 // process scan with new traffic counts), a search keystroke and a change of sort order. Runs
 // under a display (scripts/with-display).
 #include <benchmark/benchmark.h>

@@ -515,7 +515,7 @@ Velquor_Page {
                                 objectName: "sortButton"
                                 Layout.preferredWidth: 52
                                 Layout.preferredHeight: 44
-                                maxAvailableHeight: Math.max(resizeAspectRatio < 1 ? processList.implicitHeight + 26
+                                maxAvailableHeight: Math.max(resizeAspectRatio < 1 ? processListFrame.implicitHeight + 26
                                                                                   : contentCol.height, 144)
                                 onAboutToOpen: textFieldSearchProcess.focus = false
                                 onOrderChosen: function (option) {
@@ -641,86 +641,156 @@ Velquor_Page {
                             }
                         }
 
-                        ListView {
-                            id: processList
+                        // The list takes the height of all its rows in the page, but its rows exist
+                        // only where the page's viewport shows them: the view covers the visible
+                        // part of that height and its content follows the page's scroll.
+                        Item {
+                            id: processListFrame
 
-                            objectName: "processList"
+                            // Where the frame starts in the page's scrolling content; reading each
+                            // ancestor's position makes it follow every layout change above it.
+                            readonly property real topInPage: {
+                                const content = root.flickable.contentItem;
+                                let top = 0;
+                                for (let item = processListFrame; item && item !== content; item = item.parent)
+                                    top += item.y;
+                                return top;
+                            }
+                            readonly property real viewTop: Math.max(0, Math.min(root.flickable.contentY - processListFrame.topInPage,
+                                                                                 processListFrame.height))
+                            readonly property real viewBottom: Math.max(processListFrame.viewTop,
+                                                                        Math.min(root.flickable.contentY + root.flickable.height
+                                                                                 - processListFrame.topInPage,
+                                                                                 processListFrame.height))
+
+                            readonly property int rowHeight: 64
+                            readonly property int rowSpacing: 10
+                            // The "Other apps" divider above the first row that is not optimized.
+                            readonly property int dividerHeight: 36
+                            readonly property bool dividerShown: impl.currentTab === 0
+                                                                 && (textFieldSearchProcess.text === "" || impl.optimizedCount > 0)
+                                                                 && processList.count > impl.optimizedCount
+                            readonly property int footerHeight: resizeAspectRatio === 1 ? 32 : 0
+                            readonly property int prefetchHeight: 4 * (processListFrame.rowHeight + processListFrame.rowSpacing)
+                                                                  + processListFrame.dividerHeight
+
+                            // A view whose rows were all filtered out while it showed them keeps
+                            // the place where they were and makes no row above it: then it is
+                            // placed on the row it should show first and follows the page again.
+                            function placeView() {
+                                if (processList.count === 0 || processList.height <= 0)
+                                    return;
+                                const first = Math.min(processList.count - 1,
+                                                       Math.floor(processListFrame.viewTop / (processListFrame.rowHeight
+                                                                                               + processListFrame.rowSpacing)));
+                                if (processList.itemAtIndex(first) !== null)
+                                    return;
+                                processList.positionViewAtIndex(first, ListView.Beginning);
+                                processList.contentY = Qt.binding(function () { return processListFrame.viewTop; });
+                            }
+
+                            objectName: "processListFrame"
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
                             Layout.bottomMargin: 24
                             Layout.topMargin: impl.optimizedCount === 0 ? 10 : 0
-                            implicitHeight: processList.contentHeight
+                            // Every row is as tall as the others, so the list's height is known
+                            // without making its rows.
+                            implicitHeight: processList.count === 0 ? 0
+                                            : processList.count * (processListFrame.rowHeight + processListFrame.rowSpacing)
+                                              - processListFrame.rowSpacing + processListFrame.footerHeight
+                                              + (processListFrame.dividerShown ? processListFrame.dividerHeight : 0)
                             visible: (impl.currentTab === 0 || impl.currentTab === 1) && !emptyStateSearchLoader.active
-                            spacing: 10
-                            interactive: false
-                            clip: true
-                            model: TrafficShaperController.model
-                            footer: Item {
-                                width: 1
-                                height: resizeAspectRatio === 1 ? 32 : 0
-                            }
-                            section.property: "optimized"
-                            section.criteria: ViewSection.FullString
-                            section.delegate: Item {
-                                required property string section
-                                readonly property bool showDivider: section === "false" && impl.currentTab === 0
-                                                                    && (textFieldSearchProcess.text === "" || impl.optimizedCount > 0)
 
-                                objectName: "section_" + section
-                                width: processList.width
-                                height: showDivider ? 36 : 0
+                            ListView {
+                                id: processList
 
-                                RowLayout {
-                                    objectName: "otherAppsRow"
-                                    visible: parent.showDivider
-                                    anchors.fill: parent
-                                    anchors.topMargin: 3
-                                    anchors.bottomMargin: 12
-                                    spacing: 16
-
-                                    Rectangle {
-                                        Layout.fillWidth: true
-                                        Layout.preferredHeight: 1
-                                        color: "#242933"
-                                    }
-                                    Text {
-                                        text: qsTr("Other apps")
-                                        color: "#878D97"
-                                        font.family: "Ubuntu"
-                                        font.pixelSize: 14
-                                        font.weight: Font.Medium
-                                    }
-                                    Rectangle {
-                                        Layout.fillWidth: true
-                                        Layout.preferredHeight: 1
-                                        color: "#242933"
-                                    }
+                                objectName: "processList"
+                                width: processListFrame.width
+                                y: processListFrame.viewTop
+                                height: processListFrame.viewBottom - processListFrame.viewTop
+                                contentY: processListFrame.viewTop
+                                // A few rows above and below the view are made too: they are ready
+                                // before a scroll brings them in, and a row below the divider is
+                                // drawn lower than its place in the list.
+                                displayMarginBeginning: processListFrame.prefetchHeight
+                                displayMarginEnd: processListFrame.prefetchHeight
+                                onCountChanged: Qt.callLater(processListFrame.placeView)
+                                onHeightChanged: Qt.callLater(processListFrame.placeView)
+                                onContentYChanged: Qt.callLater(processListFrame.placeView)
+                                spacing: 10
+                                interactive: false
+                                clip: true
+                                currentIndex: -1
+                                highlightFollowsCurrentItem: false
+                                model: TrafficShaperController.model
+                                // The divider moves the rows below it down; the footer keeps their space.
+                                footer: Item {
+                                    width: 1
+                                    height: processListFrame.footerHeight
+                                            + (processListFrame.dividerShown ? processListFrame.dividerHeight : 0)
                                 }
-                            }
+                                // Sections tell the first row that is not optimized; the divider is
+                                // that row's, so that every row keeps one height and the list places
+                                // rows it has not made exactly.
+                                section.property: "optimized"
+                                section.criteria: ViewSection.FullString
+                                delegate: ShaperAppRow {
+                                    id: appRow
 
-                            delegate: ShaperAppRow {
-                                width: processList.width
-                                currentTab: impl.currentTab
-                                backgroundImage: impl.backgroundImage
-                                downloadBandwidth: TrafficShaperController.downloadBandwidth
-                                uploadBandwidth: TrafficShaperController.uploadBandwidth
-                                downloadLimitCap: TrafficShaperController.downloadLimit
-                                uploadLimitCap: TrafficShaperController.uploadLimit
-                                kbpsToMbps: root.kbpsToMbps
-                                safeLimit: root.safeLimit
-                                onPolicyChosen: function (row, value) {
-                                    return root.applyPolicyChange(row, value);
-                                }
-                                onLimitReleased: function (row, limit, role) {
-                                    const model = TrafficShaperController.model;
-                                    return model.setData(model.index(row.index, 0), limit, role);
-                                }
-                                onRemoveClicked: function (row) {
-                                    const model = TrafficShaperController.model;
-                                    model.setData(model.index(row.index, 0), TrafficShaperModel.SecondaryPrio, TrafficShaperModel.Policy);
-                                    TrackManager.track(TrackReasons.TRAFFIC_SHAPER_RULE_REMOVE);
+                                    readonly property bool belowDivider: processListFrame.dividerShown && !appRow.optimized
+
+                                    width: processList.width
+                                    topInset: appRow.belowDivider ? processListFrame.dividerHeight : 0
+                                    currentTab: impl.currentTab
+                                    backgroundImage: impl.backgroundImage
+                                    downloadBandwidth: TrafficShaperController.downloadBandwidth
+                                    uploadBandwidth: TrafficShaperController.uploadBandwidth
+                                    downloadLimitCap: TrafficShaperController.downloadLimit
+                                    uploadLimitCap: TrafficShaperController.uploadLimit
+                                    kbpsToMbps: root.kbpsToMbps
+                                    safeLimit: root.safeLimit
+                                    onPolicyChosen: function (row, value) {
+                                        return root.applyPolicyChange(row, value);
+                                    }
+                                    onLimitReleased: function (row, limit, role) {
+                                        const model = TrafficShaperController.model;
+                                        return model.setData(model.index(row.index, 0), limit, role);
+                                    }
+                                    onRemoveClicked: function (row) {
+                                        const model = TrafficShaperController.model;
+                                        model.setData(model.index(row.index, 0), TrafficShaperModel.SecondaryPrio, TrafficShaperModel.Policy);
+                                        TrackManager.track(TrackReasons.TRAFFIC_SHAPER_RULE_REMOVE);
+                                    }
+
+                                    RowLayout {
+                                        objectName: "otherAppsRow"
+                                        visible: appRow.belowDivider && appRow.ListView.section !== appRow.ListView.previousSection
+                                        width: parent.width
+                                        y: 3
+                                        height: processListFrame.dividerHeight - 15
+                                        spacing: 16
+
+                                        Rectangle {
+                                            Layout.fillWidth: true
+                                            Layout.preferredHeight: 1
+                                            color: "#242933"
+                                        }
+                                        Text {
+                                            text: qsTr("Other apps")
+                                            color: "#878D97"
+                                            font.family: "Ubuntu"
+                                            font.pixelSize: 14
+                                            font.weight: Font.Medium
+                                        }
+                                        Rectangle {
+                                            Layout.fillWidth: true
+                                            Layout.preferredHeight: 1
+                                            color: "#242933"
+                                        }
+                                    }
                                 }
                             }
                         }

@@ -8,7 +8,7 @@ import velquor
 // sliders on a custom-limit row), its priority selector or the "Optimized" badge, and on "My
 // priorities" the glyph that sets it back to the default. The row changes nothing itself: it
 // reports choices to the page, which answers whether the model took them.
-Rectangle {
+Item {
     id: processDelegate
 
     required property int index
@@ -36,6 +36,9 @@ Rectangle {
     required property var kbpsToMbps
     required property var safeLimit
 
+    // Space above the row's card inside its place in the list (the list draws a divider there).
+    property real topInset: 0
+
     readonly property bool nameShown: resizeAspectRatio === 1
     // Application names come from programs and windows: plain text wherever markup renders.
     readonly property string escapedName: processDelegate.plain(processDelegate.name)
@@ -51,14 +54,22 @@ Rectangle {
 
     objectName: "row_" + processDelegate.name
     height: 64
-    radius: 6
-    color: "#111317"
-    border.width: 1
-    border.color: "#242933"
+
+    Rectangle {
+        id: card
+
+        y: processDelegate.topInset
+        width: processDelegate.width
+        height: processDelegate.height
+        radius: 6
+        color: "#111317"
+        border.width: 1
+        border.color: "#242933"
+    }
 
     // The decorated background exists on optimized rows only.
     Loader {
-        anchors.fill: parent
+        anchors.fill: card
         anchors.margins: 1
         active: processDelegate.optimized
 
@@ -88,7 +99,7 @@ Rectangle {
     }
 
     RowLayout {
-        anchors.fill: parent
+        anchors.fill: card
         anchors.margins: 16
 
         Loader {
