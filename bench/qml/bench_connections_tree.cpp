@@ -22,6 +22,7 @@
 #include <mutex>
 #include <vector>
 
+#include "bench/support/frame_work.h"
 #include "bench/support/generated_connections_host.h"
 #include "client/shell/connections_model.h"
 #include "velquor_qml_plugin_imports.h"
@@ -143,45 +144,6 @@ struct Scene {
   std::unique_ptr<QQuickWindow> window;
   QQuickItem* tree = nullptr;
   QString error;
-};
-
-// Records each frame's own cost: from the end of the animations' step (GUI thread) to the end of
-// its rendering.
-class FrameWork {
- public:
-  explicit FrameWork(QQuickWindow* window) {
-    begin_ = QObject::connect(
-        window, &QQuickWindow::afterAnimating, window,
-        [this] {
-          std::lock_guard lock(mutex_);
-          start_ = Clock::now();
-        },
-        Qt::DirectConnection);
-    end_ = QObject::connect(
-        window, &QQuickWindow::afterRendering, window,
-        [this] {
-          std::lock_guard lock(mutex_);
-          if (start_ == Clock::time_point()) return;
-          costs_.push_back(ms_since(start_));
-          start_ = Clock::time_point();
-        },
-        Qt::DirectConnection);
-  }
-  ~FrameWork() {
-    QObject::disconnect(begin_);
-    QObject::disconnect(end_);
-  }
-  std::vector<double> costs() const {
-    std::lock_guard lock(mutex_);
-    return costs_;
-  }
-
- private:
-  QMetaObject::Connection begin_;
-  QMetaObject::Connection end_;
-  Clock::time_point start_;
-  mutable std::mutex mutex_;
-  std::vector<double> costs_;
 };
 
 void report(benchmark::State& state, const char* name, const std::vector<double>& values) {

@@ -35,6 +35,7 @@
 #include <mutex>
 #include <vector>
 
+#include "bench/support/frame_work.h"
 #include "client/app/client_context.h"
 #include "client/app/command_line.h"
 #include "client/app/qml_services_wiring.h"
@@ -207,47 +208,6 @@ void report_frames(benchmark::State& state, const std::vector<double>& frames,
   state.counters["max_work_ms"] = *std::max_element(work.begin(), work.end());
   state.counters["mean_work_ms"] = work_sum / static_cast<double>(work.size());
 }
-
-// Records each frame's cost while it lives: the time from the end of the animations' step (GUI
-// thread) to the end of the rendering (the render thread where the window has one), over which
-// the GUI thread polishes the items and then waits for the synchronisation.
-class FrameWork {
- public:
-  explicit FrameWork(QQuickWindow* window) {
-    begin_ = QObject::connect(
-        window, &QQuickWindow::afterAnimating, window,
-        [this] {
-          std::lock_guard lock(mutex_);
-          start_ = Clock::now();
-        },
-        Qt::DirectConnection);
-    end_ = QObject::connect(
-        window, &QQuickWindow::afterRendering, window,
-        [this] {
-          std::lock_guard lock(mutex_);
-          // A rendering whose frame began before the recording is not counted.
-          if (start_ == Clock::time_point()) return;
-          costs_.push_back(ms_since(start_));
-          start_ = Clock::time_point();
-        },
-        Qt::DirectConnection);
-  }
-  ~FrameWork() {
-    QObject::disconnect(begin_);
-    QObject::disconnect(end_);
-  }
-  std::vector<double> costs() const {
-    std::lock_guard lock(mutex_);
-    return costs_;
-  }
-
- private:
-  QMetaObject::Connection begin_;
-  QMetaObject::Connection end_;
-  Clock::time_point start_;
-  mutable std::mutex mutex_;
-  std::vector<double> costs_;
-};
 
 const QString kHomePage = QStringLiteral("qrc:/qt/qml/velquor/content/views/HomePage/HomePage.qml");
 
