@@ -160,14 +160,16 @@ TestCase {
     }
 
     function test_goBackOntoDiagnosticsDropsItsData() {
-        shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", { scannerTabState: "resultsPage" });
-        compare(shell.pagesLoader.item.scannerTabState, "resultsPage");
+        // The history entry to show is data the page keeps as given (its scanner tab's own state
+        // follows the stored history, of which there is none here).
+        shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", { scannerHistoryResultIndex: 3 });
+        compare(shell.pagesLoader.item.scannerHistoryResultIndex, 3);
         openGame(9);
         compare(stackNames(), ["Login", "LoadingScreen", "HomePage", "Diagnostics", "GamePage"],
                 "a game page above the analyzer does not replace it");
         shell.pagesLoader.goBack();
         shell.waitForPage("Diagnostics");
-        compare(shell.pagesLoader.item.scannerTabState, "initialPage", "reopened on its defaults");
+        compare(shell.pagesLoader.item.scannerHistoryResultIndex, 0, "reopened on its defaults");
     }
 
     function test_goBackOnTheFirstPageDoesNothing() {

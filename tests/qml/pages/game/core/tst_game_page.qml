@@ -97,7 +97,8 @@ TestCase {
         tryVerify(() => !AppController.proxyRunning, shell.patience, "the proxy is off");
         flow.click(flow.part("step6"));
         const loader = flow.part("modalProxyDisabled");
-        tryVerify(() => loader.active && loader.item && loader.item.opened);
+        tryVerify(() => loader.active && loader.item && loader.item.opened, shell.patience,
+                  "applying with the proxy off asks to start it");
         shell.savePicture("game", "proxy_disabled_dialog");
         mouseClick(flow.find(loader.item.footer, "proxyDisabledConfirm"));
         shell.waitForPage("ConnectionPage");

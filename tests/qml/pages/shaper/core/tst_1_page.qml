@@ -111,10 +111,11 @@ TestCase {
     // custom font's two (Secondary, Custom), the solid font (or our own font in its place) all
     // others.
     function test_0_glyphsAreDrawn() {
-        const files = ["views/TrafficShaper/TrafficShaper.qml", "views/TrafficShaper/BandwidthDrawer.qml",
+        const files = ["views/TrafficShaper/TrafficShaper.qml", "views/Shared/BandwidthDrawer.qml",
+                       "views/Shared/NetworkDetailLabel.qml", "views/Shared/ManualBandwidthField.qml",
                        "views/TrafficShaper/Exceptions.qml"];
         const sections = ["BandwidthMonitorCard", "ConnectionHealthCard", "PrioritySelector", "ShaperAppRow",
-                          "ShaperSortButton", "SpeedColumn", "LimitSlider", "NetworkDetailLabel"];
+                          "ShaperSortButton", "SpeedColumn", "LimitSlider"];
         for (let i = 0; i < sections.length; ++i)
             files.push("views/TrafficShaper/Sections/" + sections[i] + ".qml");
         const custom = ["e00e", "e012"];
