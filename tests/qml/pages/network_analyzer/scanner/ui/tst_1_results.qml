@@ -59,6 +59,20 @@ TestCase {
         return results;
     }
 
+    // Every glyph the tab, its cards and its dialogs write is one the shipped icon fonts draw (the
+    // solid font, or our own font in its place): none shows as a box.
+    function test_0_glyphsAreDrawn() {
+        const names = ["ScannerTab", "ResultsPage", "CardTitleBar", "LastResultInfos", "ResultsLoadingAnimation",
+                       "ScannerRunningModal", "ScannerHistoryPopup", "ScannerFinishModal"];
+        const files = ["views/ConnectionDiagnostics/Diagnostics.qml"];
+        for (let i = 0; i < names.length; ++i)
+            files.push("views/ConnectionDiagnostics/ScannerTab/" + names[i] + ".qml");
+        const codes = VelquorTest.iconCodePoints(files);
+        for (const needed of ["f33d", "f475", "f476", "f626", "e5df"])
+            verify(codes.indexOf(needed) >= 0, needed + " among " + codes.join(","));
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, codes), []);
+    }
+
     function test_1_viewsFollowTheStoredHistory() {
         var cases = [
             { tag: "nothing stored", stored: "", state: "initialPage", empty: true },
