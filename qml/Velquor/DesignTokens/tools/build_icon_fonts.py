@@ -420,6 +420,65 @@ SHAPER = [
 ]
 
 
+# The network scanner's glyphs at the code points its tab writes: the export of a result, the
+# idle and loaded latency rows, and the running modal's performance and routing steps.
+def g_file_export(pen):
+    # a sheet with a folded corner and an arrow leaving it to the right
+    poly(pen, [(60, 0), (60, 800), (440, 800), (600, 640), (600, 500), (520, 500), (520, 600),
+               (400, 720), (140, 720), (140, 80), (520, 80), (520, 250), (600, 250), (600, 0)])
+    rect(pen, 300, 335, 760, 415)
+    poly(pen, [(740, 215), (960, 375), (740, 535)])
+
+
+def dial(pen, angle):
+    # the upper half of a gauge with its needle at angle degrees (0 right, 180 left)
+    steps = 16
+    outer, inner = 440, 360
+    pts_out = [(500 + outer * math.cos(math.pi * i / steps), 200 + outer * math.sin(math.pi * i / steps))
+               for i in range(steps + 1)]
+    pts_in = [(500 + inner * math.cos(math.pi * i / steps), 200 + inner * math.sin(math.pi * i / steps))
+              for i in range(steps + 1)]
+    poly(pen, pts_out + pts_in[::-1])
+    circle(pen, 500, 200, 80)
+    a = math.radians(angle)
+    bar(pen, 500, 200, 500 + 300 * math.cos(a), 200 + 300 * math.sin(a), 70)
+
+
+def g_gauge_low(pen):
+    dial(pen, 150)
+
+
+def g_gauge_high(pen):
+    dial(pen, 30)
+
+
+def g_gauge_performance(pen):
+    dial(pen, 60)
+    rect(pen, 60, 40, 940, 110)
+
+
+def g_route(pen):
+    # two stops joined by a winding road
+    ring(pen, 190, 640, 150, 60)
+    circle(pen, 190, 640, 50)
+    ring(pen, 810, 160, 150, 60)
+    circle(pen, 810, 160, 50)
+    bar(pen, 190, 490, 190, 380, 70)
+    bar(pen, 190, 380, 810, 380, 70)
+    bar(pen, 810, 380, 810, 310, 70)
+    rect(pen, 155, 345, 225, 415)
+    rect(pen, 775, 345, 845, 415)
+
+
+SCANNER = [
+    (0xF33D, "file-export", g_file_export),
+    (0xF476, "gauge-low", g_gauge_low),
+    (0xF475, "gauge-high", g_gauge_high),
+    (0xF626, "gauge-performance", g_gauge_performance),
+    (0xE5DF, "route", g_route),
+]
+
+
 def g_placeholder(pen):
     frame(pen, 100, 0, 900, 800, 80)
     bar(pen, 180, 80, 820, 720, 60)
@@ -450,5 +509,5 @@ def build(family, style, weight, file_name, glyphs):
 
 build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf",
       KIT + SHELL + PAGES + TUTORIAL + GAME_PAGE + PC_BOOST +
-      SHAPER)
+      SHAPER + SCANNER)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])

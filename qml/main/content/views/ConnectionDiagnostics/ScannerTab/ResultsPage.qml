@@ -561,6 +561,11 @@ Flow {
                     RowLayout {
                         id: activityTable
 
+                        // The columns' shares of the card's inner width. Taken from the card, not
+                        // from this row: a nested layout fills by default, and shares of the row's
+                        // own width feed back into it, so the columns piled up at the left.
+                        readonly property real tableWidth: activityPerformanceItem.width - 48
+
                         spacing: 0
                         Layout.topMargin: 16
                         Layout.bottomMargin: 8
@@ -569,7 +574,8 @@ Flow {
                         ColumnLayout {
                             spacing: 0
                             Layout.alignment: Qt.AlignTop
-                            Layout.preferredWidth: activityTable.width * 0.36
+                            Layout.fillWidth: false
+                            Layout.preferredWidth: activityTable.tableWidth * 0.36
 
                             TruncatedLabel {
                                 id: activityHeader
@@ -626,7 +632,8 @@ Flow {
 
                                 spacing: 0
                                 Layout.alignment: Qt.AlignTop
-                                Layout.preferredWidth: activityTable.width * 0.32
+                                Layout.fillWidth: false
+                                Layout.preferredWidth: activityTable.tableWidth * 0.32
 
                                 TruncatedLabel {
                                     objectName: statusColumn.modelData.name

@@ -520,6 +520,7 @@ ColumnLayout {
                     spacing: 16
 
                     Text {
+                        objectName: "exportHeaderTitle"
                         text: qsTr("Network analyzer")
                         color: "#EBECED"
                         font.family: "Ubuntu"
@@ -528,6 +529,7 @@ ColumnLayout {
                     }
 
                     Text {
+                        objectName: "exportHeaderSubtitle"
                         text: qsTr("Connection diagnostic")
                         color: "#555C68"
                         font.family: "Ubuntu"
@@ -539,8 +541,15 @@ ColumnLayout {
                         Layout.fillWidth: true
                     }
 
+                    // The word mark's own box: another picture at this address (a square logo)
+                    // must not grow the band or push its texts out of it.
                     Image {
+                        objectName: "exportHeaderLogo"
                         source: "qrc:/qt/qml/velquor/content/assets/images/logo-velquor.png"
+                        fillMode: Image.PreserveAspectFit
+                        Layout.preferredWidth: 117
+                        Layout.preferredHeight: 27
+                        Layout.alignment: Qt.AlignVCenter
                     }
                 }
             }

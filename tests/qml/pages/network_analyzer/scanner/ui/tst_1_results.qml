@@ -59,6 +59,20 @@ TestCase {
         return results;
     }
 
+    // Every glyph the tab, its cards and its dialogs write is one the shipped icon fonts draw (the
+    // solid font, or our own font in its place): none shows as a box.
+    function test_0_glyphsAreDrawn() {
+        const names = ["ScannerTab", "ResultsPage", "CardTitleBar", "LastResultInfos", "ResultsLoadingAnimation",
+                       "ScannerRunningModal", "ScannerHistoryPopup", "ScannerFinishModal"];
+        const files = ["views/ConnectionDiagnostics/Diagnostics.qml"];
+        for (let i = 0; i < names.length; ++i)
+            files.push("views/ConnectionDiagnostics/ScannerTab/" + names[i] + ".qml");
+        const codes = VelquorTest.iconCodePoints(files);
+        for (const needed of ["f33d", "f475", "f476", "f626", "e5df"])
+            verify(codes.indexOf(needed) >= 0, needed + " among " + codes.join(","));
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, codes), []);
+    }
+
     function test_1_viewsFollowTheStoredHistory() {
         var cases = [
             { tag: "nothing stored", stored: "", state: "initialPage", empty: true },
@@ -150,6 +164,41 @@ TestCase {
         compare(S.texts(S.findAll(tc.one("activityPerformance"), "idealStatus")), ["", "", "", "", ""], "no bufferbloat");
         compare(S.texts(S.findAll(tc.one("activityPerformance"), "activityRowText")),
                 ["Web browsing", "Audio calls", "4k video streaming", "Video conferencing", "Low latency gaming"]);
+    }
+
+    // The table's three columns side by side at their shares of the card's inner width (0.36,
+    // 0.32, 0.32), each cell of a row on one line with the others, nothing overlapping.
+    function test_3_activityColumnsLineUp() {
+        tc.openScanner(S.history(1));
+        tc.show({ downloadSpeed: 50, uploadSpeed: 10, bufferbloat: { noloadRtt: 30, downloadRtt: 80, uploadRtt: 90 } });
+        var card = tc.one("activityPerformance");
+        tryVerify(function () { return S.findAll(card, "loadStatus").length === 5; }, shell.patience);
+        var inner = card.width - 48;
+        var columns = [
+            { header: "activityHeader", cells: "activityRowText", x: 24, width: inner * 0.36 },
+            { header: "underIdealHeader", cells: "idealStatus", x: 24 + inner * 0.36, width: inner * 0.32 },
+            { header: "underLoadHeader", cells: "loadStatus", x: 24 + inner * 0.68, width: inner * 0.32 }
+        ];
+        var rowsY = null;
+        for (var i = 0; i < columns.length; ++i) {
+            var col = columns[i];
+            var header = S.findAll(card, col.header)[0];
+            tryVerify(function () { return Math.abs(header.mapToItem(card, 0, 0).x - col.x) < 1; }, shell.patience,
+                      col.header + " at " + header.mapToItem(card, 0, 0).x + ", expected " + col.x);
+            fuzzyCompare(header.width, col.width, 1, col.header);
+            var cells = S.findAll(card, col.cells);
+            var ys = [];
+            for (var k = 0; k < cells.length; ++k) {
+                var at = cells[k].mapToItem(card, 0, 0);
+                fuzzyCompare(at.x, col.x, 1, col.cells + " " + k);
+                fuzzyCompare(cells[k].width, col.width, 1, col.cells + " " + k);
+                ys.push(Math.round(at.y));
+            }
+            if (rowsY === null)
+                rowsY = ys;
+            compare(ys, rowsY, col.cells + " on the rows of the first column");
+        }
+        verify(!S.findAll(card, "activityRowText")[0].truncated, "a label that fits is not cut");
     }
 
     function test_4_gradeTable() {

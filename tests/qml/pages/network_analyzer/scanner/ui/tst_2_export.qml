@@ -91,6 +91,23 @@ TestCase {
         var plain = tc.folder + "/plain.png";
         tab.isSaving = true;
         shell.waitForIdle();
+        // The band holds its texts and the word mark at its natural size, all inside its 86 px
+        // and clear of its edges; the logo stands at the right end.
+        var band = tc.one("exportOverlay");
+        var logo = tc.one("exportHeaderLogo");
+        compare(logo.width, 117);
+        compare(logo.height, 27);
+        var logoAt = logo.mapToItem(band, 0, 0);
+        fuzzyCompare(logoAt.x + logo.width, band.width - 24, 1, "logo at the right margin");
+        fuzzyCompare(logoAt.y + logo.height / 2, 43, 1, "logo centred in the band");
+        var bandTexts = S.findAll(band, "exportHeaderTitle").concat(S.findAll(band, "exportHeaderSubtitle"));
+        compare(bandTexts.length, 2);
+        for (var t = 0; t < bandTexts.length; ++t) {
+            var textAt = bandTexts[t].mapToItem(band, 0, 0);
+            verify(textAt.y >= 24 - 6 && textAt.y + bandTexts[t].height <= 86 - 24 + 6,
+                   bandTexts[t].text + " inside the band at " + textAt.y);
+            verify(textAt.x + bandTexts[t].width < logoAt.x, bandTexts[t].text + " left of the logo");
+        }
         var grabbed = false;
         tc.one("exportOverlay").grabToImage(function (result) { grabbed = result.saveToFile(plain); });
         tryVerify(function () { return grabbed; }, shell.patience);
@@ -111,6 +128,8 @@ TestCase {
         tc.exportTo(tab, path);
         compare(ScannerTest.differingShare(path, fresh, 0, 0, w, h, 1), 0);
         shell.savePicture("network_analyzer", "scanner_export");
+        // The saved file itself beside the window's picture, to be looked at.
+        tc.exportTo(tab, VelquorTest.artifactsDir("pages/network_analyzer") + "/scanner_export_file.png");
     }
 
     function test_2_personalDetailsAreMasked() {
