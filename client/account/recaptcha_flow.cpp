@@ -109,7 +109,7 @@ void RecaptchaFlow::handleRequest() {
     return;
   }
   if (target.startsWith(QLatin1String("/logo.png"))) {
-    const QByteArray logo = load("content/assets/images/logo-velquor.png", false);
+    const QByteArray logo = load("content/assets/html/recaptcha-logo.png", false);
     if (logo.isEmpty()) {
       socket->write("HTTP/1.1 404 Not Found\r\n\r\n");
       return;

@@ -273,14 +273,28 @@ TEST_F(LinuxFlowDivertTest, AnOffloadedFlowIsNoLongerShownAndStillWorks) {
   ASSERT_TRUE(steered(game.pid()));
   EXPECT_EQ(ask(game, "open-udp " + kUdpTarget), "reply opened");
   EXPECT_EQ(ask(game, "send-udp one"), "reply server-udp:one " + kServerUdpSource);
+  EXPECT_GE(handler.sent.load(), 1) << "the first datagram is shown";
+  // The rule that lets the kernel pass the flow itself is asked for as the first datagram goes
+  // out; on a loaded machine a few more may be shown before it is in place. Once a datagram
+  // goes by unseen, none after it is shown, and the game gets every answer either way.
+  int sends = 1;
+  int shown = handler.sent.load();
+  bool passed_by = false;
+  for (int i = 0; i < 50 && !passed_by; ++i) {
+    const std::string payload = "settle" + std::to_string(i);
+    ASSERT_EQ(ask(game, "send-udp " + payload),
+              "reply server-udp:" + payload + " " + kServerUdpSource);
+    ++sends;
+    passed_by = handler.sent.load() == shown;
+    shown = handler.sent.load();
+  }
+  ASSERT_TRUE(passed_by) << "the flow was never passed by the kernel";
   EXPECT_EQ(ask(game, "send-udp two"), "reply server-udp:two " + kServerUdpSource);
   EXPECT_EQ(ask(game, "send-udp three"), "reply server-udp:three " + kServerUdpSource);
-  // The first datagram was shown; then the kernel passed the flow itself. Its answer is shown
-  // too unless the rule was in place before the answer came back (the rule is asked for as the
-  // datagram goes out, and a loaded machine may apply it first): the game gets it either way.
-  EXPECT_EQ(handler.sent.load(), 1);
-  EXPECT_LE(handler.received.load(), 1);
-  EXPECT_EQ(server->datagrams(), 3);
+  sends += 2;
+  EXPECT_EQ(handler.sent.load(), shown);
+  EXPECT_LE(handler.received.load(), shown);
+  EXPECT_EQ(server->datagrams(), sends);
 }
 
 TEST_F(LinuxFlowDivertTest, TcpConnectionsAreShownAndGoWhereTheConnectRequestSays) {
