@@ -29,6 +29,7 @@
 #include "client/shaper/traffic_shaper.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
+#include "tests/qml/support/testbed_speed.h"
 #include "tests/qml/support/ui_test_support.h"
 
 namespace {
@@ -151,18 +152,7 @@ class ShaperTest : public QObject {
     controller->setTestPreparation([port](DiagnosticTest& test) {
       auto* speedtest = dynamic_cast<Speedtest*>(&test);
       if (!speedtest) return;
-      const QString host = QStringLiteral("127.0.0.1:%1").arg(port);
-      Speedtest::Endpoints e = Speedtest::defaultEndpoints();
-      e.configUrl = "http://" + host + "/speedtest/config.xml";
-      e.serverListUrls[0] = "http://" + host + "/speedtest/servers.xml";
-      e.serverListUrls[1] = "http://" + host + "/speedtest/servers-static.xml";
-      e.allowPrivateTargets = true;
-      e.downloadPreTestSec = 1;
-      e.testSec = 1;
-      e.uploadPreTestSec = 1;
-      e.baselineMs = 300;
-      e.uploadBytes = 2'000'000;
-      speedtest->setEndpoints(e);
+      speedtest->setEndpoints(testbed_speed_endpoints(port));
       speedtest->setBindAddress(QHostAddress());
     });
     return true;

@@ -26,6 +26,7 @@
 #include "client/settings/disk_storage.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
+#include "tests/qml/support/testbed_speed.h"
 #include "tests/qml/support/ui_test_support.h"
 
 namespace {
@@ -68,18 +69,7 @@ class ScannerTest : public QObject {
       test.setBindAddress(QHostAddress());
       auto* speedtest = qobject_cast<Speedtest*>(&test);
       if (!speedtest) return;
-      const QString host = QStringLiteral("127.0.0.1:%1").arg(port);
-      Speedtest::Endpoints endpoints = Speedtest::defaultEndpoints();
-      endpoints.configUrl = "http://" + host + "/speedtest/config.xml";
-      endpoints.serverListUrls[0] = "http://" + host + "/speedtest/servers.xml";
-      endpoints.serverListUrls[1] = "http://" + host + "/speedtest/servers-static.xml";
-      endpoints.allowPrivateTargets = true;
-      endpoints.downloadPreTestSec = 1;
-      endpoints.testSec = 1;
-      endpoints.uploadPreTestSec = 1;
-      endpoints.baselineMs = 300;
-      endpoints.uploadBytes = 2'000'000;
-      speedtest->setEndpoints(endpoints);
+      speedtest->setEndpoints(testbed_speed_endpoints(port));
       speedtest->setBindAddress(QHostAddress());
     });
     return true;
