@@ -2,6 +2,8 @@
 SHELL := /bin/bash
 BUILD ?= build
 JOBS ?= $(shell scripts/default-jobs)
+# Tests mostly wait, so more of them run at once than compilers (scripts/default-test-jobs).
+TEST_JOBS ?= $(shell scripts/default-test-jobs $(JOBS))
 CMAKE_FLAGS ?=
 GENERATOR := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
@@ -25,7 +27,7 @@ build: configure
 # real sockets and a child testbed on a loaded machine. Both outcomes stay in the output, and the
 # tests that passed only on their second run are named at the end.
 test: build
-	cd $(BUILD) && $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD) && $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(TEST_JOBS) --timeout 600
 
 run: build
 	@scripts/run $(BUILD)
@@ -61,7 +63,8 @@ fuzz: deps
 	scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
 	@echo "fuzz targets are in build-fuzz/fuzz/, their seeds in build-fuzz/seeds/"
 
-bench: build
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target all benchmarks
 	@for b in $$(find $(BUILD)/bench -maxdepth 3 -type f -executable -name 'bench_*'); do echo "== $$b"; $$b; done
 
 format:

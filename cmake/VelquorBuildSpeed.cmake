@@ -75,19 +75,26 @@ set(VELQUOR_TEST_UNITY_BATCH 16 CACHE STRING "Sources per unity batch of a test 
 
 # vq_test_build_settings()
 #   For every target of the calling folder and its subfolders (tests and their helpers): in the
-#   default RelWithDebInfo build, optimise with -O1 and keep only line tables (-g1). Backtraces
-#   and failure locations stay exact; a test's own code needs no -O2 or variable-level debug
-#   information, and the two together halve the compile time of a heavy test source. The
-#   program, the library and the benchmarks keep -O2 -g. Debug (sanitizer) builds are unchanged.
-#   Also the macros that decide whether the tests' precompiled headers (below) can be used.
+#   default RelWithDebInfo build, optimise with -O1 and leave the tests' own code without debug
+#   information (-g0; VELQUOR_DEBUG_INFO=full gives it full information). A failure's location
+#   comes from the assertion macros, and a backtrace still names the test's functions (the symbol
+#   table stays) and has exact lines in the program and the library they test, which keep their
+#   own settings. A heavy test source compiles in about half the time it takes at -O2 -g1, a third
+#   of it from the line tables alone. Debug (sanitizer) builds are unchanged. Also the macros that
+#   decide whether the tests' precompiled headers (below) can be used.
 function(vq_test_build_settings)
-  add_compile_options($<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:RelWithDebInfo>:-g1>
+  if(VELQUOR_DEBUG_INFO STREQUAL "full")
+    set(debug_info -g)
+  else()
+    set(debug_info -g0)
+  endif()
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:RelWithDebInfo>:${debug_info}>
                       $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
   add_compile_definitions(BOOST_SYSTEM_DYN_LINK BOOST_SYSTEM_NO_LIB)
 endfunction()
 
 # Precompiled headers of the tests. A header is compiled once, in a small holder executable
-# (vq_test_pch_<kind>) made in the tests' folder so that it shares their flags (-fPIE, -O1 -g1);
+# (vq_test_pch_<kind>) made in the tests' folder so that it shares their flags (-fPIE, -O1 -g0);
 # every test executable of that kind reuses it. Two kinds:
 #   plain  tests/support/test_pch.h            GoogleTest, the standard library, Boost.Asio's core
 #   qt     tests/client/support/client_test_pch.h   the same plus the program's area header and Qt
@@ -110,4 +117,32 @@ function(vq_test_use_pch target kind)
   if(NOT kind STREQUAL "none" AND TARGET vq_test_pch_${kind})
     target_precompile_headers(${target} REUSE_FROM vq_test_pch_${kind})
   endif()
+endfunction()
+
+# vq_qml_cache_build_settings(<target> [PRECOMPILED])
+#   The C++ that qmlcachegen writes for a QML module's files (their bytecode and the bindings and
+#   functions it compiles ahead of time) is large and made mostly of calls into the QML engine:
+#   in the default RelWithDebInfo build it is optimised with -O1, which takes about a third less
+#   compiler time than -O2 for no difference the pages show. PRECOMPILED, for a module target
+#   without C++ of its own (everything in it is generated): the whole target is built so, with
+#   the headers every generated file includes precompiled once (qml/qmlcache_pch.h). Call it
+#   after qt_add_qml_module.
+function(vq_qml_cache_build_settings target)
+  cmake_parse_arguments(ARG "PRECOMPILED" "" "" ${ARGN})
+  if(ARG_PRECOMPILED)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>
+                           $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/qml/qmlcache_pch.h)
+    return()
+  endif()
+  foreach(t IN ITEMS ${target} ${target}_qmlcache)
+    if(TARGET ${t})
+      get_target_property(sources ${t} SOURCES)
+      list(FILTER sources INCLUDE REGEX "/\\.rcc/qmlcache/.*\\.cpp$")
+      if(sources)
+        set_source_files_properties(${sources} TARGET_DIRECTORY ${t} PROPERTIES
+          COMPILE_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-O1>")
+      endif()
+    endif()
+  endforeach()
 endfunction()

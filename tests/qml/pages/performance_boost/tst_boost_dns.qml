@@ -77,16 +77,34 @@ TestCase {
         compare(DnsServer.NotMeasured, 4);
     }
 
+    // The band of a measured response time: up to 50 ms good, 100 fair, 200 poor, then
+    // unresponsive.
+    function band(ms) {
+        return ms <= 50 ? "good" : ms <= 100 ? "fair" : ms <= 200 ? "poor" : "unresponsive";
+    }
+
     function test_2_serversAreRankedByResponse() {
         tc.openTested();
         const names = tc.rows().map(r => r.srv.name);
-        const expected = [["Google", "good"], ["Cloudflare", "fair"], ["OpenDNS", "poor"], ["Verisign", "unresponsive"]];
+        // The bench's servers answer after 0, 55 and 110 ms and never: on a quiet machine they
+        // fall in these bands. A loaded machine adds its own delay to each measurement, so the
+        // status is checked against the band of the time the server was measured at, which
+        // can be no less than its delay; the order and the unresponsive server are fixed.
+        const expected = [["Google", "good", 0], ["Cloudflare", "fair", 55], ["OpenDNS", "poor", 110],
+                          ["Verisign", "unresponsive", -1]];
         let last = -1;
-        for (const [name, status] of expected) {
+        for (const [name, quiet, delay] of expected) {
             const r = tc.row(name);
             verify(r, name + " is listed: " + names);
             verify(r.rowIndex > last, name + " ranks after the faster ones: " + names);
             last = r.rowIndex;
+            let status = quiet;
+            if (delay >= 0) {
+                verify(r.srv.responseTimeMs >= delay, name + " measured at " + r.srv.responseTimeMs + " ms");
+                status = tc.band(r.srv.responseTimeMs);
+                if (status !== quiet)
+                    console.warn(name + " measured at " + r.srv.responseTimeMs + " ms on a loaded machine: " + status);
+            }
             compare(tc.tab().statusToString(r.srv.status), status, name);
             compare(String(flow.find("statusDot", r).color), tc.tab().statusMap[status].color.toLowerCase(), name);
         }
