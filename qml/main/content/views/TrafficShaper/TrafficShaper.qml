@@ -344,9 +344,13 @@ Velquor_Page {
                 width: contentLoader.width
                 spacing: 24
 
+                // The cards keep their height and the list card takes any spare space: while the
+                // column is still as tall as the list's last height, nothing above the list
+                // moves down (its view would follow it off the viewport and let its rows go).
                 RowLayout {
                     spacing: 24
                     Layout.fillWidth: true
+                    Layout.fillHeight: false
 
                     BandwidthMonitorCard {
                         Layout.fillWidth: true
@@ -375,6 +379,7 @@ Velquor_Page {
                     objectName: "applicationListCard"
                     readonly property int baseHeight: resizeAspectRatio < 1 ? 212 : 400
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.bottomMargin: 25
                     implicitHeight: processList.count > 0 ? Math.max(listCard.baseHeight, contentCol.implicitHeight)
                                                           : listCard.baseHeight

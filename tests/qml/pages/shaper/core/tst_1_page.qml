@@ -353,6 +353,43 @@ TestCase {
         compare(ShaperTest.storedRuleCount(), 0, "every rule gone");
     }
 
+    // An option picked in the box's popup, whose list is made when it opens, becomes the rule.
+    function test_8b_popupOptionBecomesTheRule() {
+        tc.openPage();
+        tryVerify(function () { return tc.row("Arena") !== null; }, shell.patience);
+        const secondary = tc.box("Arena").indexForValue(TrafficShaperModel.SecondaryPrio);
+        const blocked = tc.box("Arena").indexForValue(TrafficShaperModel.Block);
+        compare(tc.box("Arena").currentIndex, secondary);
+        verify(tc.find("priorityOption_" + blocked) === null, "no option exists while the popup is closed");
+        const box = tc.box("Arena");
+        mouseClick(box);
+        tryVerify(function () { return box.popup.opened; });
+        let option = null;
+        tryVerify(function () {
+            option = tc.find("priorityOption_" + blocked);
+            return option !== null && option.height > 0;
+        }, shell.patience, "the popup lists the options");
+        compare(box.popup.height, 4 * 48, "as tall as its four options");
+        mouseClick(option);
+        // The row moves with its new policy: it is looked up again.
+        tryVerify(function () {
+            const moved = tc.box("Arena");
+            return moved !== null && moved.currentIndex === blocked;
+        }, shell.patience, "the box shows Blocked");
+        const model = TrafficShaperController.model;
+        compare(model.data(model.index(tc.proxyRow("Arena"), 0), TrafficShaperModel.Policy), TrafficShaperModel.Block);
+        compare(ShaperTest.storedRuleCount(), 1, "the rule is stored");
+        tryVerify(function () { return tc.find("priorityOption_" + blocked) === null; }, shell.patience,
+                  "the options go with the closed popup");
+
+        tc.box("Arena").activated(secondary);
+        tryVerify(function () {
+            const moved = tc.box("Arena");
+            return moved !== null && moved.currentIndex === secondary;
+        }, shell.patience);
+        compare(ShaperTest.storedRuleCount(), 0);
+    }
+
     function test_9_turningOffDeletesTheFlowControls() {
         tc.openPage();
         verify(ShaperTest.connectEndpoint(2, 20));

@@ -154,4 +154,33 @@ TestCase {
         TrafficShaperController.model.sortRole = TrafficShaperModel.Policy;
         TrafficShaperController.model.sortAscending = true;
     }
+
+    // A search that leaves the rows in view where they are keeps them: the list does not move
+    // while the page shrinks around it, so its view neither jumps nor makes those rows again.
+    function test_4_rowsInViewOutlastASearch() {
+        const flickable = tc.page().flickable;
+        const search = shell.find("textFieldSearchProcess");
+        const frameTop = tc.frame().mapToItem(flickable.contentItem, 0, 0).y;
+        const middle = 70;
+        tc.scrollTo(frameTop + middle * 74);
+        tryVerify(function () { return tc.list().itemAtIndex(middle + 2) !== null; }, shell.patience);
+        const contentY = flickable.contentY;
+        const before = [];
+        for (let i = middle; i <= middle + 2; ++i)
+            before.push(tc.list().itemAtIndex(i));
+
+        // The 50 rows below the view go: the page is 50 rows shorter, the rows above stay.
+        search.text = "Program 0";
+        tryCompare(tc.list(), "count", 100);
+        shell.waitForIdle();
+        compare(flickable.contentY, contentY, "the page did not scroll");
+        for (let i = 0; i < before.length; ++i) {
+            verify(tc.list().itemAtIndex(middle + i) === before[i],
+                   "row " + (middle + i) + " is the one shown before the search");
+            compare(before[i].name, tc.appName(middle + i));
+        }
+        search.text = "";
+        tryCompare(tc.list(), "count", tc.appCount);
+        tc.scrollTo(0);
+    }
 }

@@ -73,17 +73,19 @@ ComboBox {
         color: priorityBox.popup.visible || contentItemHover.hovered ? "#191D24" : "transparent"
     }
 
-    contentItem: RowLayout {
-        spacing: 10
+    // Placed by anchors rather than a layout: every row of the list makes one. Glyph, label and
+    // chevron sit 10 apart inside margins of 10, the chevron 12 further from the label.
+    contentItem: Item {
+        implicitHeight: 20
 
         Item {
             id: iconHolder
 
             visible: priorityBox.currentIndex >= 0
-            Layout.leftMargin: 10
-            Layout.preferredWidth: 20
-            Layout.preferredHeight: 20
-            Layout.alignment: Qt.AlignVCenter
+            x: 10
+            width: iconHolder.visible ? 20 : 0
+            height: 20
+            anchors.verticalCenter: parent.verticalCenter
 
             Rectangle {
                 id: iconCircleOutside
@@ -109,9 +111,11 @@ ComboBox {
             id: contentText
 
             objectName: "contentText"
-            Layout.fillWidth: true
-            Layout.rightMargin: 10
-            Layout.leftMargin: iconHolder.visible ? 0 : 10
+            anchors.left: parent.left
+            anchors.leftMargin: iconHolder.visible ? 40 : 10
+            anchors.right: chevron.left
+            anchors.rightMargin: 32
+            anchors.verticalCenter: parent.verticalCenter
             verticalAlignment: Text.AlignVCenter
             text: priorityBox.displayText
             color: "#EBECED"
@@ -123,9 +127,9 @@ ComboBox {
         Text {
             id: chevron
 
-            Layout.leftMargin: 12
-            Layout.rightMargin: 10
-            Layout.alignment: Qt.AlignVCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
             text: "\uf078"
             color: "#E0E1E2"
             font.family: main.fontAwesome
@@ -188,11 +192,14 @@ ComboBox {
         }
     }
 
+    // Every row of the list has a box: the popup's list exists only while it is open.
     popup: Popup {
+        id: optionPopup
+
         y: priorityBox.height + 8
         width: priorityBox.implicitWidth
         padding: 0
-        implicitHeight: optionList.contentHeight
+        implicitHeight: optionListLoader.implicitHeight
 
         background: Rectangle {
             radius: 5
@@ -200,15 +207,19 @@ ComboBox {
             clip: true
         }
 
-        contentItem: ListView {
-            id: optionList
+        contentItem: Loader {
+            id: optionListLoader
 
-            clip: true
-            interactive: true
-            implicitHeight: contentHeight
-            model: priorityBox.popup.visible ? priorityBox.delegateModel : null
-            currentIndex: priorityBox.highlightedIndex
-            ScrollIndicator.vertical: ScrollIndicator {}
+            active: optionPopup.visible
+
+            sourceComponent: ListView {
+                clip: true
+                interactive: true
+                implicitHeight: contentHeight
+                model: priorityBox.delegateModel
+                currentIndex: priorityBox.highlightedIndex
+                ScrollIndicator.vertical: ScrollIndicator {}
+            }
         }
     }
 }
