@@ -497,4 +497,51 @@ TestCase {
         compare(server.logFromTimestamp, 0);
         compare(server.logToTimestamp, 0);
     }
+
+    QtObject {
+        id: figures
+
+        property int avgPingForPeriod: 20
+        property int avgJitterForPeriod: 2
+        property real packetLossPercForPeriod: 0
+        property int spikes: 0
+        property int latencyHealth: DiagnosticsController.MetricHealth.Good
+        property int packetLossHealth: DiagnosticsController.MetricHealth.Good
+        property int jitterHealth: DiagnosticsController.MetricHealth.Good
+        property int spikesHealth: DiagnosticsController.MetricHealth.Good
+        property int health: 1
+    }
+
+    // The health rows change their figures every second: they follow them in place, since rows
+    // remade inside the panel's column while it lays them out were read after deletion.
+    function test_10_healthRowsFollowTheirFiguresInPlace() {
+        tc.openTab();
+        var panel = tc.one("healthPanel");
+        verify(panel);
+        panel.serverStatistic = figures;
+        var rows = Find.findAll(panel, "metricRow");
+        compare(rows.length, 4);
+        var steps = [
+            { set: { avgPingForPeriod: 180, latencyHealth: DiagnosticsController.MetricHealth.Bad }, row: 0, text: "180 ms" },
+            { set: { packetLossPercForPeriod: 12.5 }, row: 1, text: "12.5%" },
+            { set: { avgJitterForPeriod: 40 }, row: 2, text: "40 ms" },
+            { set: { spikes: 7, spikesHealth: DiagnosticsController.MetricHealth.Unknown }, row: 3, text: "7" }
+        ];
+        for (var i = 0; i < steps.length; ++i) {
+            for (var key in steps[i].set)
+                figures[key] = steps[i].set[key];
+            var now = Find.findAll(panel, "metricRow");
+            compare(now.length, 4, "step " + i);
+            for (var r = 0; r < 4; ++r)
+                verify(now[r] === rows[r], "row " + r + " kept, step " + i);
+            compare(Find.findAll(rows[steps[i].row], "metricValue")[0].text, steps[i].text, "step " + i);
+        }
+        verify(Qt.colorEqual(Find.findAll(rows[0], "metricBadge")[0].color, "#EB8322"));
+        verify(Qt.colorEqual(Find.findAll(rows[3], "metricBadge")[0].color, "#878D97"));
+        // Laid out after the changes: every row has its place in the column.
+        shell.waitForIdle();
+        for (var k = 1; k < 4; ++k)
+            verify(rows[k].y > rows[k - 1].y, "row " + k + " below the one before");
+        panel.serverStatistic = Qt.binding(function () { return tc.one("realTimeTab").selectedServer; });
+    }
 }
