@@ -498,6 +498,29 @@ TestCase {
         compare(server.logToTimestamp, 0);
     }
 
+    // The side panels close with the large x mark, which the icon font (or the program's own
+    // beside it) draws.
+    function test_09_thePanelsCloseWithTheLargeXMark() {
+        tc.openTab();
+        var surfaces = [
+            { open: "viewLogsButton", loader: "logsPopup", close: "logsCloseButton" },
+            { open: "monitoringSettingsButton", loader: "settingsPopup", close: "settingsCloseButton" }
+        ];
+        for (var i = 0; i < surfaces.length; ++i) {
+            var s = surfaces[i];
+            mouseClick(tc.one(s.open));
+            tryVerify(function () { var l = tc.one(s.loader); return l.item && l.item.opened; }, shell.patience);
+            compare(tc.one(s.close).children[0].text, "\ue59b", s.close);
+            tc.one(s.loader).item.close();
+            tryVerify(function () { return !tc.one(s.loader).active; }, shell.patience);
+        }
+        var codes = VelquorTest.iconCodePoints(["views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml",
+                                                "views/ConnectionDiagnostics/RealTimeTab/SettingsRealTimePopup.qml"]);
+        verify(codes.indexOf("e59b") >= 0, codes);
+        verify(codes.indexOf("f00d") < 0, codes);
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, ["e59b"]), []);
+    }
+
     QtObject {
         id: figures
 
