@@ -538,7 +538,7 @@ TestCase {
     // The health rows change their figures every second: they follow them in place, since rows
     // remade inside the panel's column while it lays them out were read after deletion.
     function test_10_healthRowsFollowTheirFiguresInPlace() {
-        tc.openTab();
+        var tab = tc.openTab();
         var panel = tc.one("healthPanel");
         verify(panel);
         panel.serverStatistic = figures;
@@ -565,6 +565,49 @@ TestCase {
         shell.waitForIdle();
         for (var k = 1; k < 4; ++k)
             verify(rows[k].y > rows[k - 1].y, "row " + k + " below the one before");
-        panel.serverStatistic = Qt.binding(function () { return tc.one("realTimeTab").selectedServer; });
+        panel.serverStatistic = Qt.binding(function () { return tab.selectedServer; });
+    }
+
+    // Once the server's log is full every new line pushes the oldest out: the open panel lists
+    // exactly the server's lines in order, and offers exactly their minutes, however many lines
+    // have passed through.
+    function test_11_theOpenLogFollowsAFullLog() {
+        tc.openTab();
+        mouseClick(tc.one("targetButton0"));
+        var server = tc.internet();
+        var limit = 30;
+        verify(AnalyzerTest.setLogLimit(server, limit));
+        var t0 = 1704104100;
+        var next = 0;
+        var add = function (count) {
+            var batch = [];
+            for (var i = 0; i < count; ++i, ++next)
+                batch.push({ time: t0 + next * 20, message: "Full log line " + next, kind: next % 4 });
+            verify(AnalyzerTest.logLinesAt(server, batch));
+        };
+        add(limit);
+        mouseClick(tc.one("viewLogsButton"));
+        tryVerify(function () { var l = tc.one("logsPopup"); return l.item && l.item.opened; }, shell.patience);
+        // The filter's minute choices show while its panel is open.
+        tc.openFilter();
+        var checkpoints = [1, 9, 500, 530, 1100];
+        for (var c = 0; c < checkpoints.length; ++c) {
+            add(checkpoints[c]);
+            var lines = server.log;
+            compare(lines.length, limit);
+            var messages = lines.map(function (line) { return line.message; });
+            compare(JSON.stringify(tc.listedMessages()), JSON.stringify(messages), "rows after " + next + " lines");
+            var minutes = [];
+            for (var l = 0; l < lines.length; ++l) {
+                var text = tc.minuteText(lines[l].time);
+                if (minutes.indexOf(text) < 0)
+                    minutes.push(text);
+            }
+            var offered = tc.one("timeFromBox").model.map(function (entry) { return entry.time; });
+            compare(JSON.stringify(offered), JSON.stringify(minutes), "minutes after " + next + " lines");
+        }
+        tc.one("logsPopup").item.close();
+        tryVerify(function () { return !tc.one("logsPopup").active; });
+        verify(AnalyzerTest.setLogLimit(server, 10000));
     }
 }

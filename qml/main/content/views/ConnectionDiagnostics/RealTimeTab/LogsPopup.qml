@@ -56,6 +56,10 @@ Popup {
         property var logData: []
         // The server's line objects behind the rows, in the same order.
         property var rowLines: []
+        // Where the rows begin in both arrays: the oldest line leaves with every new one once the
+        // server's log is full, and taking it off the front of a long array would move every
+        // other entry each time. The arrays are cut down now and then instead.
+        property int head: 0
         readonly property ListModel rows: ListModel {}
         property var formattedDateTimeModel: impl.getFormattedDateTimeModel()
         // Rows per minute text, to drop a minute when its last row leaves.
@@ -92,6 +96,7 @@ Popup {
             }
             impl.logData = data;
             impl.rowLines = objects;
+            impl.head = 0;
             impl.rows.clear();
             impl.rows.append(rows);
             impl.builtFor = server;
@@ -116,7 +121,7 @@ Popup {
             // Lines come oldest first, many to a minute: the text is formatted once per minute.
             var lastMinute = NaN;
             var text = "";
-            for (var i = 0; i < impl.logData.length; ++i) {
+            for (var i = impl.head; i < impl.logData.length; ++i) {
                 var t = impl.logData[i].time;
                 var minute = Math.floor(t / 60);
                 if (minute !== lastMinute) {
@@ -160,13 +165,25 @@ Popup {
 
         // A line the server let go (its log keeps the newest lines) leaves the list too.
         function dropLine(line) {
-            var at = impl.rowLines.indexOf(line);
+            var head = impl.head;
+            var at = impl.rowLines.indexOf(line, head);
             if (at < 0)
                 return;
             var text = impl.minuteText(impl.logData[at].time);
-            impl.rowLines.splice(at, 1);
-            impl.logData.splice(at, 1);
-            impl.rows.remove(at);
+            if (at === head) {
+                impl.rowLines[at] = null;
+                impl.logData[at] = null;
+                impl.head = head + 1;
+                if (impl.head >= 1024 && impl.head * 2 >= impl.rowLines.length) {
+                    impl.rowLines = impl.rowLines.slice(impl.head);
+                    impl.logData = impl.logData.slice(impl.head);
+                    impl.head = 0;
+                }
+            } else {
+                impl.rowLines.splice(at, 1);
+                impl.logData.splice(at, 1);
+            }
+            impl.rows.remove(at - head);
             if (impl.minuteCounts[text] !== undefined && --impl.minuteCounts[text] === 0) {
                 delete impl.minuteCounts[text];
                 impl.formattedDateTimeModel = impl.formattedDateTimeModel.filter(function (entry) {
