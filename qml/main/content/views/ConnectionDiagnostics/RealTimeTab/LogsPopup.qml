@@ -60,6 +60,20 @@ Popup {
         // server's log is full, and taking it off the front of a long array would move every
         // other entry each time. The arrays are cut down now and then instead.
         property int head: 0
+        // The session's two boxes of key and value rows.
+        readonly property var sessionBoxes: [
+            logsPopupRoot.interfaceData && logsPopupRoot.diagnosticsSever ? [
+                { label: qsTr("Network interface"), val: logsPopupRoot.interfaceData.name },
+                { label: qsTr("Protocol"),
+                  val: impl.getProtocolStringFromEnum(logsPopupRoot.diagnosticsSever.pingProtocol) },
+                { label: qsTr("IP address"), val: logsPopupRoot.interfaceData.publicIpAddress }
+            ] : [],
+            logsPopupRoot.diagnosticsSever ? [
+                { label: qsTr("Highest ping"), val: logsPopupRoot.diagnosticsSever.maxPing },
+                { label: qsTr("Lowest ping"), val: logsPopupRoot.diagnosticsSever.minPing },
+                { label: qsTr("Average ping"), val: logsPopupRoot.diagnosticsSever.avgPing }
+            ] : []
+        ]
         readonly property ListModel rows: ListModel {}
         property var formattedDateTimeModel: impl.getFormattedDateTimeModel()
         // Rows per minute text, to drop a minute when its last row leaves.
@@ -425,25 +439,17 @@ Popup {
                     Layout.fillWidth: true
 
                     Repeater {
-                        model: [
-                            logsPopupRoot.interfaceData && logsPopupRoot.diagnosticsSever ? [
-                                { label: qsTr("Network interface"), val: logsPopupRoot.interfaceData.name },
-                                { label: qsTr("Protocol"),
-                                  val: impl.getProtocolStringFromEnum(logsPopupRoot.diagnosticsSever.pingProtocol) },
-                                { label: qsTr("IP address"), val: logsPopupRoot.interfaceData.publicIpAddress }
-                            ] : [],
-                            logsPopupRoot.diagnosticsSever ? [
-                                { label: qsTr("Highest ping"), val: logsPopupRoot.diagnosticsSever.maxPing },
-                                { label: qsTr("Lowest ping"), val: logsPopupRoot.diagnosticsSever.minPing },
-                                { label: qsTr("Average ping"), val: logsPopupRoot.diagnosticsSever.avgPing }
-                            ] : []
-                        ]
+                        // The number of boxes, not the boxes: the figures change every second,
+                        // and a new model would remake the boxes inside the row while it lays
+                        // them out (Qt 6.4's layouts then read a destroyed item). Each box
+                        // follows its figures in place.
+                        model: impl.sessionBoxes.length
 
                         delegate: Rectangle {
                             id: box
 
-                            required property var modelData
                             required property int index
+                            readonly property var modelData: impl.sessionBoxes[box.index]
 
                             objectName: box.index === 0 ? "sessionLeftBox" : "sessionRightBox"
                             color: "transparent"
@@ -463,10 +469,11 @@ Popup {
                                 spacing: 16 * logsPopupRoot._r
 
                                 Repeater {
-                                    model: box.modelData
+                                    model: box.modelData.length
 
                                     delegate: DataRow {
-                                        required property var modelData
+                                        required property int index
+                                        readonly property var modelData: box.modelData[index]
 
                                         key: modelData.label
                                         value: modelData.val === undefined || modelData.val === null
