@@ -610,4 +610,29 @@ TestCase {
         tryVerify(function () { return !tc.one("logsPopup").active; });
         verify(AnalyzerTest.setLogLimit(server, 10000));
     }
+
+    // The session figures of the open log panel change with every answer: its boxes and their
+    // rows follow them in place rather than being remade inside their row.
+    function test_12_theLogPanelsFiguresFollowInPlace() {
+        tc.openTab();
+        mouseClick(tc.one("targetButton0"));
+        var server = tc.internet();
+        mouseClick(tc.one("viewLogsButton"));
+        tryVerify(function () { var l = tc.one("logsPopup"); return l.item && l.item.opened; }, shell.patience);
+        var boxes = [tc.one("sessionLeftBox"), tc.one("sessionRightBox")];
+        var values = tc.all("dataRowValue");
+        compare(values.length, 6);
+        var highest = server.maxPing;
+        verify(AnalyzerTest.setEchoDelays({ "*": 300 }));
+        tryVerify(function () { return server.maxPing > highest; }, shell.patience,
+                  "a higher ping: " + server.maxPing);
+        tryVerify(function () { return tc.all("dataRowValue")[3].text === String(server.maxPing); }, shell.patience);
+        verify(tc.one("sessionLeftBox") === boxes[0] && tc.one("sessionRightBox") === boxes[1], "the boxes stay");
+        var now = tc.all("dataRowValue");
+        for (var i = 0; i < values.length; ++i)
+            verify(now[i] === values[i], "row " + i + " stays");
+        verify(AnalyzerTest.setEchoDelays({ "*": 5 }));
+        tc.one("logsPopup").item.close();
+        tryVerify(function () { return !tc.one("logsPopup").active; });
+    }
 }
