@@ -260,8 +260,13 @@ bool RttChartController::viewShowsNewest() const {
 }
 
 void RttChartController::moveWindowEndAt(qint64 time_ms) {
-  x_max_ = time_ms <= 0 ? now() : QDateTime::fromMSecsSinceEpoch(time_ms);
-  x_min_ = x_max_.addSecs(-static_cast<qint64>(visible_minutes_ * 60.0));
+  const QDateTime x_max = time_ms <= 0 ? now() : QDateTime::fromMSecsSinceEpoch(time_ms);
+  const QDateTime x_min = x_max.addSecs(-static_cast<qint64>(visible_minutes_ * 60.0));
+  // The series of a target take the same second's samples one after the other: only the first
+  // moves the window, and the axes and everything bound to them are left alone for the rest.
+  if (x_max == x_max_ && x_min == x_min_) return;
+  x_max_ = x_max;
+  x_min_ = x_min;
   emit xAxisMaxChanged(x_max_);
   emit xAxisMinChanged(x_min_);
   emit canScrollChanged();

@@ -139,12 +139,15 @@ TestCase {
         var area = Find.findAll(tc.one("rttChart"), "chartMouseArea")[0];
         verify(area);
         var times = [];
+        var cpu = VelquorTest.processCpuMs();
         for (var i = 0; i < 240; ++i) {
             // Back and forth over the plot, a few pixels a step.
             var step = i % 120;
             var x = 40 + (i < 120 ? step : 119 - step) * (area.width - 80) / 120;
             times.push(AnalyzerBench.hoverFrame(area, x, area.height / 2));
         }
+        // The processor time of a move and its frame (all threads), averaged.
+        tc.figure("monitoring_hover_frame_cpu", (VelquorTest.processCpuMs() - cpu) / 240, "ms");
         tc.report("monitoring_hover_frame", times, "ms");
         mouseMove(area, -10, -10);
     }
@@ -163,6 +166,7 @@ TestCase {
         compare(server.log.length, tc.logLines);
 
         var openings = [];
+        var openingsCpu = [];
         var toOpened = [];
         for (var k = 0; k < 5; ++k) {
             var start = VelquorTest.nowNs();
@@ -174,6 +178,7 @@ TestCase {
             verify(loader.item, "the popup was made");
             AnalyzerBench.nextFrame(tc.one("rttChart"));
             openings.push((VelquorTest.nowNs() - start) / 1e6);
+            openingsCpu.push(VelquorTest.processCpuMs() - cpuStart);
             tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
             toOpened.push((VelquorTest.nowNs() - start) / 1e6);
             tc.figure("log_popup_create_" + k, (created - start) / 1e6, "ms");
@@ -184,6 +189,7 @@ TestCase {
             }
         }
         tc.report("log_popup_open_first_frame", openings, "ms");
+        tc.report("log_popup_open_first_frame_cpu", openingsCpu, "ms");
         tc.report("log_popup_open_slid_in", toOpened, "ms");
 
         var list = tc.one("statisticsListView");

@@ -88,3 +88,35 @@ TEST(RttChartController, ChangeSignalsCarryTheNewValue) {
   EXPECT_EQ(yMax.last().at(0).toDouble(), 0.0);
   EXPECT_EQ(controller.yAxisMax(), 1.0);
 }
+
+TEST(RttChartController, OneSecondOnEverySeriesMovesTheWindowOnce) {
+  const qint64 end = 1'700'000'000'000;
+  RTT_SamplesGenerator first;
+  RTT_SamplesGenerator second;
+  for (qint64 t = end - 30'000; t <= end; t += 1000) {
+    first.samples.addSample(20, at_ms(t));
+    second.samples.addSample(30, at_ms(t));
+  }
+  RttChartController controller;
+  controller.setClock([end] { return QDateTime::fromMSecsSinceEpoch(end); });
+  QLineSeries a;
+  QLineSeries b;
+  controller.addSeries(&a, &first);
+  controller.addSeries(&b, &second);
+  drain_events();
+  QSignalSpy xMin(&controller, &RttChartController::xAxisMinChanged);
+  QSignalSpy xMax(&controller, &RttChartController::xAxisMaxChanged);
+  for (int s = 1; s <= 3; ++s) {
+    const qint64 t = end + s * 1000;
+    first.samples.addSample(21, at_ms(t));
+    second.samples.addSample(31, at_ms(t));
+    drain_events();
+    ASSERT_EQ(xMax.size(), s) << "second " << s;
+    ASSERT_EQ(xMin.size(), s) << "second " << s;
+    EXPECT_EQ(xMax.last().at(0).toDateTime().toMSecsSinceEpoch(), t);
+    EXPECT_EQ(controller.xAxisMin().toMSecsSinceEpoch(), t - 60'000);
+    // Both lines end at the new second.
+    EXPECT_EQ(a.points().last().x(), double(t));
+    EXPECT_EQ(b.points().last().x(), double(t));
+  }
+}

@@ -229,6 +229,34 @@ KitHarness {
             compare(chart.nearestPointByX(null, 0), null);
         }
 
+        // The nearest point over a series of uneven steps and a repeated time, against a scan
+        // of every point: before the first, on points, between them, ties and past the last.
+        function test_nearestPointByXMatchesAScan() {
+            const chart = makeChart();
+            const series = view(chart).createSeries(ChartView.SeriesTypeLine, "uneven");
+            const xs = [1000, 1500, 1500, 4000, 4100, 9000, 9001, 20000];
+            for (let i = 0; i < xs.length; ++i)
+                series.append(xs[i], i);
+            const scan = function (target) {
+                let best = -1;
+                for (let i = 0; i < series.count; ++i) {
+                    if (best < 0 || Math.abs(series.at(i).x - target) < Math.abs(series.at(best).x - target))
+                        best = i;
+                }
+                return best;
+            };
+            const targets = [-5000, 0, 1000, 1249, 1250, 1251, 1500, 2750, 2751, 4050, 4099, 6550,
+                             9000, 9000.5, 9001, 14500, 20000, 25000];
+            for (const target of targets)
+                compare(chart.nearestPointByX(series, target).y, scan(target), "at " + target);
+            const single = view(chart).createSeries(ChartView.SeriesTypeLine, "single");
+            single.append(500, 3);
+            for (const target of [0, 500, 1000])
+                compare(chart.nearestPointByX(single, target).y, 3, "one point, at " + target);
+            const empty = view(chart).createSeries(ChartView.SeriesTypeLine, "empty");
+            compare(chart.nearestPointByX(empty, 0), null);
+        }
+
         function test_nearestLineData() {
             const chart = makeChart();
             const g = generator(0, 0);

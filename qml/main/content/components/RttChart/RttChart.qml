@@ -108,19 +108,33 @@ ColumnLayout {
         return chartView.count;
     }
 
+    // The point of `series` nearest to `targetX` (the first of equals). The controller fills
+    // every series in time order, so a binary search finds it: the pointer moves over hundreds
+    // of points a line, and each read of a point crosses into the chart library.
     function nearestPointByX(series, targetX) {
-        if (!series || series.count === 0)
+        const count = series ? series.count : 0;
+        if (count === 0)
             return null;
-        let best = null;
-        let bestDistance = Number.MAX_VALUE;
-        for (let i = 0; i < series.count; ++i) {
-            const point = series.at(i);
-            const distance = Math.abs(point.x - targetX);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = point;
+        let low = 0;
+        let high = count;
+        while (low < high) {
+            const middle = (low + high) >> 1;
+            if (series.at(middle).x < targetX)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        let index = low;
+        let best = low < count ? series.at(low) : null;
+        if (low > 0) {
+            const before = series.at(low - 1);
+            if (!best || Math.abs(before.x - targetX) <= Math.abs(best.x - targetX)) {
+                index = low - 1;
+                best = before;
             }
         }
+        while (index > 0 && series.at(index - 1).x === best.x)
+            best = series.at(--index);
         return best;
     }
 

@@ -164,6 +164,14 @@ class AnalyzerTest : public QObject {
     return true;
   }
 
+  // How many lines `server` keeps in its log (the oldest leave first).
+  Q_INVOKABLE bool setLogLimit(QObject* server, int lines) const {
+    auto* monitored = qobject_cast<DiagnosticServer*>(server);
+    if (!monitored) return false;
+    monitored->setLogLimit(lines);
+    return true;
+  }
+
   // A TCP listener on `address`:`port` for the rest of the run (connections are accepted and
   // dropped); false when it cannot listen there.
   Q_INVOKABLE bool listenTcp(const QString& address, int port) {

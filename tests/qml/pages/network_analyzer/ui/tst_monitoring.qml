@@ -497,4 +497,142 @@ TestCase {
         compare(server.logFromTimestamp, 0);
         compare(server.logToTimestamp, 0);
     }
+
+    // The side panels close with the large x mark, which the icon font (or the program's own
+    // beside it) draws.
+    function test_09_thePanelsCloseWithTheLargeXMark() {
+        tc.openTab();
+        var surfaces = [
+            { open: "viewLogsButton", loader: "logsPopup", close: "logsCloseButton" },
+            { open: "monitoringSettingsButton", loader: "settingsPopup", close: "settingsCloseButton" }
+        ];
+        for (var i = 0; i < surfaces.length; ++i) {
+            var s = surfaces[i];
+            mouseClick(tc.one(s.open));
+            tryVerify(function () { var l = tc.one(s.loader); return l.item && l.item.opened; }, shell.patience);
+            compare(tc.one(s.close).children[0].text, "\ue59b", s.close);
+            tc.one(s.loader).item.close();
+            tryVerify(function () { return !tc.one(s.loader).active; }, shell.patience);
+        }
+        var codes = VelquorTest.iconCodePoints(["views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml",
+                                                "views/ConnectionDiagnostics/RealTimeTab/SettingsRealTimePopup.qml"]);
+        verify(codes.indexOf("e59b") >= 0, codes);
+        verify(codes.indexOf("f00d") < 0, codes);
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, ["e59b"]), []);
+    }
+
+    QtObject {
+        id: figures
+
+        property int avgPingForPeriod: 20
+        property int avgJitterForPeriod: 2
+        property real packetLossPercForPeriod: 0
+        property int spikes: 0
+        property int latencyHealth: DiagnosticsController.MetricHealth.Good
+        property int packetLossHealth: DiagnosticsController.MetricHealth.Good
+        property int jitterHealth: DiagnosticsController.MetricHealth.Good
+        property int spikesHealth: DiagnosticsController.MetricHealth.Good
+        property int health: 1
+    }
+
+    // The health rows change their figures every second: they follow them in place, since rows
+    // remade inside the panel's column while it lays them out were read after deletion.
+    function test_10_healthRowsFollowTheirFiguresInPlace() {
+        var tab = tc.openTab();
+        var panel = tc.one("healthPanel");
+        verify(panel);
+        panel.serverStatistic = figures;
+        var rows = Find.findAll(panel, "metricRow");
+        compare(rows.length, 4);
+        var steps = [
+            { set: { avgPingForPeriod: 180, latencyHealth: DiagnosticsController.MetricHealth.Bad }, row: 0, text: "180 ms" },
+            { set: { packetLossPercForPeriod: 12.5 }, row: 1, text: "12.5%" },
+            { set: { avgJitterForPeriod: 40 }, row: 2, text: "40 ms" },
+            { set: { spikes: 7, spikesHealth: DiagnosticsController.MetricHealth.Unknown }, row: 3, text: "7" }
+        ];
+        for (var i = 0; i < steps.length; ++i) {
+            for (var key in steps[i].set)
+                figures[key] = steps[i].set[key];
+            var now = Find.findAll(panel, "metricRow");
+            compare(now.length, 4, "step " + i);
+            for (var r = 0; r < 4; ++r)
+                verify(now[r] === rows[r], "row " + r + " kept, step " + i);
+            compare(Find.findAll(rows[steps[i].row], "metricValue")[0].text, steps[i].text, "step " + i);
+        }
+        verify(Qt.colorEqual(Find.findAll(rows[0], "metricBadge")[0].color, "#EB8322"));
+        verify(Qt.colorEqual(Find.findAll(rows[3], "metricBadge")[0].color, "#878D97"));
+        // Laid out after the changes: every row has its place in the column.
+        shell.waitForIdle();
+        for (var k = 1; k < 4; ++k)
+            verify(rows[k].y > rows[k - 1].y, "row " + k + " below the one before");
+        panel.serverStatistic = Qt.binding(function () { return tab.selectedServer; });
+    }
+
+    // Once the server's log is full every new line pushes the oldest out: the open panel lists
+    // exactly the server's lines in order, and offers exactly their minutes, however many lines
+    // have passed through.
+    function test_11_theOpenLogFollowsAFullLog() {
+        tc.openTab();
+        mouseClick(tc.one("targetButton0"));
+        var server = tc.internet();
+        var limit = 30;
+        verify(AnalyzerTest.setLogLimit(server, limit));
+        var t0 = 1704104100;
+        var next = 0;
+        var add = function (count) {
+            var batch = [];
+            for (var i = 0; i < count; ++i, ++next)
+                batch.push({ time: t0 + next * 20, message: "Full log line " + next, kind: next % 4 });
+            verify(AnalyzerTest.logLinesAt(server, batch));
+        };
+        add(limit);
+        mouseClick(tc.one("viewLogsButton"));
+        tryVerify(function () { var l = tc.one("logsPopup"); return l.item && l.item.opened; }, shell.patience);
+        // The filter's minute choices show while its panel is open.
+        tc.openFilter();
+        var checkpoints = [1, 9, 500, 530, 1100];
+        for (var c = 0; c < checkpoints.length; ++c) {
+            add(checkpoints[c]);
+            var lines = server.log;
+            compare(lines.length, limit);
+            var messages = lines.map(function (line) { return line.message; });
+            compare(JSON.stringify(tc.listedMessages()), JSON.stringify(messages), "rows after " + next + " lines");
+            var minutes = [];
+            for (var l = 0; l < lines.length; ++l) {
+                var text = tc.minuteText(lines[l].time);
+                if (minutes.indexOf(text) < 0)
+                    minutes.push(text);
+            }
+            var offered = tc.one("timeFromBox").model.map(function (entry) { return entry.time; });
+            compare(JSON.stringify(offered), JSON.stringify(minutes), "minutes after " + next + " lines");
+        }
+        tc.one("logsPopup").item.close();
+        tryVerify(function () { return !tc.one("logsPopup").active; });
+        verify(AnalyzerTest.setLogLimit(server, 10000));
+    }
+
+    // The session figures of the open log panel change with every answer: its boxes and their
+    // rows follow them in place rather than being remade inside their row.
+    function test_12_theLogPanelsFiguresFollowInPlace() {
+        tc.openTab();
+        mouseClick(tc.one("targetButton0"));
+        var server = tc.internet();
+        mouseClick(tc.one("viewLogsButton"));
+        tryVerify(function () { var l = tc.one("logsPopup"); return l.item && l.item.opened; }, shell.patience);
+        var boxes = [tc.one("sessionLeftBox"), tc.one("sessionRightBox")];
+        var values = tc.all("dataRowValue");
+        compare(values.length, 6);
+        var highest = server.maxPing;
+        verify(AnalyzerTest.setEchoDelays({ "*": 300 }));
+        tryVerify(function () { return server.maxPing > highest; }, shell.patience,
+                  "a higher ping: " + server.maxPing);
+        tryVerify(function () { return tc.all("dataRowValue")[3].text === String(server.maxPing); }, shell.patience);
+        verify(tc.one("sessionLeftBox") === boxes[0] && tc.one("sessionRightBox") === boxes[1], "the boxes stay");
+        var now = tc.all("dataRowValue");
+        for (var i = 0; i < values.length; ++i)
+            verify(now[i] === values[i], "row " + i + " stays");
+        verify(AnalyzerTest.setEchoDelays({ "*": 5 }));
+        tc.one("logsPopup").item.close();
+        tryVerify(function () { return !tc.one("logsPopup").active; });
+    }
 }

@@ -114,12 +114,16 @@ Rectangle {
         }
 
         Repeater {
-            model: impl.rows
+            // The number of rows, not the rows: the figures change every second, and a new
+            // model would remake the rows inside the column while it lays them out (Qt 6.4's
+            // layouts then read a destroyed item). Each row follows its figures in place.
+            model: impl.rows.length
 
             delegate: RowLayout {
                 id: metricRow
 
-                required property var modelData
+                required property int index
+                readonly property var modelData: impl.rows[metricRow.index]
                 readonly property var metricConfig: root.metricConfig(metricRow.modelData.mark)
 
                 objectName: "metricRow"

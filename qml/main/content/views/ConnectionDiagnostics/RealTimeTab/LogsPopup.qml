@@ -56,6 +56,24 @@ Popup {
         property var logData: []
         // The server's line objects behind the rows, in the same order.
         property var rowLines: []
+        // Where the rows begin in both arrays: the oldest line leaves with every new one once the
+        // server's log is full, and taking it off the front of a long array would move every
+        // other entry each time. The arrays are cut down now and then instead.
+        property int head: 0
+        // The session's two boxes of key and value rows.
+        readonly property var sessionBoxes: [
+            logsPopupRoot.interfaceData && logsPopupRoot.diagnosticsSever ? [
+                { label: qsTr("Network interface"), val: logsPopupRoot.interfaceData.name },
+                { label: qsTr("Protocol"),
+                  val: impl.getProtocolStringFromEnum(logsPopupRoot.diagnosticsSever.pingProtocol) },
+                { label: qsTr("IP address"), val: logsPopupRoot.interfaceData.publicIpAddress }
+            ] : [],
+            logsPopupRoot.diagnosticsSever ? [
+                { label: qsTr("Highest ping"), val: logsPopupRoot.diagnosticsSever.maxPing },
+                { label: qsTr("Lowest ping"), val: logsPopupRoot.diagnosticsSever.minPing },
+                { label: qsTr("Average ping"), val: logsPopupRoot.diagnosticsSever.avgPing }
+            ] : []
+        ]
         readonly property ListModel rows: ListModel {}
         property var formattedDateTimeModel: impl.getFormattedDateTimeModel()
         // Rows per minute text, to drop a minute when its last row leaves.
@@ -92,6 +110,7 @@ Popup {
             }
             impl.logData = data;
             impl.rowLines = objects;
+            impl.head = 0;
             impl.rows.clear();
             impl.rows.append(rows);
             impl.builtFor = server;
@@ -116,7 +135,7 @@ Popup {
             // Lines come oldest first, many to a minute: the text is formatted once per minute.
             var lastMinute = NaN;
             var text = "";
-            for (var i = 0; i < impl.logData.length; ++i) {
+            for (var i = impl.head; i < impl.logData.length; ++i) {
                 var t = impl.logData[i].time;
                 var minute = Math.floor(t / 60);
                 if (minute !== lastMinute) {
@@ -160,13 +179,25 @@ Popup {
 
         // A line the server let go (its log keeps the newest lines) leaves the list too.
         function dropLine(line) {
-            var at = impl.rowLines.indexOf(line);
+            var head = impl.head;
+            var at = impl.rowLines.indexOf(line, head);
             if (at < 0)
                 return;
             var text = impl.minuteText(impl.logData[at].time);
-            impl.rowLines.splice(at, 1);
-            impl.logData.splice(at, 1);
-            impl.rows.remove(at);
+            if (at === head) {
+                impl.rowLines[at] = null;
+                impl.logData[at] = null;
+                impl.head = head + 1;
+                if (impl.head >= 1024 && impl.head * 2 >= impl.rowLines.length) {
+                    impl.rowLines = impl.rowLines.slice(impl.head);
+                    impl.logData = impl.logData.slice(impl.head);
+                    impl.head = 0;
+                }
+            } else {
+                impl.rowLines.splice(at, 1);
+                impl.logData.splice(at, 1);
+            }
+            impl.rows.remove(at - head);
             if (impl.minuteCounts[text] !== undefined && --impl.minuteCounts[text] === 0) {
                 delete impl.minuteCounts[text];
                 impl.formattedDateTimeModel = impl.formattedDateTimeModel.filter(function (entry) {
@@ -325,7 +356,7 @@ Popup {
 
                 Text {
                     anchors.centerIn: parent
-                    text: "\uf00d"
+                    text: "\ue59b"
                     font.family: main.fontAwesome
                     font.pixelSize: 16
                     color: "#EBECED"
@@ -408,25 +439,17 @@ Popup {
                     Layout.fillWidth: true
 
                     Repeater {
-                        model: [
-                            logsPopupRoot.interfaceData && logsPopupRoot.diagnosticsSever ? [
-                                { label: qsTr("Network interface"), val: logsPopupRoot.interfaceData.name },
-                                { label: qsTr("Protocol"),
-                                  val: impl.getProtocolStringFromEnum(logsPopupRoot.diagnosticsSever.pingProtocol) },
-                                { label: qsTr("IP address"), val: logsPopupRoot.interfaceData.publicIpAddress }
-                            ] : [],
-                            logsPopupRoot.diagnosticsSever ? [
-                                { label: qsTr("Highest ping"), val: logsPopupRoot.diagnosticsSever.maxPing },
-                                { label: qsTr("Lowest ping"), val: logsPopupRoot.diagnosticsSever.minPing },
-                                { label: qsTr("Average ping"), val: logsPopupRoot.diagnosticsSever.avgPing }
-                            ] : []
-                        ]
+                        // The number of boxes, not the boxes: the figures change every second,
+                        // and a new model would remake the boxes inside the row while it lays
+                        // them out (Qt 6.4's layouts then read a destroyed item). Each box
+                        // follows its figures in place.
+                        model: impl.sessionBoxes.length
 
                         delegate: Rectangle {
                             id: box
 
-                            required property var modelData
                             required property int index
+                            readonly property var modelData: impl.sessionBoxes[box.index]
 
                             objectName: box.index === 0 ? "sessionLeftBox" : "sessionRightBox"
                             color: "transparent"
@@ -446,10 +469,11 @@ Popup {
                                 spacing: 16 * logsPopupRoot._r
 
                                 Repeater {
-                                    model: box.modelData
+                                    model: box.modelData.length
 
                                     delegate: DataRow {
-                                        required property var modelData
+                                        required property int index
+                                        readonly property var modelData: box.modelData[index]
 
                                         key: modelData.label
                                         value: modelData.val === undefined || modelData.val === null

@@ -280,7 +280,7 @@ Popup {
 
                 Text {
                     anchors.centerIn: parent
-                    text: "\uf00d"
+                    text: "\ue59b"
                     font.family: main.fontAwesome
                     font.pixelSize: 16
                     color: "#EBECED"
