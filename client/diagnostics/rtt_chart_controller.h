@@ -18,7 +18,9 @@ class QXYSeries;
 // Drives a latency chart created from QML: owns the visible time window and fills every
 // registered series from its sample source, replacing a series' points at once whenever its
 // samples or the window change. Windows longer than 400 seconds keep one point per interval of
-// window / 400, so a chart never holds more than about 400 points per line.
+// window / 400, so a chart never holds more than about 400 points per line. A line's points are
+// kept with what they were drawn from, so that a new sample or a window that moves on extends
+// them instead of walking the source's whole hour again; the points are the same either way.
 class RttChartController : public QObject {
   Q_OBJECT
   Q_PROPERTY(QDateTime xAxisMin READ xAxisMin WRITE setXAxisMin NOTIFY xAxisMinChanged)
@@ -81,8 +83,14 @@ class RttChartController : public QObject {
   void recalculateNewestOldest();
   bool viewShowsNewest() const;
   void moveWindowEndAt(qint64 time_ms);
+  struct Window;
+  Window window(const Record& record) const;
+  // Brings a series up to its source and the current window: extends the points when it can,
+  // draws them again otherwise.
+  void update(Record& record);
+  bool extend(Record& record);
   void rebuild(Record& record);
-  void rebuildAll();
+  void updateAll();
   void updateYMax();
   QDateTime now() const;
 
