@@ -7,6 +7,7 @@
 //
 //   scripts/with-display build/bench/pages/bench_pages
 #include <malloc.h>
+#include <time.h>
 
 #include <QtQml/qqml.h>
 
@@ -19,7 +20,6 @@
 
 #include <chrono>
 #include <memory>
-#include <time.h>
 #include <unistd.h>
 
 #include "bench/support/generated_connections_host.h"
@@ -60,7 +60,8 @@ class PagesBench : public QObject {
     connection_->bytes_sent.fetch_add(123456);
     connection_->bytes_received.fetch_add(654321);
     sockets_.clear();
-    for (int r = 0; r < routes; ++r) sockets_.push_back(host_->addSocket(*connection_, r + 1, samples));
+    for (int r = 0; r < routes; ++r)
+      sockets_.push_back(host_->addSocket(*connection_, r + 1, samples));
     next_sample_ = std::chrono::system_clock::now() + std::chrono::seconds(1);
     GeneratedConnectionsHost* host = host_.get();
     register_shell_qml_types([host] { return ShellQmlServices{host}; });

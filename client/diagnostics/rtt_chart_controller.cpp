@@ -2,6 +2,7 @@
 
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QAreaSeries>
+#include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QXYSeries>
@@ -11,10 +12,10 @@
 #include <QPointF>
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -102,6 +103,19 @@ void RttChartController::setClock(Clock clock) {
   clock_ = std::move(clock);
   x_max_ = now();
   x_min_ = x_max_.addSecs(-60);
+  emitWindow();
+}
+
+void RttChartController::setTimeAxis(QAbstractAxis* axis) {
+  if (time_axis_ == axis) return;
+  time_axis_ = axis;
+  if (auto* dates = qobject_cast<QDateTimeAxis*>(axis)) dates->setRange(x_min_, x_max_);
+  emit timeAxisChanged();
+}
+
+void RttChartController::emitWindow() {
+  if (auto* dates = qobject_cast<QDateTimeAxis*>(time_axis_.data()))
+    dates->setRange(x_min_, x_max_);
   emit xAxisMaxChanged(x_max_);
   emit xAxisMinChanged(x_min_);
   emit canScrollChanged();
@@ -188,9 +202,7 @@ void RttChartController::scrollRight(qint64 msec) {
   if (distance == 0) return;
   x_max_ = x_max_.addMSecs(distance);
   x_min_ = x_min_.addMSecs(distance);
-  emit xAxisMaxChanged(x_max_);
-  emit xAxisMinChanged(x_min_);
-  emit canScrollChanged();
+  emitWindow();
   placed_at_newest_ = false;
   updateAll();
   updateYMax();
@@ -303,9 +315,7 @@ bool RttChartController::viewShowsNewest() const {
 void RttChartController::moveWindowEndAt(qint64 time_ms) {
   x_max_ = time_ms <= 0 ? now() : QDateTime::fromMSecsSinceEpoch(time_ms);
   x_min_ = x_max_.addSecs(-static_cast<qint64>(visible_minutes_ * 60.0));
-  emit xAxisMaxChanged(x_max_);
-  emit xAxisMinChanged(x_min_);
-  emit canScrollChanged();
+  emitWindow();
 }
 
 RttChartController::Window RttChartController::window(const Record& record) const {

@@ -131,7 +131,8 @@ RTT_Samples::Newest RTT_Samples::newest() const {
   Newest result;
   result.version = version_;
   if (samples_.empty()) return result;
-  const std::size_t index = overwrite_position_ == 0 ? samples_.size() - 1 : overwrite_position_ - 1;
+  const std::size_t index =
+      overwrite_position_ == 0 ? samples_.size() - 1 : overwrite_position_ - 1;
   result.sample = samples_[index];
   result.stored = last_change_stored_;
   result.droppedOldest = last_store_overwrote_;
