@@ -2,6 +2,7 @@
 // values its change signals carry, and lines that follow new samples without a full refill.
 #include <QDateTime>
 #include <QSignalSpy>
+#include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
 
 #include <gtest/gtest.h>
@@ -298,4 +299,36 @@ TEST(RttChartControllerIncremental, AWindowAsLongAsTheHourLosesItsOldestPoints) 
     ASSERT_EQ(drawn(*line.series), full_refill(controller, *line.source)) << "sample " << i;
   }
   EXPECT_LE(line.series->count(), before + 1);
+}
+
+// With the chart's time axis in its hands, the controller moves both ends of it in one step: the
+// chart lays its lines out once per move, and the axis shows the controller's window.
+TEST(RttChartController, AMovingWindowSetsBothEndsOfTheTimeAxisAtOnce) {
+  Line line;
+  add_history(*line.source, kNow, 120);
+  RttChartController controller;
+  controller.setClock([] { return QDateTime::fromMSecsSinceEpoch(kNow); });
+  QDateTimeAxis axis;
+  controller.setTimeAxis(&axis);
+  controller.addSeries(line.series.get(), line.source.get());
+  drain_events();
+  EXPECT_EQ(axis.min().toMSecsSinceEpoch(), kNow - 60'000);
+  EXPECT_EQ(axis.max().toMSecsSinceEpoch(), kNow);
+
+  QSignalSpy ranges(&axis, &QDateTimeAxis::rangeChanged);
+  const auto expect_window = [&](qint64 max_ms, qint64 length_ms, const char* step) {
+    EXPECT_EQ(ranges.size(), 1) << step;
+    EXPECT_EQ(axis.max().toMSecsSinceEpoch(), max_ms) << step;
+    EXPECT_EQ(axis.min().toMSecsSinceEpoch(), max_ms - length_ms) << step;
+    EXPECT_EQ(controller.xAxisMax(), axis.max()) << step;
+    EXPECT_EQ(controller.xAxisMin(), axis.min()) << step;
+    ranges.clear();
+  };
+  line.source->samples.addSample(30, at_ms(kNow + 1000));
+  drain_events();
+  expect_window(kNow + 1000, 60'000, "a new sample");
+  controller.scrollRight(-20'000);
+  expect_window(kNow - 19'000, 60'000, "scrolled back");
+  controller.setVisibleDatapoints(5);
+  expect_window(kNow + 1000, 300'000, "a longer time frame");
 }
