@@ -7,6 +7,7 @@
 //
 //   scripts/with-display build/bench/pages/bench_pages
 #include <malloc.h>
+#include <time.h>
 
 #include <QtQml/qqml.h>
 
@@ -30,6 +31,14 @@
 
 namespace {
 
+// The calling thread's CPU time in ms: the page's work runs on the GUI thread, and on a shared
+// machine its CPU time says more than the wall clock.
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // What the page figures need beyond the shell's helpers: a generated connection that the details
 // pages made from now on track, its new samples, and the process's memory.
 class PagesBench : public QObject {
@@ -51,7 +60,8 @@ class PagesBench : public QObject {
     connection_->bytes_sent.fetch_add(123456);
     connection_->bytes_received.fetch_add(654321);
     sockets_.clear();
-    for (int r = 0; r < routes; ++r) sockets_.push_back(host_->addSocket(*connection_, r + 1, samples));
+    for (int r = 0; r < routes; ++r)
+      sockets_.push_back(host_->addSocket(*connection_, r + 1, samples));
     next_sample_ = std::chrono::system_clock::now() + std::chrono::seconds(1);
     GeneratedConnectionsHost* host = host_.get();
     register_shell_qml_types([host] { return ShellQmlServices{host}; });
@@ -72,7 +82,9 @@ class PagesBench : public QObject {
     if (!model) return -1;
     QElapsedTimer timer;
     timer.start();
+    const double cpu = threadCpuMs();
     model->routes()->rebuildPingSeries();
+    last_cpu_ms_ = threadCpuMs() - cpu;
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
   }
 
@@ -83,12 +95,19 @@ class PagesBench : public QObject {
     RTT_SamplesGenerator* generator = sockets_[static_cast<std::size_t>(route)]->rtt_generator;
     QElapsedTimer timer;
     timer.start();
+    const double cpu = threadCpuMs();
     generator->samples.addSample(static_cast<std::uint16_t>(20 + route % 9), next_sample_);
     QCoreApplication::sendPostedEvents(controller);
+    last_cpu_ms_ = threadCpuMs() - cpu;
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     next_sample_ += std::chrono::seconds(1);
     return ms;
   }
+
+  // The GUI thread's CPU time of the last announcePingSources() or addSample(), in ms.
+  Q_INVOKABLE double lastCpuMs() const { return last_cpu_ms_; }
+  // The GUI thread's CPU time so far, in ms.
+  Q_INVOKABLE double cpuMs() const { return threadCpuMs(); }
 
   // The resident memory of the process in KiB, after the heap gave back what it could.
   Q_INVOKABLE double residentKb() const {
@@ -106,6 +125,7 @@ class PagesBench : public QObject {
   std::shared_ptr<Connection> connection_;
   std::vector<std::shared_ptr<Socket>> sockets_;
   std::chrono::system_clock::time_point next_sample_;
+  double last_cpu_ms_ = 0;
 };
 
 void registerPagesBenchTypes() {

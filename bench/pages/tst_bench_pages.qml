@@ -134,6 +134,7 @@ TestCase {
         // The routes announce new ping sources: their histories merged and the chart reloaded,
         // then the frame that shows it.
         const announce = [];
+        const announceCpu = [];
         const toFrame = [];
         for (let i = 0; i < 10; ++i) {
             shell.waitForIdle();
@@ -144,6 +145,7 @@ TestCase {
             }
             const start = VelquorTest.nowNs();
             announce.push(PagesBench.announcePingSources(page.model));
+            announceCpu.push(PagesBench.lastCpuMs());
             shell.main.frameSwapped.connect(onSwap);
             tryVerify(function () { return swapped !== 0; }, 10000);
             shell.main.frameSwapped.disconnect(onSwap);
@@ -152,26 +154,36 @@ TestCase {
         }
         figure("details_ping_sources_reload_median", median(announce), "ms");
         figure("details_ping_sources_reload_max", Math.max.apply(null, announce), "ms");
+        figure("details_ping_sources_reload_cpu_median", median(announceCpu), "ms");
         figure("details_ping_sources_reload_to_frame_median", median(toFrame), "ms");
 
         // The chart's own part of it: the series made again over the same sources.
         const reload = [];
+        const reloadCpu = [];
         for (let i = 0; i < 10; ++i) {
             const start = VelquorTest.nowNs();
+            const cpu = PagesBench.cpuMs();
             chart.reloadRoutes();
+            reloadCpu.push(PagesBench.cpuMs() - cpu);
             reload.push((VelquorTest.nowNs() - start) / 1e6);
         }
         figure("details_chart_reload_median", median(reload), "ms");
+        figure("details_chart_reload_cpu_median", median(reloadCpu), "ms");
         figure("details_chart_reload_max", Math.max.apply(null, reload), "ms");
 
         // One new sample of a route, round the routes, until the chart drew it.
         const controller = shell.findByObjectName(chart, "controller");
         verify(controller);
         const sample = [];
-        for (let i = 0; i < 320; ++i)
+        const sampleCpu = [];
+        for (let i = 0; i < 320; ++i) {
             sample.push(PagesBench.addSample(controller, i % 16));
+            sampleCpu.push(PagesBench.lastCpuMs());
+        }
         figure("details_new_sample_median", median(sample), "ms");
         figure("details_new_sample_max", Math.max.apply(null, sample), "ms");
+        figure("details_new_sample_cpu_median", median(sampleCpu), "ms");
+        figure("details_new_sample_cpu_max", Math.max.apply(null, sampleCpu), "ms");
         shell.navigate("views/HomePage/HomePage", "HomePage");
         PagesBench.restoreHost();
     }

@@ -2,6 +2,7 @@
 
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QAreaSeries>
+#include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QXYSeries>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,15 @@ QXYSeries* xy_of(QAbstractSeries* series) {
 
 }  // namespace
 
+struct RttChartController::Window {
+  qint64 start = 0;
+  qint64 end = 0;
+  // Thinning interval of plain lines; 0 keeps every sample.
+  qint64 step_ms = 0;
+  // Bucket of the uptime and packet-loss markers.
+  qint64 bucket_ms = 0;
+};
+
 struct RttChartController::Record {
   std::uint64_t id = 0;
   QPointer<QAbstractSeries> series;
@@ -45,6 +57,36 @@ struct RttChartController::Record {
   qint64 newest_drawn_ms = 0;
   double max_drawn = 0.0;
   QList<QMetaObject::Connection> connections;
+
+  // What the points of a plain line were drawn from (marker series are always drawn again).
+  bool drawn_valid = false;
+  QList<QPointF> drawn;
+  qint64 drawn_start = 0;
+  qint64 drawn_end = 0;
+  qint64 drawn_step = 0;
+  std::uint64_t drawn_version = 0;
+  // The thinning interval of the last point.
+  qint64 last_step = std::numeric_limits<qint64>::min();
+  // A sample after the window's end ended the walk: it and every later one are left out.
+  bool walk_stopped = false;
+  // Every sample of the source came in time order.
+  bool in_order = true;
+  qint64 last_time = 0;
+  // How many of the source's oldest samples lie before the window (at least), so that dropping
+  // them when the source's hour is full leaves the points as they are.
+  qint64 samples_before = 0;
+
+  // One sample inside the window, walking from the oldest.
+  void draw(qint64 t, uint16_t value, qint64 step_ms) {
+    newest_drawn_ms = t;
+    if (step_ms > 0) {
+      const qint64 step = t / step_ms;
+      if (step == last_step) return;
+      last_step = step;
+    }
+    drawn.append(QPointF(double(t), double(value)));
+    max_drawn = std::max(max_drawn, double(value));
+  }
 
   bool seriesVisible() const { return series && series->isVisible(); }
 };
@@ -61,6 +103,19 @@ void RttChartController::setClock(Clock clock) {
   clock_ = std::move(clock);
   x_max_ = now();
   x_min_ = x_max_.addSecs(-60);
+  emitWindow();
+}
+
+void RttChartController::setTimeAxis(QAbstractAxis* axis) {
+  if (time_axis_ == axis) return;
+  time_axis_ = axis;
+  if (auto* dates = qobject_cast<QDateTimeAxis*>(axis)) dates->setRange(x_min_, x_max_);
+  emit timeAxisChanged();
+}
+
+void RttChartController::emitWindow() {
+  if (auto* dates = qobject_cast<QDateTimeAxis*>(time_axis_.data()))
+    dates->setRange(x_min_, x_max_);
   emit xAxisMaxChanged(x_max_);
   emit xAxisMinChanged(x_min_);
   emit canScrollChanged();
@@ -147,11 +202,9 @@ void RttChartController::scrollRight(qint64 msec) {
   if (distance == 0) return;
   x_max_ = x_max_.addMSecs(distance);
   x_min_ = x_min_.addMSecs(distance);
-  emit xAxisMaxChanged(x_max_);
-  emit xAxisMinChanged(x_min_);
-  emit canScrollChanged();
+  emitWindow();
   placed_at_newest_ = false;
-  rebuildAll();
+  updateAll();
   updateYMax();
 }
 
@@ -175,7 +228,7 @@ void RttChartController::setAutoscroll(bool value) {
   emit autoscrollChanged(autoscroll_);
   if (value && newest_ms_ && viewShowsNewest()) {
     moveWindowEndAt(*newest_ms_);
-    rebuildAll();
+    updateAll();
     updateYMax();
   }
 }
@@ -184,7 +237,7 @@ void RttChartController::setVisibleDatapoints(double minutes) {
   visible_minutes_ = minutes;
   moveWindowEndAt(newest_ms_.value_or(0));
   emit visibleDatapointsChanged(minutes);
-  rebuildAll();
+  updateAll();
   updateYMax();
 }
 
@@ -218,7 +271,7 @@ void RttChartController::onSampleAdded(std::uint64_t id, qint64 time_ms) {
   }
   if (!oldest_ms_ || time_ms < *oldest_ms_) oldest_ms_ = time_ms;
   emit canScrollChanged();
-  rebuild(*record);
+  update(*record);
   updateYMax();
 }
 
@@ -267,43 +320,127 @@ void RttChartController::moveWindowEndAt(qint64 time_ms) {
   if (x_max == x_max_ && x_min == x_min_) return;
   x_max_ = x_max;
   x_min_ = x_min;
-  emit xAxisMaxChanged(x_max_);
-  emit xAxisMinChanged(x_min_);
-  emit canScrollChanged();
+  emitWindow();
+}
+
+RttChartController::Window RttChartController::window(const Record& record) const {
+  Window w;
+  const bool markers = record.kind != Generic;
+  w.bucket_ms = std::max<qint64>(1, std::llround(visible_minutes_)) * 1000;
+  w.start = x_min_.toMSecsSinceEpoch() - kLeadInMs - (markers ? w.bucket_ms : 0);
+  w.end = x_max_.toMSecsSinceEpoch() + 1;
+  const double window_seconds = visible_minutes_ * 60.0;
+  w.step_ms = window_seconds > kThinningLimitSeconds
+                  ? std::llround(window_seconds * 1000.0 / kThinningSteps)
+                  : 0;
+  return w;
+}
+
+void RttChartController::update(Record& record) {
+  if (!extend(record)) rebuild(record);
+}
+
+// The points of a plain line are a run of its source's samples (the window's, oldest first,
+// thinned), so while the source keeps its time order they follow it without a walk over the hour:
+// the window moving on drops points at the front, a new sample or a later window end adds points
+// at the back. Whatever this cannot follow exactly is left to rebuild().
+bool RttChartController::extend(Record& record) {
+  if (record.kind != Generic || !record.drawn_valid || !record.in_order || !record.points ||
+      !record.generator)
+    return false;
+  const Window w = window(record);
+  if (w.step_ms != record.drawn_step || w.start < record.drawn_start || w.end < record.drawn_end)
+    return false;
+  const RTT_Samples::Newest newest = record.generator->samples.newest();
+  const bool added = newest.version == record.drawn_version + 1;
+  if (newest.version != record.drawn_version && !added) return false;
+  if (added) {
+    if (!newest.stored || !newest.sample || to_ms(newest.sample->time) < record.last_time)
+      return false;
+    // The hour was full: its oldest sample went, which must be one before the window.
+    if (newest.droppedOldest && record.samples_before == 0) return false;
+  }
+
+  bool changed = false;
+  qint64 dropped = 0;
+  while (dropped < record.drawn.size() && record.drawn[dropped].x() < double(w.start)) ++dropped;
+  if (dropped > 0) {
+    // The point of the interval the window now starts in depends on where it starts.
+    if (w.step_ms > 0) return false;
+    record.drawn.remove(0, dropped);
+    record.samples_before += dropped;
+    record.max_drawn = 0.0;
+    for (const QPointF& point : std::as_const(record.drawn))
+      record.max_drawn = std::max(record.max_drawn, point.y());
+    changed = true;
+  }
+  if (record.newest_drawn_ms < w.start) record.newest_drawn_ms = 0;
+
+  // The samples not walked yet: after the one that ended the walk when the end moved on, else
+  // the new one.
+  std::vector<RTT_Sample> pending;
+  bool stopped = record.walk_stopped;
+  if (stopped && w.end > record.drawn_end) {
+    stopped = false;
+    const qint64 old_end = record.drawn_end;
+    const std::uint64_t version =
+        record.generator->samples.forEachNewestFirst([&](const RTT_Sample& sample) {
+          if (to_ms(sample.time) <= old_end) return false;
+          pending.push_back(sample);
+          return true;
+        });
+    if (version != newest.version) return false;
+    std::reverse(pending.begin(), pending.end());
+  } else if (!stopped && added) {
+    pending.push_back(*newest.sample);
+  }
+  for (const RTT_Sample& sample : pending) {
+    const qint64 t = to_ms(sample.time);
+    if (t < w.start) continue;
+    if (t > w.end) {
+      stopped = true;
+      break;
+    }
+    const qsizetype before = record.drawn.size();
+    record.draw(t, sample.value, w.step_ms);
+    changed = changed || record.drawn.size() != before;
+  }
+
+  if (added) {
+    if (newest.droppedOldest) --record.samples_before;
+    record.last_time = to_ms(newest.sample->time);
+  }
+  record.walk_stopped = stopped;
+  record.drawn_start = w.start;
+  record.drawn_end = w.end;
+  record.drawn_version = newest.version;
+  if (changed) record.points->replace(record.drawn);
+  return true;
 }
 
 void RttChartController::rebuild(Record& record) {
   if (!record.points || !record.generator) return;
-  const qint64 x_min = x_min_.toMSecsSinceEpoch();
-  const qint64 end = x_max_.toMSecsSinceEpoch() + 1;
-  const bool markers = record.kind != Generic;
-  const qint64 bucket_ms =
-      std::max<qint64>(1, std::llround(visible_minutes_)) * 1000;  // marker bucket
-  const qint64 start = x_min - kLeadInMs - (markers ? bucket_ms : 0);
-  const double window_seconds = visible_minutes_ * 60.0;
-  const qint64 step_ms = window_seconds > kThinningLimitSeconds
-                             ? std::llround(window_seconds * 1000.0 / kThinningSteps)
-                             : 0;
-
-  QList<QPointF> points;
+  const Window w = window(record);
   record.newest_drawn_ms = 0;
   record.max_drawn = 0.0;
-  qint64 last_step = std::numeric_limits<qint64>::min();
-  qint64 current_bucket = std::numeric_limits<qint64>::min();
-  qint64 bucket_count = 0;
-  const qint64 needed = record.kind == Uptime ? bucket_ms / 1000 : 1;
-  auto flush_bucket = [&] {
-    if (current_bucket != std::numeric_limits<qint64>::min() && bucket_count >= needed)
-      points.append(QPointF(double(current_bucket * bucket_ms + bucket_ms / 2), 0.0));
-  };
+  record.drawn.clear();
+  record.drawn_valid = false;
 
-  record.generator->samples.forEachOldestFirst([&](const RTT_Sample& sample) {
-    const qint64 t = to_ms(sample.time);
-    if (t < start) return true;
-    if (t > end) return false;
-    record.newest_drawn_ms = t;
-    if (markers) {
-      const qint64 bucket = t / bucket_ms;
+  if (record.kind != Generic) {
+    QList<QPointF> points;
+    qint64 current_bucket = std::numeric_limits<qint64>::min();
+    qint64 bucket_count = 0;
+    const qint64 needed = record.kind == Uptime ? w.bucket_ms / 1000 : 1;
+    auto flush_bucket = [&] {
+      if (current_bucket != std::numeric_limits<qint64>::min() && bucket_count >= needed)
+        points.append(QPointF(double(current_bucket * w.bucket_ms + w.bucket_ms / 2), 0.0));
+    };
+    record.generator->samples.forEachOldestFirst([&](const RTT_Sample& sample) {
+      const qint64 t = to_ms(sample.time);
+      if (t < w.start) return true;
+      if (t > w.end) return false;
+      record.newest_drawn_ms = t;
+      const qint64 bucket = t / w.bucket_ms;
       if (bucket != current_bucket) {
         flush_bucket();
         current_bucket = bucket;
@@ -311,22 +448,49 @@ void RttChartController::rebuild(Record& record) {
       }
       ++bucket_count;
       return true;
-    }
-    if (step_ms > 0) {
-      const qint64 step = t / step_ms;
-      if (step == last_step) return true;
-      last_step = step;
-    }
-    points.append(QPointF(double(t), double(sample.value)));
-    record.max_drawn = std::max(record.max_drawn, double(sample.value));
-    return true;
-  });
-  if (markers) flush_bucket();
-  record.points->replace(points);
+    });
+    flush_bucket();
+    record.points->replace(points);
+    return;
+  }
+
+  record.last_step = std::numeric_limits<qint64>::min();
+  record.walk_stopped = false;
+  record.in_order = true;
+  record.samples_before = 0;
+  bool before_window = true;
+  bool any = false;
+  qint64 previous = 0;
+  record.drawn_version =
+      record.generator->samples.forEachOldestFirst([&](const RTT_Sample& sample) {
+        const qint64 t = to_ms(sample.time);
+        if (any && t < previous) record.in_order = false;
+        any = true;
+        previous = t;
+        // Past the window's end only the order is left to learn.
+        if (record.walk_stopped) return record.in_order;
+        if (t < w.start) {
+          if (before_window) ++record.samples_before;
+          return true;
+        }
+        before_window = false;
+        if (t > w.end) {
+          record.walk_stopped = true;
+          return true;
+        }
+        record.draw(t, sample.value, w.step_ms);
+        return true;
+      });
+  record.last_time = previous;
+  record.drawn_start = w.start;
+  record.drawn_end = w.end;
+  record.drawn_step = w.step_ms;
+  record.drawn_valid = true;
+  record.points->replace(record.drawn);
 }
 
-void RttChartController::rebuildAll() {
-  for (const auto& record : records_) rebuild(*record);
+void RttChartController::updateAll() {
+  for (const auto& record : records_) update(*record);
 }
 
 void RttChartController::updateYMax() {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QtCharts/QAbstractAxis>
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,9 @@ class QXYSeries;
 // Drives a latency chart created from QML: owns the visible time window and fills every
 // registered series from its sample source, replacing a series' points at once whenever its
 // samples or the window change. Windows longer than 400 seconds keep one point per interval of
-// window / 400, so a chart never holds more than about 400 points per line.
+// window / 400, so a chart never holds more than about 400 points per line. A line's points are
+// kept with what they were drawn from, so that a new sample or a window that moves on extends
+// them instead of walking the source's whole hour again; the points are the same either way.
 class RttChartController : public QObject {
   Q_OBJECT
   Q_PROPERTY(QDateTime xAxisMin READ xAxisMin WRITE setXAxisMin NOTIFY xAxisMinChanged)
@@ -30,6 +33,10 @@ class RttChartController : public QObject {
                  visibleDatapointsChanged)
   Q_PROPERTY(bool canScrollLeft READ canScrollLeft NOTIFY canScrollChanged)
   Q_PROPERTY(bool canScrollRight READ canScrollRight NOTIFY canScrollChanged)
+  // The chart's time axis, when the controller is to set its range itself: then a moving window
+  // changes both ends of the axis in one step, so the chart lays its lines out once, not twice.
+  // Bindings of the axis' ends to xAxisMin and xAxisMax may stay: they then find the axis there.
+  Q_PROPERTY(QAbstractAxis* timeAxis READ timeAxis WRITE setTimeAxis NOTIFY timeAxisChanged)
 
  public:
   enum SeriesType { Generic = 0, Uptime = 1, PacketLoss = 2 };
@@ -57,6 +64,8 @@ class RttChartController : public QObject {
   void setVisibleDatapoints(double minutes);
   bool canScrollLeft() const;
   bool canScrollRight() const;
+  QAbstractAxis* timeAxis() const { return time_axis_; }
+  void setTimeAxis(QAbstractAxis* axis);
 
   // The time used while no sample is known; tests and benchmarks pin it.
   void setClock(Clock clock);
@@ -71,6 +80,7 @@ class RttChartController : public QObject {
   void autoscrollChanged(bool value);
   void visibleDatapointsChanged(double value);
   void canScrollChanged();
+  void timeAxisChanged();
 
  private:
   struct Record;
@@ -81,8 +91,16 @@ class RttChartController : public QObject {
   void recalculateNewestOldest();
   bool viewShowsNewest() const;
   void moveWindowEndAt(qint64 time_ms);
+  // Gives the time axis the window, then tells the window's ends.
+  void emitWindow();
+  struct Window;
+  Window window(const Record& record) const;
+  // Brings a series up to its source and the current window: extends the points when it can,
+  // draws them again otherwise.
+  void update(Record& record);
+  bool extend(Record& record);
   void rebuild(Record& record);
-  void rebuildAll();
+  void updateAll();
   void updateYMax();
   QDateTime now() const;
 
@@ -91,6 +109,7 @@ class RttChartController : public QObject {
   Clock clock_;
   QDateTime x_min_;
   QDateTime x_max_;
+  QPointer<QAbstractAxis> time_axis_;
   double y_max_ = 1.0;
   double visible_minutes_ = 1.0;
   bool autoscroll_ = true;

@@ -66,9 +66,13 @@ uint16_t RTT_Samples::addSample(uint16_t value, std::optional<time_point>& time)
 }
 
 bool RTT_Samples::store(const RTT_Sample& sample, time_point added_at) {
+  ++version_;
+  last_change_stored_ = true;
+  last_store_overwrote_ = false;
   if (!samples_.empty() && added_at - samples_[overwrite_position_].time >= kHorizon) {
     samples_[overwrite_position_] = sample;
     overwrite_position_ = (overwrite_position_ + 1) % samples_.size();
+    last_store_overwrote_ = true;
     return true;
   }
   // Growing again after the ring has wrapped: put the ring back in time order first, so that the
@@ -88,6 +92,9 @@ void RTT_Samples::clear() {
     std::unique_lock lock(lock_);
     samples_.clear();
     overwrite_position_ = 0;
+    ++version_;
+    last_change_stored_ = false;
+    last_store_overwrote_ = false;
     warm_up_seconds_ = 0;
     warm_up_end_.reset();
     bucket_max_ = 0;
@@ -96,25 +103,40 @@ void RTT_Samples::clear() {
   emit samplesCleared();
 }
 
-void RTT_Samples::forEachNewestFirst(const Visitor& visitor) const {
+std::uint64_t RTT_Samples::forEachNewestFirst(const Visitor& visitor) const {
   std::shared_lock lock(lock_);
   const std::size_t size = samples_.size();
-  if (size == 0) return;
+  if (size == 0) return version_;
   std::size_t index = overwrite_position_ == 0 ? size - 1 : overwrite_position_ - 1;
   for (std::size_t visited = 0; visited < size; ++visited) {
-    if (!visitor(samples_[index])) return;
+    if (!visitor(samples_[index])) break;
     index = index == 0 ? size - 1 : index - 1;
   }
+  return version_;
 }
 
-void RTT_Samples::forEachOldestFirst(const Visitor& visitor) const {
+std::uint64_t RTT_Samples::forEachOldestFirst(const Visitor& visitor) const {
   std::shared_lock lock(lock_);
   const std::size_t size = samples_.size();
   std::size_t index = overwrite_position_;
   for (std::size_t visited = 0; visited < size; ++visited) {
-    if (!visitor(samples_[index])) return;
+    if (!visitor(samples_[index])) break;
     index = index + 1 == size ? 0 : index + 1;
   }
+  return version_;
+}
+
+RTT_Samples::Newest RTT_Samples::newest() const {
+  std::shared_lock lock(lock_);
+  Newest result;
+  result.version = version_;
+  if (samples_.empty()) return result;
+  const std::size_t index =
+      overwrite_position_ == 0 ? samples_.size() - 1 : overwrite_position_ - 1;
+  result.sample = samples_[index];
+  result.stored = last_change_stored_;
+  result.droppedOldest = last_store_overwrote_;
+  return result;
 }
 
 std::optional<uint16_t> RTT_Samples::valueAt(time_point time,
@@ -150,6 +172,9 @@ void RTT_Samples::setSamples(std::vector<RTT_Sample> samples) {
   std::unique_lock lock(lock_);
   samples_ = std::move(samples);
   overwrite_position_ = 0;
+  ++version_;
+  last_change_stored_ = false;
+  last_store_overwrote_ = false;
 }
 
 RTT_SamplesGenerator::RTT_SamplesGenerator(QObject* parent, int64_t warmUpSeconds, bool bucketed)

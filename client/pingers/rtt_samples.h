@@ -47,9 +47,22 @@ class RTT_Samples : public QObject {
   void clear();
 
   // Visit under the read lock until the visitor returns false. Visitors must not change this
-  // series (the lock is not reentrant).
-  void forEachNewestFirst(const Visitor& visitor) const;
-  void forEachOldestFirst(const Visitor& visitor) const;
+  // series (the lock is not reentrant). Both give the version of the samples they walked.
+  std::uint64_t forEachNewestFirst(const Visitor& visitor) const;
+  std::uint64_t forEachOldestFirst(const Visitor& visitor) const;
+
+  // The version counts every change of the stored samples: each stored value, replacement and
+  // clear. A reader that walked version v and finds version v + 1 made by a store knows that the
+  // samples differ from what it walked only by the newest one (and the oldest, when it went).
+  struct Newest {
+    std::uint64_t version = 0;
+    std::optional<RTT_Sample> sample;
+    // The last change stored `sample` (not a replacement or a clear).
+    bool stored = false;
+    // Storing `sample` dropped the oldest one.
+    bool droppedOldest = false;
+  };
+  Newest newest() const;
 
   // The value nearest to `time` strictly within `delta` (whole milliseconds), newest winning ties.
   std::optional<uint16_t> valueAt(time_point time, std::chrono::milliseconds delta) const;
@@ -79,6 +92,9 @@ class RTT_Samples : public QObject {
   mutable std::shared_mutex lock_;
   std::vector<RTT_Sample> samples_;
   std::size_t overwrite_position_ = 0;
+  std::uint64_t version_ = 0;
+  bool last_change_stored_ = false;
+  bool last_store_overwrote_ = false;
   Clock clock_;
 };
 

@@ -1,12 +1,19 @@
-// The chart controller's thinning (one point per interval of window / 400, in milliseconds) and
-// the values its change signals carry.
+// The chart controller's thinning (one point per interval of window / 400, in milliseconds), the
+// values its change signals carry, and lines that follow new samples without a full refill.
 #include <QDateTime>
 #include <QSignalSpy>
+#include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "client/diagnostics/rtt_chart_controller.h"
 #include "tests/client/support/event_loop.h"
@@ -119,4 +126,241 @@ TEST(RttChartController, OneSecondOnEverySeriesMovesTheWindowOnce) {
     EXPECT_EQ(a.points().last().x(), double(t));
     EXPECT_EQ(b.points().last().x(), double(t));
   }
+}
+
+// A line follows new samples and a moving window by extending its points; whatever it does, the
+// points must be those that drawing the line again from its whole source gives.
+namespace {
+
+using Points = std::vector<std::pair<qint64, int>>;
+
+// Every sample of the window and its 10 s lead-in, oldest first, up to the first one after the
+// window's end; windows over 400 s keep the first sample of each interval of window / 400.
+Points full_refill(const RttChartController& controller, const RTT_SamplesGenerator& source) {
+  const qint64 start = controller.xAxisMin().toMSecsSinceEpoch() - 10'000;
+  const qint64 end = controller.xAxisMax().toMSecsSinceEpoch() + 1;
+  const double seconds = controller.visibleDatapoints() * 60.0;
+  const qint64 step = seconds > 400.0 ? std::llround(seconds * 1000.0 / 400.0) : 0;
+  Points points;
+  std::optional<qint64> last_step;
+  for (const RTT_Sample& sample : source.samples.copyOldestFirst()) {
+    const qint64 t =
+        std::chrono::duration_cast<std::chrono::milliseconds>(sample.time.time_since_epoch())
+            .count();
+    if (t < start) continue;
+    if (t > end) break;
+    if (step > 0) {
+      if (last_step == t / step) continue;
+      last_step = t / step;
+    }
+    points.emplace_back(t, sample.value);
+  }
+  return points;
+}
+
+Points drawn(const QLineSeries& series) {
+  Points points;
+  for (const QPointF& p : series.points())
+    points.emplace_back(static_cast<qint64>(p.x()), static_cast<int>(p.y()));
+  return points;
+}
+
+struct Line {
+  std::unique_ptr<RTT_SamplesGenerator> source = std::make_unique<RTT_SamplesGenerator>();
+  std::unique_ptr<QLineSeries> series = std::make_unique<QLineSeries>();
+};
+
+// `count` samples one second apart ending at `last_ms`, values varying with the time.
+void add_history(RTT_SamplesGenerator& source, qint64 last_ms, int count) {
+  for (qint64 t = last_ms - (count - 1) * 1000LL; t <= last_ms; t += 1000)
+    source.samples.addSample(static_cast<uint16_t>(20 + (t / 1000) % 13), at_ms(t));
+}
+
+constexpr qint64 kNow = 1'700'000'000'000;
+
+}  // namespace
+
+// The chart's case: a visible line that moves the window and hidden lines whose samples run ahead
+// of the window's end, round by round, each with an hour of history, for each time frame.
+TEST(RttChartControllerIncremental, NewSamplesDrawWhatAFullRefillDraws) {
+  struct Case {
+    const char* name;
+    double minutes;
+    int history;  // seconds of history per line
+    int rounds;
+  };
+  const Case cases[] = {
+      {"1 min, full hour: points leave at the left, the oldest samples go", 1, 3600, 150},
+      {"1 min, short history: the window fills up, then moves", 1, 20, 120},
+      {"5 min", 5, 3600, 80},
+      {"15 min, thinned", 15, 3600, 60},
+      {"30 min, thinned", 30, 1800, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Line> lines(4);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      add_history(*lines[i].source, kNow + static_cast<qint64>(i) * 1000, c.history);
+    RttChartController controller;
+    controller.setClock([] { return QDateTime::fromMSecsSinceEpoch(kNow); });
+    controller.setVisibleDatapoints(c.minutes);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      // Only the first line shows; the others are ticked off in the legend, as after a reload.
+      if (i > 0) lines[i].series->setVisible(false);
+      controller.addSeries(lines[i].series.get(), lines[i].source.get());
+    }
+    drain_events();
+    for (int round = 1; round <= c.rounds; ++round) {
+      // The hidden lines lead the visible one, as routes lead the merged ping of their minima.
+      for (std::size_t i = lines.size(); i-- > 0;) {
+        const qint64 t = kNow + round * 1000LL + static_cast<qint64>(i) * 1000;
+        lines[i].source->samples.addSample(static_cast<uint16_t>(15 + (round * 7 + i) % 40),
+                                           at_ms(t));
+        drain_events();
+        ASSERT_EQ(drawn(*lines[i].series), full_refill(controller, *lines[i].source))
+            << "round " << round << ", line " << i;
+      }
+    }
+    // A new time frame draws every line for the window it gives.
+    controller.setVisibleDatapoints(c.minutes == 1 ? 5 : 1);
+    drain_events();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(drawn(*lines[i].series), full_refill(controller, *lines[i].source)) << "line " << i;
+  }
+}
+
+// Samples the line cannot follow by extending: several before the line saw the first, one older
+// than the newest, a replaced history, a cleared source; a window scrolled back and forth; a line
+// added later and one whose source goes.
+TEST(RttChartControllerIncremental, IrregularChangesStillDrawWhatAFullRefillDraws) {
+  Line visible;
+  Line route;
+  add_history(*visible.source, kNow, 300);
+  add_history(*route.source, kNow, 300);
+  RttChartController controller;
+  controller.setClock([] { return QDateTime::fromMSecsSinceEpoch(kNow); });
+  controller.addSeries(visible.series.get(), visible.source.get());
+  controller.addSeries(route.series.get(), route.source.get());
+  drain_events();
+  qint64 t = kNow;
+  const auto check = [&](const char* step) {
+    drain_events();
+    EXPECT_EQ(drawn(*visible.series), full_refill(controller, *visible.source)) << step;
+    EXPECT_EQ(drawn(*route.series), full_refill(controller, *route.source)) << step;
+  };
+
+  for (int i = 0; i < 3; ++i) {
+    t += 1000;
+    visible.source->samples.addSample(30, at_ms(t));
+    route.source->samples.addSample(40, at_ms(t));
+  }
+  check("three samples per line before the event loop ran");
+
+  t += 1000;
+  route.source->samples.addSample(41, at_ms(t));
+  route.source->samples.addSample(99, at_ms(t - 20'500));
+  visible.source->samples.addSample(31, at_ms(t));
+  check("a sample older than the newest");
+  t += 1000;
+  route.source->samples.addSample(42, at_ms(t));
+  visible.source->samples.addSample(32, at_ms(t));
+  check("the line after an out-of-order sample");
+
+  std::vector<RTT_Sample> replaced;
+  for (qint64 s = t - 90'000; s <= t; s += 500) replaced.push_back({at_ms(s), 77});
+  route.source->samples.setSamples(replaced);
+  t += 1000;
+  route.source->samples.addSample(43, at_ms(t));
+  visible.source->samples.addSample(33, at_ms(t));
+  check("a replaced history, then a new sample");
+
+  controller.scrollRight(-30'000);
+  check("scrolled back 30 s");
+  t += 1000;
+  route.source->samples.addSample(44, at_ms(t));
+  visible.source->samples.addSample(34, at_ms(t));
+  check("new samples while scrolled back");
+  controller.scrollRight(10'000);
+  check("scrolled forward 10 s");
+  controller.scrollRight(60'000);
+  check("scrolled forward to the newest");
+
+  route.source->samples.clear();
+  check("a cleared source");
+  t += 1000;
+  route.source->samples.addSample(45, at_ms(t));
+  visible.source->samples.addSample(35, at_ms(t));
+  check("a first sample after the clear");
+
+  // A route that appears with its history, then lives on with the others.
+  Line added;
+  add_history(*added.source, t, 120);
+  controller.addSeries(added.series.get(), added.source.get());
+  for (int i = 0; i < 5; ++i) {
+    t += 1000;
+    added.source->samples.addSample(static_cast<uint16_t>(50 + i), at_ms(t));
+    visible.source->samples.addSample(36, at_ms(t));
+    check("a route that appeared");
+    EXPECT_EQ(drawn(*added.series), full_refill(controller, *added.source));
+  }
+
+  // A route that goes: its line keeps what it drew, the others go on.
+  const Points kept = drawn(*route.series);
+  route.source.reset();
+  t += 1000;
+  visible.source->samples.addSample(37, at_ms(t));
+  drain_events();
+  EXPECT_EQ(drawn(*route.series), kept);
+  EXPECT_EQ(drawn(*visible.series), full_refill(controller, *visible.source));
+}
+
+// A full hour of samples keeps its size by dropping the oldest with each new one: a window as
+// long as the hour still draws what a full refill draws while the dropped samples are its own.
+TEST(RttChartControllerIncremental, AWindowAsLongAsTheHourLosesItsOldestPoints) {
+  Line line;
+  add_history(*line.source, kNow, 3600);
+  RttChartController controller;
+  controller.setClock([] { return QDateTime::fromMSecsSinceEpoch(kNow); });
+  controller.addSeries(line.series.get(), line.source.get());
+  controller.setVisibleDatapoints(60);
+  drain_events();
+  const qsizetype before = line.series->count();
+  for (int i = 1; i <= 30; ++i) {
+    line.source->samples.addSample(static_cast<uint16_t>(10 + i), at_ms(kNow + i * 1000LL));
+    drain_events();
+    ASSERT_EQ(drawn(*line.series), full_refill(controller, *line.source)) << "sample " << i;
+  }
+  EXPECT_LE(line.series->count(), before + 1);
+}
+
+// With the chart's time axis in its hands, the controller moves both ends of it in one step: the
+// chart lays its lines out once per move, and the axis shows the controller's window.
+TEST(RttChartController, AMovingWindowSetsBothEndsOfTheTimeAxisAtOnce) {
+  Line line;
+  add_history(*line.source, kNow, 120);
+  RttChartController controller;
+  controller.setClock([] { return QDateTime::fromMSecsSinceEpoch(kNow); });
+  QDateTimeAxis axis;
+  controller.setTimeAxis(&axis);
+  controller.addSeries(line.series.get(), line.source.get());
+  drain_events();
+  EXPECT_EQ(axis.min().toMSecsSinceEpoch(), kNow - 60'000);
+  EXPECT_EQ(axis.max().toMSecsSinceEpoch(), kNow);
+
+  QSignalSpy ranges(&axis, &QDateTimeAxis::rangeChanged);
+  const auto expect_window = [&](qint64 max_ms, qint64 length_ms, const char* step) {
+    EXPECT_EQ(ranges.size(), 1) << step;
+    EXPECT_EQ(axis.max().toMSecsSinceEpoch(), max_ms) << step;
+    EXPECT_EQ(axis.min().toMSecsSinceEpoch(), max_ms - length_ms) << step;
+    EXPECT_EQ(controller.xAxisMax(), axis.max()) << step;
+    EXPECT_EQ(controller.xAxisMin(), axis.min()) << step;
+    ranges.clear();
+  };
+  line.source->samples.addSample(30, at_ms(kNow + 1000));
+  drain_events();
+  expect_window(kNow + 1000, 60'000, "a new sample");
+  controller.scrollRight(-20'000);
+  expect_window(kNow - 19'000, 60'000, "scrolled back");
+  controller.setVisibleDatapoints(5);
+  expect_window(kNow + 1000, 300'000, "a longer time frame");
 }

@@ -170,6 +170,40 @@ TEST(RttSamples, WalksStopAtTheFirstFalse) {
   EXPECT_EQ(samples.addSample(6, kStart + 6s), 6);
 }
 
+// The version moves with every change of the stored samples and only then; `newest` tells
+// whether the last change stored its sample and dropped the oldest, as the walks' version does.
+TEST(RttSamples, VersionCountsEveryChangeOfTheStoredSamples) {
+  RTT_Samples samples(nullptr, 2, true);
+  const auto expect = [&](std::uint64_t version, std::optional<RTT_Sample> sample, bool stored,
+                          bool dropped, const char* step) {
+    const RTT_Samples::Newest newest = samples.newest();
+    EXPECT_EQ(newest.version, version) << step;
+    EXPECT_EQ(newest.sample, sample) << step;
+    EXPECT_EQ(newest.stored, stored) << step;
+    EXPECT_EQ(newest.droppedOldest, dropped) << step;
+    EXPECT_EQ(samples.forEachOldestFirst([](const RTT_Sample&) { return false; }), version)
+        << step;
+    EXPECT_EQ(samples.forEachNewestFirst([](const RTT_Sample&) { return true; }), version)
+        << step;
+  };
+  expect(0, std::nullopt, false, false, "empty");
+  samples.addSample(5, kStart);
+  expect(0, std::nullopt, false, false, "a value of the warm-up");
+  samples.addSample(5, kStart + 2s);
+  samples.addSample(9, kStart + 2s + 100ms);
+  expect(0, std::nullopt, false, false, "a bucket still open");
+  samples.addSample(4, kStart + 3s);
+  expect(1, RTT_Sample{kStart + 2s, 9}, true, false, "the bucket stored");
+  samples.setSamples({{kStart, 1}, {kStart + 1s, 2}});
+  expect(2, RTT_Sample{kStart + 1s, 2}, false, false, "a replacement");
+  samples.addSample(3, kStart + 3s + 500ms);
+  expect(3, RTT_Sample{kStart + 3s, 4}, true, false, "a store after the replacement");
+  samples.addSample(7, kStart + 3600s);
+  expect(4, RTT_Sample{kStart + 3s + 500ms, 3}, true, true, "the oldest an hour old");
+  samples.clear();
+  expect(5, std::nullopt, false, false, "cleared");
+}
+
 TEST(RttSamples, ValueAtPicksTheNearestWithinDelta) {
   RTT_Samples samples(nullptr, 0, false);
   samples.addSample(10, time_point(1000ms));

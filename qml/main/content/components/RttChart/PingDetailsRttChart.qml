@@ -41,6 +41,8 @@ ColumnLayout {
 
         objectName: "controller"
         autoscroll: root.autoscroll && !chartMouseArea.dragging
+        // Both ends of a moving window in one step: the lines are laid out once per new sample.
+        timeAxis: xAxis
     }
 
     ChartView {
