@@ -17,6 +17,7 @@
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/base/system_error_code.h"
+#include "libvelquor/webservice/trust_store.h"
 
 namespace libvelquor {
 
@@ -60,8 +61,13 @@ std::string first_tls_error_text() {
 ssl::context make_tls_context() {
   ssl::context context(ssl::context::tls);
   context.set_options(ssl::context::default_workarounds | ssl::context::no_compression);
-  // The system's trusted roots; OpenSSL honours SSL_CERT_FILE and SSL_CERT_DIR here.
-  context.set_default_verify_paths();
+  // The system's trusted roots (SSL_CERT_FILE and SSL_CERT_DIR honoured), read once per process
+  // rather than once per connection.
+  if (X509_STORE* store = shared_trust_store()) {
+    SSL_CTX_set_cert_store(context.native_handle(), store);  // takes the reference
+  } else {
+    context.set_default_verify_paths();
+  }
   context.set_verify_mode(ssl::verify_peer);
   return context;
 }

@@ -4,7 +4,6 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Window
 import Qt.labs.platform as Platform
-import Qt5Compat.GraphicalEffects
 import BlurInterface
 import Velquor.LayeringSystem
 import velquor
@@ -626,18 +625,7 @@ ApplicationWindow {
             property bool nextPagePopLast: false
 
             active: false
-            sourceComponent: ModalComponentSetRoutesConfirmation {
-                Component.onCompleted: open()
-                onLeftButtonClicked: close()
-                onRightButtonSetRoutesClicked: {
-                    GamePageController.continentSet = false;
-                    main.resetRouteSettings = false;
-                    close();
-                    pagesLoader.navigate(dialogConfirmation.nextPageSource, dialogConfirmation.nextPageName,
-                                         dialogConfirmation.nextPageData, dialogConfirmation.nextPagePopLast);
-                }
-                onClosed: dialogConfirmation.active = false
-            }
+            source: "shell/MainRoutesConfirmation.qml"
         }
 
         Loader {
@@ -659,21 +647,7 @@ ApplicationWindow {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottomMargin: 32 * main.resizeAspectRatio
-            sourceComponent: PopOverCSAT {
-                appId: popOverCSAT.appId
-                appName: popOverCSAT.appName === undefined ? "" : popOverCSAT.appName
-                connectionId: popOverCSAT.connectionId
-                blurSource: rowLayoutMain
-                mainContext: main
-                onClosed: popOverCSAT.openCSAT = false
-                onSubmitted: function (score) {
-                    popOverCSAT.answered = true;
-                    popOverCSAT.chosenRating = score;
-                    popOverCSAT.openCSAT = false;
-                    Snackbar.show("csat-feedback-sent", Snackbar.success, qsTr("Feedback sent!"),
-                                  qsTr("Thank you for your feedback."));
-                }
-            }
+            source: "shell/MainCsatPopOver.qml"
         }
 
         Loader {
@@ -685,25 +659,7 @@ ApplicationWindow {
 
             active: false
             visible: active
-            sourceComponent: ModalGuidedTour {
-                titleText: qsTr("Welcome to Velquor")
-                descriptionText: qsTr("Get the lowest ping and zero packet loss in under 60 seconds.\nPick your game and we handle the rest.")
-                primaryButtonText: qsTr("Explore on my own")
-                secondaryButtonText: qsTr("Start")
-                startTutorialOnSecondaryAction: true
-                showAnimation: false
-                isFinishVariant: false
-                Component.onCompleted: {
-                    open();
-                    TrackManager.track(TrackReasons.APP_MODAL_GUIDED_TOUR_VIEWED, { "origin": guidedTourModalLoader.origin });
-                }
-                onPrimaryAction: close()
-                onClosed: {
-                    if (!tourWillStart)
-                        TrackManager.track(TrackReasons.APP_MODAL_GUIDED_TOUR_DISMISS_CLICKED);
-                    guidedTourModalLoader.active = false;
-                }
-            }
+            source: "shell/MainGuidedTourModal.qml"
         }
 
         Loader {
@@ -744,22 +700,7 @@ ApplicationWindow {
             anchors.fill: parent
             z: LayersManager.popupZ + 100
             active: false
-            sourceComponent: NpsCloseView {
-                surveyId: npsCloseModalLoader.surveyId
-                surveySlug: npsCloseModalLoader.surveySlug
-                questionId: npsCloseModalLoader.questionId
-                questionText: npsCloseModalLoader.questionText
-                questionHelp: npsCloseModalLoader.questionHelp
-                minScore: npsCloseModalLoader.minScore
-                maxScore: npsCloseModalLoader.maxScore
-                maxFeedbackLength: npsCloseModalLoader.maxFeedbackLength
-                textFieldVisible: npsCloseModalLoader.textFieldVisible
-                dontShowAgainVisible: npsCloseModalLoader.dontShowAgainVisible
-                dontShowAgainText: npsCloseModalLoader.dontShowAgainText
-                submitText: npsCloseModalLoader.submitText
-                commentPlaceholder: npsCloseModalLoader.commentPlaceholder
-                closeButtonFontFamily: main.fontAwesome
-            }
+            source: "shell/MainNpsCloseView.qml"
             onLoaded: {
                 main.blur = true;
                 item.show();
@@ -849,9 +790,7 @@ ApplicationWindow {
                     Layout.preferredHeight: main.isUiVisible ? 70 * main.resizeAspectRatio : 0
                     Layout.leftMargin: 10
                     Layout.fillWidth: true
-                    sourceComponent: Navbar {
-                        id: navbar
-                    }
+                    source: "views/Shared/Navbar.qml"
                 }
 
                 Loader {
@@ -923,43 +862,7 @@ ApplicationWindow {
             active: main.blur
             anchors.fill: rowLayoutMain
             z: LayersManager.blurZ
-            sourceComponent: Item {
-                id: blurredFrame
-
-                clip: true
-                layer.enabled: true
-                layer.effect: OpacityMaskComponent {
-                    maskSource: fastBlurMask
-                }
-
-                ShaderEffectSource {
-                    id: frameSnapshot
-
-                    anchors.fill: parent
-                    sourceItem: rowLayoutMain
-                    live: false
-                    hideSource: true
-                    visible: false
-                }
-
-                // Blurred once and kept: the snapshot does not change while the modal is open.
-                FastBlur {
-                    anchors.fill: parent
-                    source: frameSnapshot
-                    radius: main.blur ? 70 : 0
-                    cached: true
-                }
-
-                Rectangle {
-                    id: fastBlurMask
-
-                    anchors.fill: parent
-                    radius: 20
-                    visible: false
-                    layer.enabled: true
-                    layer.smooth: true
-                }
-            }
+            source: "shell/MainBlurredFrame.qml"
         }
 
         Platform.SystemTrayIcon {
@@ -1011,20 +914,7 @@ ApplicationWindow {
             property string statusProgress: "(958KB/12MB)"
 
             active: false
-            sourceComponent: BlurComponent {
-                statusText: blurComponent.statusText
-                statusProgress: blurComponent.statusProgress
-                isCompleted: blurComponent.isCompleted
-                z: LayersManager.coverZ
-                Component.onCompleted: open()
-                Component.onDestruction: close()
-                onOpenedChanged: {
-                    if (connectionsMessage.isDialogUp())
-                        main.blur = true;
-                    else
-                        main.blur = opened;
-                }
-            }
+            source: "shell/MainBlurCover.qml"
         }
 
         Loader {
@@ -1044,60 +934,7 @@ ApplicationWindow {
 
             active: false
             z: LayersManager.popupZ
-            sourceComponent: ModalComponent {
-                headerText: modalDialogForErrorInterface.headerText
-                bodyText: modalDialogForErrorInterface.richText
-                          ? modalDialogForErrorInterface.bodyText
-                          : connectionsMessage.escapeText(modalDialogForErrorInterface.bodyText)
-                subBodyText: modalDialogForErrorInterface.richText
-                             ? modalDialogForErrorInterface.subBodyText
-                             : connectionsMessage.escapeText(modalDialogForErrorInterface.subBodyText)
-                buttonLeftText: modalDialogForErrorInterface.buttonLeftText
-                buttonRightText: modalDialogForErrorInterface.buttonRightText
-                dialogWidth: modalDialogForErrorInterface.dialogWidth
-                isLeftButtonFocused: modalDialogForErrorInterface.isLeftButtonFocused
-                isRightButtonFocused: !modalDialogForErrorInterface.isLeftButtonFocused
-                // Takes the keyboard, so that Escape closes it.
-                focus: true
-                Component.onCompleted: {
-                    main.overlay = true;
-                    open();
-                }
-                onOpenedChanged: {
-                    if (!blurComponent.active)
-                        main.overlay = opened;
-                }
-                onRightButtonClicked: {
-                    if (connectionsMessage.currentFromCore())
-                        ErrorInterface.rightButtonClicked();
-                    close();
-                }
-                onLeftButtonClicked: {
-                    var item = connectionsMessage.currentModalItem;
-                    if (item && item.actionLeft === "winDivertAction") {
-                        if (!GeneralSettingsController.ndisInstalled) {
-                            close();
-                            pagesLoader.navigate("views/GeneralSettings/GeneralSettings", "GeneralSettings",
-                                                 { scrollToPacketsRedirection: true, openNdisInstallModal: true });
-                            return;
-                        }
-                        GeneralSettingsController.packetRedirectionMethod = "winpkf";
-                    } else if (connectionsMessage.currentFromCore()) {
-                        ErrorInterface.leftButtonClicked();
-                    }
-                    close();
-                }
-                onClosed: {
-                    var fromCore = connectionsMessage.currentFromCore();
-                    modalDialogForErrorInterface.active = false;
-                    // Cleared before the interface hears of the close: it may hand over its next
-                    // dialog at once, which then becomes the current item.
-                    connectionsMessage.currentModalItem = null;
-                    if (fromCore)
-                        ErrorInterface.dismissed();
-                    connectionsMessage.processModalQueue();
-                }
-            }
+            source: "shell/MainErrorDialog.qml"
         }
 
         Loader {
@@ -1115,31 +952,7 @@ ApplicationWindow {
             active: false
             z: LayersManager.popupZ
             onActiveChanged: main.blur = active
-            sourceComponent: ModalComponent {
-                dialogWidth: 517
-                headerText: modalDialogForAsiaAutomaticFSDialog.headerText
-                bodyText: modalDialogForAsiaAutomaticFSDialog.bodyText
-                buttonLeftText: modalDialogForAsiaAutomaticFSDialog.buttonLeftText
-                buttonRightText: modalDialogForAsiaAutomaticFSDialog.buttonRightText
-                isLeftButtonFocused: modalDialogForAsiaAutomaticFSDialog.isLeftButtonFocused
-                isRightButtonFocused: modalDialogForAsiaAutomaticFSDialog.isRightButtonFocused
-                Component.onCompleted: {
-                    blurComponent.active = false;
-                    main.blur = true;
-                    open();
-                }
-                onOpenedChanged: main.blur = opened
-                onLeftButtonClicked: {
-                    AppController.migrateAppsFromAsiaToOceania();
-                    close();
-                }
-                onRightButtonClicked: close()
-                onClosed: {
-                    modalDialogForAsiaAutomaticFSDialog.active = false;
-                    main.blur = false;
-                    connectionsMessage.processModalQueue();
-                }
-            }
+            source: "shell/MainAsiaServerDialog.qml"
         }
 
         Loader {
@@ -1148,50 +961,7 @@ ApplicationWindow {
             objectName: "modalDisconnectionWarningDialog"
 
             active: false
-            sourceComponent: ModalComponent {
-                id: disconnectionWarning
-
-                property string appName: ""
-                property var acceptCb
-                property var rejectCb
-
-                headerText: qsTr("Turn off optimization for [%1]").arg(disconnectionWarning.appName)
-                bodyText: qsTr("This connection will be stopped. To optimize it again, you\u2019ll need to turn the toggle back on.")
-                subBodyText: qsTr("Do you want to continue?")
-                buttonLeftText: qsTr("Cancel")
-                buttonRightText: qsTr("Yes, turn off")
-                isRightButtonFocused: true
-                isLeftButtonFocused: false
-                focus: true
-                closePolicy: Popup.NoAutoClose
-                Component.onCompleted: open()
-                onOpenedChanged: {
-                    if (!blurComponent.active)
-                        main.overlay = opened;
-                    if (!opened) {
-                        disconnectionWarning.acceptCb = undefined;
-                        disconnectionWarning.rejectCb = undefined;
-                    }
-                }
-                onRightButtonClicked: {
-                    if (typeof disconnectionWarning.acceptCb === "function")
-                        disconnectionWarning.acceptCb();
-                    close();
-                }
-                onLeftButtonClicked: {
-                    if (typeof disconnectionWarning.rejectCb === "function")
-                        disconnectionWarning.rejectCb();
-                    close();
-                }
-                onRejected: {
-                    if (typeof disconnectionWarning.rejectCb === "function")
-                        disconnectionWarning.rejectCb();
-                }
-                onClosed: {
-                    modalDisconnectionWarningDialog.active = false;
-                    connectionsMessage.processModalQueue();
-                }
-            }
+            source: "shell/MainDisconnectionWarning.qml"
         }
 
         Loader {
@@ -1206,25 +976,7 @@ ApplicationWindow {
             property string server: ""
 
             active: false
-            sourceComponent: ModalRegionRemovedComponent {
-                appId: modalRegionRemovedDialog.appId
-                appName: modalRegionRemovedDialog.appName
-                category: modalRegionRemovedDialog.category
-                countryCode: modalRegionRemovedDialog.countryCode
-                server: modalRegionRemovedDialog.server
-                Component.onCompleted: open()
-                onOpenedChanged: {
-                    main.resetRouteSettings = false;
-                    if (opened)
-                        main.overlay = true;
-                    else if (!modalDialogForErrorInterface.active)
-                        main.overlay = false;
-                }
-                onClosed: {
-                    modalRegionRemovedDialog.active = false;
-                    connectionsMessage.processModalQueue();
-                }
-            }
+            source: "shell/MainRegionRemovedDialog.qml"
         }
 
         Loader {
@@ -1233,20 +985,7 @@ ApplicationWindow {
             objectName: "modalDialogForReuseDetected"
 
             active: false
-            sourceComponent: ModalComponent {
-                headerText: qsTr("Your session has expired")
-                bodyText: "<font color='#EBECED'><b>" + qsTr("Please log in again") + "</b></font>"
-                buttonRightText: qsTr("Ok, close")
-                buttonLeftText: ""
-                dialogWidth: 581
-                Component.onCompleted: open()
-                onOpenedChanged: main.blur = opened
-                onRightButtonClicked: close()
-                onClosed: {
-                    modalDialogForReuseDetected.active = false;
-                    connectionsMessage.processModalQueue();
-                }
-            }
+            source: "shell/MainSessionExpiredDialog.qml"
         }
 
         Timer {
@@ -1284,26 +1023,7 @@ ApplicationWindow {
             y: parent.height * 0.1
             width: parent.width - x - 36
             height: item ? item.implicitHeight : 0
-            sourceComponent: ToastMessageComponent {
-                auxMessage: toastMessageAutoHide.auxMessage !== "" ? toastMessageAutoHide.auxMessage : toastMessage.auxMessage
-                borderColor: toastMessage.borderColor
-                color: toastMessage.color
-                iconColor: toastMessage.iconColor
-                isNoInternetToast: toastMessage.isNoInternetToast
-                visible: pagesLoader.currentPage !== "Login" && pagesLoader.currentPage !== "LoadingScreen"
-                         && main.isToastVisible && !main.blur
-                onButtonAction: {
-                    if (typeof toastMessage.buttonClicked === "function")
-                        toastMessage.buttonClicked();
-                }
-                onButtonClose: {
-                    main.isToastVisible = false;
-                    toastMessage.active = false;
-                    main.isRestartGameToastVisible = false;
-                    if (!toastMessage.isNoInternetToast)
-                        main.needsRestartToast = false;
-                }
-            }
+            source: "shell/MainToast.qml"
         }
 
         Loader {
@@ -1327,21 +1047,7 @@ ApplicationWindow {
             y: parent.height * 0.1
             width: parent.width - x - 36
             height: 84 * main.resizeAspectRatio
-            sourceComponent: ToastMessageAutoHideComponent {
-                auxMessage: toastMessageAutoHide.auxMessage
-                borderColor: toastMessageAutoHide.borderColor
-                color: toastMessageAutoHide.color
-                iconColor: toastMessageAutoHide.iconColor
-                visible: opacity > 0
-                onButtonAction: {
-                    if (typeof toastMessage.buttonClicked === "function")
-                        toastMessage.buttonClicked();
-                }
-                onButtonClose: {
-                    main.isToastAutoHideVisible = false;
-                    toastMessageAutoHide.active = false;
-                }
-            }
+            source: "shell/MainToastAutoHide.qml"
         }
 
         VQSnackbarLayer {
@@ -1359,23 +1065,14 @@ ApplicationWindow {
             visible: false
             anchors.fill: parent
             z: LayersManager.coverZ
-            sourceComponent: LoadingScreen {
-                isLogin: false
-            }
+            source: "shell/MainNetworkMapScreen.qml"
         }
     }
 
     Loader {
         asynchronous: true
         active: true
-        sourceComponent: VQRamCleanerListener {
-            onNeedNavigateToRamCleanerTab: {
-                main.closeToasts();
-                pagesLoader.navigate("views/PerformanceBoost/PerformanceBoost", "PerformanceBoost", { currentTabIndex: 1 });
-                if (!RamOptimizer.optimizationRunning && RamOptimizer.isAvailable())
-                    RamOptimizer.manualOptimizeRam();
-            }
-        }
+        source: "shell/MainRamCleanerListener.qml"
     }
 
     Timer {

@@ -173,6 +173,8 @@ Rectangle {
 
             objectName: "onboardingSecondPage"
             clip: true
+            // Decoded off the GUI thread: the page shows only after the first one.
+            asynchronous: true
             source: "qrc:/qt/qml/velquor/content/assets/images/generalOnboarding/secondPage.png"
 
             ColumnLayout {
@@ -215,6 +217,8 @@ Rectangle {
 
             objectName: "onboardingThirdPage"
             clip: true
+            // Decoded off the GUI thread: the page shows only after the first one.
+            asynchronous: true
             source: "qrc:/qt/qml/velquor/content/assets/images/generalOnboarding/thirdPage.png"
 
             Headline {

@@ -64,15 +64,7 @@ Item {
         active: false
         focus: modalLoadingSSO.active
 
-        sourceComponent: LoadingSSOModal {
-            serviceName: loginScreen.currentSSOService
-            Component.onCompleted: open()
-            onOpened: main.overlay = true
-            onClosed: {
-                modalLoadingSSO.active = false;
-                main.overlay = false;
-            }
-        }
+        source: "LoginSsoWaitModal.qml"
     }
 
     Loader {
@@ -84,14 +76,7 @@ Item {
         active: false
         focus: true
 
-        sourceComponent: RecaptchaModalWebView {
-            recaptchaUrl: modalRecaptcha.recaptchaUrl
-            Component.onCompleted: open()
-            onClosed: {
-                LoginController.stopRecaptcha();
-                modalRecaptcha.active = false;
-            }
-        }
+        source: "LoginRecaptchaModal.qml"
     }
 
     Connections {
@@ -119,6 +104,8 @@ Item {
 
         objectName: "bgImageLogin"
         anchors.fill: parent
+        // Decoded off the GUI thread: the first frame does not wait for the full-screen picture.
+        asynchronous: true
         source: "qrc:/qt/qml/velquor/content/assets/images/login/bg-image-login.png"
         fillMode: Image.PreserveAspectCrop
         sourceSize: Qt.size(loginScreen.width, loginScreen.height)

@@ -845,12 +845,6 @@ Rectangle {
         active: false
         visible: supportCenterModal.active
 
-        sourceComponent: ModalSupportCenter {
-            parent: Overlay.overlay
-            modal: true
-            errorDetailsText: formRectangle.lastBackendRawMessage
-            Component.onCompleted: open()
-            onClosed: supportCenterModal.active = false
-        }
+        source: "LoginSupportCenterModal.qml"
     }
 }
