@@ -64,6 +64,24 @@ TestCase {
         return { "intervals": intervals, "steps": steps, "costs": costs };
     }
 
+    // Asks for `frames` frames one after the other with nothing changed.
+    function stillFrames(frames) {
+        var count = 0;
+        function frame() {
+            if (++count < frames)
+                shell.main.update();
+        }
+        FrameCosts.start(shell.main);
+        shell.main.frameSwapped.connect(frame);
+        shell.main.update();
+        tryVerify(function () { return count >= frames; }, 120000);
+        shell.main.frameSwapped.disconnect(frame);
+        var costs = FrameCosts.stop();
+        costs.gui.shift();
+        costs.render.shift();
+        return costs;
+    }
+
     function message(id, body) {
         return {
             "id": id, "slug": "m" + id, "priority": "normal", "send_type_channel": "INBOX",
@@ -125,6 +143,14 @@ TestCase {
         }
         tc.figure("inbox_open_to_first_frame_median", tc.median(opens), "ms");
         tc.figure("inbox_open_to_list_shown_median", tc.median(listed), "ms");
+
+        // For comparison, frames of the same window while nothing moves: what every frame of the
+        // window costs whatever the list does.
+        var still = tc.stillFrames(120);
+        tc.figure("inbox_still_gui_cpu_median", tc.median(still.gui), "ms");
+        tc.figure("inbox_still_render_cpu_median", tc.median(still.render), "ms");
+        tc.figure("inbox_still_frame_work_median", tc.median(still.work), "ms");
+        tc.figure("inbox_still_process_cpu_per_frame", still.process, "ms");
 
         // Frames while the list scrolls by 40 px a frame, the impression timers running: the time
         // between frames shown, the step that moves the list (bindings, rows made or reused) and
