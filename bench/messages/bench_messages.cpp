@@ -55,21 +55,24 @@ class FrameCosts : public QObject {
     if (!window) return;
     recording_ = std::make_unique<Recording>(window);
     Recording* recording = recording_.get();
+    // Queued to the recording's own object, so that a frame shown just before the recording ends
+    // is dropped with it instead of reaching it afterwards.
     recording->swapped = connect(
-        window, &QQuickWindow::frameSwapped, this,
+        window, &QQuickWindow::frameSwapped, &recording->context,
         [recording] {
           const double now = thread_cpu_ms();
           if (recording->lastGui >= 0) recording->gui.push_back(now - recording->lastGui);
           recording->lastGui = now;
         },
         Qt::QueuedConnection);
+    // The render thread may be inside this while the recording ends: it holds its part.
     recording->rendered = connect(
         window, &QQuickWindow::afterRendering, window,
-        [recording] {
+        [render = recording->render] {
           const double now = thread_cpu_ms();
-          std::lock_guard lock(recording->mutex);
-          if (recording->lastRender >= 0) recording->render.push_back(now - recording->lastRender);
-          recording->lastRender = now;
+          std::lock_guard lock(render->mutex);
+          if (render->last >= 0) render->costs.push_back(now - render->last);
+          render->last = now;
         },
         Qt::DirectConnection);
   }
@@ -83,8 +86,8 @@ class FrameCosts : public QObject {
     QVariantMap result;
     result.insert("gui", to_list(recording_->gui));
     {
-      std::lock_guard lock(recording_->mutex);
-      result.insert("render", to_list(recording_->render));
+      std::lock_guard lock(recording_->render->mutex);
+      result.insert("render", to_list(recording_->render->costs));
     }
     result.insert("work", to_list(recording_->work.costs()));
     const double frames = static_cast<double>(recording_->gui.size());
@@ -95,6 +98,11 @@ class FrameCosts : public QObject {
   }
 
  private:
+  struct RenderSide {
+    std::mutex mutex;
+    std::vector<double> costs;
+    double last = -1;
+  };
   struct Recording {
     explicit Recording(QQuickWindow* window) : work(window), processStart(process_cpu_ms()) {}
     FrameWork work;
@@ -103,9 +111,8 @@ class FrameCosts : public QObject {
     QMetaObject::Connection rendered;
     std::vector<double> gui;
     double lastGui = -1;
-    std::mutex mutex;
-    std::vector<double> render;
-    double lastRender = -1;
+    std::shared_ptr<RenderSide> render = std::make_shared<RenderSide>();
+    QObject context;
   };
   std::unique_ptr<Recording> recording_;
 };
