@@ -3,6 +3,7 @@ import QtTest
 import velquor
 import VelquorTest
 import AccountMessagesTest
+import MessageBench
 import "../../tests/qml/support"
 
 // The message views' figures, printed as "FIGURE <name> <value> <unit>" lines.
@@ -26,6 +27,59 @@ TestCase {
     function median(values) {
         var sorted = values.slice().sort(function (a, b) { return a - b; });
         return sorted[Math.floor(sorted.length / 2)];
+    }
+
+    function percentile(values, fraction) {
+        var sorted = values.slice().sort(function (a, b) { return a - b; });
+        return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * fraction))];
+    }
+
+    // Scrolls `list` from its top by 40 px at each frame shown, `frames` times.
+    function scrollFrames(list, frames) {
+        list.contentY = -list.topMargin;
+        shell.waitForIdle();
+        var intervals = [];
+        var steps = [];
+        var last = 0;
+        function frame() {
+            var now = VelquorTest.nowNs();
+            if (last !== 0)
+                intervals.push((now - last) / 1e6);
+            last = now;
+            if (steps.length >= frames)
+                return;
+            list.contentY = Math.min(list.contentY + 40, list.contentHeight - list.height);
+            steps.push((VelquorTest.nowNs() - now) / 1e6);
+            shell.main.update();
+        }
+        FrameCosts.start(shell.main);
+        shell.main.frameSwapped.connect(frame);
+        shell.main.update();
+        tryVerify(function () { return steps.length >= frames && intervals.length >= frames; }, 120000);
+        shell.main.frameSwapped.disconnect(frame);
+        var costs = FrameCosts.stop();
+        // The first frame of each list began before the recording.
+        costs.gui.shift();
+        costs.render.shift();
+        return { "intervals": intervals, "steps": steps, "costs": costs };
+    }
+
+    // Asks for `frames` frames one after the other with nothing changed.
+    function stillFrames(frames) {
+        var count = 0;
+        function frame() {
+            if (++count < frames)
+                shell.main.update();
+        }
+        FrameCosts.start(shell.main);
+        shell.main.frameSwapped.connect(frame);
+        shell.main.update();
+        tryVerify(function () { return count >= frames; }, 120000);
+        shell.main.frameSwapped.disconnect(frame);
+        var costs = FrameCosts.stop();
+        costs.gui.shift();
+        costs.render.shift();
+        return costs;
     }
 
     function message(id, body) {
@@ -90,26 +144,29 @@ TestCase {
         tc.figure("inbox_open_to_first_frame_median", tc.median(opens), "ms");
         tc.figure("inbox_open_to_list_shown_median", tc.median(listed), "ms");
 
-        // Frames while the list scrolls, the impression timers running.
-        var times = [];
-        var last = VelquorTest.nowNs();
-        function frame() {
-            var now = VelquorTest.nowNs();
-            times.push((now - last) / 1e6);
-            last = now;
-            if (times.length < 240) {
-                drawer.list.contentY = Math.min(drawer.list.contentY + 40, drawer.list.contentHeight - drawer.list.height);
-                shell.main.update();
-            }
-        }
-        shell.main.frameSwapped.connect(frame);
-        shell.main.update();
-        tryVerify(function () { return times.length >= 240; }, 60000);
-        shell.main.frameSwapped.disconnect(frame);
-        times.shift();
-        times.sort(function (a, b) { return a - b; });
-        tc.figure("inbox_scroll_frame_median", times[Math.floor(times.length / 2)], "ms");
-        tc.figure("inbox_scroll_frame_p95", times[Math.floor(times.length * 0.95)], "ms");
+        // For comparison, frames of the same window while nothing moves: what every frame of the
+        // window costs whatever the list does.
+        var still = tc.stillFrames(120);
+        tc.figure("inbox_still_gui_cpu_median", tc.median(still.gui), "ms");
+        tc.figure("inbox_still_render_cpu_median", tc.median(still.render), "ms");
+        tc.figure("inbox_still_frame_work_median", tc.median(still.work), "ms");
+        tc.figure("inbox_still_process_cpu_per_frame", still.process, "ms");
+
+        // Frames while the list scrolls by 40 px a frame, the impression timers running: the time
+        // between frames shown, the step that moves the list (bindings, rows made or reused) and
+        // each frame's own processor time.
+        var scroll = tc.scrollFrames(drawer.list, 240);
+        tc.figure("inbox_scroll_frame_median", tc.median(scroll.intervals), "ms");
+        tc.figure("inbox_scroll_frame_p95", tc.percentile(scroll.intervals, 0.95), "ms");
+        tc.figure("inbox_scroll_step_median", tc.median(scroll.steps), "ms");
+        tc.figure("inbox_scroll_step_p95", tc.percentile(scroll.steps, 0.95), "ms");
+        tc.figure("inbox_scroll_gui_cpu_median", tc.median(scroll.costs.gui), "ms");
+        tc.figure("inbox_scroll_gui_cpu_p95", tc.percentile(scroll.costs.gui, 0.95), "ms");
+        tc.figure("inbox_scroll_render_cpu_median", tc.median(scroll.costs.render), "ms");
+        tc.figure("inbox_scroll_render_cpu_p95", tc.percentile(scroll.costs.render, 0.95), "ms");
+        tc.figure("inbox_scroll_frame_work_median", tc.median(scroll.costs.work), "ms");
+        tc.figure("inbox_scroll_frame_work_p95", tc.percentile(scroll.costs.work, 0.95), "ms");
+        tc.figure("inbox_scroll_process_cpu_per_frame", scroll.costs.process, "ms");
 
         // Opening one message: the click to its detail shown.
         drawer.list.contentY = 0;

@@ -10,7 +10,8 @@
 
 // Records each frame's cost while it lives: the time from the end of the animations' step (GUI
 // thread) to the end of the rendering (the render thread where the window has one), over which
-// the GUI thread polishes the items and then waits for the synchronisation. Costs in ms.
+// the GUI thread waits for the synchronisation. The window polishes its items before that start
+// and presents the frame after that end, so neither is in the cost. Costs in ms.
 class FrameWork {
  public:
   using Clock = std::chrono::steady_clock;

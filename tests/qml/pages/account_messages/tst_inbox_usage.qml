@@ -290,6 +290,38 @@ TestCase {
         tryVerify(function () { return tc.impressionsOf(first).length === 2; }, 10000, "seen again in a new opening");
     }
 
+    // Scrolled through stop by stop, the list takes up the rows that scroll out for the rows that
+    // scroll in: each message shown at a stop is seen once, with its own place in the list, and
+    // no message is seen that no stop showed.
+    function test_2_impressionsWhileScrolling() {
+        var d = tc.drawer();
+        d.list.positionViewAtBeginning();
+        tc.openDrawer();
+        var shown = {};
+        var end = d.list.contentHeight - d.list.height;
+        for (var y = d.list.contentY; ; y = Math.min(y + 240, end)) {
+            d.list.contentY = y;
+            var rows = tc.rowsInView();
+            var ids = rows.map(function (r) { return notificationsReceiver.model.get(r).id; });
+            for (var i = 0; i < rows.length; ++i)
+                shown[ids[i]] = rows[i];
+            tryVerify(function () {
+                return ids.every(function (id) { return tc.impressionsOf(id).length === 1; });
+            }, 10000, "the messages shown at " + y + " were seen");
+            if (y >= end)
+                break;
+        }
+        verify(Object.keys(shown).length === d.list.count, "the stops showed every message");
+        var seen = tc.impressions();
+        for (var k = 0; k < seen.length; ++k) {
+            var props = seen[k].props;
+            verify(shown[props.rcm_message_id] !== undefined, "message " + props.rcm_message_id + " was shown");
+            compare(props.position_in_list, tc.rowOf(props.rcm_message_id) + 1, "the place of " + props.rcm_message_id);
+            compare(tc.impressionsOf(props.rcm_message_id).length, 1, "message " + props.rcm_message_id + " seen once");
+        }
+        d.list.positionViewAtBeginning();
+    }
+
     // A body ten times longer than the views lay out is cut with an ellipsis and laid out piece by
     // piece; what looked like markup shows as text.
     function test_3_aLongBody() {

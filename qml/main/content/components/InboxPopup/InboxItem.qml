@@ -17,7 +17,8 @@ Rectangle {
     required property bool drawerVisible
     required property real viewportTop
     required property real viewportBottom
-    readonly property bool inView: root.drawerVisible && root.y + root.height > root.viewportTop
+    readonly property bool inView: !pool.pooled && root.drawerVisible
+                                   && root.y + root.height > root.viewportTop
                                    && root.y < root.viewportBottom
     // Tests shorten the wait.
     property alias impressionDwellMs: impressionTimer.interval
@@ -52,6 +53,17 @@ Rectangle {
         interval: impl.impressionDwellMs
         running: root.inView
         onTriggered: root.notificationImpression(root.index)
+    }
+
+    // The list keeps rows that scroll out for the rows that scroll in: a row put aside is out of
+    // view, so it drops its count, and a row taken up again counts from zero like a new one.
+    ListView.onPooled: pool.pooled = true
+    ListView.onReused: pool.pooled = false
+
+    QtObject {
+        id: pool
+
+        property bool pooled: false
     }
 
     MouseArea {

@@ -462,6 +462,9 @@ Popup {
                 bottomMargin: 8
                 spacing: 8
                 clip: true
+                // Rows that scroll out are taken up again for the rows that scroll in, instead of
+                // a row made for each: half the work of a scrolled frame on the GUI thread.
+                reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
