@@ -17,6 +17,17 @@ endfunction()
 # (cmake/VelquorBuildSpeed.cmake): "qt" where it links an area library of the program, else
 # "plain"; PCH chooses another. Its sources compile in unity batches (VELQUOR_TEST_UNITY_BUILD):
 # file-local names in two of its sources must differ.
+# vq_targets_under(<dir> <out>) — every target made in <dir> and its subfolders.
+function(vq_targets_under dir out)
+  get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    vq_targets_under(${sub} more)
+    list(APPEND found ${more})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 function(vq_add_gtest name)
   cmake_parse_arguments(ARG "" "PCH" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
