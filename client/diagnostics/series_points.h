@@ -17,4 +17,11 @@ class SeriesPoints : public QObject {
   // `xs` and `ys`; the shorter list decides how many.
   Q_INVOKABLE void replace(QAbstractSeries* series, const QVariantList& xs,
                            const QVariantList& ys) const;
+
+  // A line that slides: drops the first `dropFront` points of `series`, appends one point a
+  // value of `ys`, and lays the whole line on the regular grid first + i * step, in one
+  // replacement. The points kept never cross to script and back. Returns the largest y of the
+  // line, 0 when it is empty or `series` is not an XY series.
+  Q_INVOKABLE double slideOnGrid(QAbstractSeries* series, int dropFront, const QVariantList& ys,
+                                 double first, double step) const;
 };

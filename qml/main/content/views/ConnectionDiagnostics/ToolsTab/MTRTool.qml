@@ -18,7 +18,10 @@ Rectangle {
     property string providerName: "Telecom XYZ"
     property bool isRunning: false
     property var model: []
+    // How many reports the table has taken.
     property int rowsEpoc: 0
+    // The rows as the table holds them, to compare a report with.
+    property var shownRows: []
 
     readonly property var latencyLevel: ({ Low: 0, Medium: 1, High: 2, Unresponsive: 3 })
     readonly property bool hasResult: mtrModel.rowCount > 0
@@ -81,17 +84,33 @@ Rectangle {
         return rows;
     }
 
+    // Rows are overwritten in place, and only those whose values changed: a cell takes its
+    // value from the model's own role, so an unchanged row costs nothing to refresh.
     function applyRows(sourceModel) {
         var rows = root.normalizeRows(sourceModel);
+        var shown = root.shownRows;
         var n = rows.length;
         var cur = mtrModel.rowCount;
-        for (var i = 0; i < Math.min(n, cur); ++i)
-            mtrModel.setRow(i, rows[i]);
+        for (var i = 0; i < Math.min(n, cur); ++i) {
+            if (!root.sameRow(shown[i], rows[i]))
+                mtrModel.setRow(i, rows[i]);
+        }
         for (var j = cur; j < n; ++j)
             mtrModel.appendRow(rows[j]);
         for (var k = cur - 1; k >= n; --k)
             mtrModel.removeRow(k);
+        root.shownRows = rows;
         root.rowsEpoc = root.rowsEpoc + 1;
+    }
+
+    function sameRow(a, b) {
+        if (!a || !b)
+            return false;
+        for (var key in b) {
+            if (a[key] !== b[key])
+                return false;
+        }
+        return true;
     }
 
     function latencyLevelToString(level) {
@@ -514,12 +533,8 @@ Rectangle {
 
                 required property int row
                 required property int column
-
-                readonly property var rowData: {
-                    void root.rowsEpoc;
-                    return cellRoot.row < mtrModel.rowCount ? mtrModel.getRow(cellRoot.row) : null;
-                }
-                readonly property var cellContext: cellRoot.rowData
+                // The value of the cell's own column.
+                required property var display
 
                 objectName: "mtrCell"
                 implicitWidth: 100
@@ -539,10 +554,9 @@ Rectangle {
                 Loader {
                     id: cellLoader
 
-                    property var cellData: cellRoot.cellContext
-                    // A reused cell may move to another numeric column and keep its loaded item:
-                    // the numeric cell reads its field from this, the cell's own column.
-                    readonly property int cellColumn: cellRoot.column
+                    // A reused cell may move to another column and keep its loaded item: the
+                    // item reads the value of the cell it is in now.
+                    property var cellValue: cellRoot.display
 
                     anchors.fill: parent
                     anchors.rightMargin: 12
@@ -556,7 +570,7 @@ Rectangle {
         id: colHost
 
         Item {
-            property var cellData: parent ? parent.cellData : null
+            property var cellValue: parent ? parent.cellValue : null
 
             Text {
                 objectName: "mtrHostText"
@@ -565,8 +579,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 24
                 elide: Text.ElideRight
-                text: parent.cellData && parent.cellData.host !== null && parent.cellData.host !== undefined
-                      ? String(parent.cellData.host) : ""
+                text: parent.cellValue !== null && parent.cellValue !== undefined
+                      ? String(parent.cellValue) : ""
                 textFormat: Text.PlainText
                 color: "#EBECED"
                 font.family: "Ubuntu"
@@ -582,10 +596,10 @@ Rectangle {
         Item {
             id: latencyCell
 
-            property var cellData: parent ? parent.cellData : null
+            property var cellValue: parent ? parent.cellValue : undefined
 
             Rectangle {
-                readonly property var level: latencyCell.cellData ? latencyCell.cellData.latency : undefined
+                readonly property var level: latencyCell.cellValue
                 readonly property color tagBackgroundColor: level === root.latencyLevel.High ? Qt.rgba(235 / 255, 131 / 255, 34 / 255, 0.16)
                                                           : level === root.latencyLevel.Medium ? Qt.rgba(238 / 255, 216 / 255, 14 / 255, 0.12)
                                                           : level === root.latencyLevel.Low ? Qt.rgba(34 / 255, 235 / 255, 163 / 255, 0.12)
@@ -613,9 +627,8 @@ Rectangle {
                     font.family: "Ubuntu"
                     font.pixelSize: 10
                     font.weight: 700
-                    text: latencyCell.cellData && latencyCell.cellData.latencyText !== null
-                          && latencyCell.cellData.latencyText !== undefined
-                          ? String(latencyCell.cellData.latencyText) : ""
+                    text: latencyCell.cellValue !== null && latencyCell.cellValue !== undefined
+                          ? root.latencyLevelToString(latencyCell.cellValue) : ""
                 }
             }
         }
@@ -627,10 +640,7 @@ Rectangle {
         Item {
             id: numericCell
 
-            property var cellData: parent ? parent.cellData : null
-            property int roleIndex: parent && parent.cellColumn !== undefined ? parent.cellColumn - 2 : 0
-
-            readonly property var fields: ["loss", "sent", "received", "best", "average", "worst", "last"]
+            property var cellValue: parent ? parent.cellValue : null
 
             Text {
                 objectName: "mtrNumericText"
@@ -641,13 +651,8 @@ Rectangle {
                 font.family: "Ubuntu"
                 font.pixelSize: 14
                 font.weight: 400
-                text: {
-                    var data = numericCell.cellData;
-                    if (!data || numericCell.roleIndex < 0 || numericCell.roleIndex >= numericCell.fields.length)
-                        return "";
-                    var value = data[numericCell.fields[numericCell.roleIndex]];
-                    return value === null || value === undefined ? "" : String(value);
-                }
+                text: numericCell.cellValue === null || numericCell.cellValue === undefined
+                      ? "" : String(numericCell.cellValue)
             }
         }
     }

@@ -57,11 +57,21 @@ ColumnLayout {
     property real xAxisMinMs: 0
     property real xAxisMaxMs: 0
     property real yAxisMax: 1
-    property var barsModel: []
     property string shownRawText: ""
-    property var shownBars: []
-    property real shownBarsFromMs: 0
-    property real shownBarsToMs: 0
+    // The points the line and the bars show, and the sequence number of the first: a point's
+    // number stays as points before it are dropped, so a bar keeps its delegate.
+    property var appliedData: []
+    property real firstSeq: 0
+    property real shownBarsFirstSeq: 0
+    property real shownBarsEndSeq: 0
+    readonly property real barHalfMs: Math.max(1, root.chartIntervalMs * 0.495)
+    // Where sequence number 0 would sit on the time axis; the bars are laid out from it.
+    readonly property real barsOriginMs: root.appliedData.length > 0
+                                         ? root.appliedData[0].t - root.firstSeq * root.chartIntervalMs : 0
+    readonly property real pxPerMs: chartView.plotArea.width / Math.max(1, root.xAxisMaxMs - root.xAxisMinMs)
+    readonly property alias barsModel: barsModel
+    // Set while a report moves both ends of the range: the bars follow once, at the end.
+    property bool placingRange: false
     property int hoverXPos: -1
     property string hoverTimeText: ""
     property var hoverTooltipItems: []
@@ -158,11 +168,47 @@ ColumnLayout {
         return root.effectiveWindowMs + root.chartIntervalMs;
     }
 
+    // A report's points applied as what they changed: a report that keeps the previous points
+    // (the same point objects, some dropped at the front) and adds some at the end appends those
+    // to the line and the bars; anything else rebuilds both.
     function updateChart() {
-        if (!root.hasPoints()) {
+        var points = root.hasPoints() ? root.chartData : [];
+        var previous = root.appliedData;
+        var dropped = root.droppedSince(previous, points);
+        if (dropped < 0)
+            root.rebuildChart(points);
+        else
+            root.extendChart(points, dropped, points.length - (previous.length - dropped));
+    }
+
+    // How many points `points` dropped at the front of `previous`, -1 when it is not `previous`
+    // cut at the front and extended at the end.
+    function droppedSince(previous, points) {
+        if (!Array.isArray(previous) || previous.length === 0 || points.length === 0)
+            return -1;
+        var last = previous[previous.length - 1];
+        for (var k = points.length - 1; k >= 0; --k) {
+            if (points[k] !== last)
+                continue;
+            var dropped = previous.length - 1 - k;
+            return dropped >= 0 && points[0] === previous[dropped] ? dropped : -1;
+        }
+        return -1;
+    }
+
+    function latencyOf(point) {
+        var latency = point.latencyMs === null || point.latencyMs === undefined ? 0 : point.latencyMs;
+        return latency > 0 ? latency : 0;
+    }
+
+    function rebuildChart(points) {
+        root.appliedData = points;
+        root.firstSeq = 0;
+        barsModel.clear();
+        root.shownBarsFirstSeq = 0;
+        root.shownBarsEndSeq = 0;
+        if (points.length === 0) {
             latencySeries.clear();
-            root.barsModel = [];
-            root.refreshShownBars(true);
             root.hideHoverTooltip();
             root.yAxisMax = 1;
             var now = Date.now();
@@ -170,7 +216,29 @@ ColumnLayout {
             root.xAxisMinMs = now - root.effectiveWindowMs;
             return;
         }
-        var points = root.chartData;
+        var ys = new Array(points.length);
+        for (var i = 0; i < points.length; ++i)
+            ys[i] = root.latencyOf(points[i]);
+        var highest = SeriesPoints.slideOnGrid(latencySeries, latencySeries.count, ys, points[0].t,
+                                               root.chartIntervalMs);
+        root.followLatest(points, highest);
+    }
+
+    function extendChart(points, dropped, added) {
+        root.appliedData = points;
+        root.firstSeq += dropped;
+        var ys = new Array(added);
+        for (var i = 0; i < added; ++i)
+            ys[i] = root.latencyOf(points[points.length - added + i]);
+        var highest = SeriesPoints.slideOnGrid(latencySeries, dropped, ys, points[0].t,
+                                               root.chartIntervalMs);
+        root.followLatest(points, highest);
+    }
+
+    // The range follows the newest point unless the user holds it elsewhere; the y axis takes
+    // the highest latency shown or of the run.
+    function followLatest(points, highest) {
+        root.placingRange = true;
         var earliest = points[0].t;
         var latest = points[points.length - 1].t;
         var half = root.halfInterval();
@@ -184,45 +252,58 @@ ColumnLayout {
             root.xAxisMinMs = root.xAxisMaxMs - total;
         }
         root.clampXAxisToDataRange();
-        var maxY = Math.max(root.chartMaxMs, 1);
-        var barHalf = Math.max(1, root.chartIntervalMs * 0.495);
-        var bars = new Array(points.length);
-        var xs = new Array(points.length);
-        var ys = new Array(points.length);
-        for (var i = 0; i < points.length; ++i) {
-            var point = points[i];
-            var latency = point.latencyMs === null || point.latencyMs === undefined ? 0 : point.latencyMs;
-            maxY = Math.max(maxY, latency);
-            var x = earliest + i * root.chartIntervalMs;
-            xs[i] = x;
-            ys[i] = latency > 0 ? latency : 0;
-            bars[i] = { startMs: x - barHalf, endMs: x + barHalf, isLoss: point.packetLoss > 0 };
-        }
-        // The whole line in one replacement: one redraw, not one a point.
-        SeriesPoints.replace(latencySeries, xs, ys);
-        root.barsModel = bars;
-        root.refreshShownBars(true);
-        root.yAxisMax = Math.max(5, maxY + 1);
+        root.placingRange = false;
+        root.refreshShownBars();
+        root.yAxisMax = Math.max(5, Math.max(root.chartMaxMs, 1, highest) + 1);
     }
 
-    // The bars that get a delegate: those within one range's width either side of the range.
-    // A run keeps up to 3,600 bars of which about a hundred show; the others would only be
-    // created to be clipped. A pan that leaves that margin takes the bars of the new place.
-    function refreshShownBars(force) {
-        var margin = root.totalWindow();
-        if (!force && root.xAxisMinMs >= root.shownBarsFromMs && root.xAxisMaxMs <= root.shownBarsToMs)
-            return;
-        var from = root.xAxisMinMs - margin;
-        var to = root.xAxisMaxMs + margin;
-        var bars = Array.isArray(root.barsModel) ? root.barsModel : [];
-        var shown = [];
-        for (var i = 0; i < bars.length; ++i) {
-            if (bars[i].endMs >= from && bars[i].startMs <= to)
-                shown.push(bars[i]);
+    // The bars that have a delegate: those within one range's width either side of the range,
+    // a contiguous run of sequence numbers. A run keeps up to 3,600 bars of which about a
+    // hundred show; moving the range or a new point adds and removes bars at the ends only, so
+    // the delegates of the others stay as they are.
+    function refreshShownBars() {
+        var points = Array.isArray(root.appliedData) ? root.appliedData : [];
+        var lo = 0;
+        var hi = -1;
+        if (points.length > 0) {
+            var margin = root.totalWindow();
+            var step = Math.max(1, root.chartIntervalMs);
+            var earliest = points[0].t;
+            lo = Math.max(0, Math.ceil((root.xAxisMinMs - margin - root.barHalfMs - earliest) / step));
+            hi = Math.min(points.length - 1,
+                          Math.floor((root.xAxisMaxMs + margin + root.barHalfMs - earliest) / step));
         }
-        root.shownBarsFromMs = from;
-        root.shownBarsToMs = to;
-        root.shownBars = shown;
+        var from = root.firstSeq + lo;
+        var end = Math.max(from, root.firstSeq + hi + 1);
+        var shownFrom = root.shownBarsFirstSeq;
+        var shownEnd = root.shownBarsEndSeq;
+        var bar = function (seq) {
+            return { seq: seq, isLoss: points[seq - root.firstSeq].packetLoss > 0 };
+        };
+        if (end === from || end <= shownFrom || from >= shownEnd) {
+            barsModel.clear();
+            shownFrom = shownEnd = from;
+        }
+        if (from > shownFrom) {
+            barsModel.remove(0, from - shownFrom);
+            shownFrom = from;
+        }
+        if (end < shownEnd) {
+            barsModel.remove(end - shownFrom, shownEnd - end);
+            shownEnd = end;
+        }
+        var before = [];
+        for (var s = from; s < shownFrom; ++s)
+            before.push(bar(s));
+        if (before.length > 0)
+            barsModel.insert(0, before);
+        var after = [];
+        for (var t = Math.max(shownEnd, from); t < end; ++t)
+            after.push(bar(t));
+        if (after.length > 0)
+            barsModel.append(after);
+        root.shownBarsFirstSeq = from;
+        root.shownBarsEndSeq = end;
     }
 
     // The raw output shown while its card is, changed by what differs: a report adds lines at
@@ -330,12 +411,18 @@ ColumnLayout {
     onChartDataChanged: root.updateChart()
     onRawResultsTextChanged: root.syncRawText()
     Component.onCompleted: root.syncRawText()
-    onXAxisMinMsChanged: root.refreshShownBars(false)
-    onXAxisMaxMsChanged: root.refreshShownBars(false)
-    onChartExpectedPointCountChanged: root.updateChart()
-    onChartIntervalMsChanged: root.updateChart()
-    onChartVisibleMinutesChanged: root.updateChart()
-    onChartWindowMsChanged: root.updateChart()
+    onXAxisMinMsChanged: {
+        if (!root.placingRange)
+            root.refreshShownBars();
+    }
+    onXAxisMaxMsChanged: {
+        if (!root.placingRange)
+            root.refreshShownBars();
+    }
+    onChartExpectedPointCountChanged: root.rebuildChart(root.hasPoints() ? root.chartData : [])
+    onChartIntervalMsChanged: root.rebuildChart(root.hasPoints() ? root.chartData : [])
+    onChartVisibleMinutesChanged: root.rebuildChart(root.hasPoints() ? root.chartData : [])
+    onChartWindowMsChanged: root.rebuildChart(root.hasPoints() ? root.chartData : [])
 
     spacing: 24
     Layout.fillWidth: true
@@ -674,14 +761,11 @@ ColumnLayout {
                     color: "#0E1013"
                     clip: true
 
+                    // Bars laid out while the card was hidden had no plot to measure: lay them
+                    // out again once it shows.
                     onVisibleChanged: {
-                        if (!chart.visible)
-                            return;
-                        Qt.callLater(function () {
-                            var kept = root.shownBars;
-                            root.shownBars = [];
-                            root.shownBars = kept;
-                        });
+                        if (chart.visible)
+                            Qt.callLater(root.rebuildChart, root.hasPoints() ? root.chartData : []);
                     }
 
                     ColumnLayout {
@@ -804,39 +888,57 @@ ColumnLayout {
                                 }
                             }
 
-                            Repeater {
-                                id: barsRepeater
+                            ListModel {
+                                id: barsModel
+                            }
 
-                                model: root.shownBars
+                            // The bars sit on a strip laid out in time from barsOriginMs, so that
+                            // when the range moves only the strip does; the plot clips them.
+                            Item {
+                                objectName: "barsClip"
+                                x: chartView.plotArea.x
+                                y: chartView.plotArea.y
+                                width: chartView.plotArea.width
+                                height: chartView.plotArea.height
+                                clip: true
 
-                                Rectangle {
-                                    required property var modelData
+                                Item {
+                                    id: barsStrip
 
-                                    readonly property color accentColor: modelData.isLoss ? "#EB8322" : "#22EBA3"
-                                    readonly property real plotLeft: chartView.plotArea.x
-                                    readonly property real plotRight: chartView.plotArea.x + chartView.plotArea.width
-                                    readonly property real rangeMs: Math.max(1, root.xAxisMaxMs - root.xAxisMinMs)
-                                    readonly property real plotX1: plotLeft + (modelData.startMs - root.xAxisMinMs)
-                                                                   / rangeMs * chartView.plotArea.width
-                                    readonly property real plotX2: plotLeft + (modelData.endMs - root.xAxisMinMs)
-                                                                   / rangeMs * chartView.plotArea.width
+                                    x: Math.round((root.barsOriginMs - root.xAxisMinMs) * root.pxPerMs)
+                                    width: parent.width
+                                    height: parent.height
 
-                                    objectName: "chartBar"
-                                    x: Math.round(Math.max(plotLeft, plotX1 + 1))
-                                    width: Math.max(0, Math.round(Math.min(plotRight, plotX2 - 1)) - x)
-                                    y: chartView.plotArea.y + chartView.plotArea.height - 14 - 4
-                                    height: 14
-                                    radius: 0
-                                    antialiasing: true
-                                    visible: width > 0 && plotX2 > plotLeft && plotX1 < plotRight
-                                    color: Qt.rgba(accentColor.r, accentColor.g, accentColor.b, 0.3)
+                                    Repeater {
+                                        id: barsRepeater
 
-                                    Rectangle {
-                                        anchors.left: parent.left
-                                        anchors.right: parent.right
-                                        anchors.top: parent.top
-                                        height: 2
-                                        color: parent.accentColor
+                                        model: barsModel
+
+                                        Rectangle {
+                                            required property real seq
+                                            required property bool isLoss
+
+                                            readonly property color accentColor: isLoss ? "#EB8322" : "#22EBA3"
+                                            readonly property real centerMs: seq * root.chartIntervalMs
+
+                                            objectName: "chartBar"
+                                            x: Math.round((centerMs - root.barHalfMs) * root.pxPerMs + 1)
+                                            width: Math.max(0, Math.round((centerMs + root.barHalfMs) * root.pxPerMs - 1) - x)
+                                            y: barsStrip.height - 14 - 4
+                                            height: 14
+                                            radius: 0
+                                            antialiasing: true
+                                            visible: width > 0
+                                            color: Qt.rgba(accentColor.r, accentColor.g, accentColor.b, 0.3)
+
+                                            Rectangle {
+                                                anchors.left: parent.left
+                                                anchors.right: parent.right
+                                                anchors.top: parent.top
+                                                height: 2
+                                                color: parent.accentColor
+                                            }
+                                        }
                                     }
                                 }
                             }
