@@ -24,6 +24,9 @@ Rectangle {
     property var shownRows: []
 
     readonly property var latencyLevel: ({ Low: 0, Medium: 1, High: 2, Unresponsive: 3 })
+    // The value of each column, by its role in a hop's row.
+    readonly property var columnRoles: ["host", "latency", "loss", "sent", "received", "best",
+                                        "average", "worst", "last"]
     readonly property bool hasResult: mtrModel.rowCount > 0
     readonly property bool hasRows: mtrModel.rowCount > 0
     readonly property bool isLoading: !root.hasResult && root.isRunning
@@ -84,33 +87,32 @@ Rectangle {
         return rows;
     }
 
-    // Rows are overwritten in place, and only those whose values changed: a cell takes its
-    // value from the model's own role, so an unchanged row costs nothing to refresh.
+    // Rows are overwritten in place, field by field and only where a value changed: a cell binds
+    // to its own field of its hop, so a report wakes only the cells whose values it changes. The
+    // table model only counts the rows for the table (its change signals reach every cell).
     function applyRows(sourceModel) {
         var rows = root.normalizeRows(sourceModel);
         var shown = root.shownRows;
         var n = rows.length;
-        var cur = mtrModel.rowCount;
+        var cur = hopRows.count;
         for (var i = 0; i < Math.min(n, cur); ++i) {
-            if (!root.sameRow(shown[i], rows[i]))
-                mtrModel.setRow(i, rows[i]);
+            for (var key in rows[i]) {
+                if (shown[i][key] !== rows[i][key])
+                    hopRows.setProperty(i, key, rows[i][key]);
+            }
         }
         for (var j = cur; j < n; ++j)
-            mtrModel.appendRow(rows[j]);
-        for (var k = cur - 1; k >= n; --k)
-            mtrModel.removeRow(k);
+            hopRows.append(rows[j]);
+        // The table's rows follow the hops' (also when the table model was set up after the
+        // first report came).
+        while (mtrModel.rowCount > n)
+            mtrModel.removeRow(mtrModel.rowCount - 1);
+        while (mtrModel.rowCount < n)
+            mtrModel.appendRow(rows[mtrModel.rowCount]);
+        if (n < cur)
+            hopRows.remove(n, cur - n);
         root.shownRows = rows;
         root.rowsEpoc = root.rowsEpoc + 1;
-    }
-
-    function sameRow(a, b) {
-        if (!a || !b)
-            return false;
-        for (var key in b) {
-            if (a[key] !== b[key])
-                return false;
-        }
-        return true;
     }
 
     function latencyLevelToString(level) {
@@ -157,8 +159,8 @@ Rectangle {
                 + "| " + center("Velquor MTR statistics", tableWidth - 4) + " |\n"
                 + row(["Host", "%", "Sent", "Recv", "Best", "Avrg", "Wrst", "Last"])
                 + line("-");
-        for (var i = 0; i < mtrModel.rowCount; ++i) {
-            var r = mtrModel.getRow(i);
+        for (var i = 0; i < hopRows.count; ++i) {
+            var r = hopRows.get(i);
             text += row([r.host ? r.host : "", r.loss === undefined || r.loss === null ? 0 : r.loss,
                          field(r.sent), field(r.received), field(r.best), field(r.average),
                          field(r.worst), field(r.last)]);
@@ -180,6 +182,10 @@ Rectangle {
     clip: true
     implicitHeight: mtrModel.rowCount > 0 ? tableLayout.implicitHeight + 48 : 0
 
+    ListModel {
+        id: hopRows
+    }
+
     TableModel {
         id: mtrModel
 
@@ -192,8 +198,6 @@ Rectangle {
         TableModelColumn { display: "average" }
         TableModelColumn { display: "worst" }
         TableModelColumn { display: "last" }
-
-        rows: []
     }
 
     VQSnackbarEntry {
@@ -533,8 +537,8 @@ Rectangle {
 
                 required property int row
                 required property int column
-                // The value of the cell's own column.
-                required property var display
+
+                readonly property var hop: cellRoot.row < hopRows.count ? hopRows.get(cellRoot.row) : null
 
                 objectName: "mtrCell"
                 implicitWidth: 100
@@ -556,7 +560,8 @@ Rectangle {
 
                     // A reused cell may move to another column and keep its loaded item: the
                     // item reads the value of the cell it is in now.
-                    property var cellValue: cellRoot.display
+                    property var cellValue: cellRoot.hop ? cellRoot.hop[root.columnRoles[cellRoot.column]]
+                                                         : undefined
 
                     anchors.fill: parent
                     anchors.rightMargin: 12
