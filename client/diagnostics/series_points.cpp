@@ -1,7 +1,10 @@
 #include "client/diagnostics/series_points.h"
 
+#include <QDateTime>
+#include <QDateTimeAxis>
 #include <QList>
 #include <QPointF>
+#include <QValueAxis>
 #include <QXYSeries>
 
 #include <algorithm>
@@ -32,4 +35,13 @@ double SeriesPoints::slideOnGrid(QAbstractSeries* series, int dropFront, const Q
   }
   xy->replace(points);
   return highest;
+}
+
+void SeriesPoints::setRange(QAbstractAxis* axis, double min, double max) const {
+  if (auto* times = qobject_cast<QDateTimeAxis*>(axis)) {
+    times->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(min)),
+                    QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(max)));
+  } else if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+    values->setRange(min, max);
+  }
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QVariantList>
 
+class QAbstractAxis;
 class QAbstractSeries;
 
 // Puts a whole list of points into a line series at once, for charts that rebuild their line
@@ -24,4 +25,8 @@ class SeriesPoints : public QObject {
   // line, 0 when it is empty or `series` is not an XY series.
   Q_INVOKABLE double slideOnGrid(QAbstractSeries* series, int dropFront, const QVariantList& ys,
                                  double first, double step) const;
+
+  // Gives a date-time axis (milliseconds since the epoch) or a value axis both ends of its range
+  // at once: the chart lays its series out once, not once for each end.
+  Q_INVOKABLE void setRange(QAbstractAxis* axis, double min, double max) const;
 };

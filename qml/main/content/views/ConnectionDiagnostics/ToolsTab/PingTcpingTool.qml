@@ -72,6 +72,7 @@ ColumnLayout {
     readonly property alias barsModel: barsModel
     // Set while a report moves both ends of the range: the bars follow once, at the end.
     property bool placingRange: false
+    property bool xAxisRangeStale: false
     property int hoverXPos: -1
     property string hoverTimeText: ""
     property var hoverTooltipItems: []
@@ -254,7 +255,25 @@ ColumnLayout {
         root.clampXAxisToDataRange();
         root.placingRange = false;
         root.refreshShownBars();
+        root.applyXAxisRange();
         root.yAxisMax = Math.max(5, Math.max(root.chartMaxMs, 1, highest) + 1);
+    }
+
+    // The axis takes the range once both ends have moved: a change of either end alone would lay
+    // the whole line out again.
+    function applyXAxisRange() {
+        root.xAxisRangeStale = false;
+        SeriesPoints.setRange(xAxis, root.xAxisMinMs, root.xAxisMaxMs);
+    }
+
+    function rangeMoved() {
+        if (root.placingRange)
+            return;
+        root.refreshShownBars();
+        if (!root.xAxisRangeStale) {
+            root.xAxisRangeStale = true;
+            Qt.callLater(root.applyXAxisRange);
+        }
     }
 
     // The bars that have a delegate: those within one range's width either side of the range,
@@ -380,6 +399,8 @@ ColumnLayout {
             root.hoverTooltipItems = [];
             return;
         }
+        if (root.xAxisRangeStale)
+            root.applyXAxisRange();
         var targetMs = chartView.mapToValue(Qt.point(mouseX, mouseY), latencySeries).x;
         root.hoverTimeText = new Date(targetMs).toLocaleTimeString(Qt.locale(), "hh:mm:ss");
         // The points sit on a regular grid from the first: the nearest is found by index, the
@@ -411,14 +432,8 @@ ColumnLayout {
     onChartDataChanged: root.updateChart()
     onRawResultsTextChanged: root.syncRawText()
     Component.onCompleted: root.syncRawText()
-    onXAxisMinMsChanged: {
-        if (!root.placingRange)
-            root.refreshShownBars();
-    }
-    onXAxisMaxMsChanged: {
-        if (!root.placingRange)
-            root.refreshShownBars();
-    }
+    onXAxisMinMsChanged: root.rangeMoved()
+    onXAxisMaxMsChanged: root.rangeMoved()
     onChartExpectedPointCountChanged: root.rebuildChart(root.hasPoints() ? root.chartData : [])
     onChartIntervalMsChanged: root.rebuildChart(root.hasPoints() ? root.chartData : [])
     onChartVisibleMinutesChanged: root.rebuildChart(root.hasPoints() ? root.chartData : [])
@@ -545,11 +560,15 @@ ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 14
 
+                    // By count: a report that changes the values keeps the rows.
                     Repeater {
-                        model: Array.isArray(root.statsModel) ? root.statsModel : []
+                        model: Array.isArray(root.statsModel) ? root.statsModel.length : 0
 
                         RowLayout {
-                            required property var modelData
+                            required property int index
+                            readonly property var modelData: Array.isArray(root.statsModel)
+                                                             && index < root.statsModel.length
+                                                             ? root.statsModel[index] : ({})
 
                             objectName: "statsRow"
                             Layout.fillWidth: true
@@ -799,8 +818,8 @@ ColumnLayout {
                                 DateTimeAxis {
                                     id: xAxis
 
-                                    min: new Date(root.xAxisMinMs)
-                                    max: new Date(root.xAxisMaxMs)
+                                    // Both ends at once, by applyXAxisRange().
+                                    Component.onCompleted: root.applyXAxisRange()
                                     format: root.xAxisFormat
                                     tickCount: root.xAxisTickCount
                                     lineVisible: true
