@@ -20,21 +20,21 @@ void SeriesPoints::replace(QAbstractSeries* series, const QVariantList& xs,
   xy->replace(points);
 }
 
-double SeriesPoints::slideOnGrid(QAbstractSeries* series, int dropFront, const QVariantList& ys,
-                                 double first, double step) const {
+void SeriesPoints::slideOnGrid(QAbstractSeries* series, int dropFront, int dropBack,
+                               const QVariantList& before, const QVariantList& after,
+                               double first, double step) const {
   auto* xy = qobject_cast<QXYSeries*>(series);
-  if (!xy) return 0;
-  QList<QPointF> points = xy->points();
-  points.remove(0, std::clamp<qsizetype>(dropFront, 0, points.size()));
-  points.reserve(points.size() + ys.size());
-  for (const QVariant& y : ys) points.append(QPointF(0, y.toDouble()));
-  double highest = 0;
-  for (qsizetype i = 0; i < points.size(); ++i) {
-    points[i].setX(first + static_cast<double>(i) * step);
-    highest = std::max(highest, points[i].y());
-  }
+  if (!xy) return;
+  const QList<QPointF> old = xy->points();
+  const qsizetype front = std::clamp<qsizetype>(dropFront, 0, old.size());
+  const qsizetype back = std::clamp<qsizetype>(dropBack, 0, old.size() - front);
+  QList<QPointF> points;
+  points.reserve(before.size() + old.size() - front - back + after.size());
+  for (const QVariant& y : before) points.append(QPointF(0, y.toDouble()));
+  for (qsizetype i = front; i < old.size() - back; ++i) points.append(old[i]);
+  for (const QVariant& y : after) points.append(QPointF(0, y.toDouble()));
+  for (qsizetype i = 0; i < points.size(); ++i) points[i].setX(first + static_cast<double>(i) * step);
   xy->replace(points);
-  return highest;
 }
 
 void SeriesPoints::setRange(QAbstractAxis* axis, double min, double max) const {

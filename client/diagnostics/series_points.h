@@ -19,12 +19,13 @@ class SeriesPoints : public QObject {
   Q_INVOKABLE void replace(QAbstractSeries* series, const QVariantList& xs,
                            const QVariantList& ys) const;
 
-  // A line that slides: drops the first `dropFront` points of `series`, appends one point a
-  // value of `ys`, and lays the whole line on the regular grid first + i * step, in one
-  // replacement. The points kept never cross to script and back. Returns the largest y of the
-  // line, 0 when it is empty or `series` is not an XY series.
-  Q_INVOKABLE double slideOnGrid(QAbstractSeries* series, int dropFront, const QVariantList& ys,
-                                 double first, double step) const;
+  // A line that shows a moving part of a longer run: drops `dropFront` points at the front and
+  // `dropBack` at the back of `series`, puts one point a value of `before` in front and of
+  // `after` at the back, and lays the whole line on the regular grid first + i * step, in one
+  // replacement. The points kept never cross to script and back.
+  Q_INVOKABLE void slideOnGrid(QAbstractSeries* series, int dropFront, int dropBack,
+                               const QVariantList& before, const QVariantList& after,
+                               double first, double step) const;
 
   // Gives a date-time axis (milliseconds since the epoch) or a value axis both ends of its range
   // at once: the chart lays its series out once, not once for each end.

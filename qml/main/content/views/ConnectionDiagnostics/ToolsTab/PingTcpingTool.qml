@@ -73,6 +73,9 @@ ColumnLayout {
     // Set while a report moves both ends of the range: the bars follow once, at the end.
     property bool placingRange: false
     property bool xAxisRangeStale: false
+    // Where the line's first point sits, and the highest latency of the run's kept points.
+    property real shownLineFirstMs: NaN
+    property real highestLatency: 0
     property int hoverXPos: -1
     property string hoverTimeText: ""
     property var hoverTooltipItems: []
@@ -206,39 +209,48 @@ ColumnLayout {
         root.appliedData = points;
         root.firstSeq = 0;
         barsModel.clear();
+        latencySeries.clear();
         root.shownBarsFirstSeq = 0;
         root.shownBarsEndSeq = 0;
+        root.shownLineFirstMs = NaN;
         if (points.length === 0) {
-            latencySeries.clear();
+            root.highestLatency = 0;
             root.hideHoverTooltip();
             root.yAxisMax = 1;
             var now = Date.now();
             root.xAxisMaxMs = now;
             root.xAxisMinMs = now - root.effectiveWindowMs;
+            root.applyXAxisRange();
             return;
         }
-        var ys = new Array(points.length);
-        for (var i = 0; i < points.length; ++i)
-            ys[i] = root.latencyOf(points[i]);
-        var highest = SeriesPoints.slideOnGrid(latencySeries, latencySeries.count, ys, points[0].t,
-                                               root.chartIntervalMs);
-        root.followLatest(points, highest);
+        root.highestLatency = root.highestOf(points, 0, points.length);
+        root.followLatest(points);
+    }
+
+    function highestOf(points, from, to) {
+        var highest = 0;
+        for (var i = from; i < to; ++i)
+            highest = Math.max(highest, root.latencyOf(points[i]));
+        return highest;
     }
 
     function extendChart(points, dropped, added) {
+        var previous = root.appliedData;
+        var highest = root.highestLatency;
+        // The highest point may have left; only then is the whole run looked at again.
+        if (root.highestOf(previous, 0, dropped) >= highest && dropped > 0)
+            highest = root.highestOf(points, 0, points.length);
+        else
+            highest = Math.max(highest, root.highestOf(points, points.length - added, points.length));
         root.appliedData = points;
         root.firstSeq += dropped;
-        var ys = new Array(added);
-        for (var i = 0; i < added; ++i)
-            ys[i] = root.latencyOf(points[points.length - added + i]);
-        var highest = SeriesPoints.slideOnGrid(latencySeries, dropped, ys, points[0].t,
-                                               root.chartIntervalMs);
-        root.followLatest(points, highest);
+        root.highestLatency = highest;
+        root.followLatest(points);
     }
 
     // The range follows the newest point unless the user holds it elsewhere; the y axis takes
     // the highest latency shown or of the run.
-    function followLatest(points, highest) {
+    function followLatest(points) {
         root.placingRange = true;
         var earliest = points[0].t;
         var latest = points[points.length - 1].t;
@@ -256,7 +268,7 @@ ColumnLayout {
         root.placingRange = false;
         root.refreshShownBars();
         root.applyXAxisRange();
-        root.yAxisMax = Math.max(5, Math.max(root.chartMaxMs, 1, highest) + 1);
+        root.yAxisMax = Math.max(5, Math.max(root.chartMaxMs, 1, root.highestLatency) + 1);
     }
 
     // The axis takes the range once both ends have moved: a change of either end alone would lay
@@ -276,10 +288,11 @@ ColumnLayout {
         }
     }
 
-    // The bars that have a delegate: those within one range's width either side of the range,
-    // a contiguous run of sequence numbers. A run keeps up to 3,600 bars of which about a
-    // hundred show; moving the range or a new point adds and removes bars at the ends only, so
-    // the delegates of the others stay as they are.
+    // The bars that have a delegate and the points of the line: those within one range's width
+    // either side of the range, a contiguous run of sequence numbers. A run keeps up to 3,600
+    // points of which about a hundred show; moving the range or a new point adds and removes
+    // bars and points at the ends only, so the delegates of the other bars stay as they are and
+    // the chart lays out only what can show.
     function refreshShownBars() {
         var points = Array.isArray(root.appliedData) ? root.appliedData : [];
         var lo = 0;
@@ -299,28 +312,48 @@ ColumnLayout {
         var bar = function (seq) {
             return { seq: seq, isLoss: points[seq - root.firstSeq].packetLoss > 0 };
         };
+        var latency = function (seq) { return root.latencyOf(points[seq - root.firstSeq]); };
+        var dropFront = 0;
+        var dropBack = 0;
         if (end === from || end <= shownFrom || from >= shownEnd) {
+            dropFront = shownEnd - shownFrom;
             barsModel.clear();
             shownFrom = shownEnd = from;
         }
         if (from > shownFrom) {
-            barsModel.remove(0, from - shownFrom);
+            dropFront = from - shownFrom;
+            barsModel.remove(0, dropFront);
             shownFrom = from;
         }
         if (end < shownEnd) {
-            barsModel.remove(end - shownFrom, shownEnd - end);
+            dropBack = shownEnd - end;
+            barsModel.remove(end - shownFrom, dropBack);
             shownEnd = end;
         }
         var before = [];
-        for (var s = from; s < shownFrom; ++s)
+        var beforeYs = [];
+        for (var s = from; s < shownFrom; ++s) {
             before.push(bar(s));
+            beforeYs.push(latency(s));
+        }
         if (before.length > 0)
             barsModel.insert(0, before);
         var after = [];
-        for (var t = Math.max(shownEnd, from); t < end; ++t)
+        var afterYs = [];
+        for (var t = Math.max(shownEnd, from); t < end; ++t) {
             after.push(bar(t));
+            afterYs.push(latency(t));
+        }
         if (after.length > 0)
             barsModel.append(after);
+        // The line sits on the grid of the run's first point, which moves when points drop.
+        var firstMs = points.length > 0 ? points[0].t + (from - root.firstSeq) * root.chartIntervalMs : 0;
+        if (dropFront > 0 || dropBack > 0 || before.length > 0 || after.length > 0
+                || firstMs !== root.shownLineFirstMs) {
+            SeriesPoints.slideOnGrid(latencySeries, dropFront, dropBack, beforeYs, afterYs, firstMs,
+                                     root.chartIntervalMs);
+            root.shownLineFirstMs = firstMs;
+        }
         root.shownBarsFirstSeq = from;
         root.shownBarsEndSeq = end;
     }

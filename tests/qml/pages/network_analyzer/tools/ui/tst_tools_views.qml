@@ -265,10 +265,21 @@ TestCase {
                 out.push([series.at(p).x, series.at(p).y]);
             return out;
         };
-        var slid = linePoints();
-        compare(slid.length, 200);
-        compare(slid[0][0], kept[0].t);
-        compare(slid[199][0], kept[0].t + 199 * 1000);
+        // The line holds the probes around the range, each on the grid of the first kept probe.
+        var checkLine = function () {
+            var line = linePoints();
+            verify(line.length > 60 && line.length < kept.length, line.length + " points on the line");
+            for (var p = 0; p < line.length; ++p) {
+                var index = Math.round((line[p][0] - kept[0].t) / 1000);
+                compare(line[p][0], kept[0].t + index * 1000);
+                compare(line[p][1], kept[index].latencyMs === null ? 0 : kept[index].latencyMs);
+            }
+            verify(line[0][0] <= view.xAxisMinMs, "from before the range");
+            verify(line[line.length - 1][0] >= Math.min(view.xAxisMaxMs, kept[0].t + (kept.length - 1) * 1000),
+                   "to its end or the newest probe");
+            return line;
+        };
+        var slid = checkLine();
         // Every bar inside the plot sits over its probe and has its probe's colour.
         var checkBars = function () {
             var bars = T.findAll(view, "chartBar");
@@ -302,6 +313,7 @@ TestCase {
         view.xAxisMaxMs -= 90000;
         waitForRendering(view);
         checkBars();
+        checkLine();
     }
 
     function test_06_dragLiveButtonAndHover() {
