@@ -54,20 +54,19 @@ void Mtr::startReverseLookup(const QHostAddress& address) {
   }
   // The id is known only once lookupName() returns; its answer never comes during the call.
   auto id = std::make_shared<int>(0);
-  *id = resolver()->lookupName(
-      address, this, [this, id](const HostResolver::NameAnswer& answer) {
-        const auto found = reverseLookups_.constFind(*id);
-        if (found == reverseLookups_.constEnd()) return;  // aborted meanwhile
-        const QHostAddress address = *found;
-        reverseLookups_.erase(found);
-        QHostInfo info(*id);
-        info.setHostName(answer.name);
-        if (!answer.error.isEmpty()) {
-          info.setError(QHostInfo::HostNotFound);
-          info.setErrorString(answer.error);
-        }
-        onReverseLookupFinished(address, info);
-      });
+  *id = resolver()->lookupName(address, this, [this, id](const HostResolver::NameAnswer& answer) {
+    const auto found = reverseLookups_.constFind(*id);
+    if (found == reverseLookups_.constEnd()) return;  // aborted meanwhile
+    const QHostAddress address = *found;
+    reverseLookups_.erase(found);
+    QHostInfo info(*id);
+    info.setHostName(answer.name);
+    if (!answer.error.isEmpty()) {
+      info.setError(QHostInfo::HostNotFound);
+      info.setErrorString(answer.error);
+    }
+    onReverseLookupFinished(address, info);
+  });
   reverseLookups_.insert(*id, address);
 }
 

@@ -21,8 +21,8 @@ void SeriesPoints::replace(QAbstractSeries* series, const QVariantList& xs,
 }
 
 void SeriesPoints::slideOnGrid(QAbstractSeries* series, int dropFront, int dropBack,
-                               const QVariantList& before, const QVariantList& after,
-                               double first, double step) const {
+                               const QVariantList& before, const QVariantList& after, double first,
+                               double step) const {
   auto* xy = qobject_cast<QXYSeries*>(series);
   if (!xy) return;
   const QList<QPointF> old = xy->points();
@@ -33,7 +33,8 @@ void SeriesPoints::slideOnGrid(QAbstractSeries* series, int dropFront, int dropB
   for (const QVariant& y : before) points.append(QPointF(0, y.toDouble()));
   for (qsizetype i = front; i < old.size() - back; ++i) points.append(old[i]);
   for (const QVariant& y : after) points.append(QPointF(0, y.toDouble()));
-  for (qsizetype i = 0; i < points.size(); ++i) points[i].setX(first + static_cast<double>(i) * step);
+  for (qsizetype i = 0; i < points.size(); ++i)
+    points[i].setX(first + static_cast<double>(i) * step);
   xy->replace(points);
 }
 

@@ -24,8 +24,8 @@ class SeriesPoints : public QObject {
   // `after` at the back, and lays the whole line on the regular grid first + i * step, in one
   // replacement. The points kept never cross to script and back.
   Q_INVOKABLE void slideOnGrid(QAbstractSeries* series, int dropFront, int dropBack,
-                               const QVariantList& before, const QVariantList& after,
-                               double first, double step) const;
+                               const QVariantList& before, const QVariantList& after, double first,
+                               double step) const;
 
   // Gives a date-time axis (milliseconds since the epoch) or a value axis both ends of its range
   // at once: the chart lays its series out once, not once for each end.

@@ -279,4 +279,3 @@ TEST(Mtr, RouterNamesComeFromTheResolverOncePerAddress) {
   expected.sort();
   EXPECT_EQ(asked, expected);
 }
-
