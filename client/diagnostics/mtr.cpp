@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "client/log/log.h"
 #include "client/pingers/icmp_pinger.h"
+#include "client/platform/host_resolver.h"
 
 int Mtr::effectiveIntervalMs(int stored) { return std::max(kMinIntervalMs, stored); }
 
@@ -32,8 +34,40 @@ Mtr::Mtr(const QString& host, int durationMs, QObject* parent, IcmpEcho& icmp, i
 Mtr::~Mtr() { abortReverseLookups(); }
 
 void Mtr::abortReverseLookups() {
-  for (const int id : reverseLookups_.keys()) QHostInfo::abortHostLookup(id);
+  for (const int id : reverseLookups_.keys()) {
+    if (resolver()) {
+      resolver()->abort(id);
+    } else {
+      QHostInfo::abortHostLookup(id);
+    }
+  }
   reverseLookups_.clear();
+}
+
+// Through the test's resolver when it has one (the platform's), like the target's own lookup.
+void Mtr::startReverseLookup(const QHostAddress& address) {
+  if (!resolver()) {
+    const int id =
+        QHostInfo::lookupHost(address.toString(), this, SLOT(onReverseLookedUp(QHostInfo)));
+    reverseLookups_.insert(id, address);
+    return;
+  }
+  // The id is known only once lookupName() returns; its answer never comes during the call.
+  auto id = std::make_shared<int>(0);
+  *id = resolver()->lookupName(address, this, [this, id](const HostResolver::NameAnswer& answer) {
+    const auto found = reverseLookups_.constFind(*id);
+    if (found == reverseLookups_.constEnd()) return;  // aborted meanwhile
+    const QHostAddress address = *found;
+    reverseLookups_.erase(found);
+    QHostInfo info(*id);
+    info.setHostName(answer.name);
+    if (!answer.error.isEmpty()) {
+      info.setError(QHostInfo::HostNotFound);
+      info.setErrorString(answer.error);
+    }
+    onReverseLookupFinished(address, info);
+  });
+  reverseLookups_.insert(*id, address);
 }
 
 void Mtr::onStart() {
@@ -167,9 +201,7 @@ void Mtr::onEchoReply(const IcmpEchoCompletion& completion) {
         h->host = *cached;
       } else {
         nameCache_.insert(source, QString());
-        const int id =
-            QHostInfo::lookupHost(source.toString(), this, SLOT(onReverseLookedUp(QHostInfo)));
-        reverseLookups_.insert(id, source);
+        startReverseLookup(source);
       }
     }
   }

@@ -87,6 +87,7 @@ class Mtr : public DiagnosticTest {
   void onReverseLookedUp(const QHostInfo& info);
 
  private:
+  void startReverseLookup(const QHostAddress& address);
   void abortReverseLookups();
   static void countReply(Hop& hop, int rtt);
 

@@ -11,24 +11,18 @@ class LookupReceiver : public QObject {
   Q_OBJECT
 
  public:
-  LookupReceiver(QObject* context, HostResolver::Callback callback)
+  LookupReceiver(QObject* context, std::function<void(const QHostInfo&)> callback)
       : QObject(context), callback_(std::move(callback)) {}
 
  public slots:
   void answered(const QHostInfo& info) {
-    HostResolver::Answer answer;
-    if (info.error() != QHostInfo::NoError) {
-      answer.error = info.errorString();
-    } else {
-      answer.addresses = info.addresses();
-    }
-    const HostResolver::Callback callback = std::move(callback_);
+    const auto callback = std::move(callback_);
     deleteLater();
-    callback(answer);
+    callback(info);
   }
 
  private:
-  HostResolver::Callback callback_;
+  std::function<void(const QHostInfo&)> callback_;
 };
 
 }  // namespace
@@ -41,12 +35,40 @@ QtHostResolver::~QtHostResolver() {
 }
 
 int QtHostResolver::lookup(const QString& name, QObject* context, Callback callback) {
+  return start(name, context, [callback = std::move(callback)](const QHostInfo& info) {
+    Answer answer;
+    if (info.error() != QHostInfo::NoError) {
+      answer.error = info.errorString();
+    } else {
+      answer.addresses = info.addresses();
+    }
+    callback(answer);
+  });
+}
+
+// Qt looks up the name of an address when the text it is given is an address.
+int QtHostResolver::lookupName(const QHostAddress& address, QObject* context,
+                               NameCallback callback) {
+  return start(address.toString(), context,
+               [callback = std::move(callback)](const QHostInfo& info) {
+                 NameAnswer answer;
+                 if (info.error() != QHostInfo::NoError) {
+                   answer.error = info.errorString();
+                 } else {
+                   answer.name = info.hostName();
+                 }
+                 callback(answer);
+               });
+}
+
+int QtHostResolver::start(const QString& text, QObject* context,
+                          std::function<void(const QHostInfo&)> answer) {
   // Entries whose receiver has answered or gone with its context.
   for (auto it = receivers_.begin(); it != receivers_.end();) {
     it = it.value() ? std::next(it) : receivers_.erase(it);
   }
-  auto* receiver = new LookupReceiver(context, std::move(callback));
-  const int id = QHostInfo::lookupHost(name, receiver, SLOT(answered(QHostInfo)));
+  auto* receiver = new LookupReceiver(context, std::move(answer));
+  const int id = QHostInfo::lookupHost(text, receiver, SLOT(answered(QHostInfo)));
   receivers_.insert(id, receiver);
   return id;
 }

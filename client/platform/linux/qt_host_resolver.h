@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 #include "client/platform/host_resolver.h"
 
 class QHostInfo;
@@ -15,8 +17,11 @@ class QtHostResolver : public HostResolver {
  public:
   ~QtHostResolver() override;
   int lookup(const QString& name, QObject* context, Callback callback) override;
+  int lookupName(const QHostAddress& address, QObject* context, NameCallback callback) override;
   void abort(int id) override;
 
  private:
+  int start(const QString& text, QObject* context, std::function<void(const QHostInfo&)> answer);
+
   QHash<int, QPointer<QObject>> receivers_;
 };

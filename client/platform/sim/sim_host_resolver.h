@@ -13,7 +13,8 @@
 
 // Names answered from a table the test sets, without asking any resolver: an address written as
 // a name answers itself, "localhost" the loopback addresses, every other name that the table
-// lacks fails as an unknown host. Every name asked is recorded.
+// lacks fails as an unknown host. Addresses get the names of a second table; one it lacks fails
+// the same way. Every name and address asked is recorded.
 class SimHostResolver : public HostResolver {
  public:
   static QString unknownHostError() { return QStringLiteral("Host not found"); }
@@ -33,6 +34,24 @@ class SimHostResolver : public HostResolver {
         });
     return id;
   }
+  int lookupName(const QHostAddress& address, QObject* context, NameCallback callback) override {
+    asked_.append(address.toString());
+    const int id = ++lastId_;
+    pending_.insert(id);
+    NameAnswer answer;
+    if (const auto it = names_.find(address.toString()); it != names_.end()) {
+      answer.name = *it;
+    } else {
+      answer.error = unknownHostError();
+    }
+    QTimer::singleShot(
+        0, context,
+        [this, alive = alive_, id, answer = std::move(answer), callback = std::move(callback)] {
+          if (!*alive || pending_.erase(id) == 0) return;
+          callback(answer);
+        });
+    return id;
+  }
   void abort(int id) override { pending_.erase(id); }
 
   // The test's side: what a name resolves to (an empty list answers with no address), and
@@ -41,6 +60,10 @@ class SimHostResolver : public HostResolver {
     table_.insert(name.toLower(), std::move(addresses));
   }
   void remove(const QString& name) { table_.remove(name.toLower()); }
+  // The name an address has (reverse lookups).
+  void setName(const QHostAddress& address, const QString& name) {
+    names_.insert(address.toString(), name);
+  }
   const QStringList& asked() const { return asked_; }
 
   ~SimHostResolver() override { *alive_ = false; }
@@ -63,6 +86,7 @@ class SimHostResolver : public HostResolver {
   }
 
   QHash<QString, QList<QHostAddress>> table_;
+  QHash<QString, QString> names_;
   QStringList asked_;
   std::set<int> pending_;
   int lastId_ = 0;

@@ -1,6 +1,7 @@
 // The route trace's bookkeeping over scripted echoes: hops, refinement of the target's TTL,
 // routers that move, unreachable answers, reports and the final hop list.
 #include <QJsonArray>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "client/diagnostics/mtr.h"
+#include "client/platform/sim/sim_host_resolver.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
@@ -245,4 +247,35 @@ TEST(Mtr, ANameShowsOnTheTargetRowAndTheDeadlineEndsTheRun) {
   ASSERT_EQ(hops.size(), 1);
   EXPECT_EQ(hops[0].toObject()["host"].toString(), "localhost");
   EXPECT_EQ(hops[0].toObject()["ip"].toString(), "127.0.0.1");
+}
+
+// Router names come from the test's resolver, once per address; a router without a name keeps
+// its address, and a name is taken as it stands (the views show it as plain text).
+TEST(Mtr, RouterNamesComeFromTheResolverOncePerAddress) {
+  SimIcmpEcho echo;
+  echo.setScript(path_of(3));
+  SimHostResolver resolver;
+  const QString markup = QStringLiteral("<b>edge</b>.example");
+  resolver.setName(router(1), markup);
+  Mtr mtr(kTarget.toString(), 0, nullptr, echo, 500);
+  mtr.setResolver(&resolver);
+  MtrObserved run(mtr);
+  mtr.start();
+  ASSERT_TRUE(wait_for([&] {
+    if (run.updates.size() < 2) return false;
+    const QJsonArray hops = run.updates.back()["hops"].toArray();
+    return hops.size() == 4 && hops[1].toObject()["host"].toString() == markup;
+  }));
+  mtr.stop();
+  ASSERT_TRUE(run.hadResult);
+  const QJsonArray hops = run.final["hops"].toArray();
+  ASSERT_EQ(hops.size(), 3);
+  EXPECT_EQ(hops[0].toObject()["host"].toString(), markup);
+  EXPECT_EQ(hops[1].toObject()["host"].toString(), router(2).toString());
+  EXPECT_EQ(hops[2].toObject()["host"].toString(), kTarget.toString());
+  QStringList asked = resolver.asked();
+  asked.sort();
+  QStringList expected{router(1).toString(), router(2).toString(), kTarget.toString()};
+  expected.sort();
+  EXPECT_EQ(asked, expected);
 }

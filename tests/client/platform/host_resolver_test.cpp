@@ -75,6 +75,30 @@ TEST(SimHostResolver, AbortedOrOrphanedLookupsNeverAnswer) {
   EXPECT_EQ(answers, 0);
 }
 
+// Reverse lookups: names from the second table, the same ids and the same abort.
+TEST(SimHostResolver, NamesAddressesFromItsTableOnly) {
+  SimHostResolver resolver;
+  resolver.setName(QHostAddress("192.0.2.1"), QStringLiteral("edge.example.test"));
+  QObject context;
+  std::optional<HostResolver::NameAnswer> known, unknown;
+  const int first = resolver.lookupName(QHostAddress("192.0.2.1"), &context,
+                                        [&](const HostResolver::NameAnswer& a) { known = a; });
+  const int second = resolver.lookupName(QHostAddress("192.0.2.2"), &context,
+                                         [&](const HostResolver::NameAnswer& a) { unknown = a; });
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(known);  // never during the call
+  ASSERT_TRUE(wait_for([&] { return known && unknown; }));
+  EXPECT_EQ(known->name, QStringLiteral("edge.example.test"));
+  EXPECT_EQ(known->error, QString());
+  EXPECT_EQ(unknown->error, SimHostResolver::unknownHostError());
+  int late = 0;
+  resolver.abort(resolver.lookupName(QHostAddress("192.0.2.1"), &context,
+                                     [&](const HostResolver::NameAnswer&) { ++late; }));
+  drain_events();
+  EXPECT_EQ(late, 0);
+  EXPECT_EQ(resolver.asked(), QStringList({"192.0.2.1", "192.0.2.2", "192.0.2.1"}));
+}
+
 TEST(QtHostResolver, AnAddressWrittenAsANameAnswersItself) {
   QtHostResolver resolver;
   const auto answer = resolve(resolver, QStringLiteral("127.0.0.1"));

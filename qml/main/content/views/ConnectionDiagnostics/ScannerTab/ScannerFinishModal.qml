@@ -54,16 +54,30 @@ Popup {
                 Layout.rightMargin: 45 * resizeAspectRatio
                 Layout.bottomMargin: 40 * resizeAspectRatio
 
-                Text {
-                    text: qsTr("Share on social media.")
-                    color: "#EBECED"
-                    font.weight: Font.Light
-                    font.pixelSize: 20 * resizeAspectRatio
-                    Layout.alignment: Qt.AlignLeft
-                    Layout.bottomMargin: -15 * resizeAspectRatio
+                // The headline is drawn up into the line above by the room its face leaves
+                // over its capitals, at most 15 × f: a face with less room never overlaps.
+                FontMetrics {
+                    id: headlineMetrics
+
+                    font: headline.font
                 }
 
                 Text {
+                    objectName: "finishModalShare"
+                    text: qsTr("Share on social media.")
+                    color: "#EBECED"
+                    font.family: "Ubuntu"
+                    font.weight: Font.Light
+                    font.pixelSize: 20 * resizeAspectRatio
+                    Layout.alignment: Qt.AlignLeft
+                    Layout.bottomMargin: -Math.max(0, Math.min(15 * resizeAspectRatio,
+                                                               headlineMetrics.ascent
+                                                               + headlineMetrics.tightBoundingRect(headline.text).y))
+                }
+
+                Text {
+                    id: headline
+
                     objectName: "finishModalHeadline"
                     text: qsTr("SHOW IT OFF!")
                     color: "#FFFFFF"
@@ -100,6 +114,7 @@ Popup {
                                 objectName: "finishModalQuestion"
                                 text: "\u2022 " + bulletRow.modelData.question
                                 color: "#EBECED"
+                                font.family: "Ubuntu"
                                 font.weight: Font.Light
                                 font.pixelSize: 20 * resizeAspectRatio
                             }
@@ -107,6 +122,7 @@ Popup {
                             Text {
                                 text: bulletRow.modelData.answer
                                 color: "#EBECED"
+                                font.family: "Ubuntu"
                                 font.weight: Font.DemiBold
                                 font.pixelSize: 20 * resizeAspectRatio
                             }

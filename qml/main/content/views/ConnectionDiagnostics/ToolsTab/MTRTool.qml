@@ -18,9 +18,15 @@ Rectangle {
     property string providerName: "Telecom XYZ"
     property bool isRunning: false
     property var model: []
+    // How many reports the table has taken.
     property int rowsEpoc: 0
+    // The rows as the table holds them, to compare a report with.
+    property var shownRows: []
 
     readonly property var latencyLevel: ({ Low: 0, Medium: 1, High: 2, Unresponsive: 3 })
+    // The value of each column, by its role in a hop's row.
+    readonly property var columnRoles: ["host", "latency", "loss", "sent", "received", "best",
+                                        "average", "worst", "last"]
     readonly property bool hasResult: mtrModel.rowCount > 0
     readonly property bool hasRows: mtrModel.rowCount > 0
     readonly property bool isLoading: !root.hasResult && root.isRunning
@@ -81,16 +87,31 @@ Rectangle {
         return rows;
     }
 
+    // Rows are overwritten in place, field by field and only where a value changed: a cell binds
+    // to its own field of its hop, so a report wakes only the cells whose values it changes. The
+    // table model only counts the rows for the table (its change signals reach every cell).
     function applyRows(sourceModel) {
         var rows = root.normalizeRows(sourceModel);
+        var shown = root.shownRows;
         var n = rows.length;
-        var cur = mtrModel.rowCount;
-        for (var i = 0; i < Math.min(n, cur); ++i)
-            mtrModel.setRow(i, rows[i]);
+        var cur = hopRows.count;
+        for (var i = 0; i < Math.min(n, cur); ++i) {
+            for (var key in rows[i]) {
+                if (shown[i][key] !== rows[i][key])
+                    hopRows.setProperty(i, key, rows[i][key]);
+            }
+        }
         for (var j = cur; j < n; ++j)
-            mtrModel.appendRow(rows[j]);
-        for (var k = cur - 1; k >= n; --k)
-            mtrModel.removeRow(k);
+            hopRows.append(rows[j]);
+        // The table's rows follow the hops' (also when the table model was set up after the
+        // first report came).
+        while (mtrModel.rowCount > n)
+            mtrModel.removeRow(mtrModel.rowCount - 1);
+        while (mtrModel.rowCount < n)
+            mtrModel.appendRow(rows[mtrModel.rowCount]);
+        if (n < cur)
+            hopRows.remove(n, cur - n);
+        root.shownRows = rows;
         root.rowsEpoc = root.rowsEpoc + 1;
     }
 
@@ -138,8 +159,8 @@ Rectangle {
                 + "| " + center("Velquor MTR statistics", tableWidth - 4) + " |\n"
                 + row(["Host", "%", "Sent", "Recv", "Best", "Avrg", "Wrst", "Last"])
                 + line("-");
-        for (var i = 0; i < mtrModel.rowCount; ++i) {
-            var r = mtrModel.getRow(i);
+        for (var i = 0; i < hopRows.count; ++i) {
+            var r = hopRows.get(i);
             text += row([r.host ? r.host : "", r.loss === undefined || r.loss === null ? 0 : r.loss,
                          field(r.sent), field(r.received), field(r.best), field(r.average),
                          field(r.worst), field(r.last)]);
@@ -161,6 +182,10 @@ Rectangle {
     clip: true
     implicitHeight: mtrModel.rowCount > 0 ? tableLayout.implicitHeight + 48 : 0
 
+    ListModel {
+        id: hopRows
+    }
+
     TableModel {
         id: mtrModel
 
@@ -173,8 +198,6 @@ Rectangle {
         TableModelColumn { display: "average" }
         TableModelColumn { display: "worst" }
         TableModelColumn { display: "last" }
-
-        rows: []
     }
 
     VQSnackbarEntry {
@@ -515,11 +538,7 @@ Rectangle {
                 required property int row
                 required property int column
 
-                readonly property var rowData: {
-                    void root.rowsEpoc;
-                    return cellRoot.row < mtrModel.rowCount ? mtrModel.getRow(cellRoot.row) : null;
-                }
-                readonly property var cellContext: cellRoot.rowData
+                readonly property var hop: cellRoot.row < hopRows.count ? hopRows.get(cellRoot.row) : null
 
                 objectName: "mtrCell"
                 implicitWidth: 100
@@ -539,10 +558,10 @@ Rectangle {
                 Loader {
                     id: cellLoader
 
-                    property var cellData: cellRoot.cellContext
-                    // A reused cell may move to another numeric column and keep its loaded item:
-                    // the numeric cell reads its field from this, the cell's own column.
-                    readonly property int cellColumn: cellRoot.column
+                    // A reused cell may move to another column and keep its loaded item: the
+                    // item reads the value of the cell it is in now.
+                    property var cellValue: cellRoot.hop ? cellRoot.hop[root.columnRoles[cellRoot.column]]
+                                                         : undefined
 
                     anchors.fill: parent
                     anchors.rightMargin: 12
@@ -556,7 +575,7 @@ Rectangle {
         id: colHost
 
         Item {
-            property var cellData: parent ? parent.cellData : null
+            property var cellValue: parent ? parent.cellValue : null
 
             Text {
                 objectName: "mtrHostText"
@@ -565,8 +584,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 24
                 elide: Text.ElideRight
-                text: parent.cellData && parent.cellData.host !== null && parent.cellData.host !== undefined
-                      ? String(parent.cellData.host) : ""
+                text: parent.cellValue !== null && parent.cellValue !== undefined
+                      ? String(parent.cellValue) : ""
                 textFormat: Text.PlainText
                 color: "#EBECED"
                 font.family: "Ubuntu"
@@ -582,10 +601,10 @@ Rectangle {
         Item {
             id: latencyCell
 
-            property var cellData: parent ? parent.cellData : null
+            property var cellValue: parent ? parent.cellValue : undefined
 
             Rectangle {
-                readonly property var level: latencyCell.cellData ? latencyCell.cellData.latency : undefined
+                readonly property var level: latencyCell.cellValue
                 readonly property color tagBackgroundColor: level === root.latencyLevel.High ? Qt.rgba(235 / 255, 131 / 255, 34 / 255, 0.16)
                                                           : level === root.latencyLevel.Medium ? Qt.rgba(238 / 255, 216 / 255, 14 / 255, 0.12)
                                                           : level === root.latencyLevel.Low ? Qt.rgba(34 / 255, 235 / 255, 163 / 255, 0.12)
@@ -613,9 +632,8 @@ Rectangle {
                     font.family: "Ubuntu"
                     font.pixelSize: 10
                     font.weight: 700
-                    text: latencyCell.cellData && latencyCell.cellData.latencyText !== null
-                          && latencyCell.cellData.latencyText !== undefined
-                          ? String(latencyCell.cellData.latencyText) : ""
+                    text: latencyCell.cellValue !== null && latencyCell.cellValue !== undefined
+                          ? root.latencyLevelToString(latencyCell.cellValue) : ""
                 }
             }
         }
@@ -627,10 +645,7 @@ Rectangle {
         Item {
             id: numericCell
 
-            property var cellData: parent ? parent.cellData : null
-            property int roleIndex: parent && parent.cellColumn !== undefined ? parent.cellColumn - 2 : 0
-
-            readonly property var fields: ["loss", "sent", "received", "best", "average", "worst", "last"]
+            property var cellValue: parent ? parent.cellValue : null
 
             Text {
                 objectName: "mtrNumericText"
@@ -641,13 +656,8 @@ Rectangle {
                 font.family: "Ubuntu"
                 font.pixelSize: 14
                 font.weight: 400
-                text: {
-                    var data = numericCell.cellData;
-                    if (!data || numericCell.roleIndex < 0 || numericCell.roleIndex >= numericCell.fields.length)
-                        return "";
-                    var value = data[numericCell.fields[numericCell.roleIndex]];
-                    return value === null || value === undefined ? "" : String(value);
-                }
+                text: numericCell.cellValue === null || numericCell.cellValue === undefined
+                      ? "" : String(numericCell.cellValue)
             }
         }
     }

@@ -57,11 +57,25 @@ ColumnLayout {
     property real xAxisMinMs: 0
     property real xAxisMaxMs: 0
     property real yAxisMax: 1
-    property var barsModel: []
     property string shownRawText: ""
-    property var shownBars: []
-    property real shownBarsFromMs: 0
-    property real shownBarsToMs: 0
+    // The points the line and the bars show, and the sequence number of the first: a point's
+    // number stays as points before it are dropped, so a bar keeps its delegate.
+    property var appliedData: []
+    property real firstSeq: 0
+    property real shownBarsFirstSeq: 0
+    property real shownBarsEndSeq: 0
+    readonly property real barHalfMs: Math.max(1, root.chartIntervalMs * 0.495)
+    // Where sequence number 0 would sit on the time axis; the bars are laid out from it.
+    readonly property real barsOriginMs: root.appliedData.length > 0
+                                         ? root.appliedData[0].t - root.firstSeq * root.chartIntervalMs : 0
+    readonly property real pxPerMs: chartView.plotArea.width / Math.max(1, root.xAxisMaxMs - root.xAxisMinMs)
+    readonly property alias barsModel: barsModel
+    // Set while a report moves both ends of the range: the bars follow once, at the end.
+    property bool placingRange: false
+    property bool xAxisRangeStale: false
+    // Where the line's first point sits, and the highest latency of the run's kept points.
+    property real shownLineFirstMs: NaN
+    property real highestLatency: 0
     property int hoverXPos: -1
     property string hoverTimeText: ""
     property var hoverTooltipItems: []
@@ -158,19 +172,86 @@ ColumnLayout {
         return root.effectiveWindowMs + root.chartIntervalMs;
     }
 
+    // A report's points applied as what they changed: a report that keeps the previous points
+    // (the same point objects, some dropped at the front) and adds some at the end appends those
+    // to the line and the bars; anything else rebuilds both.
     function updateChart() {
-        if (!root.hasPoints()) {
-            latencySeries.clear();
-            root.barsModel = [];
-            root.refreshShownBars(true);
+        var points = root.hasPoints() ? root.chartData : [];
+        var previous = root.appliedData;
+        var dropped = root.droppedSince(previous, points);
+        if (dropped < 0)
+            root.rebuildChart(points);
+        else
+            root.extendChart(points, dropped, points.length - (previous.length - dropped));
+    }
+
+    // How many points `points` dropped at the front of `previous`, -1 when it is not `previous`
+    // cut at the front and extended at the end.
+    function droppedSince(previous, points) {
+        if (!Array.isArray(previous) || previous.length === 0 || points.length === 0)
+            return -1;
+        var last = previous[previous.length - 1];
+        for (var k = points.length - 1; k >= 0; --k) {
+            if (points[k] !== last)
+                continue;
+            var dropped = previous.length - 1 - k;
+            return dropped >= 0 && points[0] === previous[dropped] ? dropped : -1;
+        }
+        return -1;
+    }
+
+    function latencyOf(point) {
+        var latency = point.latencyMs === null || point.latencyMs === undefined ? 0 : point.latencyMs;
+        return latency > 0 ? latency : 0;
+    }
+
+    function rebuildChart(points) {
+        root.appliedData = points;
+        root.firstSeq = 0;
+        barsModel.clear();
+        latencySeries.clear();
+        root.shownBarsFirstSeq = 0;
+        root.shownBarsEndSeq = 0;
+        root.shownLineFirstMs = NaN;
+        if (points.length === 0) {
+            root.highestLatency = 0;
             root.hideHoverTooltip();
             root.yAxisMax = 1;
             var now = Date.now();
             root.xAxisMaxMs = now;
             root.xAxisMinMs = now - root.effectiveWindowMs;
+            root.applyXAxisRange();
             return;
         }
-        var points = root.chartData;
+        root.highestLatency = root.highestOf(points, 0, points.length);
+        root.followLatest(points);
+    }
+
+    function highestOf(points, from, to) {
+        var highest = 0;
+        for (var i = from; i < to; ++i)
+            highest = Math.max(highest, root.latencyOf(points[i]));
+        return highest;
+    }
+
+    function extendChart(points, dropped, added) {
+        var previous = root.appliedData;
+        var highest = root.highestLatency;
+        // The highest point may have left; only then is the whole run looked at again.
+        if (root.highestOf(previous, 0, dropped) >= highest && dropped > 0)
+            highest = root.highestOf(points, 0, points.length);
+        else
+            highest = Math.max(highest, root.highestOf(points, points.length - added, points.length));
+        root.appliedData = points;
+        root.firstSeq += dropped;
+        root.highestLatency = highest;
+        root.followLatest(points);
+    }
+
+    // The range follows the newest point unless the user holds it elsewhere; the y axis takes
+    // the highest latency shown or of the run.
+    function followLatest(points) {
+        root.placingRange = true;
         var earliest = points[0].t;
         var latest = points[points.length - 1].t;
         var half = root.halfInterval();
@@ -184,45 +265,97 @@ ColumnLayout {
             root.xAxisMinMs = root.xAxisMaxMs - total;
         }
         root.clampXAxisToDataRange();
-        var maxY = Math.max(root.chartMaxMs, 1);
-        var barHalf = Math.max(1, root.chartIntervalMs * 0.495);
-        var bars = new Array(points.length);
-        var xs = new Array(points.length);
-        var ys = new Array(points.length);
-        for (var i = 0; i < points.length; ++i) {
-            var point = points[i];
-            var latency = point.latencyMs === null || point.latencyMs === undefined ? 0 : point.latencyMs;
-            maxY = Math.max(maxY, latency);
-            var x = earliest + i * root.chartIntervalMs;
-            xs[i] = x;
-            ys[i] = latency > 0 ? latency : 0;
-            bars[i] = { startMs: x - barHalf, endMs: x + barHalf, isLoss: point.packetLoss > 0 };
-        }
-        // The whole line in one replacement: one redraw, not one a point.
-        SeriesPoints.replace(latencySeries, xs, ys);
-        root.barsModel = bars;
-        root.refreshShownBars(true);
-        root.yAxisMax = Math.max(5, maxY + 1);
+        root.placingRange = false;
+        root.refreshShownBars();
+        root.applyXAxisRange();
+        root.yAxisMax = Math.max(5, Math.max(root.chartMaxMs, 1, root.highestLatency) + 1);
     }
 
-    // The bars that get a delegate: those within one range's width either side of the range.
-    // A run keeps up to 3,600 bars of which about a hundred show; the others would only be
-    // created to be clipped. A pan that leaves that margin takes the bars of the new place.
-    function refreshShownBars(force) {
-        var margin = root.totalWindow();
-        if (!force && root.xAxisMinMs >= root.shownBarsFromMs && root.xAxisMaxMs <= root.shownBarsToMs)
+    // The axis takes the range once both ends have moved: a change of either end alone would lay
+    // the whole line out again.
+    function applyXAxisRange() {
+        root.xAxisRangeStale = false;
+        SeriesPoints.setRange(xAxis, root.xAxisMinMs, root.xAxisMaxMs);
+    }
+
+    function rangeMoved() {
+        if (root.placingRange)
             return;
-        var from = root.xAxisMinMs - margin;
-        var to = root.xAxisMaxMs + margin;
-        var bars = Array.isArray(root.barsModel) ? root.barsModel : [];
-        var shown = [];
-        for (var i = 0; i < bars.length; ++i) {
-            if (bars[i].endMs >= from && bars[i].startMs <= to)
-                shown.push(bars[i]);
+        root.refreshShownBars();
+        if (!root.xAxisRangeStale) {
+            root.xAxisRangeStale = true;
+            Qt.callLater(root.applyXAxisRange);
         }
-        root.shownBarsFromMs = from;
-        root.shownBarsToMs = to;
-        root.shownBars = shown;
+    }
+
+    // The bars that have a delegate and the points of the line: those within one range's width
+    // either side of the range, a contiguous run of sequence numbers. A run keeps up to 3,600
+    // points of which about a hundred show; moving the range or a new point adds and removes
+    // bars and points at the ends only, so the delegates of the other bars stay as they are and
+    // the chart lays out only what can show.
+    function refreshShownBars() {
+        var points = Array.isArray(root.appliedData) ? root.appliedData : [];
+        var lo = 0;
+        var hi = -1;
+        if (points.length > 0) {
+            var margin = root.totalWindow();
+            var step = Math.max(1, root.chartIntervalMs);
+            var earliest = points[0].t;
+            lo = Math.max(0, Math.ceil((root.xAxisMinMs - margin - root.barHalfMs - earliest) / step));
+            hi = Math.min(points.length - 1,
+                          Math.floor((root.xAxisMaxMs + margin + root.barHalfMs - earliest) / step));
+        }
+        var from = root.firstSeq + lo;
+        var end = Math.max(from, root.firstSeq + hi + 1);
+        var shownFrom = root.shownBarsFirstSeq;
+        var shownEnd = root.shownBarsEndSeq;
+        var bar = function (seq) {
+            return { seq: seq, isLoss: points[seq - root.firstSeq].packetLoss > 0 };
+        };
+        var latency = function (seq) { return root.latencyOf(points[seq - root.firstSeq]); };
+        var dropFront = 0;
+        var dropBack = 0;
+        if (end === from || end <= shownFrom || from >= shownEnd) {
+            dropFront = shownEnd - shownFrom;
+            barsModel.clear();
+            shownFrom = shownEnd = from;
+        }
+        if (from > shownFrom) {
+            dropFront = from - shownFrom;
+            barsModel.remove(0, dropFront);
+            shownFrom = from;
+        }
+        if (end < shownEnd) {
+            dropBack = shownEnd - end;
+            barsModel.remove(end - shownFrom, dropBack);
+            shownEnd = end;
+        }
+        var before = [];
+        var beforeYs = [];
+        for (var s = from; s < shownFrom; ++s) {
+            before.push(bar(s));
+            beforeYs.push(latency(s));
+        }
+        if (before.length > 0)
+            barsModel.insert(0, before);
+        var after = [];
+        var afterYs = [];
+        for (var t = Math.max(shownEnd, from); t < end; ++t) {
+            after.push(bar(t));
+            afterYs.push(latency(t));
+        }
+        if (after.length > 0)
+            barsModel.append(after);
+        // The line sits on the grid of the run's first point, which moves when points drop.
+        var firstMs = points.length > 0 ? points[0].t + (from - root.firstSeq) * root.chartIntervalMs : 0;
+        if (dropFront > 0 || dropBack > 0 || before.length > 0 || after.length > 0
+                || firstMs !== root.shownLineFirstMs) {
+            SeriesPoints.slideOnGrid(latencySeries, dropFront, dropBack, beforeYs, afterYs, firstMs,
+                                     root.chartIntervalMs);
+            root.shownLineFirstMs = firstMs;
+        }
+        root.shownBarsFirstSeq = from;
+        root.shownBarsEndSeq = end;
     }
 
     // The raw output shown while its card is, changed by what differs: a report adds lines at
@@ -299,6 +432,8 @@ ColumnLayout {
             root.hoverTooltipItems = [];
             return;
         }
+        if (root.xAxisRangeStale)
+            root.applyXAxisRange();
         var targetMs = chartView.mapToValue(Qt.point(mouseX, mouseY), latencySeries).x;
         root.hoverTimeText = new Date(targetMs).toLocaleTimeString(Qt.locale(), "hh:mm:ss");
         // The points sit on a regular grid from the first: the nearest is found by index, the
@@ -330,12 +465,12 @@ ColumnLayout {
     onChartDataChanged: root.updateChart()
     onRawResultsTextChanged: root.syncRawText()
     Component.onCompleted: root.syncRawText()
-    onXAxisMinMsChanged: root.refreshShownBars(false)
-    onXAxisMaxMsChanged: root.refreshShownBars(false)
-    onChartExpectedPointCountChanged: root.updateChart()
-    onChartIntervalMsChanged: root.updateChart()
-    onChartVisibleMinutesChanged: root.updateChart()
-    onChartWindowMsChanged: root.updateChart()
+    onXAxisMinMsChanged: root.rangeMoved()
+    onXAxisMaxMsChanged: root.rangeMoved()
+    onChartExpectedPointCountChanged: root.rebuildChart(root.hasPoints() ? root.chartData : [])
+    onChartIntervalMsChanged: root.rebuildChart(root.hasPoints() ? root.chartData : [])
+    onChartVisibleMinutesChanged: root.rebuildChart(root.hasPoints() ? root.chartData : [])
+    onChartWindowMsChanged: root.rebuildChart(root.hasPoints() ? root.chartData : [])
 
     spacing: 24
     Layout.fillWidth: true
@@ -458,11 +593,15 @@ ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 14
 
+                    // By count: a report that changes the values keeps the rows.
                     Repeater {
-                        model: Array.isArray(root.statsModel) ? root.statsModel : []
+                        model: Array.isArray(root.statsModel) ? root.statsModel.length : 0
 
                         RowLayout {
-                            required property var modelData
+                            required property int index
+                            readonly property var modelData: Array.isArray(root.statsModel)
+                                                             && index < root.statsModel.length
+                                                             ? root.statsModel[index] : ({})
 
                             objectName: "statsRow"
                             Layout.fillWidth: true
@@ -674,14 +813,11 @@ ColumnLayout {
                     color: "#0E1013"
                     clip: true
 
+                    // Bars laid out while the card was hidden had no plot to measure: lay them
+                    // out again once it shows.
                     onVisibleChanged: {
-                        if (!chart.visible)
-                            return;
-                        Qt.callLater(function () {
-                            var kept = root.shownBars;
-                            root.shownBars = [];
-                            root.shownBars = kept;
-                        });
+                        if (chart.visible)
+                            Qt.callLater(root.rebuildChart, root.hasPoints() ? root.chartData : []);
                     }
 
                     ColumnLayout {
@@ -715,8 +851,8 @@ ColumnLayout {
                                 DateTimeAxis {
                                     id: xAxis
 
-                                    min: new Date(root.xAxisMinMs)
-                                    max: new Date(root.xAxisMaxMs)
+                                    // Both ends at once, by applyXAxisRange().
+                                    Component.onCompleted: root.applyXAxisRange()
                                     format: root.xAxisFormat
                                     tickCount: root.xAxisTickCount
                                     lineVisible: true
@@ -804,39 +940,57 @@ ColumnLayout {
                                 }
                             }
 
-                            Repeater {
-                                id: barsRepeater
+                            ListModel {
+                                id: barsModel
+                            }
 
-                                model: root.shownBars
+                            // The bars sit on a strip laid out in time from barsOriginMs, so that
+                            // when the range moves only the strip does; the plot clips them.
+                            Item {
+                                objectName: "barsClip"
+                                x: chartView.plotArea.x
+                                y: chartView.plotArea.y
+                                width: chartView.plotArea.width
+                                height: chartView.plotArea.height
+                                clip: true
 
-                                Rectangle {
-                                    required property var modelData
+                                Item {
+                                    id: barsStrip
 
-                                    readonly property color accentColor: modelData.isLoss ? "#EB8322" : "#22EBA3"
-                                    readonly property real plotLeft: chartView.plotArea.x
-                                    readonly property real plotRight: chartView.plotArea.x + chartView.plotArea.width
-                                    readonly property real rangeMs: Math.max(1, root.xAxisMaxMs - root.xAxisMinMs)
-                                    readonly property real plotX1: plotLeft + (modelData.startMs - root.xAxisMinMs)
-                                                                   / rangeMs * chartView.plotArea.width
-                                    readonly property real plotX2: plotLeft + (modelData.endMs - root.xAxisMinMs)
-                                                                   / rangeMs * chartView.plotArea.width
+                                    x: Math.round((root.barsOriginMs - root.xAxisMinMs) * root.pxPerMs)
+                                    width: parent.width
+                                    height: parent.height
 
-                                    objectName: "chartBar"
-                                    x: Math.round(Math.max(plotLeft, plotX1 + 1))
-                                    width: Math.max(0, Math.round(Math.min(plotRight, plotX2 - 1)) - x)
-                                    y: chartView.plotArea.y + chartView.plotArea.height - 14 - 4
-                                    height: 14
-                                    radius: 0
-                                    antialiasing: true
-                                    visible: width > 0 && plotX2 > plotLeft && plotX1 < plotRight
-                                    color: Qt.rgba(accentColor.r, accentColor.g, accentColor.b, 0.3)
+                                    Repeater {
+                                        id: barsRepeater
 
-                                    Rectangle {
-                                        anchors.left: parent.left
-                                        anchors.right: parent.right
-                                        anchors.top: parent.top
-                                        height: 2
-                                        color: parent.accentColor
+                                        model: barsModel
+
+                                        Rectangle {
+                                            required property real seq
+                                            required property bool isLoss
+
+                                            readonly property color accentColor: isLoss ? "#EB8322" : "#22EBA3"
+                                            readonly property real centerMs: seq * root.chartIntervalMs
+
+                                            objectName: "chartBar"
+                                            x: Math.round((centerMs - root.barHalfMs) * root.pxPerMs + 1)
+                                            width: Math.max(0, Math.round((centerMs + root.barHalfMs) * root.pxPerMs - 1) - x)
+                                            y: barsStrip.height - 14 - 4
+                                            height: 14
+                                            radius: 0
+                                            antialiasing: true
+                                            visible: width > 0
+                                            color: Qt.rgba(accentColor.r, accentColor.g, accentColor.b, 0.3)
+
+                                            Rectangle {
+                                                anchors.left: parent.left
+                                                anchors.right: parent.right
+                                                anchors.top: parent.top
+                                                height: 2
+                                                color: parent.accentColor
+                                            }
+                                        }
                                     }
                                 }
                             }

@@ -657,12 +657,15 @@ Item {
         // The text cut to its last `count` line pieces (the piece after the final line feed
         // counts), without splitting a text that is short enough.
         function keepLastPieces(text, count) {
-            var feeds = 0;
-            for (var i = text.length - 1; i >= 0; --i) {
-                if (text.charCodeAt(i) === 10 && ++feeds === count)
-                    return text.substring(i + 1);
+            var at = text.length;
+            for (var feeds = 0; feeds < count; ++feeds) {
+                if (at <= 0)
+                    return text;
+                at = text.lastIndexOf("\n", at - 1);
+                if (at < 0)
+                    return text;
             }
-            return text;
+            return text.substring(at + 1);
         }
     }
 

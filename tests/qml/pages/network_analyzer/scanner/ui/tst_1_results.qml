@@ -341,6 +341,17 @@ TestCase {
         shell.savePage("network_analyzer", "scanner_finish_modal");
         compare(S.texts(S.findAll(loader.item.contentItem, "finishModalQuestion")),
                 ["\u2022 Great stats?", "\u2022 Connection issues?", "\u2022 Unstable gameplay?"]);
+        // The headline's capitals start below the line above it (its descent included), whatever
+        // face draws them.
+        var share = S.findAll(loader.item.contentItem, "finishModalShare")[0];
+        var headline = S.findAll(loader.item.contentItem, "finishModalHeadline")[0];
+        var metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", tc);
+        metrics.font = headline.font;
+        var capsTop = headline.mapToItem(share.parent, 0, headline.baselineOffset).y
+                + metrics.tightBoundingRect(headline.text).y;
+        var shareBottom = share.mapToItem(share.parent, 0, share.height).y;
+        verify(capsTop >= shareBottom - 0.5, "capitals from " + capsTop + ", the line above ends at " + shareBottom);
+        metrics.destroy();
         VelquorTest.keyClick(shell.main, Qt.Key_Escape);
         tryVerify(function () { return !analyzer.showScannerFinishModal; }, shell.patience, "Escape closes it");
         tab.onDrawerDone();

@@ -195,7 +195,7 @@ TestCase {
         verify(view.xAxisMaxMs >= before);
         compare(view.xAxisMaxMs - view.xAxisMinMs, data.span);
         compare(view.yAxisMax, 1);
-        compare(view.barsModel.length, 0);
+        compare(view.barsModel.count, 0);
     }
 
     function test_05_chartRangeAndAxis() {
@@ -218,8 +218,102 @@ TestCase {
         view.chartMaxMs = 3;
         view.chartData = tc.points(7, T0, function (i) { return i === 3 ? null : 2; });
         compare(view.yAxisMax, 5);
-        compare(view.barsModel.filter(function (b) { return b.isLoss; }).length, 1);
-        compare(view.barsModel[0].endMs - view.barsModel[0].startMs, 990);
+        var losses = 0;
+        for (var b = 0; b < view.barsModel.count; ++b)
+            losses += view.barsModel.get(b).isLoss ? 1 : 0;
+        compare(losses, 1);
+        compare(view.barHalfMs * 2, 990);
+    }
+
+    // A continuous run whose kept points slide: each report drops the oldest point and adds one.
+    // The line and the bars must show what a chart built afresh from the same points shows, and
+    // the bars that stay keep their delegates.
+    function test_05_chartAfterTheWindowSlides() {
+        var T0 = 1700000000000;
+        var lossAt = function (i) { return i % 7 === 3; };
+        var point = function (i) {
+            // Timestamps a little off the grid, as real probes are.
+            return { t: T0 + i * 1000 + (i * 37) % 90, latencyMs: lossAt(i) ? null : 10 + i % 11,
+                     packetLoss: lossAt(i) ? 1 : 0 };
+        };
+        var view = tc.makePing({ hasResult: true, viewMode: 1, chartExpectedPointCount: 0,
+                                 chartWindowMs: 60000, chartIntervalMs: 1000 });
+        var kept = [];
+        for (var i = 0; i < 200; ++i)
+            kept.push(point(i));
+        view.chartData = kept;
+        waitForRendering(view);
+        var plot = T.one(view, "chartView").plotArea;
+        var barOf = function (seq) {
+            return T.findAll(view, "chartBar").filter(function (bar) { return bar.seq === seq; })[0];
+        };
+        var staying = barOf(view.firstSeq + 195);
+        verify(staying, "a bar near the newest point has a delegate");
+        var next = 200;
+        for (var slide = 0; slide < 5; ++slide) {
+            kept = kept.slice(1);
+            kept.push(point(next++));
+            view.chartData = kept;
+        }
+        compare(view.firstSeq, 5);
+        compare(barOf(view.firstSeq + 190), staying, "the delegate of a bar that stays is kept");
+        waitForRendering(view);
+        var linePoints = function () {
+            var series = T.one(view, "chartView").series(0);
+            var out = [];
+            for (var p = 0; p < series.count; ++p)
+                out.push([series.at(p).x, series.at(p).y]);
+            return out;
+        };
+        // The line holds the probes around the range, each on the grid of the first kept probe.
+        var checkLine = function () {
+            var line = linePoints();
+            verify(line.length > 60 && line.length < kept.length, line.length + " points on the line");
+            for (var p = 0; p < line.length; ++p) {
+                var index = Math.round((line[p][0] - kept[0].t) / 1000);
+                compare(line[p][0], kept[0].t + index * 1000);
+                compare(line[p][1], kept[index].latencyMs === null ? 0 : kept[index].latencyMs);
+            }
+            verify(line[0][0] <= view.xAxisMinMs, "from before the range");
+            verify(line[line.length - 1][0] >= Math.min(view.xAxisMaxMs, kept[0].t + (kept.length - 1) * 1000),
+                   "to its end or the newest probe");
+            return line;
+        };
+        var slid = checkLine();
+        // Every bar inside the plot sits over its probe and has its probe's colour.
+        var checkBars = function () {
+            var bars = T.findAll(view, "chartBar");
+            var inside = 0;
+            for (var b = 0; b < bars.length; ++b) {
+                var bar = bars[b];
+                var index = bar.seq - view.firstSeq;
+                verify(index >= 0 && index < kept.length, "bar " + bar.seq + " belongs to a kept point");
+                compare(bar.isLoss, kept[index].packetLoss > 0);
+                var atMs = kept[0].t + index * 1000;
+                var expected = plot.x + (atMs - view.xAxisMinMs) / (view.xAxisMaxMs - view.xAxisMinMs) * plot.width;
+                var left = bar.mapToItem(T.one(view, "chartView"), 0, 0).x;
+                if (left < plot.x || left + bar.width > plot.x + plot.width)
+                    continue;
+                ++inside;
+                verify(Math.abs(left + bar.width / 2 - expected) <= 1.5,
+                       "bar " + bar.seq + " at " + (left + bar.width / 2) + ", its probe at " + expected);
+            }
+            verify(inside >= 50, inside + " bars inside the plot");
+        };
+        checkBars();
+        // The same points built afresh (other objects): the same line.
+        view.chartData = kept.map(function (p) { return { t: p.t, latencyMs: p.latencyMs, packetLoss: p.packetLoss }; });
+        compare(view.firstSeq, 0);
+        compare(linePoints(), slid);
+        waitForRendering(view);
+        checkBars();
+        // A pan back in time brings the older bars, placed as well.
+        view.chartAutoscroll = false;
+        view.xAxisMinMs -= 90000;
+        view.xAxisMaxMs -= 90000;
+        waitForRendering(view);
+        checkBars();
+        checkLine();
     }
 
     function test_06_dragLiveButtonAndHover() {
