@@ -1,11 +1,12 @@
 #include "libvelquor/webservice/trust_store.h"
 
 #include <openssl/x509.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
+#include <system_error>
 
 namespace libvelquor {
 
@@ -20,12 +21,16 @@ std::string store_source_key() {
   std::string key = file;
   key += '\n';
   key += dir_variable ? dir_variable : X509_get_default_cert_dir();
-  struct stat info {};
-  if (::stat(file.c_str(), &info) == 0) {
-    key += '\n' + std::to_string(info.st_dev) + ':' + std::to_string(info.st_ino) + ':' +
-           std::to_string(info.st_size) + ':' + std::to_string(info.st_mtim.tv_sec) + '.' +
-           std::to_string(info.st_mtim.tv_nsec);
-  }
+  // The file a link names, its size and its time of change (to the nanosecond).
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::canonical(file, error);
+  if (error) return key;
+  const auto size = std::filesystem::file_size(target, error);
+  if (error) return key;
+  const auto changed = std::filesystem::last_write_time(target, error);
+  if (error) return key;
+  key += '\n' + target.string() + ':' + std::to_string(size) + ':' +
+         std::to_string(changed.time_since_epoch().count());
   return key;
 }
 
