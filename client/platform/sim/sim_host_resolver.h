@@ -22,35 +22,16 @@ class SimHostResolver : public HostResolver {
   SimHostResolver() { table_.insert(QStringLiteral("localhost"), loopback()); }
 
   int lookup(const QString& name, QObject* context, Callback callback) override {
-    asked_.append(name);
-    const int id = ++lastId_;
-    pending_.insert(id);
-    Answer answer = answerFor(name);
-    QTimer::singleShot(
-        0, context,
-        [this, alive = alive_, id, answer = std::move(answer), callback = std::move(callback)] {
-          if (!*alive || pending_.erase(id) == 0) return;
-          callback(answer);
-        });
-    return id;
+    return answerLater(name, context, answerFor(name), std::move(callback));
   }
   int lookupName(const QHostAddress& address, QObject* context, NameCallback callback) override {
-    asked_.append(address.toString());
-    const int id = ++lastId_;
-    pending_.insert(id);
     NameAnswer answer;
     if (const auto it = names_.find(address.toString()); it != names_.end()) {
       answer.name = *it;
     } else {
       answer.error = unknownHostError();
     }
-    QTimer::singleShot(
-        0, context,
-        [this, alive = alive_, id, answer = std::move(answer), callback = std::move(callback)] {
-          if (!*alive || pending_.erase(id) == 0) return;
-          callback(answer);
-        });
-    return id;
+    return answerLater(address.toString(), context, std::move(answer), std::move(callback));
   }
   void abort(int id) override { pending_.erase(id); }
 
@@ -69,6 +50,22 @@ class SimHostResolver : public HostResolver {
   ~SimHostResolver() override { *alive_ = false; }
 
  private:
+  // Notes what was asked and answers on the context's next turn of the event loop, unless the
+  // lookup was aborted or the resolver is gone by then.
+  template <typename AnswerType, typename CallbackType>
+  int answerLater(const QString& asked, QObject* context, AnswerType answer, CallbackType callback) {
+    asked_.append(asked);
+    const int id = ++lastId_;
+    pending_.insert(id);
+    QTimer::singleShot(
+        0, context,
+        [this, alive = alive_, id, answer = std::move(answer), callback = std::move(callback)] {
+          if (!*alive || pending_.erase(id) == 0) return;
+          callback(answer);
+        });
+    return id;
+  }
+
   static QList<QHostAddress> loopback() {
     return {QHostAddress(QHostAddress::LocalHost), QHostAddress(QHostAddress::LocalHostIPv6)};
   }
