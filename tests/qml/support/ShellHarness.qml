@@ -121,6 +121,27 @@ Item {
     }
 
     // Lets bindings, layouts and a frame settle.
+    // Clicks the item (or what `item()` gives, when a function: for a delegate that a refresh may
+    // remake) once it stands still, and again while `done()` does not hold. On a loaded machine a
+    // single click at a row or button that is still being laid out, or that a refresh moves,
+    // sometimes reaches nothing.
+    function clickSettled(item, done, what) {
+        let last = "";
+        harness.testCase.tryVerify(function () {
+            if (done())
+                return true;
+            const target = typeof item === "function" ? item() : item;
+            if (!target)
+                return false;
+            const p = target.mapToItem(null, target.width / 2, target.height / 2);
+            const place = [p.x, p.y, target.width, target.height].join();
+            if (place === last && target.visible && target.enabled)
+                harness.testCase.mouseClick(target);
+            last = place;
+            return done();
+        }, harness.patience, what);
+    }
+
     function waitForIdle() {
         harness.testCase.wait(50);
         if (harness.main && harness.main.visible)

@@ -138,7 +138,9 @@ TestCase {
         compare(ConnectionsTest.exchangeTcp(tcp, 5000), "");
         tryVerify(function () { return tc.cell(0, 0) !== null && !tc.cell(0, 0).hasChildren; }, shell.patience,
                   "one connection: " + connectionsModel.rowCount() + " " + shell.find("connectionsClosedLoader").active);
-        mouseClick(tc.cell(0, 0));
+        shell.clickSettled(function () { return tc.cell(0, 0); },
+                           function () { return shell.pagesLoader.currentPage === "ConnectionDetails"; },
+                           "the connection's row opens its details");
         shell.waitForPage("ConnectionDetails");
         const page = shell.find("connectionDetailsPage");
         verify(page);

@@ -72,25 +72,8 @@ TestCase {
         return tc.one("pingMonitoringTab");
     }
 
-    // Clicks `item` once it stands still: on a loaded machine a tab shown again can still be laid
-    // out for a while after its page has come in, and a click at the button's passing place
-    // reaches nothing. Clicks again while `done` does not hold.
-    function clickSettled(item, done, what) {
-        var last = "";
-        tryVerify(function () {
-            if (done())
-                return true;
-            var p = item.mapToItem(null, item.width / 2, item.height / 2);
-            var place = [p.x, p.y, item.width, item.height].join();
-            if (place === last && item.visible && item.enabled)
-                mouseClick(item);
-            last = place;
-            return done();
-        }, shell.patience, what);
-    }
-
     function openPicker() {
-        tc.clickSettled(tc.one("openLibraryButton"), function () { return shell.main.overlay; },
+        shell.clickSettled(tc.one("openLibraryButton"), function () { return shell.main.overlay; },
                         "the picker's button takes the click");
         tryVerify(function () { var loader = tc.one("libraryPopup"); return loader && loader.item && loader.item.opened; },
                   shell.patience, "the game picker opens");
