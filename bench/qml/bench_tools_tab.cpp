@@ -156,6 +156,17 @@ struct Scene {
     wait_for_frame(window.get());
     return true;
   }
+  // Builds the scene and runs its `function` to set up a benchmark's data, then waits for the
+  // frame; a scene that does not build skips the benchmark with its error.
+  bool prepare(benchmark::State& state, const char* function) {
+    if (!build()) {
+      state.SkipWithError(qPrintable(error));
+      return false;
+    }
+    call(function);
+    wait_for_frame(window.get());
+    return true;
+  }
   void call(const char* function) { QMetaObject::invokeMethod(window.get(), function); }
   void call(const char* function, int argument) {
     QMetaObject::invokeMethod(window.get(), function, Q_ARG(QVariant, argument));
@@ -164,12 +175,7 @@ struct Scene {
 
 void BM_ContinuousPingReport(benchmark::State& state) {
   Scene scene;
-  if (!scene.build()) {
-    state.SkipWithError(qPrintable(scene.error));
-    return;
-  }
-  scene.call("preparePing");
-  wait_for_frame(scene.window.get());
+  if (!scene.prepare(state, "preparePing")) return;
   for (auto _ : state) {
     scene.call("pingReport");
     // The frame is drawn outside the measured time (its swap waits on the display's rate).
@@ -182,12 +188,7 @@ BENCHMARK(BM_ContinuousPingReport)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void BM_ChartHoverLookup(benchmark::State& state) {
   Scene scene;
-  if (!scene.build()) {
-    state.SkipWithError(qPrintable(scene.error));
-    return;
-  }
-  scene.call("preparePing");
-  wait_for_frame(scene.window.get());
+  if (!scene.prepare(state, "preparePing")) return;
   int step = 0;
   for (auto _ : state) scene.call("hover", step++);
 }
@@ -195,12 +196,7 @@ BENCHMARK(BM_ChartHoverLookup)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MtrUpdate30Hops(benchmark::State& state) {
   Scene scene;
-  if (!scene.build()) {
-    state.SkipWithError(qPrintable(scene.error));
-    return;
-  }
-  scene.call("prepareMtr");
-  wait_for_frame(scene.window.get());
+  if (!scene.prepare(state, "prepareMtr")) return;
   for (auto _ : state) {
     scene.call("mtrUpdate");
     QCoreApplication::sendPostedEvents();
