@@ -207,6 +207,28 @@ QImage logo_word_mark(int width, int height) {
   return image;
 }
 
+// 128 x 128: the application logo a thumbnail shows while it has no picture of its own, the red
+// chevron of the word mark on the dark ground of the cards (the thumbnail rounds the corners).
+QImage app_logo() {
+  const int size = 128;
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(27, 30, 36));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal h = size * 0.5;
+  const QPointF origin((size - h * 0.84) / 2, (size - h) / 2);
+  QPainterPath chevron;
+  chevron.moveTo(origin + QPointF(0, h * 0.1));
+  chevron.lineTo(origin + QPointF(h * 0.42, h * 0.9));
+  chevron.lineTo(origin + QPointF(h * 0.84, h * 0.1));
+  chevron.lineTo(origin + QPointF(h * 0.62, h * 0.1));
+  chevron.lineTo(origin + QPointF(h * 0.42, h * 0.52));
+  chevron.lineTo(origin + QPointF(h * 0.22, h * 0.1));
+  chevron.closeSubpath();
+  p.fillPath(chevron, QColor(236, 64, 70));
+  return image;
+}
+
 // 1440 x 810: the dark loading background with a soft red glow at the centre and a faint grid of
 // route lines.
 QImage loading_background() {
@@ -371,6 +393,7 @@ bool shell_pictures(const QString& out) {
   bool ok = save_png(loading_background(), out + QStringLiteral("/loading-bday.png")) &&
             save_png(red_loader(), out + QStringLiteral("/red-loader.png")) &&
             save_png(logo_word_mark(117, 27), out + QStringLiteral("/logo-velquor.png")) &&
+            save_png(app_logo(), out + QStringLiteral("/image-app-logo.png")) &&
             save_png(default_game_icon(), out + QStringLiteral("/default-game-icon.png")) &&
             save_png(new_feature_icon(), out + QStringLiteral("/newfeatureicon.png")) &&
             save_png(default_server_picture(),

@@ -33,6 +33,7 @@
 #include "client/log/log.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
+#include "client/platform/sim/sim_network_information.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/remote/notifications_receiver.h"
 #include "tests/qml/support/program_under_test.h"
@@ -173,6 +174,16 @@ class PagesTest : public QObject {
     detect_divert_drivers(*probes, [] { return false; });
   }
 
+  // What the simulated system reports about the connection: a new medium (Ethernet to Wi-Fi and
+  // the like), or a reachability (NetworkInformation::Reachability's values).
+  Q_INVOKABLE void changeTransportMedium() const {
+    if (SimNetworkInformation* n = networkInformation()) n->change_transport_medium();
+  }
+  Q_INVOKABLE void setReachability(int reachability) const {
+    if (SimNetworkInformation* n = networkInformation())
+      n->set_reachability(static_cast<NetworkInformation::Reachability>(reachability));
+  }
+
   // The simulated interfaces: [{index, name, mac, ipv4, online}], each with a default route and
   // the metric 100 + index; the tables announce the change.
   Q_INVOKABLE void setInterfaces(const QVariantList& list) const {
@@ -246,6 +257,9 @@ class PagesTest : public QObject {
 
  private:
   Platform& platform() const { return program_under_test()->context().platform(); }
+  SimNetworkInformation* networkInformation() const {
+    return dynamic_cast<SimNetworkInformation*>(platform().network_information.get());
+  }
   SimNetworkTables* tables() const {
     return dynamic_cast<SimNetworkTables*>(platform().network_tables.get());
   }

@@ -111,6 +111,9 @@ TestCase {
         tryVerify(function () { return !d.detailLoading; }, 20000, "the message arrived");
         compare(d.detailErrorReason, "");
         tryVerify(function () { return tc.detailPart("detailCloseArea") !== null; });
+        // A message that arrives at once is made but not laid out until the next frame: its
+        // footer's button still lies over the header then.
+        shell.waitForIdle();
     }
 
     function detailPart(name) {

@@ -45,6 +45,9 @@ TestCase {
     }
 
     function initTestCase() {
+        // The public-address lookup the profile controller starts when it is made fails here, so
+        // that the page shows the login's location until a test lets a lookup through.
+        VelquorTest.addTestbedFault(JSON.stringify({ "path": "/public_ip", "kind": "status", "status": 503, "count": -1 }));
         shell.start();
         tc.loginWith({ "user": { "affiliateId": 12345 } });
     }
@@ -59,6 +62,7 @@ TestCase {
         VelquorTest.clearTestbedFaults();
     }
 
+    // The login's location (test_01 runs with the lookup failing since the start).
     function test_01_accountData() {
         compare(item("emailText").text, VelquorTest.demoEmail);
         compare(item("providerText").text, "Loopback Networks");
@@ -163,7 +167,45 @@ TestCase {
         shell.savePage("profile", "no_affiliate_id");
     }
 
-    function test_07_confirmLogsOutAndForgets() {
+    // A new medium, or the internet back, looks the public address up again, and its answer
+    // replaces the login's location; reachability short of online looks nothing up. The page
+    // reads the location when it is made: an open page keeps what it showed, the next one shows
+    // the answer.
+    function test_07_aPublicAddressLookupReplacesTheLocation_data() {
+        return [
+            { tag: "transport medium changed", change: function () { PagesTest.changeTransportMedium(); } },
+            { tag: "back online", change: function () {
+                PagesTest.setReachability(1);
+                PagesTest.setReachability(2);
+                wait(500);
+                compare(announcements.count, 0, "no lookup short of online");
+                PagesTest.setReachability(4);
+            } }
+        ];
+    }
+
+    SignalSpy {
+        id: announcements
+
+        target: ProfileController
+        signalName: "ipAddressChanged"
+    }
+
+    function test_07_aPublicAddressLookupReplacesTheLocation(data) {
+        tc.loginWith({ "user": { "affiliateId": 12345 } });
+        compare(item("providerText").text, "Loopback Networks");
+        announcements.clear();
+        data.change();
+        announcements.wait(20000);
+        compare(item("providerText").text, "Loopback Networks");
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        tc.openPage();
+        compare(item("providerText").text, "Testbed ISP");
+        compare(item("countryNameText").text, "Testbed Country");
+        compare(item("countryImage").source.toString(), "qrc:/qt/qml/velquor/content/assets/images/flags/24x24/TB.png");
+    }
+
+    function test_08_confirmLogsOutAndForgets() {
         verify(LoginController.hasSavedCredentials() || true);
         mouseClick(item("buttonLogOutMouseArea"));
         var dialog = item("logoutDialog");
