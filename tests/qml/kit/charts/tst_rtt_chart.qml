@@ -1,6 +1,7 @@
 import QtQuick
 import QtCharts
 import QtTest
+import VelquorFrames
 import velquor
 import KitTest
 import RttChartController
@@ -37,7 +38,7 @@ KitHarness {
             const chart = createTemporaryObject(chartComponent, main, props || {});
             verify(chart);
             TestSupport.pinChartClock(findChild(chart, "controller"), main.t0);
-            waitForRendering(chart);
+            Frames.waitForFrame(chart);
             return chart;
         }
 
@@ -311,7 +312,7 @@ KitHarness {
             const a = line(chart, "srv", "latency", "#22EBA3", 10, 20);
             const b = line(chart, "srv", "latency2", "#EB8322", 10, 20);
             chart.legendModel = [{ color: "#22eba3", text: "Host A" }, { color: "#EB8322", text: "Host B" }];
-            waitForRendering(chart);
+            Frames.waitForFrame(chart);
             const toggles = [];
             const row = findChild(chart, "legendToggles");
             for (let i = 0; i < row.children.length; ++i)

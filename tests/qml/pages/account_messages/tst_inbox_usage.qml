@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import VelquorTest
 import AccountMessagesTest
@@ -392,7 +393,7 @@ TestCase {
         compare(view.count, view.pieceCount, "every piece is laid out");
         // The pieces end where the text ends.
         compare(view.contentHeight, whole.height);
-        waitForRendering(view);
+        Frames.waitForFrame(view);
         var a = grabImage(whole);
         var b = grabImage(view);
         compare(b.width, a.width);
