@@ -326,11 +326,14 @@ Popup {
         spacing: 24 * logsPopupRoot._r
 
         RowLayout {
+            objectName: "logsHeader"
             spacing: 16 * logsPopupRoot._r
             Layout.preferredHeight: 24
+            Layout.minimumHeight: 24
             Layout.fillWidth: true
+            // The same margin above the title as beside it at both sizes: the panel's content
+            // fills its height, so no free space is left to set the title off the top edge.
             Layout.margins: 24 * logsPopupRoot._r
-            Layout.topMargin: logsPopupRoot._r < 1 ? 24 * logsPopupRoot._r : 0
             Layout.bottomMargin: 0
 
             Text {
@@ -372,13 +375,21 @@ Popup {
         }
 
         Rectangle {
+            id: sessionBlock
+
+            // What its title, its start row and its two boxes take with the margins around them
+            // (about 304 at the large size, 245 at the small one): the block never draws them
+            // over its own border, and the events frame below gives up the difference.
+            readonly property real contentHeight: sessionColumn.implicitHeight + 2 * sessionColumn.spacing
+
             objectName: "sessionBlock"
             color: "transparent"
             radius: 6
             border.width: 1
             border.color: "#242933"
             Layout.fillWidth: true
-            Layout.preferredHeight: logsPopupRoot._r < 1 ? 220 : 250
+            Layout.preferredHeight: Math.max(logsPopupRoot._r < 1 ? 220 : 250, sessionBlock.contentHeight)
+            Layout.minimumHeight: sessionBlock.contentHeight
             Layout.leftMargin: 24 * logsPopupRoot._r
             Layout.rightMargin: 24 * logsPopupRoot._r
 
@@ -497,6 +508,9 @@ Popup {
             border.color: "#242933"
             clip: true
             Layout.fillWidth: true
+            // Takes what the window's height leaves below the session block, at most this.
+            Layout.fillHeight: true
+            Layout.maximumHeight: 445 * logsPopupRoot._r - 24
             Layout.preferredHeight: 445 * logsPopupRoot._r - 24
             Layout.leftMargin: 24 * logsPopupRoot._r
             Layout.rightMargin: 24 * logsPopupRoot._r
