@@ -15,6 +15,9 @@ Popup {
     required property string serverName
 
     readonly property real _r: main.resizeAspectRatio
+    // Read once for every row: each read of the setting goes to the settings store, and a full
+    // log formats a time for each row it lays out.
+    readonly property string _language: AppController.applicationLanguage
 
     width: 688
     height: main.height
@@ -423,7 +426,7 @@ Popup {
                         objectName: "sessionStartedLabel"
                         text: logsPopupRoot.interfaceData
                               ? Scripts.formatTimestampWithLocale(logsPopupRoot.interfaceData.sessionTimestamp,
-                                                                  AppController.applicationLanguage, true)
+                                                                  logsPopupRoot._language, true)
                               : ""
                     }
 
@@ -658,7 +661,7 @@ Popup {
                             Text {
                                 objectName: "logTime"
                                 padding: 5
-                                text: Scripts.formatTimestampWithLocale(parent.time, AppController.applicationLanguage, true)
+                                text: Scripts.formatTimestampWithLocale(parent.time, logsPopupRoot._language, true)
                                 color: "#6F7C8A"
                                 font.family: "Ubuntu"
                                 font.pixelSize: Math.max(14 * logsPopupRoot._r, 12)
