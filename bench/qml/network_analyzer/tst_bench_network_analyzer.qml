@@ -163,6 +163,14 @@ TestCase {
         tc.figure("monitoring_hover_frame_cpu", (VelquorTest.processCpuMs() - cpu) / 240, "ms");
         tc.figure("monitoring_hover_frame_gui_cpu", (AnalyzerBench.guiCpuMs() - gui) / 240, "ms");
         tc.phase("hover", "end");
+        // The same window drawn again with nothing changed: what a frame costs the scene graph
+        // and the rasteriser alone, the floor under the hover's figure.
+        var idleCpu = VelquorTest.processCpuMs();
+        var idleGui = AnalyzerBench.guiCpuMs();
+        for (var k = 0; k < 240; ++k)
+            AnalyzerBench.nextFrame(area);
+        tc.figure("monitoring_idle_frame_cpu", (VelquorTest.processCpuMs() - idleCpu) / 240, "ms");
+        tc.figure("monitoring_idle_frame_gui_cpu", (AnalyzerBench.guiCpuMs() - idleGui) / 240, "ms");
         tc.report("monitoring_hover_frame", times, "ms");
         mouseMove(area, -10, -10);
     }

@@ -443,10 +443,13 @@ ColumnLayout {
                     }
 
                     Repeater {
-                        model: root.tooltipItems
+                        // The number of rows, not the rows: every pointer move hands over new
+                        // rows, and rows that follow their entry in place are not remade.
+                        model: root.tooltipItems.length
 
                         delegate: Row {
-                            required property var modelData
+                            required property int index
+                            readonly property var modelData: root.tooltipItems[index] || ({})
 
                             spacing: 6
 
