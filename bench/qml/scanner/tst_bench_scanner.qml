@@ -64,6 +64,7 @@ TestCase {
         var analyzer = shell.pagesLoader.item;
         var times = [];
         var cpu = [];
+        var loading = [];
         for (var round = 0; round < 20; ++round) {
             var drawn = 0;
             var drawnCpu = 0;
@@ -77,6 +78,7 @@ TestCase {
             var startCpu = VelquorTest.processCpuMs();
             shell.main.frameSwapped.connect(swapped);
             analyzer.onHistoryChosen(round % 20);
+            loading.push(VelquorTest.processCpuMs() - startCpu);
             tryVerify(function () { return drawn > 0; }, shell.patience);
             shell.main.frameSwapped.disconnect(swapped);
             times.push((drawn - start) / 1e6);
@@ -84,6 +86,7 @@ TestCase {
             shell.waitForIdle();
         }
         tc.figure("scanner_results_first_frame_cpu_median", tc.median(cpu), "ms");
+        tc.figure("scanner_results_loading_cpu_median", tc.median(loading), "ms");
         tc.figure("scanner_results_first_frame_median", tc.median(times), "ms");
         tc.figure("scanner_results_first_frame_max", Math.max.apply(null, times), "ms");
     }
