@@ -7,7 +7,8 @@ import "../../../tests/qml/support"
 
 // The scanner's figures, printed as "FIGURE <name> <value> <unit>" lines: the first frame of the
 // results page after a history entry is loaded (target 150 ms) and one export at full width, both
-// captures and both writes (target 1 s).
+// captures and the write of the watermarked file (target 1 s). Each comes as wall time and as the
+// process's processor time (all threads, the software renderer's included).
 TestCase {
     id: tc
 
