@@ -8,17 +8,16 @@
 #include <QtQml/qqml.h>
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <chrono>
 #include <memory>
 
+#include "bench/support/quick_frame.h"
+#include "bench/support/quick_scene.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/http/register_qml_types.h"
 #include "client/platform/sim/sim_flow_controls.h"
@@ -55,13 +54,7 @@ void add_applications(FakeShaperEnvironment& environment, int count) {
 
 FakeShaperHost* g_host = nullptr;
 
-const QByteArray kScene =
-    "import QtQuick\n"
-    "import velquor\n"
-    "Window {\n"
-    "  id: main\n"
-    "  property real resizeAspectRatio: 1\n"
-    "  property string fontAwesome: ''\n"
+const QByteArray kScene = main_window_scene(
     "  property string fontAwesomeCustomVelquor: ''\n"
     "  property bool overlay: false\n"
     "  property alias page: pageLoader\n"
@@ -72,15 +65,10 @@ const QByteArray kScene =
     "  Item { id: navbarLoader; height: 70 }\n"
     "  Loader { id: pageLoader; anchors.fill: parent; active: false;\n"
     "           source: 'qrc:/qt/qml/velquor/content/views/TrafficShaper/TrafficShaper.qml' }\n"
-    "}\n";
+    "}\n");
 
-void wait_for_frame(QQuickWindow* window) {
-  QEventLoop loop;
-  QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-  window->update();
-  loop.exec();
-}
+// This program's guard against a hang in a frame wait (not a measurement).
+constexpr int kFrameGuardMs = 10000;
 
 // The page on screen over a shaper with `count` applications that all run.
 struct Scene {
@@ -101,7 +89,6 @@ struct Scene {
   }
 
   bool build() {
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     auto* controller = engine.singletonInstance<TrafficShaperController*>(
         qmlTypeId("velquor", 1, 0, "TrafficShaperController"));
     if (!controller) return false;
@@ -110,15 +97,10 @@ struct Scene {
     controller->setEnabled(true);
     model = controller->processModel();
     filter = controller->filterModel();
-    QQmlComponent component(&engine);
-    component.setData(kScene, QUrl(QStringLiteral("bench_traffic_shaper.qml")));
-    window.reset(qobject_cast<QQuickWindow*>(component.create()));
-    if (!window) {
-      error = component.errorString();
-      return false;
-    }
+    window = make_scene_window(engine, kScene, QStringLiteral("bench_traffic_shaper.qml"), error);
+    if (!window) return false;
     loader = window->property("page").value<QQuickItem*>();
-    wait_for_frame(window.get());
+    wait_for_frame(window.get(), kFrameGuardMs);
     return true;
   }
 
@@ -126,7 +108,7 @@ struct Scene {
   bool showPage() {
     loader->setProperty("active", true);
     refresh();
-    wait_for_frame(window.get());
+    wait_for_frame(window.get(), kFrameGuardMs);
     auto* page = loader->property("item").value<QQuickItem*>();
     auto* list = page ? page->findChild<QQuickItem*>(QStringLiteral("processList")) : nullptr;
     if (!list || list->property("count").toInt() != count) {
@@ -164,13 +146,13 @@ void BM_FirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     scene.loader->setProperty("active", false);
-    wait_for_frame(scene.window.get());
+    wait_for_frame(scene.window.get(), kFrameGuardMs);
     state.ResumeTiming();
     scene.loader->setProperty("active", true);
     // The page starts the monitor; its first scan arrives from a pool thread, so the rows are
     // merged here at once, as the first refresh would.
     scene.refresh();
-    wait_for_frame(scene.window.get());
+    wait_for_frame(scene.window.get(), kFrameGuardMs);
   }
 }
 
@@ -180,7 +162,7 @@ void BM_RefreshFrame(benchmark::State& state) {
   if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
   for (auto _ : state) {
     scene.refresh();
-    wait_for_frame(scene.window.get());
+    wait_for_frame(scene.window.get(), kFrameGuardMs);
   }
 }
 
@@ -193,7 +175,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
     scene.filter->setSearch(narrow ? QStringLiteral("Application 1")
                                    : QStringLiteral("Application "));
     narrow = !narrow;
-    wait_for_frame(scene.window.get());
+    wait_for_frame(scene.window.get(), kFrameGuardMs);
   }
 }
 
@@ -205,7 +187,7 @@ void BM_SortChange(benchmark::State& state) {
   for (auto _ : state) {
     scene.filter->setSortRole(byName ? TrafficShaperModel::Name : TrafficShaperModel::Policy);
     byName = !byName;
-    wait_for_frame(scene.window.get());
+    wait_for_frame(scene.window.get(), kFrameGuardMs);
   }
 }
 
