@@ -65,9 +65,8 @@ struct Traffic {
     step();
     const std::int64_t now = RateWindow::now_seconds();
     for (int game = 0; game < kGames; ++game) {
-      Connection& busiest =
-          *connections[static_cast<std::size_t>(game * kConnectionsPerGame +
-                                                 tick % kConnectionsPerGame)];
+      Connection& busiest = *connections[static_cast<std::size_t>(game * kConnectionsPerGame +
+                                                                  tick % kConnectionsPerGame)];
       for (std::int64_t second = now - 5; second < now; ++second) {
         busiest.upstream_rate.add_at(static_cast<std::uint32_t>(1000 * (tick + 1)), second);
       }

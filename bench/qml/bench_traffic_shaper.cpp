@@ -1,8 +1,8 @@
 // The traffic shaper page over the real controller and models with 300 and 3,000 simulated
 // applications (the page is as tall as every row of the list; the list makes the rows the page's
-// viewport shows): the first frame after the page is created, the frame of the once-a-second refresh (a merge of a
-// process scan with new traffic counts), a search keystroke and a change of sort order. Runs
-// under a display (scripts/with-display).
+// viewport shows): the first frame after the page is created, the frame of the once-a-second
+// refresh (a merge of a process scan with new traffic counts), a search keystroke and a change of
+// sort order. Runs under a display (scripts/with-display).
 #include <benchmark/benchmark.h>
 
 #include <QtQml/qqml.h>
@@ -118,6 +118,13 @@ struct Scene {
     return true;
   }
 
+  // Builds the scene and shows the page, or skips the benchmark with the error.
+  bool prepare(benchmark::State& state) {
+    if (build() && showPage()) return true;
+    state.SkipWithError(qPrintable(error));
+    return false;
+  }
+
   // A scan with new traffic counts merged a second after the last.
   void refresh() {
     now += 1'000'000'000;
@@ -141,8 +148,7 @@ struct Scene {
 
 void BM_FirstFrame(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
-  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.prepare(state)) return;
   for (auto _ : state) {
     state.PauseTiming();
     scene.loader->setProperty("active", false);
@@ -158,8 +164,7 @@ void BM_FirstFrame(benchmark::State& state) {
 
 void BM_RefreshFrame(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
-  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.prepare(state)) return;
   for (auto _ : state) {
     scene.refresh();
     wait_for_frame(scene.window.get(), kFrameGuardMs);
@@ -168,8 +173,7 @@ void BM_RefreshFrame(benchmark::State& state) {
 
 void BM_SearchKeystroke(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
-  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.prepare(state)) return;
   bool narrow = true;
   for (auto _ : state) {
     scene.filter->setSearch(narrow ? QStringLiteral("Application 1")
@@ -181,8 +185,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
 
 void BM_SortChange(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
-  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.prepare(state)) return;
   bool byName = true;
   for (auto _ : state) {
     scene.filter->setSortRole(byName ? TrafficShaperModel::Name : TrafficShaperModel::Policy);
