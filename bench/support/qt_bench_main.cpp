@@ -1,9 +1,13 @@
 // Entry point of the benchmark programs whose code needs a Qt event loop object (timers, queued
-// signals, network access): a QCoreApplication lives for the whole run, or a QApplication where
-// VQ_BENCH_WIDGETS is defined (programs that show windows and set nothing up first).
-#ifdef VQ_BENCH_WIDGETS
+// signals, network access): a QCoreApplication lives for the whole run; for the programs that
+// show windows and set nothing up first, a QApplication where VQ_BENCH_WIDGETS is defined and a
+// QGuiApplication where VQ_BENCH_GUI is.
+#if defined(VQ_BENCH_WIDGETS)
 #include <QApplication>
 using BenchApplication = QApplication;
+#elif defined(VQ_BENCH_GUI)
+#include <QGuiApplication>
+using BenchApplication = QGuiApplication;
 #else
 #include <QCoreApplication>
 using BenchApplication = QCoreApplication;
