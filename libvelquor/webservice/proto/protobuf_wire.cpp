@@ -203,7 +203,21 @@ bool check_fields(const Schema& schema, const uint8_t* p, const uint8_t* end, in
     // A tag of 0 or an end of group ends the message early: refused where a length bounds it.
     if (tag == 0 || (tag & 7) == 4) return false;
     if (visitor != nullptr) visitor(user_data, tag >> 3, tag & 7);
-    if (!check_field(&schema, tag, p, end, depth)) return false;
+    // Varints and payloads, nearly every field of a catalogue, are stepped over here; the other
+    // wire types as check_field steps over them.
+    const uint32_t number = tag >> 3;
+    if (number != 0 && (tag & 7) == 0) {
+      uint64_t ignored = 0;
+      if (!read_varint(p, end, ignored)) return false;
+    } else if (number != 0 && (tag & 7) == 2) {
+      uint32_t length = 0;
+      if (!read_length(p, end, length)) return false;
+      if (length > static_cast<std::size_t>(end - p)) return false;
+      if (!check_payload(schema, number, p, length, depth)) return false;
+      p += length;
+    } else if (!check_field(&schema, tag, p, end, depth)) {
+      return false;
+    }
   }
   return true;
 }
@@ -226,26 +240,27 @@ bool check_group(const uint8_t*& p, const uint8_t* end, int depth, uint32_t numb
 bool check_packed_varints(const uint8_t* payload, std::size_t length) noexcept {
   if (length == 0) return true;
   if ((payload[length - 1] & 0x80) != 0) return false;
-  // Every run of bytes with the continuation bit is at most nine long. Sixteen bytes at a time:
-  // their continuation bits, after the last nine of the bytes before, hold a run of ten or more
-  // when ten neighbouring bits are all set.
+  // Every run of bytes with the continuation bit is at most nine long. Sixty-four bytes at a
+  // time: their continuation bits hold a run of ten or more when ten neighbouring bits are all
+  // set, or when the run they begin with and the run the bytes before ended with make ten.
   std::size_t i = 0;
-  uint32_t carried = 0;  // the continuation bits of the nine bytes before, byte order from bit 0
+  std::size_t run = 0;  // continuation bytes at the end of the bytes before
 #if defined(__SSE2__)
-  for (; i + 16 <= length; i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(payload + i));
-    const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(bytes));
-    const uint32_t window = carried | (bits << 9);
-    const uint32_t two = window & (window >> 1);
-    const uint32_t four = two & (two >> 2);
-    const uint32_t eight = four & (four >> 4);
+  const auto mask16 = [payload](std::size_t at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(payload + at));
+    return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(bytes)));
+  };
+  for (; i + 64 <= length; i += 64) {
+    const uint64_t bits =
+        mask16(i) | (mask16(i + 16) << 16) | (mask16(i + 32) << 32) | (mask16(i + 48) << 48);
+    const uint64_t two = bits & (bits >> 1);
+    const uint64_t four = two & (two >> 2);
+    const uint64_t eight = four & (four >> 4);
     if ((eight & (two >> 8)) != 0) return false;
-    carried = bits >> 7;
+    if (run + static_cast<std::size_t>(__builtin_ctzll(~bits)) > 9) return false;
+    run = static_cast<std::size_t>(__builtin_clzll(~bits));  // ~bits is not 0 here
   }
 #endif
-  // The run that the carried bytes end with: the set bits above the highest clear one.
-  const uint32_t clear = ~carried & 0x1FFu;
-  std::size_t run = clear == 0 ? 9 : static_cast<std::size_t>(__builtin_clz(clear)) - 23;
   for (; i < length; ++i) {
     if ((payload[i] & 0x80) != 0) {
       if (++run > 9) return false;

@@ -202,7 +202,7 @@ TEST(ProtobufWire, LimitsOfTheEncoding) {
 }
 
 // A packed list is whole when each run of continued bytes is at most nine long and the last byte
-// ends a varint: at every offset, across the sixteen-byte steps of the check.
+// ends a varint: at every offset, within and across the sixty-four-byte steps of the check.
 TEST(ProtobufWire, PackedListsAtEveryOffset) {
   const auto whole = [](const std::string& list) {
     std::size_t run = 0;
@@ -218,7 +218,7 @@ TEST(ProtobufWire, PackedListsAtEveryOffset) {
     return true;
   };
   int cases = 0;
-  for (std::size_t length = 0; length <= 48; ++length) {
+  for (std::size_t length = 0; length <= 140; ++length) {
     for (std::size_t at = 0; at < length; ++at) {
       for (std::size_t run = 8; run <= 11; ++run) {
         std::string list(length, '\x01');
