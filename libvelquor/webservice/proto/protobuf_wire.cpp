@@ -301,13 +301,17 @@ bool check_blocks_bytewise(const uint8_t* payload, std::size_t length, std::size
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx512f,avx512bw"))) bool check_blocks_avx512(const uint8_t* payload,
-                                                                     std::size_t length,
-                                                                     std::size_t& i,
-                                                                     std::size_t& run) noexcept {
+__attribute__((target("avx512f,avx512bw,bmi2"))) bool check_blocks_avx512(
+    const uint8_t* payload, std::size_t length, std::size_t& i, std::size_t& run) noexcept {
   for (; i + 64 <= length; i += 64) {
     const __m512i bytes = _mm512_loadu_si512(payload + i);
     if (has_long_run(static_cast<uint64_t>(_mm512_movepi8_mask(bytes)), run)) return false;
+  }
+  if (i < length) {  // the bytes left, read under a mask that stops at the payload's end
+    const __mmask64 left = _bzhi_u64(~uint64_t{0}, static_cast<unsigned>(length - i));
+    const __m512i bytes = _mm512_maskz_loadu_epi8(left, payload + i);
+    if (has_long_run(static_cast<uint64_t>(_mm512_movepi8_mask(bytes)) & left, run)) return false;
+    i = length;
   }
   return true;
 }
@@ -317,7 +321,8 @@ PackedBlockCheck packed_block_check() noexcept {
   static const PackedBlockCheck check = [] {
 #if defined(__x86_64__) && defined(__GNUC__)
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("bmi2")) {
       return &check_blocks_avx512;
     }
 #endif
@@ -335,7 +340,7 @@ bool check_packed_varints(const uint8_t* payload, std::size_t length) noexcept {
   // bytes by their continuation bits, then the bytes left one by one.
   std::size_t i = 0;
   std::size_t run = 0;  // continuation bytes at the end of the bytes before
-  if (length >= 64 && !packed_block_check()(payload, length, i, run)) return false;
+  if (length >= 16 && !packed_block_check()(payload, length, i, run)) return false;
   for (; i < length; ++i) {
     if ((payload[i] & 0x80) != 0) {
       if (++run > 9) return false;
