@@ -394,6 +394,16 @@ App App::from_bytes(const void* data, std::size_t size, const FinalServerIndex& 
   return app;
 }
 
+std::shared_ptr<App> App::shared_from_bytes(const void* data, std::size_t size,
+                                            const FinalServerIndex& final_servers,
+                                            const DatacenterIndex& datacenters) {
+  AppFields& fields = scratch_fields();
+  fill_from_bytes(static_cast<const uint8_t*>(data), size, fields);
+  auto app = std::make_shared<App>(Unbuilt{});
+  app->build(fields, final_servers, datacenters);
+  return app;
+}
+
 void App::build(const AppFields& m, const FinalServerIndex& final_servers,
                 const DatacenterIndex& datacenters) {
   id = AppID(m.id);

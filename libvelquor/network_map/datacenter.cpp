@@ -161,7 +161,12 @@ bool read_packed_int32s(const uint8_t* payload, uint32_t length, std::vector<int
 
 Result<Datacenter> Datacenter::read(const void* bytes, std::size_t length, IpRangeArena* arena) {
   Result<Datacenter> result(std::in_place_type<Datacenter>);
-  Datacenter& dc = std::get<Datacenter>(result);
+  if (Error error = read_into(std::get<Datacenter>(result), bytes, length, arena)) return error;
+  return result;
+}
+
+Error Datacenter::read_into(Datacenter& dc, const void* bytes, std::size_t length,
+                            IpRangeArena* arena) {
   DatacenterReadContext context{&dc};
   ProtobufStreamReader reader;
   reader.user_data = &context;
@@ -217,7 +222,7 @@ Result<Datacenter> Datacenter::read(const void* bytes, std::size_t length, IpRan
   if (!std::is_sorted(dc.sorted_bridge_ids.begin(), dc.sorted_bridge_ids.end())) {
     return Error::fixed(VELQUOR_E_NOT_SORTED, "Bridge IDs are not sorted.");
   }
-  return result;
+  return Error::success();
 }
 
 }  // namespace libvelquor
