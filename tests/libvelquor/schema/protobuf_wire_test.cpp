@@ -250,6 +250,8 @@ TEST(ProtobufWire, RepeatedVarintsTakenInOneGoAsTheWalkGivesThem) {
        tag(16, 0) + varint(5) + tag(17, 0) + varint(6) + tag(16, 0) + varint(7)},
       {"the same number packed after", 16,
        tag(16, 0) + varint(5) + tag(16, 2) + varint(2) + varint(6) + varint(7)},
+      {"a tag with the same first byte", 16,
+       tag(16, 0) + varint(5) + tag(32, 0) + varint(6) + tag(16, 0) + varint(7)},
       {"a tag in a longer form", 16, tag(16, 0) + varint(5) + long_tag_16 + varint(6)},
       {"a value cut short", 16, tag(16, 0) + varint(5) + tag(16, 0) + "\x80"},
       {"a tag with nothing after it", 16, tag(16, 0) + varint(5) + tag(16, 0)},
