@@ -300,6 +300,9 @@ void fill_from_bytes(const uint8_t* data, std::size_t size, AppFields& fields) {
         break;
       case 16:
         append_varints<int32_t>(field, fields.allowed_fs_ids);
+        walk.take_repeated_varints(field, [&fields](uint64_t value) {
+          fields.allowed_fs_ids.push_back(static_cast<int32_t>(value));
+        });
         break;
       case 17:
         if (text) fields.proxy_rules = field.text();
@@ -309,6 +312,9 @@ void fill_from_bytes(const uint8_t* data, std::size_t size, AppFields& fields) {
         break;
       case 20:
         append_varints<uint32_t>(field, fields.datacenter_ids);
+        walk.take_repeated_varints(field, [&fields](uint64_t value) {
+          fields.datacenter_ids.push_back(static_cast<uint32_t>(value));
+        });
         break;
       case 21:
         if (varint) fields.created_at_timestamp = static_cast<int64_t>(field.value);
@@ -385,6 +391,16 @@ App App::from_bytes(const void* data, std::size_t size, const FinalServerIndex& 
   fill_from_bytes(static_cast<const uint8_t*>(data), size, fields);
   App app;
   app.build(fields, final_servers, datacenters);
+  return app;
+}
+
+std::shared_ptr<App> App::shared_from_bytes(const void* data, std::size_t size,
+                                            const FinalServerIndex& final_servers,
+                                            const DatacenterIndex& datacenters) {
+  AppFields& fields = scratch_fields();
+  fill_from_bytes(static_cast<const uint8_t*>(data), size, fields);
+  auto app = std::make_shared<App>(Unbuilt{});
+  app->build(fields, final_servers, datacenters);
   return app;
 }
 

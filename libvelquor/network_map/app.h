@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,12 +71,25 @@ class VELQUOR_API App {
   // read as the parser would read them.
   static App from_bytes(const void* data, std::size_t size, const FinalServerIndex& final_servers,
                         const DatacenterIndex& datacenters);
+  // The same, built where its shared pointer keeps it (no move of the whole record).
+  static std::shared_ptr<App> shared_from_bytes(const void* data, std::size_t size,
+                                                const FinalServerIndex& final_servers,
+                                                const DatacenterIndex& datacenters);
 
   App(const App&) = default;
   App(App&&) = default;
   App& operator=(const App&) = default;
   App& operator=(App&&) = default;
   ~App() = default;
+
+ private:
+  struct Unbuilt {
+    explicit Unbuilt() = default;
+  };
+
+ public:
+  // An empty record for shared_from_bytes, which alone can name the argument.
+  explicit App(Unbuilt) {}
 
   // Whether a bridge of `tier` may carry this application's traffic; `acceptable` answers for the
   // tiers excluded only when they are not better.

@@ -29,22 +29,7 @@ struct DatacenterReadContext {
   const uint8_t* bridge_bytes = nullptr;
   uint32_t bridge_byte_count = 0;
   uint32_t bridge_fields = 0;
-  // Every occurrence of a list, packed or not, in order: what the generated parser makes of the
-  // lists when they stand in more than one field.
-  std::vector<ProtobufField>* list_fields = nullptr;
 };
-
-// Notes one occurrence of a list field for the slow path.
-void note_list_field(DatacenterReadContext& context, uint32_t number, uint32_t wire_type,
-                     uint64_t value, const uint8_t* payload, uint32_t length) {
-  ProtobufField field;
-  field.number = number;
-  field.wire_type = wire_type;
-  field.value = value;
-  field.payload = payload;
-  field.length = length;
-  context.list_fields->push_back(field);
-}
 
 int ensure_game_ping(Datacenter& datacenter) noexcept {
   if (datacenter.game_ping) return VELQUOR_E_SUCCESS;
@@ -73,14 +58,13 @@ int on_varint(ProtobufStreamReader* reader, uint32_t field, const uint8_t** curs
       }
       return VELQUOR_E_SUCCESS;
     }
-    // The lists sent one element per field instead of packed: noted for the slow path, a prefix
+    // The lists sent one element per field instead of packed: counted for the slow path, a prefix
     // length checked in its place.
     case 4:
     case 5:
     case 11: {
       uint64_t raw = 0;
       if (const int code = read_varint64(cursor, end, &raw)) return code;
-      note_list_field(*context, field, PROTOBUF_WIRE_VARINT, raw, nullptr, 0);
       if (field == 4) ++context->network_fields;
       if (field == 11) ++context->bridge_fields;
       if (field == 5) {
@@ -127,13 +111,11 @@ int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint
       ++context->network_fields;
       context->network_bytes = payload;
       context->network_byte_count = length;
-      note_list_field(*context, field, PROTOBUF_WIRE_LENGTH_DELIMITED, 0, payload, length);
       return VELQUOR_E_SUCCESS;
     case 5:
       ++context->prefix_fields;
       context->prefix_bytes = payload;
       context->prefix_byte_count = length;
-      note_list_field(*context, field, PROTOBUF_WIRE_LENGTH_DELIMITED, 0, payload, length);
       return check_packed_prefix_lengths(payload, length);
     case 9:
       if (const int code = ensure_game_ping(dc)) return code;
@@ -149,7 +131,6 @@ int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint
       ++context->bridge_fields;
       context->bridge_bytes = payload;
       context->bridge_byte_count = length;
-      note_list_field(*context, field, PROTOBUF_WIRE_LENGTH_DELIMITED, 0, payload, length);
       return VELQUOR_E_SUCCESS;
     default:
       return VELQUOR_E_SKIP_FIELD;
@@ -180,12 +161,13 @@ bool read_packed_int32s(const uint8_t* payload, uint32_t length, std::vector<int
 
 Result<Datacenter> Datacenter::read(const void* bytes, std::size_t length, IpRangeArena* arena) {
   Result<Datacenter> result(std::in_place_type<Datacenter>);
-  Datacenter& dc = std::get<Datacenter>(result);
-  // Reused per thread: most datacenters need none of it, the others keep its room.
-  thread_local std::vector<ProtobufField> list_fields;
-  list_fields.clear();
+  if (Error error = read_into(std::get<Datacenter>(result), bytes, length, arena)) return error;
+  return result;
+}
+
+Error Datacenter::read_into(Datacenter& dc, const void* bytes, std::size_t length,
+                            IpRangeArena* arena) {
   DatacenterReadContext context{&dc};
-  context.list_fields = &list_fields;
   ProtobufStreamReader reader;
   reader.user_data = &context;
   reader.on_varint = on_varint;
@@ -214,7 +196,9 @@ Result<Datacenter> Datacenter::read(const void* bytes, std::size_t length, IpRan
     thread_local std::vector<uint32_t> prefixes;
     networks.clear();
     prefixes.clear();
-    for (const ProtobufField& field : list_fields) {
+    ProtobufFieldWalk walk(static_cast<const uint8_t*>(bytes), length);
+    ProtobufField field;
+    while (walk.next(field)) {
       if (field.number == 4) append_varints<uint32_t>(field, networks);
       if (field.number == 5) append_varints<uint32_t>(field, prefixes);
     }
@@ -229,14 +213,16 @@ Result<Datacenter> Datacenter::read(const void* bytes, std::size_t length, IpRan
   if (context.bridge_fields != 1 || context.bridge_bytes == nullptr ||
       !read_packed_int32s(context.bridge_bytes, context.bridge_byte_count, dc.sorted_bridge_ids)) {
     dc.sorted_bridge_ids.clear();
-    for (const ProtobufField& field : list_fields) {
+    ProtobufFieldWalk walk(static_cast<const uint8_t*>(bytes), length);
+    ProtobufField field;
+    while (walk.next(field)) {
       if (field.number == 11) append_varints<int32_t>(field, dc.sorted_bridge_ids);
     }
   }
   if (!std::is_sorted(dc.sorted_bridge_ids.begin(), dc.sorted_bridge_ids.end())) {
     return Error::fixed(VELQUOR_E_NOT_SORTED, "Bridge IDs are not sorted.");
   }
-  return result;
+  return Error::success();
 }
 
 }  // namespace libvelquor

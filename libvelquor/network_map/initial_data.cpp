@@ -231,12 +231,12 @@ int fail_record(BuildContext& context, const char* what, uint32_t id, const Erro
 int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t length) {
   prefetch_next_element(payload, length);
   try {
-    Result<Datacenter> read = Datacenter::read(payload, length, &context.arena);
-    if (const Error* error = std::get_if<Error>(&read)) {
-      return fail_record(context, "datacenter", element_id(payload, length), *error);
+    // Read in its place in the block; a datacenter that fails ends the reading, its slot unused.
+    Datacenter& slot = (*context.datacenter_block)[context.next_datacenter];
+    if (Error error = Datacenter::read_into(slot, payload, length, &context.arena)) {
+      return fail_record(context, "datacenter", element_id(payload, length), error);
     }
-    Datacenter& slot = (*context.datacenter_block)[context.next_datacenter++];
-    slot = std::move(std::get<Datacenter>(read));
+    ++context.next_datacenter;
     context.pending_datacenters.emplace_back(context.datacenter_block, &slot);
   } catch (const std::bad_alloc& e) {
     return fail_record(context, "datacenter", element_id(payload, length),
@@ -285,8 +285,8 @@ void enter_pending_datacenters(BuildContext& context) {
 void read_app(BuildContext& context, const uint8_t* payload, uint32_t length) {
   if (!context.pending_datacenters.empty()) enter_pending_datacenters(context);
   try {
-    auto app = std::make_shared<App>(
-        App::from_bytes(payload, length, context.final_server_index, context.datacenter_index));
+    std::shared_ptr<App> app = App::shared_from_bytes(payload, length, context.final_server_index,
+                                                      context.datacenter_index);
     const AppID id = app->id;
     context.apps.insert_or_assign(id, std::move(app));
   } catch (const std::exception& e) {

@@ -16,6 +16,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace libvelquor {
 
@@ -194,6 +197,31 @@ bool check_field(const Schema* schema, uint32_t tag, const uint8_t*& p, const ui
   }
 }
 
+// Steps over a varint of at most ten bytes, as read_varint does without its value: false when it
+// runs past `end` or goes on. Eight bytes at a time where the buffer has them.
+[[gnu::always_inline]] inline bool skip_varint(const uint8_t*& p, const uint8_t* end) noexcept {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  if (end - p >= 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, p, sizeof(word));
+    const uint64_t last_bytes = ~word & 0x8080808080808080ull;
+    if (last_bytes != 0) {
+      p += (__builtin_ctzll(last_bytes) >> 3) + 1;
+      return true;
+    }
+    p += 8;  // eight continued bytes: the ninth or the tenth must end it
+    for (int i = 0; i < 2 && p < end; ++i) {
+      if ((*p++ & 0x80) == 0) return true;
+    }
+    return false;
+  }
+#endif
+  for (int i = 0; i < 10 && p < end; ++i) {
+    if ((*p++ & 0x80) == 0) return true;
+  }
+  return false;
+}
+
 // The fields of a message of `schema` up to `end`; `visitor` sees each of them first.
 bool check_fields(const Schema& schema, const uint8_t* p, const uint8_t* end, int depth,
                   ProtobufTopFieldVisitor visitor, void* user_data) {
@@ -203,7 +231,20 @@ bool check_fields(const Schema& schema, const uint8_t* p, const uint8_t* end, in
     // A tag of 0 or an end of group ends the message early: refused where a length bounds it.
     if (tag == 0 || (tag & 7) == 4) return false;
     if (visitor != nullptr) visitor(user_data, tag >> 3, tag & 7);
-    if (!check_field(&schema, tag, p, end, depth)) return false;
+    // Varints and payloads, nearly every field of a catalogue, are stepped over here; the other
+    // wire types as check_field steps over them.
+    const uint32_t number = tag >> 3;
+    if (number != 0 && (tag & 7) == 0) {
+      if (!skip_varint(p, end)) return false;
+    } else if (number != 0 && (tag & 7) == 2) {
+      uint32_t length = 0;
+      if (!read_length(p, end, length)) return false;
+      if (length > static_cast<std::size_t>(end - p)) return false;
+      if (!check_payload(schema, number, p, length, depth)) return false;
+      p += length;
+    } else if (!check_field(&schema, tag, p, end, depth)) {
+      return false;
+    }
   }
   return true;
 }
@@ -221,31 +262,85 @@ bool check_group(const uint8_t*& p, const uint8_t* end, int depth, uint32_t numb
   return false;
 }
 
+// Whether sixty-four continuation bits (bit i for byte i), after a run of `run` continuation bytes
+// that ended the bytes before, hold a run of ten or more; `run` becomes the run they end with.
+[[gnu::always_inline]] inline bool has_long_run(uint64_t bits, std::size_t& run) noexcept {
+  const uint64_t two = bits & (bits >> 1);
+  const uint64_t four = two & (two >> 2);
+  const uint64_t eight = four & (four >> 4);
+  if ((eight & (two >> 8)) != 0) return true;  // bits i to i + 9 all set
+  if (run + static_cast<std::size_t>(__builtin_ctzll(~bits)) > 9) return true;
+  run = static_cast<std::size_t>(__builtin_clzll(~bits));  // ~bits is not 0 here
+  return false;
+}
+
+// The continuation runs of the whole 64-byte blocks of a payload, from `i` on; `i` then stands at
+// the first byte after them. False at a run of ten or more.
+using PackedBlockCheck = bool (*)(const uint8_t* payload, std::size_t length, std::size_t& i,
+                                  std::size_t& run);
+
+bool check_blocks_bytewise(const uint8_t* payload, std::size_t length, std::size_t& i,
+                           std::size_t& run) noexcept {
+#if defined(__SSE2__)
+  const auto mask16 = [payload](std::size_t at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(payload + at));
+    return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(bytes)));
+  };
+  for (; i + 64 <= length; i += 64) {
+    const uint64_t bits =
+        mask16(i) | (mask16(i + 16) << 16) | (mask16(i + 32) << 32) | (mask16(i + 48) << 48);
+    if (has_long_run(bits, run)) return false;
+  }
+#else
+  (void)payload;
+  (void)length;
+  (void)i;
+  (void)run;
+#endif
+  return true;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx512f,avx512bw,bmi2"))) bool check_blocks_avx512(
+    const uint8_t* payload, std::size_t length, std::size_t& i, std::size_t& run) noexcept {
+  for (; i + 64 <= length; i += 64) {
+    const __m512i bytes = _mm512_loadu_si512(payload + i);
+    if (has_long_run(static_cast<uint64_t>(_mm512_movepi8_mask(bytes)), run)) return false;
+  }
+  if (i < length) {  // the bytes left, read under a mask that stops at the payload's end
+    const __mmask64 left = _bzhi_u64(~uint64_t{0}, static_cast<unsigned>(length - i));
+    const __m512i bytes = _mm512_maskz_loadu_epi8(left, payload + i);
+    if (has_long_run(static_cast<uint64_t>(_mm512_movepi8_mask(bytes)) & left, run)) return false;
+    i = length;
+  }
+  return true;
+}
+#endif
+
+PackedBlockCheck packed_block_check() noexcept {
+  static const PackedBlockCheck check = [] {
+#if defined(__x86_64__) && defined(__GNUC__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("bmi2")) {
+      return &check_blocks_avx512;
+    }
+#endif
+    return &check_blocks_bytewise;
+  }();
+  return check;
+}
+
 }  // namespace
 
 bool check_packed_varints(const uint8_t* payload, std::size_t length) noexcept {
   if (length == 0) return true;
   if ((payload[length - 1] & 0x80) != 0) return false;
-  // Every run of bytes with the continuation bit is at most nine long. Sixteen bytes at a time:
-  // their continuation bits, after the last nine of the bytes before, hold a run of ten or more
-  // when ten neighbouring bits are all set.
+  // Every run of bytes with the continuation bit is at most nine long: whole blocks of sixty-four
+  // bytes by their continuation bits, then the bytes left one by one.
   std::size_t i = 0;
-  uint32_t carried = 0;  // the continuation bits of the nine bytes before, byte order from bit 0
-#if defined(__SSE2__)
-  for (; i + 16 <= length; i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(payload + i));
-    const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(bytes));
-    const uint32_t window = carried | (bits << 9);
-    const uint32_t two = window & (window >> 1);
-    const uint32_t four = two & (two >> 2);
-    const uint32_t eight = four & (four >> 4);
-    if ((eight & (two >> 8)) != 0) return false;
-    carried = bits >> 7;
-  }
-#endif
-  // The run that the carried bytes end with: the set bits above the highest clear one.
-  const uint32_t clear = ~carried & 0x1FFu;
-  std::size_t run = clear == 0 ? 9 : static_cast<std::size_t>(__builtin_clz(clear)) - 23;
+  std::size_t run = 0;  // continuation bytes at the end of the bytes before
+  if (length >= 16 && !packed_block_check()(payload, length, i, run)) return false;
   for (; i < length; ++i) {
     if ((payload[i] & 0x80) != 0) {
       if (++run > 9) return false;

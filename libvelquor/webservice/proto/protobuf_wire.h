@@ -147,6 +147,27 @@ class ProtobufFieldWalk {
     return stop();
   }
 
+  // After a varint field: calls `add` with the value of each varint field that follows with the
+  // same tag in its shortest form (a repeated number sent one element per field), stepping past
+  // them, as next() would return them one by one. Stops at any other field.
+  template <typename Add>
+  void take_repeated_varints(const ProtobufField& field, Add&& add) {
+    using namespace protobuf_wire_detail;
+    const uint32_t tag = field.number << 3;
+    if (field.wire_type != 0 || tag >= (1u << 14)) return;
+    const uint8_t first = tag < 0x80 ? static_cast<uint8_t>(tag) : static_cast<uint8_t>(tag | 0x80);
+    const uint8_t second = static_cast<uint8_t>(tag >> 7);
+    const std::ptrdiff_t tag_size = tag < 0x80 ? 1 : 2;
+    while (end_ - cursor_ > tag_size && cursor_[0] == first &&
+           (tag_size == 1 || cursor_[1] == second)) {
+      const uint8_t* p = cursor_ + tag_size;
+      uint64_t value = 0;
+      if (!read_varint(p, end_, value)) return;  // next() stops there
+      add(value);
+      cursor_ = p;
+    }
+  }
+
  private:
   bool stop() noexcept {
     cursor_ = end_;

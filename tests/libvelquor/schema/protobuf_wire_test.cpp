@@ -202,7 +202,7 @@ TEST(ProtobufWire, LimitsOfTheEncoding) {
 }
 
 // A packed list is whole when each run of continued bytes is at most nine long and the last byte
-// ends a varint: at every offset, across the sixteen-byte steps of the check.
+// ends a varint: at every offset, within and across the sixty-four-byte steps of the check.
 TEST(ProtobufWire, PackedListsAtEveryOffset) {
   const auto whole = [](const std::string& list) {
     std::size_t run = 0;
@@ -218,7 +218,7 @@ TEST(ProtobufWire, PackedListsAtEveryOffset) {
     return true;
   };
   int cases = 0;
-  for (std::size_t length = 0; length <= 48; ++length) {
+  for (std::size_t length = 0; length <= 140; ++length) {
     for (std::size_t at = 0; at < length; ++at) {
       for (std::size_t run = 8; run <= 11; ++run) {
         std::string list(length, '\x01');
@@ -231,6 +231,56 @@ TEST(ProtobufWire, PackedListsAtEveryOffset) {
     }
   }
   EXPECT_GT(cases, 1000);
+}
+
+// A list sent one element per field, taken in one go after its first element, gives the values
+// that the walk gives field by field, and the walk goes on from the first field that is not one.
+TEST(ProtobufWire, RepeatedVarintsTakenInOneGoAsTheWalkGivesThem) {
+  const std::string long_tag_16 = "\x80\x81\x00";  // field 16, wire type 0, in three bytes
+  struct Case {
+    const char* what;
+    uint32_t number;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"one-byte tag", 3, tag(3, 0) + varint(1) + tag(3, 0) + varint(300) + tag(3, 0) + varint(7)},
+      {"two-byte tag", 16,
+       tag(16, 0) + varint(5) + tag(16, 0) + varint(~uint64_t{0}) + tag(16, 0) + varint(9)},
+      {"another field between", 16,
+       tag(16, 0) + varint(5) + tag(17, 0) + varint(6) + tag(16, 0) + varint(7)},
+      {"the same number packed after", 16,
+       tag(16, 0) + varint(5) + tag(16, 2) + varint(2) + varint(6) + varint(7)},
+      {"a tag with the same first byte", 16,
+       tag(16, 0) + varint(5) + tag(32, 0) + varint(6) + tag(16, 0) + varint(7)},
+      {"a tag in a longer form", 16, tag(16, 0) + varint(5) + long_tag_16 + varint(6)},
+      {"a value cut short", 16, tag(16, 0) + varint(5) + tag(16, 0) + "\x80"},
+      {"a tag with nothing after it", 16, tag(16, 0) + varint(5) + tag(16, 0)},
+      {"an eleven-byte value", 16,
+       tag(16, 0) + varint(5) + tag(16, 0) + std::string(10, '\x80') + "\x01"},
+      {"a field number of three bytes", 5000, tag(5000, 0) + varint(1) + tag(5000, 0) + varint(2)},
+  };
+  const auto value_of = [](const ProtobufField& field) {
+    return field.wire_type == 0 ? field.value : uint64_t{field.length};
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<uint32_t, uint64_t>> expected;
+    {
+      ProtobufFieldWalk walk(c.bytes);
+      ProtobufField field;
+      while (walk.next(field)) expected.emplace_back(field.number, value_of(field));
+    }
+    std::vector<std::pair<uint32_t, uint64_t>> taken;
+    ProtobufFieldWalk walk(c.bytes);
+    ProtobufField field;
+    while (walk.next(field)) {
+      taken.emplace_back(field.number, value_of(field));
+      if (field.number == c.number) {
+        walk.take_repeated_varints(field,
+                                   [&](uint64_t value) { taken.emplace_back(c.number, value); });
+      }
+    }
+    EXPECT_EQ(taken, expected) << c.what;
+  }
 }
 
 // The walk over accepted bytes returns every field but groups, with their values as the parser
