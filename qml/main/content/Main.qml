@@ -389,6 +389,13 @@ ApplicationWindow {
     onVisibilityChanged: if (connectionsMessage)
         connectionsMessage.tryShowPendingCsat()
 
+    onFirstFrameShownChanged: {
+        if (!main.firstFrameShown)
+            return;
+        tray.icon.source = "qrc:/qt/qml/velquor/content/assets/images/icons/logo.svg";
+        tray.visible = true;
+    }
+
     onIsNetworkmapFinishedChanged: {
         if (!main.isNetworkmapFinished)
             return;
@@ -897,11 +904,10 @@ ApplicationWindow {
         Platform.SystemTrayIcon {
             id: tray
 
-            // Shown once its icon is set.
+            // Shown once its icon is set, which waits for the window's first frame (the icon is a
+            // picture drawn from its file).
             visible: false
-            Component.onCompleted: tray.visible = true
             tooltip: "Velquor"
-            icon.source: "qrc:/qt/qml/velquor/content/assets/images/icons/logo.svg"
 
             menu: Platform.Menu {
                 Platform.MenuItem {
