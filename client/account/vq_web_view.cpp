@@ -1,7 +1,6 @@
 #include "client/account/vq_web_view.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibrary>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -11,6 +10,7 @@
 
 #include "client/account/web_engine_hooks.h"
 #include "client/account/web_request_filter.h"
+#include "client/common/install_paths.h"
 #include "client/log/log.h"
 
 namespace {
@@ -33,12 +33,13 @@ constexpr int kEngineStarted = 0;
 constexpr int kEngineSucceeded = 2;
 constexpr int kEngineFailed = 3;
 
-// The module with the engine's C++ calls: beside the program, or where this build made it.
+// The module with the engine's C++ calls: what the program ships (beside it in a build tree, in
+// its private folder once installed), else where this build made it (a test program).
 QStringList hooks_candidates() {
   QStringList candidates;
   if (QCoreApplication::instance()) {
-    candidates << QDir(QCoreApplication::applicationDirPath())
-                      .filePath(QStringLiteral(VQ_WEB_ENGINE_HOOKS_FILE_NAME));
+    candidates << shipped_file_path(QCoreApplication::applicationDirPath(),
+                                    QStringLiteral(VQ_WEB_ENGINE_HOOKS_FILE_NAME));
   }
   candidates << QStringLiteral(VQ_WEB_ENGINE_HOOKS_BUILD_PATH);
   return candidates;

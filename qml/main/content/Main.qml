@@ -36,9 +36,7 @@ ApplicationWindow {
     property bool needsUpdate: false
     property bool blur: false
     property bool overlay: false
-    // The profile controller starts its public-address lookup when made: right after the first
-    // frame, not before it.
-    property string ispName: main.firstFrameShown ? ProfileController.ispContractName : ""
+    property string ispName: ProfileController.ispContractName
     property bool resetRouteSettings: false
     property bool isAnyServerUnavailable: false
     property bool pendingAsiaAutomaticFSDialog: false
