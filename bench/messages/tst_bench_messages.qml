@@ -82,6 +82,51 @@ TestCase {
         return costs;
     }
 
+    // Frames the window shows by itself over `ms` milliseconds, nothing asked for: what the scene
+    // behind keeps animating.
+    function idleFramesPerSecond(ms) {
+        shell.waitForIdle();
+        var count = 0;
+        function frame() {
+            ++count;
+        }
+        shell.main.frameSwapped.connect(frame);
+        var start = VelquorTest.nowNs();
+        wait(ms);
+        shell.main.frameSwapped.disconnect(frame);
+        return count * 1e9 / (VelquorTest.nowNs() - start);
+    }
+
+    // Scrolls `list` from its top over `ms` milliseconds by an animation of its position, as a
+    // flick does: frames come at the pace the window can draw them.
+    function animatedScroll(list, ms) {
+        list.contentY = -list.topMargin;
+        shell.waitForIdle();
+        var intervals = [];
+        var last = 0;
+        function frame() {
+            var now = VelquorTest.nowNs();
+            if (last !== 0)
+                intervals.push((now - last) / 1e6);
+            last = now;
+        }
+        var animation = Qt.createQmlObject("import QtQuick; NumberAnimation { property: \"contentY\"; easing.type: Easing.Linear }", tc);
+        animation.target = list;
+        animation.from = -list.topMargin;
+        animation.to = list.contentHeight - list.height;
+        animation.duration = ms;
+        FrameCosts.start(shell.main);
+        shell.main.frameSwapped.connect(frame);
+        animation.start();
+        tryVerify(function () { return !animation.running; }, ms + 120000);
+        shell.main.frameSwapped.disconnect(frame);
+        var costs = FrameCosts.stop();
+        costs.gui.shift();
+        costs.render.shift();
+        animation.destroy();
+        return { "intervals": intervals, "costs": costs };
+    }
+
     function message(id, body) {
         return {
             "id": id, "slug": "m" + id, "priority": "normal", "send_type_channel": "INBOX",
@@ -118,6 +163,8 @@ TestCase {
     function test_1_drawer() {
         var drawer = shell.main.navbarLoaderItem.item.inbox;
         drawer.minLoadingMs = 0;
+        // The home page alone, then behind the open drawer, with nothing asked of either.
+        tc.figure("home_idle_frames_per_second", tc.idleFramesPerSecond(3000), "fps");
         var opens = [];
         var listed = [];
         for (var run = 0; run < 5; ++run) {
@@ -143,6 +190,7 @@ TestCase {
         }
         tc.figure("inbox_open_to_first_frame_median", tc.median(opens), "ms");
         tc.figure("inbox_open_to_list_shown_median", tc.median(listed), "ms");
+        tc.figure("inbox_open_idle_frames_per_second", tc.idleFramesPerSecond(3000), "fps");
 
         // For comparison, frames of the same window while nothing moves: what every frame of the
         // window costs whatever the list does.
@@ -167,6 +215,14 @@ TestCase {
         tc.figure("inbox_scroll_frame_work_median", tc.median(scroll.costs.work), "ms");
         tc.figure("inbox_scroll_frame_work_p95", tc.percentile(scroll.costs.work, 0.95), "ms");
         tc.figure("inbox_scroll_process_cpu_per_frame", scroll.costs.process, "ms");
+
+        // The same list scrolled from top to bottom in 4 s by an animation, as a flick moves it.
+        var flick = tc.animatedScroll(drawer.list, 4000);
+        tc.figure("inbox_animated_scroll_frame_median", tc.median(flick.intervals), "ms");
+        tc.figure("inbox_animated_scroll_frame_p95", tc.percentile(flick.intervals, 0.95), "ms");
+        tc.figure("inbox_animated_scroll_gui_cpu_median", tc.median(flick.costs.gui), "ms");
+        tc.figure("inbox_animated_scroll_render_cpu_median", tc.median(flick.costs.render), "ms");
+        tc.figure("inbox_animated_scroll_process_cpu_per_frame", flick.costs.process, "ms");
 
         // Opening one message: the click to its detail shown.
         drawer.list.contentY = 0;

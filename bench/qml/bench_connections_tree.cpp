@@ -5,25 +5,21 @@
 // each game row takes another primary connection. Runs under a display (scripts/with-display).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMetaObject>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <algorithm>
 #include <chrono>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
+#include "bench/support/bench_figures.h"
 #include "bench/support/frame_work.h"
 #include "bench/support/generated_connections_host.h"
+#include "bench/support/quick_frame.h"
+#include "bench/support/quick_scene.h"
 #include "client/shell/connections_model.h"
 #include "velquor_qml_plugin_imports.h"
 
@@ -34,34 +30,14 @@ using Clock = std::chrono::steady_clock;
 constexpr int kGames = 50;
 constexpr int kConnectionsPerGame = 20;
 
-double ms_since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-bool spin_until(const std::function<bool()>& done, int timeout_ms = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > timeout_ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
 // The tree as the connections page holds it, with the names it reads of the main window.
-const QByteArray kScene =
-    "import QtQuick\n"
-    "import velquor\n"
-    "Window {\n"
-    "  id: main\n"
-    "  property real resizeAspectRatio: 1\n"
-    "  property string fontAwesome: ''\n"
+const QByteArray kScene = main_window_scene(
     "  property alias tree: tree\n"
     "  width: 1340; height: 520; visible: true\n"
     "  color: '#0B0C0F'\n"
     "  Item { id: pagesLoader; function navigate(a, b, c, d) {} }\n"
     "  ConnectionsClosed { id: tree; x: 24; y: 24; width: 1293 }\n"
-    "}\n";
+    "}\n");
 
 // The generated host's connections in the program's connections model.
 struct Traffic {
@@ -89,9 +65,8 @@ struct Traffic {
     step();
     const std::int64_t now = RateWindow::now_seconds();
     for (int game = 0; game < kGames; ++game) {
-      Connection& busiest =
-          *connections[static_cast<std::size_t>(game * kConnectionsPerGame +
-                                                 tick % kConnectionsPerGame)];
+      Connection& busiest = *connections[static_cast<std::size_t>(game * kConnectionsPerGame +
+                                                                  tick % kConnectionsPerGame)];
       for (std::int64_t second = now - 5; second < now; ++second) {
         busiest.upstream_rate.add_at(static_cast<std::uint32_t>(1000 * (tick + 1)), second);
       }
@@ -105,28 +80,14 @@ struct Traffic {
 
 struct Scene {
   explicit Scene(ConnectionsModel& model) {
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.rootContext()->setContextProperty(QStringLiteral("connectionsModel"), &model);
-    QQmlComponent component(&engine);
-    component.setData(kScene, QUrl(QStringLiteral("bench_connections_tree.qml")));
-    window.reset(qobject_cast<QQuickWindow*>(component.create()));
-    if (!window) {
-      error = component.errorString();
-      return;
-    }
+    window = make_scene_window(engine, kScene, QStringLiteral("bench_connections_tree.qml"), error);
+    if (!window) return;
     tree = window->property("tree").value<QQuickItem*>();
     frame();
   }
 
-  bool frame() {
-    bool swapped = false;
-    const auto connection =
-        QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
-    window->update();
-    const bool ok = spin_until([&] { return swapped; }, 5000);
-    QObject::disconnect(connection);
-    return ok;
-  }
+  bool frame() { return spin_for_frame(window.get()); }
 
   // Opens the first `games` game rows (each one's children come right under it).
   void expand(int games) {
@@ -145,15 +106,6 @@ struct Scene {
   QQuickItem* tree = nullptr;
   QString error;
 };
-
-void report(benchmark::State& state, const char* name, const std::vector<double>& values) {
-  if (values.empty()) return;
-  double sum = 0;
-  for (double v : values) sum += v;
-  state.counters[std::string("max_") + name + "_ms"] =
-      *std::max_element(values.begin(), values.end());
-  state.counters[std::string("mean_") + name + "_ms"] = sum / static_cast<double>(values.size());
-}
 
 // The model's tick alone: no view follows its change signals.
 void BM_RefreshTick(benchmark::State& state) {
@@ -204,9 +156,9 @@ void BM_RefreshFrame(benchmark::State& state) {
     toFrame.push_back(ms_since(start));
     state.SetIterationTime(toFrame.back() / 1000.0);
   }
-  report(state, "tick", ticks);
-  report(state, "tick_to_frame", toFrame);
-  report(state, "frame_work", work.costs());
+  report_max_mean(state, "tick", ticks);
+  report_max_mean(state, "tick_to_frame", toFrame);
+  report_max_mean(state, "frame_work", work.costs());
 }
 BENCHMARK(BM_RefreshFrame)
     ->Arg(0)
@@ -217,11 +169,3 @@ BENCHMARK(BM_RefreshFrame)
     ->Iterations(60);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -4,7 +4,6 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -82,12 +81,3 @@ void BM_FirstFrameWithTokens(benchmark::State& state) {
 BENCHMARK(BM_FirstFrameWithTokens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

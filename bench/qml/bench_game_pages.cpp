@@ -6,14 +6,12 @@
 // game page suite's recording doubles. Runs under a display (scripts/with-display).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QColor>
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -287,11 +285,3 @@ void BM_RegionPageFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_RegionPageFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

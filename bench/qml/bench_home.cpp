@@ -11,31 +11,27 @@
 #include <QApplication>
 #include <QColor>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <vector>
 
+#include "bench/support/bench_figures.h"
 #include "bench/support/frame_work.h"
+#include "bench/support/quick_frame.h"
 #include "client/app/client_context.h"
 #include "client/app/command_line.h"
 #include "client/app/qml_services_wiring.h"
@@ -52,31 +48,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Runs the event loop until `done` holds or `timeout_ms` have passed.
-bool spin_until(const std::function<bool()>& done, int timeout_ms = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > timeout_ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
-bool wait_for_frame(QQuickWindow* window) {
-  bool swapped = false;
-  const auto connection =
-      QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-  window->update();
-  const bool ok = spin_until([&] { return swapped; }, 5000);
-  QObject::disconnect(connection);
-  return ok;
-}
 
 QString picture_url(const QString& name) {
   return QStringLiteral("https://pictures.test/") + name + QStringLiteral(".png");
@@ -102,7 +73,7 @@ class HomeScene {
     view_.setSource(QUrl::fromLocalFile(QStringLiteral(VQ_HOME_BENCH_DIR "/HomeBenchScene.qml")));
     root_ = view_.rootObject();
     view_.show();
-    wait_for_frame(&view_);
+    spin_for_frame(&view_);
   }
 
   bool ok() const { return root_ != nullptr; }
@@ -195,18 +166,11 @@ void fill_feeds(int posts) {
 void report_frames(benchmark::State& state, const std::vector<double>& frames,
                    const std::vector<double>& work = {}) {
   if (frames.empty()) return;
-  double sum = 0;
-  for (double f : frames) sum += f;
   state.counters["frames"] = static_cast<double>(frames.size());
-  state.counters["max_frame_ms"] = *std::max_element(frames.begin(), frames.end());
-  state.counters["mean_frame_ms"] = sum / static_cast<double>(frames.size());
+  report_max_mean(state, "frame", frames);
   state.counters["over_16ms"] = static_cast<double>(
       std::count_if(frames.begin(), frames.end(), [](double f) { return f > 16.0; }));
-  if (work.empty()) return;
-  double work_sum = 0;
-  for (double w : work) work_sum += w;
-  state.counters["max_work_ms"] = *std::max_element(work.begin(), work.end());
-  state.counters["mean_work_ms"] = work_sum / static_cast<double>(work.size());
+  report_max_mean(state, "work", work);
 }
 
 const QString kHomePage = QStringLiteral("qrc:/qt/qml/velquor/content/views/HomePage/HomePage.qml");
@@ -223,7 +187,7 @@ void BM_HomeFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = Clock::now();
     QQuickItem* page = scene().load(kHomePage);
-    if (!page || !wait_for_frame(&scene().view())) {
+    if (!page || !spin_for_frame(&scene().view())) {
       state.SkipWithError("no frame");
       return;
     }
@@ -241,7 +205,7 @@ void BM_HomeSlideIn(benchmark::State& state) {
   std::vector<double> work;
   for (auto _ : state) {
     QQuickItem* page = scene().load(kHomePage);
-    wait_for_frame(&scene().view());
+    spin_for_frame(&scene().view());
     std::vector<Clock::time_point> swaps;
     FrameWork costs(&scene().view());
     const auto connection = QObject::connect(&scene().view(), &QQuickWindow::frameSwapped,
@@ -311,7 +275,7 @@ void BM_LatestAddedFirstFrame(benchmark::State& state) {
          {"itemDelegateWidth", 285},
          {"itemDelegateHeight", 95},
          {"height", 190}});
-    if (!carousel || !wait_for_frame(&scene().view())) {
+    if (!carousel || !spin_for_frame(&scene().view())) {
       state.SkipWithError("no frame");
       return;
     }
@@ -331,7 +295,7 @@ void BM_NewsScroll(benchmark::State& state) {
   for (auto _ : state) {
     QQuickItem* news = scene().load(
         QStringLiteral("qrc:/qt/qml/velquor/content/views/HomePage/News.qml"), {{"height", 420}});
-    wait_for_frame(&scene().view());
+    spin_for_frame(&scene().view());
     QObject* list = news ? news->findChild<QObject*>(QStringLiteral("carousel")) : nullptr;
     if (!list) {
       state.SkipWithError("no news row");
@@ -343,7 +307,7 @@ void BM_NewsScroll(benchmark::State& state) {
     for (double x = 0; x < end; x += 8) {
       list->setProperty("contentX", x);
       const auto start = Clock::now();
-      wait_for_frame(&scene().view());
+      spin_for_frame(&scene().view());
       frames.push_back(ms_since(start));
     }
     const std::vector<double> scroll = costs.costs();
@@ -423,7 +387,7 @@ long resident_kib() {
 void visit_home(int times) {
   for (int i = 0; i < times; ++i) {
     scene().load(kHomePage);
-    wait_for_frame(&scene().view());
+    spin_for_frame(&scene().view());
     scene().unload();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

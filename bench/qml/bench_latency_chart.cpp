@@ -7,19 +7,17 @@
 #include <QtQml/qqml.h>
 #include <QApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QMetaObject>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <chrono>
 #include <memory>
 #include <vector>
 
 #include "bench/support/quick_frame.h"
+#include "bench/support/quick_scene.h"
 #include "client/diagnostics/register_qml_types.h"
 #include "client/diagnostics/rtt_chart_controller.h"
 #include "client/pingers/rtt_samples.h"
@@ -31,18 +29,12 @@ constexpr int kSeries = 4;
 constexpr int kSamples = 3600;
 constexpr qint64 kEndMs = 1'704'110'400'000;  // 2024-01-01 12:00 UTC
 
-const QByteArray kScene =
-    "import QtQuick\n"
-    "import velquor\n"
-    "Window {\n"
-    "  id: main\n"
-    "  property real resizeAspectRatio: 1\n"
-    "  property string fontAwesome: ''\n"
+const QByteArray kScene = main_window_scene(
     "  property alias chart: chart\n"
     "  width: 1100; height: 460; visible: true\n"
     "  color: '#111317'\n"
     "  RttChart { id: chart; anchors.fill: parent; titleText: 'Latency' }\n"
-    "}\n";
+    "}\n");
 
 time_point at_ms(qint64 ms) { return time_point(std::chrono::milliseconds(ms)); }
 
@@ -56,14 +48,8 @@ struct Scene {
   QString error;
 
   bool build() {
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(kScene, QUrl(QStringLiteral("bench_latency_chart.qml")));
-    window.reset(qobject_cast<QQuickWindow*>(component.create()));
-    if (!window) {
-      error = component.errorString();
-      return false;
-    }
+    window = make_scene_window(engine, kScene, QStringLiteral("bench_latency_chart.qml"), error);
+    if (!window) return false;
     chart = window->property("chart").value<QQuickItem*>();
     controller = chart->findChild<RttChartController*>(QStringLiteral("controller"));
     controller->setClock([] { return QDateTime::fromMSecsSinceEpoch(kEndMs); });

@@ -1,24 +1,23 @@
 // The traffic shaper page over the real controller and models with 300 and 3,000 simulated
 // applications (the page is as tall as every row of the list; the list makes the rows the page's
-// viewport shows): the first frame after the page is created, the frame of the once-a-second refresh (a merge of a
-// process scan with new traffic counts), a search keystroke and a change of sort order. Runs
-// under a display (scripts/with-display).
+// viewport shows): the first frame after the page is created, the frame of the once-a-second
+// refresh (a merge of a process scan with new traffic counts), a search keystroke and a change of
+// sort order. Runs under a display (scripts/with-display).
 #include <benchmark/benchmark.h>
 
 #include <QtQml/qqml.h>
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <chrono>
 #include <memory>
 
+#include "bench/support/quick_frame.h"
+#include "bench/support/quick_scene.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/http/register_qml_types.h"
 #include "client/platform/sim/sim_flow_controls.h"
@@ -55,13 +54,7 @@ void add_applications(FakeShaperEnvironment& environment, int count) {
 
 FakeShaperHost* g_host = nullptr;
 
-const QByteArray kScene =
-    "import QtQuick\n"
-    "import velquor\n"
-    "Window {\n"
-    "  id: main\n"
-    "  property real resizeAspectRatio: 1\n"
-    "  property string fontAwesome: ''\n"
+const QByteArray kScene = main_window_scene(
     "  property string fontAwesomeCustomVelquor: ''\n"
     "  property bool overlay: false\n"
     "  property alias page: pageLoader\n"
@@ -72,15 +65,10 @@ const QByteArray kScene =
     "  Item { id: navbarLoader; height: 70 }\n"
     "  Loader { id: pageLoader; anchors.fill: parent; active: false;\n"
     "           source: 'qrc:/qt/qml/velquor/content/views/TrafficShaper/TrafficShaper.qml' }\n"
-    "}\n";
+    "}\n");
 
-void wait_for_frame(QQuickWindow* window) {
-  QEventLoop loop;
-  QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-  window->update();
-  loop.exec();
-}
+// This program's guard against a hang in a frame wait (not a measurement).
+constexpr int kFrameGuardMs = 10000;
 
 // The page on screen over a shaper with `count` applications that all run.
 struct Scene {
@@ -101,7 +89,6 @@ struct Scene {
   }
 
   bool build() {
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     auto* controller = engine.singletonInstance<TrafficShaperController*>(
         qmlTypeId("velquor", 1, 0, "TrafficShaperController"));
     if (!controller) return false;
@@ -110,15 +97,10 @@ struct Scene {
     controller->setEnabled(true);
     model = controller->processModel();
     filter = controller->filterModel();
-    QQmlComponent component(&engine);
-    component.setData(kScene, QUrl(QStringLiteral("bench_traffic_shaper.qml")));
-    window.reset(qobject_cast<QQuickWindow*>(component.create()));
-    if (!window) {
-      error = component.errorString();
-      return false;
-    }
+    window = make_scene_window(engine, kScene, QStringLiteral("bench_traffic_shaper.qml"), error);
+    if (!window) return false;
     loader = window->property("page").value<QQuickItem*>();
-    wait_for_frame(window.get());
+    wait_for_frame(window.get(), kFrameGuardMs);
     return true;
   }
 
@@ -126,7 +108,7 @@ struct Scene {
   bool showPage() {
     loader->setProperty("active", true);
     refresh();
-    wait_for_frame(window.get());
+    wait_for_frame(window.get(), kFrameGuardMs);
     auto* page = loader->property("item").value<QQuickItem*>();
     auto* list = page ? page->findChild<QQuickItem*>(QStringLiteral("processList")) : nullptr;
     if (!list || list->property("count").toInt() != count) {
@@ -134,6 +116,13 @@ struct Scene {
       return false;
     }
     return true;
+  }
+
+  // Builds the scene and shows the page, or skips the benchmark with the error.
+  bool prepare(benchmark::State& state) {
+    if (build() && showPage()) return true;
+    state.SkipWithError(qPrintable(error));
+    return false;
   }
 
   // A scan with new traffic counts merged a second after the last.
@@ -159,53 +148,49 @@ struct Scene {
 
 void BM_FirstFrame(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
-  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.prepare(state)) return;
   for (auto _ : state) {
     state.PauseTiming();
     scene.loader->setProperty("active", false);
-    wait_for_frame(scene.window.get());
+    wait_for_frame(scene.window.get(), kFrameGuardMs);
     state.ResumeTiming();
     scene.loader->setProperty("active", true);
     // The page starts the monitor; its first scan arrives from a pool thread, so the rows are
     // merged here at once, as the first refresh would.
     scene.refresh();
-    wait_for_frame(scene.window.get());
+    wait_for_frame(scene.window.get(), kFrameGuardMs);
   }
 }
 
 void BM_RefreshFrame(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
-  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.prepare(state)) return;
   for (auto _ : state) {
     scene.refresh();
-    wait_for_frame(scene.window.get());
+    wait_for_frame(scene.window.get(), kFrameGuardMs);
   }
 }
 
 void BM_SearchKeystroke(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
-  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.prepare(state)) return;
   bool narrow = true;
   for (auto _ : state) {
     scene.filter->setSearch(narrow ? QStringLiteral("Application 1")
                                    : QStringLiteral("Application "));
     narrow = !narrow;
-    wait_for_frame(scene.window.get());
+    wait_for_frame(scene.window.get(), kFrameGuardMs);
   }
 }
 
 void BM_SortChange(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  if (!scene.build()) return state.SkipWithError(qPrintable(scene.error));
-  if (!scene.showPage()) return state.SkipWithError(qPrintable(scene.error));
+  if (!scene.prepare(state)) return;
   bool byName = true;
   for (auto _ : state) {
     scene.filter->setSortRole(byName ? TrafficShaperModel::Name : TrafficShaperModel::Policy);
     byName = !byName;
-    wait_for_frame(scene.window.get());
+    wait_for_frame(scene.window.get(), kFrameGuardMs);
   }
 }
 

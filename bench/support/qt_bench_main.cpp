@@ -1,10 +1,21 @@
 // Entry point of the benchmark programs whose code needs a Qt event loop object (timers, queued
-// signals, network access): a QCoreApplication lives for the whole run.
+// signals, network access): a QCoreApplication lives for the whole run; for the programs that
+// show windows and set nothing up first, a QApplication where VQ_BENCH_WIDGETS is defined and a
+// QGuiApplication where VQ_BENCH_GUI is.
+#if defined(VQ_BENCH_WIDGETS)
+#include <QApplication>
+using BenchApplication = QApplication;
+#elif defined(VQ_BENCH_GUI)
+#include <QGuiApplication>
+using BenchApplication = QGuiApplication;
+#else
 #include <QCoreApplication>
+using BenchApplication = QCoreApplication;
+#endif
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
+  BenchApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -15,6 +15,9 @@
 #include <QVariantList>
 #include <QtTest/QTest>
 
+#include <sys/resource.h>
+#include <time.h>
+
 #include <chrono>
 
 #include "client/diagnostics/diagnostic_server.h"
@@ -100,6 +103,24 @@ class AnalyzerBench : public QObject {
     window->update();
     loop.exec();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  }
+
+  // The processor time of the calling (GUI) thread alone, in milliseconds: what the page's
+  // bindings, scripts, polish and the chart's own painting cost, without the scene graph's
+  // render thread and the software rasteriser's threads.
+  Q_INVOKABLE double guiCpuMs() const {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+  }
+
+  // CLOCK_MONOTONIC in seconds, the clock `perf record -k CLOCK_MONOTONIC` stamps its samples
+  // with: the figures print it around each measured phase for `perf report --time`.
+  Q_INVOKABLE double monotonicSeconds() const {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
   }
 
   // Milliseconds until the next frame of `item`'s window is shown.

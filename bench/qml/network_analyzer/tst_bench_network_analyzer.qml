@@ -42,6 +42,11 @@ TestCase {
         return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
     }
 
+    // Marks a measured phase for `perf report --time` (perf record -k CLOCK_MONOTONIC).
+    function phase(name, edge) {
+        console.log("PHASE " + name + " " + edge + " " + AnalyzerBench.monotonicSeconds().toFixed(6));
+    }
+
     function report(name, values, unit) {
         tc.figure(name + "_median", tc.median(values), unit);
         tc.figure(name + "_p90", tc.percentile(values, 0.9), unit);
@@ -124,12 +129,18 @@ TestCase {
             tc.report("monitoring_new_second_target" + t, handled, "ms");
             // The processor time of the handling alone (all threads), averaged: wall times on a
             // loaded machine also hold the waits for a core.
+            // The GUI thread's share is the page's work with the chart's painting; the rest is
+            // the scene graph's render thread and the rasteriser.
+            tc.phase("new_second_target" + t, "start");
             var cpu = VelquorTest.processCpuMs();
+            var gui = AnalyzerBench.guiCpuMs();
             for (var j = 0; j < 200; ++j) {
                 tc.endMs += 1000;
                 AnalyzerBench.addSecond(tc.targets(), tc.endMs);
             }
             tc.figure("monitoring_new_second_cpu_target" + t, (VelquorTest.processCpuMs() - cpu) / 200, "ms");
+            tc.figure("monitoring_new_second_gui_cpu_target" + t, (AnalyzerBench.guiCpuMs() - gui) / 200, "ms");
+            tc.phase("new_second_target" + t, "end");
             tc.report("monitoring_new_second_and_frame_target" + t, withFrame, "ms");
         }
         mouseClick(tc.one("targetButton0"));
@@ -139,7 +150,9 @@ TestCase {
         var area = Find.findAll(tc.one("rttChart"), "chartMouseArea")[0];
         verify(area);
         var times = [];
+        tc.phase("hover", "start");
         var cpu = VelquorTest.processCpuMs();
+        var gui = AnalyzerBench.guiCpuMs();
         for (var i = 0; i < 240; ++i) {
             // Back and forth over the plot, a few pixels a step.
             var step = i % 120;
@@ -148,6 +161,16 @@ TestCase {
         }
         // The processor time of a move and its frame (all threads), averaged.
         tc.figure("monitoring_hover_frame_cpu", (VelquorTest.processCpuMs() - cpu) / 240, "ms");
+        tc.figure("monitoring_hover_frame_gui_cpu", (AnalyzerBench.guiCpuMs() - gui) / 240, "ms");
+        tc.phase("hover", "end");
+        // The same window drawn again with nothing changed: what a frame costs the scene graph
+        // and the rasteriser alone, the floor under the hover's figure.
+        var idleCpu = VelquorTest.processCpuMs();
+        var idleGui = AnalyzerBench.guiCpuMs();
+        for (var k = 0; k < 240; ++k)
+            AnalyzerBench.nextFrame(area);
+        tc.figure("monitoring_idle_frame_cpu", (VelquorTest.processCpuMs() - idleCpu) / 240, "ms");
+        tc.figure("monitoring_idle_frame_gui_cpu", (AnalyzerBench.guiCpuMs() - idleGui) / 240, "ms");
         tc.report("monitoring_hover_frame", times, "ms");
         mouseMove(area, -10, -10);
     }
@@ -205,10 +228,14 @@ TestCase {
             linesWithFrame.push((VelquorTest.nowNs() - t0) / 1e6);
         }
         compare(list.count, tc.logLines, "the oldest lines left");
+        tc.phase("new_line", "start");
         var cpuLines = VelquorTest.processCpuMs();
+        var guiLines = AnalyzerBench.guiCpuMs();
         for (var m = 0; m < 500; ++m)
             AnalyzerTest.logLinesAt(server, [{ time: next + 200 + m, message: "High ping detected (" + m + " ms)", kind: 0 }]);
         tc.figure("log_popup_new_line_cpu", (VelquorTest.processCpuMs() - cpuLines) / 500, "ms");
+        tc.figure("log_popup_new_line_gui_cpu", (AnalyzerBench.guiCpuMs() - guiLines) / 500, "ms");
+        tc.phase("new_line", "end");
         tc.report("log_popup_new_line", lines, "ms");
         tc.report("log_popup_new_line_and_frame", linesWithFrame, "ms");
         tc.one("logsPopup").item.close();

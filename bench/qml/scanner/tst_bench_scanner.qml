@@ -7,7 +7,8 @@ import "../../../tests/qml/support"
 
 // The scanner's figures, printed as "FIGURE <name> <value> <unit>" lines: the first frame of the
 // results page after a history entry is loaded (target 150 ms) and one export at full width, both
-// captures and both writes (target 1 s).
+// captures and the write of the watermarked file (target 1 s). Each comes as wall time and as the
+// process's processor time (all threads, the software renderer's included).
 TestCase {
     id: tc
 
@@ -63,17 +64,30 @@ TestCase {
     function test_1_firstFrameAfterLoadingAnEntry() {
         var analyzer = shell.pagesLoader.item;
         var times = [];
+        var cpu = [];
+        var loading = [];
         for (var round = 0; round < 20; ++round) {
             var drawn = 0;
-            var swapped = function () { if (drawn === 0) drawn = VelquorTest.nowNs(); };
+            var drawnCpu = 0;
+            var swapped = function () {
+                if (drawn === 0) {
+                    drawn = VelquorTest.nowNs();
+                    drawnCpu = VelquorTest.processCpuMs();
+                }
+            };
             var start = VelquorTest.nowNs();
+            var startCpu = VelquorTest.processCpuMs();
             shell.main.frameSwapped.connect(swapped);
             analyzer.onHistoryChosen(round % 20);
+            loading.push(VelquorTest.processCpuMs() - startCpu);
             tryVerify(function () { return drawn > 0; }, shell.patience);
             shell.main.frameSwapped.disconnect(swapped);
             times.push((drawn - start) / 1e6);
+            cpu.push(drawnCpu - startCpu);
             shell.waitForIdle();
         }
+        tc.figure("scanner_results_first_frame_cpu_median", tc.median(cpu), "ms");
+        tc.figure("scanner_results_loading_cpu_median", tc.median(loading), "ms");
         tc.figure("scanner_results_first_frame_median", tc.median(times), "ms");
         tc.figure("scanner_results_first_frame_max", Math.max.apply(null, times), "ms");
     }
@@ -82,17 +96,21 @@ TestCase {
         var tab = tc.find("scannerTab");
         var folder = ScannerTest.scratchFolder("bench-exports", false);
         var times = [];
+        var cpu = [];
         for (var round = 0; round < 5; ++round) {
             var start = VelquorTest.nowNs();
+            var startCpu = VelquorTest.processCpuMs();
             tab.openSaveDialog();
             var dialog = tc.find("saveResultToFile");
             dialog.currentFile = ScannerTest.urlOf(folder + "/export-" + round + ".png");
             dialog.accept();
             tryVerify(function () { return !tab.isSaving && tab.watermarkUrl === ""; }, shell.patience);
             times.push((VelquorTest.nowNs() - start) / 1e6);
+            cpu.push(VelquorTest.processCpuMs() - startCpu);
             verify(ScannerTest.exists(folder + "/export-" + round + ".png"));
         }
         tc.figure("scanner_export_median", tc.median(times), "ms");
+        tc.figure("scanner_export_cpu_median", tc.median(cpu), "ms");
         tc.figure("scanner_export_max", Math.max.apply(null, times), "ms");
         tc.figure("scanner_export_width", ScannerTest.imageSize(folder + "/export-0.png").width, "px");
     }

@@ -367,9 +367,30 @@ ApplicationWindow {
     visible: true
     color: "transparent"
     flags: Qt.Window | Qt.FramelessWindowHint
-    width: 1440 * main.resizeAspectRatio
-    height: Math.floor(main.width * 9 / 16)
+    // The size the size mode asks for. The width and the height reach the system one at a time,
+    // each sent with the other's last reported value; on a loaded machine a request can so go out
+    // with a width that is no longer wanted and leave the window at it. A reported size other
+    // than the wanted one is asked for again once the reports settle.
+    readonly property int wantedWidth: Math.round(1440 * main.resizeAspectRatio)
+    readonly property int wantedHeight: Math.floor(main.wantedWidth * 9 / 16)
+
+    width: main.wantedWidth
+    height: main.wantedHeight
     minimumWidth: main.mainMinimumWidth
+    onWidthChanged: windowSizeCheck.restart()
+    onHeightChanged: windowSizeCheck.restart()
+
+    Timer {
+        id: windowSizeCheck
+
+        interval: 100
+        onTriggered: {
+            if (main.width !== main.wantedWidth || main.height !== main.wantedHeight) {
+                main.width = Qt.binding(function () { return main.wantedWidth; });
+                main.height = Qt.binding(function () { return main.wantedHeight; });
+            }
+        }
+    }
 
     Behavior on resizeAspectRatio {
         NumberAnimation {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import Velquor.DesignTokens
 
 TestCase {
@@ -147,7 +148,7 @@ TestCase {
         tryCompare(Theme.font.placeholderFont, "status", FontLoader.Ready);
         const item = createTemporaryObject(glyphComponent, testCase,
                                            { glyph: glyph, family: Theme.font.resolve(family), x: 50 * rendered++ });
-        waitForRendering(item);
+        Frames.waitForFrame(item);
         return inkOf(item);
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import Velquor.LayeringSystem
 import VelquorTest
 
@@ -403,7 +404,7 @@ Item {
         function test_rendering() {
             const style = makeStyle(makeEntry({ title: "Pixels", type: VQSnackbarEntry.Type.Warning }))
             freezeCountdown(style, 0.5)
-            waitForRendering(style)
+            Frames.waitForFrame(style)
             let image = grabImage(style)
             const artifact = LogCapture.artifactPath("snackbar_style_warning.png")
             if (artifact)
@@ -419,7 +420,7 @@ Item {
             verify(pixelNear(image, cross.x, cross.y, "#878D97"), "cross at rest")
             mouseMove(closeSlot, 12, 12)
             tryCompare(find(style, "closeHover"), "hovered", true)
-            waitForRendering(style)
+            Frames.waitForFrame(style)
             image = grabImage(style)
             verify(pixelNear(image, cross.x, cross.y, "#EBECED"), "cross under the pointer")
             mouseMove(host, 1, 1)

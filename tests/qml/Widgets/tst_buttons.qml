@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import Velquor.DesignTokens
 import Velquor.Widgets
 
@@ -89,7 +90,7 @@ Item {
         function test_longLabelElides() {
             const button = create(primaryComponent, { text: "A rather long label that cannot fit", width: 100 });
             const label = findChild(button, "label");
-            waitForRendering(button);
+            Frames.waitForFrame(button);
             verify(label.truncated);
             verify(label.width <= 100 - 32);
         }

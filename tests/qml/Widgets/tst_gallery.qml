@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import Velquor.DesignTokens
 import Velquor.Widgets
 import VelquorWidgetsTest
@@ -40,7 +41,7 @@ Item {
                                                { svgSource: Qt.resolvedUrl("data/shape.svg") });
             verify(page);
             verify(page.height <= scene.height, "the gallery fits the window: " + page.height);
-            waitForRendering(page);
+            Frames.waitForFrame(page);
             let live = null;
             for (const cell of page.cells()) {
                 const target = cell.target;
@@ -79,7 +80,7 @@ Item {
                 mouseMove(live, 12, 12);
                 tryVerify(() => findChild(live, "balloon").opened);
             }
-            waitForRendering(page);
+            Frames.waitForFrame(page);
             const path = TestSupport.artifactsDir + "/widgets-gallery.png";
             grabImage(page).save(path);
             mouseMove(scene, 1, 1);

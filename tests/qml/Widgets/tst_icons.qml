@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import Velquor.DesignTokens
 import Velquor.Widgets
 import VelquorWidgetsTest
@@ -78,7 +79,7 @@ Item {
         function test_iconRendersInItsColour() {
             const icon = create(iconComponent, { size: 40, codeScale: 1, color: "#22EBA3",
                                                  code: ThemeUtils.fromDesignIcon(Theme.sys.icon.variantCircleCheck) });
-            waitForRendering(icon);
+            Frames.waitForFrame(icon);
             const image = grabImage(icon);
             let tinted = 0;
             for (let y = 0; y < image.height; y += 2)
@@ -120,7 +121,7 @@ Item {
             const svg = create(svgComponent, { source: Qt.resolvedUrl("data/shape.svg"), color: "#22EBA3",
                                                width: 48, height: 48 });
             tryCompare(svg, "status", Image.Ready);
-            waitForRendering(svg);
+            Frames.waitForFrame(svg);
             const image = grabImage(svg);
             verify(Qt.colorEqual(image.pixel(24, 24), "#22EBA3"), "centre " + image.pixel(24, 24));
             verify(Qt.colorEqual(image.pixel(1, 1), "#000000"), "corner " + image.pixel(1, 1));
@@ -171,7 +172,7 @@ Item {
         function test_thumbnailMaskAndCrop(data) {
             const thumb = create(thumbnailComponent, { x: 10, y: 10, iconSource: data.source, connected: false });
             tryCompare(findChild(thumb, "picture"), "status", Image.Ready);
-            waitForRendering(thumb);
+            Frames.waitForFrame(thumb);
             const image = grabImage(thumb);
             // The centred crop keeps only the middle (green) stripe, right to the edges ...
             verify(Qt.colorEqual(image.pixel(28, 28), "#00ff00"), "centre " + image.pixel(28, 28));
@@ -184,7 +185,7 @@ Item {
 
         function test_thumbnailEmptySourceKeepsDot() {
             const thumb = create(thumbnailComponent, { x: 10, y: 10, iconSource: "" });
-            waitForRendering(thumb);
+            Frames.waitForFrame(thumb);
             const image = grabImage(thumb);
             verify(Qt.colorEqual(image.pixel(28, 28), "#000000"));
             verify(Qt.colorEqual(image.pixel(56 - 8, 8), "#22EBA3"), "dot " + image.pixel(48, 8));
@@ -195,7 +196,7 @@ Item {
                                                        size: VQAppThumbnail.Size.Small,
                                                        iconSource: "image://testpattern/wide" });
             tryCompare(findChild(thumb, "picture"), "status", Image.Ready);
-            waitForRendering(thumb);
+            Frames.waitForFrame(thumb);
             const image = grabImage(thumb);
             verify(Qt.colorEqual(image.pixel(78, 40), "#00ff00"));
             compare(findChild(thumb, "dot").width, 4);

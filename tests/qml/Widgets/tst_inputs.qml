@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import VelquorFrames
 import Velquor.DesignTokens
 import Velquor.Widgets
 
@@ -263,7 +264,7 @@ Item {
             const balloon = findChild(tip, "balloon");
             mouseMove(tip, 12, 12);
             tryVerify(() => balloon.opened);
-            waitForRendering(scene);
+            Frames.waitForFrame(scene);
             const image = grabImage(scene);
             const card = tip.mapToItem(scene, balloon.x, balloon.y, balloon.width, balloon.height);
             const inside = image.pixel(card.x + card.width / 2, card.y + 4);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import Velquor.DesignTokens
 import Velquor.Widgets
 
@@ -87,7 +88,7 @@ Item {
             const badge = create(badgeComponent, { x: 50, y: 50, type: VQBadge.Type.Success });
             badge.iconItem.code = ThemeUtils.fromDesignIcon(Theme.sys.icon.variantCheck);
             tryCompare(badge, "width", 22);
-            waitForRendering(badge);
+            Frames.waitForFrame(badge);
             const image = grabImage(badge);
             verify(Qt.colorEqual(image.pixel(11, 1), "#122825"), "top middle " + image.pixel(11, 1));
             verify(!Qt.colorEqual(image.pixel(0, 0), "#122825"), "corner " + image.pixel(0, 0));
@@ -129,7 +130,7 @@ Item {
             const title = findChild(message, "title");
             const description = findChild(message, "description");
             const slot = findChild(message, "iconSlot");
-            waitForRendering(message);
+            Frames.waitForFrame(message);
             tryCompare(description, "width", 336);
             // Description only: icon and text centred against each other.
             tryVerify(() => Math.abs((slot.y + slot.height / 2) - (description.parent.y + description.parent.height / 2)) < 1);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import Velquor.DesignTokens
 import Velquor.Widgets
 
@@ -79,7 +80,7 @@ Rectangle {
             const button = create(primaryComponent, { x: 20, y: 20, small: data.small });
             const label = findChild(button, "label");
             tryVerify(() => label.width > 0);
-            waitForRendering(button);
+            Frames.waitForFrame(button);
             const image = grabImage(button);
             compare(image.height, data.small ? 24 : 40);
             expectPixel(image, 3, image.height / 2, "#F52929", "container");
@@ -96,7 +97,7 @@ Rectangle {
         function test_outlinedButtonBorder(data) {
             const button = create(outlinedComponent, { x: 20, y: 20, small: data.small });
             tryVerify(() => findChild(button, "label").width > 0);
-            waitForRendering(button);
+            Frames.waitForFrame(button);
             const image = grabImage(button);
             expectPixel(image, 0, image.height / 2, "#555C68", "border");
             expectPixel(image, image.width / 2, 0, "#555C68", "border");
@@ -108,7 +109,7 @@ Rectangle {
             const button = create(primaryComponent, { x: 20, y: 20 });
             mouseMove(button, 3, 3);
             tryVerify(() => Qt.colorEqual(findChild(button, "container").color, "#EC4046"));
-            waitForRendering(button);
+            Frames.waitForFrame(button);
             expectPixel(grabImage(button), 3, 20, "#EC4046", "hovered container");
             mouseMove(scene, 590, 390);
         }
@@ -116,11 +117,11 @@ Rectangle {
         function test_noFocusRing() {
             const button = create(ghostComponent, { x: 20, y: 20 });
             button.iconItem.code = ThemeUtils.fromDesignIcon(Theme.sys.icon.variantGear);
-            waitForRendering(button);
+            Frames.waitForFrame(button);
             const before = grabImage(button);
             button.forceActiveFocus(Qt.TabFocusReason);
             verify(button.activeFocus);
-            waitForRendering(button);
+            Frames.waitForFrame(button);
             const after = grabImage(button);
             verify(before.equals(after), "focus draws nothing");
             expectPixel(after, 0, 20, "#000000", "no ring");
@@ -134,7 +135,7 @@ Rectangle {
             const button = create(buttonSwitchComponent, { x: 20, y: 20, size: data.size });
             const label = findChild(button, "label");
             tryVerify(() => label.width > 0);
-            waitForRendering(button);
+            Frames.waitForFrame(button);
             const image = grabImage(button);
             compare(image.height, 32);
             expectPixel(image, image.width / 2, 0, "#555C68", "stroke");
@@ -148,14 +149,14 @@ Rectangle {
 
         function test_toggleSwitch() {
             const toggle = create(toggleComponent, { x: 20, y: 20 });
-            waitForRendering(toggle);
+            Frames.waitForFrame(toggle);
             let image = grabImage(toggle);
             expectPixel(image, 28, 10, "#20242D", "off track");
             expectPixel(image, 10, 10, "#EBECED", "off knob");
             toggle.checked = true;
             tryCompare(findChild(toggle, "handle"), "x", 18);
             tryVerify(() => Qt.colorEqual(findChild(toggle, "handle").color, "#22EBA3"));
-            waitForRendering(toggle);
+            Frames.waitForFrame(toggle);
             image = grabImage(toggle);
             expectPixel(image, 8, 10, "#122825", "on track");
             expectPixel(image, 26, 10, "#22EBA3", "on knob");
@@ -165,7 +166,7 @@ Rectangle {
             const badge = create(badgeComponent, { x: 20, y: 20 });
             const label = findChild(badge, "label");
             tryVerify(() => label.width > 0);
-            waitForRendering(badge);
+            Frames.waitForFrame(badge);
             const image = grabImage(badge);
             expectPixel(image, 3, image.height / 2, "#122825", "container");
             const rect = label.mapToItem(badge, 0, 0, label.width, label.height);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import VelquorTest
 
@@ -145,14 +146,17 @@ Item {
     function waitForIdle() {
         harness.testCase.wait(50);
         if (harness.main && harness.main.visible)
-            harness.testCase.waitForRendering(harness.main.contentItem, 2000);
+            Frames.waitForFrame(harness.main, 2000);
     }
 
     // Sets the window's size mode (1 large, 0.75 small) and waits until the window has it.
     function setScale(r) {
         harness.main.resizeAspectRatio = r;
         AppController.applicationWindowSize = r === 1 ? 0 : 1;
-        harness.testCase.tryVerify(function () { return harness.main.width === 1440 * r; }, harness.patience);
+        harness.testCase.tryVerify(function () { return harness.main.width === 1440 * r; }, harness.patience,
+                                   "window width " + harness.main.width + " for " + r + " (ratio "
+                                   + harness.main.resizeAspectRatio + ", mode " + AppController.applicationWindowSize
+                                   + ", visibility " + harness.main.visibility + ")");
         harness.waitForIdle();
     }
 

@@ -27,6 +27,7 @@
 #include "client/ui/font_substitutions.h"
 #include "client/ui/qml_engine.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
+#include "tests/qml/frame_wait.h"
 #include "tests/qml/support/ui_test_support.h"
 
 namespace {
@@ -132,5 +133,6 @@ void ProgramUnderTest::qmlEngineAvailable(QQmlEngine* engine) {
 int run_ui_quick_test(int argc, char** argv, const char* name, const char* dir,
                       ProgramUnderTest::Options options) {
   ProgramUnderTest program(std::move(options));
+  register_frame_wait();
   return quick_test_main_with_setup(argc, argv, name, dir, &program);
 }

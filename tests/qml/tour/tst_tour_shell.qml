@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import BlurInterface
 import VelquorTest
@@ -139,7 +140,7 @@ TestCase {
     function test_12_hud() {
         shell.hud.show();
         tryVerify(function () { return shell.hud.visible; });
-        waitForRendering(shell.hud.contentItem, 2000);
+        Frames.waitForFrame(shell.hud.contentItem, 2000);
         verify(VelquorTest.saveWindowImage(shell.hud, VelquorTest.artifactsDir("pages/shell") + "/hud.png"));
         shell.hud.hide();
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import VelquorTest
 import "../pages/tutorial/core"
@@ -45,7 +46,7 @@ TestCase {
     }
 
     function save(page, name) {
-        waitForRendering(harness.contentItem);
+        Frames.waitForFrame(harness.contentItem);
         wait(450);
         var path = VelquorTest.artifactsDir("pages/" + page) + "/" + name + ".png";
         verify(VelquorTest.saveWindowImage(harness, path), "saved " + path);

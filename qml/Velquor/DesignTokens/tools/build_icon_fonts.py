@@ -3,6 +3,7 @@
 tutorial's glyphs) and "Placeholder Icon".
 
 Usage: /usr/bin/python3 tools/build_icon_fonts.py   (needs Debian's python3-fontforge)
+   or: fontforge -lang=py -script tools/build_icon_fonts.py   (fontforge-nox alone)
 Writes fonts/Velquor Icons-Regular-400.otf and fonts/PlaceholderIcon.otf. The glyphs are plain
 geometric marks drawn here; the fonts are committed, so the build never runs this.
 """
@@ -479,6 +480,20 @@ SCANNER = [
 ]
 
 
+
+# The monitoring log's filter button: a funnel beside three lines of a list.
+def g_filter_lines(pen):
+    poly(pen, [(40, 800), (600, 800), (600, 740), (380, 470), (380, 60), (260, 0), (260, 470),
+               (40, 740)])
+    rect(pen, 680, 720, 960, 800)
+    rect(pen, 680, 420, 960, 500)
+    rect(pen, 680, 120, 960, 200)
+
+
+MONITORING = [
+    (0xE17C, "filter-lines", g_filter_lines),
+]
+
 def g_placeholder(pen):
     frame(pen, 100, 0, 900, 800, 80)
     bar(pen, 180, 80, 820, 720, 60)
@@ -509,5 +524,5 @@ def build(family, style, weight, file_name, glyphs):
 
 build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf",
       KIT + SHELL + PAGES + TUTORIAL + GAME_PAGE + PC_BOOST +
-      SHAPER + SCANNER)
+      SHAPER + SCANNER + MONITORING)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])

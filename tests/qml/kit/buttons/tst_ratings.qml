@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import ".."
 
@@ -21,7 +22,7 @@ KitHarness {
             verify(bar);
             spy.target = bar;
             spy.clear();
-            waitForRendering(bar);
+            Frames.waitForFrame(bar);
             return bar;
         }
 

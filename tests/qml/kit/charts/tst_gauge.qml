@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import ".."
 
@@ -45,7 +46,7 @@ KitHarness {
 
         function test_arcFillsToValue() {
             const item = createTemporaryObject(gauge, main, { currentValue: 400 });
-            waitForRendering(item);
+            Frames.waitForFrame(item);
             wait(100);
             const image = grabImage(item);
             // Radius 95 around (115, 115): the top of the arc is filled at half scale, the end of

@@ -2,6 +2,7 @@ import QtQuick
 import QtCharts
 import QtQuick.Layouts
 import QtTest
+import VelquorFrames
 import velquor
 import KitTest
 import ".."
@@ -117,7 +118,7 @@ KitHarness {
         function test_legendTogglesLinesAndRange() {
             const chart = makeChart();
             const made = buildLines(chart);
-            waitForRendering(chart);
+            Frames.waitForFrame(chart);
             const controller = findChild(chart, "controller");
             const entries = legendEntries(chart);
             const onlyActual = controller.yAxisMax;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtCharts
 import QtTest
+import VelquorFrames
 import velquor
 import KitTest
 import RttChartController
@@ -37,7 +38,7 @@ KitHarness {
             const chart = createTemporaryObject(chartComponent, main, props || {});
             verify(chart);
             TestSupport.pinChartClock(findChild(chart, "controller"), main.t0);
-            waitForRendering(chart);
+            Frames.waitForFrame(chart);
             return chart;
         }
 
@@ -219,6 +220,38 @@ KitHarness {
             verify(!findChild(chart, "crosshair").visible);
         }
 
+        // The tooltip's rows over a moving pointer: new rows of the same number change the
+        // shown rows in place; a different number of rows shows exactly that many.
+        function test_tooltipRowsFollowInPlace() {
+            const chart = makeChart();
+            const area = findChild(chart, "chartMouseArea");
+            const rowTexts = function () {
+                const found = [];
+                const walk = function (item) {
+                    if (item.objectName === "tooltipRowText")
+                        found.push(item);
+                    for (let i = 0; i < item.children.length; ++i)
+                        walk(item.children[i]);
+                };
+                walk(findChild(chart, "hoverTooltip"));
+                return found;
+            };
+            chart.tooltipItems = [{ color: "#9F22EB", value: 20, unit: "ms" },
+                                  { color: "#FAAD3F", value: -1, unit: "Loss" }];
+            hover(area, 300, 150);
+            verify(findChild(chart, "hoverTooltip").visible);
+            const before = rowTexts();
+            compare(before.map(function (t) { return t.text; }), ["20 ms", "Loss"]);
+            chart.tooltipItems = [{ color: "#9F22EB", value: 31, unit: "ms" },
+                                  { color: "#FAAD3F", value: 7, unit: "ms" }];
+            const after = rowTexts();
+            compare(after.map(function (t) { return t.text; }), ["31 ms", "7 ms"]);
+            verify(after[0] === before[0] && after[1] === before[1], "the rows stay");
+            chart.tooltipItems = [{ color: "#9F22EB", value: 12, unit: "%" }];
+            tryVerify(function () { return rowTexts().length === 1; });
+            compare(rowTexts()[0].text, "12 %");
+        }
+
         function test_nearestPointByXPrefersLowerIndex() {
             const chart = makeChart();
             const series = view(chart).createSeries(ChartView.SeriesTypeLine, "manual");
@@ -311,7 +344,7 @@ KitHarness {
             const a = line(chart, "srv", "latency", "#22EBA3", 10, 20);
             const b = line(chart, "srv", "latency2", "#EB8322", 10, 20);
             chart.legendModel = [{ color: "#22eba3", text: "Host A" }, { color: "#EB8322", text: "Host B" }];
-            waitForRendering(chart);
+            Frames.waitForFrame(chart);
             const toggles = [];
             const row = findChild(chart, "legendToggles");
             for (let i = 0; i < row.children.length; ++i)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtCharts
 import QtTest
+import VelquorFrames
 import velquor
 import KitTest
 import ".."
@@ -66,7 +67,7 @@ KitHarness {
 
         function render(page, name) {
             verify(page.height <= main.height, name + " fits the window: " + page.height);
-            waitForRendering(page);
+            Frames.waitForFrame(page);
             for (const cell of cells(page)) {
                 const target = cell.target;
                 const cx = target.width / 2;
@@ -90,7 +91,7 @@ KitHarness {
                 mouseMove(main, 1, 1);
             }
             main.forceActiveFocus();
-            waitForRendering(page);
+            Frames.waitForFrame(page);
             const path = TestSupport.artifactsDir + "/" + name + ".png";
             grabImage(page).save(path);
         }
@@ -138,7 +139,7 @@ KitHarness {
                 if (name === "Average ping")
                     series.style = Qt.DashLine;
             }
-            waitForRendering(page);
+            Frames.waitForFrame(page);
             const area = findChild(page.rttChart, "chartMouseArea");
             const at = findChild(page.rttChart, "chartView").mapToPosition(Qt.point(page.t0 - 20000, 30), hosts[0]);
             mouseMove(area, at.x, at.y);
@@ -162,7 +163,7 @@ KitHarness {
             const dialog = createTemporaryObject(data.component, main);
             dialog.open();
             tryVerify(() => dialog.opened);
-            waitForRendering(main);
+            Frames.waitForFrame(main);
             wait(100);
             const path = TestSupport.artifactsDir + "/" + data.name + ".png";
             verify(TestSupport.saveWindowImage(main, path), path);

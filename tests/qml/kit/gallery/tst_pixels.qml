@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import ".."
 
@@ -66,7 +67,7 @@ KitHarness {
         }
 
         function grab(item) {
-            waitForRendering(item);
+            Frames.waitForFrame(item);
             wait(150);
             return grabImage(item);
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import VelquorTest
 import AccountMessagesTest
@@ -130,9 +131,11 @@ TestCase {
         shell.start();
         shell.login();
         tryVerify(function () { return tc.rowOf(401) >= 0 && tc.rowOf(tc.longBodyId) >= 0; }, 30000, "the inbox was listed");
-        // Two read messages among the first rows.
-        notificationsReceiver.markRead(430);
-        notificationsReceiver.markRead(428);
+        // Two read messages among the first rows, which keep the service's order (oldest first
+        // here), whatever the cases before have opened.
+        notificationsReceiver.markRead(notificationsReceiver.model.get(1).id);
+        notificationsReceiver.markRead(notificationsReceiver.model.get(3).id);
+        verify(notificationsReceiver.model.get(1).read && notificationsReceiver.model.get(3).read);
         PagesTest.recordEvents();
     }
 
@@ -369,6 +372,68 @@ TestCase {
         }
     }
 
+    // The home page behind the open drawer stands still: the optimize button's sweep and the
+    // banners pause, and the window draws nothing while nobody touches it; with the drawer closed
+    // both go on. Scrolled away from the bar, the page stops the sweep as well.
+    function test_5_homeBehindStandsStill() {
+        var sweep = shell.find("optimizeButton");
+        var banners = shell.find("bannerCarousel");
+        var pages = shell.find("swipeView");
+        var page = sweep;
+        while (page && page.flickable === undefined)
+            page = page.parent;
+        verify(page !== null);
+        verify(sweep.visible, "the account has no recent app: the optimize button shows");
+        verify(pages.count > 1, pages.count + " banners");
+        var interval = banners.autoSwipeInterval;
+        banners.autoSwipeInterval = 300;
+        var frames = 0;
+        function frame() {
+            ++frames;
+        }
+        shell.main.frameSwapped.connect(frame);
+        try {
+            tryVerify(function () { return sweep.movingGradientAnimation; });
+            var index = pages.currentIndex;
+            tryVerify(function () { return pages.currentIndex !== index; }, 10000, "the banners advance on the page alone");
+            verify(frames > 0);
+
+            var d = tc.openDrawer();
+            tryVerify(function () { return !d.syncLoading; }, 20000, "the drawer's check is done");
+            compare(sweep.movingGradientAnimation, false, "no sweep behind the drawer");
+            // A banner already on its way and the drawer's own entrance end first.
+            var counted = -1;
+            var since = 0;
+            tryVerify(function () {
+                if (frames !== counted) {
+                    counted = frames;
+                    since = Date.now();
+                }
+                return Date.now() - since >= 400;
+            }, 10000, "the window settles behind the drawer");
+            index = pages.currentIndex;
+            frames = 0;
+            // Nothing may happen here: an observation of a fixed length.
+            wait(1500);
+            compare(frames, 0, "frames drawn behind the still drawer");
+            compare(pages.currentIndex, index, "the banners wait behind the drawer");
+
+            tc.closeDrawer();
+            tryVerify(function () { return sweep.movingGradientAnimation; }, 5000, "the sweep goes on");
+            tryVerify(function () { return pages.currentIndex !== index; }, 10000, "the banners go on");
+
+            banners.autoSwipeInterval = 600000;
+            page.flickable.contentY = Math.min(sweep.height * 4, page.flickable.contentHeight - page.flickable.height);
+            tryVerify(function () { return !sweep.movingGradientAnimation; }, 5000, "no sweep once the bar is scrolled away");
+            page.flickable.contentY = 0;
+            tryVerify(function () { return sweep.movingGradientAnimation; }, 5000, "the sweep again with the bar in view");
+        } finally {
+            shell.main.frameSwapped.disconnect(frame);
+            banners.autoSwipeInterval = interval;
+            page.flickable.contentY = 0;
+        }
+    }
+
     function test_4_piecesLookLikeOneText_data() {
         var sections = "";
         for (var i = 0; sections.length < 800; ++i)
@@ -392,7 +457,7 @@ TestCase {
         compare(view.count, view.pieceCount, "every piece is laid out");
         // The pieces end where the text ends.
         compare(view.contentHeight, whole.height);
-        waitForRendering(view);
+        Frames.waitForFrame(view);
         var a = grabImage(whole);
         var b = grabImage(view);
         compare(b.width, a.width);

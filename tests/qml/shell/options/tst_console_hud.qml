@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import VelquorTest
 import "../../support"
@@ -48,7 +49,7 @@ TestCase {
         AppController.newLogLine("<font color='red'>[Error] BannerCarousel an error line</font>");
         AppController.newLogLine("<font color=''>[Info] [ImagesCache] an info line &lt;b&gt;escaped&lt;/b&gt;</font>");
         console.show();
-        waitForRendering(console.contentItem, 2000);
+        Frames.waitForFrame(console, 2000);
         verify(VelquorTest.saveWindowImage(console, VelquorTest.artifactsDir("pages/shell") + "/console.png"));
     }
 

@@ -34,6 +34,8 @@ ColumnLayout {
         return Math.min(Math.max(y, area.y), area.y + area.height);
     }
     readonly property real _scatterStrip: 27
+    // Read once, not on every pointer move: each read of the setting goes to the settings store.
+    readonly property string _language: AppController.applicationLanguage
 
     function _series() {
         const list = [];
@@ -154,8 +156,7 @@ ColumnLayout {
 
     function nearestLineData(pixelPos) {
         const targetMs = chartView.mapToValue(pixelPos).x;
-        root.hoverTimeText = Scripts.formatTimestampWithLocale(targetMs / 1000,
-                                                               AppController.applicationLanguage, true);
+        root.hoverTimeText = Scripts.formatTimestampWithLocale(targetMs / 1000, root._language, true);
         const rows = [];
         for (const series of root._series()) {
             if (!series.visible || series.type !== ChartView.SeriesTypeLine)
@@ -192,6 +193,9 @@ ColumnLayout {
 
         objectName: "controller"
         autoscroll: root.autoscroll && !chartMouseArea.dragging
+        // Both ends of a moving window in one step: the axis lays its labels out once per new
+        // sample rather than once for each end.
+        timeAxis: xAxis
     }
 
     RowLayout {
@@ -252,9 +256,10 @@ ColumnLayout {
         objectName: "chartView"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        // No drop shadow: the background is transparent, so the shadow drew nothing, yet
+        // blurred the whole chart's picture again whenever a sample moved a line.
         backgroundColor: "transparent"
         antialiasing: true
-        dropShadowEnabled: true
         animationOptions: ChartView.NoAnimation
         legend.visible: false
 
@@ -438,10 +443,13 @@ ColumnLayout {
                     }
 
                     Repeater {
-                        model: root.tooltipItems
+                        // The number of rows, not the rows: every pointer move hands over new
+                        // rows, and rows that follow their entry in place are not remade.
+                        model: root.tooltipItems.length
 
                         delegate: Row {
-                            required property var modelData
+                            required property int index
+                            readonly property var modelData: root.tooltipItems[index] || ({})
 
                             spacing: 6
 

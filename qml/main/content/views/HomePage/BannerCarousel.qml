@@ -26,6 +26,8 @@ Item {
     readonly property var currentRecord: root.currentBanner ? root.bannersData[root.currentBanner.slug] : undefined
     readonly property real ratio: main.resizeAspectRatio
     property bool hoverPaused: false
+    // Set by the page while it is covered: pages stay where they are until the cover goes.
+    property bool paused: false
     property int rowKeys: 0
 
     function audienceContext() {
@@ -163,7 +165,7 @@ Item {
 
         interval: root.autoSwipeInterval
         repeat: true
-        running: swipeView.count > 1 && !root.hoverPaused
+        running: swipeView.count > 1 && !root.hoverPaused && !root.paused
         onTriggered: {
             if (swipeView.count > 0)
                 swipeView.currentIndex = (swipeView.currentIndex + 1) % swipeView.count;

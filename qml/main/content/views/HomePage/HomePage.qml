@@ -13,6 +13,10 @@ Velquor_Page {
 
     property bool isErrorMode: false
     property var games: appsModel
+    // Under a dimming or blurred cover (a modal, the inbox drawer) nothing on the page can be
+    // used and hardly seen: its animations pause and the page is drawn once into a texture that
+    // every frame of the cover reuses, instead of all its pictures, masks and texts each frame.
+    readonly property bool covered: main.overlay || main.blur
 
     function showInitialTutorialModal() {
         if (!main.isTutorialStarted)
@@ -25,6 +29,8 @@ Velquor_Page {
         TrackManager.track(TrackReasons.HOME_GOTO_SETTINGS_CLICKED);
         pagesLoader.navigate("views/GeneralSettings/GeneralSettings", "GeneralSettings", null, true);
     }
+
+    layer.enabled: homePage.covered
 
     Component.onCompleted: {
         if (SysMonController.enabled)
@@ -74,8 +80,12 @@ Velquor_Page {
             spacing: 0
 
             RecentApps {
+                id: recentApps
+
                 objectName: "recentApps"
                 listViewModel: homePage.games
+                // Stops the optimize button's sweep once the bar is out of the page's view.
+                optimizeSweep: !homePage.covered && homePage.flickable.contentY < recentApps.y + recentApps.height
                 isErrorMode: false
                 Layout.topMargin: 36
                 Layout.preferredWidth: containerRoot.width
@@ -94,6 +104,7 @@ Velquor_Page {
 
                     objectName: "bannerCarousel"
                     isErrorMode: false
+                    paused: homePage.covered
                     visible: !bannerCarousel.isDataEmpty
                     Layout.topMargin: 10
                     Layout.preferredHeight: 250

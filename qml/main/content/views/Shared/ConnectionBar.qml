@@ -12,6 +12,9 @@ ColumnLayout {
     id: connectionColumnLayout
 
     property bool isHomePage: false
+    // False while the embedding page cannot show the bar (covered by a dimming cover, or
+    // scrolled away): the optimize button's sweep then stops, and with it the frames it asks for.
+    property bool optimizeSweep: true
 
     signal configureRoutesClicked(int appId)
     signal optimizeClicked()
@@ -86,6 +89,7 @@ ColumnLayout {
         objectName: "optimizeButton"
         isHomePage: connectionColumnLayout.isHomePage
         visible: RecentAppsController.recentApps.length === 0
+        movingGradientAnimation: optmizeButton.visible && connectionColumnLayout.optimizeSweep
         Layout.fillWidth: true
         Layout.preferredHeight: 80
     }

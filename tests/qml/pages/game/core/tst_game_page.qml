@@ -95,9 +95,11 @@ TestCase {
         // The proxy that started with the login goes off: applying routes asks to start it again.
         AppController.stopProxy();
         tryVerify(() => !AppController.proxyRunning, shell.patience, "the proxy is off");
-        flow.click(flow.part("step6"));
+        // Snackbars cover the top right of the page, where the button is.
+        flow.closeSnackbars();
         const loader = flow.part("modalProxyDisabled");
-        tryVerify(() => loader.active && loader.item && loader.item.opened, shell.patience,
+        shell.clickSettled(flow.part("step6"), () => loader.active, "the apply button takes the click");
+        tryVerify(() => loader.item && loader.item.opened, shell.patience,
                   "applying with the proxy off asks to start it");
         shell.savePicture("game", "proxy_disabled_dialog");
         mouseClick(flow.find(loader.item.footer, "proxyDisabledConfirm"));

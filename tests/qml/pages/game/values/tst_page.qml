@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import Velquor.LayeringSystem
 import velquor
 import GamePageTest
@@ -42,7 +43,7 @@ GamePageHarness {
 
     function open(properties) {
         const page = testCase.createTemporaryObject(pageComponent, pageArea, properties || {});
-        testCase.waitForRendering(page);
+        Frames.waitForFrame(page);
         return page;
     }
 

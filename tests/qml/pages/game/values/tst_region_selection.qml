@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import GamePageTest
 
@@ -52,7 +53,7 @@ GamePageHarness {
 
     function open() {
         const page = testCase.createTemporaryObject(pageComponent, pageArea);
-        testCase.waitForRendering(page);
+        Frames.waitForFrame(page);
         return page;
     }
 

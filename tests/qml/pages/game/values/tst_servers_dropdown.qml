@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import GamePageTest
 
@@ -53,7 +54,7 @@ GamePageHarness {
     function make(type, extra) {
         const properties = Object.assign({ serverType: type }, extra || {});
         const dropdown = testCase.createTemporaryObject(dropdownComponent, main, properties);
-        testCase.waitForRendering(dropdown);
+        Frames.waitForFrame(dropdown);
         return dropdown;
     }
 

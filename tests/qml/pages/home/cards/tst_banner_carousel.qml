@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import HomeTest
 
@@ -54,7 +55,7 @@ HomeHarness {
             AppController.remoteBannersJson = typeof list === "string" ? list : JSON.stringify(list);
             var carousel = createTemporaryObject(carouselComponent, main, properties || {});
             verify(carousel !== null);
-            waitForRendering(carousel);
+            Frames.waitForFrame(carousel);
             return carousel;
         }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import HomeTest
 
@@ -45,7 +46,7 @@ HomeHarness {
         function test_tryAgainDoesNothing() {
             var block = createTemporaryObject(errorComponent, main);
             var button = findChild(block, "retryButton");
-            waitForRendering(block);
+            Frames.waitForFrame(block);
             mouseClick(button);
             compare(block.visible, true);
             compare(Recorder.calls, []);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import HomeTest
 
@@ -95,7 +96,7 @@ HomeHarness {
         // The top of the ring near its outer edge, where a load above half passes: the arc's
         // colour, and only the dark track again once the load falls below half.
         function ringTopColour(card) {
-            waitForRendering(card);
+            Frames.waitForFrame(card);
             var image = grabImage(card);
             var body = card.children[0];
             return image.pixel(body.width / 2, 100 - 52);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import VelquorFrames
 import velquor
 import HomeTest
 
@@ -73,7 +74,7 @@ HomeHarness {
 
         function test_cardLinks(data) {
             var card = createTemporaryObject(cardComponent, main);
-            waitForRendering(card);
+            Frames.waitForFrame(card);
             var item = channel(card, data.key);
             var target = findChild(item, data.part);
             tryVerify(function () { return target.width > 0; });
@@ -86,7 +87,7 @@ HomeHarness {
 
         function test_cardHoverColoursTextAndGlyph() {
             var card = createTemporaryObject(cardComponent, main);
-            waitForRendering(card);
+            Frames.waitForFrame(card);
             var item = channel(card, "chat");
             var text = findChild(item, "goTo_chat");
             var glyph = findChild(item, "goToGlyph_chat");
@@ -127,7 +128,7 @@ HomeHarness {
 
         function test_rowClicks(data) {
             var row = createTemporaryObject(rowComponent, main, { nameInEvent: data.key, fallbackLinkTo: data.fallback });
-            waitForRendering(row);
+            Frames.waitForFrame(row);
             mouseClick(row);
             mouseClick(row, 10, 10);
             var once = ["track:" + TrackReasons.HELP_CENTER_CONTACT_OPTION_CLICKED].concat(data.calls);
@@ -138,7 +139,7 @@ HomeHarness {
         function test_rowHover() {
             mouseMove(main, 600, 600);
             var row = createTemporaryObject(rowComponent, main);
-            waitForRendering(row);
+            Frames.waitForFrame(row);
             compare(row.color, "#111317");
             mouseMove(row, 20, 20);
             tryCompare(row, "color", "#191d24");
@@ -159,7 +160,7 @@ HomeHarness {
             AppController.hasInternetConnection = data.online;
             main.resizeAspectRatio = data.ratio;
             var page = createTemporaryObject(pageComponent, main);
-            waitForRendering(page);
+            Frames.waitForFrame(page);
             var header = findChild(page, "helpHeader");
             tryCompare(header, "y", data.header);
             var block = findChild(page, "noInternetRow");
@@ -178,7 +179,7 @@ HomeHarness {
 
         function test_connectionLostAndRegained() {
             var page = createTemporaryObject(pageComponent, main, { height: 520 });
-            waitForRendering(page);
+            Frames.waitForFrame(page);
             var flick = findChild(page, "helpFlickable");
             var bar = findChild(page, "helpScrollBar");
             verify(!findChild(page, "noInternetRow").visible);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import AppsModel
 import velquor
 import HomeTest
@@ -41,7 +42,7 @@ HomeHarness {
         function makePage() {
             var page = createTemporaryObject(pageComponent, main);
             verify(page !== null, "the page was made");
-            waitForRendering(page);
+            Frames.waitForFrame(page);
             return page;
         }
 
@@ -163,7 +164,7 @@ HomeHarness {
                                                                 default_locale: {}, metadata: { country: ["XX"] } }]);
             tryCompare(carousel, "isDataEmpty", 1);
             verify(!carousel.visible);
-            waitForRendering(page);
+            Frames.waitForFrame(page);
             fuzzyCompare(session.width, findChild(page, "bannerRow").width, 1);
         }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import HomeTest
 
@@ -96,7 +97,7 @@ HomeHarness {
         function test_elidedCaptionTooltip() {
             AppController.lastSessionData = session;
             var card = createTemporaryObject(cardComponent, main, { width: 300 });
-            waitForRendering(card);
+            Frames.waitForFrame(card);
             var caption = findChild(card, "avgJitterLabel");
             verify(caption.truncated, "the caption does not fit");
             mouseMove(caption, 2, 2);
@@ -104,7 +105,7 @@ HomeHarness {
             compare(caption.toolTip.title, "Average Jitter");
             var fits = findChild(card, "lowerPingLabel");
             card.width = 560;
-            waitForRendering(card);
+            Frames.waitForFrame(card);
             verify(!fits.truncated);
             mouseMove(fits, 2, 2);
             wait(700);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import HomeTest
 
@@ -35,7 +36,7 @@ HomeHarness {
         function makeNews(feed) {
             AppController.homepageNewsblogJson = feed;
             var news = createTemporaryObject(newsComponent, main);
-            waitForRendering(news);
+            Frames.waitForFrame(news);
             return news;
         }
 

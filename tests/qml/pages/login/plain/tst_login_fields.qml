@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtTest
+import VelquorFrames
 import velquor
 
 // The login form's fields: the e-mail pattern and whitespace rule, the checks as the user types
@@ -39,7 +40,7 @@ LoginHarness {
             tc.screen = createTemporaryObject(screenComponent, main);
             verify(tc.screen !== null);
             tc.form = item("loginFormRect");
-            waitForRendering(tc.screen);
+            Frames.waitForFrame(tc.screen);
         }
 
         function type(field, text) {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 
 // The login screen's panels and modals as the login controller's signals and the form move
@@ -44,7 +45,7 @@ LoginHarness {
         function make(properties) {
             tc.screen = createTemporaryObject(screenComponent, main, properties === undefined ? {} : properties);
             verify(tc.screen !== null);
-            waitForRendering(tc.screen);
+            Frames.waitForFrame(tc.screen);
         }
 
         // One of the loading panel's own items.

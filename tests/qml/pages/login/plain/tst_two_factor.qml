@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 
 // The two-factor panel with plain values: typing and pasting over the six fields, Backspace,
@@ -50,7 +51,7 @@ LoginHarness {
             AppController.applicationLanguage = "pt_BR";
             tc.panel = createTemporaryObject(panelComponent, main);
             verify(tc.panel !== null);
-            waitForRendering(tc.panel);
+            Frames.waitForFrame(tc.panel);
         }
 
         function test_pasting_data() {

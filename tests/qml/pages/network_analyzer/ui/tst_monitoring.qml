@@ -635,4 +635,80 @@ TestCase {
         tc.one("logsPopup").item.close();
         tryVerify(function () { return !tc.one("logsPopup").active; });
     }
+
+    // Every glyph the tab and its two panels write is one the shipped icon fonts draw (the solid
+    // font, or our own font in its place): none shows as a box, the log's filter mark included.
+    function test_13_glyphsAreDrawn() {
+        var names = ["RealTimeMonitoringTab", "ButtonSelectServer", "ComboBoxAmazonServer",
+                     "HealthMonitoringPanel", "LogsPopup", "SettingsRealTimePopup"];
+        var files = [];
+        for (var i = 0; i < names.length; ++i)
+            files.push("views/ConnectionDiagnostics/RealTimeTab/" + names[i] + ".qml");
+        var codes = VelquorTest.iconCodePoints(files);
+        var needed = ["e17c", "e59b"];
+        for (var n = 0; n < needed.length; ++n)
+            verify(codes.indexOf(needed[n]) >= 0, needed[n] + " among " + codes.join(","));
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, codes), []);
+    }
+
+    // The visible items below `item` (its own children, not popups) whose box reaches outside
+    // `frame`, as "name x,y wxh" texts.
+    function outsideOf(frame, item, out) {
+        var found = out || [];
+        var children = item.children || [];
+        for (var i = 0; i < children.length; ++i) {
+            var child = children[i];
+            if (!child.visible || child.width <= 0 || child.height <= 0)
+                continue;
+            var at = child.mapToItem(frame, 0, 0);
+            if (at.x < -0.5 || at.y < -0.5 || at.x + child.width > frame.width + 0.5
+                    || at.y + child.height > frame.height + 0.5) {
+                found.push((child.objectName || String(child).split("(")[0]) + " " + at.x.toFixed(1) + ","
+                           + at.y.toFixed(1) + " " + child.width.toFixed(1) + "x" + child.height.toFixed(1));
+            }
+            tc.outsideOf(frame, child, found);
+        }
+        return found;
+    }
+
+    // The session block holds its title, its start row and both boxes with their rows inside its
+    // border at both window sizes; the panel's title keeps its margin from the top and the
+    // events frame below the block ends inside the window.
+    function test_14_theSessionBlockHoldsItsContent() {
+        tc.openTab();
+        mouseClick(tc.one("targetButton0"));
+        mouseClick(tc.one("viewLogsButton"));
+        tryVerify(function () { var l = tc.one("logsPopup"); return l.item && l.item.opened; }, shell.patience);
+        tryVerify(function () { return tc.all("dataRowValue").length === 6; }, shell.patience);
+        var sizes = [1, 0.75];
+        for (var i = 0; i < sizes.length; ++i) {
+            var r = sizes[i];
+            shell.setScale(r);
+            var popup = tc.one("logsPopup").item;
+            var block = tc.one("sessionBlock");
+            var boxes = [tc.one("sessionLeftBox"), tc.one("sessionRightBox")];
+            tryVerify(function () { return popup.height === shell.main.height; }, shell.patience);
+            // Never lower than its own least height.
+            verify(block.height >= (r < 1 ? 220 : 250), "block " + block.height + " at " + r);
+            compare(tc.outsideOf(block, block), [], "inside the block at " + r);
+            for (var b = 0; b < boxes.length; ++b) {
+                verify(boxes[b].height > 0);
+                compare(tc.outsideOf(boxes[b], boxes[b]), [], "inside box " + b + " at " + r);
+            }
+            var header = tc.one("logsHeader");
+            verify(header.mapToItem(popup.contentItem, 0, 0).y >= 24 * r - 0.5,
+                   "the title " + header.mapToItem(popup.contentItem, 0, 0).y + " below the top at " + r);
+            var events = tc.one("logsArea");
+            var bottom = events.mapToItem(popup.contentItem, 0, events.height).y;
+            verify(events.height > 100 * r, "an events frame of " + events.height + " at " + r);
+            verify(events.height <= 445 * r - 24 + 0.5, "events " + events.height + " at " + r);
+            verify(bottom + 24 * r <= popup.height + 0.5,
+                   "events end at " + bottom + " of " + popup.height + " at " + r);
+            verify(block.mapToItem(popup.contentItem, 0, block.height).y <= events.mapToItem(popup.contentItem, 0, 0).y,
+                   "the block ends above the events at " + r);
+        }
+        shell.setScale(1);
+        tc.one("logsPopup").item.close();
+        tryVerify(function () { return !tc.one("logsPopup").active; });
+    }
 }

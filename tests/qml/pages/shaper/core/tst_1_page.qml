@@ -225,7 +225,8 @@ TestCase {
         tryVerify(function () { return tc.drawer() === null; });
         verify(TrafficShaperController.limitsFromSpeedtest);
         const bandwidth = TrafficShaperController.downloadBandwidth;
-        verify(Math.abs(bandwidth - dl * 1000) <= 1, bandwidth + " from " + dl);
+        // The controller multiplies in single precision: above 2^24 its steps are wider than 1.
+        verify(Math.abs(bandwidth - dl * 1000) <= Math.max(1, dl * 1000 * 1.2e-7), bandwidth + " from " + dl);
         // 85 % of it, as the controller's single-precision arithmetic gives it.
         verify(Math.abs(TrafficShaperController.downloadLimit - bandwidth * 0.85) <= bandwidth * 1e-6,
                TrafficShaperController.downloadLimit + " for " + bandwidth);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import VelquorTest
 import ShaperTest
@@ -67,7 +68,7 @@ Item {
         }
 
         function savePanel(name) {
-            waitForRendering(panel, 2000);
+            Frames.waitForFrame(panel, 2000);
             let saved = false;
             panel.grabToImage(function (result) {
                 saved = result.saveToFile(VelquorTest.artifactsDir("pages/traffic-shaper") + "/" + name + ".png");

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import velquor
 import VelquorTest
 
@@ -48,7 +49,7 @@ TestCase {
         tryVerify(function () { return m.opened; }, 5000);
         // The buttons stand in layouts that are arranged before the next frame: a click made
         // before that frame lands where a button is not yet.
-        waitForRendering(m.contentItem, 5000);
+        Frames.waitForFrame(m.contentItem, 5000);
         return m;
     }
 

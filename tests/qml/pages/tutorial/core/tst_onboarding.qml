@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import Velquor.LayeringSystem
 import velquor
 import TutorialTest
@@ -29,7 +30,7 @@ TestCase {
         harness.onboardingLoader.active = true;
         modal = harness.onboardingLoader.item;
         verify(modal !== null);
-        waitForRendering(modal);
+        Frames.waitForFrame(modal);
     }
 
     function cleanup() {
@@ -91,7 +92,7 @@ TestCase {
         mouseClick(item("onboardingNext"));
         mouseClick(item("onboardingNext"));
         compare(modal.currentIndex, 2);
-        waitForRendering(modal);
+        Frames.waitForFrame(modal);
         for (var i = 0; i < data.click.length; ++i)
             mouseClick(item(data.click[i]));
         mouseClick(item("onboardingNext"));
@@ -104,7 +105,7 @@ TestCase {
     function test_create_account_opens_the_registration_page_and_keeps_the_state() {
         mouseClick(item("onboardingDot2"));
         compare(modal.currentIndex, 2);
-        waitForRendering(modal);
+        Frames.waitForFrame(modal);
         verify(item("onboardingCreateAccount").visible);
         mouseClick(item("slowPerformanceButton"));
         mouseClick(item("onboardingCreateAccount"));
@@ -208,7 +209,7 @@ TestCase {
     function test_survey_grid_geometry(data) {
         harness.resizeAspectRatio = data.ratio;
         mouseClick(item("onboardingDot2"));
-        waitForRendering(modal);
+        Frames.waitForFrame(modal);
         var button = item("lowFPSButton");
         compare(button.width, data.width);
         compare(button.height, data.height);

@@ -15,6 +15,9 @@ Popup {
     required property string serverName
 
     readonly property real _r: main.resizeAspectRatio
+    // Read once for every row: each read of the setting goes to the settings store, and a full
+    // log formats a time for each row it lays out.
+    readonly property string _language: AppController.applicationLanguage
 
     width: 688
     height: main.height
@@ -326,11 +329,14 @@ Popup {
         spacing: 24 * logsPopupRoot._r
 
         RowLayout {
+            objectName: "logsHeader"
             spacing: 16 * logsPopupRoot._r
             Layout.preferredHeight: 24
+            Layout.minimumHeight: 24
             Layout.fillWidth: true
+            // The same margin above the title as beside it at both sizes: the panel's content
+            // fills its height, so no free space is left to set the title off the top edge.
             Layout.margins: 24 * logsPopupRoot._r
-            Layout.topMargin: logsPopupRoot._r < 1 ? 24 * logsPopupRoot._r : 0
             Layout.bottomMargin: 0
 
             Text {
@@ -372,13 +378,21 @@ Popup {
         }
 
         Rectangle {
+            id: sessionBlock
+
+            // What its title, its start row and its two boxes take with the margins around them
+            // (about 304 at the large size, 245 at the small one): the block never draws them
+            // over its own border, and the events frame below gives up the difference.
+            readonly property real contentHeight: sessionColumn.implicitHeight + 2 * sessionColumn.spacing
+
             objectName: "sessionBlock"
             color: "transparent"
             radius: 6
             border.width: 1
             border.color: "#242933"
             Layout.fillWidth: true
-            Layout.preferredHeight: logsPopupRoot._r < 1 ? 220 : 250
+            Layout.preferredHeight: Math.max(logsPopupRoot._r < 1 ? 220 : 250, sessionBlock.contentHeight)
+            Layout.minimumHeight: sessionBlock.contentHeight
             Layout.leftMargin: 24 * logsPopupRoot._r
             Layout.rightMargin: 24 * logsPopupRoot._r
 
@@ -412,7 +426,7 @@ Popup {
                         objectName: "sessionStartedLabel"
                         text: logsPopupRoot.interfaceData
                               ? Scripts.formatTimestampWithLocale(logsPopupRoot.interfaceData.sessionTimestamp,
-                                                                  AppController.applicationLanguage, true)
+                                                                  logsPopupRoot._language, true)
                               : ""
                     }
 
@@ -497,6 +511,9 @@ Popup {
             border.color: "#242933"
             clip: true
             Layout.fillWidth: true
+            // Takes what the window's height leaves below the session block, at most this.
+            Layout.fillHeight: true
+            Layout.maximumHeight: 445 * logsPopupRoot._r - 24
             Layout.preferredHeight: 445 * logsPopupRoot._r - 24
             Layout.leftMargin: 24 * logsPopupRoot._r
             Layout.rightMargin: 24 * logsPopupRoot._r
@@ -644,7 +661,7 @@ Popup {
                             Text {
                                 objectName: "logTime"
                                 padding: 5
-                                text: Scripts.formatTimestampWithLocale(parent.time, AppController.applicationLanguage, true)
+                                text: Scripts.formatTimestampWithLocale(parent.time, logsPopupRoot._language, true)
                                 color: "#6F7C8A"
                                 font.family: "Ubuntu"
                                 font.pixelSize: Math.max(14 * logsPopupRoot._r, 12)

@@ -782,8 +782,7 @@ ColumnLayout {
                             rttChart.tooltipItems = rows;
                             rttChart.tooltipAnchorY = hit.screenY;
                             rttChart.hoverTimeText = Scripts.formatTimestampWithLocale(time / 1000,
-                                                                                       AppController.applicationLanguage,
-                                                                                       true);
+                                                                                       rttChart._language, true);
                         }
 
                         Component.onCompleted: {

@@ -18,6 +18,8 @@ RowLayout {
         font.family: "Ubuntu"
         font.weight: 400
         font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+        // The label stays whole; only the value gives up room.
+        Layout.minimumWidth: implicitWidth
     }
 
     Text {

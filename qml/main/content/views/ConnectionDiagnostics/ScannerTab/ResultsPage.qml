@@ -99,6 +99,20 @@ Flow {
         return isFinite(number) ? format.arg(number.toFixed(2)) : "";
     }
 
+    // The largest width that, given to every item wider than it, fits items of these natural
+    // widths into `room` (Infinity when they fit as they are).
+    function widthCap(widths, room) {
+        var sorted = widths.slice().sort(function (a, b) { return a - b; });
+        var used = 0;
+        for (var i = 0; i < sorted.length; ++i) {
+            var cap = (room - used) / (sorted.length - i);
+            if (cap < sorted[i])
+                return Math.max(0, cap);
+            used += sorted[i];
+        }
+        return Infinity;
+    }
+
     function gaugeValue(value) {
         var number = Number(value);
         return isFinite(number) ? number.toFixed(2) : 0;
@@ -398,20 +412,37 @@ Flow {
                     }
 
                     RowLayout {
+                        id: connectionDetails
+
+                        // When the four pairs do not fit, the longest give up room first: each
+                        // pair is held to a common cap, so a long provider or interface name ends
+                        // in an ellipsis while the shorter values beside it stay whole. The room
+                        // is the card's inner width (known before this row is laid out).
+                        readonly property real pairCap: rootItem.widthCap(
+                            [interfaceInfo.implicitWidth, providerInfo.implicitWidth,
+                             ipInfo.implicitWidth, locationInfo.implicitWidth],
+                            lastResult.width - 2 * 24 - 5 * connectionDetails.spacing)
+
                         spacing: 16
                         Layout.fillWidth: true
 
                         LastResultInfos {
+                            id: interfaceInfo
+
                             objectName: "interfaceInfo"
                             title: qsTr("Internet Interface")
                             value: rootItem.getHistoryInterfaceName(rootItem.selectedHistory)
                             Layout.fillWidth: true
+                            Layout.maximumWidth: connectionDetails.pairCap
                         }
 
                         LastResultInfos {
+                            id: providerInfo
+
                             objectName: "providerInfo"
                             title: qsTr("Internet Provider")
                             value: rootItem.detailOf("isp")
+                            Layout.maximumWidth: connectionDetails.pairCap
                         }
 
                         Item {
@@ -419,9 +450,12 @@ Flow {
                         }
 
                         LastResultInfos {
+                            id: ipInfo
+
                             objectName: "ipInfo"
                             title: qsTr("IP address")
                             value: rootItem.detailOf("ip")
+                            Layout.maximumWidth: connectionDetails.pairCap
                         }
 
                         Item {
@@ -429,9 +463,12 @@ Flow {
                         }
 
                         LastResultInfos {
+                            id: locationInfo
+
                             objectName: "locationInfo"
                             title: qsTr("User location")
                             value: rootItem.detailOf("country")
+                            Layout.maximumWidth: connectionDetails.pairCap
                         }
                     }
                 }

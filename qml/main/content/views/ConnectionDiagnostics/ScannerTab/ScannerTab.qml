@@ -20,6 +20,8 @@ ColumnLayout {
     property bool isSaving: false
     // The file that the watermark pass is writing, empty between exports.
     property string watermarkUrl: ""
+    // The captured composition that the watermark pass draws over, held until it is written.
+    property var capturedPicture: null
 
     signal viewHistoryClicked()
 
@@ -97,23 +99,27 @@ ColumnLayout {
         scannerTab.isSaving = false;
         scannerTab.watermarkUrl = "";
         savedImage.source = "";
+        scannerTab.capturedPicture = null;
         Snackbar.show("scanner-export-failed", Snackbar.warning, qsTr("Export failed"),
                       qsTr("The scanner result could not be saved."));
     }
 
-    // The overlay is captured and written, then read back and written again under the watermark;
-    // only the second write reports the export as done.
+    // The overlay is captured, the capture is drawn again under the watermark and that picture is
+    // written; only the write reports the export as done. The watermark pass takes the capture
+    // itself (the same pixels a written and reloaded PNG gives back), so the picture is encoded
+    // once and never decoded.
     function exportTo(url) {
         const exportSaveUrl = url;
         const capturing = exportOverlay.grabToImage(function (result) {
-            if (!result || !result.saveToFile(scannerTab.localPath(exportSaveUrl))) {
-                scannerTab.exportFailed("the picture could not be written");
+            if (!result) {
+                scannerTab.exportFailed("the results could not be captured");
                 return;
             }
             scannerTab.isSaving = false;
             scannerTab.watermarkUrl = exportSaveUrl.toString();
+            scannerTab.capturedPicture = result;
             savedImage.source = "";
-            savedImage.source = exportSaveUrl;
+            savedImage.source = result.url;
         });
         TrackManager.track(TrackReasons.NETWORK_ANALYZER_SCANNER_EXPORT_USED);
         if (!capturing)
@@ -124,6 +130,7 @@ ColumnLayout {
         const exportSaveUrl = scannerTab.watermarkUrl;
         const capturing = savedImage.grabToImage(function (result) {
             savedImage.source = "";
+            scannerTab.capturedPicture = null;
             scannerTab.watermarkUrl = "";
             if (!result || !result.saveToFile(scannerTab.localPath(exportSaveUrl))) {
                 scannerTab.exportFailed("the watermarked picture could not be written");
@@ -133,7 +140,7 @@ ColumnLayout {
                           qsTr("Scanner result saved as PNG."));
         });
         if (!capturing)
-            scannerTab.exportFailed("the written picture could not be captured");
+            scannerTab.exportFailed("the watermarked picture could not be captured");
     }
 
     spacing: 24
@@ -256,8 +263,8 @@ ColumnLayout {
                 onRejected: scannerTab.isSaving = false
             }
 
-            // The written picture read back for the watermark pass; drawn off-screen, as only a
-            // drawn item can be captured.
+            // The captured composition at its pixel size for the watermark pass; drawn
+            // off-screen, as only a drawn item can be captured.
             Item {
                 Layout.preferredWidth: 0
                 Layout.preferredHeight: 0
@@ -277,7 +284,7 @@ ColumnLayout {
                         if (savedImage.status === Image.Ready)
                             scannerTab.watermarkLoaded();
                         else if (savedImage.status === Image.Error)
-                            scannerTab.exportFailed("the written picture could not be read back");
+                            scannerTab.exportFailed("the captured picture could not be loaded");
                     }
 
                     Image {

@@ -57,31 +57,11 @@ class ScannerTest : public QObject {
 
   // The scanner's speed tests go to the testbed's speed service, unbound, with short phases.
   Q_INVOKABLE bool useTestbedSpeedService(QObject* scanner) {
-    auto* controller = qobject_cast<ScannerController*>(scanner);
-    ProgramUnderTest* program = program_under_test();
-    if (!controller || !program) return false;
-    const auto reply = program->testbed().request("GET", "/testbed/speed");
-    const int port =
-        QJsonDocument::fromJson(QByteArray::fromStdString(reply.body)).object()["port"].toInt();
-    if (port == 0) return false;
-    controller->setTestPreparation([port](DiagnosticTest& test) {
-      // The suites' targets are on loopback: no test is bound to an interface's address.
-      test.setBindAddress(QHostAddress());
-      auto* speedtest = qobject_cast<Speedtest*>(&test);
-      if (!speedtest) return;
-      speedtest->setEndpoints(testbed_speed_endpoints(port));
-      speedtest->setBindAddress(QHostAddress());
-    });
-    return true;
+    return use_testbed_speed_service(scanner);
   }
 
   // Statuses the speed service answers with, e.g. {"config":500}; {} answers normally again.
-  Q_INVOKABLE bool setSpeedAnswers(const QString& json) {
-    ProgramUnderTest* program = program_under_test();
-    return program && program->testbed()
-                              .request("POST", "/testbed/speed/answers", json.toStdString())
-                              .status == 200;
-  }
+  Q_INVOKABLE bool setSpeedAnswers(const QString& json) { return set_testbed_speed_answers(json); }
 
   // The grade the speed test gives idle, download-test and upload-test latencies.
   Q_INVOKABLE QString gradeOf(int noload, int download, int upload) const {

@@ -1,23 +1,10 @@
 // Lookups and records of the scanner suites.
 
 .pragma library
+.import "../../../../support/lookups.js" as Lookups
 
-// Every object below `item` (children and non-visual data alike) with this objectName.
-function findAll(item, name, out) {
-    var found = out || [];
-    if (!item)
-        return found;
-    if (item.objectName === name)
-        found.push(item);
-    var children = item.data || item.children || [];
-    for (var i = 0; i < children.length; ++i)
-        findAll(children[i], name, found);
-    return found;
-}
-
-function texts(items) {
-    return items.map(function (item) { return String(item.text); });
-}
+var findAll = Lookups.findAll;
+var texts = Lookups.texts;
 
 // A stored speed-test report as the scanner keeps it.
 function entry(i, fields) {

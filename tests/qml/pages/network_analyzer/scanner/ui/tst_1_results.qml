@@ -266,6 +266,50 @@ TestCase {
         verify(!tc.one("scannerDownload").visible);
     }
 
+    // A value too long for the connection card's row ends in an ellipsis within its own pair;
+    // the labels and the shorter values beside it stay whole, at both window sizes.
+    function test_5_longConnectionDetailsAreElided() {
+        var longProvider = "Northern Valleys Regional Broadband Cooperative Telecommunications Provider and Cable Services Limited";
+        var longDevice = "Wireless Network Adapter Dual Band Extended Range Controller With A Very Long Vendor Name";
+        var cases = [
+            { tag: "short values", fields: {}, cut: [] },
+            { tag: "long provider", fields: { isp: longProvider }, cut: ["providerInfo"] },
+            { tag: "long interface", fields: { networkInterface: { name: longDevice } }, cut: ["interfaceInfo"] },
+            { tag: "both long", fields: { isp: longProvider, networkInterface: { name: longDevice } },
+              cut: ["interfaceInfo", "providerInfo"] }
+        ];
+        var names = ["interfaceInfo", "providerInfo", "ipInfo", "locationInfo"];
+        var scales = [1, 0.75];
+        for (var i = 0; i < cases.length; ++i) {
+            var c = cases[i];
+            tc.openScanner([S.entry(0, c.fields)]);
+            tryVerify(function () { return tc.one("providerInfo") !== null; }, shell.patience);
+            for (var k = 0; k < scales.length; ++k) {
+                shell.setScale(scales[k]);
+                var tag = c.tag + " at " + scales[k];
+                var card = tc.one("lastResult");
+                var right = 24;
+                for (var n = 0; n < names.length; ++n) {
+                    var info = tc.one(names[n]);
+                    var title = S.findAll(info, "lastResultTitle")[0];
+                    var value = S.findAll(info, "lastResultValue")[0];
+                    var cut = c.cut.indexOf(names[n]) >= 0;
+                    tryVerify(function () { return value.truncated === cut; }, 5000,
+                              tag + ": " + names[n] + (cut ? " ends in an ellipsis" : " shows whole"));
+                    verify(title.width >= title.implicitWidth - 0.5, tag + ": the label of " + names[n] + " is whole");
+                    var left = info.mapToItem(card, 0, 0).x;
+                    verify(left >= right - 0.5, tag + ": " + names[n] + " starts after the pair before it");
+                    verify(value.x + value.width <= info.width + 0.5, tag + ": the value of " + names[n] + " stays in its pair");
+                    right = left + info.width;
+                }
+                verify(right <= card.width - 24 + 0.5, tag + ": the pairs stay inside the card");
+            }
+            shell.setScale(1);
+        }
+        compare(tc.one("providerInfo").value, longProvider, "the value keeps the whole name");
+        shell.savePage("network_analyzer", "scanner_long_connection_details");
+    }
+
     function test_6_historyPopupListsNewestFirst() {
         var entries = S.history(3);
         entries[1].isp = "<i>middle</i>";

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VelquorFrames
 import Velquor.LayeringSystem
 import velquor
 import ToolsTest
@@ -242,7 +243,7 @@ TestCase {
         for (var i = 0; i < 200; ++i)
             kept.push(point(i));
         view.chartData = kept;
-        waitForRendering(view);
+        Frames.waitForFrame(view);
         var plot = T.one(view, "chartView").plotArea;
         var barOf = function (seq) {
             return T.findAll(view, "chartBar").filter(function (bar) { return bar.seq === seq; })[0];
@@ -257,7 +258,7 @@ TestCase {
         }
         compare(view.firstSeq, 5);
         compare(barOf(view.firstSeq + 190), staying, "the delegate of a bar that stays is kept");
-        waitForRendering(view);
+        Frames.waitForFrame(view);
         var linePoints = function () {
             var series = T.one(view, "chartView").series(0);
             var out = [];
@@ -305,13 +306,13 @@ TestCase {
         view.chartData = kept.map(function (p) { return { t: p.t, latencyMs: p.latencyMs, packetLoss: p.packetLoss }; });
         compare(view.firstSeq, 0);
         compare(linePoints(), slid);
-        waitForRendering(view);
+        Frames.waitForFrame(view);
         checkBars();
         // A pan back in time brings the older bars, placed as well.
         view.chartAutoscroll = false;
         view.xAxisMinMs -= 90000;
         view.xAxisMaxMs -= 90000;
-        waitForRendering(view);
+        Frames.waitForFrame(view);
         checkBars();
         checkLine();
     }
@@ -321,7 +322,7 @@ TestCase {
         var view = tc.makePing({ hasResult: true, viewMode: 1, chartExpectedPointCount: 10,
                                  chartWindowMs: 9000, chartIntervalMs: 1000 });
         view.chartData = tc.points(10, T0, function (i) { return i === 4 ? null : 10 + i; });
-        waitForRendering(view);
+        Frames.waitForFrame(view);
         var area = T.one(view, "chartMouseArea");
         var plot = T.one(view, "chartView").plotArea;
         verify(plot.width > 100, "the plot is laid out");
@@ -465,7 +466,7 @@ TestCase {
         var view = tc.makeMtr();
         view.model = tc.exampleHops;
         var epoc = view.rowsEpoc;
-        waitForRendering(view);
+        Frames.waitForFrame(view);
         var table = T.one(view, "mtrTable");
         compare(table.rows, 3);
         view.model = [{}, { ip: "a", host: "a", sent: 20, recv: 20, rtt: 2, minRtt: 1, maxRtt: 4, lastRtt: 3 },

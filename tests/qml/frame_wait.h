@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+// Singleton "Frames" of the module "VelquorFrames", for every QML suite: waits until a window has
+// drawn a frame. TestCase.waitForRendering counts frames with a signal spy on frameSwapped, which
+// the threaded render loop emits on its own thread: the spy's list grows there while the test's
+// thread reads it and then destroys it, and now and then a run ends in a double free. Here the
+// frame is learnt of on the test's thread.
+class FrameWait : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+  // Asks the window of `target` (a window or an item in one) for a frame and waits until it has
+  // been drawn, at most `timeoutMs`: pending polishes, layouts and bindings have been applied
+  // then. False when the target has no shown window or no frame came in time.
+  Q_INVOKABLE bool waitForFrame(QObject* target, int timeoutMs = 5000) const;
+};
+
+// Registers the singleton; call before the suite's engine is made.
+void register_frame_wait();
