@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
   // Web pages reach the loopback host and, for the captcha widget, its provider: nothing else.
   WebRequestFilter::setRemoteHosts(RecaptchaFlow::providerHosts());
-  startup_trace("web engine set up");
+  startup_trace("web pages set up");
   try {
     return run_velquor(argc, argv);
   } catch (const LoggedStartupError& error) {
