@@ -1,8 +1,9 @@
 # Installation of the program as Linux desktop programs are installed, and its Debian package.
 #
 #   <prefix>/bin/Velquor                                   the program
-#   <prefix>/lib/velquor/                                  its private routing library and helper
-#                                                          programs (VELQUOR_INSTALL_PRIVATEDIR)
+#   <prefix>/lib/velquor/                                  its private routing library, the web
+#                                                          views' module and helper programs
+#                                                          (VELQUOR_INSTALL_PRIVATEDIR)
 #   <prefix>/share/applications/com.velquor.Velquor.desktop
 #   <prefix>/share/icons/hicolor/<N>x<N>/apps/com.velquor.Velquor.png
 #   <prefix>/share/metainfo/com.velquor.Velquor.metainfo.xml
@@ -29,6 +30,8 @@ set_target_properties(Velquor PROPERTIES
   INSTALL_RPATH "$ORIGIN/../${VELQUOR_INSTALL_PRIVATEDIR}")
 install(TARGETS Velquor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS velquor LIBRARY DESTINATION ${VELQUOR_INSTALL_PRIVATEDIR} NAMELINK_SKIP)
+# The web views' module, loaded with the first web view.
+install(TARGETS velquor_web_engine_hooks LIBRARY DESTINATION ${VELQUOR_INSTALL_PRIVATEDIR})
 
 # The desktop entry, the metainfo and the icons at the sizes the icon themes use, drawn by
 # tools/app_icon.

@@ -1,13 +1,16 @@
 #include "client/account/vq_web_view.h"
 
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QVariantMap>
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
+#include "client/account/web_engine_hooks.h"
 #include "client/account/web_request_filter.h"
+#include "client/common/install_paths.h"
 #include "client/log/log.h"
 
 namespace {
@@ -30,10 +33,37 @@ constexpr int kEngineStarted = 0;
 constexpr int kEngineSucceeded = 2;
 constexpr int kEngineFailed = 3;
 
-// One filter for every profile of the process; profiles do not own it and may outlive any view.
-WebRequestFilter* request_filter() {
-  static WebRequestFilter* filter = new WebRequestFilter;
-  return filter;
+// The module with the engine's C++ calls: what the program ships (beside it in a build tree, in
+// its private folder once installed), else where this build made it (a test program).
+QStringList hooks_candidates() {
+  QStringList candidates;
+  if (QCoreApplication::instance()) {
+    candidates << shipped_file_path(QCoreApplication::applicationDirPath(),
+                                    QStringLiteral(VQ_WEB_ENGINE_HOOKS_FILE_NAME));
+  }
+  candidates << QStringLiteral(VQ_WEB_ENGINE_HOOKS_BUILD_PATH);
+  return candidates;
+}
+
+// Loaded once, with the first view; null (and logged) when the module cannot be loaded.
+VqInstallWebRequestCheck install_web_request_check() {
+  static const VqInstallWebRequestCheck install = [] {
+    QStringList errors;
+    for (const QString& path : hooks_candidates()) {
+      QLibrary library(path);
+      if (auto function = reinterpret_cast<VqInstallWebRequestCheck>(
+              library.resolve(kVqInstallWebRequestCheckSymbol))) {
+        return function;  // the library stays loaded for the process
+      }
+      errors << library.errorString();
+    }
+    if (log_exists()) {
+      log_error("[VQWebView] Cannot load the web engine module: " +
+                errors.join(QStringLiteral("; ")).toStdString());
+    }
+    return VqInstallWebRequestCheck{nullptr};
+  }();
+  return install;
 }
 
 }  // namespace
@@ -86,9 +116,9 @@ void VQWebView::runJavaScript(const QString& script) {
 }
 
 // The view's profile (the process's default one) gets the request filter.
-void VQWebView::installRequestFilter(QObject* view) {
-  auto* profile = view->property("profile").value<QQuickWebEngineProfile*>();
-  if (profile) profile->setUrlRequestInterceptor(request_filter());
+bool VQWebView::installRequestFilter(QObject* view) {
+  const VqInstallWebRequestCheck install = install_web_request_check();
+  return install && install(view, &WebRequestFilter::checkRequest);
 }
 
 bool VQWebView::acceptNavigation(const QUrl& url) {
@@ -127,10 +157,10 @@ void VQWebView::ensureView() {
   component.setData(kViewSource, QUrl(QStringLiteral("qrc:/velquor/account/VQWebViewHost.qml")));
   QObject* created = component.beginCreate(qmlContext(this));
   auto* view = qobject_cast<QQuickItem*>(created);
-  // The filter is in place before the view loads anything.
-  if (view) installRequestFilter(view);
+  // The filter is in place before the view loads anything; a view without it is not shown.
+  const bool filtered = view && installRequestFilter(view);
   if (created) component.completeCreate();
-  if (!view) {
+  if (!filtered) {
     delete created;
     failed_ = true;
     if (log_exists()) {

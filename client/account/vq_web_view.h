@@ -13,8 +13,9 @@
 // loopback host and the remote hosts the program names, nothing else. Every view uses the
 // process's default profile, which keeps nothing on disk (`userDataFolder` is kept for callers
 // and not applied: one process of the engine holds one profile in its single-process mode). The
-// view is made once the item is in a scene. GUI thread. The program calls
-// QtWebEngineQuick::initialize() before its application object.
+// view is made once the item is in a scene; a view whose filter cannot be installed is not made
+// (reported as a failed load). GUI thread. The engine's libraries load with the first view; the
+// program shares OpenGL contexts and renders with OpenGL, as the engine needs, from its start.
 class VQWebView : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QUrl url READ url WRITE setUrl NOTIFY urlChanged)
@@ -63,7 +64,7 @@ class VQWebView : public QQuickItem {
 
  private:
   void ensureView();
-  static void installRequestFilter(QObject* view);
+  static bool installRequestFilter(QObject* view);
   void emitLoadStatus(LoadStatus status, const QUrl& url);
 
   QPointer<QQuickItem> view_;

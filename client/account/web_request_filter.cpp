@@ -2,7 +2,6 @@
 
 #include <QHostAddress>
 #include <QMutexLocker>
-#include <QWebEngineUrlRequestInfo>
 
 #include "client/log/log.h"
 
@@ -37,13 +36,12 @@ bool WebRequestFilter::isAllowed(const QUrl& url, const QStringList& remote_host
   return remote_hosts.contains(host);
 }
 
-void WebRequestFilter::interceptRequest(QWebEngineUrlRequestInfo& info) {
-  const QUrl url = info.requestUrl();
-  if (isAllowed(url, remoteHosts())) return;
-  info.block(true);
+bool WebRequestFilter::checkRequest(const QUrl& url) {
+  if (isAllowed(url, remoteHosts())) return true;
   // The host alone: a refused address may carry a query worth keeping out of the log.
   if (log_exists()) {
     log_debug("[VQWebView] Refused a request to " + url.scheme().toStdString() + "://" +
               url.host().toStdString());
   }
+  return false;
 }

@@ -1,4 +1,6 @@
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QString>
 
 #include <cstdio>
@@ -16,11 +18,14 @@
 
 int main(int argc, char** argv) {
   startup_trace("main");
-  // The account pages host web views: Qt WebEngine must be set up before the application object.
-  QtWebEngineQuick::initialize();
+  // The account pages host web views, whose engine loads with the first of them. It needs, from
+  // before the application object, OpenGL contexts that share their resources and a scene drawn
+  // with OpenGL; set here, the engine's libraries stay out of the start.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
   // Web pages reach the loopback host and, for the captcha widget, its provider: nothing else.
   WebRequestFilter::setRemoteHosts(RecaptchaFlow::providerHosts());
-  startup_trace("web engine set up");
+  startup_trace("web pages set up");
   try {
     return run_velquor(argc, argv);
   } catch (const LoggedStartupError& error) {

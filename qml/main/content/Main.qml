@@ -57,7 +57,9 @@ ApplicationWindow {
     property alias modalDialog: modalDialogForErrorInterface
     // For code outside the window's own documents (tests, the tour).
     readonly property alias pagesLoaderItem: pagesLoader
-    readonly property alias sidebarItem: sidebar
+    readonly property Item sidebarItem: sidebarLoader.item
+    // The side bar once made (pages name it `sidebar`); null until the first frame has shown.
+    readonly property Item sidebar: sidebarLoader.item
     readonly property alias navbarLoaderItem: navbarLoader
     property var toastMessage: toastMessage
     property bool isToastVisible: false
@@ -71,6 +73,10 @@ ApplicationWindow {
     readonly property string _restartToastTitle: qsTr("Restart your computer to apply the changes")
     readonly property string _restartToastButton: qsTr("Restart")
     readonly property string _restartToastAux: qsTr("After restarting, the changes will be applied.")
+    // Set once the window has shown its first frame (or once it is plain that none comes soon):
+    // what that frame does not show (the side bar, the rarely used fonts, controllers that
+    // start work when made) is made then, so that it does not delay the frame.
+    property bool firstFrameShown: false
     // Whether the system shows a tray; without one, closing quits instead of hiding.
     readonly property bool trayAvailable: tray.available
 
@@ -402,6 +408,13 @@ ApplicationWindow {
     onVisibilityChanged: if (connectionsMessage)
         connectionsMessage.tryShowPendingCsat()
 
+    onFirstFrameShownChanged: {
+        if (!main.firstFrameShown)
+            return;
+        tray.icon.source = "qrc:/qt/qml/velquor/content/assets/images/icons/logo.svg";
+        tray.visible = true;
+    }
+
     onIsNetworkmapFinishedChanged: {
         if (!main.isNetworkmapFinished)
             return;
@@ -423,9 +436,29 @@ ApplicationWindow {
                 console.info("[Main] No system tray: the window shows although started minimized");
             }
         }
+        // A start in the tray shows no frame to wait for.
+        if (!main.visible)
+            main.firstFrameShown = true;
         if (AppController.applicationWindowSize === -1)
             AppController.applicationWindowSize = main.resizeAspectRatio === 1 ? 0 : 1;
         GeneralSettingsController.enableAutostartByDefault();
+    }
+
+    // The first frame swapped (told on this thread, though the scene graph's thread sends it).
+    Connections {
+        target: main
+        enabled: !main.firstFrameShown
+
+        function onFrameSwapped() {
+            main.firstFrameShown = true;
+        }
+    }
+
+    // A window that shows no frame for this long (no display to draw on) gets the rest anyway.
+    Timer {
+        interval: 3000
+        running: !main.firstFrameShown
+        onTriggered: main.firstFrameShown = true
     }
 
     VQSnackbarEntry {
@@ -470,10 +503,11 @@ ApplicationWindow {
 
         source: "qrc:/qt/qml/velquor/content/assets/fonts/fa-regular-400.ttf"
     }
+    // The brands' icons appear on no page the first frame can show.
     FontLoader {
         id: fontAwesomeBrandsRegular
 
-        source: "qrc:/qt/qml/velquor/content/assets/fonts/fa-brands-400.ttf"
+        source: main.firstFrameShown ? "qrc:/qt/qml/velquor/content/assets/fonts/fa-brands-400.ttf" : ""
     }
     FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Regular.ttf"
@@ -775,22 +809,22 @@ ApplicationWindow {
             // While blurred the copy below shows instead (the live frame is hidden from the scene by
             // the snapshot, which still renders it once).
 
-            Sidebar {
-                id: sidebar
+            Loader {
+                id: sidebarLoader
 
+                objectName: "sidebarLoader"
+
+                active: main.firstFrameShown
                 z: LayersManager.sidebarNavbarZ
-                visible: main.isUiVisible
+                visible: main.isUiVisible && status === Loader.Ready
                 Layout.fillHeight: true
-                Layout.preferredWidth: (sidebar.state === "close" ? 76 : 220) * main.resizeAspectRatio
+                Layout.preferredWidth: (!item || item.state === "close" ? 76 : 220) * main.resizeAspectRatio
+                source: "shell/MainSidebar.qml"
 
                 Behavior on Layout.preferredWidth {
                     NumberAnimation {
                         duration: 200
                     }
-                }
-
-                onIconClicked: function (qmlDocument, nameInEvent, stackPage) {
-                    pagesLoader.navigate(qmlDocument, stackPage, undefined, true);
                 }
             }
 
@@ -889,11 +923,10 @@ ApplicationWindow {
         Platform.SystemTrayIcon {
             id: tray
 
-            // Shown once its icon is set.
+            // Shown once its icon is set, which waits for the window's first frame (the icon is a
+            // picture drawn from its file).
             visible: false
-            Component.onCompleted: tray.visible = true
             tooltip: "Velquor"
-            icon.source: "qrc:/qt/qml/velquor/content/assets/images/icons/logo.svg"
 
             menu: Platform.Menu {
                 Platform.MenuItem {
@@ -1040,7 +1073,7 @@ ApplicationWindow {
             property bool isNoInternetToast: false
 
             active: false
-            x: sidebar.width + 36
+            x: (main.sidebar ? main.sidebar.width : 0) + 36
             y: parent.height * 0.1
             width: parent.width - x - 36
             height: item ? item.implicitHeight : 0
@@ -1064,7 +1097,7 @@ ApplicationWindow {
             property bool isNoInternetToast: false
 
             active: false
-            x: sidebar.width + 36
+            x: (main.sidebar ? main.sidebar.width : 0) + 36
             y: parent.height * 0.1
             width: parent.width - x - 36
             height: 84 * main.resizeAspectRatio
@@ -1165,7 +1198,7 @@ ApplicationWindow {
     }
 
     Connections {
-        target: GameRequestController
+        target: main.firstFrameShown ? GameRequestController : null
 
         function onRequestCompleted(status, errorString) {
             if (status === GameRequestController.Success)

@@ -1,5 +1,6 @@
 // The embedded web view over Qt WebEngine: a loopback page, HTML with a base address, and the
-// reserved host. Its own program: the engine must be set up before the application object.
+// reserved host. Its own program, set up as the program is: OpenGL contexts shared and a scene
+// drawn with OpenGL from before the application object, the engine's libraries not linked.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -9,7 +10,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QtWebEngineQuick/QtWebEngineQuick>
+#include <QFile>
+#include <QSGRendererInterface>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,15 @@
 #include "tests/client/support/event_loop.h"
 
 namespace {
+
+// Whether the engine's library is mapped into this process.
+bool engine_loaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+// Read before any view exists.
+bool engine_loaded_at_start = true;
 
 // Serves one small page for every request.
 class PageServer : public QTcpServer {
@@ -76,6 +87,14 @@ Window { width: 320; height: 240; visible: true
   QQmlEngine engine_;
   std::unique_ptr<QObject> window_;
 };
+
+TEST(WebViewTest, TheEngineLoadsWithTheFirstView) {
+  EXPECT_FALSE(engine_loaded_at_start);
+  WebViewWindow window;
+  ASSERT_NE(window.web, nullptr);
+  EXPECT_TRUE(window.web->hasView());
+  EXPECT_TRUE(engine_loaded());
+}
 
 TEST(WebViewTest, LoadsLoopbackPagesAndReportsNavigation) {
   WebViewWindow window;
@@ -163,8 +182,10 @@ int main(int argc, char** argv) {
   // CI runs as root, where the engine starts only without its sandbox.
   qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --single-process");
-  QtWebEngineQuick::initialize();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
   QGuiApplication app(argc, argv);
+  engine_loaded_at_start = engine_loaded();
   qmlRegisterType<VQWebView>("velquor", 1, 0, "VQWebView");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

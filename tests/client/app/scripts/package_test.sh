@@ -15,7 +15,8 @@ DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >"$work/install.
   { cat "$work/install.log"; fail "install"; }
 root="$work/root/usr"
 app=com.velquor.Velquor
-for file in bin/Velquor lib/velquor/libvelquor.so.0 share/applications/$app.desktop \
+for file in bin/Velquor lib/velquor/libvelquor.so.0 lib/velquor/libvelquor_web_engine_hooks.so \
+            share/applications/$app.desktop \
             share/metainfo/$app.metainfo.xml share/man/man1/Velquor.1.gz \
             share/doc/velquor/copyright share/doc/velquor/changelog.Debian.gz; do
   [ -e "$root/$file" ] || fail "missing $file"

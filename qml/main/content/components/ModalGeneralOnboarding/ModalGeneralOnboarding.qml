@@ -14,6 +14,9 @@ Rectangle {
     readonly property real r: main.resizeAspectRatio
     readonly property string language: AppController.applicationLanguage
     property alias currentIndex: onboardingStackLayout.currentIndex
+    // The later pages' pictures are read once the window has shown its first frame (the first
+    // page), or as soon as a later page is asked for.
+    property bool laterPagesWanted: onboardingStackLayout.currentIndex > 0
 
     function saveSurveyData() {
         AppController.generalOnboardingSurvey = JSON.stringify({
@@ -51,6 +54,16 @@ Rectangle {
                 height: page.height
                 radius: main.radiusWindow
             }
+        }
+    }
+
+    // Told on this thread, though the scene graph's thread sends it.
+    Connections {
+        target: root.Window.window
+        enabled: !root.laterPagesWanted
+
+        function onFrameSwapped() {
+            root.laterPagesWanted = true;
         }
     }
 
@@ -175,7 +188,7 @@ Rectangle {
             clip: true
             // Decoded off the GUI thread: the page shows only after the first one.
             asynchronous: true
-            source: "qrc:/qt/qml/velquor/content/assets/images/generalOnboarding/secondPage.png"
+            source: root.laterPagesWanted ? "qrc:/qt/qml/velquor/content/assets/images/generalOnboarding/secondPage.png" : ""
 
             ColumnLayout {
                 x: 91 * root.r
@@ -219,7 +232,7 @@ Rectangle {
             clip: true
             // Decoded off the GUI thread: the page shows only after the first one.
             asynchronous: true
-            source: "qrc:/qt/qml/velquor/content/assets/images/generalOnboarding/thirdPage.png"
+            source: root.laterPagesWanted ? "qrc:/qt/qml/velquor/content/assets/images/generalOnboarding/thirdPage.png" : ""
 
             Headline {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -49,8 +49,13 @@ TestCase {
         shell.waitForIdle();
     }
 
+    // After a solved captcha the repeated login may be through, and the login page with its modal
+    // gone, before this looks.
     function closedAndStopped(page) {
-        tryCompare(login.item("modalRecaptcha"), "active", false);
+        tryVerify(function () {
+            var loader = shell.find("modalRecaptcha");
+            return !loader || !loader.active;
+        }, shell.patience, "the captcha modal closes");
         compare(LoginTestbed.get(page).status, 0, "the page server answers no more");
     }
 

@@ -91,7 +91,11 @@ TestCase {
         openDialog("googleLoginButton", "Google");
         compare(LoginTestbed.followAuthorization(), 200, "the listener thanked the browser");
         tryVerify(function () { return login.starts > starts; }, shell.patience, "the login starts with the token");
-        tryCompare(login.item("modalLoadingSSO"), "active", false);
+        // The login may be through, and the login page with its modal gone, before this looks.
+        tryVerify(function () {
+            var modal = shell.find("modalLoadingSSO");
+            return !modal || !modal.active;
+        }, shell.patience, "the waiting modal closes");
         shell.waitForPage("HomePage");
         shell.dismissStartupPrompts();
     }

@@ -42,6 +42,32 @@ TestCase {
         return findChild(modal, name);
     }
 
+    // The later pages' pictures are not read while the modal is being made: the window's next
+    // frame, or a later page asked for before it, lets them load.
+    function test_later_pictures_wait_for_a_frame_or_their_page_data() {
+        return [
+            { tag: "first frame", index: 0, wantedAtOnce: false },
+            { tag: "second page asked for", index: 1, wantedAtOnce: true },
+            { tag: "third page asked for", index: 2, wantedAtOnce: true }
+        ];
+    }
+
+    function test_later_pictures_wait_for_a_frame_or_their_page(data) {
+        harness.onboardingLoader.active = false;
+        harness.onboardingLoader.active = true;
+        modal = harness.onboardingLoader.item;
+        verify(modal !== null);
+        compare(item("onboardingSecondPage").status, Image.Null);
+        compare(item("onboardingThirdPage").status, Image.Null);
+        modal.currentIndex = data.index;
+        compare(modal.laterPagesWanted, data.wantedAtOnce);
+        tryVerify(function () {
+            return item("onboardingSecondPage").status === Image.Ready && item("onboardingThirdPage").status === Image.Ready;
+        }, 30000, "both pictures read");
+        verify(String(item("onboardingSecondPage").source).indexOf("secondPage.png") >= 0);
+        verify(String(item("onboardingThirdPage").source).indexOf("thirdPage.png") >= 0);
+    }
+
     // The enumeration reads in both forms and stores the same value.
     function test_onboarding_state_reads_qualified_and_unqualified() {
         compare(AppController.OnboardingState.SurveyDone, AppController.SurveyDone);
