@@ -34,14 +34,17 @@ constexpr int kEngineSucceeded = 2;
 constexpr int kEngineFailed = 3;
 
 // The module with the engine's C++ calls: what the program ships (beside it in a build tree, in
-// its private folder once installed), else where this build made it (a test program).
+// its private folder once installed), else, for a program of this build's own tree (a test
+// program), where the build made it. An installed program never looks outside its own folders:
+// code is loaded only from where the program itself came from.
 QStringList hooks_candidates() {
   QStringList candidates;
-  if (QCoreApplication::instance()) {
-    candidates << shipped_file_path(QCoreApplication::applicationDirPath(),
-                                    QStringLiteral(VQ_WEB_ENGINE_HOOKS_FILE_NAME));
-  }
-  candidates << QStringLiteral(VQ_WEB_ENGINE_HOOKS_BUILD_PATH);
+  if (!QCoreApplication::instance()) return candidates;
+  const QString programDir = QCoreApplication::applicationDirPath();
+  candidates << shipped_file_path(programDir, QStringLiteral(VQ_WEB_ENGINE_HOOKS_FILE_NAME));
+  const QString buildDir = QStringLiteral(VQ_BUILD_DIR);
+  if (programDir == buildDir || programDir.startsWith(buildDir + QLatin1Char('/')))
+    candidates << QStringLiteral(VQ_WEB_ENGINE_HOOKS_BUILD_PATH);
   return candidates;
 }
 
