@@ -360,9 +360,11 @@ TestCase {
         tc.openRegionPage();
         tc.checkRegions(["US East"]);
         tc.runToEnd();
-        // Only the region's first server stays, as unresponsive.
+        // Only the region's first server stays, as unresponsive (once the table shows this run).
+        tryVerify(function () {
+            return JSON.stringify(Find.texts(tc.shown("serverCity"))) === '["Server unresponsive"]';
+        }, shell.patience, "the unresponsive row (at first: " + JSON.stringify(Find.texts(tc.shown("serverCity"))) + ")");
         compare(Find.texts(tc.all("regionName")), ["North America"]);
-        compare(Find.texts(tc.shown("serverCity")), ["Server unresponsive"]);
         compare(Find.texts(tc.shown("serverAlias")), ["Connection failed"]);
         var flags = tc.shown("serverFlag");
         for (var i = 0; i < flags.length; ++i)

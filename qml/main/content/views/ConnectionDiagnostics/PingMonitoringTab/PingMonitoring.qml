@@ -471,7 +471,11 @@ ColumnLayout {
                     Layout.bottomMargin: 24
                     Layout.preferredHeight: tableContent.height
 
-                    ColumnLayout {
+                    // The table's rows come from Repeaters whose models a new result, sort or search
+                    // replaces: their parents are positioners, not layouts, since a layout that
+                    // loses a Repeater's item in the middle of arranging can read it after it is
+                    // gone.
+                    Column {
                         id: serversColumn
 
                         objectName: "serversColumn"
@@ -480,9 +484,8 @@ ColumnLayout {
                         z: 1
 
                         Item {
-                            Layout.preferredHeight: impl.headersRowHeight
-                            Layout.minimumWidth: impl.serverColumnWidth
-                            Layout.maximumWidth: impl.serverColumnWidth
+                            width: impl.serverColumnWidth
+                            height: impl.headersRowHeight
 
                             Text {
                                 anchors.fill: parent
@@ -516,7 +519,7 @@ ColumnLayout {
 
                                 objectName: "regionBlock"
                                 spacing: 0
-                                Layout.fillWidth: true
+                                width: serversColumn.width
 
                                 Item {
                                     objectName: "regionHeader"
@@ -601,7 +604,9 @@ ColumnLayout {
                                     }
                                 }
 
-                                ColumnLayout {
+                                Column {
+                                    id: regionServers
+
                                     spacing: 0
                                     visible: serverColumnInternal.expanded
                                     Layout.preferredWidth: impl.serverColumnWidth
@@ -617,8 +622,8 @@ ColumnLayout {
                                             required property var modelData
 
                                             objectName: "serverRow"
-                                            Layout.preferredHeight: impl.serverColumnHeight
-                                            Layout.fillWidth: true
+                                            width: regionServers.width
+                                            height: impl.serverColumnHeight
 
                                             Image {
                                                 objectName: "serverFlag"
@@ -706,7 +711,7 @@ ColumnLayout {
                             width: interfacesTopRow.implicitWidth
                             spacing: 0
 
-                            RowLayout {
+                            Row {
                                 id: interfacesTopRow
 
                                 spacing: 0
@@ -720,8 +725,8 @@ ColumnLayout {
                                     delegate: Item {
                                         required property var modelData
 
-                                        Layout.preferredWidth: impl.interfaceColumnWidth
-                                        Layout.preferredHeight: impl.headersRowHeight
+                                        width: impl.interfaceColumnWidth
+                                        height: impl.headersRowHeight
 
                                         Text {
                                             objectName: "interfaceHeader"
@@ -739,7 +744,9 @@ ColumnLayout {
                                 }
                             }
 
-                            ColumnLayout {
+                            Column {
+                                id: pingsColumn
+
                                 spacing: 0
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: implicitHeight
@@ -747,7 +754,7 @@ ColumnLayout {
                                 Repeater {
                                     model: impl.model ? impl.model.groupedServers : null
 
-                                    delegate: ColumnLayout {
+                                    delegate: Column {
                                         id: pingsPerRegionColumn
 
                                         required property var group
@@ -761,15 +768,14 @@ ColumnLayout {
 
                                         spacing: 0
                                         clip: true
-                                        Layout.topMargin: 40
-                                        Layout.bottomMargin: pingsPerRegionColumn.expanded ? 0 : 8
-                                        Layout.preferredHeight: implicitHeight
-                                        Layout.fillWidth: true
+                                        width: pingsColumn.width
+                                        topPadding: 40
+                                        bottomPadding: pingsPerRegionColumn.expanded ? 0 : 8
 
                                         Repeater {
                                             model: pingsPerRegionColumn.servers
 
-                                            delegate: RowLayout {
+                                            delegate: Row {
                                                 id: pingsRow
 
                                                 required property var modelData
@@ -777,8 +783,8 @@ ColumnLayout {
                                                 objectName: "pingsRow"
                                                 spacing: 0
                                                 visible: pingsPerRegionColumn.expanded
-                                                Layout.preferredHeight: impl.serverColumnHeight
-                                                Layout.fillWidth: true
+                                                width: pingsPerRegionColumn.width
+                                                height: impl.serverColumnHeight
 
                                                 Repeater {
                                                     model: pingsRow.modelData.pingsPerInterface
@@ -793,9 +799,8 @@ ColumnLayout {
                                                                                             && pingDelegate.minPing > 0
 
                                                         objectName: "pingCell"
-                                                        Layout.preferredWidth: impl.interfaceColumnWidth
-                                                        Layout.maximumWidth: impl.interfaceColumnWidth
-                                                        Layout.fillHeight: true
+                                                        width: impl.interfaceColumnWidth
+                                                        height: pingsRow.height
 
                                                         Rectangle {
                                                             id: pingDot

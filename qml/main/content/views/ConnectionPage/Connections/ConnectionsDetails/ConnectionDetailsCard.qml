@@ -55,13 +55,19 @@ Rectangle {
             }
         }
 
-        ColumnLayout {
+        // A positioner, not a layout, holds the rows: the live figures replace the Repeater's
+        // model every second, and a layout that loses a Repeater's item in the middle of arranging
+        // can read it after it is gone.
+        Column {
+            id: cardRows
+
             spacing: 12
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.bottomMargin: 24
             Layout.topMargin: 0
             Layout.preferredWidth: parent.width
+            Layout.fillWidth: true
 
             Repeater {
                 id: repeaterModel
@@ -73,9 +79,8 @@ Rectangle {
 
                     objectName: "cardRow"
                     spacing: 16
-                    Layout.preferredHeight: 18
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignHCenter
+                    width: cardRows.width
+                    height: 18
 
                     Label {
                         id: modelRowText
