@@ -149,7 +149,10 @@ TEST_F(ProxyFlowNetnsTest, AGamesFlowsGoThroughTheBridgesAndComeBackFromItsServe
   // The bridges were asked for the game's own server.
   const auto setups = core->testbed().bridge_control("setups");
   EXPECT_NE(setups.body.find(flow_test::kServerAddress), std::string::npos) << setups.body;
-  EXPECT_GE(core->connections_created(), 2);
+  // The core hears of each connection through the event loop: the TCP one can still be on its
+  // way when its reply is in.
+  EXPECT_TRUE(core->settle([&] { return core->connections_created() >= 2; }))
+      << core->connections_created();
 
   // Another program's flows to the same server go straight to it.
   EXPECT_EQ(ask(*other, "udp " + kArenaUdp + " mine"),
