@@ -115,7 +115,14 @@ class ProgramRunner {
       });
     }
     process.start(QStringLiteral(VQ_VELQUOR_BINARY), args);
-    ASSERT_TRUE(process.waitForStarted(10000));
+    // Run as another account, the program starts only where every folder above it lets that
+    // account through (a checkout in a private folder, as `mktemp -d` makes one, does not).
+    ASSERT_TRUE(process.waitForStarted(10000))
+        << process.errorString().toStdString()
+        << (account != this_account()
+                ? " (started as another account: every folder above " VQ_VELQUOR_BINARY
+                  " must let it through)"
+                : "");
   }
 
   // Asks a running instance to quit, as a session end would, and waits for it.
