@@ -45,6 +45,7 @@
 #include "client/netenv/network_interfaces_model.h"
 #include "client/netmap/initial_data.h"
 #include "client/netmap/published_catalogue.h"
+#include "client/pingers/rtt_samples.h"
 #include "client/platform/platform.h"
 #include "client/proxy/connection.h"
 #include "client/proxy/proxy.h"
@@ -154,6 +155,13 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
     if (auto connection = findConnection(connection_id)) {
       connection->interfaces.insert(interface_id);
     }
+  });
+  // Each bridge socket keeps the round-trip times it measures for the route charts of its
+  // connection: 2 s of warm-up, then the maximum of each half-second.
+  sockets_.set_rtt_series({
+      [](QObject* parent) { return new RTT_SamplesGenerator(parent, 2, true); },
+      [](RTT_SamplesGenerator* series, uint16_t rtt) { series->samples.addSample(rtt); },
+      [](RTT_SamplesGenerator* series) { series->deleteLater(); },
   });
   sockets_.install_library_callbacks();
   recentApps_ = new RecentApps(&services_.storage.state.recent_apps, this);

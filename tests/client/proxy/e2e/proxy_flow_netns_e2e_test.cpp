@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "client/app/client_core.h"
+#include "client/pingers/rtt_samples.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/linux_flow_divert.h"
 #include "client/platform/linux/linux_socket_tables.h"
@@ -160,6 +161,34 @@ TEST_F(ProxyFlowNetnsTest, AGamesFlowsGoThroughTheBridgesAndComeBackFromItsServe
   EXPECT_EQ(ask(*other, "tcp " + kArenaTcp + " mine"),
             std::string("reply direct:mine peer ") + flow_test::kServerAddress + " 7000");
   EXPECT_EQ(flow_test::cgroup_of(other->pid()).find("/velquor-"), std::string::npos);
+
+  // Every bridge socket of the game's connections keeps a series of the round trips it measures,
+  // which the route charts draw. Round trips on loopback take under a millisecond, which a
+  // series does not keep: with the bridges' packets held back 5 ms, a second stream fills them.
+  const auto series_of = [&](const std::shared_ptr<Connection>& connection) {
+    std::vector<RTT_SamplesGenerator*> series;
+    for (const auto& socket : core->core().connectionSockets(connection->id.value())) {
+      series.push_back(socket->rtt_generator);
+    }
+    return series;
+  };
+  ASSERT_FALSE(core->core().connections().empty());
+  for (const auto& connection : core->core().connections()) {
+    for (RTT_SamplesGenerator* series : series_of(connection)) EXPECT_NE(series, nullptr);
+  }
+  const auto held = core->testbed().bridge_control(
+      "faults", R"({"delay":"100","delay_ms":"5"})");
+  ASSERT_EQ(held.status, 200) << held.body;
+  // The sockets' first 2 s are a warm-up that the series leaves out.
+  ask(*game, "stream " + kArenaUdp + " 448");
+  EXPECT_TRUE(core->settle([&] {
+    for (const auto& connection : core->core().connections()) {
+      for (RTT_SamplesGenerator* series : series_of(connection)) {
+        if (series != nullptr && series->countForLastSeconds(3600) > 0) return true;
+      }
+    }
+    return false;
+  })) << "no bridge socket's round-trip series holds a sample";
 }
 
 TEST_F(ProxyFlowNetnsTest, StoppingRoutingSendsTheGameDirectAndLeavesNothingBehind) {
