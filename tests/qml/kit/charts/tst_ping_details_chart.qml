@@ -134,6 +134,22 @@ KitHarness {
             tryCompare(controller, "yAxisMax", 1, 1000, "no visible line: 0 to 1");
         }
 
+        // Hidden lines hold no points, so that a moving window lays out the shown ones only; a tick
+        // in the legend gives a line the points of the window at once, and taking it off again
+        // lets them go.
+        function test_hiddenLinesGetTheirPointsWhenShown() {
+            const chart = makeChart();
+            const made = buildLines(chart);
+            verify(made[0].count > 0);
+            compare([made[1].count, made[2].count], [0, 0]);
+            const entries = legendEntries(chart);
+            mouseClick(entries[2]);
+            compare(made[2].count, made[0].count, "the same seconds as the shown line");
+            compare(made[2].at(made[2].count - 1).x, made[0].at(made[0].count - 1).x);
+            mouseClick(entries[2]);
+            compare(made[2].count, 0);
+        }
+
         // A line added later joins the legend at its end; the entries there stay as they are, ticks
         // included, rather than being made again (a reload adds its lines one after the other).
         function test_aLineAddedLaterLeavesTheEntriesThere() {
