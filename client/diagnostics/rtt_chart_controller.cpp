@@ -58,7 +58,9 @@ struct RttChartController::Record {
   double max_drawn = 0.0;
   QList<QMetaObject::Connection> connections;
 
-  // What the points of a plain line were drawn from (marker series are always drawn again).
+  // The points drawn for the series, which it holds unless it is hidden and hidden series are
+  // not drawn; for a plain line also what they were drawn from (marker series are always drawn
+  // again).
   bool drawn_valid = false;
   QList<QPointF> drawn;
   qint64 drawn_start = 0;
@@ -159,10 +161,8 @@ void RttChartController::addSeries(QAbstractSeries* series, RTT_SamplesGenerator
   record->connections.append(connect(
       generator, &RTT_SamplesGenerator::samplesCleared, this, [this, id] { onSamplesCleared(id); },
       Qt::QueuedConnection));
-  record->connections.append(connect(series, &QAbstractSeries::visibleChanged, this, [this] {
-    recalculateNewestOldest();
-    updateYMax();
-  }));
+  record->connections.append(connect(series, &QAbstractSeries::visibleChanged, this,
+                                     [this, id] { onVisibleChanged(id); }));
   record->connections.append(connect(series, &QObject::destroyed, this, [this] {
     recalculateNewestOldest();
     updateYMax();
@@ -206,6 +206,50 @@ void RttChartController::scrollRight(qint64 msec) {
   placed_at_newest_ = false;
   updateAll();
   updateYMax();
+}
+
+void RttChartController::setDrawsHiddenSeries(bool value) {
+  if (draws_hidden_ == value) return;
+  draws_hidden_ = value;
+  emit drawsHiddenSeriesChanged();
+  for (const auto& record : records_) {
+    if (record->seriesVisible()) continue;
+    if (draws_hidden_)
+      bringOut(*record);
+    else
+      publish(*record);
+  }
+}
+
+void RttChartController::bringOut(Record& record) {
+  update(record);
+  // A series left without points holds none; one that extend() or rebuild() gave its points holds
+  // as many as were drawn.
+  if (record.points && record.points->count() != record.drawn.size()) publish(record);
+}
+
+void RttChartController::onVisibleChanged(std::uint64_t id) {
+  recalculateNewestOldest();
+  // A line shown again is brought up to the window first: the window may have moved on since
+  // its last sample.
+  if (!draws_hidden_) {
+    if (Record* record = find(id)) {
+      if (record->seriesVisible())
+        bringOut(*record);
+      else
+        publish(*record);
+    }
+  }
+  updateYMax();
+}
+
+void RttChartController::publish(Record& record) {
+  if (!record.points) return;
+  if (!draws_hidden_ && !record.seriesVisible()) {
+    if (record.points->count() > 0) record.points->clear();
+    return;
+  }
+  record.points->replace(record.drawn);
 }
 
 void RttChartController::setXAxisMin(const QDateTime& value) {
@@ -414,7 +458,7 @@ bool RttChartController::extend(Record& record) {
   record.drawn_start = w.start;
   record.drawn_end = w.end;
   record.drawn_version = newest.version;
-  if (changed) record.points->replace(record.drawn);
+  if (changed) publish(record);
   return true;
 }
 
@@ -450,7 +494,8 @@ void RttChartController::rebuild(Record& record) {
       return true;
     });
     flush_bucket();
-    record.points->replace(points);
+    record.drawn = std::move(points);
+    publish(record);
     return;
   }
 
@@ -486,7 +531,7 @@ void RttChartController::rebuild(Record& record) {
   record.drawn_end = w.end;
   record.drawn_step = w.step_ms;
   record.drawn_valid = true;
-  record.points->replace(record.drawn);
+  publish(record);
 }
 
 void RttChartController::updateAll() {

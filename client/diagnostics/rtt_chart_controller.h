@@ -37,6 +37,12 @@ class RttChartController : public QObject {
   // changes both ends of the axis in one step, so the chart lays its lines out once, not twice.
   // Bindings of the axis' ends to xAxisMin and xAxisMax may stay: they then find the axis there.
   Q_PROPERTY(QAbstractAxis* timeAxis READ timeAxis WRITE setTimeAxis NOTIFY timeAxisChanged)
+  // False: a hidden series holds no points in the chart; the controller keeps them aside, follows
+  // its source and the window with them as for a shown one, and gives them to the series when
+  // it is shown again. The chart lays out every series on each move of the window, hidden ones
+  // too: a chart that hides most of its lines saves that work. True by default.
+  Q_PROPERTY(bool drawsHiddenSeries READ drawsHiddenSeries WRITE setDrawsHiddenSeries NOTIFY
+                 drawsHiddenSeriesChanged)
 
  public:
   enum SeriesType { Generic = 0, Uptime = 1, PacketLoss = 2 };
@@ -66,6 +72,8 @@ class RttChartController : public QObject {
   bool canScrollRight() const;
   QAbstractAxis* timeAxis() const { return time_axis_; }
   void setTimeAxis(QAbstractAxis* axis);
+  bool drawsHiddenSeries() const { return draws_hidden_; }
+  void setDrawsHiddenSeries(bool value);
 
   // The time used while no sample is known; tests and benchmarks pin it.
   void setClock(Clock clock);
@@ -81,6 +89,7 @@ class RttChartController : public QObject {
   void visibleDatapointsChanged(double value);
   void canScrollChanged();
   void timeAxisChanged();
+  void drawsHiddenSeriesChanged();
 
  private:
   struct Record;
@@ -88,6 +97,12 @@ class RttChartController : public QObject {
   Record* find(std::uint64_t id) const;
   void onSampleAdded(std::uint64_t id, qint64 time_ms);
   void onSamplesCleared(std::uint64_t id);
+  void onVisibleChanged(std::uint64_t id);
+  // Gives a series the points drawn for it, or none while it is hidden and not to be drawn.
+  void publish(Record& record);
+  // A series that is to hold its points again: brought up to its source and the window first,
+  // which may have moved on since its last sample.
+  void bringOut(Record& record);
   void recalculateNewestOldest();
   bool viewShowsNewest() const;
   void moveWindowEndAt(qint64 time_ms);
@@ -117,4 +132,5 @@ class RttChartController : public QObject {
   std::optional<qint64> oldest_ms_;
   const Record* newest_record_ = nullptr;
   bool placed_at_newest_ = false;
+  bool draws_hidden_ = true;
 };

@@ -364,3 +364,68 @@ TEST(RttChartController, AMovingWindowSetsBothEndsOfTheTimeAxisAtOnce) {
   controller.setVisibleDatapoints(5);
   expect_window(kNow + 1000, 300'000, "a longer time frame");
 }
+
+// A chart that does not draw its hidden lines: they hold no points while hidden, follow their
+// sources and the window all the same, and show on their first frame what a full refill draws;
+// a line whose source went while it was hidden shows what it had drawn until then.
+TEST(RttChartControllerIncremental, HiddenLinesLeftUndrawnShowWhatAFullRefillDraws) {
+  Line visible;
+  Line route;
+  Line lost;
+  add_history(*visible.source, kNow, 3600);
+  add_history(*route.source, kNow, 3600);
+  add_history(*lost.source, kNow, 3600);
+  RttChartController controller;
+  controller.setClock([] { return QDateTime::fromMSecsSinceEpoch(kNow); });
+  controller.setDrawsHiddenSeries(false);
+  route.series->setVisible(false);
+  lost.series->setVisible(false);
+  controller.addSeries(visible.series.get(), visible.source.get());
+  controller.addSeries(route.series.get(), route.source.get());
+  controller.addSeries(lost.series.get(), lost.source.get());
+  drain_events();
+  EXPECT_EQ(drawn(*visible.series), full_refill(controller, *visible.source));
+  EXPECT_EQ(route.series->count(), 0);
+  EXPECT_EQ(lost.series->count(), 0);
+
+  qint64 t = kNow;
+  const auto advance = [&](int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+      t += 1000;
+      route.source->samples.addSample(static_cast<uint16_t>(40 + i % 9), at_ms(t));
+      visible.source->samples.addSample(static_cast<uint16_t>(30 + i % 5), at_ms(t));
+      drain_events();
+    }
+  };
+  advance(25);
+  EXPECT_EQ(route.series->count(), 0) << "a hidden line gets no points";
+  route.series->setVisible(true);
+  EXPECT_EQ(drawn(*route.series), full_refill(controller, *route.source)) << "shown";
+  advance(5);
+  EXPECT_EQ(drawn(*route.series), full_refill(controller, *route.source)) << "shown, then on";
+  route.series->setVisible(false);
+  EXPECT_EQ(route.series->count(), 0) << "hidden again";
+
+  // Held while its source lived: the points it drew are kept for it.
+  const Points before_loss = [&] {
+    lost.series->setVisible(true);
+    const Points points = drawn(*lost.series);
+    lost.series->setVisible(false);
+    return points;
+  }();
+  ASSERT_FALSE(before_loss.empty());
+  lost.source.reset();
+  advance(3);
+  lost.series->setVisible(true);
+  EXPECT_EQ(drawn(*lost.series), before_loss) << "a lost source keeps what it drew";
+
+  // The range follows the shown lines only.
+  EXPECT_EQ(controller.yAxisMax(), 34.0 + 1.0);
+  route.series->setVisible(true);
+  EXPECT_EQ(controller.yAxisMax(), 48.0 + 1.0);
+
+  // Drawing hidden lines again hands them their points at once.
+  route.series->setVisible(false);
+  controller.setDrawsHiddenSeries(true);
+  EXPECT_EQ(drawn(*route.series), full_refill(controller, *route.source));
+}

@@ -125,11 +125,49 @@ KitHarness {
             verify(onlyActual <= 20 + 7, "range of the visible line: " + onlyActual);
             mouseClick(entries[1]);
             verify(made[1].visible);
+            verify(entries[1].checked, "the entry shows its tick");
+            verify(Qt.colorEqual(entries[1].color, "#191D24"));
             tryVerify(() => controller.yAxisMax > 60);
             mouseClick(entries[0]);
             verify(!made[0].visible);
             mouseClick(entries[1]);
             tryCompare(controller, "yAxisMax", 1, 1000, "no visible line: 0 to 1");
+        }
+
+        // Hidden lines hold no points, so that a moving window lays out the shown ones only; a tick
+        // in the legend gives a line the points of the window at once, and taking it off again
+        // lets them go.
+        function test_hiddenLinesGetTheirPointsWhenShown() {
+            const chart = makeChart();
+            const made = buildLines(chart);
+            verify(made[0].count > 0);
+            compare([made[1].count, made[2].count], [0, 0]);
+            const entries = legendEntries(chart);
+            mouseClick(entries[2]);
+            compare(made[2].count, made[0].count, "the same seconds as the shown line");
+            compare(made[2].at(made[2].count - 1).x, made[0].at(made[0].count - 1).x);
+            mouseClick(entries[2]);
+            compare(made[2].count, 0);
+        }
+
+        // A line added later joins the legend at its end; the entries there stay as they are, ticks
+        // included, rather than being made again (a reload adds its lines one after the other).
+        function test_aLineAddedLaterLeavesTheEntriesThere() {
+            const chart = makeChart();
+            buildLines(chart);
+            const before = legendEntries(chart);
+            mouseClick(before[2]);
+            const added = chart.createSeries(ChartView.SeriesTypeLine, "Route 2", generator(120, 140));
+            verify(!added.visible);
+            // The row places the new entry when it lays itself out.
+            Frames.waitForFrame(chart);
+            const after = legendEntries(chart);
+            compare(after.length, 4);
+            for (let i = 0; i < before.length; ++i)
+                verify(after[i] === before[i], "entry " + i + " is the same item");
+            compare(after.map(e => e.checked), [true, false, true, false]);
+            compare(after[3].name, "Route 2");
+            verify(Qt.colorEqual(after[3].markerColor, "#1F35A2"));
         }
 
         function test_removeAllSeries() {

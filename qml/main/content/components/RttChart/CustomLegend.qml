@@ -3,31 +3,27 @@ import QtQuick.Controls.Basic
 import velquor
 
 // Horizontal strip of clickable legend entries, one per chart series, known only by position.
-// A click checks or unchecks an entry and reports it through `toggled`.
+// A click checks or unchecks an entry and reports it through `toggled`. The entries live in a
+// list model, so that adding one creates one entry: a chart that makes its series again adds
+// them one after the other.
 Rectangle {
     id: legend
 
-    property var seriesNames: []
-    property var seriesStates: []
     property var seriesColors: []
-    property int seriesCount: 0
+    readonly property int seriesCount: entries.count
 
     signal toggled(int seriesIndex, string seriesName, bool checked)
 
     function addSeries(seriesName) {
-        const names = legend.seriesNames;
-        names[legend.seriesCount] = seriesName;
-        legend.seriesNames = names;
-        const states = legend.seriesStates;
-        states[legend.seriesCount] = seriesName === qsTr("Actual ping");
-        legend.seriesStates = states;
-        legend.seriesCount += 1;
+        entries.append({ "name": seriesName, "checked": seriesName === qsTr("Actual ping") });
     }
 
     function removeAllSeries() {
-        legend.seriesNames = [];
-        legend.seriesStates = [];
-        legend.seriesCount = 0;
+        entries.clear();
+    }
+
+    ListModel {
+        id: entries
     }
 
     color: "transparent"
@@ -66,16 +62,16 @@ Rectangle {
                 Repeater {
                     id: legendRepeater
 
-                    model: legend.seriesCount
+                    model: entries
 
                     delegate: Rectangle {
                         id: rect
 
                         required property int index
+                        required property string name
+                        required property bool checked
                         readonly property int position: rect.index
-                        property string name: legend.seriesNames[rect.position] || ""
                         property color markerColor: legend.seriesColors[rect.position] || "#000000"
-                        property bool checked: legend.seriesStates[rect.position] || false
 
                         objectName: "legendEntry"
                         radius: 4
@@ -90,6 +86,8 @@ Rectangle {
 
                             objectName: "label"
                             text: rect.name
+                            // Route lines are named after servers of the service: never markup.
+                            textFormat: Text.PlainText
                             font.pixelSize: 14
                             font.weight: 600
                             anchors.left: parent.left
@@ -118,9 +116,9 @@ Rectangle {
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
                             onClicked: {
-                                rect.checked = !rect.checked;
-                                legend.seriesStates[rect.position] = rect.checked;
-                                legend.toggled(rect.position, label.text, rect.checked);
+                                const checked = !rect.checked;
+                                entries.setProperty(rect.position, "checked", checked);
+                                legend.toggled(rect.position, rect.name, checked);
                             }
                         }
                     }

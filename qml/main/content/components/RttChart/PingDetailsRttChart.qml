@@ -43,6 +43,9 @@ ColumnLayout {
         autoscroll: root.autoscroll && !chartMouseArea.dragging
         // Both ends of a moving window in one step: the lines are laid out once per new sample.
         timeAxis: xAxis
+        // Most lines start hidden (only the actual ping shows after each reload): they get their
+        // points when the legend shows them, so that a moving window lays out the shown ones only.
+        drawsHiddenSeries: false
     }
 
     ChartView {
