@@ -183,8 +183,29 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {
+        id: drawerSurface
+
         color: "#111317"
         radius: 20 * resizeAspectRatio
+
+        // The surface inside its rounded corners, drawn opaque in the same colour: the renderer
+        // then skips what lies under the drawer (the page behind, the dim cover and the rounded
+        // surface's own inside, all blended) instead of painting it for every frame.
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: drawerSurface.radius
+            anchors.bottomMargin: drawerSurface.radius
+            antialiasing: false
+            color: drawerSurface.color
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: drawerSurface.radius
+            anchors.rightMargin: drawerSurface.radius
+            antialiasing: false
+            color: drawerSurface.color
+        }
     }
 
     enter: Transition {
