@@ -190,21 +190,29 @@ Popup {
 
         // The surface inside its rounded corners, drawn opaque in the same colour: the renderer
         // then skips what lies under the drawer (the page behind, the dim cover and the rounded
-        // surface's own inside, all blended) instead of painting it for every frame.
-        Rectangle {
+        // surface's own inside, all blended) instead of painting it for every frame. It keeps a
+        // pixel in from the edges, which the surface smooths: the drawer stands between pixels at
+        // some scales and while it slides.
+        Item {
+            objectName: "drawerSurfaceCore"
             anchors.fill: parent
-            anchors.topMargin: drawerSurface.radius
-            anchors.bottomMargin: drawerSurface.radius
-            antialiasing: false
-            color: drawerSurface.color
-        }
+            anchors.margins: 1
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.leftMargin: drawerSurface.radius
-            anchors.rightMargin: drawerSurface.radius
-            antialiasing: false
-            color: drawerSurface.color
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: drawerSurface.radius - 1
+                anchors.bottomMargin: drawerSurface.radius - 1
+                antialiasing: false
+                color: drawerSurface.color
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.leftMargin: drawerSurface.radius - 1
+                anchors.rightMargin: drawerSurface.radius - 1
+                antialiasing: false
+                color: drawerSurface.color
+            }
         }
     }
 
