@@ -4,10 +4,15 @@
 //   scripts/with-display build/bench/messages/bench_messages
 #include <QtQml/qqml.h>
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QJSValue>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <ctime>
@@ -75,6 +80,45 @@ class FrameCosts : public QObject {
           render->last = now;
         },
         Qt::DirectConnection);
+  }
+
+  // The windows on screen, each as "class objectName WxH": the threaded render loop advances
+  // animations from each frame it renders only while one window is on screen, and from a timer
+  // of its own otherwise.
+  Q_INVOKABLE QStringList exposedWindows() const {
+    QStringList list;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+      if (!window->isExposed()) continue;
+      list.append(QStringLiteral("%1 %2 %3x%4")
+                      .arg(QString::fromLatin1(window->metaObject()->className()),
+                           window->objectName())
+                      .arg(window->width())
+                      .arg(window->height()));
+    }
+    return list;
+  }
+
+  // Runs the event loop until `done()` holds, at most `timeoutMs`; false on the timeout. The loop
+  // sleeps in the system's wait for events, as the program's own loop does, so that a frame shown
+  // or an update request is handled the moment it comes: TestCase's tryVerify and wait process
+  // events in rounds with 10 ms sleeps between them, and each frame of a measured run would
+  // wait in them, once for the frame shown and once for the window's update request.
+  Q_INVOKABLE bool waitUntil(QJSValue done, int timeoutMs) {
+    if (done.call().toBool()) return true;
+    QEventLoop loop;
+    bool held = false;
+    QTimer check;
+    check.setInterval(20);
+    connect(&check, &QTimer::timeout, &loop, [&] {
+      if (done.call().toBool()) {
+        held = true;
+        loop.quit();
+      }
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    check.start();
+    loop.exec();
+    return held || done.call().toBool();
   }
 
   // The recording's lists, each a list of ms: "gui", "render", "work"; and "process", the whole

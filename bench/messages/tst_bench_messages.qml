@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import velquor
 import VelquorTest
@@ -6,7 +7,9 @@ import AccountMessagesTest
 import MessageBench
 import "../../tests/qml/support"
 
-// The message views' figures, printed as "FIGURE <name> <value> <unit>" lines.
+// The message views' figures, printed as "FIGURE <name> <value> <unit>" lines. Runs that time
+// frames wait in FrameCosts.waitUntil, an event loop that wakes for each event as the program's
+// own does: tryVerify and wait sleep 10 ms between rounds of events, which every frame would pay.
 TestCase {
     id: tc
 
@@ -55,7 +58,7 @@ TestCase {
         FrameCosts.start(shell.main);
         shell.main.frameSwapped.connect(frame);
         shell.main.update();
-        tryVerify(function () { return steps.length >= frames && intervals.length >= frames; }, 120000);
+        verify(FrameCosts.waitUntil(function () { return steps.length >= frames && intervals.length >= frames; }, 120000));
         shell.main.frameSwapped.disconnect(frame);
         var costs = FrameCosts.stop();
         // The first frame of each list began before the recording.
@@ -74,7 +77,7 @@ TestCase {
         FrameCosts.start(shell.main);
         shell.main.frameSwapped.connect(frame);
         shell.main.update();
-        tryVerify(function () { return count >= frames; }, 120000);
+        verify(FrameCosts.waitUntil(function () { return count >= frames; }, 120000));
         shell.main.frameSwapped.disconnect(frame);
         var costs = FrameCosts.stop();
         costs.gui.shift();
@@ -92,7 +95,7 @@ TestCase {
         }
         shell.main.frameSwapped.connect(frame);
         var start = VelquorTest.nowNs();
-        wait(ms);
+        FrameCosts.waitUntil(function () { return VelquorTest.nowNs() - start >= ms * 1e6; }, ms + 1000);
         shell.main.frameSwapped.disconnect(frame);
         return count * 1e9 / (VelquorTest.nowNs() - start);
     }
@@ -118,12 +121,48 @@ TestCase {
         FrameCosts.start(shell.main);
         shell.main.frameSwapped.connect(frame);
         animation.start();
-        tryVerify(function () { return !animation.running; }, ms + 120000);
+        verify(FrameCosts.waitUntil(function () { return !animation.running; }, ms + 120000));
         shell.main.frameSwapped.disconnect(frame);
         var costs = FrameCosts.stop();
         costs.gui.shift();
         costs.render.shift();
         animation.destroy();
+        return { "intervals": intervals, "costs": costs };
+    }
+
+    // Turns the mouse wheel over `list` one notch down every `everyMs` ms, `notches` times, as a
+    // spun wheel does: the list scrolls by its own animation, which the window's frames advance.
+    function wheelScroll(list, notches, everyMs) {
+        list.contentY = -list.topMargin;
+        shell.waitForIdle();
+        var intervals = [];
+        var last = 0;
+        function frame() {
+            var now = VelquorTest.nowNs();
+            if (last !== 0)
+                intervals.push((now - last) / 1e6);
+            last = now;
+        }
+        var sent = 0;
+        var ticker = Qt.createQmlObject("import QtQuick; Timer { repeat: true }", tc);
+        ticker.interval = everyMs;
+        ticker.triggered.connect(function () {
+            if (sent >= notches) {
+                ticker.stop();
+                return;
+            }
+            ++sent;
+            tc.mouseWheel(list, list.width / 2, list.height / 2, 0, -120);
+        });
+        FrameCosts.start(shell.main);
+        shell.main.frameSwapped.connect(frame);
+        ticker.start();
+        verify(FrameCosts.waitUntil(function () { return sent >= notches && !list.moving; }, 120000));
+        shell.main.frameSwapped.disconnect(frame);
+        var costs = FrameCosts.stop();
+        costs.gui.shift();
+        costs.render.shift();
+        ticker.destroy();
         return { "intervals": intervals, "costs": costs };
     }
 
@@ -146,6 +185,10 @@ TestCase {
     }
 
     function initTestCase() {
+        // Quick Test shows the test's own view beside the program's window. With two windows on
+        // screen the threaded render loop advances animations from a timer of its own instead of
+        // after each frame it renders; the program shows one window.
+        tc.Window.window.hide();
         var messages = [];
         for (var i = 1; i <= 500; ++i)
             messages.push(tc.message(i, "Body of " + i));
@@ -176,12 +219,12 @@ TestCase {
             }
             shell.main.frameSwapped.connect(swapped);
             shell.main.navbarLoaderItem.item.openInboxPopup();
-            tryVerify(function () { return firstFrame !== 0; }, 60000);
+            verify(FrameCosts.waitUntil(function () { return firstFrame !== 0; }, 60000));
             opens.push((firstFrame - start) / 1e6);
             shell.main.frameSwapped.disconnect(swapped);
             // The list in place of the loading block, after the service's check of withdrawn
             // messages (a round trip to the testbed).
-            tryVerify(function () { return drawer.opened && !drawer.listLoading; }, 60000);
+            verify(FrameCosts.waitUntil(function () { return drawer.opened && !drawer.listLoading; }, 60000));
             listed.push((VelquorTest.nowNs() - start) / 1e6);
             if (run < 4) {
                 drawer.close();
@@ -224,13 +267,21 @@ TestCase {
         tc.figure("inbox_animated_scroll_render_cpu_median", tc.median(flick.costs.render), "ms");
         tc.figure("inbox_animated_scroll_process_cpu_per_frame", flick.costs.process, "ms");
 
+        // The same list under a spun mouse wheel, a notch every 16 ms for 3 s.
+        var wheel = tc.wheelScroll(drawer.list, 190, 16);
+        tc.figure("inbox_wheel_scroll_frame_median", tc.median(wheel.intervals), "ms");
+        tc.figure("inbox_wheel_scroll_frame_p95", tc.percentile(wheel.intervals, 0.95), "ms");
+        tc.figure("inbox_wheel_scroll_gui_cpu_median", tc.median(wheel.costs.gui), "ms");
+        tc.figure("inbox_wheel_scroll_render_cpu_median", tc.median(wheel.costs.render), "ms");
+        tc.figure("inbox_wheel_scroll_process_cpu_per_frame", wheel.costs.process, "ms");
+
         // Opening one message: the click to its detail shown.
         drawer.list.contentY = 0;
         var opening = [];
         for (var m = 0; m < 5; ++m) {
             var begin = VelquorTest.nowNs();
             drawer.selectNotification(m);
-            tryVerify(function () { return !drawer.detailLoading; }, 60000);
+            verify(FrameCosts.waitUntil(function () { return !drawer.detailLoading; }, 60000));
             opening.push((VelquorTest.nowNs() - begin) / 1e6);
             drawer.closeDetail();
         }
@@ -266,7 +317,7 @@ TestCase {
             }
             shell.main.frameSwapped.connect(frame);
             shell.main.update();
-            tryVerify(function () { return swapped !== 0; }, 60000);
+            verify(FrameCosts.waitUntil(function () { return swapped !== 0; }, 60000));
             shell.main.frameSwapped.disconnect(frame);
             frames.push((swapped - start) / 1e6);
         }

@@ -1,7 +1,8 @@
 // Test-only services of the account and messages suite over the program's core: the testbed's
 // inbox, the simulated platform's network tables, redirection drivers and command runner, the
 // clipboard, the links the pages hand to the desktop, the usage-event checker's warnings and
-// the requests the program makes. Module "AccountMessagesTest", singleton "PagesTest".
+// the requests the program makes, and the difference of two saved pictures. Module
+// "AccountMessagesTest", singleton "PagesTest".
 #include <QtQml/qqml.h>
 
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHostAddress>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,8 +21,11 @@
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QRect>
+#include <QRectF>
 #include <QTimer>
 #include <QUrl>
+#include <QtGlobal>
 #include <QVariantList>
 #include <QVariantMap>
 #include <memory>
@@ -253,6 +258,35 @@ class PagesTest : public QObject {
       result.exit_code = exitCode;
       runner->script(program, result);
     }
+  }
+
+  // How two saved pictures of the same size differ inside `area` (in pixels; the pictures
+  // whole when empty): "pixels" that differ in any channel by more than `tolerance`, and the
+  // "largest" channel difference; "pixels" is -1 when a picture is missing or the sizes differ.
+  Q_INVOKABLE QVariantMap imageDifference(const QString& first, const QString& second,
+                                          int tolerance, const QRectF& area = QRectF()) const {
+    const QImage a = QImage(first).convertToFormat(QImage::Format_ARGB32);
+    const QImage b = QImage(second).convertToFormat(QImage::Format_ARGB32);
+    QVariantMap result{{"pixels", -1}, {"largest", 0}};
+    if (a.isNull() || a.size() != b.size()) return result;
+    const QRect bounds = area.isEmpty() ? a.rect() : area.toAlignedRect().intersected(a.rect());
+    int pixels = 0;
+    int largest = 0;
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+      const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+      const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+      for (int x = bounds.left(); x <= bounds.right(); ++x) {
+        const int difference = qMax(qMax(qAbs(qRed(rowA[x]) - qRed(rowB[x])),
+                                         qAbs(qGreen(rowA[x]) - qGreen(rowB[x]))),
+                                    qMax(qAbs(qBlue(rowA[x]) - qBlue(rowB[x])),
+                                         qAbs(qAlpha(rowA[x]) - qAlpha(rowB[x]))));
+        largest = qMax(largest, difference);
+        if (difference > tolerance) ++pixels;
+      }
+    }
+    result.insert("pixels", pixels);
+    result.insert("largest", largest);
+    return result;
   }
 
  private:

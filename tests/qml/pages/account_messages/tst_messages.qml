@@ -209,6 +209,54 @@ TestCase {
         tryCompare(d, "opened", false);
     }
 
+    // Under the open drawer the home page is drawn from a picture of it and the drawer's surface
+    // is opaque inside its rounded corners. The window looks as it does with the drawer's surface
+    // blended whole and, where the page stands on whole pixels (the large size; the small one
+    // puts it at a half pixel, where the picture is filtered), as with the page drawn live.
+    function test_08_theCoveredPageLooksAsDrawnLive_data() {
+        return [
+            { tag: "large", scale: 1, pageAsLive: true },
+            { tag: "small", scale: 0.75, pageAsLive: false }
+        ];
+    }
+
+    function test_08_theCoveredPageLooksAsDrawnLive(data) {
+        shell.setScale(data.scale);
+        // The side bar takes its width for the scale in an animation, and moves the page and the
+        // navigation bar (the drawer's parent) with it.
+        var sidebar = shell.find("sidebarLoader");
+        tryVerify(function () {
+            return sidebar.width === (sidebar.item.state === "close" ? 76 : 220) * shell.main.resizeAspectRatio;
+        }, 5000, "the side bar's width for the scale");
+        var d = tc.openDrawer();
+        var home = shell.pagesLoader.item;
+        verify(home.covered && home.layer.enabled, "the page behind the drawer is drawn from its picture");
+        var core = shell.findByObjectName(d.background, "drawerSurfaceCore");
+        verify(core && core.visible);
+        var dir = VelquorTest.artifactsDir("pages/inbox") + "/";
+        var name = "over_home_" + data.tag;
+        shell.savePicture("inbox", name);
+        core.visible = false;
+        shell.savePicture("inbox", name + "_blended_surface");
+        home.layer.enabled = false;
+        shell.savePicture("inbox", name + "_live");
+        home.layer.enabled = Qt.binding(function () { return home.covered; });
+        core.visible = true;
+        // Each compared where it is drawn: the drawer, the page. Blending rounds a premultiplied
+        // picture by one step now and then.
+        var drawerArea = d.background.mapToItem(null, 0, 0, d.background.width, d.background.height);
+        var surface = PagesTest.imageDifference(dir + name + ".png", dir + name + "_blended_surface.png", 2, drawerArea);
+        compare(surface.pixels, 0, "pixels the opaque surface changes (largest difference " + surface.largest + ")");
+        if (data.pageAsLive) {
+            var pageArea = home.mapToItem(null, 0, 0, home.width, home.height);
+            var live = PagesTest.imageDifference(dir + name + ".png", dir + name + "_live.png", 2, pageArea);
+            compare(live.pixels, 0, "pixels the page's picture changes (largest difference " + live.largest + ")");
+        }
+        d.requestClose("x_button");
+        tryVerify(function () { return !home.layer.enabled; }, 5000, "the page is drawn live once the drawer has closed");
+        shell.setScale(1);
+    }
+
     function test_07_theDebugQueueNeedsNoNetwork() {
         var debugStack = tc.stack();
         debugStack.isDebugModeModal = true;

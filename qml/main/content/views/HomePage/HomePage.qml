@@ -31,12 +31,31 @@ Velquor_Page {
     }
 
     layer.enabled: homePage.covered
+    // Where the page stands on whole pixels each texel of its picture falls on one pixel: the
+    // nearest texel is the very picture that filtering gives, for a fraction of what filtering
+    // costs a software renderer on every frame of the cover. Between pixels (a scale that puts
+    // the page at a half pixel) the picture is filtered as any layer.
+    layer.smooth: !(homePage.covered && impl.onWholePixels())
 
     Component.onCompleted: {
         if (SysMonController.enabled)
             SysMonController.start();
     }
     Component.onDestruction: SysMonController.stop()
+
+    QtObject {
+        id: impl
+
+        // Read as the cover comes: the page does not move under it, and what moves the page in
+        // the window (the scale, the side bar, a banner above it) also changes its size.
+        function onWholePixels() {
+            var ratio = Screen.devicePixelRatio;
+            var origin = homePage.mapToItem(null, 0, 0);
+            return [origin.x, origin.y, homePage.width, homePage.height].every(function (value) {
+                return Number.isInteger(value * ratio);
+            });
+        }
+    }
 
     AppsModel {
         id: appsModel
