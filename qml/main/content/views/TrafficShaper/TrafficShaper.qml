@@ -17,6 +17,13 @@ Velquor_Page {
     property bool hasSpeedtestHistory: TrafficShaperController.limitsSetTimestamp > 0
     // Set while the power button waits for the drawer's measurement to switch shaping on.
     property bool turnOnAfterMeasurement: false
+    // The priorities a row's selector offers, in its order; every row's selector shares this list.
+    readonly property var priorityOptions: [
+        { value: TrafficShaperModel.PrimaryPrio, label: qsTr("Primary"), icon: "\uf0e7", customIcon: false, color: "#22EBDF" },
+        { value: TrafficShaperModel.SecondaryPrio, label: qsTr("Secondary"), icon: "\ue012", customIcon: true, color: "#CEF953" },
+        { value: TrafficShaperModel.CustomLimit, label: qsTr("Custom"), icon: "\ue00e", customIcon: true, color: "#4083FF" },
+        { value: TrafficShaperModel.Block, label: qsTr("Blocked"), icon: "\uf05e", customIcon: false, color: "#EB8322" }
+    ]
 
     // Whole Mbps of a rate in kbps, halves up; a missing or non-numeric rate is 0.
     function kbpsToMbps(kbps) {
@@ -757,6 +764,7 @@ Velquor_Page {
                                     uploadLimitCap: TrafficShaperController.uploadLimit
                                     kbpsToMbps: root.kbpsToMbps
                                     safeLimit: root.safeLimit
+                                    priorityOptions: root.priorityOptions
                                     onPolicyChosen: function (row, value) {
                                         return root.applyPolicyChange(row, value);
                                     }
