@@ -129,6 +129,17 @@ Velquor_Page {
         readonly property real customLimitFactor: 0.8
         readonly property url backgroundImage: "qrc:/qt/qml/velquor/content/assets/images/bg-opt-app.png"
         property int currentTab: 0
+        // The fills of the rows' usage bars: every row's bars share these two.
+        readonly property Gradient downloadUsageGradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#261D38" }
+            GradientStop { position: 1; color: "#5B2085" }
+        }
+        readonly property Gradient uploadUsageGradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#2F1D31" }
+            GradientStop { position: 1; color: "#D81B60" }
+        }
     }
 
     headerButtons: RowLayout {
@@ -765,6 +776,8 @@ Velquor_Page {
                                     kbpsToMbps: root.kbpsToMbps
                                     safeLimit: root.safeLimit
                                     priorityOptions: root.priorityOptions
+                                    downloadUsageGradient: impl.downloadUsageGradient
+                                    uploadUsageGradient: impl.uploadUsageGradient
                                     onPolicyChosen: function (row, value) {
                                         return root.applyPolicyChange(row, value);
                                     }

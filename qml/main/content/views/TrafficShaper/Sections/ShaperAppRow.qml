@@ -36,6 +36,9 @@ Item {
     required property var kbpsToMbps
     required property var safeLimit
     required property var priorityOptions
+    // The usage bars' fills, one of each direction for every row.
+    required property Gradient downloadUsageGradient
+    required property Gradient uploadUsageGradient
 
     // Space above the row's card inside its place in the list (the list draws a divider there).
     property real topInset: 0
