@@ -16,7 +16,8 @@ ComboBox {
     // one of TrafficShaperModel's policies.
     required property var options
     property bool initialized: false
-    // Whether the popup shows; read instead of popup.visible, which would make the popup.
+    // Whether the popup shows: read instead of popup.visible, as there is no popup before the first
+    // press.
     property bool popupShown: false
 
     signal chosen(int value)
