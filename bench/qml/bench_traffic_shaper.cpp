@@ -2,7 +2,9 @@
 // applications (the page is as tall as every row of the list; the list makes the rows the page's
 // viewport shows): the first frame after the page is created, the frame of the once-a-second
 // refresh (a merge of a process scan with new traffic counts), a search keystroke and a change of
-// sort order. Runs under a display (scripts/with-display).
+// sort order. Runs under a display (scripts/with-display). Beside them, the making of 100 rows
+// alone from fixed values: the cost of one row, which every row a scroll or a search brings into
+// view pays, without the page's frame or its model.
 #include <benchmark/benchmark.h>
 
 #include <QtQml/qqml.h>
@@ -194,6 +196,70 @@ void BM_SortChange(benchmark::State& state) {
   }
 }
 
+// 100 rows of the list in a column, with the values and shared pieces the page gives its rows.
+const QByteArray kRowsScene = main_window_scene(
+    "  property string fontAwesomeCustomVelquor: ''\n"
+    "  property alias rows: rowsLoader\n"
+    "  width: 1440; height: 810; visible: true\n"
+    "  readonly property var options: [\n"
+    "    { value: 1, label: 'Primary', icon: '\\uf0e7', customIcon: false, color: '#22EBDF' },\n"
+    "    { value: 0, label: 'Secondary', icon: '\\ue012', customIcon: true, color: '#CEF953' },\n"
+    "    { value: 2, label: 'Custom', icon: '\\ue00e', customIcon: true, color: '#4083FF' },\n"
+    "    { value: 3, label: 'Blocked', icon: '\\uf05e', customIcon: false, color: '#EB8322' }]\n"
+    "  property Gradient downloadFill: Gradient { orientation: Gradient.Horizontal;\n"
+    "    GradientStop { position: 0; color: '#261D38' }\n"
+    "    GradientStop { position: 1; color: '#5B2085' } }\n"
+    "  property Gradient uploadFill: Gradient { orientation: Gradient.Horizontal;\n"
+    "    GradientStop { position: 0; color: '#2F1D31' }\n"
+    "    GradientStop { position: 1; color: '#D81B60' } }\n"
+    "  function mbps(kbps) { return Math.round(kbps / 1000); }\n"
+    "  function safe(limit) { return limit > 0 ? limit : 1000; }\n"
+    "  Loader {\n"
+    "    id: rowsLoader\n"
+    "    active: false\n"
+    "    width: 1300\n"
+    "    sourceComponent: Column {\n"
+    "      Repeater {\n"
+    "        model: 100\n"
+    "        ShaperAppRow {\n"
+    "          width: 1300\n"
+    "          model: ({ id: 'C:\\\\Apps\\\\app' + index + '.exe' })\n"
+    "          name: 'Application ' + index; processName: 'app' + index + '.exe'\n"
+    "          showProcessName: false; decoration: ''; policy: 0; optimized: false\n"
+    "          numProcesses: 1\n"
+    "          downloadSpeed: 1200; uploadSpeed: 300; downloadLimit: 0; uploadLimit: 0\n"
+    "          currentTab: 0; backgroundImage: ''\n"
+    "          downloadBandwidth: 100000; uploadBandwidth: 20000\n"
+    "          downloadLimitCap: 85000; uploadLimitCap: 17000\n"
+    "          kbpsToMbps: main.mbps; safeLimit: main.safe; priorityOptions: main.options\n"
+    "          downloadUsageGradient: main.downloadFill; uploadUsageGradient: main.uploadFill\n"
+    "        }\n"
+    "      }\n"
+    "    }\n"
+    "  }\n"
+    "}\n");
+
+void BM_MakeRows(benchmark::State& state) {
+  QQmlEngine engine;
+  QString error;
+  auto window =
+      make_scene_window(engine, kRowsScene, QStringLiteral("bench_shaper_rows.qml"), error);
+  if (!window) return state.SkipWithError(qPrintable(error));
+  auto* loader = window->property("rows").value<QQuickItem*>();
+  for (auto _ : state) {
+    loader->setProperty("active", true);
+    state.PauseTiming();
+    if (loader->property("status").toInt() != 1 /* Loader.Ready */) {
+      state.SkipWithError("the rows were not made");
+      return;
+    }
+    loader->setProperty("active", false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BM_MakeRows)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RefreshFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SearchKeystroke)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -17,6 +17,13 @@ Velquor_Page {
     property bool hasSpeedtestHistory: TrafficShaperController.limitsSetTimestamp > 0
     // Set while the power button waits for the drawer's measurement to switch shaping on.
     property bool turnOnAfterMeasurement: false
+    // The priorities a row's selector offers, in its order; every row's selector shares this list.
+    readonly property var priorityOptions: [
+        { value: TrafficShaperModel.PrimaryPrio, label: qsTr("Primary"), icon: "\uf0e7", customIcon: false, color: "#22EBDF" },
+        { value: TrafficShaperModel.SecondaryPrio, label: qsTr("Secondary"), icon: "\ue012", customIcon: true, color: "#CEF953" },
+        { value: TrafficShaperModel.CustomLimit, label: qsTr("Custom"), icon: "\ue00e", customIcon: true, color: "#4083FF" },
+        { value: TrafficShaperModel.Block, label: qsTr("Blocked"), icon: "\uf05e", customIcon: false, color: "#EB8322" }
+    ]
 
     // Whole Mbps of a rate in kbps, halves up; a missing or non-numeric rate is 0.
     function kbpsToMbps(kbps) {
@@ -122,6 +129,17 @@ Velquor_Page {
         readonly property real customLimitFactor: 0.8
         readonly property url backgroundImage: "qrc:/qt/qml/velquor/content/assets/images/bg-opt-app.png"
         property int currentTab: 0
+        // The fills of the rows' usage bars: every row's bars share these two.
+        readonly property Gradient downloadUsageGradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#261D38" }
+            GradientStop { position: 1; color: "#5B2085" }
+        }
+        readonly property Gradient uploadUsageGradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#2F1D31" }
+            GradientStop { position: 1; color: "#D81B60" }
+        }
     }
 
     headerButtons: RowLayout {
@@ -757,6 +775,9 @@ Velquor_Page {
                                     uploadLimitCap: TrafficShaperController.uploadLimit
                                     kbpsToMbps: root.kbpsToMbps
                                     safeLimit: root.safeLimit
+                                    priorityOptions: root.priorityOptions
+                                    downloadUsageGradient: impl.downloadUsageGradient
+                                    uploadUsageGradient: impl.uploadUsageGradient
                                     onPolicyChosen: function (row, value) {
                                         return root.applyPolicyChange(row, value);
                                     }

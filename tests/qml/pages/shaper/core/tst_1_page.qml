@@ -391,6 +391,29 @@ TestCase {
         compare(ShaperTest.storedRuleCount(), 0);
     }
 
+    // A box whose popup was never made opens it from the keyboard as from the pointer (the popup is
+    // made on the first press of either), and Escape closes it without a choice.
+    function test_8c_keyboardOpensAFreshBox() {
+        tc.openPage();
+        tryVerify(function () { return tc.box("Chat") !== null; }, shell.patience);
+        const box = tc.box("Chat");
+        shell.main.requestActivate();
+        box.forceActiveFocus();
+        tryVerify(function () { return box.activeFocus; }, shell.patience, "the box has the keyboard");
+        keyClick(Qt.Key_Space);
+        tryVerify(function () { return box.popup !== null && box.popup.opened; }, shell.patience, "Space opens the popup");
+        verify(box.popupShown);
+        tryVerify(function () {
+            const option = tc.find("priorityOption_0");
+            return option !== null && option.height > 0;
+        }, shell.patience, "the popup lists the options");
+        keyClick(Qt.Key_Escape);
+        tryVerify(function () { return !box.popup.visible; }, shell.patience, "Escape closes it");
+        verify(!box.popupShown);
+        compare(box.currentIndex, box.indexForValue(TrafficShaperModel.SecondaryPrio), "nothing was chosen");
+        compare(ShaperTest.storedRuleCount(), 0);
+    }
+
     function test_9_turningOffDeletesTheFlowControls() {
         tc.openPage();
         verify(ShaperTest.connectEndpoint(2, 20));

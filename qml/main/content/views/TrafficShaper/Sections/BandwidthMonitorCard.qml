@@ -186,8 +186,11 @@ Rectangle {
                 Layout.fillWidth: true
                 currentUsage: card.currentDownload
                 totalBandwidth: card.downloadBandwidth
-                gradStart: "#261D38"
-                gradEnd: "#5B2085"
+                fill: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#261D38" }
+                    GradientStop { position: 1; color: "#5B2085" }
+                }
             }
 
             Item {
@@ -234,8 +237,11 @@ Rectangle {
                 Layout.fillWidth: true
                 currentUsage: card.currentUpload
                 totalBandwidth: card.uploadBandwidth
-                gradStart: "#2F1D31"
-                gradEnd: "#80205E"
+                fill: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#2F1D31" }
+                    GradientStop { position: 1; color: "#80205E" }
+                }
             }
         }
     }

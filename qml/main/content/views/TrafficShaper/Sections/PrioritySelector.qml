@@ -5,25 +5,33 @@ import TrafficShaperModel
 import velquor
 
 // The priority of one application: Primary, Secondary (the default), Custom or Blocked. The box
-// shows the model's policy and reports a choice; a refused rule shows no change. The option values
-// are those of TrafficShaperModel's policies (list elements take literals only).
+// shows the model's policy and reports a choice; a refused rule shows no change. Every row of the
+// list has a box, so the options are the page's one list and the popup is made when the box is
+// first pressed.
 ComboBox {
     id: priorityBox
 
     required property int policy
+    // The options as the page lists them: { value, label, icon, customIcon, color }, value being
+    // one of TrafficShaperModel's policies.
+    required property var options
     property bool initialized: false
+    // Whether the popup shows: read instead of popup.visible, as there is no popup before the first
+    // press.
+    property bool popupShown: false
 
     signal chosen(int value)
 
     function indexForValue(val) {
-        for (let i = 0; i < options.count; ++i) {
-            if (options.get(i).value === val)
+        for (let i = 0; i < priorityBox.options.length; ++i) {
+            if (priorityBox.options[i].value === val)
                 return i;
         }
         return -1;
     }
 
-    readonly property var selected: priorityBox.currentIndex >= 0 ? options.get(priorityBox.currentIndex) : null
+    readonly property var selected: priorityBox.currentIndex >= 0 && priorityBox.currentIndex < priorityBox.options.length
+                                    ? priorityBox.options[priorityBox.currentIndex] : null
 
     objectName: "priorityBox"
     Layout.preferredHeight: 36
@@ -32,14 +40,8 @@ ComboBox {
     indicator: null
     textRole: "label"
     valueRole: "value"
-    model: ListModel {
-        id: options
-
-        ListElement { value: 1; label: qsTr("Primary"); icon: "\uf0e7"; customIcon: false; color: "#22EBDF" }
-        ListElement { value: 0; label: qsTr("Secondary"); icon: "\ue012"; customIcon: true; color: "#CEF953" }
-        ListElement { value: 2; label: qsTr("Custom"); icon: "\ue00e"; customIcon: true; color: "#4083FF" }
-        ListElement { value: 3; label: qsTr("Blocked"); icon: "\uf05e"; customIcon: false; color: "#EB8322" }
-    }
+    model: priorityBox.options
+    popup: null
 
     // The box shows the model's policy: set at creation and at every change the model reports.
     Component.onCompleted: {
@@ -48,10 +50,16 @@ ComboBox {
     }
     onPolicyChanged: priorityBox.currentIndex = priorityBox.indexForValue(priorityBox.policy)
 
+    // A press (of the pointer or a key) opens the popup on its release: it exists by then.
+    onPressedChanged: {
+        if (priorityBox.pressed && priorityBox.popup === null)
+            priorityBox.popup = optionPopupComponent.createObject(priorityBox, { parent: priorityBox });
+    }
+
     onActivated: function (index) {
-        if (!priorityBox.initialized || index < 0)
+        if (!priorityBox.initialized || index < 0 || index >= priorityBox.options.length)
             return;
-        const value = options.get(index).value;
+        const value = priorityBox.options[index].value;
         // Back to the model's policy first: an accepted rule moves the box through the model, a
         // refused one leaves it where it was (the row may be gone once the choice is reported).
         priorityBox.currentIndex = priorityBox.indexForValue(priorityBox.policy);
@@ -70,7 +78,7 @@ ComboBox {
         implicitWidth: 102
         height: priorityBox.height
         radius: 5
-        color: priorityBox.popup.visible || contentItemHover.hovered ? "#191D24" : "transparent"
+        color: priorityBox.popupShown || contentItemHover.hovered ? "#191D24" : "transparent"
     }
 
     // Placed by anchors rather than a layout: every row of the list makes one. Glyph, label and
@@ -134,7 +142,7 @@ ComboBox {
             color: "#E0E1E2"
             font.family: main.fontAwesome
             font.pixelSize: 12
-            rotation: priorityBox.popup.visible ? 180 : 0
+            rotation: priorityBox.popupShown ? 180 : 0
         }
     }
 
@@ -142,7 +150,7 @@ ComboBox {
         id: optionDelegate
 
         required property int index
-        required property var model
+        required property var modelData
 
         objectName: "priorityOption_" + index
         width: priorityBox.implicitWidth
@@ -165,13 +173,13 @@ ComboBox {
                 Layout.leftMargin: 4
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
-                icon: optionDelegate.model.icon
-                color: optionDelegate.model.color
-                fontFamily: optionDelegate.model.customIcon ? main.fontAwesomeCustomVelquor : main.fontAwesome
+                icon: optionDelegate.modelData.icon
+                color: optionDelegate.modelData.color
+                fontFamily: optionDelegate.modelData.customIcon ? main.fontAwesomeCustomVelquor : main.fontAwesome
             }
 
             Text {
-                text: optionDelegate.model.label
+                text: optionDelegate.modelData.label
                 color: "#E0E1E2"
                 font.family: "Ubuntu"
                 font.pixelSize: 14
@@ -183,7 +191,7 @@ ComboBox {
             }
 
             Text {
-                visible: optionDelegate.model.value === priorityBox.policy
+                visible: optionDelegate.modelData.value === priorityBox.policy
                 text: "\uf00c"
                 color: "#E0E1E2"
                 font.family: main.fontAwesome
@@ -192,33 +200,38 @@ ComboBox {
         }
     }
 
-    // Every row of the list has a box: the popup's list exists only while it is open.
-    popup: Popup {
-        id: optionPopup
+    Component {
+        id: optionPopupComponent
 
-        y: priorityBox.height + 8
-        width: priorityBox.implicitWidth
-        padding: 0
-        implicitHeight: optionListLoader.implicitHeight
+        Popup {
+            id: optionPopup
 
-        background: Rectangle {
-            radius: 5
-            color: "#191D24"
-            clip: true
-        }
+            y: priorityBox.height + 8
+            width: priorityBox.implicitWidth
+            padding: 0
+            implicitHeight: optionListLoader.implicitHeight
+            onVisibleChanged: priorityBox.popupShown = optionPopup.visible
 
-        contentItem: Loader {
-            id: optionListLoader
-
-            active: optionPopup.visible
-
-            sourceComponent: ListView {
+            background: Rectangle {
+                radius: 5
+                color: "#191D24"
                 clip: true
-                interactive: true
-                implicitHeight: contentHeight
-                model: priorityBox.delegateModel
-                currentIndex: priorityBox.highlightedIndex
-                ScrollIndicator.vertical: ScrollIndicator {}
+            }
+
+            // The options exist only while the popup shows.
+            contentItem: Loader {
+                id: optionListLoader
+
+                active: optionPopup.visible
+
+                sourceComponent: ListView {
+                    clip: true
+                    interactive: true
+                    implicitHeight: contentHeight
+                    model: priorityBox.delegateModel
+                    currentIndex: priorityBox.highlightedIndex
+                    ScrollIndicator.vertical: ScrollIndicator {}
+                }
             }
         }
     }

@@ -35,6 +35,10 @@ Item {
     required property real uploadLimitCap
     required property var kbpsToMbps
     required property var safeLimit
+    required property var priorityOptions
+    // The usage bars' fills, one of each direction for every row.
+    required property Gradient downloadUsageGradient
+    required property Gradient uploadUsageGradient
 
     // Space above the row's card inside its place in the list (the list draws a divider there).
     property real topInset: 0
@@ -136,6 +140,7 @@ Item {
 
             visible: !processDelegate.optimized
             policy: processDelegate.policy
+            options: processDelegate.priorityOptions
             onChosen: function (value) {
                 processDelegate.policyChosen(processDelegate, value);
             }
@@ -222,8 +227,8 @@ Item {
 
             objectName: "processBadge"
             visible: processDelegate.appId === "@winapp"
-            Layout.preferredWidth: processNumberMetrics.width + 16
-            Layout.preferredHeight: processNumberMetrics.height + 8
+            Layout.preferredWidth: processNumber.implicitWidth + 16
+            Layout.preferredHeight: processNumber.implicitHeight + 8
             Layout.leftMargin: processDelegate.nameShown ? 11 : 0
             Layout.rightMargin: processDelegate.nameShown ? 0 : 24
             Layout.alignment: Qt.AlignVCenter
@@ -231,13 +236,6 @@ Item {
             color: "transparent"
             border.width: 1
             border.color: "#242933"
-
-            TextMetrics {
-                id: processNumberMetrics
-
-                font: processNumber.font
-                text: processNumber.text
-            }
 
             Text {
                 id: processNumber

@@ -27,14 +27,34 @@ RowLayout {
         font.pixelSize: 14
     }
 
-    Loader {
+    // The usage bar, or the limit slider on a non-optimized custom-limit row. The bar is part of
+    // every row, so it is made with the row; the slider only where it shows.
+    Item {
         id: slot
 
-        objectName: column.type + "Loader"
+        readonly property bool sliderShown: !column.row.optimized && column.row.policy === TrafficShaperModel.CustomLimit
+
         Layout.preferredWidth: 120
         Layout.preferredHeight: 12
-        sourceComponent: !column.row.optimized && column.row.policy === TrafficShaperModel.CustomLimit
-                         ? sliderComponent : progressComponent
+
+        UsageMeter {
+            objectName: "usageBar"
+            visible: !slot.sliderShown
+            width: slot.width
+            height: slot.height
+            color: "#2A2F3A"
+            currentUsage: column.speed
+            totalBandwidth: column.isDownload ? column.row.downloadBandwidth : column.row.uploadBandwidth
+            fill: column.isDownload ? column.row.downloadUsageGradient : column.row.uploadUsageGradient
+        }
+
+        Loader {
+            objectName: column.type + "Loader"
+            active: slot.sliderShown
+            width: slot.width
+            height: slot.height
+            sourceComponent: sliderComponent
+        }
     }
 
     Text {
@@ -45,21 +65,6 @@ RowLayout {
         font.family: "Ubuntu"
         font.pixelSize: 14
         font.weight: Font.Medium
-    }
-
-    Component {
-        id: progressComponent
-
-        UsageMeter {
-            objectName: "usageBar"
-            width: slot.width
-            height: slot.height
-            color: "#2A2F3A"
-            currentUsage: column.speed
-            totalBandwidth: column.isDownload ? column.row.downloadBandwidth : column.row.uploadBandwidth
-            gradStart: column.isDownload ? "#261D38" : "#2F1D31"
-            gradEnd: column.isDownload ? "#5B2085" : "#D81B60"
-        }
     }
 
     Component {

@@ -1,14 +1,14 @@
 import QtQuick
 
 // A rate against a bandwidth as a filled track: empty while the bandwidth is 0, full (never
-// past the track) when the rate exceeds it. Width changes animate.
+// past the track) when the rate exceeds it. Width changes animate. The fill's gradient is the
+// owner's, so that the many bars of one colouring share one.
 Rectangle {
     id: meter
 
     property real currentUsage: 0
     property real totalBandwidth: 0
-    property color gradStart: "#261D38"
-    property color gradEnd: "#5B2085"
+    required property Gradient fill
     readonly property real fraction: meter.totalBandwidth > 0
                                      ? Math.max(0, Math.min(meter.currentUsage / meter.totalBandwidth, 1)) : 0
 
@@ -23,11 +23,7 @@ Rectangle {
         height: parent.height
         width: parent.width * meter.fraction
         radius: 4
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: meter.gradStart }
-            GradientStop { position: 1; color: meter.gradEnd }
-        }
+        gradient: meter.fill
 
         Behavior on width {
             NumberAnimation { duration: 400; easing.type: Easing.InOutQuad }
