@@ -2,8 +2,8 @@
 
 // The source (premultiplied) inside a rectangle of `itemSize` with corners of `radius`, its
 // edge smoothed over one pixel; nothing outside. Drawn straight from the picture's texture, so
-// that a rounded picture costs one pass and no texture of its own. `cropScale` is the part of
-// the picture's width and height that shows, around its centre (1 for a stretched picture).
+// that a rounded picture costs one pass and no texture of its own. `shown` is the part of the
+// picture that shows (x, y, width, height, in texture coordinates; all of it when stretched).
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
 
@@ -11,7 +11,7 @@ layout(std140, binding = 0) uniform buf {
     mat4 qt_Matrix;
     float qt_Opacity;
     vec2 itemSize;
-    vec2 cropScale;
+    vec4 shown;
     float radius;
 };
 
@@ -22,6 +22,5 @@ void main()
     vec2 p = qt_TexCoord0 * itemSize;
     vec2 q = abs(p - 0.5 * itemSize) - (0.5 * itemSize - vec2(radius));
     float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    vec2 at = 0.5 + (qt_TexCoord0 - 0.5) * cropScale;
-    fragColor = texture(source, at) * clamp(0.5 - outside, 0.0, 1.0) * qt_Opacity;
+    fragColor = texture(source, shown.xy + qt_TexCoord0 * shown.zw) * clamp(0.5 - outside, 0.0, 1.0) * qt_Opacity;
 }

@@ -13,8 +13,6 @@ Item {
     property alias progress: picture.progress
     property alias sourceSize: picture.sourceSize
     property alias fillMode: picture.fillMode
-    property alias paintedWidth: picture.paintedWidth
-    property alias paintedHeight: picture.paintedHeight
     property real radius: 0
 
     Image {
@@ -28,9 +26,23 @@ Item {
     ShaderEffect {
         property var source: picture
         property size itemSize: Qt.size(width, height)
-        // What of the picture shows: all of it, unless it is painted larger than the item.
-        property size cropScale: Qt.size(Math.min(1, width / Math.max(1, picture.paintedWidth)),
-                                         Math.min(1, height / Math.max(1, picture.paintedHeight)))
+        // What of the picture shows: all of it, or for a cut picture the whole rows or columns
+        // around its centre that a plain Image shows.
+        property rect shown: {
+            const columns = picture.implicitWidth;
+            const rows = picture.implicitHeight;
+            if (picture.fillMode !== Image.PreserveAspectCrop || columns <= 0 || rows <= 0
+                    || width <= 0 || height <= 0)
+                return Qt.rect(0, 0, 1, 1);
+            const widthScale = width / columns;
+            const heightScale = height / rows;
+            if (widthScale > heightScale) {
+                const kept = Math.floor(heightScale / widthScale * rows);
+                return Qt.rect(0, Math.ceil((rows - kept) / 2) / rows, 1, kept / rows);
+            }
+            const kept = Math.floor(widthScale / heightScale * columns);
+            return Qt.rect(Math.ceil((columns - kept) / 2) / columns, 0, kept / columns, 1);
+        }
         property real radius: Math.min(root.radius, width / 2, height / 2)
 
         anchors.fill: parent
