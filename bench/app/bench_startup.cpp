@@ -2,14 +2,19 @@
 // Window with one Text) are started the same way, one after the other in turns, and each run
 // gives the time from exec to the first frame its window shows, the resident memory and the
 // processor time of all its threads at that moment. A first start has an empty settings folder; a
-// later start the folder its first start left. Prints the medians side by side with the ratio and
-// its target (first start at most 1.2x the floor's time, a later one at most 1.1x).
+// later start the folder its first start left, which still shows the onboarding; an onboarded
+// start the same folder with the onboarding marked done, so that the login page shows first, as
+// it does for a user who went through the onboarding. Prints the medians side by side with the
+// ratio and its target (first start at most 1.2x the floor's time, a later one at most 1.1x).
 //
 //   bench_startup [<program> <minimal program> [runs] [-- program arguments...]]
 //
 // Without arguments: this build's program and floor, 7 runs. The display is the one of the
 // environment (run it under xvfb-run); without one both run offscreen. The program runs on the
 // simulated platform layer unless told otherwise after "--".
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,6 +115,27 @@ Sample run_once(const std::vector<std::string>& argv, const fs::path& home) {
   return sample;
 }
 
+// Marks the onboarding of the program's settings folder under `home` done, as its last page
+// does. False when the settings database cannot be written.
+bool mark_onboarding_done(const fs::path& home) {
+  const fs::path file = home / "config" / "Velquor" / "storage.db";
+  if (!fs::exists(file)) return false;
+  bool done = false;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-startup");
+    db.setDatabaseName(QString::fromStdString(file.string()));
+    if (db.open()) {
+      QSqlQuery query(db);
+      done = query.exec("DELETE FROM state__integer WHERE name = 'general_onboarding_state'") &&
+             query.exec("INSERT INTO state__integer (name, value) "
+                        "VALUES ('general_onboarding_state', 1)");
+    }
+    db.close();
+  }
+  QSqlDatabase::removeDatabase("bench-startup");
+  return done;
+}
+
 double median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -131,6 +157,7 @@ struct Series {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
   if (argc == 2 || (argc > 1 && std::string(argv[1]) == "--help")) {
     std::fprintf(stderr, "usage: %s [<program> <minimal program> [runs] [-- arguments...]]\n",
                  argv[0]);
@@ -156,7 +183,8 @@ int main(int argc, char** argv) {
   }
   const fs::path root =
       fs::temp_directory_path() / ("velquor-bench-startup-" + std::to_string(getpid()));
-  Series program_first, program_later, floor_first, floor_later;
+  Series program_first, program_later, program_onboarded, floor_first, floor_later, floor_onboarded;
+  bool onboarded = true;
   // A warm-up of each: the files of both are in the page cache before anything counts.
   run_once(program, root / "warm-program");
   run_once(minimal, root / "warm-minimal");
@@ -169,6 +197,14 @@ int main(int argc, char** argv) {
     program_first.add(run_once(program, program_home));
     floor_later.add(run_once(minimal, floor_home));
     program_later.add(run_once(program, program_home));
+    if (onboarded && !mark_onboarding_done(program_home)) {
+      std::fprintf(stderr, "the program's settings could not be marked onboarded: no such row\n");
+      onboarded = false;
+    }
+    if (onboarded) {
+      floor_onboarded.add(run_once(minimal, floor_home));
+      program_onboarded.add(run_once(program, program_home));
+    }
   }
   fs::remove_all(root);
   if (program_first.ms.empty() || floor_first.ms.empty()) {
@@ -191,6 +227,9 @@ int main(int argc, char** argv) {
   };
   row("first start", program_first, floor_first, 1.2);
   row("later start", program_later, floor_later, 1.1);
+  if (!program_onboarded.ms.empty() && !floor_onboarded.ms.empty()) {
+    row("onboarded", program_onboarded, floor_onboarded, 1.1);
+  }
   std::printf(
       "(medians of %d runs each, taken in turns; CPU: ms of processor time of all the "
       "process's threads up to the first frame)\n",

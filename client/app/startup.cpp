@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,11 +116,16 @@ int run_velquor(int argc, char** argv) {
                              "settings file");
   }
 
+  startup_trace("instance locked");
+
   // One instance per settings folder, whichever platform layer it runs on: the layers' own locks
   // tell their instances apart, this one keeps a simulated and a system instance off one folder.
-  const std::unique_ptr<QLockFile> folderLock = lock_settings_folder(dataFolder);
-
-  startup_trace("instance and folder locked");
+  // Taking it waits for the disk to hold the lock file's contents; the application object is made
+  // meanwhile, and nothing reads the folder before the lock is held. Declared before the
+  // application object, so held until after it is gone.
+  std::unique_ptr<QLockFile> folderLock;
+  std::future<std::unique_ptr<QLockFile>> folderLockTaken =
+      std::async(std::launch::async, [&dataFolder] { return lock_settings_folder(dataFolder); });
 
   // Best effort; a refusal is reported once a log exists.
   std::string priorityError;
@@ -130,6 +136,11 @@ int run_velquor(int argc, char** argv) {
   VelquorApp app(argc, argv, options);
 
   startup_trace("application object made");
+
+  // Ends the start with the reason when another instance holds the folder.
+  folderLock = folderLockTaken.get();
+
+  startup_trace("folder locked");
 
   // The services of this run. Declared after the application object, so destroyed before it.
   ClientContext context(options, std::move(platform));

@@ -1123,9 +1123,11 @@ ApplicationWindow {
         }
     }
 
+    // A cleanup is told of only after it has run, well after the first frame: the listener, and
+    // the cleaner it makes, wait for that frame.
     Loader {
         asynchronous: true
-        active: true
+        active: main.firstFrameShown
         source: "shell/MainRamCleanerListener.qml"
     }
 

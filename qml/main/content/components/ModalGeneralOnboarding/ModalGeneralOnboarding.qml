@@ -44,17 +44,8 @@ Rectangle {
         textFormat: Text.StyledText
     }
 
-    component RoundedPage: Image {
-        id: page
-
-        layer.enabled: true
-        layer.effect: OpacityMaskComponent {
-            maskSource: Rectangle {
-                width: page.width
-                height: page.height
-                radius: main.radiusWindow
-            }
-        }
+    component RoundedPage: RoundedPicture {
+        radius: main.radiusWindow
     }
 
     // Told on this thread, though the scene graph's thread sends it.

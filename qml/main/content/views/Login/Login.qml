@@ -99,7 +99,7 @@ Item {
         }
     }
 
-    Image {
+    RoundedPicture {
         id: bgImageLogin
 
         objectName: "bgImageLogin"
@@ -109,22 +109,8 @@ Item {
         source: "qrc:/qt/qml/velquor/content/assets/images/login/bg-image-login.png"
         fillMode: Image.PreserveAspectCrop
         sourceSize: Qt.size(loginScreen.width, loginScreen.height)
+        radius: main.radiusWindow
         clip: true
-        layer.enabled: true
-        layer.effect: OpacityMaskComponent {
-            maskSource: mask
-        }
-
-        Rectangle {
-            id: mask
-
-            anchors.fill: parent
-            radius: main.radiusWindow
-            visible: false
-            clip: true
-            layer.enabled: true
-            layer.smooth: true
-        }
 
         Velquor_ComboBox {
             id: languageComboBox

@@ -1,0 +1,120 @@
+import QtQuick
+import QtTest
+import VelquorFrames
+import velquor
+
+// The rounded picture against a plain Image of the same picture and fill: the same pixels inside
+// the corners, the background outside the rounded ones.
+Item {
+    id: root
+
+    width: 700
+    height: 300
+
+    readonly property string wordMark: "qrc:/qt/qml/velquor/content/assets/images/logo-velquor.png"
+    readonly property string stage: "qrc:/qt/qml/velquor/content/assets/images/generalOnboarding/firstPage.png"
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#0000FF"
+    }
+
+    Component {
+        id: rounded
+
+        RoundedPicture {}
+    }
+
+    Component {
+        id: plain
+
+        Image {
+            clip: true
+        }
+    }
+
+    TestCase {
+        name: "RoundedPicture"
+        when: windowShown
+
+        function make(component, properties) {
+            const item = createTemporaryObject(component, root, properties);
+            verify(item);
+            tryCompare(item, "status", Image.Ready);
+            return item;
+        }
+
+        function differs(a, b) {
+            const tolerance = 3 / 255;
+            return Math.abs(a.r - b.r) > tolerance || Math.abs(a.g - b.g) > tolerance
+                    || Math.abs(a.b - b.b) > tolerance;
+        }
+
+        function inCorner(x, y, width, height, radius) {
+            return (x < radius || x >= width - radius) && (y < radius || y >= height - radius);
+        }
+
+        function test_picture_data() {
+            // A word mark's sharp edges show any shift or stretch of what is cut out.
+            return [
+                { tag: "stretched", source: root.wordMark, fillMode: Image.Stretch, width: 240, height: 90 },
+                { tag: "cut from a taller picture", source: root.wordMark, fillMode: Image.PreserveAspectCrop,
+                  width: 300, height: 30 },
+                { tag: "cut from a wider picture", source: root.wordMark, fillMode: Image.PreserveAspectCrop,
+                  width: 90, height: 90 },
+                { tag: "full-window stage", source: root.stage, fillMode: Image.PreserveAspectCrop,
+                  width: 320, height: 180 }
+            ];
+        }
+
+        function test_picture(data) {
+            const radius = 12;
+            const shape = { width: data.width, height: data.height, source: data.source, fillMode: data.fillMode };
+            const cut = make(rounded, Object.assign({ x: 0, y: 0, radius: radius }, shape));
+            const reference = make(plain, Object.assign({ x: 340, y: 0 }, shape));
+            Frames.waitForFrame(cut);
+            const a = grabImage(cut);
+            const b = grabImage(reference);
+            let mismatches = 0;
+            let first = "";
+            for (let y = 0; y < data.height; ++y) {
+                for (let x = 0; x < data.width; ++x) {
+                    if (inCorner(x, y, data.width, data.height, radius))
+                        continue;
+                    if (differs(a.pixel(x, y), b.pixel(x, y))) {
+                        if (mismatches === 0)
+                            first = x + "," + y + ": " + a.pixel(x, y) + " against " + b.pixel(x, y);
+                        ++mismatches;
+                    }
+                }
+            }
+            compare(mismatches, 0, "pixels that differ from the plain picture, the first at " + first);
+            // The outermost pixel of each corner lies outside the rounding: the background shows.
+            const corners = [[0, 0], [data.width - 1, 0], [0, data.height - 1], [data.width - 1, data.height - 1]];
+            for (const [x, y] of corners)
+                compare(String(a.pixel(x, y)), "#0000ff", "corner " + x + "," + y);
+        }
+
+        function test_stageCornersAreCutWherePlainOnesAreNot() {
+            // The stage is drawn to its edges: a plain picture covers its corners, a rounded one not.
+            const shape = { width: 200, height: 112, source: root.stage };
+            const cut = make(rounded, Object.assign({ x: 0, y: 0, radius: 20 }, shape));
+            const reference = make(plain, Object.assign({ x: 340, y: 0 }, shape));
+            Frames.waitForFrame(cut);
+            const a = grabImage(cut);
+            const b = grabImage(reference);
+            verify(String(b.pixel(2, 2)) !== "#0000ff", "the plain picture covers its corner");
+            compare(String(a.pixel(2, 2)), "#0000ff");
+            // On the rounding's diagonal, 20 - 20 / sqrt(2) (about 5.9) pixels in: inside.
+            verify(!differs(a.pixel(8, 8), b.pixel(8, 8)), "just inside the rounding");
+        }
+
+        function test_pictureStillLoadingShowsNothing() {
+            const cut = createTemporaryObject(rounded, root, { width: 100, height: 100, radius: 10 });
+            verify(cut);
+            compare(cut.status, Image.Null);
+            Frames.waitForFrame(cut);
+            compare(String(grabImage(cut).pixel(50, 50)), "#0000ff");
+        }
+    }
+}
