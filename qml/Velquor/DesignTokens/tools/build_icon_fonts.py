@@ -494,6 +494,16 @@ MONITORING = [
     (0xE17C, "filter-lines", g_filter_lines),
 ]
 
+
+# The inbox's announcement mark: a paper plane flying right, its fold cut in from the tail.
+def g_paper_plane_top(pen):
+    poly(pen, [(60, 780), (960, 400), (60, 20), (200, 340), (560, 400), (200, 460)])
+
+
+INBOX = [
+    (0xE20A, "paper-plane-top", g_paper_plane_top),
+]
+
 def g_placeholder(pen):
     frame(pen, 100, 0, 900, 800, 80)
     bar(pen, 180, 80, 820, 720, 60)
@@ -524,5 +534,5 @@ def build(family, style, weight, file_name, glyphs):
 
 build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf",
       KIT + SHELL + PAGES + TUTORIAL + GAME_PAGE + PC_BOOST +
-      SHAPER + SCANNER + MONITORING)
+      SHAPER + SCANNER + MONITORING + INBOX)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])

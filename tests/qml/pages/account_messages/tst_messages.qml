@@ -4,6 +4,7 @@ import velquor
 import VelquorTest
 import AccountMessagesTest
 import "../../support"
+import "qrc:/qt/qml/velquor/content/components/InboxPopup/NotificationIcons.js" as NotificationIcons
 
 // The inbox drawer and the full-screen queue over the real receiver against the testbed's inbox:
 // the queue after the login (send type in any case, order, paging, Escape then a sync), the
@@ -255,6 +256,16 @@ TestCase {
         d.requestClose("x_button");
         tryVerify(function () { return !home.layer.enabled; }, 5000, "the page is drawn live once the drawer has closed");
         shell.setScale(1);
+    }
+
+    // Each type's mark, and the announcement mark any other type gets, is a glyph the shipped
+    // icon fonts draw: none shows as a box.
+    function test_09_everyTypesMarkIsDrawn() {
+        var codes = [];
+        for (const type of ["important", "update", "support", "announcement", "unknown"])
+            codes.push(NotificationIcons.iconForNotification(type).charCodeAt(0).toString(16));
+        compare(codes, ["f071", "e630", "f590", "e20a", "e20a"]);
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, codes), []);
     }
 
     function test_07_theDebugQueueNeedsNoNetwork() {
