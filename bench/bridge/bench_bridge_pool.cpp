@@ -353,7 +353,9 @@ void BM_UdpGameTraffic(benchmark::State& state, PoolSetup setup, std::size_t bur
   const bool relay = runs_path("relay");
   const bool direct = runs_path("direct");
   const std::array<std::pair<bool, void (UdpGame::*)()>, 3> paths = {
-      {{pool, &UdpGame::send_pool}, {relay, &UdpGame::send_relay}, {direct, &UdpGame::send_direct}}};
+      {{pool, &UdpGame::send_pool},
+       {relay, &UdpGame::send_relay},
+       {direct, &UdpGame::send_direct}}};
   const ScheduleWindow schedule;
   auto tick = Clock::now() + kTickPeriod;
   std::size_t rotation = 0;
