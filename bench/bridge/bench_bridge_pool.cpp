@@ -13,6 +13,9 @@
 //                        one path the threads' sleeps and CPU per packet are that path's alone
 //   --vq_setup=S         pools "started" as the program starts them, "attached" by hand to a
 //                        testbed bridge (data path only, no pool timer), or "both" (default)
+//   --vq_udp_routes=N    UDP bridge sockets of the UDP benchmarks' pool (default 2, as the
+//                        service gives a game; 1 shows what the second copy and its
+//                        confirmations cost)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -112,6 +115,7 @@ struct Options {
   uint64_t udp_packets = 1280;
   uint64_t ping_packets = 5000;
   uint64_t tcp_mib = 32;
+  uint64_t udp_routes = 2;
   std::string setup = "both";  // started, attached or both
   std::string udp_paths = "pool,relay,direct";
 } g_options;
@@ -156,7 +160,9 @@ struct GamePacket {
 class UdpGame : public PoolSink {
  public:
   UdpGame(PoolSetup setup, const EchoServers& echo)
-      : bench_pool_(setup, 4, {BridgeProtocol::UDP, BridgeProtocol::UDP}, echo.udp_port()),
+      : bench_pool_(setup, 4,
+                    std::vector<BridgeProtocol>(g_options.udp_routes, BridgeProtocol::UDP),
+                    echo.udp_port()),
         io_(bench_pool_.io()),
         direct_(*io_),
         relay_hop_(echo.udp_port()),
@@ -793,7 +799,8 @@ int main(int argc, char** argv) {
     const std::string_view argument(argv[i]);
     if (i > 0 && (take_flag(argument, "--vq_udp_packets=", g_options.udp_packets) ||
                   take_flag(argument, "--vq_ping_packets=", g_options.ping_packets) ||
-                  take_flag(argument, "--vq_tcp_mib=", g_options.tcp_mib))) {
+                  take_flag(argument, "--vq_tcp_mib=", g_options.tcp_mib) ||
+                  take_flag(argument, "--vq_udp_routes=", g_options.udp_routes))) {
       continue;
     }
     if (i > 0 && argument.substr(0, 15) == "--vq_udp_paths=") {
@@ -809,6 +816,7 @@ int main(int argc, char** argv) {
   g_options.udp_packets = std::max<uint64_t>(g_options.udp_packets, 16);
   g_options.ping_packets = std::max<uint64_t>(g_options.ping_packets, 1);
   g_options.tcp_mib = std::max<uint64_t>(g_options.tcp_mib, 1);
+  g_options.udp_routes = std::clamp<uint64_t>(g_options.udp_routes, 1, 2);
   int rest_count = static_cast<int>(rest.size());
 
   struct NamedSetup {
