@@ -309,12 +309,8 @@ void State::flush_datagrams() {
     port.outgoing.clear();
   }
   ports_to_flush.clear();
-  // TCP: what this turn queued, in one write per socket and destination.
-  for (const auto& session : tcp_destinations_to_flush) {
-    session->destination_queued = false;
-    write_destination(session);
-  }
-  tcp_destinations_to_flush.clear();
+  // TCP: what this turn queued, in one write per socket and destination; the library's sockets
+  // first, so that the confirmations that let it send on leave before the payload's write.
   for (const auto& connection : tcp_to_flush) {
     connection->write_queued = false;
     if (!connection->closed && !connection->writing && !connection->outgoing.empty()) {
@@ -322,6 +318,11 @@ void State::flush_datagrams() {
     }
   }
   tcp_to_flush.clear();
+  for (const auto& session : tcp_destinations_to_flush) {
+    session->destination_queued = false;
+    write_destination(session);
+  }
+  tcp_destinations_to_flush.clear();
 }
 
 void State::raw_send(const std::shared_ptr<Connection>& connection, Packet bytes,
