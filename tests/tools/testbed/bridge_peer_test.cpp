@@ -416,10 +416,21 @@ TEST_F(BridgePeerTest, EchoThroughOneSocket) {
     auto client = open(item.bridge, gid, item.original_udp ? udp_echo_port() : echo_port(),
                        item.original_udp);
     client->send(data(gid, 1, "ping-1"));
-    const auto confirmation = client->next(kConfirmation);
+    // The confirmation and the echo's reply, in either order: a UDP session's confirmation may
+    // wait for the reply to go first.
+    std::optional<DecodedFieldPacket> confirmation;
+    std::optional<DecodedFieldPacket> down;
+    for (int packet = 0; packet < 2; ++packet) {
+      const auto bytes = client->next_packet();
+      ASSERT_TRUE(bytes);
+      DecodedFieldPacket decoded = velquor_testbed::bridge_codec::decode_field_packet(*bytes);
+      ASSERT_TRUE(decoded.ok());
+      const auto code = static_cast<uint32_t>(number_of(decoded, 1));
+      ASSERT_TRUE(code == kConfirmation || code == kData) << code;
+      (code == kConfirmation ? confirmation : down) = std::move(decoded);
+    }
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(number_of(*confirmation, 43), 1u);
-    const auto down = client->next(kData);
     ASSERT_TRUE(down);
     EXPECT_EQ(payload_of(*down), "ping-1");
     EXPECT_EQ(number_of(*down, 34), 1u);

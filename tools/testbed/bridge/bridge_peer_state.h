@@ -58,6 +58,8 @@ inline constexpr std::size_t kPeerSparePacketRoom = 20 * 1024;
 // Datagrams one read of a UDP socket takes at most (each slot holds the largest datagram).
 inline constexpr std::size_t kPeerDatagramSlots = 16;
 inline constexpr std::size_t kPeerDatagramRoom = 64 * 1024;
+// Longest wait of a UDP session's confirmations for a reply of the game server to go first.
+inline constexpr auto kPeerLateConfirmations = std::chrono::microseconds(500);
 
 // A loopback address (IPv4, IPv6 or IPv4-mapped): the only destinations the peer opens.
 bool destination_is_loopback(const boost::asio::ip::address& address);
@@ -183,6 +185,9 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     // kPeerDatagramSlots slots of kPeerDatagramRoom bytes, made at the first read.
     std::unique_ptr<datagram_io::Slots> slots;
     std::vector<OutgoingDatagram> outgoing;  // sent at the flush, in order
+    // Confirmations of UDP sessions: sent after the game server's replies (the flush of a
+    // destination read), or once kPeerLateConfirmations has passed without one.
+    std::vector<OutgoingDatagram> late;
     libvelquor::DatagramSegmentation segmentation;
   };
 
@@ -217,6 +222,9 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void handle_packet(const std::shared_ptr<Connection>& connection, bridge_codec::ByteSpan bytes);
   // Queues a datagram for the flush (which a post schedules unless a read's turn ends with one).
   void udp_send(std::size_t index, const udp::endpoint& to, Packet bytes);
+  // The same for a confirmation of a UDP session, which waits for the replies of the game
+  // server: the latency path goes first, what only the library's bookkeeping needs after it.
+  void udp_send_late(std::size_t index, const udp::endpoint& to, Packet bytes);
   void schedule_flush();
   // Sends what is queued for UDP destinations (upstream payload, the latency path), then what is
   // queued for the library, each socket's datagrams in order in as few calls as they fit.
@@ -341,6 +349,10 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   std::vector<std::unique_ptr<UdpPort>> udp_ports;  // of every bridge
   FaultInjection injection;
   boost::asio::steady_timer tick_timer;
+  boost::asio::steady_timer late_timer;
+  bool late_armed = false;
+  bool late_due = false;                  // the next flush sends the late confirmations too
+  std::vector<std::size_t> ports_with_late;  // indexes into udp_ports
   bool stopped = false;
   bool flush_posted = false;
   bool flushing_in_handler = false;         // inside then_flush's work

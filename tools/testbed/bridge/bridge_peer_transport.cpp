@@ -59,7 +59,7 @@ void send_run(State::udp::socket& socket, std::span<const libvelquor::OutgoingDa
 }  // namespace
 
 State::State(asio::io_context& io, BridgePeerConfig config)
-    : io(io), config(config), injection(bridge_total(config), config.seed), tick_timer(io) {
+    : io(io), config(config), injection(bridge_total(config), config.seed), tick_timer(io), late_timer(io) {
   const auto loopback_v4 = asio::ip::make_address_v4("127.0.0.1");
   const std::size_t count = bridge_total(config);
   for (std::size_t index = 0; index < count; ++index) {
@@ -264,6 +264,23 @@ void State::udp_send(std::size_t index, const udp::endpoint& to, Packet bytes) {
   schedule_flush();
 }
 
+void State::udp_send_late(std::size_t index, const udp::endpoint& to, Packet bytes) {
+  if (index >= udp_ports.size() || !udp_ports[index]->socket->is_open()) return;
+  UdpPort& port = *udp_ports[index];
+  if (port.late.empty()) ports_with_late.push_back(index);
+  port.late.push_back(OutgoingDatagram{std::move(bytes), to});
+  if (late_armed) return;
+  late_armed = true;
+  late_timer.expires_after(kPeerLateConfirmations);
+  late_timer.async_wait([self = shared_from_this()](error_code error) {
+    std::lock_guard lock(self->mutex);
+    self->late_armed = false;
+    if (error || self->stopped) return;
+    self->late_due = true;
+    self->flush_datagrams();
+  });
+}
+
 void State::schedule_flush() {
   if (flush_posted || flushing_in_handler) return;
   flush_posted = true;
@@ -309,6 +326,26 @@ void State::flush_datagrams() {
     port.outgoing.clear();
   }
   ports_to_flush.clear();
+  if (late_due) {
+    late_due = false;
+    for (const std::size_t index : ports_with_late) {
+      UdpPort& port = *udp_ports[index];
+      if (port.socket->is_open()) {
+        for (std::size_t at = 0; at < port.late.size(); at += run.size()) {
+          const std::size_t count = std::min(run.size(), port.late.size() - at);
+          for (std::size_t i = 0; i < count; ++i) {
+            const OutgoingDatagram& datagram = port.late[at + i];
+            run[i] = libvelquor::OutgoingDatagram{datagram.bytes->data(), datagram.bytes->size(),
+                                                  datagram.to.data(), datagram.to.size()};
+          }
+          send_run(*port.socket, std::span(run.data(), count), port.segmentation);
+        }
+      }
+      for (OutgoingDatagram& datagram : port.late) recycle(datagram.bytes);
+      port.late.clear();
+    }
+    ports_with_late.clear();
+  }
   // TCP: what this turn queued, in one write per socket and destination; the library's sockets
   // first, so that the confirmations that let it send on leave before the payload's write.
   for (const auto& connection : tcp_to_flush) {
@@ -330,7 +367,12 @@ void State::raw_send(const std::shared_ptr<Connection>& connection, Packet bytes
   if (connection->closed) return;
   count_sent(connection->bridge, message);
   if (connection->transport == PeerTransport::udp) {
-    udp_send(connection->udp_index, connection->remote, std::move(bytes));
+    if (message == code::confirmation && connection->session &&
+        connection->session->original_udp) {
+      udp_send_late(connection->udp_index, connection->remote, std::move(bytes));
+    } else {
+      udp_send(connection->udp_index, connection->remote, std::move(bytes));
+    }
     return;
   }
   connection->outgoing.push_back(std::move(bytes));
@@ -508,10 +550,12 @@ void State::send_keep_alive_when_due(const std::shared_ptr<Connection>& connecti
 void State::stop_all() {
   if (stopped) return;
   // What the peer has sent goes out before its sockets close.
+  late_due = true;
   flush_datagrams();
   stopped = true;
   error_code ignored;
   tick_timer.cancel();
+  late_timer.cancel();
   for (const auto& bridge : bridges) bridge->acceptor->close(ignored);
   for (const auto& port : udp_ports) port->socket->close(ignored);
   for (const auto& [id, connection] : connection_records) close_connection(connection);
