@@ -218,9 +218,10 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
     if (error) return self->destination_reset(session);
     // The data packets of one read leave together at the end of the turn.
     self->then_flush([&] {
+      const auto now = PeerClock::now();
       for (std::size_t at = 0; at < count && !session->closed; at += chunk) {
-        self->send_downstream(session,
-                              ByteSpan(session->buffer.data() + at, std::min(chunk, count - at)));
+        self->send_downstream(
+            session, ByteSpan(session->buffer.data() + at, std::min(chunk, count - at)), now);
       }
     });
     self->start_reading(session);
@@ -233,8 +234,9 @@ void State::take_destination_datagrams(const std::shared_ptr<Session>& session, 
   // them right after.
   late_due = true;
   const std::span<datagram_io::Incoming> datagrams = session->datagram_slots->incoming();
+  const auto now = PeerClock::now();
   for (std::size_t i = 0; i < count && !session->closed && !stopped; ++i) {
-    send_downstream(session, ByteSpan(datagrams[i].data, datagrams[i].size));
+    send_downstream(session, ByteSpan(datagrams[i].data, datagrams[i].size), now);
   }
 }
 

@@ -403,7 +403,8 @@ void State::on_keep_alive_response(const std::shared_ptr<Connection>& connection
   send_retransmission_request(connection, session.next_upstream, last);
 }
 
-void State::send_downstream(const std::shared_ptr<Session>& session, ByteSpan payload) {
+void State::send_downstream(const std::shared_ptr<Session>& session, ByteSpan payload,
+                            PeerClock::time_point now) {
   const uint64_t number = ++session->last_downstream;
   auto encoded = spare_packet();
   *encoded = session_writer(*session, code::data, payload.size() + 64, std::move(*encoded))
@@ -412,7 +413,6 @@ void State::send_downstream(const std::shared_ptr<Session>& session, ByteSpan pa
                  .uint(field::need_confirmation, 1)
                  .finish();
   Packet bytes = std::move(encoded);
-  const auto now = PeerClock::now();
   if (session->original_udp && session->unconfirmed.size() >= config.max_unconfirmed_downstream) {
     session->unconfirmed.erase_oldest();
   }

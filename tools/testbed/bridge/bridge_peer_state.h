@@ -316,7 +316,9 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void on_retransmission_request(const std::shared_ptr<Connection>& connection,
                                  const bridge_codec::FieldPacketView& packet);
   void on_keep_alive_response(const std::shared_ptr<Connection>& connection);
-  void send_downstream(const std::shared_ptr<Session>& session, bridge_codec::ByteSpan payload);
+  // `now`: the time of the read the payload came from (one clock reading per read).
+  void send_downstream(const std::shared_ptr<Session>& session, bridge_codec::ByteSpan payload,
+                       PeerClock::time_point now);
   // Through every accepted socket of the session (sending never closes one).
   void send_to_accepted(const Session& session, const Packet& bytes, uint32_t message);
   void maybe_send_fin(Session& session);
