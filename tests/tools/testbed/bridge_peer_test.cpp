@@ -519,18 +519,21 @@ TEST_F(BridgePeerTest, UpstreamOfUdpConnectionIsDeliveredOnceInArrivalOrder) {
   ASSERT_TRUE(wait_for([&] { return peer.session(gid)->upstream_duplicates == 1; }));
 }
 
-// A UDP session's confirmations wait for the game server's replies to go first; a game server
-// that never answers holds them back only briefly.
+// A burst's confirmations of a UDP session wait for the game server's replies to go first; a
+// game server that never answers holds them back only briefly.
 TEST_F(BridgePeerTest, ConfirmationsOfAUdpSessionWhoseGameServerIsSilentStillArrive) {
   udp::socket silent(io, udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0));
   const SessionGid gid = make_gid(42);
   auto client = open(PeerTransport::udp, gid, silent.local_endpoint().port(), true);
-  for (uint64_t number = 1; number <= 3; ++number) client->send(data(gid, number, "quiet"));
-  const auto confirmations = client->all(kConfirmation, std::chrono::seconds(5), 3);
-  ASSERT_EQ(confirmations.size(), 3u);
+  std::vector<uint64_t> sent;
+  for (uint64_t number = 1; number <= 8; ++number) {
+    client->send(data(gid, number, "quiet"));
+    sent.push_back(number);
+  }
+  const auto confirmations = client->all(kConfirmation, std::chrono::seconds(5), sent.size());
   std::vector<uint64_t> confirmed;
   for (const auto& confirmation : confirmations) confirmed.push_back(number_of(confirmation, 43));
-  EXPECT_EQ(confirmed, (std::vector<uint64_t>{1, 2, 3}));
+  EXPECT_EQ(confirmed, sent);
 }
 
 // A burst reaches the peer's UDP socket faster than it is read: one read takes many datagrams

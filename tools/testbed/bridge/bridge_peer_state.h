@@ -58,8 +58,10 @@ inline constexpr std::size_t kPeerSparePacketRoom = 20 * 1024;
 // Datagrams one read of a UDP socket takes at most (each slot holds the largest datagram).
 inline constexpr std::size_t kPeerDatagramSlots = 16;
 inline constexpr std::size_t kPeerDatagramRoom = 64 * 1024;
-// Longest wait of a UDP session's confirmations for a reply of the game server to go first.
+// Longest wait of a UDP session's confirmations for a reply of the game server to go first, and
+// the most confirmations waiting that still leave at once (a lone packet and its copy).
 inline constexpr auto kPeerLateConfirmations = std::chrono::microseconds(500);
+inline constexpr std::size_t kPeerLoneConfirmations = 2;
 
 // A loopback address (IPv4, IPv6 or IPv4-mapped): the only destinations the peer opens.
 bool destination_is_loopback(const boost::asio::ip::address& address);
@@ -185,8 +187,9 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     // kPeerDatagramSlots slots of kPeerDatagramRoom bytes, made at the first read.
     std::unique_ptr<datagram_io::Slots> slots;
     std::vector<OutgoingDatagram> outgoing;  // sent at the flush, in order
-    // Confirmations of UDP sessions: sent after the game server's replies (the flush of a
-    // destination read), or once kPeerLateConfirmations has passed without one.
+    // Confirmations of UDP sessions: a burst's wait for the game server's replies (the flush of
+    // a destination read), or for kPeerLateConfirmations without one; a lone packet's leave at
+    // the flush of their turn.
     std::vector<OutgoingDatagram> late;
     libvelquor::DatagramSegmentation segmentation;
   };
@@ -225,6 +228,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   // The same for a confirmation of a UDP session, which waits for the replies of the game
   // server: the latency path goes first, what only the library's bookkeeping needs after it.
   void udp_send_late(std::size_t index, const udp::endpoint& to, Packet bytes);
+  void arm_late_timer();
   void schedule_flush();
   // Sends what is queued for UDP destinations (upstream payload, the latency path), then what is
   // queued for the library, each socket's datagrams in order in as few calls as they fit.
@@ -355,6 +359,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   bool late_armed = false;
   bool late_due = false;                  // the next flush sends the late confirmations too
   std::vector<std::size_t> ports_with_late;  // indexes into udp_ports
+  std::size_t late_count = 0;                // confirmations waiting, of every port
   bool stopped = false;
   bool flush_posted = false;
   bool flushing_in_handler = false;         // inside then_flush's work

@@ -59,7 +59,11 @@ void send_run(State::udp::socket& socket, std::span<const libvelquor::OutgoingDa
 }  // namespace
 
 State::State(asio::io_context& io, BridgePeerConfig config)
-    : io(io), config(config), injection(bridge_total(config), config.seed), tick_timer(io), late_timer(io) {
+    : io(io),
+      config(config),
+      injection(bridge_total(config), config.seed),
+      tick_timer(io),
+      late_timer(io) {
   const auto loopback_v4 = asio::ip::make_address_v4("127.0.0.1");
   const std::size_t count = bridge_total(config);
   for (std::size_t index = 0; index < count; ++index) {
@@ -269,6 +273,11 @@ void State::udp_send_late(std::size_t index, const udp::endpoint& to, Packet byt
   UdpPort& port = *udp_ports[index];
   if (port.late.empty()) ports_with_late.push_back(index);
   port.late.push_back(OutgoingDatagram{std::move(bytes), to});
+  ++late_count;
+  schedule_flush();
+}
+
+void State::arm_late_timer() {
   if (late_armed) return;
   late_armed = true;
   late_timer.expires_after(kPeerLateConfirmations);
@@ -326,8 +335,10 @@ void State::flush_datagrams() {
     port.outgoing.clear();
   }
   ports_to_flush.clear();
-  if (late_due) {
+  if (!late_due && late_count > kPeerLoneConfirmations) arm_late_timer();
+  if (late_due || (late_count != 0 && late_count <= kPeerLoneConfirmations)) {
     late_due = false;
+    late_count = 0;
     for (const std::size_t index : ports_with_late) {
       UdpPort& port = *udp_ports[index];
       if (port.socket->is_open()) {
