@@ -230,9 +230,6 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
 }
 
 void State::take_destination_datagrams(const std::shared_ptr<Session>& session, std::size_t count) {
-  // The replies' copies go out first in this turn's flush, the confirmations that waited for
-  // them right after.
-  late_due = true;
   const std::span<datagram_io::Incoming> datagrams = session->datagram_slots->incoming();
   const auto now = PeerClock::now();
   for (std::size_t i = 0; i < count && !session->closed && !stopped; ++i) {

@@ -58,8 +58,9 @@ inline constexpr std::size_t kPeerSparePacketRoom = 20 * 1024;
 // Datagrams one read of a UDP socket takes at most (each slot holds the largest datagram).
 inline constexpr std::size_t kPeerDatagramSlots = 16;
 inline constexpr std::size_t kPeerDatagramRoom = 64 * 1024;
-// Longest wait of a UDP session's confirmations for a reply of the game server to go first, and
-// the most confirmations waiting that still leave at once (a lone packet and its copy).
+// How long a burst's confirmations of a UDP session wait for the game server's replies to go
+// first, and the most confirmations waiting that still leave at once (a lone packet and its
+// copy).
 inline constexpr auto kPeerLateConfirmations = std::chrono::microseconds(500);
 inline constexpr std::size_t kPeerLoneConfirmations = 2;
 
@@ -187,9 +188,9 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     // kPeerDatagramSlots slots of kPeerDatagramRoom bytes, made at the first read.
     std::unique_ptr<datagram_io::Slots> slots;
     std::vector<OutgoingDatagram> outgoing;  // sent at the flush, in order
-    // Confirmations of UDP sessions: a burst's wait for the game server's replies (the flush of
-    // a destination read), or for kPeerLateConfirmations without one; a lone packet's leave at
-    // the flush of their turn.
+    // Confirmations of UDP sessions: a burst's wait kPeerLateConfirmations, so that the game
+    // server's replies to it (which come in one read or several) go out first; a lone packet's
+    // leave at the flush of their turn.
     std::vector<OutgoingDatagram> late;
     libvelquor::DatagramSegmentation segmentation;
   };
