@@ -13,6 +13,9 @@
 //                        one path the threads' sleeps and CPU per packet are that path's alone
 //   --vq_setup=S         pools "started" as the program starts them, "attached" by hand to a
 //                        testbed bridge (data path only, no pool timer), or "both" (default)
+//   --vq_udp_routes=N    UDP bridge sockets of the UDP benchmarks' pool (default 2, as the
+//                        service gives a game; 1 shows what the second copy and its
+//                        confirmations cost)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +28,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -111,6 +115,7 @@ struct Options {
   uint64_t udp_packets = 1280;
   uint64_t ping_packets = 5000;
   uint64_t tcp_mib = 32;
+  uint64_t udp_routes = 2;
   std::string setup = "both";  // started, attached or both
   std::string udp_paths = "pool,relay,direct";
 } g_options;
@@ -155,7 +160,9 @@ struct GamePacket {
 class UdpGame : public PoolSink {
  public:
   UdpGame(PoolSetup setup, const EchoServers& echo)
-      : bench_pool_(setup, 4, {BridgeProtocol::UDP, BridgeProtocol::UDP}, echo.udp_port()),
+      : bench_pool_(setup, 4,
+                    std::vector<BridgeProtocol>(g_options.udp_routes, BridgeProtocol::UDP),
+                    echo.udp_port()),
         io_(bench_pool_.io()),
         direct_(*io_),
         relay_hop_(echo.udp_port()),
@@ -337,8 +344,10 @@ void report_schedule(benchmark::State& state, const std::map<std::string, Thread
 }
 
 // 128-byte datagrams at 128 Hz in bursts of `burst` back-to-back packets (1: one packet a tick).
-// Each tick sends the pool's burst, a third of a tick later the relay hop's and two thirds later
-// the direct one, so the paths never queue behind each other. One iteration is one tick.
+// Each tick gives every path a third of it: a path sends its burst at the start of its third, so
+// the paths never queue behind each other, and the order rotates from tick to tick, so that each
+// path follows each of the others as often (what ran just before, and how long a thread slept,
+// shapes a round trip as much as the path itself). One iteration is one tick.
 void BM_UdpGameTraffic(benchmark::State& state, PoolSetup setup, std::size_t burst) {
   EchoServers echo;
   UdpGame game(setup, echo);
@@ -349,15 +358,20 @@ void BM_UdpGameTraffic(benchmark::State& state, PoolSetup setup, std::size_t bur
   const bool pool = runs_path("pool");
   const bool relay = runs_path("relay");
   const bool direct = runs_path("direct");
+  const std::array<std::pair<bool, void (UdpGame::*)()>, 3> paths = {
+      {{pool, &UdpGame::send_pool},
+       {relay, &UdpGame::send_relay},
+       {direct, &UdpGame::send_direct}}};
   const ScheduleWindow schedule;
   auto tick = Clock::now() + kTickPeriod;
+  std::size_t rotation = 0;
   for (auto _ : state) {
-    run_until_time(*io, tick);
-    for (std::size_t i = 0; pool && i < burst; ++i) game.send_pool();
-    run_until_time(*io, tick + kTickPeriod / 3);
-    for (std::size_t i = 0; relay && i < burst; ++i) game.send_relay();
-    run_until_time(*io, tick + kTickPeriod * 2 / 3);
-    for (std::size_t i = 0; direct && i < burst; ++i) game.send_direct();
+    for (std::size_t third = 0; third < paths.size(); ++third) {
+      run_until_time(*io, tick + kTickPeriod * third / 3);
+      const auto& [runs, send] = paths[(rotation + third) % paths.size()];
+      for (std::size_t i = 0; runs && i < burst; ++i) (game.*send)();
+    }
+    rotation = (rotation + 1) % paths.size();
     tick += kTickPeriod;
   }
   run_until(
@@ -564,6 +578,26 @@ void add(CpuWindow::Result& sum, const CpuWindow::Result& part) {
   sum.far_end += part.far_end;
 }
 
+// CPU nanoseconds per thread role ("game", "bridge", "echo", "relay") over the rounds of one path.
+using RoleCpu = std::map<std::string, uint64_t>;
+void add(RoleCpu& sum, const std::map<std::string, ThreadSchedule>& threads) {
+  for (const auto& [name, figures] : threads) {
+    if (name != "game" && name.rfind("vq-", 0) != 0) continue;
+    sum[name == "game" ? name : name.substr(3)] += figures.cpu_ns;
+  }
+}
+// How busy each thread was while one path ran: the far end's figure split by thread, so that a
+// thread at 100 % (the one that bounds the rate) shows as such. Threads of other paths idle.
+void report_busy(benchmark::State& state, const std::string& path, const RoleCpu& cpu,
+                 double wall_seconds) {
+  if (wall_seconds <= 0) return;
+  for (const auto& [role, cpu_ns] : cpu) {
+    if (cpu_ns == 0) continue;
+    state.counters[path + "_" + role + "_busy_pct"] =
+        100.0 * static_cast<double>(cpu_ns) * 1e-9 / wall_seconds;
+  }
+}
+
 // Echoed bytes per second through one pool over one TCP bridge against a direct loopback TCP
 // connection to the same echo and a plain framed relay of the bridge's packet size, alternating
 // round by round. `bridge_chunk`: payload bytes per data
@@ -593,14 +627,18 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
   CpuWindow::Result pool_cpu;
   CpuWindow::Result direct_cpu;
   CpuWindow::Result relay_cpu;
+  RoleCpu pool_threads;
+  RoleCpu relay_threads;
   // Rate of each round in MiB/s; direct alone swings a lot, so the medians are the figures.
   std::vector<double> pool_rounds;
   std::vector<double> direct_rounds;
+  std::vector<double> relay_rounds;
   const double round_mib = static_cast<double>(total) / (1024.0 * 1024.0);
   uint64_t allocations = 0;
   const uint64_t chunks_before = pool_game.chunks();
   for (auto _ : state) {
     {
+      const ScheduleWindow schedule;
       const CpuWindow cpu_window;
       AllocationWindow window;
       pool_game.start(total);
@@ -614,6 +652,7 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
       const CpuWindow::Result round = cpu_window.stop();
       pool_rounds.push_back(round_mib / round.wall);
       add(pool_cpu, round);
+      add(pool_threads, schedule.stop());
     }
     const CpuWindow cpu_window;
     direct_game.start(total);
@@ -626,6 +665,7 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
     const CpuWindow::Result direct_round = cpu_window.stop();
     direct_rounds.push_back(round_mib / direct_round.wall);
     add(direct_cpu, direct_round);
+    const ScheduleWindow relay_schedule;
     const CpuWindow relay_window;
     relay_game.start(total);
     if (!run_until(
@@ -634,7 +674,10 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
       state.SkipWithError("the framed relay did not echo everything");
       break;
     }
-    add(relay_cpu, relay_window.stop());
+    const CpuWindow::Result relay_round = relay_window.stop();
+    relay_rounds.push_back(round_mib / relay_round.wall);
+    add(relay_cpu, relay_round);
+    add(relay_threads, relay_schedule.stop());
   }
   const double mib =
       static_cast<double>(total) * static_cast<double>(state.iterations()) / (1024.0 * 1024.0);
@@ -668,6 +711,13 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
   state.counters["direct_median_MiBps"] = direct_median;
   state.counters["pool_pct_of_direct_median"] =
       direct_median > 0 ? 100.0 * pool_median / direct_median : 0;
+  // The figure against its target: the pool's rate as a share of the framed relay's, from the
+  // medians of the interleaved rounds.
+  const double relay_median = median(relay_rounds);
+  state.counters["relay_median_MiBps"] = relay_median;
+  state.counters["pool_over_relay_median"] = relay_median > 0 ? pool_median / relay_median : 0;
+  report_busy(state, "pool", pool_threads, pool_cpu.wall);
+  report_busy(state, "relay", relay_threads, relay_cpu.wall);
   // The plain two-hop relay of frames of the bridge's packet size: the game's thread frames and
   // unframes, the relay's thread (far end, with the echo) unframes and frames.
   if (relay_cpu.wall > 0) {
@@ -749,7 +799,8 @@ int main(int argc, char** argv) {
     const std::string_view argument(argv[i]);
     if (i > 0 && (take_flag(argument, "--vq_udp_packets=", g_options.udp_packets) ||
                   take_flag(argument, "--vq_ping_packets=", g_options.ping_packets) ||
-                  take_flag(argument, "--vq_tcp_mib=", g_options.tcp_mib))) {
+                  take_flag(argument, "--vq_tcp_mib=", g_options.tcp_mib) ||
+                  take_flag(argument, "--vq_udp_routes=", g_options.udp_routes))) {
       continue;
     }
     if (i > 0 && argument.substr(0, 15) == "--vq_udp_paths=") {
@@ -765,6 +816,7 @@ int main(int argc, char** argv) {
   g_options.udp_packets = std::max<uint64_t>(g_options.udp_packets, 16);
   g_options.ping_packets = std::max<uint64_t>(g_options.ping_packets, 1);
   g_options.tcp_mib = std::max<uint64_t>(g_options.tcp_mib, 1);
+  g_options.udp_routes = std::clamp<uint64_t>(g_options.udp_routes, 1, 2);
   int rest_count = static_cast<int>(rest.size());
 
   struct NamedSetup {

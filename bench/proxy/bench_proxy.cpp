@@ -1,12 +1,14 @@
 // The local proxy's cost on top of a bridge pool, side by side in one run, over the routing
 // library logged in to velquor-testbed (its bridges on loopback, its final server mapped onto a
 // loopback echo peer):
-// - game-like UDP, 128-byte datagrams at 128 Hz alone and in bursts of 8, the four paths in turn
+// - game-like UDP, 128-byte datagrams at 128 Hz alone and in bursts of 8, the five paths in turn
 //   every tick: straight to the echo peer, through one plain user-space relay hop (this
-//   machine's floor for an extra hop), through a pool with 2 UDP bridges driven directly, and
-//   from a game of the simulated flow-filter driver through the capture, the local server and
-//   such a pool; p50/p99 of the round trip in microseconds, and the local proxy's added latency
-//   (flow over pool) as a multiple of a relay hop's (relay over direct);
+//   machine's floor for an extra hop), through a pool with 2 UDP bridges driven directly, from a
+//   game of the simulated flow-filter driver through the capture, the local server and such a
+//   pool, and straight to the echo peer from the library's I/O thread with the pool path's
+//   hand-over to that thread; p50/p99 of the round trip in microseconds, the local proxy's added
+//   latency (flow over pool) and the pool's (pool over direct, and over the hand-over alone) as
+//   multiples of a relay hop's (relay over direct);
 // - bulk TCP (4 MiB echoed) through a pool driven directly and through the local server from a
 //   game of the simulated driver, in MB/s of echoed bytes;
 // - datagrams per second from the driver's threads into the upstream queue with nobody taking
@@ -366,6 +368,65 @@ class PoolPath : public UdpPath {
   bool ready_ = true;
 };
 
+// The echo peer reached straight from the library's I/O thread, with the same hand-over as the
+// pool path: the send is posted to that thread, the answer comes back through a condition
+// variable. What it adds over the direct path is the cost of crossing to the library's thread and
+// back, which the pool path pays besides its own.
+class HandoffPath : public UdpPath {
+ public:
+  explicit HandoffPath(asio::ip::udp::endpoint to) : to_(to) {
+    world().library.on_io([this] {
+      socket_ = std::make_unique<asio::ip::udp::socket>(
+          *world().library.host->api->get_io_context(),
+          asio::ip::udp::endpoint(asio::ip::address_v4::loopback(), 0));
+      read();
+    });
+  }
+  ~HandoffPath() override {
+    world().library.on_io([this] {
+      boost::system::error_code ignored;
+      socket_->close(ignored);
+    });
+    // The cancelled read has run by the time a second task does.
+    world().library.on_io([this] { socket_.reset(); });
+  }
+  void send(const std::vector<std::uint8_t>& datagram) override {
+    auto copy = std::make_shared<std::vector<std::uint8_t>>(datagram);
+    world().library.host->post([this, copy] {
+      boost::system::error_code ignored;
+      socket_->send_to(asio::buffer(*copy), to_, 0, ignored);
+    });
+  }
+  bool receive() override {
+    std::unique_lock lock(mutex_);
+    if (!cv_.wait_for(lock, std::chrono::seconds(1), [&] { return arrivals_ > 0; })) return false;
+    --arrivals_;
+    return true;
+  }
+
+ private:
+  // I/O thread.
+  void read() {
+    socket_->async_receive(asio::buffer(buffer_),
+                           [this](const boost::system::error_code& error, std::size_t) {
+                             if (error) return;
+                             {
+                               std::lock_guard lock(mutex_);
+                               ++arrivals_;
+                             }
+                             cv_.notify_all();
+                             read();
+                           });
+  }
+
+  asio::ip::udp::endpoint to_;
+  std::unique_ptr<asio::ip::udp::socket> socket_;
+  std::vector<std::uint8_t> buffer_ = std::vector<std::uint8_t>(2048);
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::size_t arrivals_ = 0;
+};
+
 class FlowUdpPath : public UdpPath {
  public:
   FlowUdpPath() : socket_(world().harness.flow->open_udp(H::kGamePid)) {}
@@ -382,8 +443,8 @@ class FlowUdpPath : public UdpPath {
   FlowEndpointId socket_;
 };
 
-enum PathKind { kDirect, kRelay, kPool, kFlow, kPathCount };
-constexpr const char* kPathNames[kPathCount] = {"direct", "relay", "pool", "flow"};
+enum PathKind { kDirect, kRelay, kPool, kFlow, kHandoff, kPathCount };
+constexpr const char* kPathNames[kPathCount] = {"direct", "relay", "pool", "flow", "handoff"};
 
 double quantile(std::vector<double>& rtts, double q) {
   if (rtts.empty()) return 0.0;
@@ -409,6 +470,7 @@ void BM_GameUdp(benchmark::State& state) {
   paths[kDirect] = std::make_unique<DirectPath>(echo);
   paths[kRelay] = std::make_unique<DirectPath>(relay.endpoint());
   paths[kPool] = std::make_unique<PoolPath>(false);
+  paths[kHandoff] = std::make_unique<HandoffPath>(echo);
   const std::vector<std::uint8_t> datagram(kDatagram, 0x42);
   // The first exchange of each builds its pool.
   for (auto& path : paths) {
@@ -450,6 +512,14 @@ void BM_GameUdp(benchmark::State& state) {
   }
   const double hop = p50[kRelay] - p50[kDirect];
   state.counters["proxy_added_over_relay_hop"] = hop > 0 ? (p50[kFlow] - p50[kPool]) / hop : 0.0;
+  // The pool's own figure, as bench_bridge_pool gives it: what it adds over the direct path as a
+  // multiple of what the relay hop adds. The pool is driven from this thread through the library's
+  // I/O thread, the relay hop from this thread alone; without that hand-over (the handoff path's
+  // cost over the direct one) the figure compares like with like.
+  state.counters["handoff_added_us"] = p50[kHandoff] - p50[kDirect];
+  state.counters["pool_over_relay_hop"] = hop > 0 ? (p50[kPool] - p50[kDirect]) / hop : 0.0;
+  state.counters["pool_less_handoff_over_relay_hop"] =
+      hop > 0 ? (p50[kPool] - p50[kHandoff]) / hop : 0.0;
   state.counters["flow_over_relay"] = p50[kRelay] > 0 ? p50[kFlow] / p50[kRelay] : 0.0;
 }
 BENCHMARK(BM_GameUdp)->ArgName("burst")->Arg(1)->Arg(8)->Iterations(1024)->UseRealTime();

@@ -55,6 +55,20 @@ TEST(FieldPacketWriter, WritesWhatTheFieldListEncoderWrites) {
   EXPECT_EQ(writer.finish(), writer_hex("01 00 00 00"));
 }
 
+// A writer given a kept buffer drops what the buffer held, writes into its room without a new
+// allocation, and a finished writer starts its next packet afresh.
+TEST(FieldPacketWriter, WritesIntoAKeptBuffer) {
+  wc::Bytes kept = writer_hex("09 09 09 09 09 09");
+  kept.reserve(256);
+  const uint8_t* room = kept.data();
+  wc::FieldPacketWriter writer(std::move(kept), 16);
+  const wc::Bytes first = writer.uint(1, 1).finish();
+  EXPECT_EQ(first, writer_hex("01 04 00 00 05 01 01 01"));
+  EXPECT_EQ(first.data(), room);
+  EXPECT_EQ(writer.uint(1, 2).finish(), writer_hex("01 04 00 00 05 01 01 02"));
+  EXPECT_EQ(writer.finish(), writer_hex("01 00 00 00"));
+}
+
 TEST(FieldPacketWriter, RefusesWhatDoesNotFitIn24Bits) {
   wc::FieldPacketWriter writer;
   EXPECT_THROW(writer.uint(0x1000000, 1), std::invalid_argument);

@@ -416,10 +416,21 @@ TEST_F(BridgePeerTest, EchoThroughOneSocket) {
     auto client = open(item.bridge, gid, item.original_udp ? udp_echo_port() : echo_port(),
                        item.original_udp);
     client->send(data(gid, 1, "ping-1"));
-    const auto confirmation = client->next(kConfirmation);
+    // The confirmation and the echo's reply, in either order: a UDP session's confirmation may
+    // wait for the reply to go first.
+    std::optional<DecodedFieldPacket> confirmation;
+    std::optional<DecodedFieldPacket> down;
+    for (int packet = 0; packet < 2; ++packet) {
+      const auto bytes = client->next_packet();
+      ASSERT_TRUE(bytes);
+      DecodedFieldPacket decoded = velquor_testbed::bridge_codec::decode_field_packet(*bytes);
+      ASSERT_TRUE(decoded.ok());
+      const auto code = static_cast<uint32_t>(number_of(decoded, 1));
+      ASSERT_TRUE(code == kConfirmation || code == kData) << code;
+      (code == kConfirmation ? confirmation : down) = std::move(decoded);
+    }
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(number_of(*confirmation, 43), 1u);
-    const auto down = client->next(kData);
     ASSERT_TRUE(down);
     EXPECT_EQ(payload_of(*down), "ping-1");
     EXPECT_EQ(number_of(*down, 34), 1u);
@@ -506,6 +517,23 @@ TEST_F(BridgePeerTest, UpstreamOfUdpConnectionIsDeliveredOnceInArrivalOrder) {
   ASSERT_TRUE(wait_for([&] { return destinations.udp_texts().size() == 4; }));
   EXPECT_EQ(destinations.udp_texts(), (std::vector<std::string>{"p1", "p4", "p2", "p3"}));
   ASSERT_TRUE(wait_for([&] { return peer.session(gid)->upstream_duplicates == 1; }));
+}
+
+// A burst's confirmations of a UDP session wait for the game server's replies to go first; a
+// game server that never answers holds them back only briefly.
+TEST_F(BridgePeerTest, ConfirmationsOfAUdpSessionWhoseGameServerIsSilentStillArrive) {
+  udp::socket silent(io, udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0));
+  const SessionGid gid = make_gid(42);
+  auto client = open(PeerTransport::udp, gid, silent.local_endpoint().port(), true);
+  std::vector<uint64_t> sent;
+  for (uint64_t number = 1; number <= 8; ++number) {
+    client->send(data(gid, number, "quiet"));
+    sent.push_back(number);
+  }
+  const auto confirmations = client->all(kConfirmation, std::chrono::seconds(5), sent.size());
+  std::vector<uint64_t> confirmed;
+  for (const auto& confirmation : confirmations) confirmed.push_back(number_of(confirmation, 43));
+  EXPECT_EQ(confirmed, sent);
 }
 
 // A burst reaches the peer's UDP socket faster than it is read: one read takes many datagrams

@@ -71,9 +71,12 @@ uint64_t uint_from(ByteSpan value, std::size_t width) {
   return take_le(value, 0, value.size() < width ? value.size() : width);
 }
 
-FieldPacketWriter::FieldPacketWriter(std::size_t reserve) {
+FieldPacketWriter::FieldPacketWriter(std::size_t reserve) : FieldPacketWriter(Bytes{}, reserve) {}
+
+FieldPacketWriter::FieldPacketWriter(Bytes buffer, std::size_t reserve) : bytes_(std::move(buffer)) {
+  bytes_.clear();
   bytes_.reserve(reserve < 4 ? 4 : reserve);
-  bytes_.assign({0x01, 0, 0, 0});
+  bytes_.insert(bytes_.end(), {0x01, 0, 0, 0});
 }
 
 FieldPacketWriter& FieldPacketWriter::uint(uint32_t id, uint64_t value) {
@@ -89,19 +92,21 @@ FieldPacketWriter& FieldPacketWriter::bytes(uint32_t id, ByteSpan value) {
 }
 
 Bytes FieldPacketWriter::finish() {
+  if (bytes_.empty()) bytes_.insert(bytes_.end(), {0x01, 0, 0, 0});
   const std::size_t area = bytes_.size() - 4;
   if (area > kLimit24) throw std::invalid_argument("field area above 24 bits");
   bytes_[1] = static_cast<uint8_t>(area & 0xFF);
   bytes_[2] = static_cast<uint8_t>((area >> 8) & 0xFF);
   bytes_[3] = static_cast<uint8_t>((area >> 16) & 0xFF);
   Bytes out = std::move(bytes_);
-  bytes_.assign({0x01, 0, 0, 0});
+  bytes_.clear();  // the next field starts a new packet
   return out;
 }
 
 void FieldPacketWriter::header(uint32_t id, std::size_t length) {
   if (id > kLimit24) throw std::invalid_argument("field ID above 24 bits");
   if (length > kLimit24) throw std::invalid_argument("field value above 24 bits");
+  if (bytes_.empty()) bytes_.insert(bytes_.end(), {0x01, 0, 0, 0});
   bytes_.push_back(static_cast<uint8_t>(shortest_size(length) * 4 + shortest_size(id)));
   push_shortest(bytes_, id);
   push_shortest(bytes_, length);

@@ -49,9 +49,13 @@ class FieldPacketWriter {
  public:
   // `reserve`: the expected packet size, so that a packet is written with one allocation.
   explicit FieldPacketWriter(std::size_t reserve = 64);
+  // Writes into `buffer` (its bytes dropped, its room kept): a packet encoded into a kept buffer
+  // costs no allocation.
+  FieldPacketWriter(Bytes buffer, std::size_t reserve);
   FieldPacketWriter& uint(uint32_t id, uint64_t value);
   FieldPacketWriter& bytes(uint32_t id, ByteSpan value);
-  // The packet; the writer is empty afterwards.
+  // The packet; the writer is empty afterwards (the next field starts a new packet, which is
+  // given room then).
   Bytes finish();
 
  private:

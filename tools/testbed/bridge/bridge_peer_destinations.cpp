@@ -106,47 +106,44 @@ void State::deliver_upstream(const std::shared_ptr<Session>& shared_session, Byt
     ++session.upstream_packets;
     session.upstream_bytes += payload.size();
     if (session.destination != Destination::open) return;
-    if (session.destination_datagrams.empty()) destinations_to_flush.push_back(shared_session);
-    session.destination_datagrams.emplace_back(payload.begin(), payload.end());
+    if (session.destination_datagram_count == 0) destinations_to_flush.push_back(shared_session);
+    // The slots stay with their room from one flush to the next.
+    if (session.destination_datagram_count == session.destination_datagrams.size()) {
+      session.destination_datagrams.emplace_back();
+    }
+    session.destination_datagrams[session.destination_datagram_count++].assign(payload.begin(),
+                                                                               payload.end());
     schedule_flush();
     return;
   }
-  deliver_upstream(shared_session, bridge_codec::Bytes(payload.begin(), payload.end()));
-}
-
-// TCP destination: queued behind what is not written yet.
-void State::deliver_upstream(const std::shared_ptr<Session>& shared_session,
-                             bridge_codec::Bytes payload) {
-  Session& session = *shared_session;
+  // TCP destination: behind what is not written yet, in the one stream of bytes.
   ++session.upstream_packets;
   session.upstream_bytes += payload.size();
   session.destination_out_bytes += payload.size();
   held_total += payload.size();
-  session.destination_out.push_back(std::move(payload));
-  write_destination(shared_session);
+  session.destination_out.insert(session.destination_out.end(), payload.begin(), payload.end());
+  queue_destination_write(shared_session);
 }
 
-// What is queued for a TCP destination (up to a limit) goes out in one gather write.
+void State::deliver_upstream(const std::shared_ptr<Session>& shared_session,
+                             bridge_codec::Bytes payload) {
+  deliver_upstream(shared_session, ByteSpan(payload));
+}
+
+// What is queued for a TCP destination goes out in one write; what comes meanwhile waits for
+// the next.
 void State::write_destination(const std::shared_ptr<Session>& session) {
   if (session->destination_writing || session->destination != Destination::open) return;
   if (session->destination_out.empty()) return maybe_finish_destination(*session);
   session->destination_writing = true;
-  session->destination_gather.clear();
-  std::size_t bytes = 0;
-  while (!session->destination_out.empty() &&
-         session->destination_in_flight.size() < kPeerGatherPackets && bytes < kPeerGatherBytes) {
-    bridge_codec::Bytes& payload = session->destination_out.front();
-    bytes += payload.size();
-    session->destination_gather.emplace_back(payload.data(), payload.size());
-    session->destination_in_flight.push_back(std::move(payload));
-    session->destination_out.pop_front();
-  }
+  session->destination_in_flight.clear();
+  std::swap(session->destination_in_flight, session->destination_out);
+  const std::size_t bytes = session->destination_in_flight.size();
   asio::async_write(
-      *session->destination_tcp, session->destination_gather,
+      *session->destination_tcp, asio::buffer(session->destination_in_flight),
       [self = shared_from_this(), session, bytes](error_code error, std::size_t) {
         std::lock_guard lock(self->mutex);
         session->destination_writing = false;
-        session->destination_in_flight.clear();
         // An RST from the library or the session's close has dropped the queue and
         // its count meanwhile.
         if (session->closed || self->stopped || session->destination != Destination::open) {
@@ -219,10 +216,14 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
       return self->maybe_send_fin(*session);
     }
     if (error) return self->destination_reset(session);
-    for (std::size_t at = 0; at < count && !session->closed; at += chunk) {
-      self->send_downstream(session,
-                            ByteSpan(session->buffer.data() + at, std::min(chunk, count - at)));
-    }
+    // The data packets of one read leave together at the end of the turn.
+    self->then_flush([&] {
+      const auto now = PeerClock::now();
+      for (std::size_t at = 0; at < count && !session->closed; at += chunk) {
+        self->send_downstream(
+            session, ByteSpan(session->buffer.data() + at, std::min(chunk, count - at)), now);
+      }
+    });
     self->start_reading(session);
   };
   session->destination_tcp->async_read_some(asio::buffer(session->buffer.data(), room), handler);
@@ -230,8 +231,9 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
 
 void State::take_destination_datagrams(const std::shared_ptr<Session>& session, std::size_t count) {
   const std::span<datagram_io::Incoming> datagrams = session->datagram_slots->incoming();
+  const auto now = PeerClock::now();
   for (std::size_t i = 0; i < count && !session->closed && !stopped; ++i) {
-    send_downstream(session, ByteSpan(datagrams[i].data, datagrams[i].size));
+    send_downstream(session, ByteSpan(datagrams[i].data, datagrams[i].size), now);
   }
 }
 

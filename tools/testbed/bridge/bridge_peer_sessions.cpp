@@ -21,8 +21,8 @@ using peer_protocol::kDestinationOffline;
 // A message of a session: its message ID, the marker and the session's GID; more fields may
 // follow within `reserve` bytes.
 FieldPacketWriter State::session_writer(const Session& session, uint32_t message,
-                                        std::size_t reserve) {
-  FieldPacketWriter writer(reserve);
+                                        std::size_t reserve, bridge_codec::Bytes buffer) {
+  FieldPacketWriter writer(std::move(buffer), reserve);
   writer.uint(field::message_id, message)
       .uint(field::fs_marker, peer_protocol::kFsMarker)
       .bytes(field::session_gid, session.gid);
@@ -166,7 +166,8 @@ void State::refuse(const std::shared_ptr<Connection>& connection, uint32_t statu
   connection->awaiting_answer = false;
   connection->refused = true;
   // A refused socket is done: TCP closes once the answer is out, UDP is ignored from now.
-  if (connection->transport == PeerTransport::tcp && connection->writing) {
+  if (connection->transport == PeerTransport::tcp &&
+      (connection->writing || !connection->outgoing.empty())) {
     connection->close_after_flush = true;
   } else {
     close_connection(connection);
@@ -181,9 +182,9 @@ void State::accept(const std::shared_ptr<Connection>& connection) {
   // A socket that joins later gets what the others have not confirmed yet.
   Session& session = *connection->session;
   if (!session.original_udp) {
-    for (auto& [number, packet] : session.unconfirmed) {
+    session.unconfirmed.for_each([&](uint64_t, Downstream& packet) {
       send_faulted(connection, packet.bytes, code::data);
-    }
+    });
   }
 }
 
@@ -225,11 +226,11 @@ void State::on_data(const std::shared_ptr<Connection>& connection, const FieldPa
     }
   }
   if (need && !need->empty() && (*need)[0] != 0) {
-    send_faulted(connection,
-                 peer_protocol::share(session_writer(session, code::confirmation, 50)
-                                          .uint(field::confirmed_number, number)
-                                          .finish()),
-                 code::confirmation);
+    auto confirmation = spare_packet();
+    *confirmation = session_writer(session, code::confirmation, 50, std::move(*confirmation))
+                        .uint(field::confirmed_number, number)
+                        .finish();
+    send_faulted(connection, std::move(confirmation), code::confirmation);
   }
   const uint64_t limit = faults_for(*connection).close_after_upstream_data;
   if (limit != 0 && connection->upstream_data >= limit) close_connection(connection);
@@ -363,7 +364,11 @@ void State::on_confirmation(const std::shared_ptr<Connection>& connection,
   if (!number) return protocol_error(connection);
   const auto& session = connection->session;
   ++session->confirmations;
-  session->unconfirmed.erase(bridge_codec::uint_from(*number, 8));
+  const uint64_t confirmed = bridge_codec::uint_from(*number, 8);
+  if (Downstream* found = session->unconfirmed.find(confirmed)) {
+    recycle(found->bytes);
+    session->unconfirmed.erase(confirmed);
+  }
   start_reading(session);
   maybe_send_fin(*session);
 }
@@ -378,12 +383,11 @@ void State::on_retransmission_request(const std::shared_ptr<Connection>& connect
   if (first > last) return protocol_error(connection);
   // Only what is still held: the range itself may be anything a peer sends.
   Session& session = *connection->session;
-  for (auto it = session.unconfirmed.lower_bound(first);
-       it != session.unconfirmed.end() && it->first <= last; ++it) {
+  session.unconfirmed.for_each_in(first, last, [&](uint64_t, Downstream& packet) {
     ++counters_of(connection->bridge).downstream_resent;
-    it->second.sent = PeerClock::now();
-    send_faulted(connection, it->second.bytes, code::data);
-  }
+    packet.sent = PeerClock::now();
+    send_faulted(connection, packet.bytes, code::data);
+  });
 }
 
 // The library has answered a keep-alive request, after sending again what it still holds
@@ -399,18 +403,20 @@ void State::on_keep_alive_response(const std::shared_ptr<Connection>& connection
   send_retransmission_request(connection, session.next_upstream, last);
 }
 
-void State::send_downstream(const std::shared_ptr<Session>& session, ByteSpan payload) {
+void State::send_downstream(const std::shared_ptr<Session>& session, ByteSpan payload,
+                            PeerClock::time_point now) {
   const uint64_t number = ++session->last_downstream;
-  Packet bytes = peer_protocol::share(session_writer(*session, code::data, payload.size() + 64)
-                                          .uint(field::packet_number, number)
-                                          .bytes(field::payload, payload)
-                                          .uint(field::need_confirmation, 1)
-                                          .finish());
-  const auto now = PeerClock::now();
+  auto encoded = spare_packet();
+  *encoded = session_writer(*session, code::data, payload.size() + 64, std::move(*encoded))
+                 .uint(field::packet_number, number)
+                 .bytes(field::payload, payload)
+                 .uint(field::need_confirmation, 1)
+                 .finish();
+  Packet bytes = std::move(encoded);
   if (session->original_udp && session->unconfirmed.size() >= config.max_unconfirmed_downstream) {
-    session->unconfirmed.erase(session->unconfirmed.begin());
+    session->unconfirmed.erase_oldest();
   }
-  session->unconfirmed[number] = Downstream{bytes, now, now};
+  session->unconfirmed.add(number, Downstream{bytes, now, now});
   send_to_accepted(*session, bytes, code::data);
 }
 
@@ -456,8 +462,8 @@ void State::tick_sessions(PeerClock::time_point now) {
       continue;
     }
     if (session->original_udp) {
-      std::erase_if(session->unconfirmed, [&](const auto& item) {
-        return now - item.second.created >= kPeerUdpDownstreamLifetime;
+      session->unconfirmed.erase_if([&](const Downstream& packet) {
+        return now - packet.created >= kPeerUdpDownstreamLifetime;
       });
       continue;
     }
@@ -472,8 +478,8 @@ void State::tick_sessions(PeerClock::time_point now) {
         }
       }
     }
-    for (auto& [number, packet] : session->unconfirmed) {
-      if (now - packet.sent < config.resend_after) continue;
+    session->unconfirmed.for_each([&](uint64_t, Downstream& packet) {
+      if (now - packet.sent < config.resend_after) return;
       packet.sent = now;
       // Counted once per bridge it goes out through.
       std::set<std::size_t> through;
@@ -484,7 +490,7 @@ void State::tick_sessions(PeerClock::time_point now) {
         }
         send_faulted(connection, packet.bytes, code::data);
       }
-    }
+    });
   }
 }
 

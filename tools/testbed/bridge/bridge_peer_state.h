@@ -32,6 +32,7 @@
 #include "tools/testbed/bridge/bridge_peer_faults.h"
 #include "tools/testbed/bridge/bridge_peer_protocol.h"
 #include "tools/testbed/bridge/datagram_batch_io.h"
+#include "tools/testbed/bridge/downstream_window.h"
 
 namespace velquor_testbed {
 
@@ -49,11 +50,19 @@ inline constexpr std::size_t kPeerTcpReadRoom = 64 * 1024;
 // Largest downstream payload per data packet, and per datagram of a UDP destination.
 inline constexpr std::size_t kPeerMaxDownstreamChunk = 16000;
 // Packets and bytes handed to one gather write of a TCP bridge socket or a TCP destination.
-inline constexpr std::size_t kPeerGatherPackets = 64;
+inline constexpr std::size_t kPeerGatherPackets = 256;
 inline constexpr std::size_t kPeerGatherBytes = 256 * 1024;
+// Spare packet buffers kept for reuse, and the largest one kept.
+inline constexpr std::size_t kPeerSparePackets = 1024;
+inline constexpr std::size_t kPeerSparePacketRoom = 20 * 1024;
 // Datagrams one read of a UDP socket takes at most (each slot holds the largest datagram).
 inline constexpr std::size_t kPeerDatagramSlots = 16;
 inline constexpr std::size_t kPeerDatagramRoom = 64 * 1024;
+// How long a burst's confirmations of a UDP session wait for the game server's replies to go
+// first, and the most confirmations waiting that still leave at once (a lone packet and its
+// copy).
+inline constexpr auto kPeerLateConfirmations = std::chrono::microseconds(500);
+inline constexpr std::size_t kPeerLoneConfirmations = 2;
 
 // A loopback address (IPv4, IPv6 or IPv4-mapped): the only destinations the peer opens.
 bool destination_is_loopback(const boost::asio::ip::address& address);
@@ -83,6 +92,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     std::vector<Packet> in_flight;  // TCP: the packets of the write in progress
     std::vector<boost::asio::const_buffer> gather;
     bool writing = false;
+    bool write_queued = false;  // in tcp_to_flush: the flush at the end of the turn writes
     bool close_after_flush = false;
     udp::endpoint remote;
     std::size_t udp_index = 0;  // local UDP socket that answers: the one that last heard from it
@@ -134,19 +144,23 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     PeerClock::time_point requested_at;
     uint64_t highest_upstream = 0;  // UDP original
     std::set<uint64_t> missing_upstream;
-    std::vector<bridge_codec::Bytes> destination_datagrams;  // UDP original: sent at the flush
+    // UDP original: the first `destination_datagram_count` are sent at the flush.
+    std::vector<bridge_codec::Bytes> destination_datagrams;
+    std::size_t destination_datagram_count = 0;
     libvelquor::DatagramSegmentation destination_segmentation;
-    std::deque<bridge_codec::Bytes> destination_out;
-    std::vector<bridge_codec::Bytes> destination_in_flight;  // taken from destination_out
-    std::vector<boost::asio::const_buffer> destination_gather;
+    // TCP original: the payload in order, one stream of bytes; the write in progress owns
+    // `destination_in_flight` (the two swap, keeping their room).
+    bridge_codec::Bytes destination_out;
+    bridge_codec::Bytes destination_in_flight;
     std::size_t destination_out_bytes = 0;  // of both
     bool destination_writing = false;
+    bool destination_queued = false;  // in tcp_destinations_to_flush
     bool fin_from_library = false;
     bool fin_to_destination = false;
     bool rst_from_library = false;
     // Downstream (destination -> library).
     uint64_t last_downstream = 0;
-    std::map<uint64_t, Downstream> unconfirmed;
+    DownstreamWindow<Downstream> unconfirmed;
     bool reading = false;
     bool destination_eof = false;
     bool fin_to_library = false;
@@ -174,6 +188,10 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     // kPeerDatagramSlots slots of kPeerDatagramRoom bytes, made at the first read.
     std::unique_ptr<datagram_io::Slots> slots;
     std::vector<OutgoingDatagram> outgoing;  // sent at the flush, in order
+    // Confirmations of UDP sessions: a burst's wait kPeerLateConfirmations, so that the game
+    // server's replies to it (which come in one read or several) go out first; a lone packet's
+    // leave at the flush of their turn.
+    std::vector<OutgoingDatagram> late;
     libvelquor::DatagramSegmentation segmentation;
   };
 
@@ -197,6 +215,8 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void read_tcp(const std::shared_ptr<Connection>& connection);
   // A UDP socket is read when it has datagrams, every queued one in one call; what the peer sends
   // over UDP meanwhile waits for the flush at the end of that turn (flush_datagrams).
+  // Cuts what a read of a TCP bridge socket added into packets and handles them where they lie.
+  void take_stream(const std::shared_ptr<Connection>& connection, std::size_t count);
   void receive_udp(std::size_t index);
   void take_datagrams(std::size_t index, std::size_t count);
   void handle_datagram(std::size_t index, const udp::endpoint& from,
@@ -206,6 +226,10 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void handle_packet(const std::shared_ptr<Connection>& connection, bridge_codec::ByteSpan bytes);
   // Queues a datagram for the flush (which a post schedules unless a read's turn ends with one).
   void udp_send(std::size_t index, const udp::endpoint& to, Packet bytes);
+  // The same for a confirmation of a UDP session, which waits for the replies of the game
+  // server: the latency path goes first, what only the library's bookkeeping needs after it.
+  void udp_send_late(std::size_t index, const udp::endpoint& to, Packet bytes);
+  void arm_late_timer();
   void schedule_flush();
   // Sends what is queued for UDP destinations (upstream payload, the latency path), then what is
   // queued for the library, each socket's datagrams in order in as few calls as they fit.
@@ -225,7 +249,18 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     flush_datagrams();
   }
   void raw_send(const std::shared_ptr<Connection>& connection, Packet bytes, uint32_t message);
+  // What a turn queues for a TCP bridge socket or a TCP destination goes out in one write at the
+  // turn's flush (or after the write in progress), not the first packet alone.
+  void queue_write(const std::shared_ptr<Connection>& connection);
+  void queue_destination_write(const std::shared_ptr<Session>& session);
   void start_write(const std::shared_ptr<Connection>& connection);
+  // A TCP bridge socket about to close: what is queued and not yet written gets one attempt that
+  // does not wait (as a write started at once would have had).
+  void write_queued_now(Connection& connection);
+  // Encoding into kept buffers: a spare packet buffer (empty, with its room and owner), and
+  // packets nothing else holds any more handed back for reuse.
+  std::shared_ptr<bridge_codec::Bytes> spare_packet();
+  void recycle(Packet& packet);
   // Control messages: no faults, but silence holds.
   void send_direct(const std::shared_ptr<Connection>& connection, Packet bytes, uint32_t message);
   void close_connection(const std::shared_ptr<Connection>& connection);
@@ -259,7 +294,8 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
 
   // ---- sessions (bridge_peer_sessions.cpp) ----
   static bridge_codec::FieldPacketWriter session_writer(const Session& session, uint32_t message,
-                                                        std::size_t reserve = 40);
+                                                        std::size_t reserve = 40,
+                                                        bridge_codec::Bytes buffer = {});
   static Packet session_message(const Session& session, uint32_t message);
   void count_sent(std::size_t bridge, uint32_t message);
   void process(const std::shared_ptr<Connection>& connection,
@@ -285,7 +321,9 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void on_retransmission_request(const std::shared_ptr<Connection>& connection,
                                  const bridge_codec::FieldPacketView& packet);
   void on_keep_alive_response(const std::shared_ptr<Connection>& connection);
-  void send_downstream(const std::shared_ptr<Session>& session, bridge_codec::ByteSpan payload);
+  // `now`: the time of the read the payload came from (one clock reading per read).
+  void send_downstream(const std::shared_ptr<Session>& session, bridge_codec::ByteSpan payload,
+                       PeerClock::time_point now);
   // Through every accepted socket of the session (sending never closes one).
   void send_to_accepted(const Session& session, const Packet& bytes, uint32_t message);
   void maybe_send_fin(Session& session);
@@ -318,11 +356,19 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   std::vector<std::unique_ptr<UdpPort>> udp_ports;  // of every bridge
   FaultInjection injection;
   boost::asio::steady_timer tick_timer;
+  boost::asio::steady_timer late_timer;
+  bool late_armed = false;
+  bool late_due = false;                  // the next flush sends the late confirmations too
+  std::vector<std::size_t> ports_with_late;  // indexes into udp_ports
+  std::size_t late_count = 0;                // confirmations waiting, of every port
   bool stopped = false;
   bool flush_posted = false;
   bool flushing_in_handler = false;         // inside then_flush's work
   std::vector<std::size_t> ports_to_flush;  // indexes into udp_ports
   std::vector<std::shared_ptr<Session>> destinations_to_flush;
+  std::vector<std::shared_ptr<Connection>> tcp_to_flush;
+  std::vector<std::shared_ptr<Session>> tcp_destinations_to_flush;
+  std::vector<std::shared_ptr<bridge_codec::Bytes>> spare_packets;
   uint64_t last_connection_id = 0;
   std::size_t held_total = 0;  // upstream payload held by all sessions
   std::map<uint64_t, std::shared_ptr<Connection>> connection_records;

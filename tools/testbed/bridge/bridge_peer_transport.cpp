@@ -5,6 +5,9 @@
 #include <cstring>
 #include <span>
 
+#include <sys/socket.h>
+#include <sys/uio.h>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -56,7 +59,11 @@ void send_run(State::udp::socket& socket, std::span<const libvelquor::OutgoingDa
 }  // namespace
 
 State::State(asio::io_context& io, BridgePeerConfig config)
-    : io(io), config(config), injection(bridge_total(config), config.seed), tick_timer(io) {
+    : io(io),
+      config(config),
+      injection(bridge_total(config), config.seed),
+      tick_timer(io),
+      late_timer(io) {
   const auto loopback_v4 = asio::ip::make_address_v4("127.0.0.1");
   const std::size_t count = bridge_total(config);
   for (std::size_t index = 0; index < count; ++index) {
@@ -129,27 +136,31 @@ void State::read_tcp(const std::shared_ptr<Connection>& connection) {
         std::lock_guard lock(self->mutex);
         if (connection->closed || self->stopped) return;
         if (error) return self->close_connection(connection);
-        connection->last_received = PeerClock::now();
-        connection->received_size += count;
-        const ByteSpan unparsed(connection->received.data(), connection->received_size);
-        std::size_t used = 0;
-        while (!connection->closed) {
-          const bridge_codec::Frame frame = bridge_codec::next_frame(unparsed.subspan(used));
-          if (frame.state == bridge_codec::FrameState::need_more) break;
-          if (frame.state == bridge_codec::FrameState::invalid) {
-            return self->protocol_error(connection);
-          }
-          self->handle_packet(connection, unparsed.subspan(used, frame.size));
-          used += frame.size;
-        }
-        if (connection->closed) return;
-        if (used != 0) {
-          std::memmove(connection->received.data(), connection->received.data() + used,
-                       connection->received_size - used);
-          connection->received_size -= used;
-        }
-        self->read_tcp(connection);
+        // What the packets make the peer send leaves at the end of this turn, in one write per
+        // socket.
+        self->then_flush([&] { self->take_stream(connection, count); });
       });
+}
+
+void State::take_stream(const std::shared_ptr<Connection>& connection, std::size_t count) {
+  connection->last_received = PeerClock::now();
+  connection->received_size += count;
+  const ByteSpan unparsed(connection->received.data(), connection->received_size);
+  std::size_t used = 0;
+  while (!connection->closed) {
+    const bridge_codec::Frame frame = bridge_codec::next_frame(unparsed.subspan(used));
+    if (frame.state == bridge_codec::FrameState::need_more) break;
+    if (frame.state == bridge_codec::FrameState::invalid) return protocol_error(connection);
+    handle_packet(connection, unparsed.subspan(used, frame.size));
+    used += frame.size;
+  }
+  if (connection->closed) return;
+  if (used != 0) {
+    std::memmove(connection->received.data(), connection->received.data() + used,
+                 connection->received_size - used);
+    connection->received_size -= used;
+  }
+  read_tcp(connection);
 }
 
 void State::receive_udp(std::size_t index) {
@@ -257,6 +268,28 @@ void State::udp_send(std::size_t index, const udp::endpoint& to, Packet bytes) {
   schedule_flush();
 }
 
+void State::udp_send_late(std::size_t index, const udp::endpoint& to, Packet bytes) {
+  if (index >= udp_ports.size() || !udp_ports[index]->socket->is_open()) return;
+  UdpPort& port = *udp_ports[index];
+  if (port.late.empty()) ports_with_late.push_back(index);
+  port.late.push_back(OutgoingDatagram{std::move(bytes), to});
+  ++late_count;
+  schedule_flush();
+}
+
+void State::arm_late_timer() {
+  if (late_armed) return;
+  late_armed = true;
+  late_timer.expires_after(kPeerLateConfirmations);
+  late_timer.async_wait([self = shared_from_this()](error_code error) {
+    std::lock_guard lock(self->mutex);
+    self->late_armed = false;
+    if (error || self->stopped) return;
+    self->late_due = true;
+    self->flush_datagrams();
+  });
+}
+
 void State::schedule_flush() {
   if (flush_posted || flushing_in_handler) return;
   flush_posted = true;
@@ -271,9 +304,10 @@ void State::flush_datagrams() {
   std::array<libvelquor::OutgoingDatagram, libvelquor::kMaxDatagramBatch> run;
   for (const auto& session : destinations_to_flush) {
     const auto& queued = session->destination_datagrams;
+    const std::size_t total = session->destination_datagram_count;
     if (session->destination_udp && session->destination_udp->is_open()) {
-      for (std::size_t at = 0; at < queued.size(); at += run.size()) {
-        const std::size_t count = std::min(run.size(), queued.size() - at);
+      for (std::size_t at = 0; at < total; at += run.size()) {
+        const std::size_t count = std::min(run.size(), total - at);
         for (std::size_t i = 0; i < count; ++i) {
           run[i] = libvelquor::OutgoingDatagram{queued[at + i].data(), queued[at + i].size()};
         }
@@ -281,7 +315,7 @@ void State::flush_datagrams() {
                  session->destination_segmentation);
       }
     }
-    session->destination_datagrams.clear();
+    session->destination_datagram_count = 0;
   }
   destinations_to_flush.clear();
   for (const std::size_t index : ports_to_flush) {
@@ -297,9 +331,46 @@ void State::flush_datagrams() {
         send_run(*port.socket, std::span(run.data(), count), port.segmentation);
       }
     }
+    for (OutgoingDatagram& datagram : port.outgoing) recycle(datagram.bytes);
     port.outgoing.clear();
   }
   ports_to_flush.clear();
+  if (!late_due && late_count > kPeerLoneConfirmations) arm_late_timer();
+  if (late_due || (late_count != 0 && late_count <= kPeerLoneConfirmations)) {
+    late_due = false;
+    late_count = 0;
+    for (const std::size_t index : ports_with_late) {
+      UdpPort& port = *udp_ports[index];
+      if (port.socket->is_open()) {
+        for (std::size_t at = 0; at < port.late.size(); at += run.size()) {
+          const std::size_t count = std::min(run.size(), port.late.size() - at);
+          for (std::size_t i = 0; i < count; ++i) {
+            const OutgoingDatagram& datagram = port.late[at + i];
+            run[i] = libvelquor::OutgoingDatagram{datagram.bytes->data(), datagram.bytes->size(),
+                                                  datagram.to.data(), datagram.to.size()};
+          }
+          send_run(*port.socket, std::span(run.data(), count), port.segmentation);
+        }
+      }
+      for (OutgoingDatagram& datagram : port.late) recycle(datagram.bytes);
+      port.late.clear();
+    }
+    ports_with_late.clear();
+  }
+  // TCP: what this turn queued, in one write per socket and destination; the library's sockets
+  // first, so that the confirmations that let it send on leave before the payload's write.
+  for (const auto& connection : tcp_to_flush) {
+    connection->write_queued = false;
+    if (!connection->closed && !connection->writing && !connection->outgoing.empty()) {
+      start_write(connection);
+    }
+  }
+  tcp_to_flush.clear();
+  for (const auto& session : tcp_destinations_to_flush) {
+    session->destination_queued = false;
+    write_destination(session);
+  }
+  tcp_destinations_to_flush.clear();
 }
 
 void State::raw_send(const std::shared_ptr<Connection>& connection, Packet bytes,
@@ -307,11 +378,64 @@ void State::raw_send(const std::shared_ptr<Connection>& connection, Packet bytes
   if (connection->closed) return;
   count_sent(connection->bridge, message);
   if (connection->transport == PeerTransport::udp) {
-    udp_send(connection->udp_index, connection->remote, std::move(bytes));
+    if (message == code::confirmation && connection->session &&
+        connection->session->original_udp) {
+      udp_send_late(connection->udp_index, connection->remote, std::move(bytes));
+    } else {
+      udp_send(connection->udp_index, connection->remote, std::move(bytes));
+    }
     return;
   }
   connection->outgoing.push_back(std::move(bytes));
-  if (!connection->writing) start_write(connection);
+  queue_write(connection);
+}
+
+void State::queue_write(const std::shared_ptr<Connection>& connection) {
+  if (connection->writing || connection->write_queued) return;
+  connection->write_queued = true;
+  tcp_to_flush.push_back(connection);
+  schedule_flush();
+}
+
+void State::queue_destination_write(const std::shared_ptr<Session>& session) {
+  if (session->destination_writing || session->destination_queued) return;
+  session->destination_queued = true;
+  tcp_destinations_to_flush.push_back(session);
+  schedule_flush();
+}
+
+std::shared_ptr<bridge_codec::Bytes> State::spare_packet() {
+  if (spare_packets.empty()) return std::make_shared<bridge_codec::Bytes>();
+  auto spare = std::move(spare_packets.back());
+  spare_packets.pop_back();
+  return spare;
+}
+
+// Only a packet this is the last holder of: no socket, resend record or delayed send holds it.
+void State::recycle(Packet& packet) {
+  if (!packet || packet.use_count() != 1 || packet->capacity() > kPeerSparePacketRoom ||
+      spare_packets.size() >= kPeerSparePackets) {
+    packet.reset();
+    return;
+  }
+  // Every packet is made as a mutable buffer and shared as const.
+  spare_packets.push_back(std::const_pointer_cast<bridge_codec::Bytes>(std::move(packet)));
+  spare_packets.back()->clear();
+}
+
+void State::write_queued_now(Connection& connection) {
+  if (connection.writing || connection.outgoing.empty() || !connection.stream) return;
+  std::vector<iovec> vectors;
+  vectors.reserve(std::min(connection.outgoing.size(), kPeerGatherPackets));
+  for (const Packet& packet : connection.outgoing) {
+    if (vectors.size() == kPeerGatherPackets) break;
+    vectors.push_back(iovec{const_cast<uint8_t*>(packet->data()), packet->size()});
+  }
+  msghdr message{};
+  message.msg_iov = vectors.data();
+  message.msg_iovlen = vectors.size();
+  // One attempt; what the socket does not take now is dropped with the socket.
+  (void)::sendmsg(connection.stream->native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
 }
 
 // Everything queued for a TCP bridge socket (up to a limit) goes out in one gather write.
@@ -331,6 +455,7 @@ void State::start_write(const std::shared_ptr<Connection>& connection) {
                     [self = shared_from_this(), connection](error_code error, std::size_t) {
                       std::lock_guard lock(self->mutex);
                       connection->writing = false;
+                      for (Packet& packet : connection->in_flight) self->recycle(packet);
                       connection->in_flight.clear();
                       if (connection->closed) return;
                       if (error) return self->close_connection(connection);
@@ -355,6 +480,7 @@ void State::close_connection(const std::shared_ptr<Connection>& connection) {
   connection->held_up.reset();
   connection->held_down.reset();
   // A write in flight keeps its packets in `in_flight` until its handler runs.
+  write_queued_now(*connection);
   connection->outgoing.clear();
   if (connection->stream) {
     error_code ignored;
@@ -435,10 +561,12 @@ void State::send_keep_alive_when_due(const std::shared_ptr<Connection>& connecti
 void State::stop_all() {
   if (stopped) return;
   // What the peer has sent goes out before its sockets close.
+  late_due = true;
   flush_datagrams();
   stopped = true;
   error_code ignored;
   tick_timer.cancel();
+  late_timer.cancel();
   for (const auto& bridge : bridges) bridge->acceptor->close(ignored);
   for (const auto& port : udp_ports) port->socket->close(ignored);
   for (const auto& [id, connection] : connection_records) close_connection(connection);
