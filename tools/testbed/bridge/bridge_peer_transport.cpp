@@ -483,9 +483,19 @@ void State::close_connection(const std::shared_ptr<Connection>& connection) {
   write_queued_now(*connection);
   connection->outgoing.clear();
   if (connection->stream) {
-    error_code ignored;
-    connection->stream->shutdown(tcp::socket::shutdown_both, ignored);
-    connection->stream->close(ignored);
+    // A socket is only touched on the thread that runs the peer: a control request that closes
+    // it comes on another, and a gather write in flight goes on with its next part there,
+    // outside the lock.
+    const auto close_stream = [connection] {
+      error_code ignored;
+      connection->stream->shutdown(tcp::socket::shutdown_both, ignored);
+      connection->stream->close(ignored);
+    };
+    if (io.get_executor().running_in_this_thread()) {
+      close_stream();
+    } else {
+      asio::post(io, close_stream);
+    }
   }
   if (const auto session = connection->session) {
     std::erase(session->connections, connection);
