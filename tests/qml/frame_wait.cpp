@@ -6,26 +6,47 @@
 #include <QTimer>
 #include <QtQml/qqml.h>
 
+#include <atomic>
+#include <memory>
+
 bool FrameWait::waitForFrame(QObject* target, int timeoutMs) const {
   QQuickWindow* window = qobject_cast<QQuickWindow*>(target);
   if (!window) {
     if (auto* item = qobject_cast<QQuickItem*>(target)) window = item->window();
   }
   if (!window || !window->isVisible()) return false;
+  // A frame can be on its way when the wait begins: it was synchronized before the changes the
+  // caller waits for, and its swap must not count. The render thread notes each synchronization
+  // and each swap after one, in their order; the swap's notice then reaches this thread queued.
+  // The direct handlers keep their own share of the state, so a render thread still inside one
+  // when the wait ends touches nothing of this call.
+  struct State {
+    std::atomic<bool> synchronized{false};
+    std::atomic<bool> swapped{false};
+  };
+  const auto state = std::make_shared<State>();
+  const QMetaObject::Connection synchronizing = QObject::connect(
+      window, &QQuickWindow::beforeSynchronizing, window,
+      [state] { state->synchronized = true; }, Qt::DirectConnection);
+  const QMetaObject::Connection swapping = QObject::connect(
+      window, &QQuickWindow::frameSwapped, window,
+      [state] {
+        if (state->synchronized) state->swapped = true;
+      },
+      Qt::DirectConnection);
   QEventLoop loop;
-  bool drawn = false;
-  // Queued to the loop, which lives on this thread: the render thread only posts an event.
   QObject::connect(
       window, &QQuickWindow::frameSwapped, &loop,
       [&] {
-        drawn = true;
-        loop.quit();
+        if (state->swapped) loop.quit();
       },
       Qt::QueuedConnection);
   QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
   window->update();
   loop.exec();
-  return drawn;
+  QObject::disconnect(synchronizing);
+  QObject::disconnect(swapping);
+  return state->swapped;
 }
 
 void register_frame_wait() {

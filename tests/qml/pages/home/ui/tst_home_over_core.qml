@@ -127,7 +127,8 @@ TestCase {
         goHome();
         var link = shell.find("generalSettingsLink");
         bringIntoView(link);
-        mouseClick(link);
+        shell.clickSettled(link, function () { return shell.pagesLoader.currentPage === "GeneralSettings"; },
+                           "the general settings link opens its page");
         shell.waitForPage("GeneralSettings");
         compare(shell.pagesLoader.pageStack.map(function (e) { return e.pageName; }),
                 ["Login", "LoadingScreen", "GeneralSettings"]);
