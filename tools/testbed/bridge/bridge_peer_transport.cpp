@@ -318,21 +318,25 @@ void State::flush_datagrams() {
     session->destination_datagram_count = 0;
   }
   destinations_to_flush.clear();
-  for (const std::size_t index : ports_to_flush) {
-    UdpPort& port = *udp_ports[index];
+  // A port's queue leaves in runs of datagrams; its buffers are kept for later packets.
+  const auto send_queue = [&](UdpPort& port, std::vector<OutgoingDatagram>& queue) {
     if (port.socket->is_open()) {
-      for (std::size_t at = 0; at < port.outgoing.size(); at += run.size()) {
-        const std::size_t count = std::min(run.size(), port.outgoing.size() - at);
+      for (std::size_t at = 0; at < queue.size(); at += run.size()) {
+        const std::size_t count = std::min(run.size(), queue.size() - at);
         for (std::size_t i = 0; i < count; ++i) {
-          const OutgoingDatagram& datagram = port.outgoing[at + i];
+          const OutgoingDatagram& datagram = queue[at + i];
           run[i] = libvelquor::OutgoingDatagram{datagram.bytes->data(), datagram.bytes->size(),
                                                 datagram.to.data(), datagram.to.size()};
         }
         send_run(*port.socket, std::span(run.data(), count), port.segmentation);
       }
     }
-    for (OutgoingDatagram& datagram : port.outgoing) recycle(datagram.bytes);
-    port.outgoing.clear();
+    for (OutgoingDatagram& datagram : queue) recycle(datagram.bytes);
+    queue.clear();
+  };
+  for (const std::size_t index : ports_to_flush) {
+    UdpPort& port = *udp_ports[index];
+    send_queue(port, port.outgoing);
   }
   ports_to_flush.clear();
   if (!late_due && late_count > kPeerLoneConfirmations) arm_late_timer();
@@ -341,19 +345,7 @@ void State::flush_datagrams() {
     late_count = 0;
     for (const std::size_t index : ports_with_late) {
       UdpPort& port = *udp_ports[index];
-      if (port.socket->is_open()) {
-        for (std::size_t at = 0; at < port.late.size(); at += run.size()) {
-          const std::size_t count = std::min(run.size(), port.late.size() - at);
-          for (std::size_t i = 0; i < count; ++i) {
-            const OutgoingDatagram& datagram = port.late[at + i];
-            run[i] = libvelquor::OutgoingDatagram{datagram.bytes->data(), datagram.bytes->size(),
-                                                  datagram.to.data(), datagram.to.size()};
-          }
-          send_run(*port.socket, std::span(run.data(), count), port.segmentation);
-        }
-      }
-      for (OutgoingDatagram& datagram : port.late) recycle(datagram.bytes);
-      port.late.clear();
+      send_queue(port, port.late);
     }
     ports_with_late.clear();
   }
