@@ -1,36 +1,15 @@
 // Lookups and fixtures of the tools suites.
 
 .pragma library
+.import "../../../../support/lookups.js" as Lookups
 
-// Every object below `item` (children and non-visual data alike) with this objectName.
-function findAll(item, name, out) {
-    var found = out || [];
-    if (!item)
-        return found;
-    if (item.objectName === name)
-        found.push(item);
-    var children = item.data || item.children || [];
-    var seen = [];
-    for (var i = 0; i < children.length; ++i) {
-        seen.push(children[i]);
-        findAll(children[i], name, found);
-    }
-    // A popup's items hang below its content and background items, not in its data.
-    var parts = [item.contentItem, item.background];
-    for (var p = 0; p < parts.length; ++p) {
-        if (parts[p] && seen.indexOf(parts[p]) < 0 && typeof parts[p] === "object")
-            findAll(parts[p], name, found);
-    }
-    return found;
-}
+// Tools keep some of their items in popups.
+var findAll = Lookups.findAllInPopups;
+var visibleOnes = Lookups.visibleOnes;
 
 function one(item, name) {
     var found = findAll(item, name);
     return found.length > 0 ? found[0] : null;
-}
-
-function visibleOnes(items) {
-    return items.filter(function (item) { return item.visible; });
 }
 
 // A Ping or TCPing result as the controller reports it: `rtts` one entry a probe (-1: no reply).
