@@ -213,12 +213,15 @@ void RttChartController::setDrawsHiddenSeries(bool value) {
   draws_hidden_ = value;
   emit drawsHiddenSeriesChanged();
   for (const auto& record : records_) {
-    if (record->seriesVisible()) continue;
-    if (draws_hidden_)
-      bringOut(*record);
-    else
-      publish(*record);
+    if (!record->seriesVisible()) holdPointsAsDrawn(*record);
   }
+}
+
+void RttChartController::holdPointsAsDrawn(Record& record) {
+  if (draws_hidden_ || record.seriesVisible())
+    bringOut(record);
+  else
+    publish(record);
 }
 
 void RttChartController::bringOut(Record& record) {
@@ -233,12 +236,7 @@ void RttChartController::onVisibleChanged(std::uint64_t id) {
   // A line shown again is brought up to the window first: the window may have moved on since
   // its last sample.
   if (!draws_hidden_) {
-    if (Record* record = find(id)) {
-      if (record->seriesVisible())
-        bringOut(*record);
-      else
-        publish(*record);
-    }
+    if (Record* record = find(id)) holdPointsAsDrawn(*record);
   }
   updateYMax();
 }

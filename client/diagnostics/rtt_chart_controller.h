@@ -103,6 +103,8 @@ class RttChartController : public QObject {
   // A series that is to hold its points again: brought up to its source and the window first,
   // which may have moved on since its last sample.
   void bringOut(Record& record);
+  // Brought out when the series is to hold points, else left without them.
+  void holdPointsAsDrawn(Record& record);
   void recalculateNewestOldest();
   bool viewShowsNewest() const;
   void moveWindowEndAt(qint64 time_ms);
