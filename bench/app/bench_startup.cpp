@@ -13,8 +13,7 @@
 // environment (run it under xvfb-run); without one both run offscreen. The program runs on the
 // simulated platform layer unless told otherwise after "--".
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QDir>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,10 +24,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "client/platform/sim/sim_secret_store.h"
+#include "client/settings/disk_storage.h"
 
 namespace {
 
@@ -116,24 +119,18 @@ Sample run_once(const std::vector<std::string>& argv, const fs::path& home) {
 }
 
 // Marks the onboarding of the program's settings folder under `home` done, as its last page
-// does. False when the settings database cannot be written.
+// does, through the program's own settings store. False when the settings cannot be written.
 bool mark_onboarding_done(const fs::path& home) {
-  const fs::path file = home / "config" / "Velquor" / "storage.db";
-  if (!fs::exists(file)) return false;
-  bool done = false;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-startup");
-    db.setDatabaseName(QString::fromStdString(file.string()));
-    if (db.open()) {
-      QSqlQuery query(db);
-      done = query.exec("DELETE FROM state__integer WHERE name = 'general_onboarding_state'") &&
-             query.exec("INSERT INTO state__integer (name, value) "
-                        "VALUES ('general_onboarding_state', 1)");
-    }
-    db.close();
+  const fs::path folder = home / "config" / "Velquor";
+  if (!fs::exists(folder / "storage.db")) return false;
+  DiskStorage storage;
+  QString error;
+  if (!storage.open(QDir(QString::fromStdString(folder.string())), error,
+                    std::make_shared<SimSecretStore>())) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return false;
   }
-  QSqlDatabase::removeDatabase("bench-startup");
-  return done;
+  return storage.state.general_onboarding_state.set_value(1);
 }
 
 double median(std::vector<double> values) {
@@ -198,7 +195,7 @@ int main(int argc, char** argv) {
     floor_later.add(run_once(minimal, floor_home));
     program_later.add(run_once(program, program_home));
     if (onboarded && !mark_onboarding_done(program_home)) {
-      std::fprintf(stderr, "the program's settings could not be marked onboarded: no such row\n");
+      std::fprintf(stderr, "the program's settings could not be marked onboarded\n");
       onboarded = false;
     }
     if (onboarded) {
