@@ -1,9 +1,9 @@
 import QtQuick
 
 // A picture over the item, stretched or (`Image.PreserveAspectCrop`) cut to the item around its
-// centre, with its corners rounded to `radius`, and the item's children over it. The picture is drawn from its own texture in one pass: unlike a layer with
-// an opacity mask, nothing is drawn into a texture first, which a software renderer pays for
-// in full at every window size.
+// centre, with its corners rounded to `radius`, and the item's children over it. The picture is
+// drawn from its own texture in one pass: unlike a layer with an opacity mask, nothing is drawn
+// into a texture first, which a software renderer pays for in full at every window size.
 Item {
     id: root
 
