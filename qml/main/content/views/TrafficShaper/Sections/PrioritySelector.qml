@@ -16,9 +16,8 @@ ComboBox {
     // one of TrafficShaperModel's policies.
     required property var options
     property bool initialized: false
-    // Whether the popup shows: read instead of popup.visible, as there is no popup before the first
-    // press.
-    property bool popupShown: false
+    // Whether the popup shows: there is no popup before the first press.
+    readonly property bool popupShown: priorityBox.popup !== null && priorityBox.popup.visible
 
     signal chosen(int value)
 
@@ -210,7 +209,6 @@ ComboBox {
             width: priorityBox.implicitWidth
             padding: 0
             implicitHeight: optionListLoader.implicitHeight
-            onVisibleChanged: priorityBox.popupShown = optionPopup.visible
 
             background: Rectangle {
                 radius: 5
