@@ -4,6 +4,7 @@ import velquor
 import VelquorTest
 import AccountMessagesTest
 import "../../support"
+import "../../support/lookups.js" as Lookups
 import "qrc:/qt/qml/velquor/content/components/InboxPopup/NotificationIcons.js" as NotificationIcons
 
 // The inbox drawer and the full-screen queue over the real receiver against the testbed's inbox:
@@ -49,6 +50,12 @@ TestCase {
     function stack() {
         var loader = shell.findByObjectName(shell.main, "fullscreenModalStackLoader");
         return loader ? loader.item : null;
+    }
+
+    // Relative luminance of a colour, as contrast ratios count it.
+    function luminance(c) {
+        const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
     }
 
     function drawer() {
@@ -164,6 +171,14 @@ TestCase {
         compare(d.detailErrorReason, "");
         compare(d.selectedNotification.notifTitle, "<img src=\"file:///etc/passwd\">Hostile");
         verify(d.selectedNotification.notifBodyText.indexOf("<script>") < 0);
+        // Its link (inert) reads at least as plainly as the text around it on the dark surface.
+        var pieces = [];
+        tryVerify(function () {
+            pieces = Lookups.findAllInPopups(d, "markdownPiece");
+            return pieces.length > 0;
+        });
+        for (const piece of pieces)
+            verify(tc.luminance(piece.linkColor) >= tc.luminance(piece.color), "link colour " + piece.linkColor);
         shell.savePicture("inbox", "detail");
         // Its action names a page outside the allow-list: nothing is opened.
         d.handleCtaClicked();

@@ -47,6 +47,8 @@ ListView {
         textFormat: Text.MarkdownText
         wrapMode: Text.WordWrap
         color: root.textColor
+        // Qt's own link colour is a dark blue that the dark surface all but hides.
+        linkColor: "#EBECED"
         lineHeight: root.textLineHeight
         font.family: "Ubuntu"
         font.pixelSize: root.textPixelSize
