@@ -22,6 +22,7 @@
 #include "bench/support/quick_scene.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/http/register_qml_types.h"
+#include "client/icons/image_providers.h"
 #include "client/platform/sim/sim_flow_controls.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/settings/disk_storage.h"
@@ -58,6 +59,7 @@ FakeShaperHost* g_host = nullptr;
 
 const QByteArray kScene = main_window_scene(
     "  property string fontAwesomeCustomVelquor: ''\n"
+    "  property int radiusWindow: 20\n"
     "  property bool overlay: false\n"
     "  property alias page: pageLoader\n"
     "  width: 1440; height: 810; visible: true\n"
@@ -68,6 +70,13 @@ const QByteArray kScene = main_window_scene(
     "  Loader { id: pageLoader; anchors.fill: parent; active: false;\n"
     "           source: 'qrc:/qt/qml/velquor/content/views/TrafficShaper/TrafficShaper.qml' }\n"
     "}\n");
+
+// An engine with the program's image providers: each row draws its application's icon.
+struct ProgramEngine {
+  ProgramEngine() { add_image_providers(engine, providers); }
+  ImageProviders providers;
+  QQmlEngine engine;
+};
 
 // This program's guard against a hang in a frame wait (not a measurement).
 constexpr int kFrameGuardMs = 10000;
@@ -139,7 +148,8 @@ struct Scene {
   FakeShaperEnvironment environment;
   SimFlowControls controls;
   FakeShaperHost host;
-  QQmlEngine engine;
+  ProgramEngine program;
+  QQmlEngine& engine = program.engine;
   std::unique_ptr<QQuickWindow> window;
   QQuickItem* loader = nullptr;
   TrafficShaperModel* model = nullptr;
@@ -199,6 +209,7 @@ void BM_SortChange(benchmark::State& state) {
 // 100 rows of the list in a column, with the values and shared pieces the page gives its rows.
 const QByteArray kRowsScene = main_window_scene(
     "  property string fontAwesomeCustomVelquor: ''\n"
+    "  property int radiusWindow: 20\n"
     "  property alias rows: rowsLoader\n"
     "  width: 1440; height: 810; visible: true\n"
     "  readonly property var options: [\n"
@@ -240,7 +251,8 @@ const QByteArray kRowsScene = main_window_scene(
     "}\n");
 
 void BM_MakeRows(benchmark::State& state) {
-  QQmlEngine engine;
+  ProgramEngine program;
+  QQmlEngine& engine = program.engine;
   QString error;
   auto window =
       make_scene_window(engine, kRowsScene, QStringLiteral("bench_shaper_rows.qml"), error);
@@ -273,6 +285,9 @@ int main(int argc, char** argv) {
   // The drawer names the speed test's states.
   register_uncreatable_qml_type<Speedtest>("Speedtest", "Speedtest");
   register_shaper_qml_types([] { return static_cast<ShaperHost*>(g_host); });
+  // The page's dialog names the tweaks controller, which a shaper page never calls.
+  qmlRegisterSingletonType<QObject>("velquor", 1, 0, "ZodAvevaController",
+                                    [](QQmlEngine*, QJSEngine*) { return new QObject; });
   qmlRegisterSingletonType<BenchAppController>(
       "velquor", 1, 0, "AppController",
       [](QQmlEngine*, QJSEngine*) -> QObject* { return new BenchAppController; });
