@@ -29,12 +29,14 @@
 #include "client/routing/register_qml_types.h"
 #include "client/settings/disk_storage.h"
 #include "client/shaper/register_qml_types.h"
+#include "client/shell/app_controller.h"
 #include "client/shell/register_qml_types.h"
 #include "client/system/register_qml_types.h"
 #include "client/tweaks/register_qml_types.h"
 #include "client/ui/find_main_window.h"
 #include "client/ui/qml_engine.h"
 #include "client/ui/register_qml_types.h"
+#include "client/ui/startup_picture_provider.h"
 
 namespace {
 
@@ -139,6 +141,20 @@ void trace_first_frame(QQuickWindow* window) {
       Qt::DirectConnection);
 }
 
+// "image://startup/<path>": the pictures of the program's resources that a first frame shows in
+// full. The onboarding's first page is what a first start shows first: its picture is decoded
+// while the QML is being made.
+void add_startup_pictures(QQmlEngine& engine, ClientContext& context) {
+  auto* pictures =
+      new StartupPictureProvider(QStringLiteral(":/qt/qml/velquor/content/assets/images"));
+  DiskStorage* storage = context.storage();
+  if (storage && storage->state.general_onboarding_state.value() ==
+                     static_cast<int>(AppController::OnboardingState::NotShown)) {
+    pictures->prefetch(QStringLiteral("generalOnboarding/firstPage.png"));
+  }
+  engine.addImageProvider(QStringLiteral("startup"), pictures);
+}
+
 }  // namespace
 
 void register_program_qml_types(ProgramQmlServices services) {
@@ -170,6 +186,7 @@ QQmlApplicationEngine* create_program_qml_engine(VelquorApp* application, Client
 
 void setup_program_qml_engine(QQmlEngine& engine, VelquorApp* application, ClientContext& context) {
   add_image_providers(engine, context.image_providers());
+  add_startup_pictures(engine, context);
 
   QQmlContext* root = engine.rootContext();
   root->setContextProperty(QStringLiteral("connectionsModel"), &context.connections());

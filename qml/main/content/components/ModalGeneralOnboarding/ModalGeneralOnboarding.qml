@@ -69,7 +69,8 @@ Rectangle {
             id: firstPageRoot
 
             objectName: "onboardingFirstPage"
-            source: "qrc:/qt/qml/velquor/content/assets/images/generalOnboarding/firstPage.png"
+            // What a first start shows first: the program decodes it while this page is made.
+            source: "image://startup/generalOnboarding/firstPage.png"
 
             Velquor_ComboBox {
                 id: languageComboBox

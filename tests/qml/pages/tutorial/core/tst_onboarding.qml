@@ -68,6 +68,21 @@ TestCase {
         verify(String(item("onboardingThirdPage").source).indexOf("thirdPage.png") >= 0);
     }
 
+    // What a first start shows first: the first page's whole picture is there as the modal is
+    // made, every time it is made (the first time from the picture decoded ahead), so that the
+    // window's first frame shows it and nothing pops in after.
+    function test_first_picture_is_there_as_the_modal_is_made() {
+        for (let round = 0; round < 3; ++round) {
+            harness.onboardingLoader.active = false;
+            harness.onboardingLoader.active = true;
+            modal = harness.onboardingLoader.item;
+            verify(modal !== null);
+            const page = item("onboardingFirstPage");
+            compare(page.status, Image.Ready, "round " + round);
+            compare(page.sourceSize, Qt.size(1440, 810), "round " + round);
+        }
+    }
+
     // The enumeration reads in both forms and stores the same value.
     function test_onboarding_state_reads_qualified_and_unqualified() {
         compare(AppController.OnboardingState.SurveyDone, AppController.SurveyDone);
