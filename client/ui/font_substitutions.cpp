@@ -8,8 +8,16 @@ std::vector<std::pair<QString, QString>> font_substitutions() {
       {QStringLiteral("Ubuntu"), QStringLiteral("Ubuntu Sans derivative Velquor")},
       // The display face of the headings.
       {QStringLiteral("Organetto"), QStringLiteral("Anek Latin")},
-      // The scanner's share headline: the same display face at its bold weight.
+      // The headlines' words in the display face's bold cut (the onboarding, the guided tour, the
+      // scanner's share headline) ...
       {QStringLiteral("Organetto Bold Ext"), QStringLiteral("Anek Latin")},
+      // ... and those in its light cuts, which no shipped face has: the system's own sans (the
+      // package's fonts) draws them thin beside the bold words, named here instead of searched
+      // for at each start.
+      {QStringLiteral("Organetto Light Ext"), QStringLiteral("DejaVu Sans")},
+      {QStringLiteral("Organetto-RegularExt"), QStringLiteral("DejaVu Sans")},
+      // The overlay's capsule over games: the text face at its bold weight.
+      {QStringLiteral("Inter"), QStringLiteral("Ubuntu Sans derivative Velquor")},
       // The in-app console.
       {QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")},
       // The icon family the pages name; the free edition has the same code points.
