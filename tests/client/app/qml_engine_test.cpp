@@ -7,8 +7,13 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickStyle>
 #include <QSignalSpy>
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +194,35 @@ TEST_F(AppQmlEngine, EveryRegisteredTypeIsReachableByItsUri) {
           << errors.toStdString();
     }
   }
+}
+
+// The Quick Controls style plug-ins this process has loaded.
+std::vector<std::string> loaded_style_plugins() {
+  std::vector<std::string> found;
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    const auto at = line.find("libqtquickcontrols2");
+    if (at == std::string::npos || line.find("styleplugin", at) == std::string::npos) continue;
+    const std::string name = line.substr(line.rfind('/') + 1);
+    if (std::find(found.begin(), found.end(), name) == found.end()) found.push_back(name);
+  }
+  return found;
+}
+
+// A control of a plain `import QtQuick.Controls` is the Basic style's, and no other style's
+// plug-in loads beside it.
+TEST_F(AppQmlEngine, PlainControlsImportTakesTheBasicStyleAlone) {
+  if (!qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
+    GTEST_SKIP() << "QT_QUICK_CONTROLS_STYLE chooses the style of this run";
+  }
+  QString errors;
+  auto button =
+      create("import QtQuick\nimport QtQuick.Controls\nButton { text: \"Next\" }\n", &errors);
+  ASSERT_TRUE(button) << errors.toStdString();
+  EXPECT_EQ(QQuickStyle::name().toStdString(), "Basic");
+  EXPECT_EQ(loaded_style_plugins(),
+            std::vector<std::string>{"libqtquickcontrols2basicstyleplugin.so"});
 }
 
 }  // namespace
