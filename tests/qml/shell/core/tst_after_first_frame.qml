@@ -4,9 +4,10 @@ import velquor
 import VelquorTest
 import "../../support"
 
-// What the main window makes only once it has shown its first frame: the side bar, the brands'
-// icon font and the tray icon. None exists while the window is being made; all come with the first
-// frame, the side bar is the one the pages reach, and what needs the tray before makes it then.
+// What the windows make only once the main window has shown its first frame: the side bar, the
+// brands' icon font, the tray icon and the overlay window's row. None exists while the windows are
+// being made; all come with the first frame, the side bar is the one the pages reach, and what
+// needs the tray or the overlay's row before makes it then.
 TestCase {
     id: tc
 
@@ -88,5 +89,35 @@ TestCase {
         verify(trayLoader.item !== null);
         // No tray under the test display: the window stays shown.
         verify(main.visible);
+    }
+
+    // The hidden overlay window takes its row's width once the first frame has shown; shown before
+    // that, it has its row at once.
+    function test_overlay_row_comes_with_the_first_frame_or_with_its_showing() {
+        var main = tc.makeRoot();
+        var hud = shell.hud;
+        verify(!main.firstFrameShown);
+        compare(hud.width, 4 * 8, "the row's spacings alone");
+        tryVerify(function () { return main.firstFrameShown && hud.width > 4 * 8; }, shell.patience,
+                  "the row is made with the first frame");
+        verify(!hud.visible);
+        compare(hud.x, Math.trunc(SysMonController.overlayScreenX + SysMonController.overlayScreenWidth / 2 - hud.width / 2));
+        shell.stop();
+
+        // Shown before the first frame: the window has its row by the time it becomes visible.
+        main = tc.makeRoot();
+        hud = shell.hud;
+        verify(!main.firstFrameShown);
+        var textsWhenShown = null;
+        hud.visibleChanged.connect(function () {
+            if (hud.visible && textsWhenShown === null)
+                textsWhenShown = VelquorTest.visibleTexts(hud);
+        });
+        hud.show();
+        tryVerify(function () { return textsWhenShown !== null; }, shell.patience, "the window shows");
+        verify(textsWhenShown.indexOf("GPU " + SysMonController.gpuUsage + "%") >= 0, textsWhenShown);
+        verify(textsWhenShown.indexOf("CPU " + SysMonController.cpuUsage + "%") >= 0, textsWhenShown);
+        tryVerify(function () { return hud.width > 4 * 8; }, shell.patience, "the row is laid out");
+        hud.hide();
     }
 }
