@@ -213,6 +213,7 @@ bool handle_root_object(VelquorApp* application, QObject* object, const QUrl& ur
     application->mainWindowId = static_cast<quintptr>(main->winId());
     report_first_frame_when_asked(main);
     trace_first_frame(main);
+    startup_trace("main window's handle taken");
   } else {
     log_error("Could not determine app window");
   }
@@ -225,6 +226,7 @@ bool handle_root_object(VelquorApp* application, QObject* object, const QUrl& ur
   }
   if (hud) {
     application->hudWindowId = static_cast<quintptr>(hud->winId());
+    startup_trace("overlay window's handle taken");
   } else {
     log_error("Could not determine hud window");
   }

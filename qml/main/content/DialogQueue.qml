@@ -188,7 +188,7 @@ Connections {
     }
 
     function onDisplayNotification(titleString, contentString, severity) {
-        tray.showMessage(titleString, contentString);
+        main.showTrayMessage(titleString, contentString);
     }
 
     function onDisplayCsat(connectionId, appName, appIcon, appId, deferWhenBackgrounded) {

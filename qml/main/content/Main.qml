@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Window
-import Qt.labs.platform as Platform
 import BlurInterface
 import Velquor.LayeringSystem
 import velquor
@@ -77,8 +76,10 @@ ApplicationWindow {
     // what that frame does not show (the side bar, the rarely used fonts, controllers that
     // start work when made) is made then, so that it does not delay the frame.
     property bool firstFrameShown: false
-    // Whether the system shows a tray; without one, closing quits instead of hiding.
-    readonly property bool trayAvailable: tray.available
+    // Whether the system shows a tray; without one, closing quits instead of hiding. The tray icon
+    // is made once the first frame has shown, or when something needs it before (main.ensureTray()).
+    readonly property bool trayAvailable: trayLoader.item !== null && trayLoader.item.available
+    property bool trayWanted: false
 
     // The service's web site, the base of the knowledge-base and password pages.
     property string webSiteUrl: AppController.webSiteUrl
@@ -131,9 +132,24 @@ ApplicationWindow {
         Snackbar.show("language-changed-dev", Snackbar.success, qsTr("Language changed to ") + next, "");
     }
 
+    // The tray icon, made now where it is not yet.
+    function ensureTray() {
+        main.trayWanted = true;
+        return trayLoader.item;
+    }
+
+    // A balloon message of the tray icon.
+    function showTrayMessage(title, message) {
+        var icon = main.ensureTray();
+        if (icon)
+            icon.showMessage(title, message);
+    }
+
     // The close request of the window or of the tray; the application object decides the rest.
     function requestClose(minimizeToTray) {
         var minimize = minimizeToTray;
+        if (minimize)
+            main.ensureTray();
         if (minimize && !main.trayAvailable) {
             console.info("[Main] No system tray: the window closes instead of hiding in the tray");
             minimize = false;
@@ -408,13 +424,6 @@ ApplicationWindow {
     onVisibilityChanged: if (connectionsMessage)
         connectionsMessage.tryShowPendingCsat()
 
-    onFirstFrameShownChanged: {
-        if (!main.firstFrameShown)
-            return;
-        tray.icon.source = "qrc:/qt/qml/velquor/content/assets/images/icons/logo.svg";
-        tray.visible = true;
-    }
-
     onIsNetworkmapFinishedChanged: {
         if (!main.isNetworkmapFinished)
             return;
@@ -430,6 +439,7 @@ ApplicationWindow {
 
     Component.onCompleted: {
         if (main.startsMinimized()) {
+            main.ensureTray();
             if (main.trayAvailable) {
                 main.hide();
             } else {
@@ -575,6 +585,7 @@ ApplicationWindow {
         }
 
         function onMinimizeToTrayRequested() {
+            main.ensureTray();
             if (main.trayAvailable) {
                 main.hide();
             } else {
@@ -920,42 +931,14 @@ ApplicationWindow {
             source: "shell/MainBlurredFrame.qml"
         }
 
-        Platform.SystemTrayIcon {
-            id: tray
+        // The tray icon: its module and its picture wait for the first frame, which does not show it.
+        Loader {
+            id: trayLoader
 
-            // Shown once its icon is set, which waits for the window's first frame (the icon is a
-            // picture drawn from its file).
-            visible: false
-            tooltip: "Velquor"
+            objectName: "trayLoader"
 
-            menu: Platform.Menu {
-                Platform.MenuItem {
-                    text: qsTr("Restore Window")
-                    onTriggered: main.show()
-                }
-                Platform.MenuItem {
-                    text: qsTr("Quit")
-                    onTriggered: {
-                        main.show();
-                        main.requestClose(false);
-                    }
-                }
-            }
-
-            onActivated: function (reason) {
-                if (reason === Platform.SystemTrayIcon.DoubleClick)
-                    main.show();
-            }
-
-            onMessageClicked: {
-                main.show();
-                main.raise();
-                main.requestActivate();
-                if (fullscreenModalStackLoader.item && fullscreenModalStackLoader.item.currentItem)
-                    return;
-                if (navbarLoader.item)
-                    navbarLoader.item.openInboxPopup();
-            }
+            active: main.firstFrameShown || main.trayWanted
+            source: "shell/MainTray.qml"
         }
 
         Loader {

@@ -31,7 +31,13 @@ Item {
     }
 
     Component.onCompleted: {
-        if (!main.startsMinimized() || !main.trayAvailable)
+        if (!main.startsMinimized()) {
+            main.show();
+            return;
+        }
+        // A start in the tray needs a tray to hide in.
+        main.ensureTray();
+        if (!main.trayAvailable)
             main.show();
     }
 }

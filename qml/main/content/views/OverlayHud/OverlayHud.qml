@@ -6,7 +6,8 @@ import velquor
 // The small always-on-top window over a running game: logo, frame rate, ping, GPU and CPU load
 // and, with "debug-overlay", the presentation mode. It never takes focus, lets every mouse event
 // through, centres itself on the monitor the system monitor reports and holds one start reference
-// on the monitor's sampling while shown. Root gives it the id `hud`.
+// on the monitor's sampling while shown. Root gives it the id `hud`. Its row is made once the
+// main window (Root's `main`) has shown its first frame, or when it is shown before that.
 Window {
     id: overlayHud
 
@@ -15,17 +16,18 @@ Window {
     modality: Qt.NonModal
     color: "#00000000"
     height: 35
-    width: Math.trunc(velquorHudLogo.width + fpsInfoRect.width + pingInfoRect.width + gpuInfoRect.width
-                      + cpuInfoRect.width + (presentModeRect.visible ? presentModeRect.width + rowLayout.spacing : 0)
-                      + 4 * rowLayout.spacing)
+    // The row's width, or its spacings alone while the row is not made yet.
+    width: Math.trunc(content.item ? content.item.rowWidth : 4 * 8)
     x: Math.trunc(SysMonController.overlayScreenX + SysMonController.overlayScreenWidth / 2 - overlayHud.width / 2)
     y: SysMonController.overlayScreenY + 5
 
     onVisibleChanged: {
-        if (overlayHud.visible)
+        if (overlayHud.visible) {
+            impl.rowWanted = true;
             SysMonController.start();
-        else
+        } else {
             SysMonController.stop();
+        }
     }
     onXChanged: impl.logPositionIfMoved()
     onYChanged: impl.logPositionIfMoved()
@@ -33,6 +35,8 @@ Window {
     QtObject {
         id: impl
 
+        // Whether the window has been shown, which makes its row before the main window's first frame.
+        property bool rowWanted: false
         property bool hasLogged: false
         property int lastLoggedX: 0
         property int lastLoggedY: 0
@@ -92,82 +96,94 @@ Window {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: "transparent"
+    Loader {
+        id: content
 
-        RowLayout {
-            id: rowLayout
+        anchors.fill: parent
+        active: impl.rowWanted || main.firstFrameShown
+
+        sourceComponent: Rectangle {
+            readonly property real rowWidth: velquorHudLogo.width + fpsInfoRect.width + pingInfoRect.width
+                                             + gpuInfoRect.width + cpuInfoRect.width
+                                             + (presentModeRect.visible ? presentModeRect.width + rowLayout.spacing : 0)
+                                             + 4 * rowLayout.spacing
 
             anchors.fill: parent
-            spacing: 8
+            color: "transparent"
 
-            Image {
-                id: velquorHudLogo
+            RowLayout {
+                id: rowLayout
 
-                source: "qrc:/qt/qml/velquor/content/assets/images/logo-velquor.png"
-                Layout.preferredWidth: 61
-                Layout.preferredHeight: 15
-                Layout.alignment: Qt.AlignVCenter
-            }
+                anchors.fill: parent
+                spacing: 8
 
-            Capsule {
-                id: fpsInfoRect
+                Image {
+                    id: velquorHudLogo
 
-                objectName: "fpsInfoText"
-                text: SysMonController.fps > 0 ? qsTranslate("OverlayHud", "%1 FPS").arg(SysMonController.fps)
-                                               : qsTranslate("OverlayHud", "\u2014\u2014 FPS")
-            }
-
-            Capsule {
-                id: pingInfoRect
-
-                objectName: "pingInfoText"
-                text: SysMonController.overlayPing > 0
-                      ? qsTranslate("OverlayHud", "%1 ms").arg(SysMonController.overlayPing)
-                      : qsTranslate("OverlayHud", "\u2014\u2014 ms")
-            }
-
-            Capsule {
-                id: gpuInfoRect
-
-                objectName: "gpuInfoText"
-                text: qsTranslate("OverlayHud", "GPU %1%").arg(SysMonController.gpuUsage)
-            }
-
-            Capsule {
-                id: cpuInfoRect
-
-                objectName: "cpuInfoText"
-                text: qsTranslate("OverlayHud", "CPU %1%").arg(SysMonController.cpuUsage)
-            }
-
-            Capsule {
-                id: presentModeRect
-
-                readonly property int mode: SysMonController.presentMode
-                readonly property bool composed: mode === 4 || mode === 5 || mode === 6
-
-                objectName: "presentModeText"
-                text: {
-                    switch (mode) {
-                    case 1:
-                    case 2:
-                        return "FSE";
-                    case 3:
-                        return "FLIP";
-                    case 8:
-                        return "MPO";
-                    case 4:
-                    case 5:
-                    case 6:
-                        return "DWM";
-                    default:
-                        return "";
-                    }
+                    source: "qrc:/qt/qml/velquor/content/assets/images/logo-velquor.png"
+                    Layout.preferredWidth: 61
+                    Layout.preferredHeight: 15
+                    Layout.alignment: Qt.AlignVCenter
                 }
-                textColor: composed ? "#FFC53D" : "#3DD68C"
-                visible: AppController.debugOverlay() && text !== ""
+
+                Capsule {
+                    id: fpsInfoRect
+
+                    objectName: "fpsInfoText"
+                    text: SysMonController.fps > 0 ? qsTranslate("OverlayHud", "%1 FPS").arg(SysMonController.fps)
+                                                   : qsTranslate("OverlayHud", "\u2014\u2014 FPS")
+                }
+
+                Capsule {
+                    id: pingInfoRect
+
+                    objectName: "pingInfoText"
+                    text: SysMonController.overlayPing > 0
+                          ? qsTranslate("OverlayHud", "%1 ms").arg(SysMonController.overlayPing)
+                          : qsTranslate("OverlayHud", "\u2014\u2014 ms")
+                }
+
+                Capsule {
+                    id: gpuInfoRect
+
+                    objectName: "gpuInfoText"
+                    text: qsTranslate("OverlayHud", "GPU %1%").arg(SysMonController.gpuUsage)
+                }
+
+                Capsule {
+                    id: cpuInfoRect
+
+                    objectName: "cpuInfoText"
+                    text: qsTranslate("OverlayHud", "CPU %1%").arg(SysMonController.cpuUsage)
+                }
+
+                Capsule {
+                    id: presentModeRect
+
+                    readonly property int mode: SysMonController.presentMode
+                    readonly property bool composed: mode === 4 || mode === 5 || mode === 6
+
+                    objectName: "presentModeText"
+                    text: {
+                        switch (mode) {
+                        case 1:
+                        case 2:
+                            return "FSE";
+                        case 3:
+                            return "FLIP";
+                        case 8:
+                            return "MPO";
+                        case 4:
+                        case 5:
+                        case 6:
+                            return "DWM";
+                        default:
+                            return "";
+                        }
+                    }
+                    textColor: composed ? "#FFC53D" : "#3DD68C"
+                    visible: AppController.debugOverlay() && text !== ""
+                }
             }
         }
     }
