@@ -449,6 +449,13 @@ ApplicationWindow {
         // A start in the tray shows no frame to wait for.
         if (!main.visible)
             main.firstFrameShown = true;
+    }
+
+    // What a first start stores (the size mode it opened in, the start with the system) waits for
+    // the first frame: each write waits for the disk.
+    onFirstFrameShownChanged: {
+        if (!main.firstFrameShown)
+            return;
         if (AppController.applicationWindowSize === -1)
             AppController.applicationWindowSize = main.resizeAspectRatio === 1 ? 0 : 1;
         GeneralSettingsController.enableAutostartByDefault();

@@ -66,6 +66,17 @@ TestCase {
         compare(tray.menu.items[1].text, "Quit");
     }
 
+    // A first start stores the size mode it opened in once its first frame has shown: nothing
+    // waits for the disk before it.
+    function test_first_start_writes_wait_for_the_first_frame() {
+        AppController.applicationWindowSize = -1;
+        var main = tc.makeRoot();
+        verify(!main.firstFrameShown);
+        compare(AppController.applicationWindowSize, -1, "nothing stored while the windows are made");
+        tryVerify(function () { return main.firstFrameShown; }, shell.patience, "the first frame is shown");
+        compare(AppController.applicationWindowSize, main.resizeAspectRatio === 1 ? 0 : 1);
+    }
+
     // A tray balloon from the core and a close request that may minimise, both before the first
     // frame: each makes the tray at once instead of finding none.
     function test_tray_is_made_when_needed_before_the_first_frame_data() {
