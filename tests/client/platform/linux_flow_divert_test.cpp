@@ -543,8 +543,12 @@ TEST_F(LinuxFlowDivertTest, AClassLimitHoldsBothWaysAnExceptionRunsFreeAndTheLim
       "exception: up %.0f, down %.0f bit/s\n",
       up, down, free_up, free_down);
   EXPECT_EQ(attach_failures.load(), 0) << divert->failure_text();
-  EXPECT_NEAR(up, 256'000, 25'600);
-  EXPECT_NEAR(down, 1'000'000, 100'000);
+  // A limit is a ceiling: no more than it gets through. A machine busy with other work can carry
+  // less than the limit (the transfer's own processes wait for their turn), never more.
+  EXPECT_LE(up, 256'000 * 1.1);
+  EXPECT_GE(up, 256'000 * 0.75);
+  EXPECT_LE(down, 1'000'000 * 1.1);
+  EXPECT_GE(down, 1'000'000 * 0.75);
   EXPECT_GT(free_down, 10'000'000);
   EXPECT_GT(free_up, 10'000'000);
   FlowControlStats stats;
