@@ -28,7 +28,14 @@ class Descriptor {
   ~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
+  // Closes the descriptor held and holds `fd`.
+  void reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
 
  private:
   int fd_;
@@ -91,6 +98,18 @@ const SocketRow* find_row(const std::vector<SocketRow>& rows, std::uint16_t loca
   return found == rows.end() ? nullptr : &*found;
 }
 
+// The same among this process's rows: the tables list every process's sockets, and another one
+// may hold the same port numbers in the other family (ports are per family), which tells nothing
+// about where this process's socket is listed.
+const SocketRow* find_own_row(const std::vector<SocketRow>& rows, std::uint16_t local,
+                              std::uint16_t remote) {
+  const auto self = static_cast<std::uint32_t>(::getpid());
+  const auto found = std::find_if(rows.begin(), rows.end(), [&](const SocketRow& r) {
+    return r.local_port == local && r.remote_port == remote && r.pid == self;
+  });
+  return found == rows.end() ? nullptr : &*found;
+}
+
 std::string own_executable_name() {
   return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
 }
@@ -118,7 +137,7 @@ TEST(LinuxSocketTables, TcpRowsCarryEndpointsStatesAndOwners) {
   }
   // The IPv4 connection is not in the IPv6 table.
   ASSERT_TRUE(tables.tcp_table(SocketIpVersion::v6, rows));
-  EXPECT_EQ(find_row(rows, client_port, port), nullptr);
+  EXPECT_EQ(find_own_row(rows, client_port, port), nullptr);
 }
 
 TEST(LinuxSocketTables, DualStackSocketsCarryingIpv4AreInTheIpv4Table) {
@@ -135,21 +154,17 @@ TEST(LinuxSocketTables, DualStackSocketsCarryingIpv4AreInTheIpv4Table) {
   const SocketRow* accepted = find_row(rows, port, local_port(client.get()));
   ASSERT_NE(accepted, nullptr);
   EXPECT_EQ(accepted->local_address, make_address("127.0.0.1"));
-  EXPECT_EQ(find_row(rows, local_port(six.get()), port), nullptr);
+  EXPECT_EQ(find_own_row(rows, local_port(six.get()), port), nullptr);
   ASSERT_TRUE(tables.tcp_table(SocketIpVersion::v6, rows));
   const SocketRow* v6 = find_row(rows, local_port(six.get()), port);
   ASSERT_NE(v6, nullptr);
   EXPECT_EQ(v6->local_address, make_address("::1"));
   // The mapped accepted connection stays out of the IPv6 table.
-  EXPECT_EQ(find_row(rows, port, local_port(client.get())), nullptr);
+  EXPECT_EQ(find_own_row(rows, port, local_port(client.get())), nullptr);
 }
 
 TEST(LinuxSocketTables, UdpSocketsByVersion) {
   LinuxSocketTables tables;
-  const Descriptor four(::socket(AF_INET, SOCK_DGRAM, 0));
-  sockaddr_in any{};
-  any.sin_family = AF_INET;
-  ASSERT_EQ(::bind(four.get(), reinterpret_cast<sockaddr*>(&any), sizeof any), 0);
   const Descriptor six(::socket(AF_INET6, SOCK_DGRAM, 0));
   const int only = 1;
   ::setsockopt(six.get(), IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof only);
@@ -157,6 +172,15 @@ TEST(LinuxSocketTables, UdpSocketsByVersion) {
   loopback.sin6_family = AF_INET6;
   loopback.sin6_addr = in6addr_loopback;
   ASSERT_EQ(::bind(six.get(), reinterpret_cast<sockaddr*>(&loopback), sizeof loopback), 0);
+  // The IPv4 socket on another port number than the IPv6 one, so that the two rows differ.
+  Descriptor four(::socket(AF_INET, SOCK_DGRAM, 0));
+  sockaddr_in any{};
+  any.sin_family = AF_INET;
+  ASSERT_EQ(::bind(four.get(), reinterpret_cast<sockaddr*>(&any), sizeof any), 0);
+  while (local_port(four.get()) == local_port(six.get())) {
+    four.reset(::socket(AF_INET, SOCK_DGRAM, 0));
+    ASSERT_EQ(::bind(four.get(), reinterpret_cast<sockaddr*>(&any), sizeof any), 0);
+  }
   std::vector<SocketRow> rows;
   ASSERT_TRUE(tables.udp_table(SocketIpVersion::v4, rows));
   const SocketRow* row = find_row(rows, local_port(four.get()), 0);
@@ -164,9 +188,9 @@ TEST(LinuxSocketTables, UdpSocketsByVersion) {
   EXPECT_EQ(row->local_address, make_address("0.0.0.0"));
   EXPECT_EQ(row->state, TcpRowState::none);
   EXPECT_EQ(row->pid, static_cast<std::uint32_t>(::getpid()));
-  EXPECT_EQ(find_row(rows, local_port(six.get()), 0), nullptr);
+  EXPECT_EQ(find_own_row(rows, local_port(six.get()), 0), nullptr);
   ASSERT_TRUE(tables.udp_table(SocketIpVersion::v6, rows));
-  EXPECT_NE(find_row(rows, local_port(six.get()), 0), nullptr);
+  EXPECT_NE(find_own_row(rows, local_port(six.get()), 0), nullptr);
 }
 
 TEST(LinuxSocketTables, ProcessesAreNamedByTheirExecutable) {
