@@ -25,8 +25,8 @@ QStringList files_below(const QString& folder, const QStringList& suffixes) {
 }
 
 // A family that no shipped file draws falls to whatever face the system matches (on a stock
-// desktop a sans of another design and width): every family the pages name is either shipped or
-// stands in through a substitution for one that is.
+// desktop a sans of another design and width): every family the pages name is shipped, or stands
+// in through a substitution for one that is shipped or that the package's dependencies install.
 TEST(FontSubstitutions, EveryFamilyThePagesNameIsDrawnByAShippedFont) {
   const QString qml = QStringLiteral(VQ_SOURCE_DIR "/qml");
   QSet<QString> shipped;
@@ -52,7 +52,7 @@ TEST(FontSubstitutions, EveryFamilyThePagesNameIsDrawnByAShippedFont) {
   for (const QString& family : families) {
     // Family names match whatever their case; Qt hands substitutes back in lower case.
     const QString drawnBy = QFont::substitute(family).toLower();
-    // A stand-in is shipped, or (the in-app console's monospace face) one every desktop has.
+    // A stand-in is shipped, or one of the system's faces that the package depends on (DejaVu's).
     const bool drawn = shipped.contains(drawnBy) ||
                        (drawnBy != family.toLower() && QFontDatabase::hasFamily(drawnBy));
     EXPECT_TRUE(drawn) << "\"" << family.toStdString()
