@@ -401,7 +401,12 @@ TestCase {
             var d = tc.openDrawer();
             tryVerify(function () { return !d.syncLoading; }, 20000, "the drawer's check is done");
             compare(sweep.movingGradientAnimation, false, "no sweep behind the drawer");
-            // A banner already on its way and the drawer's own entrance end first.
+            // A banner already on its way and the drawer's own entrance end first: the banner at
+            // rest on its page (on a loaded machine its last frames can come after a long pause,
+            // so a pause alone does not tell), then no frame for a while.
+            tryVerify(function () {
+                return pages.currentItem && pages.contentItem.contentX === pages.currentItem.x;
+            }, 10000, "the banner comes to rest");
             var counted = -1;
             var since = 0;
             tryVerify(function () {
