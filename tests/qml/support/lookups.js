@@ -5,31 +5,28 @@
 // Every object below `item` (children and non-visual data alike) with this objectName, in tree
 // order.
 function findAll(item, name, out) {
-    var found = out || [];
-    if (!item)
-        return found;
-    if (item.objectName === name)
-        found.push(item);
-    var children = item.data || item.children || [];
-    for (var i = 0; i < children.length; ++i)
-        findAll(children[i], name, found);
-    return found;
+    return collect(item, name, out || [], false);
 }
 
 // The same, also below a popup's content and background items, which hang outside its data.
 function findAllInPopups(item, name, out) {
-    var found = out || [];
+    return collect(item, name, out || [], true);
+}
+
+function collect(item, name, found, intoPopups) {
     if (!item)
         return found;
     if (item.objectName === name)
         found.push(item);
     var children = item.data || item.children || [];
     for (var i = 0; i < children.length; ++i)
-        findAllInPopups(children[i], name, found);
+        collect(children[i], name, found, intoPopups);
+    if (!intoPopups)
+        return found;
     var parts = [item.contentItem, item.background];
     for (var p = 0; p < parts.length; ++p) {
         if (parts[p] && typeof parts[p] === "object" && Array.prototype.indexOf.call(children, parts[p]) < 0)
-            findAllInPopups(parts[p], name, found);
+            collect(parts[p], name, found, true);
     }
     return found;
 }
