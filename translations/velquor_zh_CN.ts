@@ -5,2530 +5,2543 @@
     <name>AboutVelquor</name>
     <message>
         <source>Apps added in the Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>上月新增应用</translation>
     </message>
     <message>
         <source>Total apps Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>支持的应用总数</translation>
     </message>
     <message>
         <source>Total Connections This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>本周连接总数</translation>
     </message>
     <message>
         <source>Number of Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>节点数量</translation>
     </message>
     <message>
         <source>About Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Velquor</translation>
     </message>
 </context>
 <context>
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>白名单已更新！</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 %1 个%2加入白名单。</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Already in the allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>已在白名单中</translation>
     </message>
     <message>
         <source>This app is already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>该应用已在白名单中。</translation>
     </message>
     <message>
         <source>These apps are already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些应用已在白名单中。</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>让你的重要应用不受影响</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中的进程</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览文件</translation>
     </message>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>从运行中的进程中选择</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 .exe 文件，或将其拖放到此处</translation>
     </message>
     <message>
         <source>Select a program file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>选择程序文件，或将其拖放到此处</translation>
     </message>
     <message>
         <source>Select a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>选择程序文件</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>加入白名单</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
     <message>
         <source>Use local routes first</source>
-        <translation type="unfinished"></translation>
+        <translation>优先使用本地线路</translation>
     </message>
     <message>
         <source>Velquor will give preference to routes from your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 将优先使用你所在地区的线路</translation>
     </message>
     <message>
         <source>Prefer IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>优先使用 IPv6 线路</translation>
     </message>
     <message>
         <source>Velquor will give preference to IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 将优先使用 IPv6 线路</translation>
     </message>
     <message>
         <source>Download from Velquor CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Velquor CDN 下载</translation>
     </message>
     <message>
         <source>Use specific game server</source>
-        <translation type="unfinished"></translation>
+        <translation>使用指定游戏服务器</translation>
     </message>
     <message>
         <source>Dozaduzad® routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozaduzad® 线路</translation>
     </message>
     <message>
         <source>TCP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP 线路</translation>
     </message>
     <message>
         <source>UDP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP 线路</translation>
     </message>
 </context>
 <context>
     <name>AmazonServersListModel</name>
     <message>
         <source>US East 1</source>
-        <translation type="unfinished"></translation>
+        <translation>美国东部 1</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>NA</translation>
     </message>
     <message>
         <source>N. Virginia / us-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>弗吉尼亚北部 / us-east-1</translation>
     </message>
     <message>
         <source>US East 2</source>
-        <translation type="unfinished"></translation>
+        <translation>美国东部 2</translation>
     </message>
     <message>
         <source>Ohio / us-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>俄亥俄 / us-east-2</translation>
     </message>
     <message>
         <source>US West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>美国西部 1</translation>
     </message>
     <message>
         <source>N. California / us-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>加利福尼亚北部 / us-west-1</translation>
     </message>
     <message>
         <source>US West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>美国西部 2</translation>
     </message>
     <message>
         <source>Oregon / us-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>俄勒冈 / us-west-2</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>加拿大</translation>
     </message>
     <message>
         <source>Central / ca-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>中部 / ca-central-1</translation>
     </message>
     <message>
         <source>Canada West</source>
-        <translation type="unfinished"></translation>
+        <translation>加拿大西部</translation>
     </message>
     <message>
         <source>Calgary / ca-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>卡尔加里 / ca-west-1</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>墨西哥</translation>
     </message>
     <message>
         <source>Central / mx-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>中部 / mx-central-1</translation>
     </message>
     <message>
         <source>GovCloud East</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud 东部</translation>
     </message>
     <message>
         <source>US-East / us-gov-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>美国东部 / us-gov-east-1</translation>
     </message>
     <message>
         <source>GovCloud West</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud 西部</translation>
     </message>
     <message>
         <source>US-West / us-gov-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>美国西部 / us-gov-west-1</translation>
     </message>
     <message>
         <source>Europe Central 1</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲中部 1</translation>
     </message>
     <message>
         <source>EU</source>
-        <translation type="unfinished"></translation>
+        <translation>EU</translation>
     </message>
     <message>
         <source>Frankfurt / eu-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>法兰克福 / eu-central-1</translation>
     </message>
     <message>
         <source>Europe Central 2</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲中部 2</translation>
     </message>
     <message>
         <source>Zurich / eu-central-2</source>
-        <translation type="unfinished"></translation>
+        <translation>苏黎世 / eu-central-2</translation>
     </message>
     <message>
         <source>Europe North</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲北部</translation>
     </message>
     <message>
         <source>Stockholm / eu-north-1</source>
-        <translation type="unfinished"></translation>
+        <translation>斯德哥尔摩 / eu-north-1</translation>
     </message>
     <message>
         <source>Europe South 1</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲南部 1</translation>
     </message>
     <message>
         <source>Milan / eu-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>米兰 / eu-south-1</translation>
     </message>
     <message>
         <source>Europe South 2</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲南部 2</translation>
     </message>
     <message>
         <source>Spain / eu-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙 / eu-south-2</translation>
     </message>
     <message>
         <source>Europe West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲西部 1</translation>
     </message>
     <message>
         <source>Ireland / eu-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>爱尔兰 / eu-west-1</translation>
     </message>
     <message>
         <source>Europe West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲西部 2</translation>
     </message>
     <message>
         <source>London / eu-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>伦敦 / eu-west-2</translation>
     </message>
     <message>
         <source>Europe West 3</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲西部 3</translation>
     </message>
     <message>
         <source>Paris / eu-west-3</source>
-        <translation type="unfinished"></translation>
+        <translation>巴黎 / eu-west-3</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished"></translation>
+        <translation>SA</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>Cape Town / af-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>开普敦 / af-south-1</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>以色列</translation>
     </message>
     <message>
         <source>AS</source>
-        <translation type="unfinished"></translation>
+        <translation>AS</translation>
     </message>
     <message>
         <source>Tel Aviv / il-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>特拉维夫 / il-central-1</translation>
     </message>
     <message>
         <source>Middle East Central</source>
-        <translation type="unfinished"></translation>
+        <translation>中东中部</translation>
     </message>
     <message>
         <source>UAE / me-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>阿联酋 / me-central-1</translation>
     </message>
     <message>
         <source>Middle East South</source>
-        <translation type="unfinished"></translation>
+        <translation>中东南部</translation>
     </message>
     <message>
         <source>Bahrain / me-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>巴林 / me-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 1</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太东部 1</translation>
     </message>
     <message>
         <source>Hong Kong / ap-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>香港 / ap-east-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 2</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太东部 2</translation>
     </message>
     <message>
         <source>Taipei / ap-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>台北 / ap-east-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太东北部 1</translation>
     </message>
     <message>
         <source>Tokyo / ap-northeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>东京 / ap-northeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific NE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太东北部 2</translation>
     </message>
     <message>
         <source>Seoul / ap-northeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>首尔 / ap-northeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太东北部 3</translation>
     </message>
     <message>
         <source>Osaka / ap-northeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>大阪 / ap-northeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific S 1</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太南部 1</translation>
     </message>
     <message>
         <source>Mumbai / ap-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>孟买 / ap-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific S 2</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太南部 2</translation>
     </message>
     <message>
         <source>Hyderabad / ap-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>海得拉巴 / ap-south-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太东南部 1</translation>
     </message>
     <message>
         <source>Singapore / ap-southeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 / ap-southeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific SE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太东南部 2</translation>
     </message>
     <message>
         <source>Sydney / ap-southeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>悉尼 / ap-southeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太东南部 3</translation>
     </message>
     <message>
         <source>Jakarta / ap-southeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>雅加达 / ap-southeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific SE 4</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太东南部 4</translation>
     </message>
     <message>
         <source>Melbourne / ap-southeast-4</source>
-        <translation type="unfinished"></translation>
+        <translation>墨尔本 / ap-southeast-4</translation>
     </message>
     <message>
         <source>Asia Pacific SE 5</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太东南部 5</translation>
     </message>
     <message>
         <source>Malaysia / ap-southeast-5</source>
-        <translation type="unfinished"></translation>
+        <translation>马来西亚 / ap-southeast-5</translation>
     </message>
     <message>
         <source>Asia Pacific SE 6</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太东南部 6</translation>
     </message>
     <message>
         <source>New Zealand / ap-southeast-6</source>
-        <translation type="unfinished"></translation>
+        <translation>新西兰 / ap-southeast-6</translation>
     </message>
     <message>
         <source>Asia Pacific SE 7</source>
-        <translation type="unfinished"></translation>
+        <translation>亚太东南部 7</translation>
     </message>
     <message>
         <source>Thailand / ap-southeast-7</source>
-        <translation type="unfinished"></translation>
+        <translation>泰国 / ap-southeast-7</translation>
     </message>
 </context>
 <context>
     <name>AnimationFallingIcons</name>
     <message>
         <source>Launch any application and enjoy</source>
-        <translation type="unfinished"></translation>
+        <translation>启动任意应用，尽情畅玩</translation>
     </message>
     <message>
         <source>When you start any of your optimized apps, you’ll see their data here</source>
-        <translation type="unfinished"></translation>
+        <translation>启动任意已优化的应用后，其数据将显示在这里</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建更新文件夹“%1”</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>更新失败</translation>
     </message>
 </context>
 <context>
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
-        <translation type="unfinished"></translation>
+        <translation>应用注册表错误</translation>
     </message>
 </context>
 <context>
     <name>BandwidthDrawer</name>
     <message>
         <source>Bandwidth not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>带宽未保存</translation>
     </message>
     <message>
         <source>The bandwidth could not be stored. Check the values and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存带宽。请检查数值后重试。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>好的，开始测试</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>查看结果</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>准备测试你的连接</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试期间，你的网络可能会暂时不稳定。</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>为获得更准确的结果，请暂停下载，并避免同一网络中的其他设备使用网络。</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>此测试可帮助我们确定最适合的带宽，以优化你的连接。</translation>
     </message>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>测试完成</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测试你的连接……</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是检测到的连接带宽。</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量你的连接的最大带宽，请稍候。</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>测试失败</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是网络问题或临时错误。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>主要网络</translation>
     </message>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>要手动设置吗？</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished"></translation>
+        <translation>数据不准确？</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试失败。你可以手动设置下载和上传带宽以继续。</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以手动设置连接的下载和上传带宽。</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载（Mbps）</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>上传（Mbps）</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>请勿输入高于实际带宽的数值，否则可能影响优先级调控的效果。</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMonitorCard</name>
     <message>
         <source>Based on speed test on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>基于 %1 的测速结果</translation>
     </message>
     <message>
         <source>Manually set on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>于 %1 手动设置</translation>
     </message>
     <message>
         <source>Bandwidth monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>带宽监测</translation>
     </message>
     <message>
         <source>Run speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>开始测速</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>BannerCarousel</name>
     <message>
         <source>Start the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>开始导览</translation>
     </message>
     <message>
         <source>Analyze my network</source>
-        <translation type="unfinished"></translation>
+        <translation>分析我的网络</translation>
     </message>
     <message>
         <source>For you</source>
-        <translation type="unfinished"></translation>
+        <translation>为你推荐</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>CardServerSelection</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
     <message>
         <source>This Game does not have %1 server selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>该游戏不支持%1服务器选择。</translation>
     </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Community Server</source>
-        <translation type="unfinished"></translation>
+        <translation>社区服务器</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>选择其他服务器</translation>
     </message>
 </context>
 <context>
     <name>ClientCore</name>
     <message>
         <source>Velquor %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor %1 已推出</translation>
     </message>
     <message>
         <source>Install it through your system&apos;s software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>请通过系统的软件更新进行安装。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重启</translation>
     </message>
     <message>
         <source>Please restart the system to use the NDIS driver</source>
-        <translation type="unfinished"></translation>
+        <translation>请重启系统以使用 NDIS 驱动</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重启</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Could not restart computer</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重启电脑</translation>
     </message>
     <message>
         <source>Proxy error</source>
-        <translation type="unfinished"></translation>
+        <translation>代理错误</translation>
     </message>
     <message>
         <source>No packet redirection methods available</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的数据包重定向方式</translation>
     </message>
     <message>
         <source>Starting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>正在启动代理</translation>
     </message>
     <message>
         <source>Stopping Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>正在停止代理</translation>
     </message>
     <message>
         <source>Closing Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>正在关闭 Velquor</translation>
     </message>
     <message>
         <source>Your password has expired. Please log in again and change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的密码已过期。请重新登录并修改密码。</translation>
     </message>
     <message>
         <source>Changing Packet Redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>正在切换数据包重定向方式</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>切换为 %1</translation>
     </message>
     <message>
         <source>Velquor driver is not installed or failed to load. Please reboot your machine and reinstall Velquor, if the error persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 驱动未安装或加载失败。请重启电脑并重新安装 Velquor；如果问题仍然存在，请联系客服。</translation>
     </message>
     <message>
         <source>Games cannot be routed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为游戏分配线路：%1</translation>
     </message>
     <message>
         <source>Proxy is inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>代理未运行</translation>
     </message>
     <message>
         <source>Seems that a Firewall is blocking Velquor driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>防火墙似乎拦截了 Velquor 驱动。将尝试更换数据包重定向方式来解决此问题。</translation>
     </message>
     <message>
         <source>Firewall blocked Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>防火墙拦截了 Velquor。</translation>
     </message>
     <message>
         <source>Please disable Firewall or add Velquor to exceptions. If error persist contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>请关闭防火墙，或将 Velquor 添加到例外列表。如果问题仍然存在，请联系客服。</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>代理</translation>
     </message>
     <message>
         <source>A bad driver version was detected. Please reinstall Velquor, and if the problem persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到驱动版本异常。请重新安装 Velquor；如果问题仍然存在，请联系客服。</translation>
     </message>
     <message>
         <source>Turn off Velquor optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 Velquor 优化</translation>
     </message>
     <message>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有活动连接都将停止。在重新打开开关之前，你将无法优化任何应用。</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>是，关闭</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要继续吗？</translation>
     </message>
     <message>
         <source>Running: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中：%1（%2）</translation>
     </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
     <message>
         <source>TCP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP 协议</translation>
     </message>
     <message>
         <source>UDP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP 协议</translation>
     </message>
     <message>
         <source>The connection-oriented protocol provides reliable communication with many features.</source>
-        <translation type="unfinished"></translation>
+        <translation>面向连接的协议，通信可靠，功能丰富。</translation>
     </message>
     <message>
         <source>Connectionless real-time transport protocol offers faster communication process but poor reliability.</source>
-        <translation type="unfinished"></translation>
+        <translation>无连接的实时传输协议，通信更快，但可靠性较差。</translation>
     </message>
 </context>
 <context>
     <name>CommunityServerCard</name>
     <message>
         <source>Official website</source>
-        <translation type="unfinished"></translation>
+        <translation>官方网站</translation>
     </message>
     <message>
         <source>Optimize server</source>
-        <translation type="unfinished"></translation>
+        <translation>优化服务器</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
 </context>
 <context>
     <name>CommunityServers</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished"></translation>
+        <translation>冒险</translation>
     </message>
     <message>
         <source>Arcade</source>
-        <translation type="unfinished"></translation>
+        <translation>街机</translation>
     </message>
     <message>
         <source>ARPG</source>
-        <translation type="unfinished"></translation>
+        <translation>ARPG</translation>
     </message>
     <message>
         <source>Battle Royale</source>
-        <translation type="unfinished"></translation>
+        <translation>大逃杀</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>卡牌</translation>
     </message>
     <message>
         <source>Co-Op</source>
-        <translation type="unfinished"></translation>
+        <translation>合作</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>格斗</translation>
     </message>
     <message>
         <source>Hack and Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>砍杀</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>恐怖</translation>
     </message>
     <message>
         <source>MMORPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MMORPG</translation>
     </message>
     <message>
         <source>Moba</source>
-        <translation type="unfinished"></translation>
+        <translation>MOBA</translation>
     </message>
     <message>
         <source>Racing</source>
-        <translation type="unfinished"></translation>
+        <translation>竞速</translation>
     </message>
     <message>
         <source>RPG</source>
-        <translation type="unfinished"></translation>
+        <translation>RPG</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>沙盒</translation>
     </message>
     <message>
         <source>Shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>射击</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟</translation>
     </message>
     <message>
         <source>Soulslike</source>
-        <translation type="unfinished"></translation>
+        <translation>类魂</translation>
     </message>
     <message>
         <source>Sport</source>
-        <translation type="unfinished"></translation>
+        <translation>体育</translation>
     </message>
     <message>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>策略</translation>
     </message>
     <message>
         <source>Survivor</source>
-        <translation type="unfinished"></translation>
+        <translation>生存</translation>
     </message>
     <message>
         <source>Tower Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>塔防</translation>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>回合制</translation>
     </message>
     <message>
         <source>VR</source>
-        <translation type="unfinished"></translation>
+        <translation>VR</translation>
     </message>
     <message>
         <source>Community Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>社区服务器</translation>
     </message>
     <message>
         <source>Want your server here?</source>
-        <translation type="unfinished"></translation>
+        <translation>想让你的服务器出现在这里？</translation>
     </message>
     <message>
         <source>Explore and play</source>
-        <translation type="unfinished"></translation>
+        <translation>探索并畅玩</translation>
     </message>
     <message>
         <source>Play on the best community servers with free Velquor optimization, ensuring better network performance for private games.</source>
-        <translation type="unfinished"></translation>
+        <translation>在最优质的社区服务器上畅玩，免费享受 Velquor 优化，让私服游戏的网络表现更出色。</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏</translation>
     </message>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-A</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>无结果</translation>
     </message>
     <message>
         <source>Nothing matched your search or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有符合搜索或筛选条件的结果。</translation>
     </message>
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>看看其他选择。&lt;a href=&quot;#&quot;&gt;查看全部游戏&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Go to Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>前往连接</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 连接详情</translation>
     </message>
     <message>
         <source>General status</source>
-        <translation type="unfinished"></translation>
+        <translation>总体状态</translation>
     </message>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 节点</translation>
     </message>
     <message>
         <source>Game server</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏服务器</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>时长</translation>
     </message>
     <message>
         <source>Protocol / Port</source>
-        <translation type="unfinished"></translation>
+        <translation>协议 / 端口</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最近延迟</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延迟</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最高延迟</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延迟</translation>
     </message>
     <message>
         <source>Data connection</source>
-        <translation type="unfinished"></translation>
+        <translation>数据传输</translation>
     </message>
     <message>
         <source>Bytes sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送字节</translation>
     </message>
     <message>
         <source>Bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收字节</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>抖动</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包率</translation>
     </message>
     <message>
         <source>Ping chart</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟图表</translation>
     </message>
     <message>
         <source>Route details</source>
-        <translation type="unfinished"></translation>
+        <translation>线路详情</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>ConnectionHealthCard</name>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>连接健康度</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>连接健康状态</translation>
     </message>
     <message>
         <source>1. Stable – Good connection with minor variations
 2. Unstable – Noticeable fluctuations, may affect gameplay
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. 稳定 – 连接良好，仅有轻微波动
+2. 不稳定 – 波动明显，可能影响游戏体验
+</translation>
     </message>
 </context>
 <context>
     <name>ConnectionPage</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>教程</translation>
     </message>
     <message>
         <source>ALL SET,</source>
-        <translation type="unfinished"></translation>
+        <translation>一切就绪，</translation>
     </message>
     <message>
         <source>ENJOY!</source>
-        <translation type="unfinished"></translation>
+        <translation>开玩吧！</translation>
     </message>
     <message>
         <source>You configured your first application!</source>
-        <translation type="unfinished"></translation>
+        <translation>你已配置好第一个应用！</translation>
     </message>
     <message>
         <source>Now, all you need is to open the game and enjoy the full experience of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>现在只需打开游戏，尽情体验 Velquor 带来的全部效果。</translation>
     </message>
     <message>
         <source>Add another game</source>
-        <translation type="unfinished"></translation>
+        <translation>添加其他游戏</translation>
     </message>
     <message>
         <source>Enjoy now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即畅玩</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>线路应用成功！</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动游戏，享受稳定连接。</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsClosed</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>多网络已启用</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>多网络未启用</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>我们正在同时使用多个网络连接来优化你的应用，避免游戏过程中断线。</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要注意：仅有一个网络接口可用，Raruz Idaruvur 当前未启用。你需要至少 2 个网络接口。</translation>
     </message>
     <message>
         <source>Connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>连接详情</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Velquor Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 节点</translation>
     </message>
     <message>
         <source>Game Server</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏服务器</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详情</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsEmptyState</name>
     <message>
         <source>No apps configured</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未配置应用</translation>
     </message>
     <message>
         <source>Add an app to configure an optimized route, improving stability and ping.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用并配置优化线路，提升稳定性、降低延迟。</translation>
     </message>
     <message>
         <source>Need help? Run &lt;a href=&quot;#&quot;&gt; Quick Setup &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>需要帮助？运行&lt;a href=&quot;#&quot;&gt;快速设置&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
-        <translation type="unfinished"></translation>
+        <translation>你想在哪里测试延迟？</translation>
     </message>
     <message>
         <source>Select which game and server to analyze. Uncheck any you don&apos;t need, or keep all selected to check all available servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要分析的游戏和服务器。取消勾选不需要的项目，或保持全选以测试所有可用服务器。</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>%1 available server regions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个可用区服</translation>
     </message>
     <message>
         <source>Change game</source>
-        <translation type="unfinished"></translation>
+        <translation>更换游戏</translation>
     </message>
     <message>
         <source>Server region</source>
-        <translation type="unfinished"></translation>
+        <translation>区服</translation>
     </message>
     <message>
         <source>Server locations</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器位置</translation>
     </message>
     <message>
         <source>Ping measurement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>暂时无法测量延迟</translation>
     </message>
     <message>
         <source>It could be a server issue or a temporary error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是服务器问题或临时错误。请稍后重试。</translation>
     </message>
 </context>
 <context>
     <name>CustomComboboxPingChart</name>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分钟</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分钟</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 分钟</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分钟</translation>
     </message>
 </context>
 <context>
     <name>CustomLegend</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>实时延迟</translation>
     </message>
 </context>
 <context>
     <name>DNSOptimizerTab</name>
     <message>
         <source>This DNS entry refers to the local/Windows DNS and may be cached, so its response time cannot be reliably measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 DNS 条目为本地/Windows DNS，结果可能来自缓存，因此无法准确测量其响应时间。</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>良好</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>较差</translation>
     </message>
     <message>
         <source>Unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>无响应</translation>
     </message>
     <message>
         <source>Not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>未测量</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Default Windows DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>已应用 Windows 默认 DNS！</translation>
     </message>
     <message>
         <source>Your DNS settings have been reset to the Windows default.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 DNS 设置已恢复为 Windows 默认值。</translation>
     </message>
     <message>
         <source>Refreshing DNS list...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新 DNS 列表……</translation>
     </message>
     <message>
         <source>Testing all DNS servers and updating their ranks.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测试所有 DNS 服务器并更新排名。</translation>
     </message>
     <message>
         <source>Fastest DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>已应用最快的 DNS！</translation>
     </message>
     <message>
         <source>Your connection is now using the fastest DNS server available.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的连接现在正在使用最快的可用 DNS 服务器。</translation>
     </message>
     <message>
         <source>DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 已应用！</translation>
     </message>
     <message>
         <source>Your connection is now using the selected DNS server.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的连接现在正在使用所选的 DNS 服务器。</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了！</translation>
     </message>
     <message>
         <source>Unable to apply the DNS server. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法应用该 DNS 服务器。请重试或联系客服。</translation>
     </message>
     <message>
         <source>DNS applied to some adapters only</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 仅应用到了部分网卡</translation>
     </message>
     <message>
         <source>%1 kept their DNS servers. You can reset them to the Windows default.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 保留了原有的 DNS 服务器。你可以将其恢复为 Windows 默认设置。</translation>
     </message>
     <message>
         <source>Rank DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 服务器排名</translation>
     </message>
     <message>
         <source>DNS response time</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 响应时间</translation>
     </message>
     <message>
         <source>An efficient DNS speeds up address resolution, leading to faster and more stable connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>高效的 DNS 能加快地址解析，让连接更快、更稳定。</translation>
     </message>
     <message>
         <source>≤ 50 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>≤ 50 ms</translation>
     </message>
     <message>
         <source>51–100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>51–100 ms</translation>
     </message>
     <message>
         <source>101–200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>101–200 ms</translation>
     </message>
     <message>
         <source>&gt; 200 ms or no reply</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; 200 ms 或无响应</translation>
     </message>
     <message>
         <source>Updated at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新于 %1</translation>
     </message>
     <message>
         <source>Run test again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新测试</translation>
     </message>
     <message>
         <source>Update DNS analyses</source>
-        <translation type="unfinished"></translation>
+        <translation>更新 DNS 分析</translation>
     </message>
     <message>
         <source>Reset Windows default</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复 Windows 默认</translation>
     </message>
     <message>
         <source>Testing DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测试 DNS 服务器</translation>
     </message>
     <message>
         <source>This will only take a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>只需几秒钟……</translation>
     </message>
     <message>
         <source>Unable to complete the DNS test.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法完成 DNS 测试。</translation>
     </message>
     <message>
         <source>Something interrupted the automatic analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动分析被意外中断。</translation>
     </message>
     <message>
         <source>&lt;a href=&apos;#&apos;&gt;Try again&lt;/a&gt; or come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&apos;#&apos;&gt;重试&lt;/a&gt;，或稍后再来。</translation>
     </message>
     <message>
         <source>DNS Optimizer is not supported on IPv6-only networks</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 优化不支持纯 IPv6 网络</translation>
     </message>
     <message>
         <source>Connect or configure your network to use IPv4 to enable it.</source>
-        <translation type="unfinished"></translation>
+        <translation>请连接或配置支持 IPv4 的网络以启用此功能。</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
     <message>
         <source>Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>最快</translation>
     </message>
     <message>
         <source>Avg. response</source>
-        <translation type="unfinished"></translation>
+        <translation>平均响应</translation>
     </message>
     <message>
         <source>Choose fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>选择最快</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
     <message>
         <source>Gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>网关：%1</translation>
     </message>
     <message>
         <source>Cannot find gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到网关：%1</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticServer</name>
     <message>
         <source>Monitoring started</source>
-        <translation type="unfinished"></translation>
+        <translation>监测已开始</translation>
     </message>
     <message>
         <source>Monitoring stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>监测已停止</translation>
     </message>
     <message>
         <source>Spike detected (%1 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到延迟突增（%1 ms）</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticTest</name>
     <message>
         <source>DNS resolution timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 解析超时</translation>
     </message>
     <message>
         <source>Host %1 lookup failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>主机 %1 查询失败：%2</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>Real-time monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>实时监测</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描</translation>
     </message>
     <message>
         <source>Ping for games</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏延迟测试</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>Network Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>网络分析</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>导出结果</translation>
     </message>
 </context>
 <context>
     <name>Diagram</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>目的地</translation>
     </message>
 </context>
 <context>
     <name>DiagramPage</name>
     <message>
         <source>Diagram updated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>线路图更新成功。</translation>
     </message>
     <message>
         <source>Diagram updated failed. Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>线路图更新失败，请重试</translation>
     </message>
     <message>
         <source>Game route diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏线路图</translation>
     </message>
     <message>
         <source>Refresh diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新线路图</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>多网络未启用</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>多网络已启用</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要注意：仅有一个网络接口可用，Raruz Idaruvur 当前未启用。你需要至少 2 个网络接口。</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>我们正在同时使用多个网络连接来优化你的应用，避免游戏过程中断线。</translation>
     </message>
     <message>
         <source>Estimated ping (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>预估延迟（%1）</translation>
     </message>
     <message>
         <source>Estimated ping</source>
-        <translation type="unfinished"></translation>
+        <translation>预估延迟</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>DialogQueue</name>
     <message>
         <source>Traffic Shaper disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>流量调控已禁用</translation>
     </message>
     <message>
         <source>We detected that the “Dr.Web” software is installed on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>我们检测到你的系统中安装了“Dr.Web”软件。</translation>
     </message>
     <message>
         <source>It causes conflicts with Traffic Shaper, so this feature has been automatically disabled to avoid connection issues. Please uninstall “Dr.Web” to continue using Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>该软件与流量调控冲突，为避免连接问题，此功能已自动禁用。请卸载“Dr.Web”以继续使用流量调控。</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
     <message>
         <source>Conflict with WinDivert detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到与 WinDivert 冲突！</translation>
     </message>
     <message>
         <source>You are currently using a software that uses &quot;WinDivert&quot; driver. This can potentially disrupt all your connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>你正在使用依赖“WinDivert”驱动的软件，这可能会干扰你的所有连接。</translation>
     </message>
     <message>
         <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>请关闭“GoodbyeDPI”等其他软件，以便继续在 WFP 模式下使用 Velquor。你也可以切换到旧版 NDIS 模式，但部分 Velquor 功能将无法使用。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Switch to NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到 NDIS</translation>
     </message>
     <message>
         <source>Connection rules have been updated</source>
-        <translation type="unfinished"></translation>
+        <translation>连接规则已更新</translation>
     </message>
     <message>
         <source>We have updated our network regions for Asia and Oceania.</source>
-        <translation type="unfinished"></translation>
+        <translation>我们更新了亚洲和大洋洲的网络区域。</translation>
     </message>
     <message>
         <source>With the introduction of Oceania existing rules might need to be updated. You currently have connection rules using Asia, do you wish to change it?</source>
-        <translation type="unfinished"></translation>
+        <translation>随着大洋洲区域的加入，现有规则可能需要更新。你当前有使用亚洲区域的连接规则，要更改吗？</translation>
     </message>
     <message>
         <source>Change to Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>改为大洋洲</translation>
     </message>
     <message>
         <source>Keep Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>保留亚洲</translation>
     </message>
 </context>
 <context>
     <name>DnsTest</name>
     <message>
         <source>Cannot determine the system DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确定系统的 DNS 服务器</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished"></translation>
+        <translation>本地网络</translation>
     </message>
     <message>
         <source>Local DNS server</source>
-        <translation type="unfinished"></translation>
+        <translation>本地 DNS 服务器</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>DNS resolution is not working, check your DNS configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 解析无法正常工作，请检查 DNS 配置</translation>
     </message>
 </context>
 <context>
     <name>DynamicCarousel</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>开玩</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>An error occured while loading</source>
-        <translation type="unfinished"></translation>
+        <translation>加载时出错</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
 </context>
 <context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
-        <translation type="unfinished"></translation>
+        <translation>添加例外</translation>
     </message>
     <message>
         <source>Choose apps to bypass speed limits</source>
-        <translation type="unfinished"></translation>
+        <translation>选择不受限速影响的应用</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Add App.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 App.exe</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未添加例外</translation>
     </message>
     <message>
         <source>Add apps to bypass speed restricionts. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用以绕过限速，数据将显示在这里。</translation>
     </message>
     <message>
         <source>Unrestricted downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>想让下载不受限速？</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Clear Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>清除例外</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all exceptions?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要清除所有例外吗？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
 </context>
 <context>
     <name>FTUE</name>
     <message>
         <source>the app</source>
-        <translation type="unfinished"></translation>
+        <translation>该应用</translation>
     </message>
     <message>
         <source>Restart tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>重新开始教程</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Exit tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>退出教程</translation>
     </message>
     <message>
         <source>If you exit now, your progress won’t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果现在退出，你的进度将不会保存。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要继续吗？</translation>
     </message>
     <message>
         <source>Continue tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>继续教程</translation>
     </message>
     <message>
         <source>Yes, Exit tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>是，退出教程</translation>
     </message>
 </context>
 <context>
     <name>FTUEStartModal</name>
     <message>
         <source>Learn how to set up a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>了解如何设置游戏。</translation>
     </message>
     <message>
         <source>This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是线路配置的模拟演示。完成教程后，请按照说明设置你的游戏。</translation>
     </message>
     <message>
         <source>Skip tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过教程</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
 </context>
 <context>
     <name>FTUESteps</name>
     <message>
         <source>Choose the game or app to optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要优化的游戏或应用</translation>
     </message>
     <message>
         <source>Use the search to quickly find the application you want to optimize.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用搜索快速找到你想优化的应用。</translation>
     </message>
     <message>
         <source>Select a region or server for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>为 %1 选择区域或服务器</translation>
     </message>
     <message>
         <source>Click here to open the selection of servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击此处打开服务器选择。</translation>
     </message>
     <message>
         <source>You will have the opportunity to choose between Automatic, Manual or Community if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以在自动、手动或社区（如可用）之间进行选择。</translation>
     </message>
     <message>
         <source>Route type selection</source>
-        <translation type="unfinished"></translation>
+        <translation>线路类型选择</translation>
     </message>
     <message>
         <source>Automatic:</source>
-        <translation type="unfinished"></translation>
+        <translation>自动：</translation>
     </message>
     <message>
         <source> dynamically selects the best route for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>为你的连接动态选择最佳线路。</translation>
     </message>
     <message>
         <source>Manual:</source>
-        <translation type="unfinished"></translation>
+        <translation>手动：</translation>
     </message>
     <message>
         <source> lets you choose the server yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>由你自己选择服务器。</translation>
     </message>
     <message>
         <source>Community:</source>
-        <translation type="unfinished"></translation>
+        <translation>社区：</translation>
     </message>
     <message>
         <source> lets you connect through a community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过社区服务器进行连接。</translation>
     </message>
     <message>
         <source>Available route types depend on the selected app.</source>
-        <translation type="unfinished"></translation>
+        <translation>可用的线路类型取决于所选应用。</translation>
     </message>
     <message>
         <source>If an option is unavailable or not displayed, it means that route type isn&apos;t supported for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果某个选项不可用或未显示，说明该应用不支持此线路类型。</translation>
     </message>
     <message>
         <source>Choose how to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>选择连接方式</translation>
     </message>
     <message>
         <source> Choose &quot;All regions&quot; when available for the best results, or select your preferred region.</source>
-        <translation type="unfinished"></translation>
+        <translation>如有“全部区域”选项，选择它可获得最佳效果；也可以选择你偏好的区域。</translation>
     </message>
     <message>
         <source> First choose your region, then select the Velquor server you prefer.</source>
-        <translation type="unfinished"></translation>
+        <translation>先选择区域，再选择你偏好的 Velquor 节点。</translation>
     </message>
     <message>
         <source> Choose a community server from one of our partners to optimize and play.</source>
-        <translation type="unfinished"></translation>
+        <translation>从我们合作伙伴的社区服务器中选择一个，优化后即可开玩。</translation>
     </message>
     <message>
         <source>For best results, choose the destination server for your game (and not necessarily the one closest to your home) with the lowest latency available.</source>
-        <translation type="unfinished"></translation>
+        <translation>为获得最佳效果，请选择延迟最低的游戏目标服务器（不一定是离你家最近的那个）。</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>高级选项</translation>
     </message>
     <message>
         <source>Redirect login:</source>
-        <translation type="unfinished"></translation>
+        <translation>登录重定向：</translation>
     </message>
     <message>
         <source> When you turn this on, Velquor sends your login through our servers. Note: Not every game has this option available.</source>
-        <translation type="unfinished"></translation>
+        <translation>开启后，Velquor 会通过我们的服务器转发你的登录流量。注意：并非所有游戏都提供此选项。</translation>
     </message>
     <message>
         <source>Re-optimize:</source>
-        <translation type="unfinished"></translation>
+        <translation>重新优化：</translation>
     </message>
     <message>
         <source> This refreshes your game routes, but you might lose connection for a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新你的游戏线路，但连接可能会短暂中断。</translation>
     </message>
     <message>
         <source>Advanced settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置：</translation>
     </message>
     <message>
         <source> Here you can tweak more options for your connection, like prioritizing local routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这里可以调整更多连接选项，例如优先使用本地线路。</translation>
     </message>
     <message>
         <source>Use these features only if you’re familiar with network settings or if you’re having trouble connecting to the game lobby.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在你熟悉网络设置，或无法连接到游戏大厅时使用这些功能。</translation>
     </message>
     <message>
         <source>Ready to optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>准备优化</translation>
     </message>
     <message>
         <source>Now click &quot;Apply routes&quot; to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>现在点击“应用线路”来优化你的连接。</translation>
     </message>
 </context>
 <context>
     <name>FileDownloader</name>
     <message>
         <source>File &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件“%1”：%2</translation>
     </message>
     <message>
         <source>Network error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>网络错误 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>此消息已不可用。</translation>
     </message>
     <message>
         <source>We couldn&apos;t load this message right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂时无法加载此消息。</translation>
     </message>
     <message>
         <source>Ops, something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>哎呀，出了点问题……</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>GamePage</name>
     <message>
         <source>Choose a region or server</source>
-        <translation type="unfinished"></translation>
+        <translation>选择区域或服务器</translation>
     </message>
     <message>
         <source>Routes could not be applied</source>
-        <translation type="unfinished"></translation>
+        <translation>无法应用线路</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>线路应用成功！</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动游戏，享受稳定连接。</translation>
     </message>
     <message>
         <source>Settings reset sucessfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已成功重置。</translation>
     </message>
     <message>
         <source>Routes disabled successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>线路已成功禁用。</translation>
     </message>
     <message>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重置设置</translation>
     </message>
     <message>
         <source>Apply routes</source>
-        <translation type="unfinished"></translation>
+        <translation>应用线路</translation>
     </message>
     <message>
         <source>Choose a region or server first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择区域或服务器。</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
     <message>
         <source>Choose the continent or region closest to the game server for best performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择离游戏服务器最近的大洲或区域，以获得最佳表现。</translation>
     </message>
     <message>
         <source>Show connection and hardware performance data</source>
-        <translation type="unfinished"></translation>
+        <translation>显示连接与硬件性能数据</translation>
     </message>
     <message>
         <source>Activate the Game overlay to display real-time ping and hardware performance stats directly on your screen while gaming. Keep track of your connection speed and system usage without leaving the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>开启游戏内覆盖，在游戏时直接在屏幕上显示实时延迟和硬件性能数据。无需离开游戏，即可掌握连接速度和系统占用情况。</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Disables the optimization setting. May cause disconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用优化设置，可能会导致断线。</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器不可用</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>社区</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>选择其他服务器</translation>
     </message>
     <message>
         <source>Feel free to check out these options later. Click next to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些选项可以稍后再看。点击“下一步”继续。</translation>
     </message>
     <message>
         <source>Redirect login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录重定向</translation>
     </message>
     <message>
         <source>Re-optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>重新优化</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Re-optimize all routes</source>
-        <translation type="unfinished"></translation>
+        <translation>重新优化所有线路</translation>
     </message>
     <message>
         <source>Do you really want to optimize all routes again? This action may take a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要重新优化所有线路吗？此操作可能需要几秒钟。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, re-optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重新优化</translation>
     </message>
     <message>
         <source>Looks like this selected server is taking a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选服务器似乎暂时无法使用。</translation>
     </message>
     <message>
         <source>Pick another one to keep gaming smooth.? &lt;a href=&quot;#&quot;&gt; Change server &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>换一个服务器，继续流畅开玩。&lt;a href=&quot;#&quot;&gt;更换服务器&lt;/a&gt;</translation>
     </message>
     <message>
         <source>No game route yet</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无游戏线路</translation>
     </message>
     <message>
         <source>Select route to improve gameplay. Diagram will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择线路以提升游戏体验，线路图将显示在这里。</translation>
     </message>
     <message>
         <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>需要指引？&lt;a href=&quot;#&quot;&gt;教程&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Activate in-game overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>开启游戏内覆盖</translation>
     </message>
     <message>
         <source>To enable this feature, we will need to change some settings for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>要启用此功能，我们需要为你更改一些设置。</translation>
     </message>
     <message>
         <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off Windows Performance Counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能包括：&lt;br&gt; • 在&lt;i&gt;通用设置&lt;/i&gt;中开启“硬件数据监测”；和/或&lt;br&gt; • 在&lt;i&gt;系统调校&lt;/i&gt;中关闭“关闭 Windows 性能计数器”设置。&lt;br&gt;&lt;br&gt;否则游戏内覆盖将无法工作。</translation>
     </message>
     <message>
         <source>Restart PC to apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重启电脑以应用更改</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>应用更改</translation>
     </message>
     <message>
         <source>Overlay enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏内覆盖已开启！</translation>
     </message>
     <message>
         <source>Open the game and view the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开游戏即可查看数据。</translation>
     </message>
     <message>
         <source>Reset app settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重置应用设置</translation>
     </message>
     <message>
         <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将重置此应用的线路设置，并清除所有已应用的线路和高级配置。</translation>
     </message>
     <message>
         <source>Do you want to continue? </source>
-        <translation type="unfinished"></translation>
+        <translation>要继续吗？</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重置</translation>
     </message>
     <message>
         <source>Successfully optimized routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>线路优化成功。</translation>
     </message>
 </context>
 <context>
     <name>GamePageController</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>IPv6 route</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 线路</translation>
     </message>
     <message>
         <source>IPv4 route</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 线路</translation>
     </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
     <name>GameTile</name>
     <message>
         <source>Disable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用 %1</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
 </context>
 <context>
     <name>GamesLibrary</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏库</translation>
     </message>
     <message>
         <source>Request game</source>
-        <translation type="unfinished"></translation>
+        <translation>申请添加游戏</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>无结果</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到“%1”。</translation>
     </message>
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>没找到想要的？&lt;a href=&quot;#&quot;&gt;申请添加游戏&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>GamesRepeaterComponent</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏库</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个结果</translation>
     </message>
     <message>
         <source>Search for a game</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索游戏</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>无结果</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;. The game may not be available for ping measurement right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到“%1”。该游戏目前可能暂不支持延迟测量。</translation>
     </message>
     <message>
         <source>Ping measurement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>暂时无法测量延迟</translation>
     </message>
     <message>
         <source>It could be a server issue or a temporary error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是服务器问题或临时错误。请稍后重试。</translation>
     </message>
     <message>
         <source>All programs</source>
-        <translation type="unfinished"></translation>
+        <translation>全部程序</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>语音</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>启动器</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>直播</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器</translation>
     </message>
 </context>
 <context>
     <name>GaugeChart</name>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
     <message>
         <source>- Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mbps</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Only a letter (A-Z) or a digit (0-9), alone or with Shift, Ctrl, Alt or Win, can be the shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键只能是一个字母（A-Z）或数字（0-9），可单独使用，也可搭配 Shift、Ctrl、Alt 或 Win。</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重启</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重启</translation>
     </message>
     <message>
         <source>After restarting, the NDIS driver will be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>重启后，NDIS 驱动将被启用。</translation>
     </message>
     <message>
         <source>Settings reset!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已重置！</translation>
     </message>
     <message>
         <source>All settings have been reset to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有设置已恢复为默认值。</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>通用设置</translation>
     </message>
     <message>
         <source>Restarting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重启代理</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好设置</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>语言已更改</translation>
     </message>
     <message>
         <source>Max. (1440 x 810)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大（1440 x 810）</translation>
     </message>
     <message>
         <source>Min. (1080 x 608)</source>
-        <translation type="unfinished"></translation>
+        <translation>最小（1080 x 608）</translation>
     </message>
     <message>
         <source>Window Size changed</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口大小已更改</translation>
     </message>
     <message>
         <source>Application behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>应用行为</translation>
     </message>
     <message>
         <source>Launch on Windows startup</source>
-        <translation type="unfinished"></translation>
+        <translation>开机时自动启动</translation>
     </message>
     <message>
         <source>Velquor starts automatically when you boot up
 your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑开机时
+自动启动 Velquor。</translation>
     </message>
     <message>
         <source>Minimize to tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭时最小化到托盘</translation>
     </message>
     <message>
         <source>Closing the window keeps Velquor running
 in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭窗口后，Velquor 将
+在后台继续运行。</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>UDP/TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP/TCP</translation>
     </message>
     <message>
         <source>IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4</translation>
     </message>
     <message>
         <source>IPv4/IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4/IPv6</translation>
     </message>
     <message>
         <source>Optimization options</source>
-        <translation type="unfinished"></translation>
+        <translation>优化选项</translation>
     </message>
     <message>
         <source>Real-time optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>实时优化</translation>
     </message>
     <message>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>实时监测你的网络，发现更优路径时
+自动切换线路。</translation>
     </message>
     <message>
         <source>Smart optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>智能优化</translation>
     </message>
     <message>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过提升潜力较低的线路，只专注于
+真正能改善连接的线路，
+让优化更快、更高效。</translation>
     </message>
     <message>
         <source>Use dual routes</source>
-        <translation type="unfinished"></translation>
+        <translation>使用双线路</translation>
     </message>
     <message>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
 of packet loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>为你的连接额外增加一个中转节点，
+让数据更快到达目的地并降低
+延迟，但多出的这一跳可能会增加
+丢包的几率。</translation>
     </message>
     <message>
         <source>Use dual routes enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>双线路已启用！</translation>
     </message>
     <message>
         <source>Configuration successfully enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置已成功启用。</translation>
     </message>
     <message>
         <source>Use dual routes disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>双线路已禁用！</translation>
     </message>
     <message>
         <source>Configuration successfully disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置已成功禁用。</translation>
     </message>
     <message>
         <source>Optimization accuracy level</source>
-        <translation type="unfinished"></translation>
+        <translation>优化精度</translation>
     </message>
     <message>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>精度越高，检查的路径越多，
+越能锁定最佳线路，但耗时会稍长。</translation>
     </message>
     <message>
         <source>Optimization accuracy level set as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>优化精度已设为%1</translation>
     </message>
     <message>
         <source>Configuration successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置已成功更改。</translation>
     </message>
     <message>
         <source>Route analysis protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>线路分析协议</translation>
     </message>
     <message>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>网络协议</translation>
     </message>
     <message>
         <source>IP version for route analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>线路分析使用的 IP 版本</translation>
     </message>
     <message>
         <source>IP version</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 版本</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Receive an alert when a connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>连接开始时提醒我</translation>
     </message>
     <message>
         <source>Get notified when an Velquor connection starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 连接开始时通知你。</translation>
     </message>
     <message>
         <source>Receive server unavailable alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器不可用时提醒我</translation>
     </message>
     <message>
         <source>Get notified if your server goes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的服务器宕机时通知你。</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>高级选项</translation>
     </message>
     <message>
         <source>Hardware data monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件数据监测</translation>
     </message>
     <message>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
-        <translation type="unfinished"></translation>
+        <translation>在首页显示电脑性能
+（CPU、GPU、RAM）。</translation>
     </message>
     <message>
         <source>Shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>重启所有连接的快捷键</translation>
     </message>
     <message>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下快捷键后，
+连接将快速重启。</translation>
     </message>
     <message>
         <source>Select a key</source>
-        <translation type="unfinished"></translation>
+        <translation>选择按键</translation>
     </message>
     <message>
         <source>Redirection method</source>
-        <translation type="unfinished"></translation>
+        <translation>重定向方式</translation>
     </message>
     <message>
         <source>Defines how Velquor redirects and optimizes your
@@ -2541,32 +2554,42 @@ WFP: Current method compatible with all features.
 NDIS: Legacy method compatible with systems that do not
 support WFP. However, it does not support Raruz Idaruvur
 and Traffic Priority features.</source>
-        <translation type="unfinished"></translation>
+        <translation>决定 Velquor 如何重定向并优化你的
+网络数据。
+
+自动：由 Velquor 选择最合适的方式。
+
+WFP：当前方式，兼容所有功能。
+
+NDIS：旧版方式，适用于不支持
+WFP 的系统，但不支持 Raruz Idaruvur
+和流量优先级功能。</translation>
     </message>
     <message>
         <source>NDIS (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS（旧版）</translation>
     </message>
     <message>
         <source>WFP</source>
-        <translation type="unfinished"></translation>
+        <translation>WFP</translation>
     </message>
     <message>
         <source>Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 网络设置</translation>
     </message>
     <message>
         <source>Resets your system&apos;s network settings
 to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>将系统的网络设置
+恢复为默认值。</translation>
     </message>
     <message>
         <source>Reset network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重置网络设置</translation>
     </message>
     <message>
         <source>Reset all settings to default</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有设置恢复为默认值</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to default?</source>
@@ -2574,11 +2597,11 @@ to default.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重置</translation>
     </message>
     <message>
         <source>Apply shortcut to restart all connections</source>
@@ -2610,7 +2633,7 @@ to default.</source>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要继续吗？</translation>
     </message>
     <message>
         <source>Reset in progress...</source>
@@ -2644,7 +2667,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了！</translation>
     </message>
     <message>
         <source>Unable to install the NDIS driver. Please try again or contact support.</source>
@@ -2690,15 +2713,15 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包率</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>抖动</translation>
     </message>
     <message>
         <source>Spikes</source>
@@ -2706,11 +2729,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>连接健康度</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>连接健康状态</translation>
     </message>
     <message>
         <source>1. Stable – metrics are steady and within expected ranges.
@@ -2872,7 +2895,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -2899,7 +2922,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Save changes</source>
@@ -2914,11 +2937,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <name>LastSessionData</name>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延迟</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延迟</translation>
     </message>
     <message>
         <source>Average Jitter</source>
@@ -2926,7 +2949,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包率</translation>
     </message>
     <message>
         <source>Last session data</source>
@@ -2934,11 +2957,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>时长</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No connections yet</source>
@@ -2976,7 +2999,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2987,7 +3010,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
@@ -2999,7 +3022,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Oceania</source>
@@ -3022,7 +3045,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
@@ -3034,7 +3057,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Oceania</source>
@@ -3046,14 +3069,14 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>语言已更改</translation>
     </message>
     <message>
         <source>AN AI-POWERED</source>
@@ -3072,7 +3095,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <name>LoginController</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Unable to get hardware information.</source>
@@ -3283,7 +3306,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了！</translation>
     </message>
     <message>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
@@ -3369,7 +3392,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>IP address</source>
@@ -3385,7 +3408,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延迟</translation>
     </message>
     <message>
         <source>Registered Logs</source>
@@ -3401,7 +3424,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
     <message>
         <source>Events</source>
@@ -3409,7 +3432,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选</translation>
     </message>
     <message>
         <source>Filter by</source>
@@ -3421,7 +3444,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包率</translation>
     </message>
     <message>
         <source>Ping successful</source>
@@ -3449,7 +3472,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -3468,19 +3491,19 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>无响应</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>File saved successfully.</source>
@@ -3544,11 +3567,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收</translation>
     </message>
     <message>
         <source>Best (ms)</source>
@@ -3575,7 +3598,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重启</translation>
     </message>
     <message>
         <source>After restarting, the changes will be applied.</source>
@@ -3673,7 +3696,7 @@ Open Raruz Idaruvur to check.</source>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了！</translation>
     </message>
     <message>
         <source>Unable to send the request. Please try again or contact support.</source>
@@ -3711,15 +3734,15 @@ Open Raruz Idaruvur to check.</source>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要继续吗？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>是，关闭</translation>
     </message>
 </context>
 <context>
@@ -3739,7 +3762,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
 </context>
 <context>
@@ -3780,7 +3803,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, I want to leave</source>
@@ -3791,7 +3814,7 @@ Pick your game and we handle the rest.</source>
     <name>ModalGeneralOnboarding</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>语言已更改</translation>
     </message>
     <message>
         <source>YOUR </source>
@@ -3856,7 +3879,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Login</source>
@@ -3892,14 +3915,14 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
 </context>
 <context>
     <name>ModalProxyDisabled</name>
     <message>
         <source>Routes could not be applied</source>
-        <translation type="unfinished"></translation>
+        <translation>无法应用线路</translation>
     </message>
     <message>
         <source>The proxy is on; try applying the routes again.</source>
@@ -3907,11 +3930,11 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>线路应用成功！</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动游戏，享受稳定连接。</translation>
     </message>
     <message>
         <source>Apply Routes</source>
@@ -3927,7 +3950,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Enable and Apply Routes</source>
@@ -3996,15 +4019,15 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>社区</translation>
     </message>
     <message>
         <source>Find out more </source>
@@ -4050,7 +4073,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Raruz Idaruvur is not supported in NDIS mode</source>
@@ -4127,7 +4150,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要继续吗？</translation>
     </message>
     <message>
         <source>I’ll do it later</source>
@@ -4236,15 +4259,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>无结果</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到“%1”。</translation>
     </message>
     <message>
         <source>Didn&apos;t find what you were looking for?</source>
@@ -4290,7 +4313,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>主要网络</translation>
     </message>
     <message>
         <source>Secondary network</source>
@@ -4367,15 +4390,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>NotificationErrorState</name>
     <message>
         <source>This message its no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>此消息已不可用。</translation>
     </message>
     <message>
         <source>We couldn&apos;t load this message right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂时无法加载此消息。</translation>
     </message>
     <message>
         <source>Ops, something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>哎呀，出了点问题……</translation>
     </message>
     <message>
         <source>This message have expired or doesn&apos;t exists anymore.</source>
@@ -4391,7 +4414,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>or come back later.</source>
@@ -4443,7 +4466,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
 </context>
 <context>
@@ -4458,7 +4481,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>—— ms</source>
@@ -4542,11 +4565,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>PingChart</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>实时延迟</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延迟</translation>
     </message>
 </context>
 <context>
@@ -4560,7 +4583,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>PingDetailsRttChart</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>实时延迟</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
@@ -4568,23 +4591,23 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包率</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>多网络未启用</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>多网络已启用</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要注意：仅有一个网络接口可用，Raruz Idaruvur 当前未启用。你需要至少 2 个网络接口。</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>我们正在同时使用多个网络连接来优化你的应用，避免游戏过程中断线。</translation>
     </message>
 </context>
 <context>
@@ -4603,7 +4626,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是网络问题或临时错误。</translation>
     </message>
     <message>
         <source>View region ping results.</source>
@@ -4611,19 +4634,19 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>This will only take a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>只需几秒钟……</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>查看结果</translation>
     </message>
     <message>
         <source>Retry ping test</source>
@@ -4646,7 +4669,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Best servers</source>
@@ -4678,7 +4701,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No ping checked yet</source>
@@ -4729,7 +4752,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包率</translation>
     </message>
 </context>
 <context>
@@ -4815,11 +4838,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
 </context>
 <context>
@@ -4901,7 +4924,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Asia</source>
@@ -4913,7 +4936,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
@@ -5030,7 +5053,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>白名单已更新！</translation>
     </message>
     <message>
         <source>%1 was removed.</source>
@@ -5102,15 +5125,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未添加例外</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>让你的重要应用不受影响</translation>
     </message>
     <message>
         <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
@@ -5118,11 +5141,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
 </context>
 <context>
@@ -5145,7 +5168,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Clean</source>
@@ -5196,19 +5219,19 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分钟</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分钟</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 分钟</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分钟</translation>
     </message>
     <message>
         <source>Latency chart</source>
@@ -5216,7 +5239,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Avg.</source>
@@ -5240,7 +5263,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包率</translation>
     </message>
     <message>
         <source>Click to turn on Real-time Monitoring</source>
@@ -5285,7 +5308,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Asia</source>
@@ -5297,7 +5320,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
@@ -5377,15 +5400,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>社区</translation>
     </message>
     <message>
         <source>Find out more </source>
@@ -5472,11 +5495,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Processing request</source>
@@ -5519,7 +5542,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Last result</source>
@@ -5547,7 +5570,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
@@ -5555,7 +5578,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
@@ -5706,7 +5729,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RouteDetails</name>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 节点</translation>
     </message>
     <message>
         <source>Network Interface</source>
@@ -5714,39 +5737,39 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>时长</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>抖动</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延迟</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延迟</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最高延迟</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最近延迟</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包率</translation>
     </message>
     <message>
         <source> (%1)</source>
@@ -5754,7 +5777,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
@@ -5769,7 +5792,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
@@ -5826,7 +5849,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>导出结果</translation>
     </message>
 </context>
 <context>
@@ -5841,7 +5864,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
 </context>
 <context>
@@ -5976,15 +5999,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>查看结果</translation>
     </message>
 </context>
 <context>
@@ -6106,23 +6129,23 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>语音</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>启动器</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>直播</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器</translation>
     </message>
     <message>
         <source>interface_order_%1</source>
@@ -6149,7 +6172,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Search for a server</source>
@@ -6169,11 +6192,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>无结果</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到“%1”。</translation>
     </message>
     <message>
         <source>Not what you hoped for? &lt;a href=&quot;#&quot;&gt; Help Center &lt;/a&gt;</source>
@@ -6200,7 +6223,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Please enter a valid interval in milliseconds.</source>
@@ -6276,7 +6299,7 @@ and %2</source>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了！</translation>
     </message>
     <message>
         <source>We couldn&apos;t apply your changes. Try again or contact support.</source>
@@ -6292,7 +6315,7 @@ and %2</source>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>Host</source>
@@ -6353,31 +6376,31 @@ and %2</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>语音</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>启动器</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>直播</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器</translation>
     </message>
 </context>
 <context>
@@ -6388,11 +6411,11 @@ and %2</source>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏库</translation>
     </message>
     <message>
         <source>Community servers</source>
@@ -6400,7 +6423,7 @@ and %2</source>
     </message>
     <message>
         <source>Network Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>网络分析</translation>
     </message>
     <message>
         <source>PC Boost</source>
@@ -6416,7 +6439,7 @@ and %2</source>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>通用设置</translation>
     </message>
     <message>
         <source>Help Center</source>
@@ -6442,7 +6465,7 @@ and %2</source>
     <name>SpeedColumn</name>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
 </context>
 <context>
@@ -6745,7 +6768,7 @@ and %2</source>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要继续吗？</translation>
     </message>
     <message>
         <source>Continue anyway</source>
@@ -6761,7 +6784,7 @@ and %2</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, enable High Performance</source>
@@ -6776,14 +6799,14 @@ and %2</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ToolsTab</name>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>主要网络</translation>
     </message>
     <message>
         <source>Secondary network</source>
@@ -6795,7 +6818,7 @@ and %2</source>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>TCPing</source>
@@ -6807,7 +6830,7 @@ and %2</source>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了！</translation>
     </message>
     <message>
         <source>The host is incorrect. Please check and try again.</source>
@@ -6819,7 +6842,7 @@ and %2</source>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Packets sent / received</source>
@@ -6839,7 +6862,7 @@ and %2</source>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延迟</translation>
     </message>
     <message>
         <source>Lowest ping</source>
@@ -6988,7 +7011,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Ping status</source>
@@ -7143,7 +7166,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>No apps with changed priorities yet</source>
@@ -7183,15 +7206,15 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要继续吗？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重置</translation>
     </message>
     <message>
         <source>Priorities reset to default!</source>
@@ -7211,11 +7234,11 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>好的，开始测试</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -7307,7 +7330,7 @@ Ping statistics for %1:
     <name>VQHealthStatus</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -7337,7 +7360,7 @@ Ping statistics for %1:
     <name>VQRamCleanerListener</name>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了！</translation>
     </message>
     <message>
         <source>Automatic cleanup couldn’t be completed.</source>
@@ -7382,7 +7405,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐</translation>
     </message>
 </context>
 <context>
@@ -7403,7 +7426,7 @@ Ping statistics for %1:
     <name>WinpkFilterThread</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
 </context>
 <context>

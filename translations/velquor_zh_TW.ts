@@ -5,2530 +5,2543 @@
     <name>AboutVelquor</name>
     <message>
         <source>Apps added in the Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>上月新增應用程式</translation>
     </message>
     <message>
         <source>Total apps Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>支援的應用程式總數</translation>
     </message>
     <message>
         <source>Total Connections This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>本週連線總數</translation>
     </message>
     <message>
         <source>Number of Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>節點數量</translation>
     </message>
     <message>
         <source>About Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>關於 Velquor</translation>
     </message>
 </context>
 <context>
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>允許清單已更新！</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>已將 %1 個%2加入允許清單。</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式</translation>
     </message>
     <message>
         <source>Already in the allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>已在允許清單中</translation>
     </message>
     <message>
         <source>This app is already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式已在允許清單中。</translation>
     </message>
     <message>
         <source>These apps are already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>這些應用程式已在允許清單中。</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>讓你的重要應用程式不受影響</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中的處理程序</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽檔案</translation>
     </message>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>從執行中的處理程序中選擇</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 .exe 檔案，或將其拖放到這裡</translation>
     </message>
     <message>
         <source>Select a program file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇程式檔案，或將其拖放到這裡</translation>
     </message>
     <message>
         <source>Select a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇程式檔案</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>加入允許清單</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
     <message>
         <source>Use local routes first</source>
-        <translation type="unfinished"></translation>
+        <translation>優先使用本地路線</translation>
     </message>
     <message>
         <source>Velquor will give preference to routes from your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 會優先使用你所在地區的路線</translation>
     </message>
     <message>
         <source>Prefer IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>優先使用 IPv6 路線</translation>
     </message>
     <message>
         <source>Velquor will give preference to IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 會優先使用 IPv6 路線</translation>
     </message>
     <message>
         <source>Download from Velquor CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Velquor CDN 下載</translation>
     </message>
     <message>
         <source>Use specific game server</source>
-        <translation type="unfinished"></translation>
+        <translation>使用指定遊戲伺服器</translation>
     </message>
     <message>
         <source>Dozaduzad® routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozaduzad® 路線</translation>
     </message>
     <message>
         <source>TCP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP 路線</translation>
     </message>
     <message>
         <source>UDP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP 路線</translation>
     </message>
 </context>
 <context>
     <name>AmazonServersListModel</name>
     <message>
         <source>US East 1</source>
-        <translation type="unfinished"></translation>
+        <translation>美國東部 1</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>NA</translation>
     </message>
     <message>
         <source>N. Virginia / us-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>北維吉尼亞 / us-east-1</translation>
     </message>
     <message>
         <source>US East 2</source>
-        <translation type="unfinished"></translation>
+        <translation>美國東部 2</translation>
     </message>
     <message>
         <source>Ohio / us-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>俄亥俄 / us-east-2</translation>
     </message>
     <message>
         <source>US West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>美國西部 1</translation>
     </message>
     <message>
         <source>N. California / us-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>北加州 / us-west-1</translation>
     </message>
     <message>
         <source>US West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>美國西部 2</translation>
     </message>
     <message>
         <source>Oregon / us-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>奧勒岡 / us-west-2</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>加拿大</translation>
     </message>
     <message>
         <source>Central / ca-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>中部 / ca-central-1</translation>
     </message>
     <message>
         <source>Canada West</source>
-        <translation type="unfinished"></translation>
+        <translation>加拿大西部</translation>
     </message>
     <message>
         <source>Calgary / ca-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>卡加利 / ca-west-1</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>墨西哥</translation>
     </message>
     <message>
         <source>Central / mx-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>中部 / mx-central-1</translation>
     </message>
     <message>
         <source>GovCloud East</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud 東部</translation>
     </message>
     <message>
         <source>US-East / us-gov-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>美國東部 / us-gov-east-1</translation>
     </message>
     <message>
         <source>GovCloud West</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud 西部</translation>
     </message>
     <message>
         <source>US-West / us-gov-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>美國西部 / us-gov-west-1</translation>
     </message>
     <message>
         <source>Europe Central 1</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲中部 1</translation>
     </message>
     <message>
         <source>EU</source>
-        <translation type="unfinished"></translation>
+        <translation>EU</translation>
     </message>
     <message>
         <source>Frankfurt / eu-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>法蘭克福 / eu-central-1</translation>
     </message>
     <message>
         <source>Europe Central 2</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲中部 2</translation>
     </message>
     <message>
         <source>Zurich / eu-central-2</source>
-        <translation type="unfinished"></translation>
+        <translation>蘇黎世 / eu-central-2</translation>
     </message>
     <message>
         <source>Europe North</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲北部</translation>
     </message>
     <message>
         <source>Stockholm / eu-north-1</source>
-        <translation type="unfinished"></translation>
+        <translation>斯德哥爾摩 / eu-north-1</translation>
     </message>
     <message>
         <source>Europe South 1</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲南部 1</translation>
     </message>
     <message>
         <source>Milan / eu-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>米蘭 / eu-south-1</translation>
     </message>
     <message>
         <source>Europe South 2</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲南部 2</translation>
     </message>
     <message>
         <source>Spain / eu-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙 / eu-south-2</translation>
     </message>
     <message>
         <source>Europe West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲西部 1</translation>
     </message>
     <message>
         <source>Ireland / eu-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>愛爾蘭 / eu-west-1</translation>
     </message>
     <message>
         <source>Europe West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲西部 2</translation>
     </message>
     <message>
         <source>London / eu-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>倫敦 / eu-west-2</translation>
     </message>
     <message>
         <source>Europe West 3</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲西部 3</translation>
     </message>
     <message>
         <source>Paris / eu-west-3</source>
-        <translation type="unfinished"></translation>
+        <translation>巴黎 / eu-west-3</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished"></translation>
+        <translation>SA</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>Cape Town / af-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>開普敦 / af-south-1</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>以色列</translation>
     </message>
     <message>
         <source>AS</source>
-        <translation type="unfinished"></translation>
+        <translation>AS</translation>
     </message>
     <message>
         <source>Tel Aviv / il-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>特拉維夫 / il-central-1</translation>
     </message>
     <message>
         <source>Middle East Central</source>
-        <translation type="unfinished"></translation>
+        <translation>中東中部</translation>
     </message>
     <message>
         <source>UAE / me-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>阿聯 / me-central-1</translation>
     </message>
     <message>
         <source>Middle East South</source>
-        <translation type="unfinished"></translation>
+        <translation>中東南部</translation>
     </message>
     <message>
         <source>Bahrain / me-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>巴林 / me-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 1</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東部 1</translation>
     </message>
     <message>
         <source>Hong Kong / ap-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>香港 / ap-east-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 2</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東部 2</translation>
     </message>
     <message>
         <source>Taipei / ap-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>臺北 / ap-east-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東北部 1</translation>
     </message>
     <message>
         <source>Tokyo / ap-northeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>東京 / ap-northeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific NE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東北部 2</translation>
     </message>
     <message>
         <source>Seoul / ap-northeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>首爾 / ap-northeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東北部 3</translation>
     </message>
     <message>
         <source>Osaka / ap-northeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>大阪 / ap-northeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific S 1</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太南部 1</translation>
     </message>
     <message>
         <source>Mumbai / ap-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>孟買 / ap-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific S 2</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太南部 2</translation>
     </message>
     <message>
         <source>Hyderabad / ap-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>海德拉巴 / ap-south-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 1</translation>
     </message>
     <message>
         <source>Singapore / ap-southeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 / ap-southeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific SE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 2</translation>
     </message>
     <message>
         <source>Sydney / ap-southeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>雪梨 / ap-southeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 3</translation>
     </message>
     <message>
         <source>Jakarta / ap-southeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>雅加達 / ap-southeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific SE 4</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 4</translation>
     </message>
     <message>
         <source>Melbourne / ap-southeast-4</source>
-        <translation type="unfinished"></translation>
+        <translation>墨爾本 / ap-southeast-4</translation>
     </message>
     <message>
         <source>Asia Pacific SE 5</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 5</translation>
     </message>
     <message>
         <source>Malaysia / ap-southeast-5</source>
-        <translation type="unfinished"></translation>
+        <translation>馬來西亞 / ap-southeast-5</translation>
     </message>
     <message>
         <source>Asia Pacific SE 6</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 6</translation>
     </message>
     <message>
         <source>New Zealand / ap-southeast-6</source>
-        <translation type="unfinished"></translation>
+        <translation>紐西蘭 / ap-southeast-6</translation>
     </message>
     <message>
         <source>Asia Pacific SE 7</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 7</translation>
     </message>
     <message>
         <source>Thailand / ap-southeast-7</source>
-        <translation type="unfinished"></translation>
+        <translation>泰國 / ap-southeast-7</translation>
     </message>
 </context>
 <context>
     <name>AnimationFallingIcons</name>
     <message>
         <source>Launch any application and enjoy</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動任一應用程式，盡情暢玩</translation>
     </message>
     <message>
         <source>When you start any of your optimized apps, you’ll see their data here</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動任一已最佳化的應用程式後，其資料會顯示在這裡</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立更新資料夾「%1」</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>更新失敗</translation>
     </message>
 </context>
 <context>
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式登錄錯誤</translation>
     </message>
 </context>
 <context>
     <name>BandwidthDrawer</name>
     <message>
         <source>Bandwidth not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>頻寬未儲存</translation>
     </message>
     <message>
         <source>The bandwidth could not be stored. Check the values and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存頻寬。請檢查數值後再試一次。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>好，開始測試</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>查看結果</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>準備測試你的連線</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試期間，你的網路可能會暫時不穩定。</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>為了取得更準確的結果，請暫停下載，並避免同一網路中的其他裝置使用網路。</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>此測試可協助我們找出最適合的頻寬，以最佳化你的連線。</translation>
     </message>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>測試完成</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試你的連線……</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是偵測到的連線頻寬。</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量你的連線的最大頻寬，請稍候。</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>測試失敗</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是網路問題或暫時性錯誤。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重試</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>主要網路</translation>
     </message>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>要手動設定嗎？</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished"></translation>
+        <translation>資料不準確？</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試失敗。你可以手動設定下載和上傳頻寬以繼續。</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以手動設定連線的下載和上傳頻寬。</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>下載（Mbps）</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳（Mbps）</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>請勿輸入高於實際頻寬的數值，否則可能影響優先順序調控的效果。</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMonitorCard</name>
     <message>
         <source>Based on speed test on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>根據 %1 的測速結果</translation>
     </message>
     <message>
         <source>Manually set on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>於 %1 手動設定</translation>
     </message>
     <message>
         <source>Bandwidth monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>頻寬監測</translation>
     </message>
     <message>
         <source>Run speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>開始測速</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>BannerCarousel</name>
     <message>
         <source>Start the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>開始導覽</translation>
     </message>
     <message>
         <source>Analyze my network</source>
-        <translation type="unfinished"></translation>
+        <translation>分析我的網路</translation>
     </message>
     <message>
         <source>For you</source>
-        <translation type="unfinished"></translation>
+        <translation>為你推薦</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>CardServerSelection</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推薦</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用</translation>
     </message>
     <message>
         <source>This Game does not have %1 server selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>此遊戲不支援%1伺服器選擇。</translation>
     </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Community Server</source>
-        <translation type="unfinished"></translation>
+        <translation>社群伺服器</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇其他伺服器</translation>
     </message>
 </context>
 <context>
     <name>ClientCore</name>
     <message>
         <source>Velquor %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor %1 已推出</translation>
     </message>
     <message>
         <source>Install it through your system&apos;s software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>請透過系統的軟體更新進行安裝。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重新啟動</translation>
     </message>
     <message>
         <source>Please restart the system to use the NDIS driver</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新啟動系統以使用 NDIS 驅動程式</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Could not restart computer</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新啟動電腦</translation>
     </message>
     <message>
         <source>Proxy error</source>
-        <translation type="unfinished"></translation>
+        <translation>代理錯誤</translation>
     </message>
     <message>
         <source>No packet redirection methods available</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的封包重新導向方式</translation>
     </message>
     <message>
         <source>Starting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>正在啟動代理</translation>
     </message>
     <message>
         <source>Stopping Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>正在停止代理</translation>
     </message>
     <message>
         <source>Closing Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>正在關閉 Velquor</translation>
     </message>
     <message>
         <source>Your password has expired. Please log in again and change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的密碼已過期。請重新登入並變更密碼。</translation>
     </message>
     <message>
         <source>Changing Packet Redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>正在切換封包重新導向方式</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>切換為 %1</translation>
     </message>
     <message>
         <source>Velquor driver is not installed or failed to load. Please reboot your machine and reinstall Velquor, if the error persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 驅動程式未安裝或載入失敗。請重新啟動電腦並重新安裝 Velquor；若問題仍然存在，請聯絡客服。</translation>
     </message>
     <message>
         <source>Games cannot be routed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法為遊戲分配路線：%1</translation>
     </message>
     <message>
         <source>Proxy is inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>代理未執行</translation>
     </message>
     <message>
         <source>Seems that a Firewall is blocking Velquor driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>防火牆似乎封鎖了 Velquor 驅動程式。將嘗試變更封包重新導向方式來解決此問題。</translation>
     </message>
     <message>
         <source>Firewall blocked Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>防火牆封鎖了 Velquor。</translation>
     </message>
     <message>
         <source>Please disable Firewall or add Velquor to exceptions. If error persist contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>請關閉防火牆，或將 Velquor 加入例外清單。若問題仍然存在，請聯絡客服。</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>代理</translation>
     </message>
     <message>
         <source>A bad driver version was detected. Please reinstall Velquor, and if the problem persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到驅動程式版本異常。請重新安裝 Velquor；若問題仍然存在，請聯絡客服。</translation>
     </message>
     <message>
         <source>Turn off Velquor optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Velquor 最佳化</translation>
     </message>
     <message>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有作用中的連線都會停止。在重新開啟開關之前，你將無法最佳化任何應用程式。</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>是，關閉</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Running: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中：%1（%2）</translation>
     </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
     <message>
         <source>TCP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP 協定</translation>
     </message>
     <message>
         <source>UDP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP 協定</translation>
     </message>
     <message>
         <source>The connection-oriented protocol provides reliable communication with many features.</source>
-        <translation type="unfinished"></translation>
+        <translation>連線導向的協定，通訊可靠，功能豐富。</translation>
     </message>
     <message>
         <source>Connectionless real-time transport protocol offers faster communication process but poor reliability.</source>
-        <translation type="unfinished"></translation>
+        <translation>非連線式的即時傳輸協定，通訊更快，但可靠性較差。</translation>
     </message>
 </context>
 <context>
     <name>CommunityServerCard</name>
     <message>
         <source>Official website</source>
-        <translation type="unfinished"></translation>
+        <translation>官方網站</translation>
     </message>
     <message>
         <source>Optimize server</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳化伺服器</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
     <name>CommunityServers</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished"></translation>
+        <translation>冒險</translation>
     </message>
     <message>
         <source>Arcade</source>
-        <translation type="unfinished"></translation>
+        <translation>街機</translation>
     </message>
     <message>
         <source>ARPG</source>
-        <translation type="unfinished"></translation>
+        <translation>ARPG</translation>
     </message>
     <message>
         <source>Battle Royale</source>
-        <translation type="unfinished"></translation>
+        <translation>大逃殺</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>卡牌</translation>
     </message>
     <message>
         <source>Co-Op</source>
-        <translation type="unfinished"></translation>
+        <translation>合作</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>格鬥</translation>
     </message>
     <message>
         <source>Hack and Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>砍殺</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>恐怖</translation>
     </message>
     <message>
         <source>MMORPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MMORPG</translation>
     </message>
     <message>
         <source>Moba</source>
-        <translation type="unfinished"></translation>
+        <translation>MOBA</translation>
     </message>
     <message>
         <source>Racing</source>
-        <translation type="unfinished"></translation>
+        <translation>競速</translation>
     </message>
     <message>
         <source>RPG</source>
-        <translation type="unfinished"></translation>
+        <translation>RPG</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>沙盒</translation>
     </message>
     <message>
         <source>Shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>射擊</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬</translation>
     </message>
     <message>
         <source>Soulslike</source>
-        <translation type="unfinished"></translation>
+        <translation>類魂</translation>
     </message>
     <message>
         <source>Sport</source>
-        <translation type="unfinished"></translation>
+        <translation>運動</translation>
     </message>
     <message>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>策略</translation>
     </message>
     <message>
         <source>Survivor</source>
-        <translation type="unfinished"></translation>
+        <translation>生存</translation>
     </message>
     <message>
         <source>Tower Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>塔防</translation>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>回合制</translation>
     </message>
     <message>
         <source>VR</source>
-        <translation type="unfinished"></translation>
+        <translation>VR</translation>
     </message>
     <message>
         <source>Community Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>社群伺服器</translation>
     </message>
     <message>
         <source>Want your server here?</source>
-        <translation type="unfinished"></translation>
+        <translation>想讓你的伺服器出現在這裡？</translation>
     </message>
     <message>
         <source>Explore and play</source>
-        <translation type="unfinished"></translation>
+        <translation>探索並暢玩</translation>
     </message>
     <message>
         <source>Play on the best community servers with free Velquor optimization, ensuring better network performance for private games.</source>
-        <translation type="unfinished"></translation>
+        <translation>在最優質的社群伺服器上暢玩，免費享受 Velquor 最佳化，讓私服遊戲的網路表現更出色。</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>篩選</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>我的最愛</translation>
     </message>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-A</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有結果</translation>
     </message>
     <message>
         <source>Nothing matched your search or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合搜尋或篩選條件的結果。</translation>
     </message>
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>看看其他選擇。&lt;a href=&quot;#&quot;&gt;查看所有遊戲&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>Go to Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>前往連線</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 連線詳細資訊</translation>
     </message>
     <message>
         <source>General status</source>
-        <translation type="unfinished"></translation>
+        <translation>整體狀態</translation>
     </message>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 節點</translation>
     </message>
     <message>
         <source>Game server</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲伺服器</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>時長</translation>
     </message>
     <message>
         <source>Protocol / Port</source>
-        <translation type="unfinished"></translation>
+        <translation>協定 / 連接埠</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最近延遲</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最高延遲</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延遲</translation>
     </message>
     <message>
         <source>Data connection</source>
-        <translation type="unfinished"></translation>
+        <translation>資料傳輸</translation>
     </message>
     <message>
         <source>Bytes sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已傳送位元組</translation>
     </message>
     <message>
         <source>Bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收位元組</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>抖動</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source>Ping chart</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲圖表</translation>
     </message>
     <message>
         <source>Route details</source>
-        <translation type="unfinished"></translation>
+        <translation>路線詳細資訊</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>ConnectionHealthCard</name>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>連線健康度</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>連線健康狀態</translation>
     </message>
     <message>
         <source>1. Stable – Good connection with minor variations
 2. Unstable – Noticeable fluctuations, may affect gameplay
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. 穩定 – 連線良好，僅有輕微波動
+2. 不穩定 – 波動明顯，可能影響遊戲體驗
+</translation>
     </message>
 </context>
 <context>
     <name>ConnectionPage</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>教學</translation>
     </message>
     <message>
         <source>ALL SET,</source>
-        <translation type="unfinished"></translation>
+        <translation>一切就緒，</translation>
     </message>
     <message>
         <source>ENJOY!</source>
-        <translation type="unfinished"></translation>
+        <translation>開玩吧！</translation>
     </message>
     <message>
         <source>You configured your first application!</source>
-        <translation type="unfinished"></translation>
+        <translation>你已設定好第一個應用程式！</translation>
     </message>
     <message>
         <source>Now, all you need is to open the game and enjoy the full experience of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在只需開啟遊戲，盡情體驗 Velquor 帶來的完整效果。</translation>
     </message>
     <message>
         <source>Add another game</source>
-        <translation type="unfinished"></translation>
+        <translation>新增其他遊戲</translation>
     </message>
     <message>
         <source>Enjoy now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即暢玩</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>路線套用成功！</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動遊戲，享受穩定連線。</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsClosed</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路已啟用</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路未啟用</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們正在同時使用多個網路連線來最佳化你的應用程式，避免遊戲過程中斷線。</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要注意：僅有一個網路介面可用，Raruz Idaruvur 目前未啟用。你需要至少 2 個網路介面。</translation>
     </message>
     <message>
         <source>Connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>連線詳細資訊</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式</translation>
     </message>
     <message>
         <source>Velquor Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 節點</translation>
     </message>
     <message>
         <source>Game Server</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲伺服器</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>協定</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已傳送</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細資訊</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsEmptyState</name>
     <message>
         <source>No apps configured</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定應用程式</translation>
     </message>
     <message>
         <source>Add an app to configure an optimized route, improving stability and ping.</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式並設定最佳化路線，提升穩定性、降低延遲。</translation>
     </message>
     <message>
         <source>Need help? Run &lt;a href=&quot;#&quot;&gt; Quick Setup &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>需要協助？執行&lt;a href=&quot;#&quot;&gt;快速設定&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
-        <translation type="unfinished"></translation>
+        <translation>你想在哪裡測試延遲？</translation>
     </message>
     <message>
         <source>Select which game and server to analyze. Uncheck any you don&apos;t need, or keep all selected to check all available servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要分析的遊戲和伺服器。取消勾選不需要的項目，或保持全選以測試所有可用伺服器。</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
     <message>
         <source>%1 available server regions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個可用伺服器區域</translation>
     </message>
     <message>
         <source>Change game</source>
-        <translation type="unfinished"></translation>
+        <translation>更換遊戲</translation>
     </message>
     <message>
         <source>Server region</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器區域</translation>
     </message>
     <message>
         <source>Server locations</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器位置</translation>
     </message>
     <message>
         <source>Ping measurement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>暫時無法測量延遲</translation>
     </message>
     <message>
         <source>It could be a server issue or a temporary error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是伺服器問題或暫時性錯誤。請稍後再試。</translation>
     </message>
 </context>
 <context>
     <name>CustomComboboxPingChart</name>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分鐘</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分鐘</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 分鐘</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分鐘</translation>
     </message>
 </context>
 <context>
     <name>CustomLegend</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>即時延遲</translation>
     </message>
 </context>
 <context>
     <name>DNSOptimizerTab</name>
     <message>
         <source>This DNS entry refers to the local/Windows DNS and may be cached, so its response time cannot be reliably measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 DNS 項目為本機/Windows DNS，結果可能來自快取，因此無法準確測量其回應時間。</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>良好</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>較差</translation>
     </message>
     <message>
         <source>Unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>無回應</translation>
     </message>
     <message>
         <source>Not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>未測量</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Default Windows DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>已套用 Windows 預設 DNS！</translation>
     </message>
     <message>
         <source>Your DNS settings have been reset to the Windows default.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 DNS 設定已還原為 Windows 預設值。</translation>
     </message>
     <message>
         <source>Refreshing DNS list...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新整理 DNS 清單……</translation>
     </message>
     <message>
         <source>Testing all DNS servers and updating their ranks.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試所有 DNS 伺服器並更新排名。</translation>
     </message>
     <message>
         <source>Fastest DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>已套用最快的 DNS！</translation>
     </message>
     <message>
         <source>Your connection is now using the fastest DNS server available.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的連線現在正在使用最快的可用 DNS 伺服器。</translation>
     </message>
     <message>
         <source>DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 已套用！</translation>
     </message>
     <message>
         <source>Your connection is now using the selected DNS server.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的連線現在正在使用所選的 DNS 伺服器。</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>Unable to apply the DNS server. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法套用該 DNS 伺服器。請再試一次或聯絡客服。</translation>
     </message>
     <message>
         <source>DNS applied to some adapters only</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 僅套用到部分網路卡</translation>
     </message>
     <message>
         <source>%1 kept their DNS servers. You can reset them to the Windows default.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 保留了原有的 DNS 伺服器。你可以將其還原為 Windows 預設值。</translation>
     </message>
     <message>
         <source>Rank DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 伺服器排名</translation>
     </message>
     <message>
         <source>DNS response time</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 回應時間</translation>
     </message>
     <message>
         <source>An efficient DNS speeds up address resolution, leading to faster and more stable connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>高效的 DNS 能加快位址解析，讓連線更快、更穩定。</translation>
     </message>
     <message>
         <source>≤ 50 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>≤ 50 ms</translation>
     </message>
     <message>
         <source>51–100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>51–100 ms</translation>
     </message>
     <message>
         <source>101–200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>101–200 ms</translation>
     </message>
     <message>
         <source>&gt; 200 ms or no reply</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; 200 ms 或無回應</translation>
     </message>
     <message>
         <source>Updated at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新於 %1</translation>
     </message>
     <message>
         <source>Run test again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新測試</translation>
     </message>
     <message>
         <source>Update DNS analyses</source>
-        <translation type="unfinished"></translation>
+        <translation>更新 DNS 分析</translation>
     </message>
     <message>
         <source>Reset Windows default</source>
-        <translation type="unfinished"></translation>
+        <translation>還原 Windows 預設值</translation>
     </message>
     <message>
         <source>Testing DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試 DNS 伺服器</translation>
     </message>
     <message>
         <source>This will only take a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>只需幾秒鐘……</translation>
     </message>
     <message>
         <source>Unable to complete the DNS test.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法完成 DNS 測試。</translation>
     </message>
     <message>
         <source>Something interrupted the automatic analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動分析被意外中斷。</translation>
     </message>
     <message>
         <source>&lt;a href=&apos;#&apos;&gt;Try again&lt;/a&gt; or come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&apos;#&apos;&gt;再試一次&lt;/a&gt;，或稍後再來。</translation>
     </message>
     <message>
         <source>DNS Optimizer is not supported on IPv6-only networks</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 最佳化不支援純 IPv6 網路</translation>
     </message>
     <message>
         <source>Connect or configure your network to use IPv4 to enable it.</source>
-        <translation type="unfinished"></translation>
+        <translation>請連線或設定支援 IPv4 的網路以啟用此功能。</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>目前</translation>
     </message>
     <message>
         <source>Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>最快</translation>
     </message>
     <message>
         <source>Avg. response</source>
-        <translation type="unfinished"></translation>
+        <translation>平均回應</translation>
     </message>
     <message>
         <source>Choose fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇最快</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
     <message>
         <source>Gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>閘道：%1</translation>
     </message>
     <message>
         <source>Cannot find gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到閘道：%1</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticServer</name>
     <message>
         <source>Monitoring started</source>
-        <translation type="unfinished"></translation>
+        <translation>監測已開始</translation>
     </message>
     <message>
         <source>Monitoring stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>監測已停止</translation>
     </message>
     <message>
         <source>Spike detected (%1 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到延遲飆高（%1 ms）</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticTest</name>
     <message>
         <source>DNS resolution timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 解析逾時</translation>
     </message>
     <message>
         <source>Host %1 lookup failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>主機 %1 查詢失敗：%2</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>Real-time monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>即時監測</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描</translation>
     </message>
     <message>
         <source>Ping for games</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲延遲測試</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>Network Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>網路分析</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出結果</translation>
     </message>
 </context>
 <context>
     <name>Diagram</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>目的地</translation>
     </message>
 </context>
 <context>
     <name>DiagramPage</name>
     <message>
         <source>Diagram updated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>路線圖更新成功。</translation>
     </message>
     <message>
         <source>Diagram updated failed. Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>路線圖更新失敗，請再試一次</translation>
     </message>
     <message>
         <source>Game route diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲路線圖</translation>
     </message>
     <message>
         <source>Refresh diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理路線圖</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路未啟用</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路已啟用</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要注意：僅有一個網路介面可用，Raruz Idaruvur 目前未啟用。你需要至少 2 個網路介面。</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們正在同時使用多個網路連線來最佳化你的應用程式，避免遊戲過程中斷線。</translation>
     </message>
     <message>
         <source>Estimated ping (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>預估延遲（%1）</translation>
     </message>
     <message>
         <source>Estimated ping</source>
-        <translation type="unfinished"></translation>
+        <translation>預估延遲</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>DialogQueue</name>
     <message>
         <source>Traffic Shaper disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>流量調控已停用</translation>
     </message>
     <message>
         <source>We detected that the “Dr.Web” software is installed on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們偵測到你的系統中安裝了「Dr.Web」軟體。</translation>
     </message>
     <message>
         <source>It causes conflicts with Traffic Shaper, so this feature has been automatically disabled to avoid connection issues. Please uninstall “Dr.Web” to continue using Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>該軟體與流量調控衝突，為避免連線問題，此功能已自動停用。請解除安裝「Dr.Web」以繼續使用流量調控。</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
     <message>
         <source>Conflict with WinDivert detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到與 WinDivert 衝突！</translation>
     </message>
     <message>
         <source>You are currently using a software that uses &quot;WinDivert&quot; driver. This can potentially disrupt all your connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>你正在使用依賴「WinDivert」驅動程式的軟體，這可能會干擾你的所有連線。</translation>
     </message>
     <message>
         <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>請關閉「GoodbyeDPI」等其他軟體，以便繼續在 WFP 模式下使用 Velquor。你也可以切換到舊版 NDIS 模式，但部分 Velquor 功能將無法使用。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Switch to NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>切換到 NDIS</translation>
     </message>
     <message>
         <source>Connection rules have been updated</source>
-        <translation type="unfinished"></translation>
+        <translation>連線規則已更新</translation>
     </message>
     <message>
         <source>We have updated our network regions for Asia and Oceania.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們更新了亞洲和大洋洲的網路區域。</translation>
     </message>
     <message>
         <source>With the introduction of Oceania existing rules might need to be updated. You currently have connection rules using Asia, do you wish to change it?</source>
-        <translation type="unfinished"></translation>
+        <translation>隨著大洋洲區域的加入，現有規則可能需要更新。你目前有使用亞洲區域的連線規則，要變更嗎？</translation>
     </message>
     <message>
         <source>Change to Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>改為大洋洲</translation>
     </message>
     <message>
         <source>Keep Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>保留亞洲</translation>
     </message>
 </context>
 <context>
     <name>DnsTest</name>
     <message>
         <source>Cannot determine the system DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>無法判斷系統的 DNS 伺服器</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished"></translation>
+        <translation>區域網路</translation>
     </message>
     <message>
         <source>Local DNS server</source>
-        <translation type="unfinished"></translation>
+        <translation>本機 DNS 伺服器</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>DNS resolution is not working, check your DNS configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 解析無法正常運作，請檢查 DNS 設定</translation>
     </message>
 </context>
 <context>
     <name>DynamicCarousel</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>開玩</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>An error occured while loading</source>
-        <translation type="unfinished"></translation>
+        <translation>載入時發生錯誤</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試一次</translation>
     </message>
 </context>
 <context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
-        <translation type="unfinished"></translation>
+        <translation>新增例外</translation>
     </message>
     <message>
         <source>Choose apps to bypass speed limits</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇不受限速影響的應用程式</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Add App.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>新增 App.exe</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未新增例外</translation>
     </message>
     <message>
         <source>Add apps to bypass speed restricionts. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式以略過限速，資料會顯示在這裡。</translation>
     </message>
     <message>
         <source>Unrestricted downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>想讓下載不受限速？</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Clear Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>清除例外</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all exceptions?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要清除所有例外嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
 </context>
 <context>
     <name>FTUE</name>
     <message>
         <source>the app</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式</translation>
     </message>
     <message>
         <source>Restart tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>重新開始教學</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Exit tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>結束教學</translation>
     </message>
     <message>
         <source>If you exit now, your progress won’t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果現在結束，你的進度將不會儲存。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Continue tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續教學</translation>
     </message>
     <message>
         <source>Yes, Exit tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>是，結束教學</translation>
     </message>
 </context>
 <context>
     <name>FTUEStartModal</name>
     <message>
         <source>Learn how to set up a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>了解如何設定遊戲。</translation>
     </message>
     <message>
         <source>This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是路線設定的模擬示範。完成教學後，請依照說明設定你的遊戲。</translation>
     </message>
     <message>
         <source>Skip tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>略過教學</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
 </context>
 <context>
     <name>FTUESteps</name>
     <message>
         <source>Choose the game or app to optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要最佳化的遊戲或應用程式</translation>
     </message>
     <message>
         <source>Use the search to quickly find the application you want to optimize.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用搜尋快速找到你想最佳化的應用程式。</translation>
     </message>
     <message>
         <source>Select a region or server for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>為 %1 選擇區域或伺服器</translation>
     </message>
     <message>
         <source>Click here to open the selection of servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>點選這裡開啟伺服器選擇。</translation>
     </message>
     <message>
         <source>You will have the opportunity to choose between Automatic, Manual or Community if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以在自動、手動或社群（如可用）之間進行選擇。</translation>
     </message>
     <message>
         <source>Route type selection</source>
-        <translation type="unfinished"></translation>
+        <translation>路線類型選擇</translation>
     </message>
     <message>
         <source>Automatic:</source>
-        <translation type="unfinished"></translation>
+        <translation>自動：</translation>
     </message>
     <message>
         <source> dynamically selects the best route for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>為你的連線動態選擇最佳路線。</translation>
     </message>
     <message>
         <source>Manual:</source>
-        <translation type="unfinished"></translation>
+        <translation>手動：</translation>
     </message>
     <message>
         <source> lets you choose the server yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>由你自己選擇伺服器。</translation>
     </message>
     <message>
         <source>Community:</source>
-        <translation type="unfinished"></translation>
+        <translation>社群：</translation>
     </message>
     <message>
         <source> lets you connect through a community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過社群伺服器進行連線。</translation>
     </message>
     <message>
         <source>Available route types depend on the selected app.</source>
-        <translation type="unfinished"></translation>
+        <translation>可用的路線類型取決於所選的應用程式。</translation>
     </message>
     <message>
         <source>If an option is unavailable or not displayed, it means that route type isn&apos;t supported for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果某個選項無法使用或未顯示，表示此應用程式不支援該路線類型。</translation>
     </message>
     <message>
         <source>Choose how to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇連線方式</translation>
     </message>
     <message>
         <source> Choose &quot;All regions&quot; when available for the best results, or select your preferred region.</source>
-        <translation type="unfinished"></translation>
+        <translation>如有「所有區域」選項，選擇它可獲得最佳效果；也可以選擇你偏好的區域。</translation>
     </message>
     <message>
         <source> First choose your region, then select the Velquor server you prefer.</source>
-        <translation type="unfinished"></translation>
+        <translation>先選擇區域，再選擇你偏好的 Velquor 節點。</translation>
     </message>
     <message>
         <source> Choose a community server from one of our partners to optimize and play.</source>
-        <translation type="unfinished"></translation>
+        <translation>從我們合作夥伴的社群伺服器中選擇一個，最佳化後即可開玩。</translation>
     </message>
     <message>
         <source>For best results, choose the destination server for your game (and not necessarily the one closest to your home) with the lowest latency available.</source>
-        <translation type="unfinished"></translation>
+        <translation>為獲得最佳效果，請選擇延遲最低的遊戲目標伺服器（不一定是離你家最近的那個）。</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>進階選項</translation>
     </message>
     <message>
         <source>Redirect login:</source>
-        <translation type="unfinished"></translation>
+        <translation>登入重新導向：</translation>
     </message>
     <message>
         <source> When you turn this on, Velquor sends your login through our servers. Note: Not every game has this option available.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟後，Velquor 會透過我們的伺服器轉送你的登入流量。注意：並非所有遊戲都提供此選項。</translation>
     </message>
     <message>
         <source>Re-optimize:</source>
-        <translation type="unfinished"></translation>
+        <translation>重新最佳化：</translation>
     </message>
     <message>
         <source> This refreshes your game routes, but you might lose connection for a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理你的遊戲路線，但連線可能會短暫中斷。</translation>
     </message>
     <message>
         <source>Advanced settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>進階設定：</translation>
     </message>
     <message>
         <source> Here you can tweak more options for your connection, like prioritizing local routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>在這裡可以調整更多連線選項，例如優先使用本地路線。</translation>
     </message>
     <message>
         <source>Use these features only if you’re familiar with network settings or if you’re having trouble connecting to the game lobby.</source>
-        <translation type="unfinished"></translation>
+        <translation>僅在你熟悉網路設定，或無法連線到遊戲大廳時使用這些功能。</translation>
     </message>
     <message>
         <source>Ready to optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>準備最佳化</translation>
     </message>
     <message>
         <source>Now click &quot;Apply routes&quot; to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在點選「套用路線」來最佳化你的連線。</translation>
     </message>
 </context>
 <context>
     <name>FileDownloader</name>
     <message>
         <source>File &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入檔案「%1」：%2</translation>
     </message>
     <message>
         <source>Network error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>網路錯誤 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>此訊息已無法使用。</translation>
     </message>
     <message>
         <source>We couldn&apos;t load this message right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前無法載入此訊息。</translation>
     </message>
     <message>
         <source>Ops, something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>糟糕，發生了一些問題……</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>GamePage</name>
     <message>
         <source>Choose a region or server</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇區域或伺服器</translation>
     </message>
     <message>
         <source>Routes could not be applied</source>
-        <translation type="unfinished"></translation>
+        <translation>無法套用路線</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>路線套用成功！</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動遊戲，享受穩定連線。</translation>
     </message>
     <message>
         <source>Settings reset sucessfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已成功重設。</translation>
     </message>
     <message>
         <source>Routes disabled successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>路線已成功停用。</translation>
     </message>
     <message>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重設設定</translation>
     </message>
     <message>
         <source>Apply routes</source>
-        <translation type="unfinished"></translation>
+        <translation>套用路線</translation>
     </message>
     <message>
         <source>Choose a region or server first.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先選擇區域或伺服器。</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器</translation>
     </message>
     <message>
         <source>Choose the continent or region closest to the game server for best performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇離遊戲伺服器最近的洲別或區域，以獲得最佳表現。</translation>
     </message>
     <message>
         <source>Show connection and hardware performance data</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示連線與硬體效能資料</translation>
     </message>
     <message>
         <source>Activate the Game overlay to display real-time ping and hardware performance stats directly on your screen while gaming. Keep track of your connection speed and system usage without leaving the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟遊戲內覆蓋，在遊戲時直接在螢幕上顯示即時延遲和硬體效能資料。無需離開遊戲，即可掌握連線速度和系統使用情況。</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暫停</translation>
     </message>
     <message>
         <source>Disables the optimization setting. May cause disconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用最佳化設定，可能會導致斷線。</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器無法使用</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>社群</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇其他伺服器</translation>
     </message>
     <message>
         <source>Feel free to check out these options later. Click next to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>這些選項可以稍後再看。點選「下一步」繼續。</translation>
     </message>
     <message>
         <source>Redirect login</source>
-        <translation type="unfinished"></translation>
+        <translation>登入重新導向</translation>
     </message>
     <message>
         <source>Re-optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>重新最佳化</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>進階設定</translation>
     </message>
     <message>
         <source>Re-optimize all routes</source>
-        <translation type="unfinished"></translation>
+        <translation>重新最佳化所有路線</translation>
     </message>
     <message>
         <source>Do you really want to optimize all routes again? This action may take a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要重新最佳化所有路線嗎？此操作可能需要幾秒鐘。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, re-optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重新最佳化</translation>
     </message>
     <message>
         <source>Looks like this selected server is taking a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選伺服器似乎暫時無法使用。</translation>
     </message>
     <message>
         <source>Pick another one to keep gaming smooth.? &lt;a href=&quot;#&quot;&gt; Change server &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>換一個伺服器，繼續流暢開玩。&lt;a href=&quot;#&quot;&gt;更換伺服器&lt;/a&gt;</translation>
     </message>
     <message>
         <source>No game route yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無遊戲路線</translation>
     </message>
     <message>
         <source>Select route to improve gameplay. Diagram will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇路線以提升遊戲體驗，路線圖會顯示在這裡。</translation>
     </message>
     <message>
         <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>需要指引？&lt;a href=&quot;#&quot;&gt;教學&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Activate in-game overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟遊戲內覆蓋</translation>
     </message>
     <message>
         <source>To enable this feature, we will need to change some settings for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>要啟用此功能，我們需要為你變更一些設定。</translation>
     </message>
     <message>
         <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off Windows Performance Counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能包括：&lt;br&gt; • 在&lt;i&gt;一般設定&lt;/i&gt;中開啟「硬體資料監測」；和/或&lt;br&gt; • 在&lt;i&gt;系統調校&lt;/i&gt;中關閉「關閉 Windows 效能計數器」設定。&lt;br&gt;&lt;br&gt;否則遊戲內覆蓋將無法運作。</translation>
     </message>
     <message>
         <source>Restart PC to apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動電腦以套用變更</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>套用變更</translation>
     </message>
     <message>
         <source>Overlay enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲內覆蓋已開啟！</translation>
     </message>
     <message>
         <source>Open the game and view the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟遊戲即可查看資料。</translation>
     </message>
     <message>
         <source>Reset app settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重設應用程式設定</translation>
     </message>
     <message>
         <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
-        <translation type="unfinished"></translation>
+        <translation>這將重設此應用程式的路線設定，並清除所有已套用的路線和進階設定。</translation>
     </message>
     <message>
         <source>Do you want to continue? </source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重設</translation>
     </message>
     <message>
         <source>Successfully optimized routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>路線最佳化成功。</translation>
     </message>
 </context>
 <context>
     <name>GamePageController</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>IPv6 route</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 路線</translation>
     </message>
     <message>
         <source>IPv4 route</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 路線</translation>
     </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
     <name>GameTile</name>
     <message>
         <source>Disable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>停用 %1</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
     <name>GamesLibrary</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲庫</translation>
     </message>
     <message>
         <source>Request game</source>
-        <translation type="unfinished"></translation>
+        <translation>申請新增遊戲</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有結果</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到「%1」。</translation>
     </message>
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>沒找到想要的？&lt;a href=&quot;#&quot;&gt;申請新增遊戲&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>GamesRepeaterComponent</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲庫</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個結果</translation>
     </message>
     <message>
         <source>Search for a game</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋遊戲</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有結果</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;. The game may not be available for ping measurement right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到「%1」。此遊戲目前可能暫不支援延遲測量。</translation>
     </message>
     <message>
         <source>Ping measurement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>暫時無法測量延遲</translation>
     </message>
     <message>
         <source>It could be a server issue or a temporary error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是伺服器問題或暫時性錯誤。請稍後再試。</translation>
     </message>
     <message>
         <source>All programs</source>
-        <translation type="unfinished"></translation>
+        <translation>所有程式</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽器</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>語音</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>串流</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬器</translation>
     </message>
 </context>
 <context>
     <name>GaugeChart</name>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
     <message>
         <source>- Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mbps</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Only a letter (A-Z) or a digit (0-9), alone or with Shift, Ctrl, Alt or Win, can be the shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>快速鍵只能是一個字母（A-Z）或數字（0-9），可單獨使用，也可搭配 Shift、Ctrl、Alt 或 Win。</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重新啟動</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動</translation>
     </message>
     <message>
         <source>After restarting, the NDIS driver will be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動後，NDIS 驅動程式將會啟用。</translation>
     </message>
     <message>
         <source>Settings reset!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已重設！</translation>
     </message>
     <message>
         <source>All settings have been reset to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有設定已還原為預設值。</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>一般設定</translation>
     </message>
     <message>
         <source>Restarting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新啟動代理</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>還原預設值</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好設定</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>語言已變更</translation>
     </message>
     <message>
         <source>Max. (1440 x 810)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大（1440 x 810）</translation>
     </message>
     <message>
         <source>Min. (1080 x 608)</source>
-        <translation type="unfinished"></translation>
+        <translation>最小（1080 x 608）</translation>
     </message>
     <message>
         <source>Window Size changed</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗大小已變更</translation>
     </message>
     <message>
         <source>Application behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式行為</translation>
     </message>
     <message>
         <source>Launch on Windows startup</source>
-        <translation type="unfinished"></translation>
+        <translation>開機時自動啟動</translation>
     </message>
     <message>
         <source>Velquor starts automatically when you boot up
 your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>電腦開機時
+自動啟動 Velquor。</translation>
     </message>
     <message>
         <source>Minimize to tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉時最小化至系統匣</translation>
     </message>
     <message>
         <source>Closing the window keeps Velquor running
 in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉視窗後，Velquor 會
+在背景繼續執行。</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>UDP/TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP/TCP</translation>
     </message>
     <message>
         <source>IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4</translation>
     </message>
     <message>
         <source>IPv4/IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4/IPv6</translation>
     </message>
     <message>
         <source>Optimization options</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳化選項</translation>
     </message>
     <message>
         <source>Real-time optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>即時最佳化</translation>
     </message>
     <message>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>即時監測你的網路，發現更佳路徑時
+自動切換路線。</translation>
     </message>
     <message>
         <source>Smart optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧最佳化</translation>
     </message>
     <message>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>略過提升潛力較低的路線，只專注於
+真正能改善連線的路線，
+讓最佳化更快、更有效率。</translation>
     </message>
     <message>
         <source>Use dual routes</source>
-        <translation type="unfinished"></translation>
+        <translation>使用雙路線</translation>
     </message>
     <message>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
 of packet loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>為你的連線額外增加一個中繼節點，
+讓資料更快抵達目的地並降低
+延遲，但多出的這一跳可能會增加
+封包遺失的機率。</translation>
     </message>
     <message>
         <source>Use dual routes enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>雙路線已啟用！</translation>
     </message>
     <message>
         <source>Configuration successfully enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已成功啟用。</translation>
     </message>
     <message>
         <source>Use dual routes disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>雙路線已停用！</translation>
     </message>
     <message>
         <source>Configuration successfully disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已成功停用。</translation>
     </message>
     <message>
         <source>Optimization accuracy level</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳化精準度</translation>
     </message>
     <message>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>精準度越高，檢查的路徑越多，
+越能鎖定最佳路線，但耗時會稍長。</translation>
     </message>
     <message>
         <source>Optimization accuracy level set as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳化精準度已設為%1</translation>
     </message>
     <message>
         <source>Configuration successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已成功變更。</translation>
     </message>
     <message>
         <source>Route analysis protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>路線分析協定</translation>
     </message>
     <message>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>網路協定</translation>
     </message>
     <message>
         <source>IP version for route analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>路線分析使用的 IP 版本</translation>
     </message>
     <message>
         <source>IP version</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 版本</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Receive an alert when a connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>連線開始時提醒我</translation>
     </message>
     <message>
         <source>Get notified when an Velquor connection starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 連線開始時通知你。</translation>
     </message>
     <message>
         <source>Receive server unavailable alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器無法使用時提醒我</translation>
     </message>
     <message>
         <source>Get notified if your server goes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的伺服器停擺時通知你。</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>進階選項</translation>
     </message>
     <message>
         <source>Hardware data monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>硬體資料監測</translation>
     </message>
     <message>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
-        <translation type="unfinished"></translation>
+        <translation>在首頁顯示電腦效能
+（CPU、GPU、RAM）。</translation>
     </message>
     <message>
         <source>Shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動所有連線的快速鍵</translation>
     </message>
     <message>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下快速鍵後，
+連線將快速重新啟動。</translation>
     </message>
     <message>
         <source>Select a key</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇按鍵</translation>
     </message>
     <message>
         <source>Redirection method</source>
-        <translation type="unfinished"></translation>
+        <translation>重新導向方式</translation>
     </message>
     <message>
         <source>Defines how Velquor redirects and optimizes your
@@ -2541,32 +2554,42 @@ WFP: Current method compatible with all features.
 NDIS: Legacy method compatible with systems that do not
 support WFP. However, it does not support Raruz Idaruvur
 and Traffic Priority features.</source>
-        <translation type="unfinished"></translation>
+        <translation>決定 Velquor 如何重新導向並最佳化你的
+網路資料。
+
+自動：由 Velquor 選擇最合適的方式。
+
+WFP：目前的方式，相容所有功能。
+
+NDIS：舊版方式，適用於不支援
+WFP 的系統，但不支援 Raruz Idaruvur
+和流量優先順序功能。</translation>
     </message>
     <message>
         <source>NDIS (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS（舊版）</translation>
     </message>
     <message>
         <source>WFP</source>
-        <translation type="unfinished"></translation>
+        <translation>WFP</translation>
     </message>
     <message>
         <source>Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 網路設定</translation>
     </message>
     <message>
         <source>Resets your system&apos;s network settings
 to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>將系統的網路設定
+還原為預設值。</translation>
     </message>
     <message>
         <source>Reset network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重設網路設定</translation>
     </message>
     <message>
         <source>Reset all settings to default</source>
-        <translation type="unfinished"></translation>
+        <translation>將所有設定還原為預設值</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to default?</source>
@@ -2574,11 +2597,11 @@ to default.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重設</translation>
     </message>
     <message>
         <source>Apply shortcut to restart all connections</source>
@@ -2610,7 +2633,7 @@ to default.</source>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Reset in progress...</source>
@@ -2644,7 +2667,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>Unable to install the NDIS driver. Please try again or contact support.</source>
@@ -2690,15 +2713,15 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>抖動</translation>
     </message>
     <message>
         <source>Spikes</source>
@@ -2706,11 +2729,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>連線健康度</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>連線健康狀態</translation>
     </message>
     <message>
         <source>1. Stable – metrics are steady and within expected ranges.
@@ -2872,7 +2895,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -2899,7 +2922,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Save changes</source>
@@ -2914,11 +2937,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <name>LastSessionData</name>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延遲</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲</translation>
     </message>
     <message>
         <source>Average Jitter</source>
@@ -2926,7 +2949,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source>Last session data</source>
@@ -2934,11 +2957,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>時長</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No connections yet</source>
@@ -2976,7 +2999,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2987,7 +3010,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
@@ -2999,7 +3022,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Oceania</source>
@@ -3022,7 +3045,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
@@ -3034,7 +3057,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Oceania</source>
@@ -3046,14 +3069,14 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>語言已變更</translation>
     </message>
     <message>
         <source>AN AI-POWERED</source>
@@ -3072,7 +3095,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <name>LoginController</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>Unable to get hardware information.</source>
@@ -3283,7 +3306,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
@@ -3369,7 +3392,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>協定</translation>
     </message>
     <message>
         <source>IP address</source>
@@ -3385,7 +3408,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲</translation>
     </message>
     <message>
         <source>Registered Logs</source>
@@ -3401,7 +3424,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器</translation>
     </message>
     <message>
         <source>Events</source>
@@ -3409,7 +3432,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>篩選</translation>
     </message>
     <message>
         <source>Filter by</source>
@@ -3421,7 +3444,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source>Ping successful</source>
@@ -3449,7 +3472,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -3468,19 +3491,19 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>無回應</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>File saved successfully.</source>
@@ -3544,11 +3567,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已傳送</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收</translation>
     </message>
     <message>
         <source>Best (ms)</source>
@@ -3575,7 +3598,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動</translation>
     </message>
     <message>
         <source>After restarting, the changes will be applied.</source>
@@ -3673,7 +3696,7 @@ Open Raruz Idaruvur to check.</source>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>Unable to send the request. Please try again or contact support.</source>
@@ -3711,15 +3734,15 @@ Open Raruz Idaruvur to check.</source>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>是，關閉</translation>
     </message>
 </context>
 <context>
@@ -3739,7 +3762,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
 </context>
 <context>
@@ -3780,7 +3803,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, I want to leave</source>
@@ -3791,7 +3814,7 @@ Pick your game and we handle the rest.</source>
     <name>ModalGeneralOnboarding</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>語言已變更</translation>
     </message>
     <message>
         <source>YOUR </source>
@@ -3856,7 +3879,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Login</source>
@@ -3892,14 +3915,14 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
 </context>
 <context>
     <name>ModalProxyDisabled</name>
     <message>
         <source>Routes could not be applied</source>
-        <translation type="unfinished"></translation>
+        <translation>無法套用路線</translation>
     </message>
     <message>
         <source>The proxy is on; try applying the routes again.</source>
@@ -3907,11 +3930,11 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>路線套用成功！</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動遊戲，享受穩定連線。</translation>
     </message>
     <message>
         <source>Apply Routes</source>
@@ -3927,7 +3950,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Enable and Apply Routes</source>
@@ -3996,15 +4019,15 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>社群</translation>
     </message>
     <message>
         <source>Find out more </source>
@@ -4050,7 +4073,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>進階設定</translation>
     </message>
     <message>
         <source>Raruz Idaruvur is not supported in NDIS mode</source>
@@ -4127,7 +4150,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>I’ll do it later</source>
@@ -4236,15 +4259,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有結果</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到「%1」。</translation>
     </message>
     <message>
         <source>Didn&apos;t find what you were looking for?</source>
@@ -4290,7 +4313,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>主要網路</translation>
     </message>
     <message>
         <source>Secondary network</source>
@@ -4367,15 +4390,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>NotificationErrorState</name>
     <message>
         <source>This message its no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>此訊息已無法使用。</translation>
     </message>
     <message>
         <source>We couldn&apos;t load this message right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前無法載入此訊息。</translation>
     </message>
     <message>
         <source>Ops, something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>糟糕，發生了一些問題……</translation>
     </message>
     <message>
         <source>This message have expired or doesn&apos;t exists anymore.</source>
@@ -4391,7 +4414,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試一次</translation>
     </message>
     <message>
         <source>or come back later.</source>
@@ -4443,7 +4466,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
 </context>
 <context>
@@ -4458,7 +4481,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>—— ms</source>
@@ -4542,11 +4565,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>PingChart</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>即時延遲</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲</translation>
     </message>
 </context>
 <context>
@@ -4560,7 +4583,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>PingDetailsRttChart</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>即時延遲</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
@@ -4568,23 +4591,23 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路未啟用</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路已啟用</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要注意：僅有一個網路介面可用，Raruz Idaruvur 目前未啟用。你需要至少 2 個網路介面。</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們正在同時使用多個網路連線來最佳化你的應用程式，避免遊戲過程中斷線。</translation>
     </message>
 </context>
 <context>
@@ -4603,7 +4626,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是網路問題或暫時性錯誤。</translation>
     </message>
     <message>
         <source>View region ping results.</source>
@@ -4611,19 +4634,19 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>This will only take a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>只需幾秒鐘……</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>查看結果</translation>
     </message>
     <message>
         <source>Retry ping test</source>
@@ -4646,7 +4669,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Best servers</source>
@@ -4678,7 +4701,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No ping checked yet</source>
@@ -4729,7 +4752,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
 </context>
 <context>
@@ -4815,11 +4838,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
 </context>
 <context>
@@ -4901,7 +4924,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Asia</source>
@@ -4913,7 +4936,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
@@ -5030,7 +5053,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>允許清單已更新！</translation>
     </message>
     <message>
         <source>%1 was removed.</source>
@@ -5102,15 +5125,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未新增例外</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>讓你的重要應用程式不受影響</translation>
     </message>
     <message>
         <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
@@ -5118,11 +5141,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
 </context>
 <context>
@@ -5145,7 +5168,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Clean</source>
@@ -5196,19 +5219,19 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分鐘</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分鐘</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 分鐘</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分鐘</translation>
     </message>
     <message>
         <source>Latency chart</source>
@@ -5216,7 +5239,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Avg.</source>
@@ -5240,7 +5263,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source>Click to turn on Real-time Monitoring</source>
@@ -5285,7 +5308,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Asia</source>
@@ -5297,7 +5320,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
@@ -5377,15 +5400,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>社群</translation>
     </message>
     <message>
         <source>Find out more </source>
@@ -5472,11 +5495,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Processing request</source>
@@ -5519,7 +5542,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Last result</source>
@@ -5547,7 +5570,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
@@ -5555,7 +5578,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
@@ -5706,7 +5729,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RouteDetails</name>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 節點</translation>
     </message>
     <message>
         <source>Network Interface</source>
@@ -5714,39 +5737,39 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>時長</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已傳送</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>抖動</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延遲</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最高延遲</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最近延遲</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source> (%1)</source>
@@ -5754,7 +5777,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
@@ -5769,7 +5792,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
@@ -5826,7 +5849,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出結果</translation>
     </message>
 </context>
 <context>
@@ -5841,7 +5864,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>協定</translation>
     </message>
 </context>
 <context>
@@ -5976,15 +5999,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>查看結果</translation>
     </message>
 </context>
 <context>
@@ -6106,23 +6129,23 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽器</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>語音</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>串流</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬器</translation>
     </message>
     <message>
         <source>interface_order_%1</source>
@@ -6149,7 +6172,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Search for a server</source>
@@ -6169,11 +6192,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有結果</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到「%1」。</translation>
     </message>
     <message>
         <source>Not what you hoped for? &lt;a href=&quot;#&quot;&gt; Help Center &lt;/a&gt;</source>
@@ -6200,7 +6223,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Please enter a valid interval in milliseconds.</source>
@@ -6276,7 +6299,7 @@ and %2</source>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>We couldn&apos;t apply your changes. Try again or contact support.</source>
@@ -6292,7 +6315,7 @@ and %2</source>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>協定</translation>
     </message>
     <message>
         <source>Host</source>
@@ -6353,31 +6376,31 @@ and %2</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽器</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>語音</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>串流</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬器</translation>
     </message>
 </context>
 <context>
@@ -6388,11 +6411,11 @@ and %2</source>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲庫</translation>
     </message>
     <message>
         <source>Community servers</source>
@@ -6400,7 +6423,7 @@ and %2</source>
     </message>
     <message>
         <source>Network Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>網路分析</translation>
     </message>
     <message>
         <source>PC Boost</source>
@@ -6416,7 +6439,7 @@ and %2</source>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>一般設定</translation>
     </message>
     <message>
         <source>Help Center</source>
@@ -6442,7 +6465,7 @@ and %2</source>
     <name>SpeedColumn</name>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
 </context>
 <context>
@@ -6745,7 +6768,7 @@ and %2</source>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Continue anyway</source>
@@ -6761,7 +6784,7 @@ and %2</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, enable High Performance</source>
@@ -6776,14 +6799,14 @@ and %2</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ToolsTab</name>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>主要網路</translation>
     </message>
     <message>
         <source>Secondary network</source>
@@ -6795,7 +6818,7 @@ and %2</source>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>TCPing</source>
@@ -6807,7 +6830,7 @@ and %2</source>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>The host is incorrect. Please check and try again.</source>
@@ -6819,7 +6842,7 @@ and %2</source>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Packets sent / received</source>
@@ -6839,7 +6862,7 @@ and %2</source>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲</translation>
     </message>
     <message>
         <source>Lowest ping</source>
@@ -6988,7 +7011,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Ping status</source>
@@ -7143,7 +7166,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>No apps with changed priorities yet</source>
@@ -7183,15 +7206,15 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重設</translation>
     </message>
     <message>
         <source>Priorities reset to default!</source>
@@ -7211,11 +7234,11 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>好，開始測試</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
 </context>
 <context>
@@ -7307,7 +7330,7 @@ Ping statistics for %1:
     <name>VQHealthStatus</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -7337,7 +7360,7 @@ Ping statistics for %1:
     <name>VQRamCleanerListener</name>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>Automatic cleanup couldn’t be completed.</source>
@@ -7382,7 +7405,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推薦</translation>
     </message>
 </context>
 <context>
@@ -7403,7 +7426,7 @@ Ping statistics for %1:
     <name>WinpkFilterThread</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
 </context>
 <context>
