@@ -2593,7 +2593,7 @@ to default.</source>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要将所有设置恢复为默认值吗？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2605,31 +2605,31 @@ to default.</source>
     </message>
     <message>
         <source>Apply shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>设置重启所有连接的快捷键</translation>
     </message>
     <message>
         <source>Are you sure you want to create a shortcut to quickly restart all Velquor connections?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要创建快捷键，用于快速重启所有 Velquor 连接吗？</translation>
     </message>
     <message>
         <source>Yes, apply</source>
-        <translation type="unfinished"></translation>
+        <translation>是，应用</translation>
     </message>
     <message>
         <source>Shortcut applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键已设置！</translation>
     </message>
     <message>
         <source>A shortcut has been created to restart all Velquor connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>已创建用于重启所有 Velquor 连接的快捷键。</translation>
     </message>
     <message>
         <source>Reset Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重置 Windows 网络设置</translation>
     </message>
     <message>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
-        <translation type="unfinished"></translation>
+        <translation>为应用这些更改，你的网络连接将暂时重启。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -2637,33 +2637,35 @@ to default.</source>
     </message>
     <message>
         <source>Reset in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重置……</translation>
     </message>
     <message>
         <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 网络设置重置完成后，我们会通知你。</translation>
     </message>
     <message>
         <source>The NDIS is currently not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS 当前未安装</translation>
     </message>
     <message>
         <source>The NDIS is a legacy driver and doesn’t support some features.
 We recommend the use of WFP, our modern driver.
 Only install the NDIS if you’re having issues with WFP.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS 是旧版驱动，不支持部分功能。
+我们推荐使用新一代驱动 WFP。
+仅在 WFP 出现问题时再安装 NDIS。</translation>
     </message>
     <message>
         <source>Do you want to continue with the NDIS installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>要继续安装 NDIS 吗？</translation>
     </message>
     <message>
         <source>Installing NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装 NDIS</translation>
     </message>
     <message>
         <source>Install NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>安装 NDIS</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
@@ -2671,45 +2673,45 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法安装 NDIS 驱动。请重试或联系客服。</translation>
     </message>
     <message>
         <source>Restart your PC to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重启电脑以应用更改</translation>
     </message>
     <message>
         <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>重启后，Windows 网络设置的重置将全部生效。</translation>
     </message>
     <message>
         <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重置 Windows 网络设置。请重试或联系客服。</translation>
     </message>
     <message>
         <source>Installation successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>安装成功！</translation>
     </message>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>你需要重启电脑才能使用 NDIS 驱动。</translation>
     </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2MHz</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>占用</translation>
     </message>
 </context>
 <context>
     <name>HealthMonitoringPanel</name>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -2725,7 +2727,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟突增</translation>
     </message>
     <message>
         <source>Connection health</source>
@@ -2741,157 +2743,161 @@ Only install the NDIS if you’re having issues with WFP.</source>
 3. Critical – very high latency/packet loss or frequent drops; severe impact.
 4. Unknown – not enough data or internet service is down.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. 稳定 – 各项指标平稳，处于正常范围内。
+2. 不稳定 – 偶有延迟突增或波动，可能影响游戏体验。
+3. 严重 – 延迟或丢包极高，或频繁断线，影响严重。
+4. 未知 – 数据不足，或网络服务中断。
+</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助中心</translation>
     </message>
     <message>
         <source>Need help? Get support through the channels below.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要帮助？通过以下渠道获取支持。</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常见问题</translation>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation type="unfinished"></translation>
+        <translation>常见问题解答</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>在线聊天</translation>
     </message>
     <message>
         <source>Talk to support</source>
-        <translation type="unfinished"></translation>
+        <translation>联系客服</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join the community</source>
-        <translation type="unfinished"></translation>
+        <translation>加入社区</translation>
     </message>
     <message>
         <source>Disconnected?</source>
-        <translation type="unfinished"></translation>
+        <translation>断线了？</translation>
     </message>
     <message>
         <source>Scan with another device to get help.</source>
-        <translation type="unfinished"></translation>
+        <translation>用其他设备扫码获取帮助。</translation>
     </message>
 </context>
 <context>
     <name>HelpCenter</name>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常见问题</translation>
     </message>
     <message>
         <source>Find answers to common questions and learn how to get the most out of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>查找常见问题的解答，了解如何充分发挥 Velquor 的作用。</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>在线聊天</translation>
     </message>
     <message>
         <source>Get the assistance you need from our dedicated support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>我们的专属客服团队随时为你提供帮助。</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join our Discord server for real-time support and assistance from our gaming community.</source>
-        <translation type="unfinished"></translation>
+        <translation>加入我们的 Discord 服务器，获得游戏社区的实时支持与帮助。</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助中心</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>前往</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件信息</translation>
     </message>
     <message>
         <source>Go to General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>前往通用设置</translation>
     </message>
     <message>
         <source>Latest added apps</source>
-        <translation type="unfinished"></translation>
+        <translation>最新添加的应用</translation>
     </message>
 </context>
 <context>
     <name>ISPModal</name>
     <message>
         <source>You have received a </source>
-        <translation type="unfinished"></translation>
+        <translation>你获得了一件</translation>
     </message>
     <message>
         <source>Rare item!</source>
-        <translation type="unfinished"></translation>
+        <translation>稀有道具！</translation>
     </message>
     <message>
         <source>is with you on the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>与你并肩作战！</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>领取</translation>
     </message>
     <message>
         <source>Open and find out</source>
-        <translation type="unfinished"></translation>
+        <translation>打开看看</translation>
     </message>
 </context>
 <context>
     <name>InboxItem</name>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>已读</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>未读</translation>
     </message>
 </context>
 <context>
     <name>InboxPopup</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>消息中心</translation>
     </message>
     <message>
         <source>Mark all as read</source>
-        <translation type="unfinished"></translation>
+        <translation>全部标为已读</translation>
     </message>
     <message>
         <source>Updating your messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新你的消息……</translation>
     </message>
     <message>
         <source>You have no messages yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>你还没有任何消息……</translation>
     </message>
     <message>
         <source>All of our communications will be displayed here</source>
-        <translation type="unfinished"></translation>
+        <translation>我们发送的所有消息都会显示在这里</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2902,23 +2908,23 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <name>InterfacesPopup</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>网络优先级已设置！</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>已按你的选择设置连接优先级。Raruz Idaruvur 已启用。</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
-        <translation type="unfinished"></translation>
+        <translation>网络优先级设置失败！</translation>
     </message>
     <message>
         <source>Please check your configuration and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查你的配置后重试。</translation>
     </message>
     <message>
         <source>Set network priority order</source>
-        <translation type="unfinished"></translation>
+        <translation>设置网络优先级顺序</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2926,11 +2932,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>保存更改</translation>
     </message>
     <message>
         <source>Select a priority for each network.</source>
-        <translation type="unfinished"></translation>
+        <translation>为每个网络选择优先级。</translation>
     </message>
 </context>
 <context>
@@ -2945,7 +2951,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Average Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>平均抖动</translation>
     </message>
     <message>
         <source>Packet loss</source>
@@ -2953,7 +2959,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Last session data</source>
-        <translation type="unfinished"></translation>
+        <translation>上次会话数据</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -2965,37 +2971,37 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>No connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无连接</translation>
     </message>
     <message>
         <source>View data from your last session here and rate its quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这里查看上次会话的数据，并为连接质量评分。</translation>
     </message>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>准备好优化了吗？&lt;a href=&quot;#&quot;&gt;添加连接&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>限速 %1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接你的 %1 账号……</translation>
     </message>
     <message>
         <source>Please continue on your browser to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在浏览器中继续登录。</translation>
     </message>
     <message>
         <source>Didn’t open?</source>
-        <translation type="unfinished"></translation>
+        <translation>没有打开？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3006,7 +3012,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <name>LoadingScreen</name>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美洲</translation>
     </message>
     <message>
         <source>South America</source>
@@ -3014,11 +3020,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亚洲</translation>
     </message>
     <message>
         <source>Africa</source>
@@ -3026,22 +3032,22 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <source>Analyzing routes</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析线路</translation>
     </message>
 </context>
 <context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>全部区域</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美洲</translation>
     </message>
     <message>
         <source>South America</source>
@@ -3049,11 +3055,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亚洲</translation>
     </message>
     <message>
         <source>Africa</source>
@@ -3061,11 +3067,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>南极洲</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -3080,15 +3086,15 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>AN AI-POWERED</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 驱动的</translation>
     </message>
     <message>
         <source>GAME OPTIMIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏优化</translation>
     </message>
     <message>
         <source>PLATFORM</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
 </context>
 <context>
@@ -3099,210 +3105,210 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Unable to get hardware information.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取硬件信息。</translation>
     </message>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>正在登录</translation>
     </message>
     <message>
         <source>Loading apps</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载应用</translation>
     </message>
     <message>
         <source>Loading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载配置</translation>
     </message>
     <message>
         <source>Saved login</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的登录信息</translation>
     </message>
     <message>
         <source>The saved login cannot be read on this computer. Please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在此电脑上读取已保存的登录信息。请重新登录。</translation>
     </message>
     <message>
         <source>The login cannot be saved safely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在此电脑上安全地保存登录信息。</translation>
     </message>
     <message>
         <source>Recaptcha verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recaptcha 验证失败。</translation>
     </message>
     <message>
         <source>Login failed after Recaptcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recaptcha 验证后登录失败。</translation>
     </message>
     <message>
         <source>Could not restart login flow</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重新开始登录流程</translation>
     </message>
     <message>
         <source>A new code has been sent to your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的验证码已发送到你的邮箱。</translation>
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候再重新获取验证码。</translation>
     </message>
     <message>
         <source>Failed to resend the code. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码重新发送失败，请重试。</translation>
     </message>
 </context>
 <context>
     <name>LoginFormRect</name>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败。</translation>
     </message>
     <message>
         <source>Invalid phone number or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>手机号或密码错误。</translation>
     </message>
     <message>
         <source>Email or password does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱或密码不正确。</translation>
     </message>
     <message>
         <source>Email not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱未通过验证。</translation>
     </message>
     <message>
         <source>Please login at %1 to activate your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>请前往 %1 登录以激活你的账号。</translation>
     </message>
     <message>
         <source>Phone number confirmation required.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要验证手机号。</translation>
     </message>
     <message>
         <source>Email confirmation required.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要验证邮箱。</translation>
     </message>
     <message>
         <source>Please confirm your phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请验证你的手机号。</translation>
     </message>
     <message>
         <source>Please confirm your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>请验证你的邮箱。</translation>
     </message>
     <message>
         <source>This email is already linked with Discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>该邮箱已与 Discord 账号关联。</translation>
     </message>
     <message>
         <source>Please sign in with your Discord account to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用你的 Discord 账号登录以继续。</translation>
     </message>
     <message>
         <source>This email is already linked with Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>该邮箱已与 Google 账号关联。</translation>
     </message>
     <message>
         <source>Please sign in with your Google account to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用你的 Google 账号登录以继续。</translation>
     </message>
     <message>
         <source>This email is already linked with Apple.</source>
-        <translation type="unfinished"></translation>
+        <translation>该邮箱已与 Apple 账号关联。</translation>
     </message>
     <message>
         <source>Please sign in with your e-mail and password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用邮箱和密码登录以继续。</translation>
     </message>
     <message>
         <source>There was a problem with this login method.</source>
-        <translation type="unfinished"></translation>
+        <translation>此登录方式出现问题。</translation>
     </message>
     <message>
         <source>Please try again using your e-mail and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用邮箱和密码重试。</translation>
     </message>
     <message>
         <source>Access Not Allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无访问权限。</translation>
     </message>
     <message>
         <source>You cannot participate in this closed beta test.</source>
-        <translation type="unfinished"></translation>
+        <translation>你无法参加此次封闭测试。</translation>
     </message>
     <message>
         <source>Authentication server changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证服务器已更换。</translation>
     </message>
     <message>
         <source>Please re-enter email and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新输入邮箱和密码。</translation>
     </message>
     <message>
         <source>Your password has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的密码已过期。</translation>
     </message>
     <message>
         <source>For better account protection, we ask that you </source>
-        <translation type="unfinished"></translation>
+        <translation>为了更好地保护你的账号，请</translation>
     </message>
     <message>
         <source>reset it now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即重置密码</translation>
     </message>
     <message>
         <source>Security check required.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要进行安全验证。</translation>
     </message>
     <message>
         <source>Please complete the security check to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>请完成安全验证以继续。</translation>
     </message>
     <message>
         <source>Your account requires a challenge to be solved,</source>
-        <translation type="unfinished"></translation>
+        <translation>你的账号需要完成一项验证，</translation>
     </message>
     <message>
         <source>click here</source>
-        <translation type="unfinished"></translation>
+        <translation>点击这里</translation>
     </message>
     <message>
         <source>Security check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>安全验证失败。</translation>
     </message>
     <message>
         <source>Recaptcha token is invalid. Please</source>
-        <translation type="unfinished"></translation>
+        <translation>Recaptcha 令牌无效。请</translation>
     </message>
     <message>
         <source>try again</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重试。</translation>
     </message>
     <message>
         <source>Invalid email.</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱无效。</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的邮箱地址。</translation>
     </message>
     <message>
         <source>Warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告。</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>发生意外错误。</translation>
     </message>
     <message>
         <source>Too many login attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录尝试次数过多。</translation>
     </message>
     <message>
         <source>Please try again in 3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在 3 分钟后重试。</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
@@ -3310,85 +3316,85 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
-        <translation type="unfinished"></translation>
+        <translation>请稍后重试。如果问题仍然存在，请联系我们的支持中心：</translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>点此前往</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;你的 %1 登录需要确认！&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Go to Velquor portal</source>
-        <translation type="unfinished"></translation>
+        <translation>前往 Velquor 门户</translation>
     </message>
     <message>
         <source>Email cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱不能为空</translation>
     </message>
     <message>
         <source>Please enter a valid Email</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的邮箱</translation>
     </message>
     <message>
         <source>Enter email</source>
-        <translation type="unfinished"></translation>
+        <translation>输入邮箱</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>密码不能为空</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>输入密码</translation>
     </message>
     <message>
         <source>Keep me logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>保持登录</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>忘记密码？</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Or continue with</source>
-        <translation type="unfinished"></translation>
+        <translation>或使用以下方式继续</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有账号？</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>注册</translation>
     </message>
 </context>
 <context>
     <name>LoginProgress</name>
     <message>
         <source>Looking for updates... </source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查更新……</translation>
     </message>
 </context>
 <context>
     <name>LogsPopup</name>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>网络接口</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -3396,15 +3402,15 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Highest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最高延迟</translation>
     </message>
     <message>
         <source>Lowest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延迟</translation>
     </message>
     <message>
         <source>Average ping</source>
@@ -3412,15 +3418,15 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Registered Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>已记录日志</translation>
     </message>
     <message>
         <source>Session data</source>
-        <translation type="unfinished"></translation>
+        <translation>会话数据</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>Server</source>
@@ -3428,7 +3434,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>事件</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -3436,11 +3442,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Filter by</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选条件</translation>
     </message>
     <message>
         <source>And/or</source>
-        <translation type="unfinished"></translation>
+        <translation>和/或</translation>
     </message>
     <message>
         <source>Packet loss</source>
@@ -3448,27 +3454,27 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Ping successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 成功</translation>
     </message>
     <message>
         <source>Date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>日期/时间</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>从</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>至</translation>
     </message>
     <message>
         <source>&quot;To&quot; must be after &quot;from&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>“至”必须晚于“从”。</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Done</source>
@@ -3479,15 +3485,15 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <name>MTRTool</name>
     <message>
         <source>Ready? &lt;a href=&apos;start&apos;&gt;Start test&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>准备好了吗？&lt;a href=&apos;start&apos;&gt;开始测试&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Ready? Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>准备好了吗？开始测试</translation>
     </message>
     <message>
         <source>No response from host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机无响应</translation>
     </message>
     <message>
         <source>Unresponsive</source>
@@ -3507,63 +3513,63 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>File saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件保存成功。</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Save MTR results</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 MTR 结果</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>文本文件 (*.txt)</translation>
     </message>
     <message>
         <source>No MTR test run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未运行 MTR 测试</translation>
     </message>
     <message>
         <source>This feature shows the path your packets are sent through the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能会显示数据包在网络中经过的路径。</translation>
     </message>
     <message>
         <source>Running MTR test</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行 MTR 测试</translation>
     </message>
     <message>
         <source>Analyzing network hops...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析网络跃点……</translation>
     </message>
     <message>
         <source>MTR statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>MTR 统计</translation>
     </message>
     <message>
         <source>Breaks down your connection path step by step, helping you see where ping spikes, packet loss, or instability may be affecting your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>逐跳拆解你的连接路径，帮你找出是哪里的延迟突增、丢包或不稳定在影响你的游戏。</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>运营商：</translation>
     </message>
     <message>
         <source>Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>复制结果</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>Loss (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包（%）</translation>
     </message>
     <message>
         <source>Sent</source>
@@ -3575,26 +3581,26 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Best (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳（ms）</translation>
     </message>
     <message>
         <source>Average (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>平均（ms）</translation>
     </message>
     <message>
         <source>Worst (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>最差（ms）</translation>
     </message>
     <message>
         <source>Last (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>最近（ms）</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Restart your computer to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重启电脑以应用更改</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -3602,97 +3608,99 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>After restarting, the changes will be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>重启后，更改将会生效。</translation>
     </message>
     <message>
         <source>Language changed to </source>
-        <translation type="unfinished"></translation>
+        <translation>语言已切换为 </translation>
     </message>
     <message>
         <source>Restart your game to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重启游戏以应用更改</translation>
     </message>
     <message>
         <source>After restarting, your Unreal Engine-based games will be boosted.</source>
-        <translation type="unfinished"></translation>
+        <translation>重启后，你基于 Unreal Engine 的游戏将获得加速。</translation>
     </message>
     <message>
         <source>Authenticating your access</source>
-        <translation type="unfinished"></translation>
+        <translation>正在验证你的访问权限</translation>
     </message>
     <message>
         <source>Please wait or proceed without auto-login.</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候，或在不自动登录的情况下继续。</translation>
     </message>
     <message>
         <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur 需要注意 — 当前未启用。</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
 Open Raruz Idaruvur to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 网络接口已断开，仅剩 %2 个可用接口。
+
+请打开 Raruz Idaruvur 查看。</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 网络接口已断开，仅剩 %2 个可用接口。请打开 Raruz Idaruvur 查看。</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>请连接网络后再开始新手导览。</translation>
     </message>
     <message>
         <source>Your connection to %1 has been paused — select another server</source>
-        <translation type="unfinished"></translation>
+        <translation>你与 %1 的连接已暂停 — 请选择其他服务器</translation>
     </message>
     <message>
         <source>The server &apos;%1&apos; is currently unavailable. Change the server to keep your connection optimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器“%1”当前不可用。请更换服务器，让连接保持优化状态。</translation>
     </message>
     <message>
         <source>Open Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Raruz Idaruvur</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到网络连接。</translation>
     </message>
     <message>
         <source>Help center</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助中心</translation>
     </message>
     <message>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查你的网络连接或联系网络运营商。如果网络正常，请联系我们的客服团队。</translation>
     </message>
     <message>
         <source>Could not discover network by using all available methods</source>
-        <translation type="unfinished"></translation>
+        <translation>已尝试所有可用方式，仍无法探测网络</translation>
     </message>
     <message>
         <source>Get in touch</source>
-        <translation type="unfinished"></translation>
+        <translation>联系我们</translation>
     </message>
     <message>
         <source>Velquor may work improperly. Please contact the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 可能无法正常工作。请联系客服。</translation>
     </message>
     <message>
         <source>Game requested!</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏申请已提交！</translation>
     </message>
     <message>
         <source>We&apos;ll take a look at your request soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>我们会尽快处理你的申请。</translation>
     </message>
     <message>
         <source>Request limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>已达申请上限</translation>
     </message>
     <message>
         <source>You&apos;ve hit the limit. Try again in 24 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>你已达到上限。请在 24 小时后重试。</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
@@ -3700,37 +3708,37 @@ Open Raruz Idaruvur to check.</source>
     </message>
     <message>
         <source>Unable to send the request. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法发送申请。请重试或联系客服。</translation>
     </message>
     <message>
         <source>Restore Window</source>
-        <translation type="unfinished"></translation>
+        <translation>还原窗口</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
     <message>
         <source>Feedback sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>反馈已发送！</translation>
     </message>
     <message>
         <source>Thank you for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>感谢你的反馈。</translation>
     </message>
 </context>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
         <source>Turn off optimization for [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 [%1] 的优化</translation>
     </message>
     <message>
         <source>This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>此连接将被停止。如需再次优化，请重新打开开关。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -3749,16 +3757,17 @@ Open Raruz Idaruvur to check.</source>
     <name>MainGuidedTourModal</name>
     <message>
         <source>Welcome to Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Velquor</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.
 Pick your game and we handle the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>60 秒内获得最低延迟、零丢包。
+选好游戏，剩下的交给我们。</translation>
     </message>
     <message>
         <source>Explore on my own</source>
-        <translation type="unfinished"></translation>
+        <translation>我自己看看</translation>
     </message>
     <message>
         <source>Start</source>
@@ -3769,37 +3778,37 @@ Pick your game and we handle the rest.</source>
     <name>MainSessionExpiredDialog</name>
     <message>
         <source>Your session has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>你的会话已过期</translation>
     </message>
     <message>
         <source>Please log in again</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新登录</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>好的，关闭</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>ModalComponentSetRoutesConfirmation</name>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存的更改</translation>
     </message>
     <message>
         <source>Settings were not saved. Do you really want to leave?</source>
-        <translation type="unfinished"></translation>
+        <translation>设置尚未保存。确定要离开吗？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3807,7 +3816,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Yes, I want to leave</source>
-        <translation type="unfinished"></translation>
+        <translation>是，我要离开</translation>
     </message>
 </context>
 <context>
@@ -3818,64 +3827,65 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>YOUR </source>
-        <translation type="unfinished"></translation>
+        <translation>你的游戏体验</translation>
     </message>
     <message>
         <source>GAMEPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏</translation>
     </message>
     <message>
         <source> EXPERIENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>体验</translation>
     </message>
     <message>
         <source>OPTIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>全面优化</translation>
     </message>
     <message>
         <source>Our &lt;b&gt;AI-optimized technology&lt;/b&gt; ensures a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>我们的 &lt;b&gt;AI 优化技术&lt;/b&gt;确保连接稳定。</translation>
     </message>
     <message>
         <source>IT&apos;S TIME TO TAKE YOUR
 CONNECTION TO THE</source>
-        <translation type="unfinished"></translation>
+        <translation>是时候让你的连接
+更上一层楼！</translation>
     </message>
     <message>
         <source>NEXT LEVEL!</source>
-        <translation type="unfinished"></translation>
+        <translation>迈上新台阶！</translation>
     </message>
     <message>
         <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;超过 2000 款游戏&lt;/b&gt;任你&lt;br&gt;在线畅玩，兼顾&lt;b&gt;品质&lt;/b&gt;与&lt;br&gt;连接&lt;b&gt;速度&lt;/b&gt;。</translation>
     </message>
     <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>你为什么选择我们来提升&lt;br&gt;你的&lt;b&gt;游戏体验？&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Low FPS, laggy gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率低，游戏卡顿</translation>
     </message>
     <message>
         <source>Can&apos;t optimize server routes</source>
-        <translation type="unfinished"></translation>
+        <translation>无法优化服务器线路</translation>
     </message>
     <message>
         <source>System slowing down performance</source>
-        <translation type="unfinished"></translation>
+        <translation>系统拖慢性能</translation>
     </message>
     <message>
         <source>High ping, slow response</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟高，响应慢</translation>
     </message>
     <message>
         <source>Hard to pick lowest latency server</source>
-        <translation type="unfinished"></translation>
+        <translation>难以选出延迟最低的服务器</translation>
     </message>
     <message>
         <source>Unstable connection or fluctuations</source>
-        <translation type="unfinished"></translation>
+        <translation>连接不稳定或波动大</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3883,35 +3893,36 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>创建账号</translation>
     </message>
 </context>
 <context>
     <name>ModalGuidedTour</name>
     <message>
         <source>Welcome to Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Velquor</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.
 Pick your game and we handle the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>60 秒内获得最低延迟、零丢包。
+选好游戏，剩下的交给我们。</translation>
     </message>
     <message>
         <source>QUICK</source>
-        <translation type="unfinished"></translation>
+        <translation>快速</translation>
     </message>
     <message>
         <source>SETUP</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Explore on my own</source>
-        <translation type="unfinished"></translation>
+        <translation>我自己看看</translation>
     </message>
     <message>
         <source>Start</source>
@@ -3926,7 +3937,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>The proxy is on; try applying the routes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>代理已开启，请再次尝试应用线路。</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
@@ -3938,15 +3949,15 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>应用线路</translation>
     </message>
     <message>
         <source>The Velquor proxy is currently disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 代理当前已禁用</translation>
     </message>
     <message>
         <source>To optimize this connection, the Velquor proxy must be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>要优化此连接，必须启用 Velquor 代理。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3954,68 +3965,68 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Enable and Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>启用并应用线路</translation>
     </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>
     <message>
         <source>Server unavailable at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器暂时不可用</translation>
     </message>
     <message>
         <source>Select a different one to keep your connection running.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择其他服务器，保持连接不中断。</translation>
     </message>
     <message>
         <source>Do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后再说</translation>
     </message>
     <message>
         <source>Change server</source>
-        <translation type="unfinished"></translation>
+        <translation>更换服务器</translation>
     </message>
 </context>
 <context>
     <name>ModalSupportCenter</name>
     <message>
         <source>You can copy error message below and contact our support team</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以复制下方的错误信息并联系我们的客服团队</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>错误信息：</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Our support channels</source>
-        <translation type="unfinished"></translation>
+        <translation>客服渠道</translation>
     </message>
     <message>
         <source>Discord : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord：&lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Site : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>官网：&lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Email : support@velquor.com</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱：support@velquor.com</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>好的，关闭</translation>
     </message>
 </context>
 <context>
     <name>ModalWhatsTheDifference</name>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>有什么区别？</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -4031,45 +4042,45 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>了解更多：</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常见问题</translation>
     </message>
 </context>
 <context>
     <name>Mtr</name>
     <message>
         <source>No route to the test server</source>
-        <translation type="unfinished"></translation>
+        <translation>没有通往测试服务器的线路</translation>
     </message>
 </context>
 <context>
     <name>MultiInternet</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>网络优先级已设置！</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>已按你的选择设置连接优先级。Raruz Idaruvur 已启用。</translation>
     </message>
     <message>
         <source>Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>同时使用多个网络连接来优化你的应用，避免游戏过程中断线。</translation>
     </message>
     <message>
         <source>Refresh networks</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新网络</translation>
     </message>
     <message>
         <source>See if any new networks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看是否有新的可用网络。</translation>
     </message>
     <message>
         <source>Advanced settings</source>
@@ -4077,76 +4088,77 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS 模式下不支持 Raruz Idaruvur</translation>
     </message>
     <message>
         <source>Identifying connections</source>
-        <translation type="unfinished"></translation>
+        <translation>正在识别连接</translation>
     </message>
     <message>
         <source>Click to turn on Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>点击开启 Raruz Idaruvur</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
-        <translation type="unfinished"></translation>
+        <translation>只需几秒钟……</translation>
     </message>
     <message>
         <source>Use simultaneous connections. Ideal for users with more than one provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>同时使用多个连接，适合拥有多家网络运营商的用户。</translation>
     </message>
     <message>
         <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;数据包重定向方式&lt;/a&gt;中切换到 WFP 模式，以使用 Raruz Idaruvur。</translation>
     </message>
     <message>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：</translation>
     </message>
     <message>
         <source>Raruz Idaruvur is currently inactive, </source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur 当前未启用，</translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
-        <translation type="unfinished"></translation>
+        <translation>你需要选择至少两个网络服务正常的网络接口。</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能在你的系统上被阻止</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 无法访问运行该功能所需的系统资源。</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>想知道可能的原因？&lt;a href=&apos;#&apos;&gt;查看可能的解决方法&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Networks refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>网络已刷新</translation>
     </message>
     <message>
         <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已列出所有可用于 Raruz Idaruvur 的网络。</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
-        <translation type="unfinished"></translation>
+        <translation>连接未重启</translation>
     </message>
     <message>
         <source>Your network addresses could not be renewed. Reconnect your networks to apply the new priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新你的网络地址。请重新连接网络以应用新的优先级。</translation>
     </message>
     <message>
         <source>Network priorities changed</source>
-        <translation type="unfinished"></translation>
+        <translation>网络优先级已更改</translation>
     </message>
     <message>
         <source>Your internet will briefly disconnect for the changes to take effect.
 If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>为使更改生效，你的网络将短暂断开。
+如果选择暂不应用，设置将在下次重启电脑后生效。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -4154,108 +4166,108 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>I’ll do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后再说</translation>
     </message>
     <message>
         <source>Yes, restart connections</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重启连接</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>为什么此功能不可用？</translation>
     </message>
     <message>
         <source>Something on your system is preventing Velquor from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的系统中有某些因素阻止了 Velquor 运行此功能。</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>可能的原因：</translation>
     </message>
     <message>
         <source>Missing administrator privilege during installation</source>
-        <translation type="unfinished"></translation>
+        <translation>安装时缺少管理员权限</translation>
     </message>
     <message>
         <source>Bad driver installation, needs reinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动安装异常，需要重新安装</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>近期的 Windows 更新</translation>
     </message>
     <message>
         <source>Driver not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动不受支持</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以尝试：</translation>
     </message>
     <message>
         <source>Run Velquor as administrator and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>以管理员身份运行 Velquor 后重试</translation>
     </message>
     <message>
         <source>Restart your PC and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>重启电脑后重试</translation>
     </message>
     <message>
         <source>Uninstall and do a clean Velquor installation</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载后重新全新安装 Velquor</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
-        <translation type="unfinished"></translation>
+        <translation>如果问题仍然存在，请</translation>
     </message>
     <message>
         <source>contact our support</source>
-        <translation type="unfinished"></translation>
+        <translation>联系客服</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>运营商：</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>接口 IPv4：</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>公网 IPv4：</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>公网 IPv6：</translation>
     </message>
 </context>
 <context>
     <name>Navbar</name>
     <message>
         <source>Velquor ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 已开启</translation>
     </message>
     <message>
         <source>Velquor OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 已关闭</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到网络连接。</translation>
     </message>
     <message>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查你的网络连接或联系网络运营商。如果网络正常，请联系我们的客服团队。</translation>
     </message>
     <message>
         <source>Search</source>
@@ -4271,45 +4283,45 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Didn&apos;t find what you were looking for?</source>
-        <translation type="unfinished"></translation>
+        <translation>没找到你要找的？</translation>
     </message>
     <message>
         <source>Request application</source>
-        <translation type="unfinished"></translation>
+        <translation>申请添加应用</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>运营商：</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>接口 IPv4：</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>公网 IPv4：</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>公网 IPv6：</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfacesPopup</name>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
     <message>
         <source>Primary network</source>
@@ -4317,73 +4329,73 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Secondary network</source>
-        <translation type="unfinished"></translation>
+        <translation>次要网络</translation>
     </message>
     <message>
         <source>Tertiary network</source>
-        <translation type="unfinished"></translation>
+        <translation>第三网络</translation>
     </message>
     <message>
         <source>Priority %1</source>
-        <translation type="unfinished"></translation>
+        <translation>优先级 %1</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>网络接口</translation>
     </message>
     <message>
         <source>Select a network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>选择网络接口</translation>
     </message>
     <message>
         <source>Unnamed interface</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名接口</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>运营商：</translation>
     </message>
     <message>
         <source>Interface IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>接口 IP：</translation>
     </message>
     <message>
         <source>Public IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>公网 IP：</translation>
     </message>
     <message>
         <source>IPV6 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 地址：</translation>
     </message>
 </context>
 <context>
     <name>NetworkMapController</name>
     <message>
         <source>(Routes:</source>
-        <translation type="unfinished"></translation>
+        <translation>（线路：</translation>
     </message>
     <message>
         <source>Could not discover network by using %1 because your ISP limits number of request.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法通过 %1 探测网络，因为你的网络运营商限制了请求次数。</translation>
     </message>
     <message>
         <source>Change the method to %1 and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>要改用 %1 方式并重试吗？</translation>
     </message>
 </context>
 <context>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation type="unfinished"></translation>
+        <translation>最新动态</translation>
     </message>
     <message>
         <source>View all posts</source>
-        <translation type="unfinished"></translation>
+        <translation>查看全部文章</translation>
     </message>
     <message>
         <source>Check it out!</source>
-        <translation type="unfinished"></translation>
+        <translation>去看看！</translation>
     </message>
 </context>
 <context>
@@ -4402,15 +4414,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>This message have expired or doesn&apos;t exists anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>此消息已过期或不存在。</translation>
     </message>
     <message>
         <source>Please click on &quot;Try again&quot; to retry or check our network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>请点击“重试”再试一次，或查看我们的网络状态。</translation>
     </message>
     <message>
         <source>At this moment, we&apos;re not able to load this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前无法加载此通知。</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4418,51 +4430,51 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>or come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>或稍后再来。</translation>
     </message>
 </context>
 <context>
     <name>NotificationsReceiver</name>
     <message>
         <source>You have %1 new messages</source>
-        <translation type="unfinished"></translation>
+        <translation>你有 %1 条新消息</translation>
     </message>
 </context>
 <context>
     <name>NpsCloseView</name>
     <message>
         <source>Close Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 Velquor</translation>
     </message>
     <message>
         <source>%1/%2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 字</translation>
     </message>
     <message>
         <source>Too long - Max %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>内容过长 - 最多 %1 字</translation>
     </message>
 </context>
 <context>
     <name>OfflineAnimation</name>
     <message>
         <source>Oops! You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>哎呀！你已离线</translation>
     </message>
     <message>
         <source>We’ll reconnect automatically as soon as your internet is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络恢复后，我们会自动重新连接。</translation>
     </message>
 </context>
 <context>
     <name>OptimizeButtonComponent</name>
     <message>
         <source>Ready to optimize?</source>
-        <translation type="unfinished"></translation>
+        <translation>准备好优化了吗？</translation>
     </message>
     <message>
         <source>Add a game or app and ensure the best connection route.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加游戏或应用，确保最佳连接线路。</translation>
     </message>
     <message>
         <source>Add</source>
@@ -4473,11 +4485,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>OverlayHud</name>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>—— FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>—— FPS</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -4485,80 +4497,80 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>—— ms</source>
-        <translation type="unfinished"></translation>
+        <translation>—— ms</translation>
     </message>
     <message>
         <source>GPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU %1%</translation>
     </message>
     <message>
         <source>CPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU %1%</translation>
     </message>
 </context>
 <context>
     <name>PasswordExpiredDialog</name>
     <message>
         <source>Your password has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>你的密码已过期</translation>
     </message>
     <message>
         <source>For security reasons we need you to reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>出于安全考虑，你需要重置密码。</translation>
     </message>
     <message>
         <source>You will now be disconnected, your connections will be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>你即将被登出，当前连接将会中断。</translation>
     </message>
     <message>
         <source>Login again with your new password to continue using.</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用新密码重新登录以继续使用。</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>重置密码</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoost</name>
     <message>
         <source>System tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>系统调校</translation>
     </message>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>内存清理</translation>
     </message>
     <message>
         <source>DNS Optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 优化</translation>
     </message>
     <message>
         <source>PC boost</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑加速</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoostButtonsRow</name>
     <message>
         <source>System performance enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>系统性能增强</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>High performance</source>
-        <translation type="unfinished"></translation>
+        <translation>高性能</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
 </context>
 <context>
@@ -4576,7 +4588,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>PingComponent</name>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
 </context>
 <context>
@@ -4587,7 +4599,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟（ms）</translation>
     </message>
     <message>
         <source>Packet loss</source>
@@ -4614,15 +4626,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>PingGameModal</name>
     <message>
         <source>Region ping test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>区服延迟测试失败</translation>
     </message>
     <message>
         <source>Region ping test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>区服延迟测试完成</translation>
     </message>
     <message>
         <source>Searching ping for selected game regions</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测试所选区服的延迟</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
@@ -4630,7 +4642,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>View region ping results.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看各区服的延迟结果。</translation>
     </message>
     <message>
         <source>This will only take a few seconds...</source>
@@ -4650,22 +4662,22 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Retry ping test</source>
-        <translation type="unfinished"></translation>
+        <translation>重新测试延迟</translation>
     </message>
 </context>
 <context>
     <name>PingMonitoring</name>
     <message>
         <source>Run ping test for a game</source>
-        <translation type="unfinished"></translation>
+        <translation>测试游戏延迟</translation>
     </message>
     <message>
         <source>Choose a game to ping</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要测试延迟的游戏</translation>
     </message>
     <message>
         <source>Last average ping result</source>
-        <translation type="unfinished"></translation>
+        <translation>上次平均延迟结果</translation>
     </message>
     <message>
         <source>Search</source>
@@ -4673,31 +4685,31 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Best servers</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳服务器</translation>
     </message>
     <message>
         <source>Worst servers</source>
-        <translation type="unfinished"></translation>
+        <translation>最差服务器</translation>
     </message>
     <message>
         <source>Server region (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>区服（A-Z）</translation>
     </message>
     <message>
         <source>Server region (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>区服（Z-A）</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
     <message>
         <source>Server unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器无响应</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>连接失败</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -4705,50 +4717,50 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>No ping checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未测试延迟</translation>
     </message>
     <message>
         <source>Verify the game&apos;s latency without Velquor. Data will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试不使用 Velquor 时的游戏延迟，数据将显示在这里。</translation>
     </message>
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>想测试表现？&lt;a href=&quot;#&quot;&gt;选择要测试延迟的游戏&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>PingTcpingTool</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包</translation>
     </message>
     <message>
         <source>Result copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>结果已复制到剪贴板。</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>最低</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟（ms）</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>正常运行</translation>
     </message>
     <message>
         <source>Packet loss</source>
@@ -4759,82 +4771,82 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>PopOverCSAT</name>
     <message>
         <source>Feedback not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>反馈未发送</translation>
     </message>
     <message>
         <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法发送你的回答，请稍后重试。</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
-        <translation type="unfinished"></translation>
+        <translation>在这里留下你的意见……</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再显示</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>Please type your comment in the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在输入框中填写你的意见。</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>链接已复制到剪贴板</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>个人资料</translation>
     </message>
     <message>
         <source>More Details</source>
-        <translation type="unfinished"></translation>
+        <translation>更多详情</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>退出登录</translation>
     </message>
     <message>
         <source>My data</source>
-        <translation type="unfinished"></translation>
+        <translation>我的资料</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>网络运营商</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>国家/地区</translation>
     </message>
     <message>
         <source>My affiliate link</source>
-        <translation type="unfinished"></translation>
+        <translation>我的推广链接</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>激活</translation>
     </message>
     <message>
         <source>Account details</source>
-        <translation type="unfinished"></translation>
+        <translation>账号详情</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>退出登录</translation>
     </message>
     <message>
         <source> Are you sure you want to log out? </source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出登录吗？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4849,78 +4861,78 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
-        <translation type="unfinished"></translation>
+        <translation>重置你的密码</translation>
     </message>
     <message>
         <source>The password you received is temporary. We ask that you reset it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>你收到的是临时密码，请立即重置。</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认新密码</translation>
     </message>
     <message>
         <source>Your password must include:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码必须包含：</translation>
     </message>
     <message>
         <source>At least 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>至少 8 个字符</translation>
     </message>
     <message>
         <source>At least a number</source>
-        <translation type="unfinished"></translation>
+        <translation>至少一个数字</translation>
     </message>
     <message>
         <source>At least a symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>至少一个符号</translation>
     </message>
     <message>
         <source>At least a lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>至少一个小写字母</translation>
     </message>
     <message>
         <source>At least an uppercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>至少一个大写字母</translation>
     </message>
     <message>
         <source>&lt;b&gt;Oops, something went wrong!&lt;/b&gt; Please try again, and if the issue persists, contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;哎呀，出错了！&lt;/b&gt;请重试；如果问题仍然存在，请联系客服。</translation>
     </message>
     <message>
         <source>Confirm and Login</source>
-        <translation type="unfinished"></translation>
+        <translation>确认并登录</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Verify proxy rule file</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查代理规则文件</translation>
     </message>
     <message>
         <source>Settings cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设置</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重新绑定热键 {%1, %2}，GLE=%3</translation>
     </message>
     <message>
         <source>HotKey error</source>
-        <translation type="unfinished"></translation>
+        <translation>热键错误</translation>
     </message>
     <message>
         <source>All regions</source>
-        <translation type="unfinished"></translation>
+        <translation>全部区域</translation>
     </message>
     <message>
         <source>Africa</source>
@@ -4928,11 +4940,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亚洲</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美洲</translation>
     </message>
     <message>
         <source>South America</source>
@@ -4940,116 +4952,116 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Velquor could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 无法启动。</translation>
     </message>
 </context>
 <context>
     <name>RAMInfoCard</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>已使用</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>可用</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>总计</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
         <source>Missing administrator privilegies</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少管理员权限</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>近期的 Windows 更新</translation>
     </message>
     <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
-        <translation type="unfinished"></translation>
+        <translation>杀毒软件、防火墙或其他安全软件阻止了访问</translation>
     </message>
     <message>
         <source>Run Velquor as administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>以管理员身份运行 Velquor</translation>
     </message>
     <message>
         <source>Restart your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>重启电脑</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
-        <translation type="unfinished"></translation>
+        <translation>检查杀毒软件和防火墙设置</translation>
     </message>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>为什么此功能不可用？</translation>
     </message>
     <message>
         <source>Something on your system is preventing Velquor from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的系统中有某些因素阻止了 Velquor 运行此功能。</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>可能的原因：</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以尝试：</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerTab</name>
     <message>
         <source>Automatic cleanup turned on!</source>
-        <translation type="unfinished"></translation>
+        <translation>自动清理已开启！</translation>
     </message>
     <message>
         <source>Your device will now be cleaned automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的设备将自动进行清理。</translation>
     </message>
     <message>
         <source>Automatic cleanup turned off!</source>
-        <translation type="unfinished"></translation>
+        <translation>自动清理已关闭！</translation>
     </message>
     <message>
         <source>Automatic cleanups will no longer run.</source>
-        <translation type="unfinished"></translation>
+        <translation>将不再自动清理。</translation>
     </message>
     <message>
         <source>Routine updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>清理计划已更新！</translation>
     </message>
     <message>
         <source>The automatic cleanup settings have been updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动清理设置已更新。</translation>
     </message>
     <message>
         <source>Allow list updated!</source>
@@ -5057,31 +5069,31 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除 %1。</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能在你的系统上被阻止</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 无法访问运行该功能所需的系统资源。</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>想知道可能的原因？&lt;a href=&apos;#&apos;&gt;查看可能的解决方法&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Routine</source>
-        <translation type="unfinished"></translation>
+        <translation>清理计划</translation>
     </message>
     <message>
         <source>Automate cleanups</source>
-        <translation type="unfinished"></translation>
+        <translation>自动清理</translation>
     </message>
     <message>
         <source>Automatically runs RAM cleanup based on the selected trigger and frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>按所选的触发条件和频率自动清理内存。</translation>
     </message>
     <message>
         <source>Run when:</source>
@@ -5152,7 +5164,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>内存清理</translation>
     </message>
     <message>
         <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
@@ -5180,7 +5192,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Free</source>
@@ -5243,23 +5255,23 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>最低</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟（ms）</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>正常运行</translation>
     </message>
     <message>
         <source>Packet loss</source>
@@ -5312,11 +5324,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亚洲</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美洲</translation>
     </message>
     <message>
         <source>South America</source>
@@ -5324,11 +5336,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <source>When to use it?</source>
@@ -5396,7 +5408,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>有什么区别？</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -5412,11 +5424,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>了解更多：</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常见问题</translation>
     </message>
 </context>
 <context>
@@ -5558,11 +5570,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>网络运营商</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>User location</source>
@@ -5650,7 +5662,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
@@ -5799,7 +5811,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RttChart</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包</translation>
     </message>
 </context>
 <context>
@@ -6086,11 +6098,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>网络运营商</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>User location</source>
@@ -6215,11 +6227,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Done</source>
@@ -6319,7 +6331,7 @@ and %2</source>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机</translation>
     </message>
     <message>
         <source>Host %1</source>
@@ -6443,11 +6455,11 @@ and %2</source>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助中心</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>个人资料</translation>
     </message>
 </context>
 <context>
@@ -6526,11 +6538,11 @@ and %2</source>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>可用</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
 </context>
 <context>
@@ -6810,7 +6822,7 @@ and %2</source>
     </message>
     <message>
         <source>Secondary network</source>
-        <translation type="unfinished"></translation>
+        <translation>次要网络</translation>
     </message>
     <message>
         <source>MTR</source>
@@ -6818,7 +6830,7 @@ and %2</source>
     </message>
     <message>
         <source>Ping</source>
-        <translation>延迟</translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>TCPing</source>
@@ -6838,7 +6850,7 @@ and %2</source>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重试。</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -6858,7 +6870,7 @@ and %2</source>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Average ping</source>
@@ -6866,11 +6878,11 @@ and %2</source>
     </message>
     <message>
         <source>Lowest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延迟</translation>
     </message>
     <message>
         <source>Highest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最高延迟</translation>
     </message>
     <message>
         <source>Probing port %1 on %2…</source>
@@ -6991,7 +7003,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机</translation>
     </message>
     <message>
         <source>Ping count</source>
@@ -7003,7 +7015,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>运营商：</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -7058,7 +7070,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Blocked</source>
@@ -7279,11 +7291,11 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候再重新获取验证码。</translation>
     </message>
     <message>
         <source>Failed to resend the code. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码重新发送失败，请重试。</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again. (Error: 2FA-RESEND-CHL-EXP)</source>
@@ -7315,7 +7327,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>Please fill out all fields.</source>
@@ -7394,7 +7406,7 @@ Ping statistics for %1:
     <name>VelquorToolTip</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
 </context>
 <context>
@@ -7412,7 +7424,7 @@ Ping statistics for %1:
     <name>Velquor_Page</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
 </context>
 <context>

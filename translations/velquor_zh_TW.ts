@@ -2593,7 +2593,7 @@ to default.</source>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要將所有設定還原為預設值嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2605,31 +2605,31 @@ to default.</source>
     </message>
     <message>
         <source>Apply shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>設定重新啟動所有連線的快速鍵</translation>
     </message>
     <message>
         <source>Are you sure you want to create a shortcut to quickly restart all Velquor connections?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要建立快速鍵，用來快速重新啟動所有 Velquor 連線嗎？</translation>
     </message>
     <message>
         <source>Yes, apply</source>
-        <translation type="unfinished"></translation>
+        <translation>是，套用</translation>
     </message>
     <message>
         <source>Shortcut applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>快速鍵已設定！</translation>
     </message>
     <message>
         <source>A shortcut has been created to restart all Velquor connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立用來重新啟動所有 Velquor 連線的快速鍵。</translation>
     </message>
     <message>
         <source>Reset Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重設 Windows 網路設定</translation>
     </message>
     <message>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
-        <translation type="unfinished"></translation>
+        <translation>為套用這些變更，你的網路連線將暫時重新啟動。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -2637,33 +2637,35 @@ to default.</source>
     </message>
     <message>
         <source>Reset in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重設……</translation>
     </message>
     <message>
         <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 網路設定重設完成後，我們會通知你。</translation>
     </message>
     <message>
         <source>The NDIS is currently not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS 目前未安裝</translation>
     </message>
     <message>
         <source>The NDIS is a legacy driver and doesn’t support some features.
 We recommend the use of WFP, our modern driver.
 Only install the NDIS if you’re having issues with WFP.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS 是舊版驅動程式，不支援部分功能。
+我們推薦使用新一代驅動程式 WFP。
+僅在 WFP 發生問題時再安裝 NDIS。</translation>
     </message>
     <message>
         <source>Do you want to continue with the NDIS installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續安裝 NDIS 嗎？</translation>
     </message>
     <message>
         <source>Installing NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安裝 NDIS</translation>
     </message>
     <message>
         <source>Install NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝 NDIS</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
@@ -2671,45 +2673,45 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法安裝 NDIS 驅動程式。請再試一次或聯絡客服。</translation>
     </message>
     <message>
         <source>Restart your PC to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動電腦以套用變更</translation>
     </message>
     <message>
         <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動後，Windows 網路設定的重設將完全生效。</translation>
     </message>
     <message>
         <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重設 Windows 網路設定。請再試一次或聯絡客服。</translation>
     </message>
     <message>
         <source>Installation successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝成功！</translation>
     </message>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>你需要重新啟動電腦才能使用 NDIS 驅動程式。</translation>
     </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2MHz</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用率</translation>
     </message>
 </context>
 <context>
     <name>HealthMonitoringPanel</name>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -2725,7 +2727,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲飆高</translation>
     </message>
     <message>
         <source>Connection health</source>
@@ -2741,157 +2743,161 @@ Only install the NDIS if you’re having issues with WFP.</source>
 3. Critical – very high latency/packet loss or frequent drops; severe impact.
 4. Unknown – not enough data or internet service is down.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. 穩定 – 各項指標平穩，處於正常範圍內。
+2. 不穩定 – 偶有延遲飆高或波動，可能影響遊戲體驗。
+3. 嚴重 – 延遲或封包遺失極高，或頻繁斷線，影響嚴重。
+4. 未知 – 資料不足，或網路服務中斷。
+</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>說明中心</translation>
     </message>
     <message>
         <source>Need help? Get support through the channels below.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要協助？透過以下管道取得支援。</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常見問題</translation>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation type="unfinished"></translation>
+        <translation>常見問題解答</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>線上聊天</translation>
     </message>
     <message>
         <source>Talk to support</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡客服</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join the community</source>
-        <translation type="unfinished"></translation>
+        <translation>加入社群</translation>
     </message>
     <message>
         <source>Disconnected?</source>
-        <translation type="unfinished"></translation>
+        <translation>斷線了？</translation>
     </message>
     <message>
         <source>Scan with another device to get help.</source>
-        <translation type="unfinished"></translation>
+        <translation>用其他裝置掃描條碼取得協助。</translation>
     </message>
 </context>
 <context>
     <name>HelpCenter</name>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常見問題</translation>
     </message>
     <message>
         <source>Find answers to common questions and learn how to get the most out of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看常見問題的解答，了解如何充分發揮 Velquor 的效用。</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>線上聊天</translation>
     </message>
     <message>
         <source>Get the assistance you need from our dedicated support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們的專屬客服團隊隨時為你提供協助。</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join our Discord server for real-time support and assistance from our gaming community.</source>
-        <translation type="unfinished"></translation>
+        <translation>加入我們的 Discord 伺服器，獲得遊戲社群的即時支援與協助。</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>說明中心</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>前往</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
-        <translation type="unfinished"></translation>
+        <translation>硬體資訊</translation>
     </message>
     <message>
         <source>Go to General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>前往一般設定</translation>
     </message>
     <message>
         <source>Latest added apps</source>
-        <translation type="unfinished"></translation>
+        <translation>最新加入的應用程式</translation>
     </message>
 </context>
 <context>
     <name>ISPModal</name>
     <message>
         <source>You have received a </source>
-        <translation type="unfinished"></translation>
+        <translation>你獲得了一件</translation>
     </message>
     <message>
         <source>Rare item!</source>
-        <translation type="unfinished"></translation>
+        <translation>稀有道具！</translation>
     </message>
     <message>
         <source>is with you on the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>與你並肩作戰！</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
     <message>
         <source>Open and find out</source>
-        <translation type="unfinished"></translation>
+        <translation>打開看看</translation>
     </message>
 </context>
 <context>
     <name>InboxItem</name>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>已讀</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>未讀</translation>
     </message>
 </context>
 <context>
     <name>InboxPopup</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>收件匣</translation>
     </message>
     <message>
         <source>Mark all as read</source>
-        <translation type="unfinished"></translation>
+        <translation>全部標示為已讀</translation>
     </message>
     <message>
         <source>Updating your messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新你的訊息……</translation>
     </message>
     <message>
         <source>You have no messages yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>你還沒有任何訊息……</translation>
     </message>
     <message>
         <source>All of our communications will be displayed here</source>
-        <translation type="unfinished"></translation>
+        <translation>我們傳送的所有訊息都會顯示在這裡</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2902,23 +2908,23 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <name>InterfacesPopup</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>網路優先順序已設定！</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>已依你的選擇設定連線優先順序。Raruz Idaruvur 已啟用。</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
-        <translation type="unfinished"></translation>
+        <translation>網路優先順序設定失敗！</translation>
     </message>
     <message>
         <source>Please check your configuration and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查你的設定後再試一次。</translation>
     </message>
     <message>
         <source>Set network priority order</source>
-        <translation type="unfinished"></translation>
+        <translation>設定網路優先順序</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2926,11 +2932,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存變更</translation>
     </message>
     <message>
         <source>Select a priority for each network.</source>
-        <translation type="unfinished"></translation>
+        <translation>為每個網路選擇優先順序。</translation>
     </message>
 </context>
 <context>
@@ -2945,7 +2951,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Average Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>平均抖動</translation>
     </message>
     <message>
         <source>Packet loss</source>
@@ -2953,7 +2959,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Last session data</source>
-        <translation type="unfinished"></translation>
+        <translation>上次工作階段資料</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -2965,37 +2971,37 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>No connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無連線</translation>
     </message>
     <message>
         <source>View data from your last session here and rate its quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>在這裡查看上次工作階段的資料，並為連線品質評分。</translation>
     </message>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好最佳化了嗎？&lt;a href=&quot;#&quot;&gt;新增連線&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>限速 %1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在連結你的 %1 帳號……</translation>
     </message>
     <message>
         <source>Please continue on your browser to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在瀏覽器中繼續登入。</translation>
     </message>
     <message>
         <source>Didn’t open?</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有開啟？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3006,7 +3012,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <name>LoadingScreen</name>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美洲</translation>
     </message>
     <message>
         <source>South America</source>
@@ -3014,11 +3020,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亞洲</translation>
     </message>
     <message>
         <source>Africa</source>
@@ -3026,22 +3032,22 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <source>Analyzing routes</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析路線</translation>
     </message>
 </context>
 <context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>所有區域</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美洲</translation>
     </message>
     <message>
         <source>South America</source>
@@ -3049,11 +3055,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亞洲</translation>
     </message>
     <message>
         <source>Africa</source>
@@ -3061,11 +3067,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>南極洲</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -3080,15 +3086,15 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>AN AI-POWERED</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 驅動的</translation>
     </message>
     <message>
         <source>GAME OPTIMIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲最佳化</translation>
     </message>
     <message>
         <source>PLATFORM</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
 </context>
 <context>
@@ -3099,210 +3105,210 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Unable to get hardware information.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得硬體資訊。</translation>
     </message>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>正在登入</translation>
     </message>
     <message>
         <source>Loading apps</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入應用程式</translation>
     </message>
     <message>
         <source>Loading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入設定</translation>
     </message>
     <message>
         <source>Saved login</source>
-        <translation type="unfinished"></translation>
+        <translation>已儲存的登入資訊</translation>
     </message>
     <message>
         <source>The saved login cannot be read on this computer. Please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在此電腦上讀取已儲存的登入資訊。請重新登入。</translation>
     </message>
     <message>
         <source>The login cannot be saved safely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在此電腦上安全地儲存登入資訊。</translation>
     </message>
     <message>
         <source>Recaptcha verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recaptcha 驗證失敗。</translation>
     </message>
     <message>
         <source>Login failed after Recaptcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recaptcha 驗證後登入失敗。</translation>
     </message>
     <message>
         <source>Could not restart login flow</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新開始登入流程</translation>
     </message>
     <message>
         <source>A new code has been sent to your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的驗證碼已傳送到你的電子郵件。</translation>
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候再重新索取驗證碼。</translation>
     </message>
     <message>
         <source>Failed to resend the code. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼重新傳送失敗，請再試一次。</translation>
     </message>
 </context>
 <context>
     <name>LoginFormRect</name>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>登入失敗。</translation>
     </message>
     <message>
         <source>Invalid phone number or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>手機號碼或密碼錯誤。</translation>
     </message>
     <message>
         <source>Email or password does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件或密碼不正確。</translation>
     </message>
     <message>
         <source>Email not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件未通過驗證。</translation>
     </message>
     <message>
         <source>Please login at %1 to activate your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>請前往 %1 登入以啟用你的帳號。</translation>
     </message>
     <message>
         <source>Phone number confirmation required.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要驗證手機號碼。</translation>
     </message>
     <message>
         <source>Email confirmation required.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要驗證電子郵件。</translation>
     </message>
     <message>
         <source>Please confirm your phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>請驗證你的手機號碼。</translation>
     </message>
     <message>
         <source>Please confirm your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>請驗證你的電子郵件。</translation>
     </message>
     <message>
         <source>This email is already linked with Discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>此電子郵件已與 Discord 帳號連結。</translation>
     </message>
     <message>
         <source>Please sign in with your Discord account to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用你的 Discord 帳號登入以繼續。</translation>
     </message>
     <message>
         <source>This email is already linked with Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>此電子郵件已與 Google 帳號連結。</translation>
     </message>
     <message>
         <source>Please sign in with your Google account to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用你的 Google 帳號登入以繼續。</translation>
     </message>
     <message>
         <source>This email is already linked with Apple.</source>
-        <translation type="unfinished"></translation>
+        <translation>此電子郵件已與 Apple 帳號連結。</translation>
     </message>
     <message>
         <source>Please sign in with your e-mail and password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用電子郵件和密碼登入以繼續。</translation>
     </message>
     <message>
         <source>There was a problem with this login method.</source>
-        <translation type="unfinished"></translation>
+        <translation>此登入方式發生問題。</translation>
     </message>
     <message>
         <source>Please try again using your e-mail and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用電子郵件和密碼再試一次。</translation>
     </message>
     <message>
         <source>Access Not Allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無存取權限。</translation>
     </message>
     <message>
         <source>You cannot participate in this closed beta test.</source>
-        <translation type="unfinished"></translation>
+        <translation>你無法參加此次封閉測試。</translation>
     </message>
     <message>
         <source>Authentication server changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證伺服器已變更。</translation>
     </message>
     <message>
         <source>Please re-enter email and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新輸入電子郵件和密碼。</translation>
     </message>
     <message>
         <source>Your password has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的密碼已過期。</translation>
     </message>
     <message>
         <source>For better account protection, we ask that you </source>
-        <translation type="unfinished"></translation>
+        <translation>為了更妥善地保護你的帳號，請</translation>
     </message>
     <message>
         <source>reset it now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即重設密碼</translation>
     </message>
     <message>
         <source>Security check required.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要進行安全驗證。</translation>
     </message>
     <message>
         <source>Please complete the security check to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>請完成安全驗證以繼續。</translation>
     </message>
     <message>
         <source>Your account requires a challenge to be solved,</source>
-        <translation type="unfinished"></translation>
+        <translation>你的帳號需要完成一項驗證，</translation>
     </message>
     <message>
         <source>click here</source>
-        <translation type="unfinished"></translation>
+        <translation>點選這裡</translation>
     </message>
     <message>
         <source>Security check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>安全驗證失敗。</translation>
     </message>
     <message>
         <source>Recaptcha token is invalid. Please</source>
-        <translation type="unfinished"></translation>
+        <translation>Recaptcha 權杖無效。請</translation>
     </message>
     <message>
         <source>try again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試一次</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請再試一次。</translation>
     </message>
     <message>
         <source>Invalid email.</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件無效。</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的電子郵件地址。</translation>
     </message>
     <message>
         <source>Warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告。</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>發生未預期的錯誤。</translation>
     </message>
     <message>
         <source>Too many login attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>登入嘗試次數過多。</translation>
     </message>
     <message>
         <source>Please try again in 3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在 3 分鐘後再試一次。</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
@@ -3310,85 +3316,85 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
-        <translation type="unfinished"></translation>
+        <translation>請稍後再試。若問題仍然存在，請聯絡我們的支援中心：</translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>點此前往</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;你的 %1 登入需要確認！&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Go to Velquor portal</source>
-        <translation type="unfinished"></translation>
+        <translation>前往 Velquor 入口網站</translation>
     </message>
     <message>
         <source>Email cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件不得為空白</translation>
     </message>
     <message>
         <source>Please enter a valid Email</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的電子郵件</translation>
     </message>
     <message>
         <source>Enter email</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入電子郵件</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼不得為空白</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入密碼</translation>
     </message>
     <message>
         <source>Keep me logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>保持登入</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>忘記密碼？</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>Or continue with</source>
-        <translation type="unfinished"></translation>
+        <translation>或使用以下方式繼續</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>還沒有帳號？</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊</translation>
     </message>
 </context>
 <context>
     <name>LoginProgress</name>
     <message>
         <source>Looking for updates... </source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查更新……</translation>
     </message>
 </context>
 <context>
     <name>LogsPopup</name>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>網路介面</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -3396,15 +3402,15 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 位址</translation>
     </message>
     <message>
         <source>Highest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最高延遲</translation>
     </message>
     <message>
         <source>Lowest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延遲</translation>
     </message>
     <message>
         <source>Average ping</source>
@@ -3412,15 +3418,15 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Registered Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>已記錄的日誌</translation>
     </message>
     <message>
         <source>Session data</source>
-        <translation type="unfinished"></translation>
+        <translation>工作階段資料</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間</translation>
     </message>
     <message>
         <source>Server</source>
@@ -3428,7 +3434,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>事件</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -3436,11 +3442,11 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Filter by</source>
-        <translation type="unfinished"></translation>
+        <translation>篩選條件</translation>
     </message>
     <message>
         <source>And/or</source>
-        <translation type="unfinished"></translation>
+        <translation>和/或</translation>
     </message>
     <message>
         <source>Packet loss</source>
@@ -3448,27 +3454,27 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Ping successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 成功</translation>
     </message>
     <message>
         <source>Date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>日期/時間</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>從</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>至</translation>
     </message>
     <message>
         <source>&quot;To&quot; must be after &quot;from&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「至」必須晚於「從」。</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Done</source>
@@ -3479,15 +3485,15 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <name>MTRTool</name>
     <message>
         <source>Ready? &lt;a href=&apos;start&apos;&gt;Start test&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好了嗎？&lt;a href=&apos;start&apos;&gt;開始測試&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Ready? Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好了嗎？開始測試</translation>
     </message>
     <message>
         <source>No response from host</source>
-        <translation type="unfinished"></translation>
+        <translation>主機無回應</translation>
     </message>
     <message>
         <source>Unresponsive</source>
@@ -3507,63 +3513,63 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>File saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案儲存成功。</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Save MTR results</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 MTR 結果</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>文字檔 (*.txt)</translation>
     </message>
     <message>
         <source>No MTR test run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未執行 MTR 測試</translation>
     </message>
     <message>
         <source>This feature shows the path your packets are sent through the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能會顯示封包在網路中經過的路徑。</translation>
     </message>
     <message>
         <source>Running MTR test</source>
-        <translation type="unfinished"></translation>
+        <translation>正在執行 MTR 測試</translation>
     </message>
     <message>
         <source>Analyzing network hops...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析網路躍點……</translation>
     </message>
     <message>
         <source>MTR statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>MTR 統計</translation>
     </message>
     <message>
         <source>Breaks down your connection path step by step, helping you see where ping spikes, packet loss, or instability may be affecting your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>逐跳拆解你的連線路徑，幫你找出是哪裡的延遲飆高、封包遺失或不穩定在影響你的遊戲。</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>業者：</translation>
     </message>
     <message>
         <source>Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>複製結果</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主機</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>Loss (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>遺失（%）</translation>
     </message>
     <message>
         <source>Sent</source>
@@ -3575,26 +3581,26 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Best (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳（ms）</translation>
     </message>
     <message>
         <source>Average (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>平均（ms）</translation>
     </message>
     <message>
         <source>Worst (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>最差（ms）</translation>
     </message>
     <message>
         <source>Last (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>最近（ms）</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Restart your computer to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動電腦以套用變更</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -3602,97 +3608,99 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>After restarting, the changes will be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動後，變更將會生效。</translation>
     </message>
     <message>
         <source>Language changed to </source>
-        <translation type="unfinished"></translation>
+        <translation>語言已切換為 </translation>
     </message>
     <message>
         <source>Restart your game to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動遊戲以套用變更</translation>
     </message>
     <message>
         <source>After restarting, your Unreal Engine-based games will be boosted.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動後，你以 Unreal Engine 開發的遊戲將獲得加速。</translation>
     </message>
     <message>
         <source>Authenticating your access</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證你的存取權限</translation>
     </message>
     <message>
         <source>Please wait or proceed without auto-login.</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候，或在不自動登入的情況下繼續。</translation>
     </message>
     <message>
         <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur 需要注意 — 目前未啟用。</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
 Open Raruz Idaruvur to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 網路介面已中斷，僅剩 %2 個可用介面。
+
+請開啟 Raruz Idaruvur 查看。</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 網路介面已中斷，僅剩 %2 個可用介面。請開啟 Raruz Idaruvur 查看。</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>請連上網路後再開始新手導覽。</translation>
     </message>
     <message>
         <source>Your connection to %1 has been paused — select another server</source>
-        <translation type="unfinished"></translation>
+        <translation>你與 %1 的連線已暫停 — 請選擇其他伺服器</translation>
     </message>
     <message>
         <source>The server &apos;%1&apos; is currently unavailable. Change the server to keep your connection optimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器「%1」目前無法使用。請更換伺服器，讓連線維持最佳化狀態。</translation>
     </message>
     <message>
         <source>Open Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 Raruz Idaruvur</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未偵測到網路連線。</translation>
     </message>
     <message>
         <source>Help center</source>
-        <translation type="unfinished"></translation>
+        <translation>說明中心</translation>
     </message>
     <message>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查你的網路連線或聯絡網路業者。若網路正常，請聯絡我們的客服團隊。</translation>
     </message>
     <message>
         <source>Could not discover network by using all available methods</source>
-        <translation type="unfinished"></translation>
+        <translation>已嘗試所有可用方式，仍無法探測網路</translation>
     </message>
     <message>
         <source>Get in touch</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡我們</translation>
     </message>
     <message>
         <source>Velquor may work improperly. Please contact the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 可能無法正常運作。請聯絡客服。</translation>
     </message>
     <message>
         <source>Game requested!</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲申請已送出！</translation>
     </message>
     <message>
         <source>We&apos;ll take a look at your request soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們會盡快處理你的申請。</translation>
     </message>
     <message>
         <source>Request limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>已達申請上限</translation>
     </message>
     <message>
         <source>You&apos;ve hit the limit. Try again in 24 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>你已達到上限。請在 24 小時後再試一次。</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
@@ -3700,37 +3708,37 @@ Open Raruz Idaruvur to check.</source>
     </message>
     <message>
         <source>Unable to send the request. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法送出申請。請再試一次或聯絡客服。</translation>
     </message>
     <message>
         <source>Restore Window</source>
-        <translation type="unfinished"></translation>
+        <translation>還原視窗</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
     <message>
         <source>Feedback sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>意見回饋已送出！</translation>
     </message>
     <message>
         <source>Thank you for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>感謝你的意見回饋。</translation>
     </message>
 </context>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
         <source>Turn off optimization for [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 [%1] 的最佳化</translation>
     </message>
     <message>
         <source>This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>此連線將會停止。如需再次最佳化，請重新開啟開關。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -3749,16 +3757,17 @@ Open Raruz Idaruvur to check.</source>
     <name>MainGuidedTourModal</name>
     <message>
         <source>Welcome to Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎使用 Velquor</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.
 Pick your game and we handle the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>60 秒內獲得最低延遲、零封包遺失。
+選好遊戲，剩下的交給我們。</translation>
     </message>
     <message>
         <source>Explore on my own</source>
-        <translation type="unfinished"></translation>
+        <translation>我自己看看</translation>
     </message>
     <message>
         <source>Start</source>
@@ -3769,37 +3778,37 @@ Pick your game and we handle the rest.</source>
     <name>MainSessionExpiredDialog</name>
     <message>
         <source>Your session has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>你的工作階段已過期</translation>
     </message>
     <message>
         <source>Please log in again</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新登入</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>好，關閉</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>ModalComponentSetRoutesConfirmation</name>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未儲存的變更</translation>
     </message>
     <message>
         <source>Settings were not saved. Do you really want to leave?</source>
-        <translation type="unfinished"></translation>
+        <translation>設定尚未儲存。確定要離開嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3807,7 +3816,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Yes, I want to leave</source>
-        <translation type="unfinished"></translation>
+        <translation>是，我要離開</translation>
     </message>
 </context>
 <context>
@@ -3818,64 +3827,65 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>YOUR </source>
-        <translation type="unfinished"></translation>
+        <translation>你的遊戲體驗</translation>
     </message>
     <message>
         <source>GAMEPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲</translation>
     </message>
     <message>
         <source> EXPERIENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>體驗</translation>
     </message>
     <message>
         <source>OPTIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>全面最佳化</translation>
     </message>
     <message>
         <source>Our &lt;b&gt;AI-optimized technology&lt;/b&gt; ensures a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們的 &lt;b&gt;AI 最佳化技術&lt;/b&gt;確保連線穩定。</translation>
     </message>
     <message>
         <source>IT&apos;S TIME TO TAKE YOUR
 CONNECTION TO THE</source>
-        <translation type="unfinished"></translation>
+        <translation>是時候讓你的連線
+更上一層樓！</translation>
     </message>
     <message>
         <source>NEXT LEVEL!</source>
-        <translation type="unfinished"></translation>
+        <translation>邁向新境界！</translation>
     </message>
     <message>
         <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;超過 2000 款遊戲&lt;/b&gt;任你&lt;br&gt;線上暢玩，兼顧&lt;b&gt;品質&lt;/b&gt;與&lt;br&gt;連線&lt;b&gt;速度&lt;/b&gt;。</translation>
     </message>
     <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>你為什麼選擇我們來提升&lt;br&gt;你的&lt;b&gt;遊戲體驗？&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Low FPS, laggy gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>幀率低，遊戲卡頓</translation>
     </message>
     <message>
         <source>Can&apos;t optimize server routes</source>
-        <translation type="unfinished"></translation>
+        <translation>無法最佳化伺服器路線</translation>
     </message>
     <message>
         <source>System slowing down performance</source>
-        <translation type="unfinished"></translation>
+        <translation>系統拖慢效能</translation>
     </message>
     <message>
         <source>High ping, slow response</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲高，反應慢</translation>
     </message>
     <message>
         <source>Hard to pick lowest latency server</source>
-        <translation type="unfinished"></translation>
+        <translation>難以選出延遲最低的伺服器</translation>
     </message>
     <message>
         <source>Unstable connection or fluctuations</source>
-        <translation type="unfinished"></translation>
+        <translation>連線不穩定或波動大</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3883,35 +3893,36 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>建立帳號</translation>
     </message>
 </context>
 <context>
     <name>ModalGuidedTour</name>
     <message>
         <source>Welcome to Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎使用 Velquor</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.
 Pick your game and we handle the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>60 秒內獲得最低延遲、零封包遺失。
+選好遊戲，剩下的交給我們。</translation>
     </message>
     <message>
         <source>QUICK</source>
-        <translation type="unfinished"></translation>
+        <translation>快速</translation>
     </message>
     <message>
         <source>SETUP</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Explore on my own</source>
-        <translation type="unfinished"></translation>
+        <translation>我自己看看</translation>
     </message>
     <message>
         <source>Start</source>
@@ -3926,7 +3937,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>The proxy is on; try applying the routes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>代理已開啟，請再次嘗試套用路線。</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
@@ -3938,15 +3949,15 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>套用路線</translation>
     </message>
     <message>
         <source>The Velquor proxy is currently disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 代理目前已停用</translation>
     </message>
     <message>
         <source>To optimize this connection, the Velquor proxy must be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>要最佳化此連線，必須啟用 Velquor 代理。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3954,68 +3965,68 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Enable and Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用並套用路線</translation>
     </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>
     <message>
         <source>Server unavailable at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器暫時無法使用</translation>
     </message>
     <message>
         <source>Select a different one to keep your connection running.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇其他伺服器，保持連線不中斷。</translation>
     </message>
     <message>
         <source>Do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後再說</translation>
     </message>
     <message>
         <source>Change server</source>
-        <translation type="unfinished"></translation>
+        <translation>更換伺服器</translation>
     </message>
 </context>
 <context>
     <name>ModalSupportCenter</name>
     <message>
         <source>You can copy error message below and contact our support team</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以複製下方的錯誤訊息並聯絡我們的客服團隊</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤訊息：</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Our support channels</source>
-        <translation type="unfinished"></translation>
+        <translation>客服管道</translation>
     </message>
     <message>
         <source>Discord : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord：&lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Site : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>網站：&lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Email : support@velquor.com</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件：support@velquor.com</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>好，關閉</translation>
     </message>
 </context>
 <context>
     <name>ModalWhatsTheDifference</name>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>有什麼差別？</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -4031,45 +4042,45 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>了解更多：</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常見問題</translation>
     </message>
 </context>
 <context>
     <name>Mtr</name>
     <message>
         <source>No route to the test server</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有通往測試伺服器的路線</translation>
     </message>
 </context>
 <context>
     <name>MultiInternet</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>網路優先順序已設定！</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>已依你的選擇設定連線優先順序。Raruz Idaruvur 已啟用。</translation>
     </message>
     <message>
         <source>Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>同時使用多個網路連線來最佳化你的應用程式，避免遊戲過程中斷線。</translation>
     </message>
     <message>
         <source>Refresh networks</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理網路</translation>
     </message>
     <message>
         <source>See if any new networks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看是否有新的可用網路。</translation>
     </message>
     <message>
         <source>Advanced settings</source>
@@ -4077,76 +4088,77 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS 模式不支援 Raruz Idaruvur</translation>
     </message>
     <message>
         <source>Identifying connections</source>
-        <translation type="unfinished"></translation>
+        <translation>正在識別連線</translation>
     </message>
     <message>
         <source>Click to turn on Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>點選以開啟 Raruz Idaruvur</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
-        <translation type="unfinished"></translation>
+        <translation>只需幾秒鐘……</translation>
     </message>
     <message>
         <source>Use simultaneous connections. Ideal for users with more than one provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>同時使用多個連線，適合擁有多家網路業者的使用者。</translation>
     </message>
     <message>
         <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;封包重新導向方式&lt;/a&gt;中切換到 WFP 模式，以使用 Raruz Idaruvur。</translation>
     </message>
     <message>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：</translation>
     </message>
     <message>
         <source>Raruz Idaruvur is currently inactive, </source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur 目前未啟用，</translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
-        <translation type="unfinished"></translation>
+        <translation>你需要選擇至少兩個網路服務正常的網路介面。</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能在你的系統上遭到封鎖</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 無法存取執行此功能所需的系統資源。</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>想知道可能的原因？&lt;a href=&apos;#&apos;&gt;查看可能的解決方法&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Networks refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>網路已重新整理</translation>
     </message>
     <message>
         <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已列出所有可用於 Raruz Idaruvur 的網路。</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
-        <translation type="unfinished"></translation>
+        <translation>連線未重新啟動</translation>
     </message>
     <message>
         <source>Your network addresses could not be renewed. Reconnect your networks to apply the new priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法更新你的網路位址。請重新連線網路以套用新的優先順序。</translation>
     </message>
     <message>
         <source>Network priorities changed</source>
-        <translation type="unfinished"></translation>
+        <translation>網路優先順序已變更</translation>
     </message>
     <message>
         <source>Your internet will briefly disconnect for the changes to take effect.
 If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>為使變更生效，你的網路將短暫中斷。
+如果選擇暫不套用，設定將在下次重新啟動電腦後生效。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -4154,108 +4166,108 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>I’ll do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後再說</translation>
     </message>
     <message>
         <source>Yes, restart connections</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重新啟動連線</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>為什麼此功能無法使用？</translation>
     </message>
     <message>
         <source>Something on your system is preventing Velquor from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的系統中有某些因素阻止了 Velquor 執行此功能。</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>可能的原因：</translation>
     </message>
     <message>
         <source>Missing administrator privilege during installation</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝時缺少系統管理員權限</translation>
     </message>
     <message>
         <source>Bad driver installation, needs reinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>驅動程式安裝異常，需要重新安裝</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>近期的 Windows 更新</translation>
     </message>
     <message>
         <source>Driver not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援的驅動程式</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以嘗試：</translation>
     </message>
     <message>
         <source>Run Velquor as administrator and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>以系統管理員身分執行 Velquor 後再試一次</translation>
     </message>
     <message>
         <source>Restart your PC and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動電腦後再試一次</translation>
     </message>
     <message>
         <source>Uninstall and do a clean Velquor installation</source>
-        <translation type="unfinished"></translation>
+        <translation>解除安裝後重新全新安裝 Velquor</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
-        <translation type="unfinished"></translation>
+        <translation>若問題仍然存在，請</translation>
     </message>
     <message>
         <source>contact our support</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡客服</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>業者：</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>介面 IPv4：</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>公用 IPv4：</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>公用 IPv6：</translation>
     </message>
 </context>
 <context>
     <name>Navbar</name>
     <message>
         <source>Velquor ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 已開啟</translation>
     </message>
     <message>
         <source>Velquor OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 已關閉</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未偵測到網路連線。</translation>
     </message>
     <message>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查你的網路連線或聯絡網路業者。若網路正常，請聯絡我們的客服團隊。</translation>
     </message>
     <message>
         <source>Search</source>
@@ -4271,45 +4283,45 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Didn&apos;t find what you were looking for?</source>
-        <translation type="unfinished"></translation>
+        <translation>沒找到你要找的？</translation>
     </message>
     <message>
         <source>Request application</source>
-        <translation type="unfinished"></translation>
+        <translation>申請新增應用程式</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>業者：</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>介面 IPv4：</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>公用 IPv4：</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>公用 IPv6：</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfacesPopup</name>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用</translation>
     </message>
     <message>
         <source>Primary network</source>
@@ -4317,73 +4329,73 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Secondary network</source>
-        <translation type="unfinished"></translation>
+        <translation>次要網路</translation>
     </message>
     <message>
         <source>Tertiary network</source>
-        <translation type="unfinished"></translation>
+        <translation>第三網路</translation>
     </message>
     <message>
         <source>Priority %1</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序 %1</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>網路介面</translation>
     </message>
     <message>
         <source>Select a network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇網路介面</translation>
     </message>
     <message>
         <source>Unnamed interface</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名介面</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>業者：</translation>
     </message>
     <message>
         <source>Interface IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>介面 IP：</translation>
     </message>
     <message>
         <source>Public IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>公用 IP：</translation>
     </message>
     <message>
         <source>IPV6 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 位址：</translation>
     </message>
 </context>
 <context>
     <name>NetworkMapController</name>
     <message>
         <source>(Routes:</source>
-        <translation type="unfinished"></translation>
+        <translation>（路線：</translation>
     </message>
     <message>
         <source>Could not discover network by using %1 because your ISP limits number of request.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法透過 %1 探測網路，因為你的網路業者限制了請求次數。</translation>
     </message>
     <message>
         <source>Change the method to %1 and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>要改用 %1 方式並再試一次嗎？</translation>
     </message>
 </context>
 <context>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation type="unfinished"></translation>
+        <translation>最新動態</translation>
     </message>
     <message>
         <source>View all posts</source>
-        <translation type="unfinished"></translation>
+        <translation>查看所有文章</translation>
     </message>
     <message>
         <source>Check it out!</source>
-        <translation type="unfinished"></translation>
+        <translation>去看看！</translation>
     </message>
 </context>
 <context>
@@ -4402,15 +4414,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>This message have expired or doesn&apos;t exists anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>此訊息已過期或不存在。</translation>
     </message>
     <message>
         <source>Please click on &quot;Try again&quot; to retry or check our network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>請點選「再試一次」重試，或查看我們的網路狀態。</translation>
     </message>
     <message>
         <source>At this moment, we&apos;re not able to load this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前無法載入此通知。</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4418,51 +4430,51 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>or come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>或稍後再來。</translation>
     </message>
 </context>
 <context>
     <name>NotificationsReceiver</name>
     <message>
         <source>You have %1 new messages</source>
-        <translation type="unfinished"></translation>
+        <translation>你有 %1 則新訊息</translation>
     </message>
 </context>
 <context>
     <name>NpsCloseView</name>
     <message>
         <source>Close Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Velquor</translation>
     </message>
     <message>
         <source>%1/%2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 字</translation>
     </message>
     <message>
         <source>Too long - Max %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>內容過長 - 最多 %1 字</translation>
     </message>
 </context>
 <context>
     <name>OfflineAnimation</name>
     <message>
         <source>Oops! You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>糟糕！你已離線</translation>
     </message>
     <message>
         <source>We’ll reconnect automatically as soon as your internet is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>網路恢復後，我們會自動重新連線。</translation>
     </message>
 </context>
 <context>
     <name>OptimizeButtonComponent</name>
     <message>
         <source>Ready to optimize?</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好最佳化了嗎？</translation>
     </message>
     <message>
         <source>Add a game or app and ensure the best connection route.</source>
-        <translation type="unfinished"></translation>
+        <translation>新增遊戲或應用程式，確保最佳連線路線。</translation>
     </message>
     <message>
         <source>Add</source>
@@ -4473,11 +4485,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>OverlayHud</name>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>—— FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>—— FPS</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -4485,80 +4497,80 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>—— ms</source>
-        <translation type="unfinished"></translation>
+        <translation>—— ms</translation>
     </message>
     <message>
         <source>GPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU %1%</translation>
     </message>
     <message>
         <source>CPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU %1%</translation>
     </message>
 </context>
 <context>
     <name>PasswordExpiredDialog</name>
     <message>
         <source>Your password has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>你的密碼已過期</translation>
     </message>
     <message>
         <source>For security reasons we need you to reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>基於安全考量，你需要重設密碼。</translation>
     </message>
     <message>
         <source>You will now be disconnected, your connections will be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>你即將被登出，目前的連線將會中斷。</translation>
     </message>
     <message>
         <source>Login again with your new password to continue using.</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用新密碼重新登入以繼續使用。</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>重設密碼</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoost</name>
     <message>
         <source>System tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>系統調校</translation>
     </message>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體清理</translation>
     </message>
     <message>
         <source>DNS Optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 最佳化</translation>
     </message>
     <message>
         <source>PC boost</source>
-        <translation type="unfinished"></translation>
+        <translation>電腦加速</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoostButtonsRow</name>
     <message>
         <source>System performance enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>系統效能強化</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>High performance</source>
-        <translation type="unfinished"></translation>
+        <translation>高效能</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
 </context>
 <context>
@@ -4576,7 +4588,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>PingComponent</name>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
 </context>
 <context>
@@ -4587,7 +4599,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲（ms）</translation>
     </message>
     <message>
         <source>Packet loss</source>
@@ -4614,15 +4626,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>PingGameModal</name>
     <message>
         <source>Region ping test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器區域延遲測試失敗</translation>
     </message>
     <message>
         <source>Region ping test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器區域延遲測試完成</translation>
     </message>
     <message>
         <source>Searching ping for selected game regions</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試所選伺服器區域的延遲</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
@@ -4630,7 +4642,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>View region ping results.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看各伺服器區域的延遲結果。</translation>
     </message>
     <message>
         <source>This will only take a few seconds...</source>
@@ -4650,22 +4662,22 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Retry ping test</source>
-        <translation type="unfinished"></translation>
+        <translation>重新測試延遲</translation>
     </message>
 </context>
 <context>
     <name>PingMonitoring</name>
     <message>
         <source>Run ping test for a game</source>
-        <translation type="unfinished"></translation>
+        <translation>測試遊戲延遲</translation>
     </message>
     <message>
         <source>Choose a game to ping</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要測試延遲的遊戲</translation>
     </message>
     <message>
         <source>Last average ping result</source>
-        <translation type="unfinished"></translation>
+        <translation>上次平均延遲結果</translation>
     </message>
     <message>
         <source>Search</source>
@@ -4673,31 +4685,31 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Best servers</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳伺服器</translation>
     </message>
     <message>
         <source>Worst servers</source>
-        <translation type="unfinished"></translation>
+        <translation>最差伺服器</translation>
     </message>
     <message>
         <source>Server region (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器區域（A-Z）</translation>
     </message>
     <message>
         <source>Server region (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器區域（Z-A）</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器</translation>
     </message>
     <message>
         <source>Server unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器無回應</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>連線失敗</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -4705,50 +4717,50 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>No ping checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未測試延遲</translation>
     </message>
     <message>
         <source>Verify the game&apos;s latency without Velquor. Data will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試不使用 Velquor 時的遊戲延遲，資料會顯示在這裡。</translation>
     </message>
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>想測試表現？&lt;a href=&quot;#&quot;&gt;選擇要測試延遲的遊戲&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>PingTcpingTool</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失</translation>
     </message>
     <message>
         <source>Result copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果已複製到剪貼簿。</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>最低</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲（ms）</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>正常運作</translation>
     </message>
     <message>
         <source>Packet loss</source>
@@ -4759,82 +4771,82 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>PopOverCSAT</name>
     <message>
         <source>Feedback not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>意見回饋未送出</translation>
     </message>
     <message>
         <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法送出你的回答，請稍後再試。</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
-        <translation type="unfinished"></translation>
+        <translation>在這裡留下你的意見……</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再顯示</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>送出</translation>
     </message>
     <message>
         <source>Please type your comment in the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在欄位中填寫你的意見。</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>連結已複製到剪貼簿</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>個人資料</translation>
     </message>
     <message>
         <source>More Details</source>
-        <translation type="unfinished"></translation>
+        <translation>更多詳細資訊</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>登出</translation>
     </message>
     <message>
         <source>My data</source>
-        <translation type="unfinished"></translation>
+        <translation>我的資料</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>網路業者</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>國家/地區</translation>
     </message>
     <message>
         <source>My affiliate link</source>
-        <translation type="unfinished"></translation>
+        <translation>我的推薦連結</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用</translation>
     </message>
     <message>
         <source>Account details</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號詳細資訊</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>登出</translation>
     </message>
     <message>
         <source> Are you sure you want to log out? </source>
-        <translation type="unfinished"></translation>
+        <translation>確定要登出嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4849,78 +4861,78 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
-        <translation type="unfinished"></translation>
+        <translation>重設你的密碼</translation>
     </message>
     <message>
         <source>The password you received is temporary. We ask that you reset it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>你收到的是臨時密碼，請立即重設。</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>新密碼</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>確認新密碼</translation>
     </message>
     <message>
         <source>Your password must include:</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼必須包含：</translation>
     </message>
     <message>
         <source>At least 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>至少 8 個字元</translation>
     </message>
     <message>
         <source>At least a number</source>
-        <translation type="unfinished"></translation>
+        <translation>至少一個數字</translation>
     </message>
     <message>
         <source>At least a symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>至少一個符號</translation>
     </message>
     <message>
         <source>At least a lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>至少一個小寫字母</translation>
     </message>
     <message>
         <source>At least an uppercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>至少一個大寫字母</translation>
     </message>
     <message>
         <source>&lt;b&gt;Oops, something went wrong!&lt;/b&gt; Please try again, and if the issue persists, contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;糟糕，發生錯誤！&lt;/b&gt;請再試一次；若問題仍然存在，請聯絡客服。</translation>
     </message>
     <message>
         <source>Confirm and Login</source>
-        <translation type="unfinished"></translation>
+        <translation>確認並登入</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Verify proxy rule file</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查代理規則檔案</translation>
     </message>
     <message>
         <source>Settings cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存設定</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新綁定快速鍵 {%1, %2}，GLE=%3</translation>
     </message>
     <message>
         <source>HotKey error</source>
-        <translation type="unfinished"></translation>
+        <translation>快速鍵錯誤</translation>
     </message>
     <message>
         <source>All regions</source>
-        <translation type="unfinished"></translation>
+        <translation>所有區域</translation>
     </message>
     <message>
         <source>Africa</source>
@@ -4928,11 +4940,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亞洲</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美洲</translation>
     </message>
     <message>
         <source>South America</source>
@@ -4940,116 +4952,116 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Velquor could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 無法啟動。</translation>
     </message>
 </context>
 <context>
     <name>RAMInfoCard</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>可用</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>總計</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
         <source>Missing administrator privilegies</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少系統管理員權限</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>近期的 Windows 更新</translation>
     </message>
     <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
-        <translation type="unfinished"></translation>
+        <translation>防毒軟體、防火牆或其他安全性軟體封鎖了存取</translation>
     </message>
     <message>
         <source>Run Velquor as administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>以系統管理員身分執行 Velquor</translation>
     </message>
     <message>
         <source>Restart your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動電腦</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查防毒軟體和防火牆設定</translation>
     </message>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>為什麼此功能無法使用？</translation>
     </message>
     <message>
         <source>Something on your system is preventing Velquor from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的系統中有某些因素阻止了 Velquor 執行此功能。</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>可能的原因：</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以嘗試：</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerTab</name>
     <message>
         <source>Automatic cleanup turned on!</source>
-        <translation type="unfinished"></translation>
+        <translation>自動清理已開啟！</translation>
     </message>
     <message>
         <source>Your device will now be cleaned automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的裝置將會自動清理。</translation>
     </message>
     <message>
         <source>Automatic cleanup turned off!</source>
-        <translation type="unfinished"></translation>
+        <translation>自動清理已關閉！</translation>
     </message>
     <message>
         <source>Automatic cleanups will no longer run.</source>
-        <translation type="unfinished"></translation>
+        <translation>將不再自動清理。</translation>
     </message>
     <message>
         <source>Routine updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>清理排程已更新！</translation>
     </message>
     <message>
         <source>The automatic cleanup settings have been updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動清理設定已更新。</translation>
     </message>
     <message>
         <source>Allow list updated!</source>
@@ -5057,31 +5069,31 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除 %1。</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能在你的系統上遭到封鎖</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 無法存取執行此功能所需的系統資源。</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>想知道可能的原因？&lt;a href=&apos;#&apos;&gt;查看可能的解決方法&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Routine</source>
-        <translation type="unfinished"></translation>
+        <translation>清理排程</translation>
     </message>
     <message>
         <source>Automate cleanups</source>
-        <translation type="unfinished"></translation>
+        <translation>自動清理</translation>
     </message>
     <message>
         <source>Automatically runs RAM cleanup based on the selected trigger and frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>依所選的觸發條件和頻率自動清理記憶體。</translation>
     </message>
     <message>
         <source>Run when:</source>
@@ -5152,7 +5164,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體清理</translation>
     </message>
     <message>
         <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
@@ -5180,7 +5192,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Free</source>
@@ -5243,23 +5255,23 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>最低</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲（ms）</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>正常運作</translation>
     </message>
     <message>
         <source>Packet loss</source>
@@ -5312,11 +5324,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亞洲</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美洲</translation>
     </message>
     <message>
         <source>South America</source>
@@ -5324,11 +5336,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <source>When to use it?</source>
@@ -5396,7 +5408,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>有什麼差別？</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -5412,11 +5424,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>了解更多：</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常見問題</translation>
     </message>
 </context>
 <context>
@@ -5558,11 +5570,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>網路業者</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 位址</translation>
     </message>
     <message>
         <source>User location</source>
@@ -5650,7 +5662,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
@@ -5799,7 +5811,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RttChart</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失</translation>
     </message>
 </context>
 <context>
@@ -6086,11 +6098,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>網路業者</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 位址</translation>
     </message>
     <message>
         <source>User location</source>
@@ -6215,11 +6227,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Done</source>
@@ -6319,7 +6331,7 @@ and %2</source>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主機</translation>
     </message>
     <message>
         <source>Host %1</source>
@@ -6443,11 +6455,11 @@ and %2</source>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>說明中心</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>個人資料</translation>
     </message>
 </context>
 <context>
@@ -6526,11 +6538,11 @@ and %2</source>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>可用</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用</translation>
     </message>
 </context>
 <context>
@@ -6810,7 +6822,7 @@ and %2</source>
     </message>
     <message>
         <source>Secondary network</source>
-        <translation type="unfinished"></translation>
+        <translation>次要網路</translation>
     </message>
     <message>
         <source>MTR</source>
@@ -6818,7 +6830,7 @@ and %2</source>
     </message>
     <message>
         <source>Ping</source>
-        <translation>延遲</translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>TCPing</source>
@@ -6838,7 +6850,7 @@ and %2</source>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請再試一次。</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -6858,7 +6870,7 @@ and %2</source>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Average ping</source>
@@ -6866,11 +6878,11 @@ and %2</source>
     </message>
     <message>
         <source>Lowest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延遲</translation>
     </message>
     <message>
         <source>Highest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最高延遲</translation>
     </message>
     <message>
         <source>Probing port %1 on %2…</source>
@@ -6991,7 +7003,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主機</translation>
     </message>
     <message>
         <source>Ping count</source>
@@ -7003,7 +7015,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>業者：</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -7058,7 +7070,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>Blocked</source>
@@ -7279,11 +7291,11 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候再重新索取驗證碼。</translation>
     </message>
     <message>
         <source>Failed to resend the code. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼重新傳送失敗，請再試一次。</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again. (Error: 2FA-RESEND-CHL-EXP)</source>
@@ -7315,7 +7327,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>送出</translation>
     </message>
     <message>
         <source>Please fill out all fields.</source>
@@ -7394,7 +7406,7 @@ Ping statistics for %1:
     <name>VelquorToolTip</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
 </context>
 <context>
@@ -7412,7 +7424,7 @@ Ping statistics for %1:
     <name>Velquor_Page</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
 </context>
 <context>
