@@ -471,7 +471,7 @@
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
-        <translation>应用注册表错误</translation>
+        <translation>应用数据库错误</translation>
     </message>
 </context>
 <context>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>This Game does not have %1 server selection.</source>
-        <translation>该游戏不支持%1服务器选择。</translation>
+        <translation>该游戏不支持 %1 服务器选择。</translation>
     </message>
 </context>
 <context>
@@ -2509,7 +2509,7 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Get notified if your server goes down.</source>
-        <translation>你的服务器宕机时通知你。</translation>
+        <translation>服务器不可用时通知你。</translation>
     </message>
     <message>
         <source>Advanced options</source>
@@ -3316,7 +3316,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
-        <translation>请稍后重试。如果问题仍然存在，请联系我们的支持中心：</translation>
+        <translation>请稍后重试。如果问题仍然存在，请联系客服中心：</translation>
     </message>
     <message>
         <source>here</source>
@@ -5097,43 +5097,43 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Run when:</source>
-        <translation type="unfinished"></translation>
+        <translation>运行时机：</translation>
     </message>
     <message>
         <source>a game connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏连接开始时</translation>
     </message>
     <message>
         <source>status changes to &quot;Needs cleaning&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>状态变为“需要清理”时</translation>
     </message>
     <message>
         <source>Once per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>每小时一次</translation>
     </message>
     <message>
         <source>Once every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>每 6 小时一次</translation>
     </message>
     <message>
         <source>Once every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>每 12 小时一次</translation>
     </message>
     <message>
         <source>Once every 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>每 24 小时一次</translation>
     </message>
     <message>
         <source>The cleanup process is quick, but &lt;b&gt;your system may briefly slow down&lt;/b&gt; while it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理过程很快，但运行期间&lt;b&gt;系统可能会短暂变慢&lt;/b&gt;。</translation>
     </message>
     <message>
         <source>Allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>白名单</translation>
     </message>
     <message>
         <source>Don&apos;t clean these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>不清理这些应用</translation>
     </message>
     <message>
         <source>Add App</source>
@@ -5149,7 +5149,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>不想清理某个应用？&lt;a href=&apos;#&apos;&gt;添加应用&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Application</source>
@@ -5168,15 +5168,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理不必要的内存占用，提升系统性能。&lt;br&gt;适合长时间使用后或同时运行多个应用时使用。</translation>
     </message>
     <message>
         <source>Needs cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>需要清理</translation>
     </message>
     <message>
         <source>Last cleanup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上次清理：%1</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5184,11 +5184,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>已用</translation>
     </message>
     <message>
         <source>%1 GB</source>
@@ -5196,38 +5196,38 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>可用</translation>
     </message>
     <message>
         <source>%1 GB total</source>
-        <translation type="unfinished"></translation>
+        <translation>共 %1 GB</translation>
     </message>
 </context>
 <context>
     <name>RealTimeMonitoringTab</name>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>互联网</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>网关</translation>
     </message>
     <message>
         <source>Amazon AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>Amazon AWS</translation>
     </message>
     <message>
         <source>Monitor your internet service</source>
-        <translation type="unfinished"></translation>
+        <translation>监测你的网络服务</translation>
     </message>
     <message>
         <source>IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址 </translation>
     </message>
     <message>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>查看日志</translation>
     </message>
     <message>
         <source>1 min</source>
@@ -5247,7 +5247,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Latency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟图表</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -5279,44 +5279,44 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Click to turn on Real-time Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>点击开启实时监测</translation>
     </message>
     <message>
         <source>See your connection quality live and detect issues instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>实时查看连接质量，第一时间发现问题。</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaFlow</name>
     <message>
         <source>Unable to start local server</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动本地服务器</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaModalWebView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载……</translation>
     </message>
     <message>
         <source>Please wait a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候。</translation>
     </message>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载该页面。</translation>
     </message>
     <message>
         <source>Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查网络连接后重试。</translation>
     </message>
 </context>
 <context>
     <name>RegionSelection</name>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>全球</translation>
     </message>
     <message>
         <source>Africa</source>
@@ -5344,67 +5344,67 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>When to use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>何时使用？</translation>
     </message>
     <message>
         <source>Automatic server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>自动选择服务器</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 会根据游戏所在区域（全球或按大洲）为你的连接动态选择最高效的线路并进行优化。</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability without needing to know the game server location.</source>
-        <translation type="unfinished"></translation>
+        <translation>无需了解游戏服务器的位置，即可降低延迟、提升稳定性。</translation>
     </message>
     <message>
         <source>Manual server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>手动选择服务器</translation>
     </message>
     <message>
         <source>You select the Velquor server closest to the game server to optimize your connection and potentially reduce latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>由你选择离游戏服务器最近的 Velquor 节点，以优化连接，并有望降低延迟。</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability, or to force a specific region by selecting a nearby server.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于降低延迟、提升稳定性，或通过选择附近的节点来固定使用某个区域。</translation>
     </message>
     <message>
         <source>Community server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>选择社区服务器</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the Community server region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 会根据社区服务器所在区域，为你的连接动态选择最高效的线路并进行优化。</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability when connecting to a Community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接社区服务器时，降低延迟、提升稳定性。</translation>
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择你要游玩的区域，我们会为你找到最近的节点。</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一个离你要游玩的服务器较近的节点。</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>从列表中选择你要连接的社区服务器。</translation>
     </message>
     <message>
         <source>Select a route for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>为 %1 选择线路</translation>
     </message>
     <message>
         <source>This %1 does not have automatic choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 %1 不支持自动选择。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;注意：&lt;/b&gt;手动选择时，请务必选择离游戏服务器最近的 Velquor 节点，才能确保稳定并降低延迟，否则加速效果可能会打折扣。</translation>
     </message>
     <message>
         <source>What&apos;s the difference?</source>
@@ -5435,75 +5435,75 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RequestGamePopup</name>
     <message>
         <source>Request a new game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>申请添加新游戏/应用</translation>
     </message>
     <message>
         <source>Official</source>
-        <translation type="unfinished"></translation>
+        <translation>官方</translation>
     </message>
     <message>
         <source>Private server</source>
-        <translation type="unfinished"></translation>
+        <translation>私服</translation>
     </message>
     <message>
         <source>Insert info</source>
-        <translation type="unfinished"></translation>
+        <translation>填写信息</translation>
     </message>
     <message>
         <source>Official name *</source>
-        <translation type="unfinished"></translation>
+        <translation>官方名称 *</translation>
     </message>
     <message>
         <source>Please enter a valid official name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的官方名称</translation>
     </message>
     <message>
         <source>Private server name *</source>
-        <translation type="unfinished"></translation>
+        <translation>私服名称 *</translation>
     </message>
     <message>
         <source>Please enter a valid server name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的服务器名称</translation>
     </message>
     <message>
         <source>Private server website *</source>
-        <translation type="unfinished"></translation>
+        <translation>私服网站 *</translation>
     </message>
     <message>
         <source>Official website *</source>
-        <translation type="unfinished"></translation>
+        <translation>官方网站 *</translation>
     </message>
     <message>
         <source>Please enter the complete URL, including http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入完整网址，包括 http:// 或 https://</translation>
     </message>
     <message>
         <source>Regional block</source>
-        <translation type="unfinished"></translation>
+        <translation>区域限制</translation>
     </message>
     <message>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
-        <translation type="unfinished"></translation>
+        <translation>因所在地区无法进入游戏？这就是区域限制。&lt;br&gt;如果游戏有区域访问限制，请勾选此项。&lt;br&gt;你可以在下方补充更多信息（例如：仅限日本）</translation>
     </message>
     <message>
         <source>Enter additional info (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>填写补充信息（可选）</translation>
     </message>
     <message>
         <source>Pick a running process (.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>选择运行中的进程（.exe）</translation>
     </message>
     <message>
         <source>Help us identify the game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助我们识别该游戏/应用</translation>
     </message>
     <message>
         <source>Keep the game/app open so that it appears in the selection list.</source>
-        <translation type="unfinished"></translation>
+        <translation>请保持游戏/应用处于打开状态，以便它出现在选择列表中。</translation>
     </message>
     <message>
         <source>I don&apos;t have it installed on my device</source>
-        <translation type="unfinished"></translation>
+        <translation>我的设备上没有安装</translation>
     </message>
     <message>
         <source>Search</source>
@@ -5515,42 +5515,42 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Processing request</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理申请</translation>
     </message>
     <message>
         <source>Request</source>
-        <translation type="unfinished"></translation>
+        <translation>申请</translation>
     </message>
     <message>
         <source>Pick a running process to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个运行中的进程以继续。</translation>
     </message>
     <message>
         <source>Fill in all required fields to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>请填写所有必填项以继续</translation>
     </message>
 </context>
 <context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>数据用量：</translation>
     </message>
     <message>
         <source>Average Ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延迟：</translation>
     </message>
     <message>
         <source>Jitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>抖动：</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>性能</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -5558,15 +5558,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>最近结果</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>历史结果</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>网络接口</translation>
     </message>
     <message>
         <source>Internet Provider</source>
@@ -5578,7 +5578,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>用户位置</translation>
     </message>
     <message>
         <source>Download</source>
@@ -5586,7 +5586,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
-        <translation type="unfinished"></translation>
+        <translation>从互联网接收数据的速度，例如下载文件或观看在线视频时。速度越高，访问在线内容就越快。</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -5594,71 +5594,71 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>向互联网发送数据的速度，例如上传文件或进行视频直播时。上传速度越高，上传就越快。</translation>
     </message>
     <message>
         <source>Web browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>网页浏览</translation>
     </message>
     <message>
         <source>Audio calls</source>
-        <translation type="unfinished"></translation>
+        <translation>语音通话</translation>
     </message>
     <message>
         <source>4k video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>4K 视频播放</translation>
     </message>
     <message>
         <source>Video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>视频会议</translation>
     </message>
     <message>
         <source>Low latency gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>低延迟游戏</translation>
     </message>
     <message>
         <source>Metrics:</source>
-        <translation type="unfinished"></translation>
+        <translation>指标：</translation>
     </message>
     <message>
         <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下载：&gt; 2 Mb/s | 上传：&gt; 100 Kb/s | 延迟：&amp;lt; 500 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下载：&gt; 100 Kb/s | 上传：&gt; 100 Kb/s | 延迟（第 95 百分位）：&amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>4K video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>4K 视频播放</translation>
     </message>
     <message>
         <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下载：&gt; 25 Mb/s | 延迟（第 95 百分位）：&amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下载：&gt; 10 Mb/s | 上传：&gt; 5 Mb/s | 延迟（第 95 百分位）：&amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下载：&gt; 10 Mb/s | 上传：&gt; 3 Mb/s | 延迟（第 95 百分位）：&amp;lt; 40 ms</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>使用场景</translation>
     </message>
     <message>
         <source>Shows how your connection performs across various activities even during heavy network usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示你的连接在各种使用场景下的表现，包括网络繁忙时。</translation>
     </message>
     <message>
         <source>Under ideal conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>理想条件下</translation>
     </message>
     <message>
         <source>Under load conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>负载条件下</translation>
     </message>
     <message>
         <source>Latency</source>
@@ -5666,75 +5666,75 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示数据在你的设备与服务器之间往返所需的时间。延迟越低，连接响应越快。</translation>
     </message>
     <message>
         <source>No load</source>
-        <translation type="unfinished"></translation>
+        <translation>空载</translation>
     </message>
     <message>
         <source>Under load (Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>负载（下载）</translation>
     </message>
     <message>
         <source>Under load (Upload)</source>
-        <translation type="unfinished"></translation>
+        <translation>负载（上传）</translation>
     </message>
     <message>
         <source>Bufferbloat</source>
-        <translation type="unfinished"></translation>
+        <translation>缓冲膨胀</translation>
     </message>
     <message>
         <source>Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示你的连接应对大流量的能力。延迟增幅越小，说明稳定性越好。</translation>
     </message>
     <message>
         <source>A+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 5 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟增幅 &amp;lt; 5 ms</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 30 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟增幅 &amp;lt; 30 ms</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 60 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟增幅 &amp;lt; 60 ms</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟增幅 &amp;lt; 200 ms</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟增幅 &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Latency increase &gt;= 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟增幅 &gt;= 400 ms</translation>
     </message>
 </context>
 <context>
@@ -5745,7 +5745,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Network Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>网络接口</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -5785,7 +5785,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>（%1）</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -5796,11 +5796,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RoutesDetailsModel</name>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>已断开</translation>
     </message>
     <message>
         <source>Established</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立</translation>
     </message>
     <message>
         <source>All</source>
@@ -5818,46 +5818,46 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>ScannerController</name>
     <message>
         <source>No target is set for the %1 test</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置 %1 测试的目标</translation>
     </message>
     <message>
         <source>The %1 test could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 测试无法启动</translation>
     </message>
 </context>
 <context>
     <name>ScannerFinishModal</name>
     <message>
         <source>Share on social media.</source>
-        <translation type="unfinished"></translation>
+        <translation>分享到社交媒体。</translation>
     </message>
     <message>
         <source>SHOW IT OFF!</source>
-        <translation type="unfinished"></translation>
+        <translation>晒出来！</translation>
     </message>
     <message>
         <source>Great stats?</source>
-        <translation type="unfinished"></translation>
+        <translation>数据亮眼？</translation>
     </message>
     <message>
         <source>Flex it!</source>
-        <translation type="unfinished"></translation>
+        <translation>秀一把！</translation>
     </message>
     <message>
         <source>Connection issues?</source>
-        <translation type="unfinished"></translation>
+        <translation>连接有问题？</translation>
     </message>
     <message>
         <source>Let your friends know!</source>
-        <translation type="unfinished"></translation>
+        <translation>告诉你的朋友！</translation>
     </message>
     <message>
         <source>Unstable gameplay?</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏不稳定？</translation>
     </message>
     <message>
         <source>Optimize with Velquor!</source>
-        <translation type="unfinished"></translation>
+        <translation>用 Velquor 来优化！</translation>
     </message>
     <message>
         <source>Export result</source>
@@ -5868,11 +5868,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>ScannerHistoryPopup</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message>
         <source>Past scanner results</source>
-        <translation type="unfinished"></translation>
+        <translation>以往扫描结果</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -5883,131 +5883,131 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>ScannerRunningModal</name>
     <message>
         <source>Verifying DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>正在验证 DNS 解析</translation>
     </message>
     <message>
         <source>Checking DNS server response time...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查 DNS 服务器响应时间……</translation>
     </message>
     <message>
         <source>Measuring average DNS resolution speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量 DNS 平均解析速度……</translation>
     </message>
     <message>
         <source>Assessing server location...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在评估服务器位置……</translation>
     </message>
     <message>
         <source>Checking Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查协议延迟</translation>
     </message>
     <message>
         <source>Measuring jitter to assess data transmission...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量抖动以评估数据传输……</translation>
     </message>
     <message>
         <source>Checking average latency for each protocol...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查各协议的平均延迟……</translation>
     </message>
     <message>
         <source>Tracking packet transmission rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在跟踪数据包传输速率……</translation>
     </message>
     <message>
         <source>Measuring packet loss to detect connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量丢包以检测连接……</translation>
     </message>
     <message>
         <source>Measuring Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量连接性能</translation>
     </message>
     <message>
         <source>Measuring bufferbloat ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量缓冲膨胀……</translation>
     </message>
     <message>
         <source>Checking latency under no load, download, and upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查空载、下载和上传时的延迟……</translation>
     </message>
     <message>
         <source>Analyzing performance for browsing, calls, and gaming...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析浏览、通话和游戏的表现……</translation>
     </message>
     <message>
         <source>Measuring download speed for data transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量数据传输的下载速度……</translation>
     </message>
     <message>
         <source>Verifying upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在验证上传速度……</translation>
     </message>
     <message>
         <source>Analyzing Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析数据路由</translation>
     </message>
     <message>
         <source>Measuring each route&apos;s latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量各线路的延迟……</translation>
     </message>
     <message>
         <source>Tracking packet loss at each hop...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在跟踪每个跃点的丢包……</translation>
     </message>
     <message>
         <source>Monitoring sent and received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在监测发送和接收的数据……</translation>
     </message>
     <message>
         <source>Evaluating response times...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在评估响应时间……</translation>
     </message>
     <message>
         <source>Identifying routes with high latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在找出高延迟的线路……</translation>
     </message>
     <message>
         <source>Scanner completed</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描完成</translation>
     </message>
     <message>
         <source>Check out your results now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即查看你的结果</translation>
     </message>
     <message>
         <source>Fetching configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在获取配置……</translation>
     </message>
     <message>
         <source>Fetching servers list...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在获取服务器列表……</translation>
     </message>
     <message>
         <source>Selecting best server based on ping...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在根据延迟选择最佳服务器……</translation>
     </message>
     <message>
         <source>Starting bufferbloat test...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在开始缓冲膨胀测试……</translation>
     </message>
     <message>
         <source>Starting download test...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在开始下载测试……</translation>
     </message>
     <message>
         <source>Testing download speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测试下载速度……</translation>
     </message>
     <message>
         <source>Starting upload test...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在开始上传测试……</translation>
     </message>
     <message>
         <source>Testing upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测试上传速度……</translation>
     </message>
     <message>
         <source>Scanner failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描失败！</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6026,75 +6026,75 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>ScannerTab</name>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败</translation>
     </message>
     <message>
         <source>The scanner result could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存扫描结果。</translation>
     </message>
     <message>
         <source>Export completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>导出完成！</translation>
     </message>
     <message>
         <source>Scanner result saved as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描结果已保存为 PNG。</translation>
     </message>
     <message>
         <source>Connection diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>连接诊断</translation>
     </message>
     <message>
         <source>Scan your network to identify potential issues and analyze performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描你的网络，找出潜在问题并分析性能。</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>导出结果</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>查看历史记录</translation>
     </message>
     <message>
         <source>Run scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>开始扫描</translation>
     </message>
     <message>
         <source>No scanner run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未进行扫描</translation>
     </message>
     <message>
         <source>Run scanner to analyze your connection without Velquor. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始扫描，分析不使用 Velquor 时的连接状况，数据将显示在这里。</translation>
     </message>
     <message>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>准备好了吗？&lt;a href=&quot;#&quot;&gt;开始扫描&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Connection scan</source>
-        <translation type="unfinished"></translation>
+        <translation>连接扫描</translation>
     </message>
     <message>
         <source>A speed test is required to diagnose your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要先进行测速才能诊断你的网络。</translation>
     </message>
     <message>
         <source>Network analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>网络分析</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>最近结果</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>历史结果</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>网络接口</translation>
     </message>
     <message>
         <source>Internet Provider</source>
@@ -6106,38 +6106,38 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>用户位置</translation>
     </message>
 </context>
 <context>
     <name>Scripts</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏</translation>
     </message>
     <message>
         <source>Browser</source>
@@ -6161,26 +6161,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>interface_order_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1</translation>
     </message>
 </context>
 <context>
     <name>ServersDropdown</name>
     <message>
         <source>CUSTOM REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义区域</translation>
     </message>
     <message>
         <source>REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>区域</translation>
     </message>
     <message>
         <source>SERVERS</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
     <message>
         <source>Update ping</source>
-        <translation type="unfinished"></translation>
+        <translation>更新延迟</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -6188,19 +6188,19 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Search for a server</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索服务器</translation>
     </message>
     <message>
         <source>Search for a custom region</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索自定义区域</translation>
     </message>
     <message>
         <source>Search for a region</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索区域</translation>
     </message>
     <message>
         <source>RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>No results</source>
@@ -6212,18 +6212,18 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Not what you hoped for? &lt;a href=&quot;#&quot;&gt; Help Center &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>不是你想要的？&lt;a href=&quot;#&quot;&gt;帮助中心&lt;/a&gt;</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>（推荐）</translation>
     </message>
 </context>
 <context>
     <name>SettingsPopup</name>
     <message>
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检测</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -6239,75 +6239,76 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Please enter a valid interval in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的间隔（毫秒）。</translation>
     </message>
     <message>
         <source>Interval should be at least %1ms</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔至少为 %1ms</translation>
     </message>
     <message>
         <source>Interval should be lower than %1ms</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔必须低于 %1ms</translation>
     </message>
     <message>
         <source>Please enter a valid ping size in bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的 Ping 包大小（字节）。</translation>
     </message>
     <message>
         <source>Ping size should be at least %1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 包大小至少为 %1 B</translation>
     </message>
     <message>
         <source>Ping size should be lower than %1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 包大小必须低于 %1 B</translation>
     </message>
     <message>
         <source>Please enter a port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入端口号。</translation>
     </message>
     <message>
         <source>Port must be a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须是 %1 到 %2 之间的数字。</translation>
     </message>
     <message>
         <source>%1
 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；
+%2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>Ping size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 包大小</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Custom port</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义端口</translation>
     </message>
     <message>
         <source>Port number</source>
-        <translation type="unfinished"></translation>
+        <translation>端口号</translation>
     </message>
 </context>
 <context>
     <name>SettingsRealTimePopup</name>
     <message>
         <source>Settings updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已更新！</translation>
     </message>
     <message>
         <source>Changes to protocol or hosts have been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>协议或主机的更改已生效。</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
@@ -6315,15 +6316,15 @@ and %2</source>
     </message>
     <message>
         <source>We couldn&apos;t apply your changes. Try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法应用你的更改。请重试或联系客服。</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Configure protocol and hosts for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>配置测量所用的协议和主机</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -6335,56 +6336,56 @@ and %2</source>
     </message>
     <message>
         <source>Host %1</source>
-        <translation type="unfinished"></translation>
+        <translation>主机 %1</translation>
     </message>
 </context>
 <context>
     <name>ShaperAppRow</name>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>已优化</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>未启用</translation>
     </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
     <message>
         <source>Priority (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>优先级（默认）</translation>
     </message>
     <message>
         <source>Application (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>应用（A-Z）</translation>
     </message>
     <message>
         <source>Application (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>应用（Z-A）</translation>
     </message>
     <message>
         <source>Download (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载（从高到低）</translation>
     </message>
     <message>
         <source>Download (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载（从低到高）</translation>
     </message>
     <message>
         <source>Upload (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>上传（从高到低）</translation>
     </message>
     <message>
         <source>Upload (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>上传（从低到高）</translation>
     </message>
 </context>
 <context>
     <name>SideMenu</name>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>程序</translation>
     </message>
     <message>
         <source>All</source>
@@ -6419,7 +6420,7 @@ and %2</source>
     <name>Sidebar</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>首页</translation>
     </message>
     <message>
         <source>Connections</source>
@@ -6431,7 +6432,7 @@ and %2</source>
     </message>
     <message>
         <source>Community servers</source>
-        <translation type="unfinished"></translation>
+        <translation>社区服务器</translation>
     </message>
     <message>
         <source>Network Analyzer</source>
@@ -6439,15 +6440,15 @@ and %2</source>
     </message>
     <message>
         <source>PC Boost</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑加速</translation>
     </message>
     <message>
         <source>Multi internet</source>
-        <translation type="unfinished"></translation>
+        <translation>多网络</translation>
     </message>
     <message>
         <source>Traffic Shaper</source>
-        <translation type="unfinished"></translation>
+        <translation>流量调控</translation>
     </message>
     <message>
         <source>General Settings</source>
@@ -6466,11 +6467,11 @@ and %2</source>
     <name>SidebarModelDelegate</name>
     <message>
         <source>Multi internet</source>
-        <translation type="unfinished"></translation>
+        <translation>多网络</translation>
     </message>
     <message>
         <source>Community servers</source>
-        <translation type="unfinished"></translation>
+        <translation>社区服务器</translation>
     </message>
 </context>
 <context>
@@ -6484,57 +6485,57 @@ and %2</source>
     <name>Speedtest</name>
     <message>
         <source>Invalid speedtest configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>测速配置无效</translation>
     </message>
     <message>
         <source>Could not retrieve the speedtest configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取测速配置</translation>
     </message>
     <message>
         <source>No test servers could be retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取测速服务器</translation>
     </message>
     <message>
         <source>Test servers did not respond</source>
-        <translation type="unfinished"></translation>
+        <translation>测速服务器无响应</translation>
     </message>
     <message>
         <source>Could not resolve the test server address</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析测速服务器地址</translation>
     </message>
     <message>
         <source>No data transferred during the upload test</source>
-        <translation type="unfinished"></translation>
+        <translation>上传测试期间没有传输任何数据</translation>
     </message>
     <message>
         <source>No data transferred during the download test</source>
-        <translation type="unfinished"></translation>
+        <translation>下载测试期间没有传输任何数据</translation>
     </message>
     <message>
         <source>The download pre-test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载预测试失败</translation>
     </message>
     <message>
         <source>The upload pre-test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>上传预测试失败</translation>
     </message>
 </context>
 <context>
     <name>SsoFlow</name>
     <message>
         <source>The sign-on cannot receive its answer: port %1 is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>登录无法接收响应：端口 %1 已被占用</translation>
     </message>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
-        <translation type="unfinished"></translation>
+        <translation>验证成功。你可以关闭此页面并返回 Velquor 应用</translation>
     </message>
 </context>
 <context>
     <name>StatusTag</name>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>已优化</translation>
     </message>
     <message>
         <source>Available</source>
@@ -6549,234 +6550,234 @@ and %2</source>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>你需要重启电脑</translation>
     </message>
     <message>
         <source>Feature unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>功能不可用</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Not recommended if...</source>
-        <translation type="unfinished"></translation>
+        <translation>以下情况不建议开启……</translation>
     </message>
 </context>
 <context>
     <name>SystemTweaksTab</name>
     <message>
         <source>Unreal Engine Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Unreal Engine 加速</translation>
     </message>
     <message>
         <source>Boosts frame rates in most Unreal Engine 4 and 5 games. Open each game at least once before turning this on.</source>
-        <translation type="unfinished"></translation>
+        <translation>提升大多数 Unreal Engine 4 和 5 游戏的帧率。开启前，请先将每款游戏至少打开一次。</translation>
     </message>
     <message>
         <source>If you&apos;ve fine-tuned your game&apos;s graphics or care more about visuals than FPS, keep this off. It applies a lighter preset that lowers shadows, effects and resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你已精心调整过游戏画质，或比起 FPS 更看重画面，请保持关闭。此功能会应用较轻量的预设，降低阴影、特效和分辨率。</translation>
     </message>
     <message>
         <source>After enabling, if you install a new Unreal Engine game, please disable and re-enable the toggle for the new game to be optimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后如果安装了新的 Unreal Engine 游戏，请将开关关闭后再重新开启，新游戏才会被优化。</translation>
     </message>
     <message>
         <source>In order to enable the optimization, ensure that all your installed Unreal Engine games have been opened at least once.</source>
-        <translation type="unfinished"></translation>
+        <translation>要启用此优化，请确保所有已安装的 Unreal Engine 游戏都至少打开过一次。</translation>
     </message>
     <message>
         <source>GPU high performance</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU 高性能</translation>
     </message>
     <message>
         <source>Configures your GPU driver to prioritize maximum performance over power saving, ensuring consistent frame delivery.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 GPU 驱动设置为性能优先而非节能，确保帧输出稳定。</translation>
     </message>
     <message>
         <source>If you&apos;re on a laptop running on battery or your PC already runs hot, keep this off. It keeps your GPU at full power, which means more heat, fan noise and energy use.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你使用电池供电的笔记本电脑，或电脑本身温度已经偏高，请保持关闭。此功能会让 GPU 全速运行，带来更多发热、风扇噪音和耗电。</translation>
     </message>
     <message>
         <source>Not supported by your GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 GPU 不支持</translation>
     </message>
     <message>
         <source>Reduce input lag</source>
-        <translation type="unfinished"></translation>
+        <translation>降低输入延迟</translation>
     </message>
     <message>
         <source>Reduces the steps that delay the image from appearing on screen, improving the overall sense of smoothness and control.</source>
-        <translation type="unfinished"></translation>
+        <translation>减少画面显示到屏幕前的延迟环节，提升整体流畅度与操控感。</translation>
     </message>
     <message>
         <source>If you notice any negative impact, we recommend turning it off. This feature is in Beta and may behave differently depending on your setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果发现任何负面影响，建议将其关闭。此功能处于 Beta 阶段，效果可能因配置而异。</translation>
     </message>
     <message>
         <source>Reduce keyboard input time</source>
-        <translation type="unfinished"></translation>
+        <translation>缩短键盘输入时间</translation>
     </message>
     <message>
         <source>Decreases the key repeat interval through operating system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过操作系统设置缩短按键重复间隔。</translation>
     </message>
     <message>
         <source>If you notice any negative impact, like the game acting as if you were pressing the same key twice, we recommend turning it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果发现任何负面影响，例如游戏中按一次键却像按了两次，建议将其关闭。</translation>
     </message>
     <message>
         <source>Turn off Windows performance counters</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 Windows 性能计数器</translation>
     </message>
     <message>
         <source>Disable Windows monitoring to free up CPU resources and improve game performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 Windows 监控以释放 CPU 资源，提升游戏性能。</translation>
     </message>
     <message>
         <source>If you like seeing detailed system performance statistics while gaming or frequently adjusting your PC&apos;s performance, you might prefer to keep monitoring enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你喜欢在游戏时查看详细的系统性能数据，或经常调整电脑性能，建议保持监控开启。</translation>
     </message>
     <message>
         <source>Maximum performance for games</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏性能最大化</translation>
     </message>
     <message>
         <source>Prioritizes processing for the game, minimizing the impact of other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>优先处理游戏进程，尽量减少其他程序的影响。</translation>
     </message>
     <message>
         <source>If you already have a beast of a machine that runs everything on ultra, you might not even notice a difference. But who said you want to save energy, right?</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你的电脑已是全特效无压力的性能猛兽，可能感受不到差别。不过，谁说你想省电呢？</translation>
     </message>
     <message>
         <source>Minimum priority for background processes</source>
-        <translation type="unfinished"></translation>
+        <translation>后台进程最低优先级</translation>
     </message>
     <message>
         <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>降低后台服务的优先级，为游戏腾出更多资源。</translation>
     </message>
     <message>
         <source>If you often use heavy programs alongside the game (such as recording or streaming), enabling minimum priority may impact the performance of those other tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你经常在游戏的同时运行大型程序（例如录制或直播），启用最低优先级可能会影响这些任务的性能。</translation>
     </message>
     <message>
         <source>Turn off Network power-saving</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭网络节能</translation>
     </message>
     <message>
         <source>Disables Network power-saving features to improve connection stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭网络节能功能，提升连接稳定性。</translation>
     </message>
     <message>
         <source>If you&apos;re just browsing the web or watching streams, saving a bit of energy might be a good idea. But if your mission is to win, energy-saving mode could get in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你只是浏览网页或看直播，省点电也不错。但如果你的目标是赢，节能模式可能会拖后腿。</translation>
     </message>
     <message>
         <source>Turn off Game Bar background recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 Game Bar 后台录制</translation>
     </message>
     <message>
         <source>Disables automatic recordings and captures to free up resources and improve FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭自动录制和截图，释放资源并提升 FPS。</translation>
     </message>
     <message>
         <source>If you enjoy automatically capturing your best plays and don&apos;t want to miss any epic clips, you might prefer to keep this feature enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你喜欢自动录下自己的精彩操作，不想错过任何高光时刻，建议保持此功能开启。</translation>
     </message>
     <message>
         <source>Keep all cores active</source>
-        <translation type="unfinished"></translation>
+        <translation>保持所有核心活跃</translation>
     </message>
     <message>
         <source>Keeps all CPU cores active to ensure maximum performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>让所有 CPU 核心保持活跃，确保性能最大化。</translation>
     </message>
     <message>
         <source>If your goal is to save energy and you&apos;re playing something less demanding, you might not need all cores active all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你想省电，且玩的游戏对配置要求不高，可能不需要让所有核心一直保持活跃。</translation>
     </message>
     <message>
         <source>Turn off NTFS Last Access Time stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 NTFS 上次访问时间戳</translation>
     </message>
     <message>
         <source>Disables recent files logging to improve disk performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止记录文件的最近访问，提升磁盘性能。</translation>
     </message>
     <message>
         <source>If you use your PC for work with many files and need the access history for organization or backup, it&apos;s better to keep this enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你用电脑处理大量文件，并需要访问记录来整理或备份，最好保持开启。</translation>
     </message>
     <message>
         <source>Turn off SuperFetch</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 SuperFetch</translation>
     </message>
     <message>
         <source>Disable SuperFetch to free up more RAM for the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 SuperFetch，为游戏释放更多内存。</translation>
     </message>
     <message>
         <source>If you frequently switch quickly between multiple programs and games, disabling this feature may cause them to load more slowly when not in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你经常在多个程序和游戏之间快速切换，关闭此功能可能会让未使用的程序加载变慢。</translation>
     </message>
     <message>
         <source>Turn off Windows file indexing</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 Windows 文件索引</translation>
     </message>
     <message>
         <source>Disable Windows file indexing, freeing up the disk for other activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 Windows 文件索引，让磁盘资源留给其他任务。</translation>
     </message>
     <message>
         <source>If you frequently use quick search to find files on your PC and rely on it for work or productivity, you might prefer to keep indexing enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你经常用快速搜索查找电脑上的文件，并依赖它来工作，建议保持索引开启。</translation>
     </message>
     <message>
         <source>Ultimate performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>卓越性能模式</translation>
     </message>
     <message>
         <source>Enable Ultimate performance power plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用“卓越性能”电源计划。</translation>
     </message>
     <message>
         <source>If you&apos;re using a laptop unplugged or need to reduce energy consumption, this feature may significantly increase power usage, affecting battery life.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你的笔记本电脑未接电源，或需要降低能耗，此功能可能会显著增加耗电，影响电池续航。</translation>
     </message>
     <message>
         <source>Disable &quot;Turn off Network power-saving&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>要停用“关闭网络节能”吗？</translation>
     </message>
     <message>
         <source>Enable &quot;Turn off Network power-saving&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>要启用“关闭网络节能”吗？</translation>
     </message>
     <message>
         <source>Changing this setting will restart all network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改此设置将重启所有网络连接。</translation>
     </message>
     <message>
         <source>This may cause instability or even disconnect you from active matches. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>这可能导致连接不稳定，甚至让你从正在进行的对局中掉线。要继续吗？</translation>
     </message>
     <message>
         <source>Yes, disable</source>
-        <translation type="unfinished"></translation>
+        <translation>是，停用</translation>
     </message>
     <message>
         <source>Yes, enable</source>
-        <translation type="unfinished"></translation>
+        <translation>是，启用</translation>
     </message>
     <message>
         <source>Overlay conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏内覆盖冲突</translation>
     </message>
     <message>
         <source>The &quot;in-game overlay&quot; is currently active. Enabling this feature will turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>“游戏内覆盖”当前已开启。启用此功能会将其关闭。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -6784,15 +6785,15 @@ and %2</source>
     </message>
     <message>
         <source>Continue anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然继续</translation>
     </message>
     <message>
         <source>Attention — Before you enable High Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>注意 — 启用高性能模式前请先了解</translation>
     </message>
     <message>
         <source>This mode applies multiple system tweaks. It will restart your network, disable the in-game overlay, and require a PC restart to finish applying all changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>此模式会应用多项系统调校：将重启你的网络、关闭游戏内覆盖，并需要重启电脑才能完成所有更改。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6800,14 +6801,14 @@ and %2</source>
     </message>
     <message>
         <source>Yes, enable High Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>是，启用高性能模式</translation>
     </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
     <message>
         <source>Keep me logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>保持登录。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6826,7 +6827,7 @@ and %2</source>
     </message>
     <message>
         <source>MTR</source>
-        <translation type="unfinished"></translation>
+        <translation>MTR</translation>
     </message>
     <message>
         <source>Ping</source>
@@ -6834,11 +6835,11 @@ and %2</source>
     </message>
     <message>
         <source>TCPing</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPing</translation>
     </message>
     <message>
         <source>Test completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>测试完成！</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
@@ -6846,7 +6847,7 @@ and %2</source>
     </message>
     <message>
         <source>The host is incorrect. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机地址不正确。请检查后重试。</translation>
     </message>
     <message>
         <source>Please try again.</source>
@@ -6858,15 +6859,15 @@ and %2</source>
     </message>
     <message>
         <source>Packets sent / received</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送 / 已接收数据包</translation>
     </message>
     <message>
         <source>Packets lost</source>
-        <translation type="unfinished"></translation>
+        <translation>丢失的数据包</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -6886,120 +6887,129 @@ and %2</source>
     </message>
     <message>
         <source>Probing port %1 on %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在探测 %2 的端口 %1……</translation>
     </message>
     <message>
         <source>Pinging %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在 Ping %1……</translation>
     </message>
     <message>
         <source> (continuous)</source>
-        <translation type="unfinished"></translation>
+        <translation>（持续）</translation>
     </message>
     <message>
         <source>Press Stop to end the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“停止”结束测试。</translation>
     </message>
     <message>
         <source>TCPing stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPing 已停止</translation>
     </message>
     <message>
         <source>Ping stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 已停止</translation>
     </message>
     <message>
         <source>Test was stopped before receiving any reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试在收到任何回复之前就已停止。</translation>
     </message>
     <message>
         <source>Port %1 is unreachable!</source>
-        <translation type="unfinished"></translation>
+        <translation>端口 %1 无法访问！</translation>
     </message>
     <message>
         <source>Host %1 is unreachable!</source>
-        <translation type="unfinished"></translation>
+        <translation>主机 %1 无法访问！</translation>
     </message>
     <message>
         <source>All sent packets were lost!</source>
-        <translation type="unfinished"></translation>
+        <translation>所有发送的数据包均已丢失！</translation>
     </message>
     <message>
         <source>Port %1 is open!</source>
-        <translation type="unfinished"></translation>
+        <translation>端口 %1 已开放！</translation>
     </message>
     <message>
         <source>Host %1 is reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>主机 %1 可以访问</translation>
     </message>
     <message>
         <source>All sent packets were received and there was no loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有发送的数据包均已收到，没有丢包。</translation>
     </message>
     <message>
         <source>The port is open, but there was some packet loss during the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口已开放，但测试期间出现了部分丢包。</translation>
     </message>
     <message>
         <source>The host is reachable, but there was some packet loss during the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机可以访问，但测试期间出现了部分丢包。</translation>
     </message>
     <message>
         <source>Pinging %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>正在 Ping %1：
+</translation>
     </message>
     <message>
         <source>Pinging %1 with %2 bytes of data:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>正在 Ping %1，数据大小 %2 字节：
+</translation>
     </message>
     <message>
         <source>Request timed out.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>请求超时。
+</translation>
     </message>
     <message>
         <source>Reply from %1:%2 time=%3ms
 </source>
-        <translation type="unfinished"></translation>
+        <translation>来自 %1:%2 的回复：时间=%3ms
+</translation>
     </message>
     <message>
         <source>Reply from %1 bytes=%2 time=%3ms TTL=%4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>来自 %1 的回复：字节=%2 时间=%3ms TTL=%4
+</translation>
     </message>
     <message>
         <source>
 Ping statistics for %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 的 Ping 统计：
+</translation>
     </message>
     <message>
         <source>    Packets: Sent = %1, Received = %2, Lost = %3 (%4% loss),
 </source>
-        <translation type="unfinished"></translation>
+        <translation>    数据包：已发送 = %1，已接收 = %2，丢失 = %3（%4% 丢失），
+</translation>
     </message>
     <message>
         <source>Approximate round trip times in milliseconds:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>往返时间估计值（毫秒）：
+</translation>
     </message>
     <message>
         <source>    Minimum = %1ms, Maximum = %2ms, Average = %3ms</source>
-        <translation type="unfinished"></translation>
+        <translation>    最短 = %1ms，最长 = %2ms，平均 = %3ms</translation>
     </message>
     <message>
         <source>Choose your test</source>
-        <translation type="unfinished"></translation>
+        <translation>选择测试类型</translation>
     </message>
     <message>
         <source>Server IP or domain</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器 IP 或域名</translation>
     </message>
     <message>
         <source>Please enter a valid host.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的主机地址。</translation>
     </message>
     <message>
         <source>Host</source>
@@ -7007,11 +7017,11 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Ping count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 次数</translation>
     </message>
     <message>
         <source>Use 0 (continuous) or at least 4</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 0（持续）或不少于 4</translation>
     </message>
     <message>
         <source>Provider:</source>
@@ -7019,7 +7029,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7027,46 +7037,46 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Ping status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 状态</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>No Ping test run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未运行 Ping 测试</translation>
     </message>
     <message>
         <source>This tool verifies host reachability by sending packets and measures latency, packet loss, and jitter.</source>
-        <translation type="unfinished"></translation>
+        <translation>此工具通过发送数据包来验证主机是否可达，并测量延迟、丢包和抖动。</translation>
     </message>
     <message>
         <source>Ready to start? &lt;a href=&apos;start&apos;&gt;Start test&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>准备好了吗？&lt;a href=&apos;start&apos;&gt;开始测试&lt;/a&gt;</translation>
     </message>
     <message>
         <source>TCPing status</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPing 状态</translation>
     </message>
     <message>
         <source>No TCPing test run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未运行 TCPing 测试</translation>
     </message>
     <message>
         <source>This tool checks the availability of an address by verifying if a specific TCP port is open and accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>此工具通过检查指定的 TCP 端口是否开放且可访问，来判断地址是否可用。</translation>
     </message>
 </context>
 <context>
     <name>TrafficShaper</name>
     <message>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>主要</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>次要</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -7074,107 +7084,107 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>已阻止</translation>
     </message>
     <message>
         <source>Priority not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>优先级未更改</translation>
     </message>
     <message>
         <source>The limits of this priority do not fit the overall limits of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>此优先级的限制超出了你的连接总限制。</translation>
     </message>
     <message>
         <source>Priority changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>优先级已更改！</translation>
     </message>
     <message>
         <source>Your preferences have been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的偏好已保存。</translation>
     </message>
     <message>
         <source>Traffic Shaper could not be turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开启流量调控</translation>
     </message>
     <message>
         <source>Traffic Shaper is not available with the current packet redirection method or software on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>在当前的数据包重定向方式或此电脑上的软件环境下，流量调控不可用。</translation>
     </message>
     <message>
         <source>Traffic shaper</source>
-        <translation type="unfinished"></translation>
+        <translation>流量调控</translation>
     </message>
     <message>
         <source>Limits speed for connections outside Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>限制 Velquor 以外连接的速度</translation>
     </message>
     <message>
         <source>Smart Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>智能模式</translation>
     </message>
     <message>
         <source>Smart mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>智能模式已启用！</translation>
     </message>
     <message>
         <source>Traffic will now dynamically adjust based on your bandwidth conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>流量将根据你的带宽状况动态调整。</translation>
     </message>
     <message>
         <source>Smart mode disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>智能模式已禁用！</translation>
     </message>
     <message>
         <source>Traffic will no longer dynamically adjust based on your bandwidth conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>流量将不再根据你的带宽状况动态调整。</translation>
     </message>
     <message>
         <source>Dynamically limits traffic based on your bandwidth usage, activating only when the proxy is slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据带宽使用情况动态限制流量，仅在代理变慢时生效。</translation>
     </message>
     <message>
         <source>Reset priorities</source>
-        <translation type="unfinished"></translation>
+        <translation>重置优先级</translation>
     </message>
     <message>
         <source>Traffic Shaper is not compatible with the “Dr.Web” software.</source>
-        <translation type="unfinished"></translation>
+        <translation>流量调控与“Dr.Web”软件不兼容。</translation>
     </message>
     <message>
         <source>To use this feature, you need to uninstall Dr.Web from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用此功能，你需要从电脑上卸载 Dr.Web。</translation>
     </message>
     <message>
         <source>After removing it, restart your PC to use the Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载后，请重启电脑以使用流量调控。</translation>
     </message>
     <message>
         <source>Traffic Shaper is not supported in NDIS mode</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS 模式下不支持流量调控</translation>
     </message>
     <message>
         <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;数据包重定向方式&lt;/a&gt;中切换到 WFP 模式，以使用流量调控。</translation>
     </message>
     <message>
         <source>Click to turn on Traffic Shaper</source>
-        <translation type="unfinished"></translation>
+        <translation>点击开启流量调控</translation>
     </message>
     <message>
         <source>Reduce congestion and improve stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>减少拥堵，提升稳定性。</translation>
     </message>
     <message>
         <source>Running processes</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中的进程</translation>
     </message>
     <message>
         <source>My priorities (%1 blocked %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>我的优先级（已阻止：%1 %2）</translation>
     </message>
     <message>
         <source>My priorities</source>
-        <translation type="unfinished"></translation>
+        <translation>我的优先级</translation>
     </message>
     <message>
         <source>Search</source>
@@ -7182,39 +7192,39 @@ Ping statistics for %1:
     </message>
     <message>
         <source>No apps with changed priorities yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无更改过优先级的应用</translation>
     </message>
     <message>
         <source>When you change an app’s priority, the setting remains until the app is removed or set back to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改应用的优先级后，该设置会一直保留，直到应用被移除或恢复默认。</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到结果</translation>
     </message>
     <message>
         <source>We couldn’t find any process matching your search.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到与你的搜索匹配的进程。</translation>
     </message>
     <message>
         <source>Try adjusting your search or check if the process is currently running.</source>
-        <translation type="unfinished"></translation>
+        <translation>请调整搜索内容，或检查该进程是否正在运行。</translation>
     </message>
     <message>
         <source>Apps optimized by Velquor will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 优化的应用将显示在这里</translation>
     </message>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>其他应用</translation>
     </message>
     <message>
         <source>Reset priorities to default</source>
-        <translation type="unfinished"></translation>
+        <translation>将优先级恢复为默认</translation>
     </message>
     <message>
         <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>这会将所有应用的优先级恢复为默认值（次要优先级），“我的优先级”中的设置将被移除。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -7230,19 +7240,19 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Priorities reset to default!</source>
-        <translation type="unfinished"></translation>
+        <translation>优先级已恢复默认！</translation>
     </message>
     <message>
         <source>Your preferences have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的偏好已移除。</translation>
     </message>
     <message>
         <source>Bandwidth measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>带宽测量</translation>
     </message>
     <message>
         <source>A speed test is required to apply traffic prioritization to your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要先进行测速，才能为你的网络应用流量优先级。</translation>
     </message>
     <message>
         <source>Ok, start test</source>
@@ -7257,37 +7267,37 @@ Ping statistics for %1:
     <name>TrafficShaperModel</name>
     <message>
         <source>Windows Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 进程</translation>
     </message>
 </context>
 <context>
     <name>TurnOffButton</name>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>TwoFactorAuthRect</name>
     <message>
         <source>A code has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码已发送。</translation>
     </message>
     <message>
         <source>The verification code entered is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的验证码不正确。请重试。</translation>
     </message>
     <message>
         <source>The verification code is invalid or has expired. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码无效或已过期。请重试。</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了，请重试。</translation>
     </message>
     <message>
         <source>A new code has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的验证码已发送。</translation>
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
@@ -7299,31 +7309,31 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Something went wrong. Please try again. (Error: 2FA-RESEND-CHL-EXP)</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了，请重试。（错误：2FA-RESEND-CHL-EXP）</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again. (Error: 2FA-RESEND-UNK)</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了，请重试。（错误：2FA-RESEND-UNK）</translation>
     </message>
     <message>
         <source>Verify it&apos;s you</source>
-        <translation type="unfinished"></translation>
+        <translation>验证你的身份</translation>
     </message>
     <message>
         <source>Please enter the 6-digit code sent to your email (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入发送到你邮箱（%1）的 6 位验证码</translation>
     </message>
     <message>
         <source>Resend code (%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>重新发送验证码（%1 秒）</translation>
     </message>
     <message>
         <source>Resend code</source>
-        <translation type="unfinished"></translation>
+        <translation>重新发送验证码</translation>
     </message>
     <message>
         <source>Verifying code...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在验证……</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -7331,11 +7341,11 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Please fill out all fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>请填写所有字段。</translation>
     </message>
     <message>
         <source>Don&apos;t have access to this email? &lt;font color=&apos;#EBECED&apos;&gt;&lt;a href=&apos;support&apos; style=&apos;text-decoration: underline; color: #EBECED;&apos;&gt; Talk with our Support&lt;/a&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问此邮箱？&lt;font color=&apos;#EBECED&apos;&gt;&lt;a href=&apos;support&apos; style=&apos;text-decoration: underline; color: #EBECED;&apos;&gt;联系客服&lt;/a&gt;&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -7346,26 +7356,26 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>极佳</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>稳定</translation>
     </message>
     <message>
         <source>Unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>不稳定</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>严重</translation>
     </message>
 </context>
 <context>
     <name>VQPrimaryButton</name>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>处理中</translation>
     </message>
 </context>
 <context>
@@ -7376,30 +7386,30 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Automatic cleanup couldn’t be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动清理未能完成。</translation>
     </message>
     <message>
         <source>Run now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即运行</translation>
     </message>
     <message>
         <source>%1 MB of RAM is now free.</source>
-        <translation type="unfinished"></translation>
+        <translation>已释放 %1 MB 内存。</translation>
     </message>
     <message>
         <source>Automatic cleanup just ran!</source>
-        <translation type="unfinished"></translation>
+        <translation>刚刚完成了一次自动清理！</translation>
     </message>
     <message>
         <source>Automatic cleanup completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>自动清理完成！</translation>
     </message>
 </context>
 <context>
     <name>VQTextArea</name>
     <message>
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <translation>字</translation>
     </message>
 </context>
 <context>
@@ -7413,7 +7423,7 @@ Ping statistics for %1:
     <name>Velquor_ConfigLine</name>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Recommended</source>
@@ -7431,7 +7441,7 @@ Ping statistics for %1:
     <name>WarningRoute</name>
     <message>
         <source>We don&apos;t recommend using only one route unless you have limited bandwidth. &lt;b&gt; Your game experience may suffer &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>除非带宽有限，否则不建议只使用一条线路。&lt;b&gt;你的游戏体验可能会受影响&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -7445,11 +7455,11 @@ Ping statistics for %1:
     <name>ZodAvevaController</name>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>节能以太网（EEE）会在数据传输较少时降低功耗，但会影响性能。不过，要立即停用 EEE，必须重启网络适配器，并中断网络连接。</translation>
     </message>
     <message>
         <source>Disable EEE and restart network adapters now?</source>
-        <translation type="unfinished"></translation>
+        <translation>要停用 EEE 并立即重启网络适配器吗？</translation>
     </message>
 </context>
 </TS>

@@ -471,7 +471,7 @@
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
-        <translation>應用程式登錄錯誤</translation>
+        <translation>應用程式資料庫錯誤</translation>
     </message>
 </context>
 <context>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>This Game does not have %1 server selection.</source>
-        <translation>此遊戲不支援%1伺服器選擇。</translation>
+        <translation>此遊戲不支援 %1 伺服器選擇。</translation>
     </message>
 </context>
 <context>
@@ -2509,7 +2509,7 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Get notified if your server goes down.</source>
-        <translation>你的伺服器停擺時通知你。</translation>
+        <translation>伺服器無法使用時通知你。</translation>
     </message>
     <message>
         <source>Advanced options</source>
@@ -3316,7 +3316,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
-        <translation>請稍後再試。若問題仍然存在，請聯絡我們的支援中心：</translation>
+        <translation>請稍後再試。若問題仍然存在，請聯絡客服中心：</translation>
     </message>
     <message>
         <source>here</source>
@@ -5097,43 +5097,43 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Run when:</source>
-        <translation type="unfinished"></translation>
+        <translation>執行時機：</translation>
     </message>
     <message>
         <source>a game connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲連線開始時</translation>
     </message>
     <message>
         <source>status changes to &quot;Needs cleaning&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態變為「需要清理」時</translation>
     </message>
     <message>
         <source>Once per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>每小時一次</translation>
     </message>
     <message>
         <source>Once every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>每 6 小時一次</translation>
     </message>
     <message>
         <source>Once every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>每 12 小時一次</translation>
     </message>
     <message>
         <source>Once every 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>每 24 小時一次</translation>
     </message>
     <message>
         <source>The cleanup process is quick, but &lt;b&gt;your system may briefly slow down&lt;/b&gt; while it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理過程很快，但執行期間&lt;b&gt;系統可能會短暫變慢&lt;/b&gt;。</translation>
     </message>
     <message>
         <source>Allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>允許清單</translation>
     </message>
     <message>
         <source>Don&apos;t clean these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>不清理這些應用程式</translation>
     </message>
     <message>
         <source>Add App</source>
@@ -5149,7 +5149,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>不想清理某個應用程式？&lt;a href=&apos;#&apos;&gt;新增應用程式&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Application</source>
@@ -5168,15 +5168,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除不必要的記憶體佔用，提升系統效能。&lt;br&gt;適合長時間使用後或同時執行多個應用程式時使用。</translation>
     </message>
     <message>
         <source>Needs cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>需要清理</translation>
     </message>
     <message>
         <source>Last cleanup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上次清理：%1</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5184,11 +5184,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>已使用</translation>
     </message>
     <message>
         <source>%1 GB</source>
@@ -5196,38 +5196,38 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>可用</translation>
     </message>
     <message>
         <source>%1 GB total</source>
-        <translation type="unfinished"></translation>
+        <translation>共 %1 GB</translation>
     </message>
 </context>
 <context>
     <name>RealTimeMonitoringTab</name>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>網際網路</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>閘道</translation>
     </message>
     <message>
         <source>Amazon AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>Amazon AWS</translation>
     </message>
     <message>
         <source>Monitor your internet service</source>
-        <translation type="unfinished"></translation>
+        <translation>監測你的網路服務</translation>
     </message>
     <message>
         <source>IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>IP 位址 </translation>
     </message>
     <message>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>查看日誌</translation>
     </message>
     <message>
         <source>1 min</source>
@@ -5247,7 +5247,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Latency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲圖表</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -5279,44 +5279,44 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Click to turn on Real-time Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>點選以開啟即時監測</translation>
     </message>
     <message>
         <source>See your connection quality live and detect issues instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>即時查看連線品質，第一時間發現問題。</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaFlow</name>
     <message>
         <source>Unable to start local server</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動本機伺服器</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaModalWebView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入……</translation>
     </message>
     <message>
         <source>Please wait a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候。</translation>
     </message>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入此頁面。</translation>
     </message>
     <message>
         <source>Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查網路連線後再試一次。</translation>
     </message>
 </context>
 <context>
     <name>RegionSelection</name>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>全球</translation>
     </message>
     <message>
         <source>Africa</source>
@@ -5344,67 +5344,67 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>When to use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>何時使用？</translation>
     </message>
     <message>
         <source>Automatic server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>自動選擇伺服器</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 會依據遊戲所在區域（全球或依洲別）為你的連線動態選擇最有效率的路線並進行最佳化。</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability without needing to know the game server location.</source>
-        <translation type="unfinished"></translation>
+        <translation>無需知道遊戲伺服器的位置，即可降低延遲、提升穩定性。</translation>
     </message>
     <message>
         <source>Manual server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>手動選擇伺服器</translation>
     </message>
     <message>
         <source>You select the Velquor server closest to the game server to optimize your connection and potentially reduce latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>由你選擇離遊戲伺服器最近的 Velquor 節點，以最佳化連線，並有機會降低延遲。</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability, or to force a specific region by selecting a nearby server.</source>
-        <translation type="unfinished"></translation>
+        <translation>用於降低延遲、提升穩定性，或透過選擇附近的節點來固定使用某個區域。</translation>
     </message>
     <message>
         <source>Community server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇社群伺服器</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the Community server region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 會依據社群伺服器所在區域，為你的連線動態選擇最有效率的路線並進行最佳化。</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability when connecting to a Community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>連線社群伺服器時，降低延遲、提升穩定性。</translation>
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇你要遊玩的區域，我們會為你找到最近的節點。</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇一個離你要遊玩的伺服器較近的節點。</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>從清單中選擇你要連線的社群伺服器。</translation>
     </message>
     <message>
         <source>Select a route for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>為 %1 選擇路線</translation>
     </message>
     <message>
         <source>This %1 does not have automatic choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 %1 不支援自動選擇。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;注意：&lt;/b&gt;手動選擇時，請務必選擇離遊戲伺服器最近的 Velquor 節點，才能確保穩定並降低延遲，否則加速效果可能會打折扣。</translation>
     </message>
     <message>
         <source>What&apos;s the difference?</source>
@@ -5435,75 +5435,75 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RequestGamePopup</name>
     <message>
         <source>Request a new game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>申請新增遊戲/應用程式</translation>
     </message>
     <message>
         <source>Official</source>
-        <translation type="unfinished"></translation>
+        <translation>官方</translation>
     </message>
     <message>
         <source>Private server</source>
-        <translation type="unfinished"></translation>
+        <translation>私人伺服器</translation>
     </message>
     <message>
         <source>Insert info</source>
-        <translation type="unfinished"></translation>
+        <translation>填寫資訊</translation>
     </message>
     <message>
         <source>Official name *</source>
-        <translation type="unfinished"></translation>
+        <translation>官方名稱 *</translation>
     </message>
     <message>
         <source>Please enter a valid official name</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的官方名稱</translation>
     </message>
     <message>
         <source>Private server name *</source>
-        <translation type="unfinished"></translation>
+        <translation>私人伺服器名稱 *</translation>
     </message>
     <message>
         <source>Please enter a valid server name</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的伺服器名稱</translation>
     </message>
     <message>
         <source>Private server website *</source>
-        <translation type="unfinished"></translation>
+        <translation>私人伺服器網站 *</translation>
     </message>
     <message>
         <source>Official website *</source>
-        <translation type="unfinished"></translation>
+        <translation>官方網站 *</translation>
     </message>
     <message>
         <source>Please enter the complete URL, including http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入完整網址，包含 http:// 或 https://</translation>
     </message>
     <message>
         <source>Regional block</source>
-        <translation type="unfinished"></translation>
+        <translation>區域限制</translation>
     </message>
     <message>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
-        <translation type="unfinished"></translation>
+        <translation>因所在地區無法進入遊戲？這就是區域限制。&lt;br&gt;如果遊戲有區域存取限制，請勾選此項。&lt;br&gt;你可以在下方補充更多資訊（例如：僅限日本）</translation>
     </message>
     <message>
         <source>Enter additional info (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>填寫補充資訊（選填）</translation>
     </message>
     <message>
         <source>Pick a running process (.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇執行中的處理程序（.exe）</translation>
     </message>
     <message>
         <source>Help us identify the game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>協助我們識別此遊戲/應用程式</translation>
     </message>
     <message>
         <source>Keep the game/app open so that it appears in the selection list.</source>
-        <translation type="unfinished"></translation>
+        <translation>請讓遊戲/應用程式保持開啟，它才會出現在選擇清單中。</translation>
     </message>
     <message>
         <source>I don&apos;t have it installed on my device</source>
-        <translation type="unfinished"></translation>
+        <translation>我的裝置上沒有安裝</translation>
     </message>
     <message>
         <source>Search</source>
@@ -5515,42 +5515,42 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Processing request</source>
-        <translation type="unfinished"></translation>
+        <translation>正在處理申請</translation>
     </message>
     <message>
         <source>Request</source>
-        <translation type="unfinished"></translation>
+        <translation>申請</translation>
     </message>
     <message>
         <source>Pick a running process to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇一個執行中的處理程序以繼續。</translation>
     </message>
     <message>
         <source>Fill in all required fields to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>請填寫所有必填欄位以繼續</translation>
     </message>
 </context>
 <context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>資料用量：</translation>
     </message>
     <message>
         <source>Average Ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲：</translation>
     </message>
     <message>
         <source>Jitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>抖動：</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>效能</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -5558,15 +5558,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>最近結果</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史結果</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>網路介面</translation>
     </message>
     <message>
         <source>Internet Provider</source>
@@ -5578,7 +5578,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者位置</translation>
     </message>
     <message>
         <source>Download</source>
@@ -5586,7 +5586,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
-        <translation type="unfinished"></translation>
+        <translation>從網際網路接收資料的速度，例如下載檔案或觀看串流影片時。速度越高，存取線上內容就越快。</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -5594,71 +5594,71 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>向網際網路傳送資料的速度，例如上傳檔案或進行影片直播時。上傳速度越高，上傳就越快。</translation>
     </message>
     <message>
         <source>Web browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>網頁瀏覽</translation>
     </message>
     <message>
         <source>Audio calls</source>
-        <translation type="unfinished"></translation>
+        <translation>語音通話</translation>
     </message>
     <message>
         <source>4k video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>4K 影片串流</translation>
     </message>
     <message>
         <source>Video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>視訊會議</translation>
     </message>
     <message>
         <source>Low latency gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>低延遲遊戲</translation>
     </message>
     <message>
         <source>Metrics:</source>
-        <translation type="unfinished"></translation>
+        <translation>指標：</translation>
     </message>
     <message>
         <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下載：&gt; 2 Mb/s | 上傳：&gt; 100 Kb/s | 延遲：&amp;lt; 500 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下載：&gt; 100 Kb/s | 上傳：&gt; 100 Kb/s | 延遲（第 95 百分位數）：&amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>4K video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>4K 影片串流</translation>
     </message>
     <message>
         <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下載：&gt; 25 Mb/s | 延遲（第 95 百分位數）：&amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下載：&gt; 10 Mb/s | 上傳：&gt; 5 Mb/s | 延遲（第 95 百分位數）：&amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下載：&gt; 10 Mb/s | 上傳：&gt; 3 Mb/s | 延遲（第 95 百分位數）：&amp;lt; 40 ms</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>使用情境</translation>
     </message>
     <message>
         <source>Shows how your connection performs across various activities even during heavy network usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示你的連線在各種使用情境下的表現，包括網路繁忙時。</translation>
     </message>
     <message>
         <source>Under ideal conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>理想狀態下</translation>
     </message>
     <message>
         <source>Under load conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>負載狀態下</translation>
     </message>
     <message>
         <source>Latency</source>
@@ -5666,75 +5666,75 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示資料在你的裝置與伺服器之間往返所需的時間。延遲越低，連線反應越快。</translation>
     </message>
     <message>
         <source>No load</source>
-        <translation type="unfinished"></translation>
+        <translation>無負載</translation>
     </message>
     <message>
         <source>Under load (Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>負載（下載）</translation>
     </message>
     <message>
         <source>Under load (Upload)</source>
-        <translation type="unfinished"></translation>
+        <translation>負載（上傳）</translation>
     </message>
     <message>
         <source>Bufferbloat</source>
-        <translation type="unfinished"></translation>
+        <translation>緩衝膨脹</translation>
     </message>
     <message>
         <source>Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示你的連線應對大流量的能力。延遲增幅越小，代表穩定性越好。</translation>
     </message>
     <message>
         <source>A+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 5 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲增幅 &amp;lt; 5 ms</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 30 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲增幅 &amp;lt; 30 ms</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 60 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲增幅 &amp;lt; 60 ms</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲增幅 &amp;lt; 200 ms</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲增幅 &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Latency increase &gt;= 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲增幅 &gt;= 400 ms</translation>
     </message>
 </context>
 <context>
@@ -5745,7 +5745,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Network Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>網路介面</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -5785,7 +5785,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>（%1）</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -5796,11 +5796,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RoutesDetailsModel</name>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>已中斷</translation>
     </message>
     <message>
         <source>Established</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立</translation>
     </message>
     <message>
         <source>All</source>
@@ -5818,46 +5818,46 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>ScannerController</name>
     <message>
         <source>No target is set for the %1 test</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定 %1 測試的目標</translation>
     </message>
     <message>
         <source>The %1 test could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 測試無法啟動</translation>
     </message>
 </context>
 <context>
     <name>ScannerFinishModal</name>
     <message>
         <source>Share on social media.</source>
-        <translation type="unfinished"></translation>
+        <translation>分享到社群媒體。</translation>
     </message>
     <message>
         <source>SHOW IT OFF!</source>
-        <translation type="unfinished"></translation>
+        <translation>秀出來！</translation>
     </message>
     <message>
         <source>Great stats?</source>
-        <translation type="unfinished"></translation>
+        <translation>數據亮眼？</translation>
     </message>
     <message>
         <source>Flex it!</source>
-        <translation type="unfinished"></translation>
+        <translation>炫耀一下！</translation>
     </message>
     <message>
         <source>Connection issues?</source>
-        <translation type="unfinished"></translation>
+        <translation>連線有問題？</translation>
     </message>
     <message>
         <source>Let your friends know!</source>
-        <translation type="unfinished"></translation>
+        <translation>告訴你的朋友！</translation>
     </message>
     <message>
         <source>Unstable gameplay?</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲不穩定？</translation>
     </message>
     <message>
         <source>Optimize with Velquor!</source>
-        <translation type="unfinished"></translation>
+        <translation>用 Velquor 來最佳化！</translation>
     </message>
     <message>
         <source>Export result</source>
@@ -5868,11 +5868,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>ScannerHistoryPopup</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史記錄</translation>
     </message>
     <message>
         <source>Past scanner results</source>
-        <translation type="unfinished"></translation>
+        <translation>過往掃描結果</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -5883,131 +5883,131 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>ScannerRunningModal</name>
     <message>
         <source>Verifying DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證 DNS 解析</translation>
     </message>
     <message>
         <source>Checking DNS server response time...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查 DNS 伺服器回應時間……</translation>
     </message>
     <message>
         <source>Measuring average DNS resolution speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量 DNS 平均解析速度……</translation>
     </message>
     <message>
         <source>Assessing server location...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在評估伺服器位置……</translation>
     </message>
     <message>
         <source>Checking Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查協定延遲</translation>
     </message>
     <message>
         <source>Measuring jitter to assess data transmission...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量抖動以評估資料傳輸……</translation>
     </message>
     <message>
         <source>Checking average latency for each protocol...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查各協定的平均延遲……</translation>
     </message>
     <message>
         <source>Tracking packet transmission rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在追蹤封包傳輸速率……</translation>
     </message>
     <message>
         <source>Measuring packet loss to detect connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量封包遺失以偵測連線……</translation>
     </message>
     <message>
         <source>Measuring Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量連線效能</translation>
     </message>
     <message>
         <source>Measuring bufferbloat ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量緩衝膨脹……</translation>
     </message>
     <message>
         <source>Checking latency under no load, download, and upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查無負載、下載和上傳時的延遲……</translation>
     </message>
     <message>
         <source>Analyzing performance for browsing, calls, and gaming...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析瀏覽、通話和遊戲的表現……</translation>
     </message>
     <message>
         <source>Measuring download speed for data transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量資料傳輸的下載速度……</translation>
     </message>
     <message>
         <source>Verifying upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證上傳速度……</translation>
     </message>
     <message>
         <source>Analyzing Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析資料路由</translation>
     </message>
     <message>
         <source>Measuring each route&apos;s latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量各路線的延遲……</translation>
     </message>
     <message>
         <source>Tracking packet loss at each hop...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在追蹤每個躍點的封包遺失……</translation>
     </message>
     <message>
         <source>Monitoring sent and received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在監測傳送和接收的資料……</translation>
     </message>
     <message>
         <source>Evaluating response times...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在評估回應時間……</translation>
     </message>
     <message>
         <source>Identifying routes with high latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在找出高延遲的路線……</translation>
     </message>
     <message>
         <source>Scanner completed</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描完成</translation>
     </message>
     <message>
         <source>Check out your results now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即查看你的結果</translation>
     </message>
     <message>
         <source>Fetching configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取得設定……</translation>
     </message>
     <message>
         <source>Fetching servers list...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取得伺服器清單……</translation>
     </message>
     <message>
         <source>Selecting best server based on ping...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在依延遲選擇最佳伺服器……</translation>
     </message>
     <message>
         <source>Starting bufferbloat test...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在開始緩衝膨脹測試……</translation>
     </message>
     <message>
         <source>Starting download test...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在開始下載測試……</translation>
     </message>
     <message>
         <source>Testing download speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試下載速度……</translation>
     </message>
     <message>
         <source>Starting upload test...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在開始上傳測試……</translation>
     </message>
     <message>
         <source>Testing upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試上傳速度……</translation>
     </message>
     <message>
         <source>Scanner failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描失敗！</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6026,75 +6026,75 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>ScannerTab</name>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出失敗</translation>
     </message>
     <message>
         <source>The scanner result could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存掃描結果。</translation>
     </message>
     <message>
         <source>Export completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出完成！</translation>
     </message>
     <message>
         <source>Scanner result saved as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描結果已儲存為 PNG。</translation>
     </message>
     <message>
         <source>Connection diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>連線診斷</translation>
     </message>
     <message>
         <source>Scan your network to identify potential issues and analyze performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描你的網路，找出潛在問題並分析效能。</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出結果</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>查看歷史記錄</translation>
     </message>
     <message>
         <source>Run scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>開始掃描</translation>
     </message>
     <message>
         <source>No scanner run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未進行掃描</translation>
     </message>
     <message>
         <source>Run scanner to analyze your connection without Velquor. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>開始掃描，分析不使用 Velquor 時的連線狀況，資料會顯示在這裡。</translation>
     </message>
     <message>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好了嗎？&lt;a href=&quot;#&quot;&gt;開始掃描&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Connection scan</source>
-        <translation type="unfinished"></translation>
+        <translation>連線掃描</translation>
     </message>
     <message>
         <source>A speed test is required to diagnose your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要先進行測速才能診斷你的網路。</translation>
     </message>
     <message>
         <source>Network analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>網路分析</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>最近結果</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史結果</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>網路介面</translation>
     </message>
     <message>
         <source>Internet Provider</source>
@@ -6106,38 +6106,38 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者位置</translation>
     </message>
 </context>
 <context>
     <name>Scripts</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲</translation>
     </message>
     <message>
         <source>Browser</source>
@@ -6161,26 +6161,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>interface_order_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1</translation>
     </message>
 </context>
 <context>
     <name>ServersDropdown</name>
     <message>
         <source>CUSTOM REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂區域</translation>
     </message>
     <message>
         <source>REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>區域</translation>
     </message>
     <message>
         <source>SERVERS</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器</translation>
     </message>
     <message>
         <source>Update ping</source>
-        <translation type="unfinished"></translation>
+        <translation>更新延遲</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -6188,19 +6188,19 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Search for a server</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋伺服器</translation>
     </message>
     <message>
         <source>Search for a custom region</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋自訂區域</translation>
     </message>
     <message>
         <source>Search for a region</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋區域</translation>
     </message>
     <message>
         <source>RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>No results</source>
@@ -6212,18 +6212,18 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Not what you hoped for? &lt;a href=&quot;#&quot;&gt; Help Center &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>不是你想要的？&lt;a href=&quot;#&quot;&gt;說明中心&lt;/a&gt;</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>（推薦）</translation>
     </message>
 </context>
 <context>
     <name>SettingsPopup</name>
     <message>
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>自動偵測</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -6239,75 +6239,76 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Please enter a valid interval in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的間隔（毫秒）。</translation>
     </message>
     <message>
         <source>Interval should be at least %1ms</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔至少為 %1ms</translation>
     </message>
     <message>
         <source>Interval should be lower than %1ms</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔必須低於 %1ms</translation>
     </message>
     <message>
         <source>Please enter a valid ping size in bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的 Ping 封包大小（位元組）。</translation>
     </message>
     <message>
         <source>Ping size should be at least %1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 封包大小至少為 %1 B</translation>
     </message>
     <message>
         <source>Ping size should be lower than %1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 封包大小必須低於 %1 B</translation>
     </message>
     <message>
         <source>Please enter a port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入連接埠號碼。</translation>
     </message>
     <message>
         <source>Port must be a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠必須是 %1 到 %2 之間的數字。</translation>
     </message>
     <message>
         <source>%1
 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；
+%2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>Ping size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 封包大小</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠</translation>
     </message>
     <message>
         <source>Custom port</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂連接埠</translation>
     </message>
     <message>
         <source>Port number</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠號碼</translation>
     </message>
 </context>
 <context>
     <name>SettingsRealTimePopup</name>
     <message>
         <source>Settings updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已更新！</translation>
     </message>
     <message>
         <source>Changes to protocol or hosts have been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>協定或主機的變更已生效。</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
@@ -6315,15 +6316,15 @@ and %2</source>
     </message>
     <message>
         <source>We couldn&apos;t apply your changes. Try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法套用你的變更。請再試一次或聯絡客服。</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Configure protocol and hosts for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>設定測量所用的協定和主機</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -6335,56 +6336,56 @@ and %2</source>
     </message>
     <message>
         <source>Host %1</source>
-        <translation type="unfinished"></translation>
+        <translation>主機 %1</translation>
     </message>
 </context>
 <context>
     <name>ShaperAppRow</name>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>已最佳化</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>未啟用</translation>
     </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
     <message>
         <source>Priority (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序（預設）</translation>
     </message>
     <message>
         <source>Application (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式（A-Z）</translation>
     </message>
     <message>
         <source>Application (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式（Z-A）</translation>
     </message>
     <message>
         <source>Download (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>下載（由高到低）</translation>
     </message>
     <message>
         <source>Download (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>下載（由低到高）</translation>
     </message>
     <message>
         <source>Upload (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳（由高到低）</translation>
     </message>
     <message>
         <source>Upload (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳（由低到高）</translation>
     </message>
 </context>
 <context>
     <name>SideMenu</name>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>程式</translation>
     </message>
     <message>
         <source>All</source>
@@ -6419,7 +6420,7 @@ and %2</source>
     <name>Sidebar</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁</translation>
     </message>
     <message>
         <source>Connections</source>
@@ -6431,7 +6432,7 @@ and %2</source>
     </message>
     <message>
         <source>Community servers</source>
-        <translation type="unfinished"></translation>
+        <translation>社群伺服器</translation>
     </message>
     <message>
         <source>Network Analyzer</source>
@@ -6439,15 +6440,15 @@ and %2</source>
     </message>
     <message>
         <source>PC Boost</source>
-        <translation type="unfinished"></translation>
+        <translation>電腦加速</translation>
     </message>
     <message>
         <source>Multi internet</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路</translation>
     </message>
     <message>
         <source>Traffic Shaper</source>
-        <translation type="unfinished"></translation>
+        <translation>流量調控</translation>
     </message>
     <message>
         <source>General Settings</source>
@@ -6466,11 +6467,11 @@ and %2</source>
     <name>SidebarModelDelegate</name>
     <message>
         <source>Multi internet</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路</translation>
     </message>
     <message>
         <source>Community servers</source>
-        <translation type="unfinished"></translation>
+        <translation>社群伺服器</translation>
     </message>
 </context>
 <context>
@@ -6484,57 +6485,57 @@ and %2</source>
     <name>Speedtest</name>
     <message>
         <source>Invalid speedtest configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>測速設定無效</translation>
     </message>
     <message>
         <source>Could not retrieve the speedtest configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得測速設定</translation>
     </message>
     <message>
         <source>No test servers could be retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得測速伺服器</translation>
     </message>
     <message>
         <source>Test servers did not respond</source>
-        <translation type="unfinished"></translation>
+        <translation>測速伺服器沒有回應</translation>
     </message>
     <message>
         <source>Could not resolve the test server address</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解析測速伺服器位址</translation>
     </message>
     <message>
         <source>No data transferred during the upload test</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳測試期間沒有傳輸任何資料</translation>
     </message>
     <message>
         <source>No data transferred during the download test</source>
-        <translation type="unfinished"></translation>
+        <translation>下載測試期間沒有傳輸任何資料</translation>
     </message>
     <message>
         <source>The download pre-test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>下載預先測試失敗</translation>
     </message>
     <message>
         <source>The upload pre-test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳預先測試失敗</translation>
     </message>
 </context>
 <context>
     <name>SsoFlow</name>
     <message>
         <source>The sign-on cannot receive its answer: port %1 is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>登入無法接收回應：連接埠 %1 已被佔用</translation>
     </message>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證成功。你可以關閉此頁面並返回 Velquor 應用程式</translation>
     </message>
 </context>
 <context>
     <name>StatusTag</name>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>已最佳化</translation>
     </message>
     <message>
         <source>Available</source>
@@ -6549,234 +6550,234 @@ and %2</source>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>你需要重新啟動電腦</translation>
     </message>
     <message>
         <source>Feature unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>功能無法使用</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Not recommended if...</source>
-        <translation type="unfinished"></translation>
+        <translation>以下情況不建議開啟……</translation>
     </message>
 </context>
 <context>
     <name>SystemTweaksTab</name>
     <message>
         <source>Unreal Engine Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Unreal Engine 加速</translation>
     </message>
     <message>
         <source>Boosts frame rates in most Unreal Engine 4 and 5 games. Open each game at least once before turning this on.</source>
-        <translation type="unfinished"></translation>
+        <translation>提升大多數 Unreal Engine 4 和 5 遊戲的幀率。開啟前，請先將每款遊戲至少開啟一次。</translation>
     </message>
     <message>
         <source>If you&apos;ve fine-tuned your game&apos;s graphics or care more about visuals than FPS, keep this off. It applies a lighter preset that lowers shadows, effects and resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你已精心調整過遊戲畫質，或比起 FPS 更重視畫面，請保持關閉。此功能會套用較輕量的預設，降低陰影、特效和解析度。</translation>
     </message>
     <message>
         <source>After enabling, if you install a new Unreal Engine game, please disable and re-enable the toggle for the new game to be optimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用後如果安裝了新的 Unreal Engine 遊戲，請將開關關閉後再重新開啟，新遊戲才會被最佳化。</translation>
     </message>
     <message>
         <source>In order to enable the optimization, ensure that all your installed Unreal Engine games have been opened at least once.</source>
-        <translation type="unfinished"></translation>
+        <translation>要啟用此最佳化，請確認所有已安裝的 Unreal Engine 遊戲都至少開啟過一次。</translation>
     </message>
     <message>
         <source>GPU high performance</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU 高效能</translation>
     </message>
     <message>
         <source>Configures your GPU driver to prioritize maximum performance over power saving, ensuring consistent frame delivery.</source>
-        <translation type="unfinished"></translation>
+        <translation>將 GPU 驅動程式設定為效能優先而非省電，確保畫面輸出穩定。</translation>
     </message>
     <message>
         <source>If you&apos;re on a laptop running on battery or your PC already runs hot, keep this off. It keeps your GPU at full power, which means more heat, fan noise and energy use.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你使用電池供電的筆電，或電腦本身溫度已經偏高，請保持關閉。此功能會讓 GPU 全速運作，帶來更多發熱、風扇噪音和耗電。</translation>
     </message>
     <message>
         <source>Not supported by your GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 GPU 不支援</translation>
     </message>
     <message>
         <source>Reduce input lag</source>
-        <translation type="unfinished"></translation>
+        <translation>降低輸入延遲</translation>
     </message>
     <message>
         <source>Reduces the steps that delay the image from appearing on screen, improving the overall sense of smoothness and control.</source>
-        <translation type="unfinished"></translation>
+        <translation>減少畫面顯示到螢幕前的延遲環節，提升整體流暢度與操控感。</translation>
     </message>
     <message>
         <source>If you notice any negative impact, we recommend turning it off. This feature is in Beta and may behave differently depending on your setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果發現任何負面影響，建議將其關閉。此功能處於 Beta 階段，效果可能因配備而異。</translation>
     </message>
     <message>
         <source>Reduce keyboard input time</source>
-        <translation type="unfinished"></translation>
+        <translation>縮短鍵盤輸入時間</translation>
     </message>
     <message>
         <source>Decreases the key repeat interval through operating system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過作業系統設定縮短按鍵重複間隔。</translation>
     </message>
     <message>
         <source>If you notice any negative impact, like the game acting as if you were pressing the same key twice, we recommend turning it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果發現任何負面影響，例如遊戲中按一次鍵卻像按了兩次，建議將其關閉。</translation>
     </message>
     <message>
         <source>Turn off Windows performance counters</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Windows 效能計數器</translation>
     </message>
     <message>
         <source>Disable Windows monitoring to free up CPU resources and improve game performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Windows 監控以釋放 CPU 資源，提升遊戲效能。</translation>
     </message>
     <message>
         <source>If you like seeing detailed system performance statistics while gaming or frequently adjusting your PC&apos;s performance, you might prefer to keep monitoring enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你喜歡在遊戲時查看詳細的系統效能資料，或經常調整電腦效能，建議保持監控開啟。</translation>
     </message>
     <message>
         <source>Maximum performance for games</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲效能最大化</translation>
     </message>
     <message>
         <source>Prioritizes processing for the game, minimizing the impact of other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>優先分配運算資源給遊戲，盡量減少其他程式的影響。</translation>
     </message>
     <message>
         <source>If you already have a beast of a machine that runs everything on ultra, you might not even notice a difference. But who said you want to save energy, right?</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你的電腦已是全特效無壓力的效能怪獸，可能感受不到差別。不過，誰說你想省電呢？</translation>
     </message>
     <message>
         <source>Minimum priority for background processes</source>
-        <translation type="unfinished"></translation>
+        <translation>背景處理程序最低優先順序</translation>
     </message>
     <message>
         <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>降低背景服務的優先順序，為遊戲騰出更多資源。</translation>
     </message>
     <message>
         <source>If you often use heavy programs alongside the game (such as recording or streaming), enabling minimum priority may impact the performance of those other tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你經常在遊戲的同時執行大型程式（例如錄影或直播），啟用最低優先順序可能會影響這些工作的效能。</translation>
     </message>
     <message>
         <source>Turn off Network power-saving</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉網路省電</translation>
     </message>
     <message>
         <source>Disables Network power-saving features to improve connection stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉網路省電功能，提升連線穩定性。</translation>
     </message>
     <message>
         <source>If you&apos;re just browsing the web or watching streams, saving a bit of energy might be a good idea. But if your mission is to win, energy-saving mode could get in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你只是瀏覽網頁或看直播，省點電也不錯。但如果你的目標是贏，省電模式可能會扯後腿。</translation>
     </message>
     <message>
         <source>Turn off Game Bar background recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Game Bar 背景錄製</translation>
     </message>
     <message>
         <source>Disables automatic recordings and captures to free up resources and improve FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉自動錄製和擷取，釋放資源並提升 FPS。</translation>
     </message>
     <message>
         <source>If you enjoy automatically capturing your best plays and don&apos;t want to miss any epic clips, you might prefer to keep this feature enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你喜歡自動錄下自己的精彩操作，不想錯過任何精華片段，建議保持此功能開啟。</translation>
     </message>
     <message>
         <source>Keep all cores active</source>
-        <translation type="unfinished"></translation>
+        <translation>保持所有核心運作</translation>
     </message>
     <message>
         <source>Keeps all CPU cores active to ensure maximum performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>讓所有 CPU 核心保持運作，確保效能最大化。</translation>
     </message>
     <message>
         <source>If your goal is to save energy and you&apos;re playing something less demanding, you might not need all cores active all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你想省電，且玩的遊戲對配備要求不高，可能不需要讓所有核心一直保持運作。</translation>
     </message>
     <message>
         <source>Turn off NTFS Last Access Time stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 NTFS 上次存取時間戳記</translation>
     </message>
     <message>
         <source>Disables recent files logging to improve disk performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止記錄檔案的最近存取，提升磁碟效能。</translation>
     </message>
     <message>
         <source>If you use your PC for work with many files and need the access history for organization or backup, it&apos;s better to keep this enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你用電腦處理大量檔案，並需要存取記錄來整理或備份，最好保持開啟。</translation>
     </message>
     <message>
         <source>Turn off SuperFetch</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 SuperFetch</translation>
     </message>
     <message>
         <source>Disable SuperFetch to free up more RAM for the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 SuperFetch，為遊戲釋放更多記憶體。</translation>
     </message>
     <message>
         <source>If you frequently switch quickly between multiple programs and games, disabling this feature may cause them to load more slowly when not in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你經常在多個程式和遊戲之間快速切換，關閉此功能可能會讓未使用的程式載入變慢。</translation>
     </message>
     <message>
         <source>Turn off Windows file indexing</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Windows 檔案索引</translation>
     </message>
     <message>
         <source>Disable Windows file indexing, freeing up the disk for other activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Windows 檔案索引，讓磁碟資源留給其他工作。</translation>
     </message>
     <message>
         <source>If you frequently use quick search to find files on your PC and rely on it for work or productivity, you might prefer to keep indexing enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你經常用快速搜尋尋找電腦上的檔案，並依賴它來工作，建議保持索引開啟。</translation>
     </message>
     <message>
         <source>Ultimate performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>極致效能模式</translation>
     </message>
     <message>
         <source>Enable Ultimate performance power plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用「極致效能」電源計劃。</translation>
     </message>
     <message>
         <source>If you&apos;re using a laptop unplugged or need to reduce energy consumption, this feature may significantly increase power usage, affecting battery life.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你的筆電未接電源，或需要降低能耗，此功能可能會大幅增加耗電，影響電池續航力。</translation>
     </message>
     <message>
         <source>Disable &quot;Turn off Network power-saving&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>要停用「關閉網路省電」嗎？</translation>
     </message>
     <message>
         <source>Enable &quot;Turn off Network power-saving&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>要啟用「關閉網路省電」嗎？</translation>
     </message>
     <message>
         <source>Changing this setting will restart all network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>變更此設定將重新啟動所有網路連線。</translation>
     </message>
     <message>
         <source>This may cause instability or even disconnect you from active matches. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>這可能導致連線不穩定，甚至讓你從進行中的對戰斷線。要繼續嗎？</translation>
     </message>
     <message>
         <source>Yes, disable</source>
-        <translation type="unfinished"></translation>
+        <translation>是，停用</translation>
     </message>
     <message>
         <source>Yes, enable</source>
-        <translation type="unfinished"></translation>
+        <translation>是，啟用</translation>
     </message>
     <message>
         <source>Overlay conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲內覆蓋衝突</translation>
     </message>
     <message>
         <source>The &quot;in-game overlay&quot; is currently active. Enabling this feature will turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>「遊戲內覆蓋」目前已開啟。啟用此功能會將其關閉。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -6784,15 +6785,15 @@ and %2</source>
     </message>
     <message>
         <source>Continue anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>仍要繼續</translation>
     </message>
     <message>
         <source>Attention — Before you enable High Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>注意 — 啟用高效能模式前請先了解</translation>
     </message>
     <message>
         <source>This mode applies multiple system tweaks. It will restart your network, disable the in-game overlay, and require a PC restart to finish applying all changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>此模式會套用多項系統調校：將重新啟動你的網路、關閉遊戲內覆蓋，並需要重新啟動電腦才能完成所有變更。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6800,14 +6801,14 @@ and %2</source>
     </message>
     <message>
         <source>Yes, enable High Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>是，啟用高效能模式</translation>
     </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
     <message>
         <source>Keep me logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>保持登入。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6826,7 +6827,7 @@ and %2</source>
     </message>
     <message>
         <source>MTR</source>
-        <translation type="unfinished"></translation>
+        <translation>MTR</translation>
     </message>
     <message>
         <source>Ping</source>
@@ -6834,11 +6835,11 @@ and %2</source>
     </message>
     <message>
         <source>TCPing</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPing</translation>
     </message>
     <message>
         <source>Test completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>測試完成！</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
@@ -6846,7 +6847,7 @@ and %2</source>
     </message>
     <message>
         <source>The host is incorrect. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機位址不正確。請檢查後再試一次。</translation>
     </message>
     <message>
         <source>Please try again.</source>
@@ -6858,15 +6859,15 @@ and %2</source>
     </message>
     <message>
         <source>Packets sent / received</source>
-        <translation type="unfinished"></translation>
+        <translation>已傳送 / 已接收封包</translation>
     </message>
     <message>
         <source>Packets lost</source>
-        <translation type="unfinished"></translation>
+        <translation>遺失的封包</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -6886,120 +6887,129 @@ and %2</source>
     </message>
     <message>
         <source>Probing port %1 on %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在探測 %2 的連接埠 %1……</translation>
     </message>
     <message>
         <source>Pinging %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在 Ping %1……</translation>
     </message>
     <message>
         <source> (continuous)</source>
-        <translation type="unfinished"></translation>
+        <translation>（持續）</translation>
     </message>
     <message>
         <source>Press Stop to end the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>按「停止」結束測試。</translation>
     </message>
     <message>
         <source>TCPing stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPing 已停止</translation>
     </message>
     <message>
         <source>Ping stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 已停止</translation>
     </message>
     <message>
         <source>Test was stopped before receiving any reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試在收到任何回覆之前就已停止。</translation>
     </message>
     <message>
         <source>Port %1 is unreachable!</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠 %1 無法連線！</translation>
     </message>
     <message>
         <source>Host %1 is unreachable!</source>
-        <translation type="unfinished"></translation>
+        <translation>主機 %1 無法連線！</translation>
     </message>
     <message>
         <source>All sent packets were lost!</source>
-        <translation type="unfinished"></translation>
+        <translation>所有傳送的封包均已遺失！</translation>
     </message>
     <message>
         <source>Port %1 is open!</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠 %1 已開放！</translation>
     </message>
     <message>
         <source>Host %1 is reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>主機 %1 可以連線</translation>
     </message>
     <message>
         <source>All sent packets were received and there was no loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有傳送的封包均已收到，沒有封包遺失。</translation>
     </message>
     <message>
         <source>The port is open, but there was some packet loss during the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠已開放，但測試期間發生部分封包遺失。</translation>
     </message>
     <message>
         <source>The host is reachable, but there was some packet loss during the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機可以連線，但測試期間發生部分封包遺失。</translation>
     </message>
     <message>
         <source>Pinging %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>正在 Ping %1：
+</translation>
     </message>
     <message>
         <source>Pinging %1 with %2 bytes of data:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>正在 Ping %1，資料大小 %2 位元組：
+</translation>
     </message>
     <message>
         <source>Request timed out.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>要求等候逾時。
+</translation>
     </message>
     <message>
         <source>Reply from %1:%2 time=%3ms
 </source>
-        <translation type="unfinished"></translation>
+        <translation>回覆自 %1:%2：時間=%3ms
+</translation>
     </message>
     <message>
         <source>Reply from %1 bytes=%2 time=%3ms TTL=%4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>回覆自 %1：位元組=%2 時間=%3ms TTL=%4
+</translation>
     </message>
     <message>
         <source>
 Ping statistics for %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 的 Ping 統計：
+</translation>
     </message>
     <message>
         <source>    Packets: Sent = %1, Received = %2, Lost = %3 (%4% loss),
 </source>
-        <translation type="unfinished"></translation>
+        <translation>    封包：已傳送 = %1，已接收 = %2，遺失 = %3（%4% 遺失），
+</translation>
     </message>
     <message>
         <source>Approximate round trip times in milliseconds:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>大約的來回時間（毫秒）：
+</translation>
     </message>
     <message>
         <source>    Minimum = %1ms, Maximum = %2ms, Average = %3ms</source>
-        <translation type="unfinished"></translation>
+        <translation>    最小值 = %1ms，最大值 = %2ms，平均 = %3ms</translation>
     </message>
     <message>
         <source>Choose your test</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇測試類型</translation>
     </message>
     <message>
         <source>Server IP or domain</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器 IP 或網域</translation>
     </message>
     <message>
         <source>Please enter a valid host.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的主機位址。</translation>
     </message>
     <message>
         <source>Host</source>
@@ -7007,11 +7017,11 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Ping count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 次數</translation>
     </message>
     <message>
         <source>Use 0 (continuous) or at least 4</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入 0（持續）或至少 4</translation>
     </message>
     <message>
         <source>Provider:</source>
@@ -7019,7 +7029,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7027,46 +7037,46 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Ping status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 狀態</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>No Ping test run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未執行 Ping 測試</translation>
     </message>
     <message>
         <source>This tool verifies host reachability by sending packets and measures latency, packet loss, and jitter.</source>
-        <translation type="unfinished"></translation>
+        <translation>此工具透過傳送封包來驗證主機是否可連線，並測量延遲、封包遺失和抖動。</translation>
     </message>
     <message>
         <source>Ready to start? &lt;a href=&apos;start&apos;&gt;Start test&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好了嗎？&lt;a href=&apos;start&apos;&gt;開始測試&lt;/a&gt;</translation>
     </message>
     <message>
         <source>TCPing status</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPing 狀態</translation>
     </message>
     <message>
         <source>No TCPing test run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未執行 TCPing 測試</translation>
     </message>
     <message>
         <source>This tool checks the availability of an address by verifying if a specific TCP port is open and accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>此工具透過檢查指定的 TCP 連接埠是否開放且可連線，來判斷位址是否可用。</translation>
     </message>
 </context>
 <context>
     <name>TrafficShaper</name>
     <message>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>主要</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>次要</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -7074,107 +7084,107 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>已封鎖</translation>
     </message>
     <message>
         <source>Priority not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序未變更</translation>
     </message>
     <message>
         <source>The limits of this priority do not fit the overall limits of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>此優先順序的限制超出了你的連線總限制。</translation>
     </message>
     <message>
         <source>Priority changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序已變更！</translation>
     </message>
     <message>
         <source>Your preferences have been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的偏好已儲存。</translation>
     </message>
     <message>
         <source>Traffic Shaper could not be turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟流量調控</translation>
     </message>
     <message>
         <source>Traffic Shaper is not available with the current packet redirection method or software on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>在目前的封包重新導向方式或此電腦上的軟體環境下，流量調控無法使用。</translation>
     </message>
     <message>
         <source>Traffic shaper</source>
-        <translation type="unfinished"></translation>
+        <translation>流量調控</translation>
     </message>
     <message>
         <source>Limits speed for connections outside Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>限制 Velquor 以外連線的速度</translation>
     </message>
     <message>
         <source>Smart Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧模式</translation>
     </message>
     <message>
         <source>Smart mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧模式已啟用！</translation>
     </message>
     <message>
         <source>Traffic will now dynamically adjust based on your bandwidth conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>流量將依你的頻寬狀況動態調整。</translation>
     </message>
     <message>
         <source>Smart mode disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧模式已停用！</translation>
     </message>
     <message>
         <source>Traffic will no longer dynamically adjust based on your bandwidth conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>流量將不再依你的頻寬狀況動態調整。</translation>
     </message>
     <message>
         <source>Dynamically limits traffic based on your bandwidth usage, activating only when the proxy is slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>依頻寬使用情況動態限制流量，僅在代理變慢時生效。</translation>
     </message>
     <message>
         <source>Reset priorities</source>
-        <translation type="unfinished"></translation>
+        <translation>重設優先順序</translation>
     </message>
     <message>
         <source>Traffic Shaper is not compatible with the “Dr.Web” software.</source>
-        <translation type="unfinished"></translation>
+        <translation>流量調控與「Dr.Web」軟體不相容。</translation>
     </message>
     <message>
         <source>To use this feature, you need to uninstall Dr.Web from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用此功能，你需要從電腦上解除安裝 Dr.Web。</translation>
     </message>
     <message>
         <source>After removing it, restart your PC to use the Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>解除安裝後，請重新啟動電腦以使用流量調控。</translation>
     </message>
     <message>
         <source>Traffic Shaper is not supported in NDIS mode</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS 模式不支援流量調控</translation>
     </message>
     <message>
         <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;封包重新導向方式&lt;/a&gt;中切換到 WFP 模式，以使用流量調控。</translation>
     </message>
     <message>
         <source>Click to turn on Traffic Shaper</source>
-        <translation type="unfinished"></translation>
+        <translation>點選以開啟流量調控</translation>
     </message>
     <message>
         <source>Reduce congestion and improve stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>減少壅塞，提升穩定性。</translation>
     </message>
     <message>
         <source>Running processes</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中的處理程序</translation>
     </message>
     <message>
         <source>My priorities (%1 blocked %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>我的優先順序（已封鎖：%1 %2）</translation>
     </message>
     <message>
         <source>My priorities</source>
-        <translation type="unfinished"></translation>
+        <translation>我的優先順序</translation>
     </message>
     <message>
         <source>Search</source>
@@ -7182,39 +7192,39 @@ Ping statistics for %1:
     </message>
     <message>
         <source>No apps with changed priorities yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無變更過優先順序的應用程式</translation>
     </message>
     <message>
         <source>When you change an app’s priority, the setting remains until the app is removed or set back to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>變更應用程式的優先順序後，該設定會一直保留，直到應用程式被移除或還原預設值。</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到結果</translation>
     </message>
     <message>
         <source>We couldn’t find any process matching your search.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到符合搜尋條件的處理程序。</translation>
     </message>
     <message>
         <source>Try adjusting your search or check if the process is currently running.</source>
-        <translation type="unfinished"></translation>
+        <translation>請調整搜尋內容，或檢查該處理程序是否正在執行。</translation>
     </message>
     <message>
         <source>Apps optimized by Velquor will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 最佳化的應用程式會顯示在這裡</translation>
     </message>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>其他應用程式</translation>
     </message>
     <message>
         <source>Reset priorities to default</source>
-        <translation type="unfinished"></translation>
+        <translation>將優先順序還原為預設值</translation>
     </message>
     <message>
         <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>這會將所有應用程式的優先順序還原為預設值（次要優先順序），「我的優先順序」中的設定將被移除。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
@@ -7230,19 +7240,19 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Priorities reset to default!</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序已還原為預設值！</translation>
     </message>
     <message>
         <source>Your preferences have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的偏好已移除。</translation>
     </message>
     <message>
         <source>Bandwidth measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>頻寬測量</translation>
     </message>
     <message>
         <source>A speed test is required to apply traffic prioritization to your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要先進行測速，才能為你的網路套用流量優先順序。</translation>
     </message>
     <message>
         <source>Ok, start test</source>
@@ -7257,37 +7267,37 @@ Ping statistics for %1:
     <name>TrafficShaperModel</name>
     <message>
         <source>Windows Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 處理程序</translation>
     </message>
 </context>
 <context>
     <name>TurnOffButton</name>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>TwoFactorAuthRect</name>
     <message>
         <source>A code has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼已傳送。</translation>
     </message>
     <message>
         <source>The verification code entered is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入的驗證碼不正確。請再試一次。</translation>
     </message>
     <message>
         <source>The verification code is invalid or has expired. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼無效或已過期。請再試一次。</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤，請再試一次。</translation>
     </message>
     <message>
         <source>A new code has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的驗證碼已傳送。</translation>
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
@@ -7299,31 +7309,31 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Something went wrong. Please try again. (Error: 2FA-RESEND-CHL-EXP)</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤，請再試一次。（錯誤：2FA-RESEND-CHL-EXP）</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again. (Error: 2FA-RESEND-UNK)</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤，請再試一次。（錯誤：2FA-RESEND-UNK）</translation>
     </message>
     <message>
         <source>Verify it&apos;s you</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證你的身分</translation>
     </message>
     <message>
         <source>Please enter the 6-digit code sent to your email (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入傳送到你電子郵件（%1）的 6 位數驗證碼</translation>
     </message>
     <message>
         <source>Resend code (%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>重新傳送驗證碼（%1 秒）</translation>
     </message>
     <message>
         <source>Resend code</source>
-        <translation type="unfinished"></translation>
+        <translation>重新傳送驗證碼</translation>
     </message>
     <message>
         <source>Verifying code...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證……</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -7331,11 +7341,11 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Please fill out all fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>請填寫所有欄位。</translation>
     </message>
     <message>
         <source>Don&apos;t have access to this email? &lt;font color=&apos;#EBECED&apos;&gt;&lt;a href=&apos;support&apos; style=&apos;text-decoration: underline; color: #EBECED;&apos;&gt; Talk with our Support&lt;/a&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>無法存取此電子郵件？&lt;font color=&apos;#EBECED&apos;&gt;&lt;a href=&apos;support&apos; style=&apos;text-decoration: underline; color: #EBECED;&apos;&gt;聯絡客服&lt;/a&gt;&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -7346,26 +7356,26 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>極佳</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>穩定</translation>
     </message>
     <message>
         <source>Unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>不穩定</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>嚴重</translation>
     </message>
 </context>
 <context>
     <name>VQPrimaryButton</name>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>處理中</translation>
     </message>
 </context>
 <context>
@@ -7376,30 +7386,30 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Automatic cleanup couldn’t be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動清理未能完成。</translation>
     </message>
     <message>
         <source>Run now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即執行</translation>
     </message>
     <message>
         <source>%1 MB of RAM is now free.</source>
-        <translation type="unfinished"></translation>
+        <translation>已釋放 %1 MB 記憶體。</translation>
     </message>
     <message>
         <source>Automatic cleanup just ran!</source>
-        <translation type="unfinished"></translation>
+        <translation>剛剛完成了一次自動清理！</translation>
     </message>
     <message>
         <source>Automatic cleanup completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>自動清理完成！</translation>
     </message>
 </context>
 <context>
     <name>VQTextArea</name>
     <message>
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <translation>字</translation>
     </message>
 </context>
 <context>
@@ -7413,7 +7423,7 @@ Ping statistics for %1:
     <name>Velquor_ConfigLine</name>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Recommended</source>
@@ -7431,7 +7441,7 @@ Ping statistics for %1:
     <name>WarningRoute</name>
     <message>
         <source>We don&apos;t recommend using only one route unless you have limited bandwidth. &lt;b&gt; Your game experience may suffer &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>除非頻寬有限，否則不建議只使用一條路線。&lt;b&gt;你的遊戲體驗可能會受影響&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -7445,11 +7455,11 @@ Ping statistics for %1:
     <name>ZodAvevaController</name>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>節能乙太網路（EEE）會在資料傳輸較少時降低耗電，但會影響效能。不過，要立即停用 EEE，必須重新啟動網路介面卡，並中斷網路連線。</translation>
     </message>
     <message>
         <source>Disable EEE and restart network adapters now?</source>
-        <translation type="unfinished"></translation>
+        <translation>要停用 EEE 並立即重新啟動網路介面卡嗎？</translation>
     </message>
 </context>
 </TS>
