@@ -5,1111 +5,1113 @@
     <name>AboutVelquor</name>
     <message>
         <source>Apps added in the Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيقات أُضيفت خلال الشهر الماضي</translation>
     </message>
     <message>
         <source>Total apps Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي التطبيقات المدعومة</translation>
     </message>
     <message>
         <source>Total Connections This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي الاتصالات هذا الأسبوع</translation>
     </message>
     <message>
         <source>Number of Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الخوادم</translation>
     </message>
     <message>
         <source>About Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Velquor</translation>
     </message>
 </context>
 <context>
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث قائمة السماح!</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة %2 (%1) إلى قائمة السماح.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيقات</translation>
     </message>
     <message>
         <source>Already in the allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>موجود بالفعل في قائمة السماح</translation>
     </message>
     <message>
         <source>This app is already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا التطبيق موجود بالفعل في قائمة السماح.</translation>
     </message>
     <message>
         <source>These apps are already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه التطبيقات موجودة بالفعل في قائمة السماح.</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تطبيق</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>اترك تطبيقاتك الأساسية دون مساس</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>عملية قيد التشغيل</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>استعراض الملفات</translation>
     </message>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر من العمليات النشطة</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف .exe أو اسحبه وأفلته هنا</translation>
     </message>
     <message>
         <source>Select a program file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف البرنامج أو اسحبه وأفلته هنا</translation>
     </message>
     <message>
         <source>Select a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف البرنامج</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى قائمة السماح</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
     <message>
         <source>Use local routes first</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام المسارات المحلية أولاً</translation>
     </message>
     <message>
         <source>Velquor will give preference to routes from your location</source>
-        <translation type="unfinished"></translation>
+        <translation>سيمنح Velquor الأفضلية للمسارات القريبة من موقعك</translation>
     </message>
     <message>
         <source>Prefer IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>تفضيل مسارات IPv6</translation>
     </message>
     <message>
         <source>Velquor will give preference to IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>سيمنح Velquor الأفضلية لمسارات IPv6</translation>
     </message>
     <message>
         <source>Download from Velquor CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل عبر شبكة CDN من Velquor</translation>
     </message>
     <message>
         <source>Use specific game server</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام خادم لعبة محدد</translation>
     </message>
     <message>
         <source>Dozaduzad® routes</source>
-        <translation type="unfinished"></translation>
+        <translation>مسارات Dozaduzad®</translation>
     </message>
     <message>
         <source>TCP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>مسارات TCP</translation>
     </message>
     <message>
         <source>UDP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>مسارات UDP</translation>
     </message>
 </context>
 <context>
     <name>AmazonServersListModel</name>
     <message>
         <source>US East 1</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق الولايات المتحدة 1</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>NA</translation>
     </message>
     <message>
         <source>N. Virginia / us-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال فيرجينيا / us-east-1</translation>
     </message>
     <message>
         <source>US East 2</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق الولايات المتحدة 2</translation>
     </message>
     <message>
         <source>Ohio / us-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>أوهايو / us-east-2</translation>
     </message>
     <message>
         <source>US West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب الولايات المتحدة 1</translation>
     </message>
     <message>
         <source>N. California / us-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال كاليفورنيا / us-west-1</translation>
     </message>
     <message>
         <source>US West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب الولايات المتحدة 2</translation>
     </message>
     <message>
         <source>Oregon / us-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>أوريغون / us-west-2</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>كندا</translation>
     </message>
     <message>
         <source>Central / ca-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسط / ca-central-1</translation>
     </message>
     <message>
         <source>Canada West</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب كندا</translation>
     </message>
     <message>
         <source>Calgary / ca-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>كالغاري / ca-west-1</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>المكسيك</translation>
     </message>
     <message>
         <source>Central / mx-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسط / mx-central-1</translation>
     </message>
     <message>
         <source>GovCloud East</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud الشرق</translation>
     </message>
     <message>
         <source>US-East / us-gov-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق الولايات المتحدة / us-gov-east-1</translation>
     </message>
     <message>
         <source>GovCloud West</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud الغرب</translation>
     </message>
     <message>
         <source>US-West / us-gov-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب الولايات المتحدة / us-gov-west-1</translation>
     </message>
     <message>
         <source>Europe Central 1</source>
-        <translation type="unfinished"></translation>
+        <translation>وسط أوروبا 1</translation>
     </message>
     <message>
         <source>EU</source>
-        <translation type="unfinished"></translation>
+        <translation>EU</translation>
     </message>
     <message>
         <source>Frankfurt / eu-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>فرانكفورت / eu-central-1</translation>
     </message>
     <message>
         <source>Europe Central 2</source>
-        <translation type="unfinished"></translation>
+        <translation>وسط أوروبا 2</translation>
     </message>
     <message>
         <source>Zurich / eu-central-2</source>
-        <translation type="unfinished"></translation>
+        <translation>زيورخ / eu-central-2</translation>
     </message>
     <message>
         <source>Europe North</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال أوروبا</translation>
     </message>
     <message>
         <source>Stockholm / eu-north-1</source>
-        <translation type="unfinished"></translation>
+        <translation>ستوكهولم / eu-north-1</translation>
     </message>
     <message>
         <source>Europe South 1</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب أوروبا 1</translation>
     </message>
     <message>
         <source>Milan / eu-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>ميلانو / eu-south-1</translation>
     </message>
     <message>
         <source>Europe South 2</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب أوروبا 2</translation>
     </message>
     <message>
         <source>Spain / eu-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>إسبانيا / eu-south-2</translation>
     </message>
     <message>
         <source>Europe West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب أوروبا 1</translation>
     </message>
     <message>
         <source>Ireland / eu-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>أيرلندا / eu-west-1</translation>
     </message>
     <message>
         <source>Europe West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب أوروبا 2</translation>
     </message>
     <message>
         <source>London / eu-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>لندن / eu-west-2</translation>
     </message>
     <message>
         <source>Europe West 3</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب أوروبا 3</translation>
     </message>
     <message>
         <source>Paris / eu-west-3</source>
-        <translation type="unfinished"></translation>
+        <translation>باريس / eu-west-3</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الجنوبية</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished"></translation>
+        <translation>SA</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>أفريقيا</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>Cape Town / af-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>كيب تاون / af-south-1</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>إسرائيل</translation>
     </message>
     <message>
         <source>AS</source>
-        <translation type="unfinished"></translation>
+        <translation>AS</translation>
     </message>
     <message>
         <source>Tel Aviv / il-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>تل أبيب / il-central-1</translation>
     </message>
     <message>
         <source>Middle East Central</source>
-        <translation type="unfinished"></translation>
+        <translation>وسط الشرق الأوسط</translation>
     </message>
     <message>
         <source>UAE / me-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإمارات / me-central-1</translation>
     </message>
     <message>
         <source>Middle East South</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب الشرق الأوسط</translation>
     </message>
     <message>
         <source>Bahrain / me-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>البحرين / me-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 1</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الشرق 1</translation>
     </message>
     <message>
         <source>Hong Kong / ap-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>هونغ كونغ / ap-east-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 2</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الشرق 2</translation>
     </message>
     <message>
         <source>Taipei / ap-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>تايبيه / ap-east-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الشمال الشرقي 1</translation>
     </message>
     <message>
         <source>Tokyo / ap-northeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>طوكيو / ap-northeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific NE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الشمال الشرقي 2</translation>
     </message>
     <message>
         <source>Seoul / ap-northeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>سول / ap-northeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الشمال الشرقي 3</translation>
     </message>
     <message>
         <source>Osaka / ap-northeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>أوساكا / ap-northeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific S 1</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الجنوب 1</translation>
     </message>
     <message>
         <source>Mumbai / ap-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>مومباي / ap-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific S 2</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الجنوب 2</translation>
     </message>
     <message>
         <source>Hyderabad / ap-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>حيدر أباد / ap-south-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الجنوب الشرقي 1</translation>
     </message>
     <message>
         <source>Singapore / ap-southeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>سنغافورة / ap-southeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific SE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الجنوب الشرقي 2</translation>
     </message>
     <message>
         <source>Sydney / ap-southeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>سيدني / ap-southeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الجنوب الشرقي 3</translation>
     </message>
     <message>
         <source>Jakarta / ap-southeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>جاكرتا / ap-southeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific SE 4</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الجنوب الشرقي 4</translation>
     </message>
     <message>
         <source>Melbourne / ap-southeast-4</source>
-        <translation type="unfinished"></translation>
+        <translation>ملبورن / ap-southeast-4</translation>
     </message>
     <message>
         <source>Asia Pacific SE 5</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الجنوب الشرقي 5</translation>
     </message>
     <message>
         <source>Malaysia / ap-southeast-5</source>
-        <translation type="unfinished"></translation>
+        <translation>ماليزيا / ap-southeast-5</translation>
     </message>
     <message>
         <source>Asia Pacific SE 6</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الجنوب الشرقي 6</translation>
     </message>
     <message>
         <source>New Zealand / ap-southeast-6</source>
-        <translation type="unfinished"></translation>
+        <translation>نيوزيلندا / ap-southeast-6</translation>
     </message>
     <message>
         <source>Asia Pacific SE 7</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الجنوب الشرقي 7</translation>
     </message>
     <message>
         <source>Thailand / ap-southeast-7</source>
-        <translation type="unfinished"></translation>
+        <translation>تايلاند / ap-southeast-7</translation>
     </message>
 </context>
 <context>
     <name>AnimationFallingIcons</name>
     <message>
         <source>Launch any application and enjoy</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل أي تطبيق واستمتع</translation>
     </message>
     <message>
         <source>When you start any of your optimized apps, you’ll see their data here</source>
-        <translation type="unfinished"></translation>
+        <translation>عند تشغيل أي من تطبيقاتك المحسّنة، ستظهر بياناتها هنا</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد التحديث «%1»</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحديث</translation>
     </message>
 </context>
 <context>
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في سجل التطبيقات</translation>
     </message>
 </context>
 <context>
     <name>BandwidthDrawer</name>
     <message>
         <source>Bandwidth not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم حفظ عرض النطاق</translation>
     </message>
     <message>
         <source>The bandwidth could not be stored. Check the values and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ عرض النطاق. تحقّق من القيم وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا، ابدأ الاختبار</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض النتائج</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>استعد لاختبار اتصالك</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد يصبح اتصالك بالإنترنت غير مستقر مؤقتًا أثناء الاختبار.</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>للحصول على نتائج أدق، أوقف التنزيلات مؤقتًا وتجنّب استخدام الأجهزة الأخرى على الشبكة.</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يساعدنا هذا الاختبار على تحديد أفضل عرض نطاق لتحسين اتصالك.</translation>
     </message>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الاختبار</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختبار اتصالك...</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا هو عرض النطاق المكتشف لاتصالك.</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار بينما نقيس أقصى عرض نطاق لاتصالك.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>الرفع</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاختبار</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون مشكلة في الشبكة أو خطأً مؤقتًا.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة الأساسية</translation>
     </message>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد ضبطه يدويًا؟</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات غير دقيقة؟</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاختبار. يمكنك ضبط سرعة التنزيل والرفع يدويًا للمتابعة.</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك ضبط عرض نطاق التنزيل والرفع لاتصالك يدويًا.</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل (Mbps)</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرفع (Mbps)</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تُدخل قيمًا أعلى من عرض النطاق الفعلي لديك، فقد يؤثر ذلك سلبًا على تحديد الأولويات.</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMonitorCard</name>
     <message>
         <source>Based on speed test on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استنادًا إلى اختبار السرعة بتاريخ %1</translation>
     </message>
     <message>
         <source>Manually set on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الضبط يدويًا بتاريخ %1</translation>
     </message>
     <message>
         <source>Bandwidth monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>مراقب عرض النطاق</translation>
     </message>
     <message>
         <source>Run speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل اختبار السرعة</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>BannerCarousel</name>
     <message>
         <source>Start the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ الجولة</translation>
     </message>
     <message>
         <source>Analyze my network</source>
-        <translation type="unfinished"></translation>
+        <translation>حلّل شبكتي</translation>
     </message>
     <message>
         <source>For you</source>
-        <translation type="unfinished"></translation>
+        <translation>لك</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
 </context>
 <context>
     <name>CardServerSelection</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>موصى به</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح</translation>
     </message>
     <message>
         <source>This Game does not have %1 server selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تدعم هذه اللعبة اختيار الخادم %1.</translation>
     </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Community Server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم المجتمع</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خادمًا آخر</translation>
     </message>
 </context>
 <context>
     <name>ClientCore</name>
     <message>
         <source>Velquor %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1 من Velquor متاح</translation>
     </message>
     <message>
         <source>Install it through your system&apos;s software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>ثبّته عبر تحديثات البرامج في نظامك.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم إعادة التشغيل</translation>
     </message>
     <message>
         <source>Please restart the system to use the NDIS driver</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إعادة تشغيل النظام لاستخدام برنامج تشغيل NDIS</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل</translation>
     </message>
     <message>
         <source>Could not restart computer</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة تشغيل الحاسوب</translation>
     </message>
     <message>
         <source>Proxy error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في البروكسي</translation>
     </message>
     <message>
         <source>No packet redirection methods available</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد طرق متاحة لإعادة توجيه الحزم</translation>
     </message>
     <message>
         <source>Starting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تشغيل البروكسي</translation>
     </message>
     <message>
         <source>Stopping Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إيقاف البروكسي</translation>
     </message>
     <message>
         <source>Closing Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إغلاق Velquor</translation>
     </message>
     <message>
         <source>Your password has expired. Please log in again and change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت صلاحية كلمة المرور. يُرجى تسجيل الدخول مجددًا وتغييرها.</translation>
     </message>
     <message>
         <source>Changing Packet Redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تغيير طريقة إعادة توجيه الحزم</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى %1</translation>
     </message>
     <message>
         <source>Velquor driver is not installed or failed to load. Please reboot your machine and reinstall Velquor, if the error persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج تشغيل Velquor غير مثبّت أو فشل تحميله. يُرجى إعادة تشغيل جهازك وإعادة تثبيت Velquor، وإذا استمر الخطأ فتواصل مع الدعم.</translation>
     </message>
     <message>
         <source>Games cannot be routed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر توجيه الألعاب: %1</translation>
     </message>
     <message>
         <source>Proxy is inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>البروكسي غير نشط</translation>
     </message>
     <message>
         <source>Seems that a Firewall is blocking Velquor driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدو أن جدار حماية يحظر برنامج تشغيل Velquor. سيتم تغيير طريقة إعادة توجيه الحزم في محاولة لحل المشكلة.</translation>
     </message>
     <message>
         <source>Firewall blocked Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر جدار الحماية Velquor.</translation>
     </message>
     <message>
         <source>Please disable Firewall or add Velquor to exceptions. If error persist contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تعطيل جدار الحماية أو إضافة Velquor إلى الاستثناءات. إذا استمر الخطأ فتواصل مع الدعم.</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>البروكسي</translation>
     </message>
     <message>
         <source>A bad driver version was detected. Please reinstall Velquor, and if the problem persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف إصدار غير صالح من برنامج التشغيل. يُرجى إعادة تثبيت Velquor، وإذا استمرت المشكلة فتواصل مع الدعم.</translation>
     </message>
     <message>
         <source>Turn off Velquor optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف تحسين Velquor</translation>
     </message>
     <message>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستتوقف جميع الاتصالات النشطة، ولن تتمكن من تحسين أي تطبيق حتى تعيد تفعيل المفتاح.</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أوقفه</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Running: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التشغيل: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
     <message>
         <source>TCP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول TCP</translation>
     </message>
     <message>
         <source>UDP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول UDP</translation>
     </message>
     <message>
         <source>The connection-oriented protocol provides reliable communication with many features.</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول موجّه بالاتصال يوفّر تواصلًا موثوقًا مع ميزات عديدة.</translation>
     </message>
     <message>
         <source>Connectionless real-time transport protocol offers faster communication process but poor reliability.</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول نقل فوري بلا اتصال يوفّر تواصلًا أسرع لكن بموثوقية أقل.</translation>
     </message>
 </context>
 <context>
     <name>CommunityServerCard</name>
     <message>
         <source>Official website</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع الرسمي</translation>
     </message>
     <message>
         <source>Optimize server</source>
-        <translation type="unfinished"></translation>
+        <translation>تحسين الخادم</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد</translation>
     </message>
 </context>
 <context>
     <name>CommunityServers</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished"></translation>
+        <translation>مغامرات</translation>
     </message>
     <message>
         <source>Arcade</source>
-        <translation type="unfinished"></translation>
+        <translation>أركيد</translation>
     </message>
     <message>
         <source>ARPG</source>
-        <translation type="unfinished"></translation>
+        <translation>ARPG</translation>
     </message>
     <message>
         <source>Battle Royale</source>
-        <translation type="unfinished"></translation>
+        <translation>باتل رويال</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>بطاقات</translation>
     </message>
     <message>
         <source>Co-Op</source>
-        <translation type="unfinished"></translation>
+        <translation>تعاوني</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>قتال</translation>
     </message>
     <message>
         <source>Hack and Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>هاك آند سلاش</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>رعب</translation>
     </message>
     <message>
         <source>MMORPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MMORPG</translation>
     </message>
     <message>
         <source>Moba</source>
-        <translation type="unfinished"></translation>
+        <translation>MOBA</translation>
     </message>
     <message>
         <source>Racing</source>
-        <translation type="unfinished"></translation>
+        <translation>سباقات</translation>
     </message>
     <message>
         <source>RPG</source>
-        <translation type="unfinished"></translation>
+        <translation>RPG</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>ساندبوكس</translation>
     </message>
     <message>
         <source>Shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>تصويب</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>محاكاة</translation>
     </message>
     <message>
         <source>Soulslike</source>
-        <translation type="unfinished"></translation>
+        <translation>سولز لايك</translation>
     </message>
     <message>
         <source>Sport</source>
-        <translation type="unfinished"></translation>
+        <translation>رياضة</translation>
     </message>
     <message>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>استراتيجية</translation>
     </message>
     <message>
         <source>Survivor</source>
-        <translation type="unfinished"></translation>
+        <translation>نجاة</translation>
     </message>
     <message>
         <source>Tower Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>دفاع الأبراج</translation>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوار</translation>
     </message>
     <message>
         <source>VR</source>
-        <translation type="unfinished"></translation>
+        <translation>VR</translation>
     </message>
     <message>
         <source>Community Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>خوادم المجتمع</translation>
     </message>
     <message>
         <source>Want your server here?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إضافة خادمك هنا؟</translation>
     </message>
     <message>
         <source>Explore and play</source>
-        <translation type="unfinished"></translation>
+        <translation>استكشف والعب</translation>
     </message>
     <message>
         <source>Play on the best community servers with free Velquor optimization, ensuring better network performance for private games.</source>
-        <translation type="unfinished"></translation>
+        <translation>العب على أفضل خوادم المجتمع مع تحسين مجاني من Velquor، لأداء شبكة أفضل في الألعاب الخاصة.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحدث</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخيرة</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>أ-ي</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>ي-أ</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message>
         <source>Nothing matched your search or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء يطابق بحثك أو عوامل التصفية.</translation>
     </message>
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>استكشف خيارات أخرى. &lt;a href=&quot;#&quot;&gt;عرض جميع الألعاب&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصالات</translation>
     </message>
     <message>
         <source>Go to Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقل إلى الاتصالات</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل اتصال %1</translation>
     </message>
     <message>
         <source>General status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة العامة</translation>
     </message>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم Velquor</translation>
     </message>
     <message>
         <source>Game server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم اللعبة</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة</translation>
     </message>
     <message>
         <source>Protocol / Port</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول / المنفذ</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>البنق</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر بنق</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط البنق</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى بنق</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى بنق</translation>
     </message>
     <message>
         <source>Data connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال البيانات</translation>
     </message>
     <message>
         <source>Bytes sent</source>
-        <translation type="unfinished"></translation>
+        <translation>البايتات المرسلة</translation>
     </message>
     <message>
         <source>Bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>البايتات المستلمة</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>التذبذب</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
     <message>
         <source>Ping chart</source>
-        <translation type="unfinished"></translation>
+        <translation>مخطط البنق</translation>
     </message>
     <message>
         <source>Route details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل المسار</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
 </context>
 <context>
     <name>ConnectionHealthCard</name>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>صحة الاتصال</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة صحة الاتصال</translation>
     </message>
     <message>
         <source>1. Stable – Good connection with minor variations
 2. Unstable – Noticeable fluctuations, may affect gameplay
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. مستقر – اتصال جيد مع تفاوتات طفيفة
+2. غير مستقر – تذبذبات ملحوظة قد تؤثر على اللعب
+</translation>
     </message>
 </context>
 <context>

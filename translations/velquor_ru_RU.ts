@@ -5,1111 +5,1113 @@
     <name>AboutVelquor</name>
     <message>
         <source>Apps added in the Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложений добавлено за месяц</translation>
     </message>
     <message>
         <source>Total apps Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего поддерживаемых приложений</translation>
     </message>
     <message>
         <source>Total Connections This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключений за неделю</translation>
     </message>
     <message>
         <source>Number of Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество серверов</translation>
     </message>
     <message>
         <source>About Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>О Velquor</translation>
     </message>
 </context>
 <context>
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый список обновлён!</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 (%1) — теперь в белом списке.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложения</translation>
     </message>
     <message>
         <source>Already in the allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже в белом списке</translation>
     </message>
     <message>
         <source>This app is already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это приложение уже в белом списке.</translation>
     </message>
     <message>
         <source>These apps are already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти приложения уже в белом списке.</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить приложение</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>Важные приложения останутся нетронутыми</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>Запущенный процесс</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать файл</translation>
     </message>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите из активных процессов</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл .exe или перетащите его сюда</translation>
     </message>
     <message>
         <source>Select a program file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл программы или перетащите его сюда</translation>
     </message>
     <message>
         <source>Select a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл программы</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>В белый список</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
     <message>
         <source>Use local routes first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала локальные маршруты</translation>
     </message>
     <message>
         <source>Velquor will give preference to routes from your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor будет отдавать предпочтение маршрутам из вашего региона</translation>
     </message>
     <message>
         <source>Prefer IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпочитать маршруты IPv6</translation>
     </message>
     <message>
         <source>Velquor will give preference to IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor будет отдавать предпочтение маршрутам IPv6</translation>
     </message>
     <message>
         <source>Download from Velquor CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка через CDN Velquor</translation>
     </message>
     <message>
         <source>Use specific game server</source>
-        <translation type="unfinished"></translation>
+        <translation>Конкретный игровой сервер</translation>
     </message>
     <message>
         <source>Dozaduzad® routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршруты Dozaduzad®</translation>
     </message>
     <message>
         <source>TCP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршруты TCP</translation>
     </message>
     <message>
         <source>UDP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршруты UDP</translation>
     </message>
 </context>
 <context>
     <name>AmazonServersListModel</name>
     <message>
         <source>US East 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Восток США 1</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>NA</translation>
     </message>
     <message>
         <source>N. Virginia / us-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сев. Вирджиния / us-east-1</translation>
     </message>
     <message>
         <source>US East 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Восток США 2</translation>
     </message>
     <message>
         <source>Ohio / us-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Огайо / us-east-2</translation>
     </message>
     <message>
         <source>US West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запад США 1</translation>
     </message>
     <message>
         <source>N. California / us-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сев. Калифорния / us-west-1</translation>
     </message>
     <message>
         <source>US West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Запад США 2</translation>
     </message>
     <message>
         <source>Oregon / us-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Орегон / us-west-2</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Канада</translation>
     </message>
     <message>
         <source>Central / ca-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр / ca-central-1</translation>
     </message>
     <message>
         <source>Canada West</source>
-        <translation type="unfinished"></translation>
+        <translation>Запад Канады</translation>
     </message>
     <message>
         <source>Calgary / ca-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Калгари / ca-west-1</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Мексика</translation>
     </message>
     <message>
         <source>Central / mx-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр / mx-central-1</translation>
     </message>
     <message>
         <source>GovCloud East</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud Восток</translation>
     </message>
     <message>
         <source>US-East / us-gov-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Восток США / us-gov-east-1</translation>
     </message>
     <message>
         <source>GovCloud West</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud Запад</translation>
     </message>
     <message>
         <source>US-West / us-gov-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запад США / us-gov-west-1</translation>
     </message>
     <message>
         <source>Europe Central 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр. Европа 1</translation>
     </message>
     <message>
         <source>EU</source>
-        <translation type="unfinished"></translation>
+        <translation>EU</translation>
     </message>
     <message>
         <source>Frankfurt / eu-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Франкфурт / eu-central-1</translation>
     </message>
     <message>
         <source>Europe Central 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр. Европа 2</translation>
     </message>
     <message>
         <source>Zurich / eu-central-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Цюрих / eu-central-2</translation>
     </message>
     <message>
         <source>Europe North</source>
-        <translation type="unfinished"></translation>
+        <translation>Сев. Европа</translation>
     </message>
     <message>
         <source>Stockholm / eu-north-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Стокгольм / eu-north-1</translation>
     </message>
     <message>
         <source>Europe South 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Юж. Европа 1</translation>
     </message>
     <message>
         <source>Milan / eu-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Милан / eu-south-1</translation>
     </message>
     <message>
         <source>Europe South 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Юж. Европа 2</translation>
     </message>
     <message>
         <source>Spain / eu-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Испания / eu-south-2</translation>
     </message>
     <message>
         <source>Europe West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зап. Европа 1</translation>
     </message>
     <message>
         <source>Ireland / eu-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ирландия / eu-west-1</translation>
     </message>
     <message>
         <source>Europe West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Зап. Европа 2</translation>
     </message>
     <message>
         <source>London / eu-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Лондон / eu-west-2</translation>
     </message>
     <message>
         <source>Europe West 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Зап. Европа 3</translation>
     </message>
     <message>
         <source>Paris / eu-west-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Париж / eu-west-3</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Южная Америка</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished"></translation>
+        <translation>SA</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Африка</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>Cape Town / af-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кейптаун / af-south-1</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Израиль</translation>
     </message>
     <message>
         <source>AS</source>
-        <translation type="unfinished"></translation>
+        <translation>AS</translation>
     </message>
     <message>
         <source>Tel Aviv / il-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тель-Авив / il-central-1</translation>
     </message>
     <message>
         <source>Middle East Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Ближний Восток (центр)</translation>
     </message>
     <message>
         <source>UAE / me-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>ОАЭ / me-central-1</translation>
     </message>
     <message>
         <source>Middle East South</source>
-        <translation type="unfinished"></translation>
+        <translation>Ближний Восток (юг)</translation>
     </message>
     <message>
         <source>Bahrain / me-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Бахрейн / me-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 1</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Восток 1</translation>
     </message>
     <message>
         <source>Hong Kong / ap-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Гонконг / ap-east-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 2</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Восток 2</translation>
     </message>
     <message>
         <source>Taipei / ap-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайбэй / ap-east-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Северо-Восток 1</translation>
     </message>
     <message>
         <source>Tokyo / ap-northeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Токио / ap-northeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific NE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Северо-Восток 2</translation>
     </message>
     <message>
         <source>Seoul / ap-northeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеул / ap-northeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Северо-Восток 3</translation>
     </message>
     <message>
         <source>Osaka / ap-northeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Осака / ap-northeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific S 1</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Юг 1</translation>
     </message>
     <message>
         <source>Mumbai / ap-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Мумбаи / ap-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific S 2</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Юг 2</translation>
     </message>
     <message>
         <source>Hyderabad / ap-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Хайдарабад / ap-south-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Юго-Восток 1</translation>
     </message>
     <message>
         <source>Singapore / ap-southeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сингапур / ap-southeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific SE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Юго-Восток 2</translation>
     </message>
     <message>
         <source>Sydney / ap-southeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сидней / ap-southeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Юго-Восток 3</translation>
     </message>
     <message>
         <source>Jakarta / ap-southeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Джакарта / ap-southeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific SE 4</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Юго-Восток 4</translation>
     </message>
     <message>
         <source>Melbourne / ap-southeast-4</source>
-        <translation type="unfinished"></translation>
+        <translation>Мельбурн / ap-southeast-4</translation>
     </message>
     <message>
         <source>Asia Pacific SE 5</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Юго-Восток 5</translation>
     </message>
     <message>
         <source>Malaysia / ap-southeast-5</source>
-        <translation type="unfinished"></translation>
+        <translation>Малайзия / ap-southeast-5</translation>
     </message>
     <message>
         <source>Asia Pacific SE 6</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Юго-Восток 6</translation>
     </message>
     <message>
         <source>New Zealand / ap-southeast-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая Зеландия / ap-southeast-6</translation>
     </message>
     <message>
         <source>Asia Pacific SE 7</source>
-        <translation type="unfinished"></translation>
+        <translation>АТР Юго-Восток 7</translation>
     </message>
     <message>
         <source>Thailand / ap-southeast-7</source>
-        <translation type="unfinished"></translation>
+        <translation>Таиланд / ap-southeast-7</translation>
     </message>
 </context>
 <context>
     <name>AnimationFallingIcons</name>
     <message>
         <source>Launch any application and enjoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите любое приложение и наслаждайтесь</translation>
     </message>
     <message>
         <source>When you start any of your optimized apps, you’ll see their data here</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда вы запустите оптимизированное приложение, здесь появятся его данные</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку обновления «%1»</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления</translation>
     </message>
 </context>
 <context>
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка реестра приложений</translation>
     </message>
 </context>
 <context>
     <name>BandwidthDrawer</name>
     <message>
         <source>Bandwidth not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускная способность не сохранена</translation>
     </message>
     <message>
         <source>The bandwidth could not be stored. Check the values and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить пропускную способность. Проверьте значения и повторите попытку.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать тест</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Приготовьтесь к проверке соединения</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время теста интернет может временно работать нестабильно.</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для более точных результатов приостановите загрузки и не используйте другие устройства в сети.</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот тест помогает определить оптимальную пропускную способность для вашего соединения.</translation>
     </message>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест завершён</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяем соединение...</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это обнаруженная пропускная способность вашего соединения.</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите, мы измеряем максимальную пропускную способность вашего соединения.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдача</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест не удался</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможно, проблема с сетью или временная ошибка.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Основная сеть</translation>
     </message>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать вручную?</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Неточные данные?</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест не удался. Чтобы продолжить, задайте скорость загрузки и отдачи вручную.</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы можете вручную задать пропускную способность загрузки и отдачи для вашего соединения.</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка (Mbps)</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдача (Mbps)</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вводите значения выше реальной пропускной способности. Это может ухудшить приоритизацию.</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMonitorCard</name>
     <message>
         <source>Based on speed test on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>По результатам теста скорости от %1</translation>
     </message>
     <message>
         <source>Manually set on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Задано вручную %1</translation>
     </message>
     <message>
         <source>Bandwidth monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Монитор канала</translation>
     </message>
     <message>
         <source>Run speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест скорости</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>BannerCarousel</name>
     <message>
         <source>Start the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать тур</translation>
     </message>
     <message>
         <source>Analyze my network</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ сети</translation>
     </message>
     <message>
         <source>For you</source>
-        <translation type="unfinished"></translation>
+        <translation>Для вас</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
 </context>
 <context>
     <name>CardServerSelection</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуется</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно</translation>
     </message>
     <message>
         <source>This Game does not have %1 server selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой игре нет выбора сервера %1.</translation>
     </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Community Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер сообщества</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать другой сервер</translation>
     </message>
 </context>
 <context>
     <name>ClientCore</name>
     <message>
         <source>Velquor %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна версия Velquor %1</translation>
     </message>
     <message>
         <source>Install it through your system&apos;s software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите её через обновления ПО вашей системы.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна перезагрузка</translation>
     </message>
     <message>
         <source>Please restart the system to use the NDIS driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузите систему, чтобы использовать драйвер NDIS</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой</translation>
     </message>
     <message>
         <source>Could not restart computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перезагрузить компьютер</translation>
     </message>
     <message>
         <source>Proxy error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка прокси</translation>
     </message>
     <message>
         <source>No packet redirection methods available</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступных методов перенаправления пакетов</translation>
     </message>
     <message>
         <source>Starting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск прокси</translation>
     </message>
     <message>
         <source>Stopping Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановка прокси</translation>
     </message>
     <message>
         <source>Closing Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытие Velquor</translation>
     </message>
     <message>
         <source>Your password has expired. Please log in again and change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия пароля истёк. Войдите снова и смените его.</translation>
     </message>
     <message>
         <source>Changing Packet Redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена метода перенаправления пакетов</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>на %1</translation>
     </message>
     <message>
         <source>Velquor driver is not installed or failed to load. Please reboot your machine and reinstall Velquor, if the error persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Драйвер Velquor не установлен или не загрузился. Перезагрузите компьютер и переустановите Velquor; если ошибка не исчезнет, обратитесь в поддержку.</translation>
     </message>
     <message>
         <source>Games cannot be routed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно маршрутизировать игры: %1</translation>
     </message>
     <message>
         <source>Proxy is inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокси неактивен</translation>
     </message>
     <message>
         <source>Seems that a Firewall is blocking Velquor driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Похоже, брандмауэр блокирует драйвер Velquor. Чтобы решить проблему, метод перенаправления пакетов будет изменён.</translation>
     </message>
     <message>
         <source>Firewall blocked Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Брандмауэр заблокировал Velquor.</translation>
     </message>
     <message>
         <source>Please disable Firewall or add Velquor to exceptions. If error persist contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключите брандмауэр или добавьте Velquor в исключения. Если ошибка не исчезнет, обратитесь в поддержку.</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокси</translation>
     </message>
     <message>
         <source>A bad driver version was detected. Please reinstall Velquor, and if the problem persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружена неподходящая версия драйвера. Переустановите Velquor; если проблема не исчезнет, обратитесь в поддержку.</translation>
     </message>
     <message>
         <source>Turn off Velquor optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить оптимизацию Velquor</translation>
     </message>
     <message>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все активные подключения будут остановлены. Оптимизировать приложения не получится, пока переключатель снова не будет включён.</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, выключить</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить?</translation>
     </message>
     <message>
         <source>Running: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Работает: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
     <message>
         <source>TCP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол TCP</translation>
     </message>
     <message>
         <source>UDP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол UDP</translation>
     </message>
     <message>
         <source>The connection-oriented protocol provides reliable communication with many features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол с установлением соединения: надёжная передача и множество возможностей.</translation>
     </message>
     <message>
         <source>Connectionless real-time transport protocol offers faster communication process but poor reliability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол без установления соединения для передачи в реальном времени: быстрее, но менее надёжен.</translation>
     </message>
 </context>
 <context>
     <name>CommunityServerCard</name>
     <message>
         <source>Official website</source>
-        <translation type="unfinished"></translation>
+        <translation>Официальный сайт</translation>
     </message>
     <message>
         <source>Optimize server</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизировать</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
 </context>
 <context>
     <name>CommunityServers</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished"></translation>
+        <translation>Приключения</translation>
     </message>
     <message>
         <source>Arcade</source>
-        <translation type="unfinished"></translation>
+        <translation>Аркады</translation>
     </message>
     <message>
         <source>ARPG</source>
-        <translation type="unfinished"></translation>
+        <translation>ARPG</translation>
     </message>
     <message>
         <source>Battle Royale</source>
-        <translation type="unfinished"></translation>
+        <translation>Королевская битва</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Карточные</translation>
     </message>
     <message>
         <source>Co-Op</source>
-        <translation type="unfinished"></translation>
+        <translation>Кооператив</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>Файтинги</translation>
     </message>
     <message>
         <source>Hack and Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>Слэшеры</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>Хорроры</translation>
     </message>
     <message>
         <source>MMORPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MMORPG</translation>
     </message>
     <message>
         <source>Moba</source>
-        <translation type="unfinished"></translation>
+        <translation>MOBA</translation>
     </message>
     <message>
         <source>Racing</source>
-        <translation type="unfinished"></translation>
+        <translation>Гонки</translation>
     </message>
     <message>
         <source>RPG</source>
-        <translation type="unfinished"></translation>
+        <translation>RPG</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Песочницы</translation>
     </message>
     <message>
         <source>Shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Шутеры</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Симуляторы</translation>
     </message>
     <message>
         <source>Soulslike</source>
-        <translation type="unfinished"></translation>
+        <translation>Соулслайки</translation>
     </message>
     <message>
         <source>Sport</source>
-        <translation type="unfinished"></translation>
+        <translation>Спорт</translation>
     </message>
     <message>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Стратегии</translation>
     </message>
     <message>
         <source>Survivor</source>
-        <translation type="unfinished"></translation>
+        <translation>Выживание</translation>
     </message>
     <message>
         <source>Tower Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Tower Defense</translation>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошаговые</translation>
     </message>
     <message>
         <source>VR</source>
-        <translation type="unfinished"></translation>
+        <translation>VR</translation>
     </message>
     <message>
         <source>Community Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Серверы сообщества</translation>
     </message>
     <message>
         <source>Want your server here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Хотите добавить свой сервер?</translation>
     </message>
     <message>
         <source>Explore and play</source>
-        <translation type="unfinished"></translation>
+        <translation>Исследуй и играй</translation>
     </message>
     <message>
         <source>Play on the best community servers with free Velquor optimization, ensuring better network performance for private games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Играйте на лучших серверах сообщества с бесплатной оптимизацией Velquor и получайте более стабильную сеть в приватных играх.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>А–Я</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Я–А</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не найдено</translation>
     </message>
     <message>
         <source>Nothing matched your search or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>По вашему запросу или фильтрам ничего не найдено.</translation>
     </message>
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте другие варианты. &lt;a href=&quot;#&quot;&gt;Все игры&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключения</translation>
     </message>
     <message>
         <source>Go to Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>К подключениям</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности подключения %1</translation>
     </message>
     <message>
         <source>General status</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий статус</translation>
     </message>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер Velquor</translation>
     </message>
     <message>
         <source>Game server</source>
-        <translation type="unfinished"></translation>
+        <translation>Игровой сервер</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Protocol / Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол / порт</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Пинг</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний пинг</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний пинг</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. пинг</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. пинг</translation>
     </message>
     <message>
         <source>Data connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача данных</translation>
     </message>
     <message>
         <source>Bytes sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправлено байт</translation>
     </message>
     <message>
         <source>Bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>Получено байт</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Джиттер</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря пакетов</translation>
     </message>
     <message>
         <source>Ping chart</source>
-        <translation type="unfinished"></translation>
+        <translation>График пинга</translation>
     </message>
     <message>
         <source>Route details</source>
-        <translation type="unfinished"></translation>
+        <translation>Детали маршрута</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
     <name>ConnectionHealthCard</name>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние соединения</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус состояния соединения</translation>
     </message>
     <message>
         <source>1. Stable – Good connection with minor variations
 2. Unstable – Noticeable fluctuations, may affect gameplay
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Стабильное — хорошее соединение с небольшими колебаниями
+2. Нестабильное — заметные колебания, могут влиять на игру
+</translation>
     </message>
 </context>
 <context>
