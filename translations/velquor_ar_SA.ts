@@ -1118,1419 +1118,1430 @@
     <name>ConnectionPage</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصالات</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>الدليل التعليمي</translation>
     </message>
     <message>
         <source>ALL SET,</source>
-        <translation type="unfinished"></translation>
+        <translation>كل شيء جاهز،</translation>
     </message>
     <message>
         <source>ENJOY!</source>
-        <translation type="unfinished"></translation>
+        <translation>استمتع!</translation>
     </message>
     <message>
         <source>You configured your first application!</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد أعددت تطبيقك الأول!</translation>
     </message>
     <message>
         <source>Now, all you need is to open the game and enjoy the full experience of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن كل ما عليك هو فتح اللعبة والاستمتاع بتجربة Velquor الكاملة.</translation>
     </message>
     <message>
         <source>Add another game</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة لعبة أخرى</translation>
     </message>
     <message>
         <source>Enjoy now</source>
-        <translation type="unfinished"></translation>
+        <translation>استمتع الآن</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق المسارات بنجاح!</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل اللعبة واستمتع باتصال مستقر.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsClosed</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنترنت المتعدد مفعّل</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنترنت المتعدد غير نشط</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>نستخدم أكثر من اتصال في الوقت نفسه لتحسين تطبيقاتك ومنع الانقطاعات أثناء جلساتك.</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ Raruz Idaruvur غير نشط حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
     </message>
     <message>
         <source>Connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل الاتصال</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <source>Velquor Server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم Velquor</translation>
     </message>
     <message>
         <source>Game Server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم اللعبة</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>المُرسَل</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>المُستلَم</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>البنق</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاصيل</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsEmptyState</name>
     <message>
         <source>No apps configured</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تطبيقات مُعدّة</translation>
     </message>
     <message>
         <source>Add an app to configure an optimized route, improving stability and ping.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف تطبيقًا لإعداد مسار محسّن يعزّز الاستقرار ويخفض البنق.</translation>
     </message>
     <message>
         <source>Need help? Run &lt;a href=&quot;#&quot;&gt; Quick Setup &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج إلى مساعدة؟ شغّل &lt;a href=&quot;#&quot;&gt; الإعداد السريع &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
 </context>
 <context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
-        <translation type="unfinished"></translation>
+        <translation>أين تريد فحص البنق؟</translation>
     </message>
     <message>
         <source>Select which game and server to analyze. Uncheck any you don&apos;t need, or keep all selected to check all available servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر اللعبة والخوادم المراد تحليلها. ألغِ تحديد ما لا تحتاجه، أو اترك الكل محددًا لفحص جميع الخوادم المتاحة.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <source>%1 available server regions</source>
-        <translation type="unfinished"></translation>
+        <translation>مناطق الخوادم المتاحة: %1</translation>
     </message>
     <message>
         <source>Change game</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللعبة</translation>
     </message>
     <message>
         <source>Server region</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة الخادم</translation>
     </message>
     <message>
         <source>Server locations</source>
-        <translation type="unfinished"></translation>
+        <translation>مواقع الخوادم</translation>
     </message>
     <message>
         <source>Ping measurement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس البنق غير متاح</translation>
     </message>
     <message>
         <source>It could be a server issue or a temporary error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون مشكلة في الخادم أو خطأً مؤقتًا. يُرجى المحاولة لاحقًا.</translation>
     </message>
 </context>
 <context>
     <name>CustomComboboxPingChart</name>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 دقيقة</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 دقائق</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 دقيقة</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 دقيقة</translation>
     </message>
 </context>
 <context>
     <name>CustomLegend</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>البنق الحالي</translation>
     </message>
 </context>
 <context>
     <name>DNSOptimizerTab</name>
     <message>
         <source>This DNS entry refers to the local/Windows DNS and may be cached, so its response time cannot be reliably measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>يشير إدخال DNS هذا إلى DNS المحلي في Windows وقد يكون مخزّنًا مؤقتًا، لذا لا يمكن قياس زمن استجابته بدقة.</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>جيد</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>مقبول</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>ضعيف</translation>
     </message>
     <message>
         <source>Unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستجيب</translation>
     </message>
     <message>
         <source>Not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُقَس</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Default Windows DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق DNS الافتراضي في Windows!</translation>
     </message>
     <message>
         <source>Your DNS settings have been reset to the Windows default.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إعادة ضبط إعدادات DNS إلى الإعدادات الافتراضية في Windows.</translation>
     </message>
     <message>
         <source>Refreshing DNS list...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحديث قائمة DNS...</translation>
     </message>
     <message>
         <source>Testing all DNS servers and updating their ranks.</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختبار جميع خوادم DNS وتحديث ترتيبها.</translation>
     </message>
     <message>
         <source>Fastest DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق أسرع DNS!</translation>
     </message>
     <message>
         <source>Your connection is now using the fastest DNS server available.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم اتصالك الآن أسرع خادم DNS متاح.</translation>
     </message>
     <message>
         <source>DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق DNS!</translation>
     </message>
     <message>
         <source>Your connection is now using the selected DNS server.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم اتصالك الآن خادم DNS المحدد.</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ ما!</translation>
     </message>
     <message>
         <source>Unable to apply the DNS server. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تطبيق خادم DNS. حاول مرة أخرى أو تواصل مع الدعم.</translation>
     </message>
     <message>
         <source>DNS applied to some adapters only</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق DNS على بعض المحوّلات فقط</translation>
     </message>
     <message>
         <source>%1 kept their DNS servers. You can reset them to the Windows default.</source>
-        <translation type="unfinished"></translation>
+        <translation>احتفظت المحوّلات التالية بخوادم DNS الخاصة بها: %1. يمكنك إعادة ضبطها إلى الإعدادات الافتراضية في Windows.</translation>
     </message>
     <message>
         <source>Rank DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب خوادم DNS</translation>
     </message>
     <message>
         <source>DNS response time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن استجابة DNS</translation>
     </message>
     <message>
         <source>An efficient DNS speeds up address resolution, leading to faster and more stable connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُسرّع DNS الفعّال تحليل العناوين، مما يمنحك اتصالات أسرع وأكثر استقرارًا.</translation>
     </message>
     <message>
         <source>≤ 50 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>≤ 50 ms</translation>
     </message>
     <message>
         <source>51–100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>51–100 ms</translation>
     </message>
     <message>
         <source>101–200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>101–200 ms</translation>
     </message>
     <message>
         <source>&gt; 200 ms or no reply</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; 200 ms أو لا يوجد رد</translation>
     </message>
     <message>
         <source>Updated at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر تحديث: %1</translation>
     </message>
     <message>
         <source>Run test again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاختبار</translation>
     </message>
     <message>
         <source>Update DNS analyses</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث تحليلات DNS</translation>
     </message>
     <message>
         <source>Reset Windows default</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الافتراضي في Windows</translation>
     </message>
     <message>
         <source>Testing DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختبار خوادم DNS</translation>
     </message>
     <message>
         <source>This will only take a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يستغرق ذلك سوى بضع ثوانٍ...</translation>
     </message>
     <message>
         <source>Unable to complete the DNS test.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إكمال اختبار DNS.</translation>
     </message>
     <message>
         <source>Something interrupted the automatic analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث ما قاطع التحليل التلقائي.</translation>
     </message>
     <message>
         <source>&lt;a href=&apos;#&apos;&gt;Try again&lt;/a&gt; or come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&apos;#&apos;&gt;حاول مرة أخرى&lt;/a&gt; أو عُد لاحقًا.</translation>
     </message>
     <message>
         <source>DNS Optimizer is not supported on IPv6-only networks</source>
-        <translation type="unfinished"></translation>
+        <translation>محسّن DNS غير مدعوم على الشبكات التي تعمل بـ IPv6 فقط</translation>
     </message>
     <message>
         <source>Connect or configure your network to use IPv4 to enable it.</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصل بشبكتك أو اضبطها لاستخدام IPv4 لتفعيل هذه الميزة.</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالي</translation>
     </message>
     <message>
         <source>Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسرع</translation>
     </message>
     <message>
         <source>Avg. response</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط الاستجابة</translation>
     </message>
     <message>
         <source>Choose fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الأسرع</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
     <message>
         <source>Gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البوابة: %1</translation>
     </message>
     <message>
         <source>Cannot find gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على البوابة: %1</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticServer</name>
     <message>
         <source>Monitoring started</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأت المراقبة</translation>
     </message>
     <message>
         <source>Monitoring stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقفت المراقبة</translation>
     </message>
     <message>
         <source>Spike detected (%1 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف ارتفاع مفاجئ (%1 ms)</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticTest</name>
     <message>
         <source>DNS resolution timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة تحليل DNS</translation>
     </message>
     <message>
         <source>Host %1 lookup failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل البحث عن المضيف %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>Real-time monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>المراقبة الفورية</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاحص</translation>
     </message>
     <message>
         <source>Ping for games</source>
-        <translation type="unfinished"></translation>
+        <translation>بنق الألعاب</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدوات</translation>
     </message>
     <message>
         <source>Network Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>محلل الشبكة</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير النتيجة</translation>
     </message>
 </context>
 <context>
     <name>Diagram</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهة</translation>
     </message>
 </context>
 <context>
     <name>DiagramPage</name>
     <message>
         <source>Diagram updated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث المخطط بنجاح.</translation>
     </message>
     <message>
         <source>Diagram updated failed. Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث المخطط. حاول مرة أخرى</translation>
     </message>
     <message>
         <source>Game route diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>مخطط مسار اللعبة</translation>
     </message>
     <message>
         <source>Refresh diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث المخطط</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنترنت المتعدد غير نشط</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنترنت المتعدد مفعّل</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ Raruz Idaruvur غير نشط حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>نستخدم أكثر من اتصال في الوقت نفسه لتحسين تطبيقاتك ومنع الانقطاعات أثناء جلساتك.</translation>
     </message>
     <message>
         <source>Estimated ping (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>البنق المقدّر (%1)</translation>
     </message>
     <message>
         <source>Estimated ping</source>
-        <translation type="unfinished"></translation>
+        <translation>البنق المقدّر</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>DialogQueue</name>
     <message>
         <source>Traffic Shaper disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعطيل منظّم حركة المرور</translation>
     </message>
     <message>
         <source>We detected that the “Dr.Web” software is installed on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشفنا أن برنامج «Dr.Web» مثبّت على نظامك.</translation>
     </message>
     <message>
         <source>It causes conflicts with Traffic Shaper, so this feature has been automatically disabled to avoid connection issues. Please uninstall “Dr.Web” to continue using Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعارض مع منظّم حركة المرور، لذا تم تعطيل هذه الميزة تلقائيًا لتجنّب مشكلات الاتصال. يُرجى إلغاء تثبيت «Dr.Web» لمتابعة استخدام منظّم حركة المرور.</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Conflict with WinDivert detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف تعارض مع WinDivert!</translation>
     </message>
     <message>
         <source>You are currently using a software that uses &quot;WinDivert&quot; driver. This can potentially disrupt all your connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت تستخدم حاليًا برنامجًا يعتمد على برنامج التشغيل «WinDivert»، وقد يؤدي ذلك إلى تعطيل جميع اتصالاتك.</translation>
     </message>
     <message>
         <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تعطيل البرامج الأخرى مثل «GoodbyeDPI» لمتابعة استخدام Velquor في وضع WFP. يمكنك أيضًا التبديل إلى وضع NDIS القديم، لكن بعض ميزات Velquor لن تكون متاحة.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Switch to NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>التبديل إلى NDIS</translation>
     </message>
     <message>
         <source>Connection rules have been updated</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث قواعد الاتصال</translation>
     </message>
     <message>
         <source>We have updated our network regions for Asia and Oceania.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّثنا مناطق الشبكة الخاصة بآسيا وأوقيانوسيا.</translation>
     </message>
     <message>
         <source>With the introduction of Oceania existing rules might need to be updated. You currently have connection rules using Asia, do you wish to change it?</source>
-        <translation type="unfinished"></translation>
+        <translation>مع إضافة أوقيانوسيا قد تحتاج القواعد الحالية إلى تحديث. لديك حاليًا قواعد اتصال تستخدم آسيا، فهل تريد تغييرها؟</translation>
     </message>
     <message>
         <source>Change to Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>التغيير إلى أوقيانوسيا</translation>
     </message>
     <message>
         <source>Keep Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبقاء على آسيا</translation>
     </message>
 </context>
 <context>
     <name>DnsTest</name>
     <message>
         <source>Cannot determine the system DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحديد خوادم DNS الخاصة بالنظام</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة المحلية</translation>
     </message>
     <message>
         <source>Local DNS server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم DNS المحلي</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>DNS resolution is not working, check your DNS configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل DNS لا يعمل، تحقّق من إعدادات DNS</translation>
     </message>
 </context>
 <context>
     <name>DynamicCarousel</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>العب</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>An error occured while loading</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء التحميل</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مرة أخرى</translation>
     </message>
 </context>
 <context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة استثناء</translation>
     </message>
     <message>
         <source>Choose apps to bypass speed limits</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر التطبيقات التي تتجاوز حدود السرعة</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Add App.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة App.exe</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم إضافة استثناءات</translation>
     </message>
     <message>
         <source>Add apps to bypass speed restricionts. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف تطبيقات لتتجاوز قيود السرعة. ستظهر البيانات هنا.</translation>
     </message>
     <message>
         <source>Unrestricted downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيلات بلا قيود؟</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تطبيق</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>محلي</translation>
     </message>
     <message>
         <source>Clear Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الاستثناءات</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all exceptions?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من مسح جميع الاستثناءات؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
 </context>
 <context>
     <name>FTUE</name>
     <message>
         <source>the app</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <source>Restart tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة بدء الدليل</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Exit tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من الدليل</translation>
     </message>
     <message>
         <source>If you exit now, your progress won’t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا خرجت الآن فلن يُحفَظ تقدّمك.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Continue tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة الدليل</translation>
     </message>
     <message>
         <source>Yes, Exit tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، اخرج من الدليل</translation>
     </message>
 </context>
 <context>
     <name>FTUEStartModal</name>
     <message>
         <source>Learn how to set up a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرّف على طريقة إعداد لعبة.</translation>
     </message>
     <message>
         <source>This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه محاكاة لإعداد المسار. بعد إكمال الدليل، اتبع التعليمات لإعداد لعبتك.</translation>
     </message>
     <message>
         <source>Skip tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي الدليل</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
 </context>
 <context>
     <name>FTUESteps</name>
     <message>
         <source>Choose the game or app to optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر اللعبة أو التطبيق المراد تحسينه</translation>
     </message>
     <message>
         <source>Use the search to quickly find the application you want to optimize.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم البحث للعثور بسرعة على التطبيق الذي تريد تحسينه.</translation>
     </message>
     <message>
         <source>Select a region or server for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر منطقة أو خادمًا من أجل %1</translation>
     </message>
     <message>
         <source>Click here to open the selection of servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر هنا لفتح قائمة اختيار الخوادم.</translation>
     </message>
     <message>
         <source>You will have the opportunity to choose between Automatic, Manual or Community if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستتمكن من الاختيار بين تلقائي أو يدوي أو المجتمع إن كان متاحًا.</translation>
     </message>
     <message>
         <source>Route type selection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار نوع المسار</translation>
     </message>
     <message>
         <source>Automatic:</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي:</translation>
     </message>
     <message>
         <source> dynamically selects the best route for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation> يختار ديناميكيًا أفضل مسار لاتصالك.</translation>
     </message>
     <message>
         <source>Manual:</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي:</translation>
     </message>
     <message>
         <source> lets you choose the server yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation> يتيح لك اختيار الخادم بنفسك.</translation>
     </message>
     <message>
         <source>Community:</source>
-        <translation type="unfinished"></translation>
+        <translation>المجتمع:</translation>
     </message>
     <message>
         <source> lets you connect through a community server.</source>
-        <translation type="unfinished"></translation>
+        <translation> يتيح لك الاتصال عبر خادم مجتمع.</translation>
     </message>
     <message>
         <source>Available route types depend on the selected app.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعتمد أنواع المسارات المتاحة على التطبيق المحدد.</translation>
     </message>
     <message>
         <source>If an option is unavailable or not displayed, it means that route type isn&apos;t supported for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كان خيار ما غير متاح أو غير معروض، فهذا يعني أن نوع المسار هذا غير مدعوم لهذا التطبيق.</translation>
     </message>
     <message>
         <source>Choose how to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر طريقة الاتصال</translation>
     </message>
     <message>
         <source> Choose &quot;All regions&quot; when available for the best results, or select your preferred region.</source>
-        <translation type="unfinished"></translation>
+        <translation> اختر «جميع المناطق» عند توفره للحصول على أفضل النتائج، أو اختر منطقتك المفضلة.</translation>
     </message>
     <message>
         <source> First choose your region, then select the Velquor server you prefer.</source>
-        <translation type="unfinished"></translation>
+        <translation> اختر منطقتك أولاً، ثم اختر خادم Velquor الذي تفضّله.</translation>
     </message>
     <message>
         <source> Choose a community server from one of our partners to optimize and play.</source>
-        <translation type="unfinished"></translation>
+        <translation> اختر خادم مجتمع من أحد شركائنا للتحسين واللعب.</translation>
     </message>
     <message>
         <source>For best results, choose the destination server for your game (and not necessarily the one closest to your home) with the lowest latency available.</source>
-        <translation type="unfinished"></translation>
+        <translation>للحصول على أفضل النتائج، اختر خادم الوجهة الخاص بلعبتك (وليس بالضرورة الأقرب إلى منزلك) بأقل زمن استجابة متاح.</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات متقدمة</translation>
     </message>
     <message>
         <source>Redirect login:</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة توجيه تسجيل الدخول:</translation>
     </message>
     <message>
         <source> When you turn this on, Velquor sends your login through our servers. Note: Not every game has this option available.</source>
-        <translation type="unfinished"></translation>
+        <translation> عند تفعيله، يرسل Velquor تسجيل دخولك عبر خوادمنا. ملاحظة: هذا الخيار غير متاح في كل الألعاب.</translation>
     </message>
     <message>
         <source>Re-optimize:</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التحسين:</translation>
     </message>
     <message>
         <source> This refreshes your game routes, but you might lose connection for a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation> يُحدّث مسارات لعبتك، لكن قد ينقطع الاتصال للحظة.</translation>
     </message>
     <message>
         <source>Advanced settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات المتقدمة:</translation>
     </message>
     <message>
         <source> Here you can tweak more options for your connection, like prioritizing local routes.</source>
-        <translation type="unfinished"></translation>
+        <translation> هنا يمكنك ضبط خيارات إضافية لاتصالك، مثل إعطاء الأولوية للمسارات المحلية.</translation>
     </message>
     <message>
         <source>Use these features only if you’re familiar with network settings or if you’re having trouble connecting to the game lobby.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم هذه الميزات فقط إذا كنت ملمًّا بإعدادات الشبكة أو تواجه مشكلة في الاتصال بردهة اللعبة.</translation>
     </message>
     <message>
         <source>Ready to optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز للتحسين</translation>
     </message>
     <message>
         <source>Now click &quot;Apply routes&quot; to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن انقر على «تطبيق المسارات» لتحسين اتصالك.</translation>
     </message>
 </context>
 <context>
     <name>FileDownloader</name>
     <message>
         <source>File &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف «%1»: %2</translation>
     </message>
     <message>
         <source>Network error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الشبكة %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الرسالة لم تعد متاحة.</translation>
     </message>
     <message>
         <source>We couldn&apos;t load this message right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل هذه الرسالة الآن.</translation>
     </message>
     <message>
         <source>Ops, something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا، حدث خطأ ما...</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>GamePage</name>
     <message>
         <source>Choose a region or server</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر منطقة أو خادمًا</translation>
     </message>
     <message>
         <source>Routes could not be applied</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تطبيق المسارات</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق المسارات بنجاح!</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل اللعبة واستمتع باتصال مستقر.</translation>
     </message>
     <message>
         <source>Settings reset sucessfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إعادة ضبط الإعدادات بنجاح.</translation>
     </message>
     <message>
         <source>Routes disabled successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعطيل المسارات بنجاح.</translation>
     </message>
     <message>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الضبط</translation>
     </message>
     <message>
         <source>Apply routes</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق المسارات</translation>
     </message>
     <message>
         <source>Choose a region or server first.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر منطقة أو خادمًا أولاً.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم</translation>
     </message>
     <message>
         <source>Choose the continent or region closest to the game server for best performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>للحصول على أفضل أداء، اختر القارة أو المنطقة الأقرب إلى خادم اللعبة.</translation>
     </message>
     <message>
         <source>Show connection and hardware performance data</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض بيانات الاتصال وأداء العتاد</translation>
     </message>
     <message>
         <source>Activate the Game overlay to display real-time ping and hardware performance stats directly on your screen while gaming. Keep track of your connection speed and system usage without leaving the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل التراكب داخل اللعبة لعرض البنق وإحصاءات أداء العتاد مباشرة على شاشتك أثناء اللعب. تابع سرعة اتصالك واستخدام النظام دون مغادرة اللعبة.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Disables the optimization setting. May cause disconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعطّل إعداد التحسين. قد يسبّب انقطاع الاتصال.</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم غير متاح</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>المجتمع</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خادمًا آخر</translation>
     </message>
     <message>
         <source>Feel free to check out these options later. Click next to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك الاطلاع على هذه الخيارات لاحقًا. انقر على «التالي» للمتابعة.</translation>
     </message>
     <message>
         <source>Redirect login</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة توجيه تسجيل الدخول</translation>
     </message>
     <message>
         <source>Re-optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التحسين</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات المتقدمة</translation>
     </message>
     <message>
         <source>Re-optimize all routes</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تحسين جميع المسارات</translation>
     </message>
     <message>
         <source>Do you really want to optimize all routes again? This action may take a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد فعلًا إعادة تحسين جميع المسارات؟ قد يستغرق ذلك بضع ثوانٍ.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Yes, re-optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أعد التحسين</translation>
     </message>
     <message>
         <source>Looks like this selected server is taking a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدو أن الخادم المحدد يأخذ استراحة.</translation>
     </message>
     <message>
         <source>Pick another one to keep gaming smooth.? &lt;a href=&quot;#&quot;&gt; Change server &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خادمًا آخر لتستمر في اللعب بسلاسة. &lt;a href=&quot;#&quot;&gt; تغيير الخادم &lt;/a&gt;</translation>
     </message>
     <message>
         <source>No game route yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مسار للعبة بعد</translation>
     </message>
     <message>
         <source>Select route to improve gameplay. Diagram will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مسارًا لتحسين تجربة اللعب. سيظهر المخطط هنا.</translation>
     </message>
     <message>
         <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج إلى إرشاد؟ &lt;a href=&quot;#&quot;&gt; الدليل التعليمي &lt;/a&gt;</translation>
     </message>
     <message>
         <source>Activate in-game overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل التراكب داخل اللعبة</translation>
     </message>
     <message>
         <source>To enable this feature, we will need to change some settings for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتفعيل هذه الميزة، سنحتاج إلى تغيير بعض الإعدادات نيابةً عنك.</translation>
     </message>
     <message>
         <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off Windows Performance Counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد يشمل ذلك:&lt;br&gt; • تفعيل «مراقبة بيانات العتاد» في &lt;i&gt;الإعدادات العامة&lt;/i&gt;؛ و/أو&lt;br&gt; • إيقاف إعداد «إيقاف عدادات أداء Windows» في &lt;i&gt;تحسينات النظام&lt;/i&gt;.&lt;br&gt;&lt;br&gt; وإلا فلن يعمل التراكب.</translation>
     </message>
     <message>
         <source>Restart PC to apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تشغيل الحاسوب لتطبيق التغييرات</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق التغييرات</translation>
     </message>
     <message>
         <source>Overlay enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل التراكب!</translation>
     </message>
     <message>
         <source>Open the game and view the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح اللعبة واطّلع على البيانات.</translation>
     </message>
     <message>
         <source>Reset app settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط إعدادات التطبيق</translation>
     </message>
     <message>
         <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إعادة ضبط إعدادات المسار لهذا التطبيق، ومسح أي مسارات مطبّقة وإعدادات متقدمة.</translation>
     </message>
     <message>
         <source>Do you want to continue? </source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد المتابعة؟ </translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أعد الضبط</translation>
     </message>
     <message>
         <source>Successfully optimized routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحسين المسارات بنجاح.</translation>
     </message>
 </context>
 <context>
     <name>GamePageController</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>IPv6 route</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار IPv6</translation>
     </message>
     <message>
         <source>IPv4 route</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار IPv4</translation>
     </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
 </context>
 <context>
     <name>GameTile</name>
     <message>
         <source>Disable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل %1</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد</translation>
     </message>
 </context>
 <context>
     <name>GamesLibrary</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة</translation>
     </message>
     <message>
         <source>Request game</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب لعبة</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم نعثر على «%1».</translation>
     </message>
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تجد ما تريده؟ &lt;a href=&quot;#&quot;&gt; اطلب لعبة &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>GamesRepeaterComponent</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>النتائج: %1</translation>
     </message>
     <message>
         <source>Search for a game</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن لعبة</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;. The game may not be available for ping measurement right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم نعثر على «%1». قد لا تكون اللعبة متاحة لقياس البنق حاليًا.</translation>
     </message>
     <message>
         <source>Ping measurement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس البنق غير متاح</translation>
     </message>
     <message>
         <source>It could be a server issue or a temporary error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون مشكلة في الخادم أو خطأً مؤقتًا. يُرجى المحاولة لاحقًا.</translation>
     </message>
     <message>
         <source>All programs</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع البرامج</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>الألعاب</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>المتصفحات</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>الدردشة الصوتية</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>المشغّلات</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>البث</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاكيات</translation>
     </message>
 </context>
 <context>
     <name>GaugeChart</name>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
     <message>
         <source>- Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mbps</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Only a letter (A-Z) or a digit (0-9), alone or with Shift, Ctrl, Alt or Win, can be the shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن أن يكون الاختصار حرفًا (A-Z) أو رقمًا (0-9) فقط، منفردًا أو مع Shift أو Ctrl أو Alt أو Win.</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم إعادة التشغيل</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <source>After restarting, the NDIS driver will be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد إعادة التشغيل، سيتم تفعيل برنامج تشغيل NDIS.</translation>
     </message>
     <message>
         <source>Settings reset!</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إعادة ضبط الإعدادات!</translation>
     </message>
     <message>
         <source>All settings have been reset to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إعادة جميع الإعدادات إلى الوضع الافتراضي.</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات العامة</translation>
     </message>
     <message>
         <source>Restarting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة تشغيل البروكسي</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الافتراضي</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير اللغة</translation>
     </message>
     <message>
         <source>Max. (1440 x 810)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقصى (1440 x 810)</translation>
     </message>
     <message>
         <source>Min. (1080 x 608)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى (1080 x 608)</translation>
     </message>
     <message>
         <source>Window Size changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير حجم النافذة</translation>
     </message>
     <message>
         <source>Application behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>سلوك التطبيق</translation>
     </message>
     <message>
         <source>Launch on Windows startup</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل مع بدء Windows</translation>
     </message>
     <message>
         <source>Velquor starts automatically when you boot up
 your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ Velquor تلقائيًا عند تشغيل
+حاسوبك.</translation>
     </message>
     <message>
         <source>Minimize to tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>التصغير إلى علبة النظام عند الإغلاق</translation>
     </message>
     <message>
         <source>Closing the window keeps Velquor running
 in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>يؤدي إغلاق النافذة إلى إبقاء Velquor قيد التشغيل
+في الخلفية.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>UDP/TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP/TCP</translation>
     </message>
     <message>
         <source>IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4</translation>
     </message>
     <message>
         <source>IPv4/IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4/IPv6</translation>
     </message>
     <message>
         <source>Optimization options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات التحسين</translation>
     </message>
     <message>
         <source>Real-time optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>التحسين الفوري</translation>
     </message>
     <message>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>يراقب شبكتك في الوقت الفعلي ويبدّل المسارات تلقائيًا
+عند اكتشاف مسار أفضل.</translation>
     </message>
     <message>
         <source>Smart optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>التحسين الذكي</translation>
     </message>
     <message>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتجاهل المسارات ضعيفة الإمكانات، ويركّز
+فقط على المسارات القادرة فعلًا على تحسين اتصالك.
+هذا يجعل التحسين أسرع وأكثر كفاءة.</translation>
     </message>
     <message>
         <source>Use dual routes</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام المسارات المزدوجة</translation>
     </message>
     <message>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
 of packet loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحصل اتصالك على جسر إضافي في الطريق،
+مما يتيح لك الوصول إلى وجهتك أسرع وخفض
+البنق، لكن هذه القفزة الإضافية قد تزيد احتمال
+فقدان الحزم.</translation>
     </message>
     <message>
         <source>Use dual routes enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل المسارات المزدوجة!</translation>
     </message>
     <message>
         <source>Configuration successfully enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل الإعداد بنجاح.</translation>
     </message>
     <message>
         <source>Use dual routes disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعطيل المسارات المزدوجة!</translation>
     </message>
     <message>
         <source>Configuration successfully disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعطيل الإعداد بنجاح.</translation>
     </message>
     <message>
         <source>Optimization accuracy level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى دقة التحسين</translation>
     </message>
     <message>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفحص التحسين عالي الدقة مسارات أكثر
+لاختيار أفضل مسار، لكنه قد يستغرق وقتًا أطول قليلًا.</translation>
     </message>
     <message>
         <source>Optimization accuracy level set as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ضبط مستوى دقة التحسين على %1</translation>
     </message>
     <message>
         <source>Configuration successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير الإعداد بنجاح.</translation>
     </message>
     <message>
         <source>Route analysis protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول تحليل المسارات</translation>
     </message>
     <message>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول الشبكة</translation>
     </message>
     <message>
         <source>IP version for route analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار IP لتحليل المسارات</translation>
     </message>
     <message>
         <source>IP version</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار IP</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>الإشعارات</translation>
     </message>
     <message>
         <source>Receive an alert when a connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقي تنبيه عند بدء اتصال</translation>
     </message>
     <message>
         <source>Get notified when an Velquor connection starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>احصل على إشعار عند بدء اتصال Velquor.</translation>
     </message>
     <message>
         <source>Receive server unavailable alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقي تنبيهات عدم توفر الخادم</translation>
     </message>
     <message>
         <source>Get notified if your server goes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>احصل على إشعار إذا توقف خادمك.</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات متقدمة</translation>
     </message>
     <message>
         <source>Hardware data monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>مراقبة بيانات العتاد</translation>
     </message>
     <message>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أداء الحاسوب في الصفحة الرئيسية
+(CPU وGPU وRAM).</translation>
     </message>
     <message>
         <source>Shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصار لإعادة تشغيل جميع الاتصالات</translation>
     </message>
     <message>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الضغط على الاختصار، ستتم إعادة تشغيل
+الاتصال بسرعة.</translation>
     </message>
     <message>
         <source>Select a key</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مفتاحًا</translation>
     </message>
     <message>
         <source>Redirection method</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة إعادة التوجيه</translation>
     </message>
     <message>
         <source>Defines how Velquor redirects and optimizes your
@@ -2543,176 +2554,188 @@ WFP: Current method compatible with all features.
 NDIS: Legacy method compatible with systems that do not
 support WFP. However, it does not support Raruz Idaruvur
 and Traffic Priority features.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدد طريقة إعادة توجيه Velquor لبيانات شبكتك
+وتحسينها.
+
+تلقائي: يختار Velquor الطريقة الأنسب.
+
+WFP: الطريقة الحالية المتوافقة مع جميع الميزات.
+
+NDIS: طريقة قديمة متوافقة مع الأنظمة التي لا
+تدعم WFP، لكنها لا تدعم Raruz Idaruvur
+وميزة أولوية حركة المرور.</translation>
     </message>
     <message>
         <source>NDIS (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS (قديم)</translation>
     </message>
     <message>
         <source>WFP</source>
-        <translation type="unfinished"></translation>
+        <translation>WFP</translation>
     </message>
     <message>
         <source>Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات شبكة Windows</translation>
     </message>
     <message>
         <source>Resets your system&apos;s network settings
 to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعيد ضبط إعدادات الشبكة في نظامك
+إلى الوضع الافتراضي.</translation>
     </message>
     <message>
         <source>Reset network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الشبكة</translation>
     </message>
     <message>
         <source>Reset all settings to default</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة كل الإعدادات إلى الافتراضي</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من إعادة جميع الإعدادات إلى الوضع الافتراضي؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أعد الضبط</translation>
     </message>
     <message>
         <source>Apply shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق اختصار إعادة تشغيل جميع الاتصالات</translation>
     </message>
     <message>
         <source>Are you sure you want to create a shortcut to quickly restart all Velquor connections?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من إنشاء اختصار لإعادة تشغيل جميع اتصالات Velquor بسرعة؟</translation>
     </message>
     <message>
         <source>Yes, apply</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، طبّق</translation>
     </message>
     <message>
         <source>Shortcut applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق الاختصار!</translation>
     </message>
     <message>
         <source>A shortcut has been created to restart all Velquor connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إنشاء اختصار لإعادة تشغيل جميع اتصالات Velquor.</translation>
     </message>
     <message>
         <source>Reset Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط إعدادات شبكة Windows</translation>
     </message>
     <message>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
-        <translation type="unfinished"></translation>
+        <translation>ستتم إعادة تشغيل اتصالك بالإنترنت مؤقتًا لتطبيق هذه التغييرات. </translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Reset in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة الضبط...</translation>
     </message>
     <message>
         <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>سنُعلمك فور اكتمال إعادة ضبط إعدادات شبكة Windows.</translation>
     </message>
     <message>
         <source>The NDIS is currently not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج تشغيل NDIS غير مثبّت حاليًا</translation>
     </message>
     <message>
         <source>The NDIS is a legacy driver and doesn’t support some features.
 We recommend the use of WFP, our modern driver.
 Only install the NDIS if you’re having issues with WFP.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS برنامج تشغيل قديم ولا يدعم بعض الميزات.
+نوصي باستخدام WFP، برنامج التشغيل الحديث لدينا.
+ثبّت NDIS فقط إذا كنت تواجه مشكلات مع WFP.</translation>
     </message>
     <message>
         <source>Do you want to continue with the NDIS installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد متابعة تثبيت NDIS؟</translation>
     </message>
     <message>
         <source>Installing NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تثبيت NDIS</translation>
     </message>
     <message>
         <source>Install NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت NDIS</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ ما!</translation>
     </message>
     <message>
         <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تثبيت برنامج تشغيل NDIS. حاول مرة أخرى أو تواصل مع الدعم.</translation>
     </message>
     <message>
         <source>Restart your PC to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تشغيل الحاسوب لتطبيق التغييرات</translation>
     </message>
     <message>
         <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد إعادة التشغيل، ستُطبَّق إعادة ضبط إعدادات شبكة Windows بالكامل.</translation>
     </message>
     <message>
         <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة ضبط إعدادات شبكة Windows. حاول مرة أخرى أو تواصل مع الدعم.</translation>
     </message>
     <message>
         <source>Installation successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التثبيت بنجاح!</translation>
     </message>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج إلى إعادة تشغيل الحاسوب لاستخدام برنامج تشغيل NDIS.</translation>
     </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2MHz</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام</translation>
     </message>
 </context>
 <context>
     <name>HealthMonitoringPanel</name>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>التذبذب</translation>
     </message>
     <message>
         <source>Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاعات المفاجئة</translation>
     </message>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>صحة الاتصال</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة صحة الاتصال</translation>
     </message>
     <message>
         <source>1. Stable – metrics are steady and within expected ranges.
@@ -2720,354 +2743,358 @@ Only install the NDIS if you’re having issues with WFP.</source>
 3. Critical – very high latency/packet loss or frequent drops; severe impact.
 4. Unknown – not enough data or internet service is down.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. مستقر – المقاييس ثابتة وضمن النطاقات المتوقعة.
+2. غير مستقر – ارتفاعات أو تفاوتات متقطعة؛ قد تؤثر على اللعب.
+3. حرج – زمن استجابة أو فقدان حزم مرتفع جدًا أو انقطاعات متكررة؛ تأثير شديد.
+4. غير معروف – لا توجد بيانات كافية أو خدمة الإنترنت متوقفة.
+</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز المساعدة</translation>
     </message>
     <message>
         <source>Need help? Get support through the channels below.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج إلى مساعدة؟ احصل على الدعم عبر القنوات أدناه.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة الشائعة</translation>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة المتكررة</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>الدردشة</translation>
     </message>
     <message>
         <source>Talk to support</source>
-        <translation type="unfinished"></translation>
+        <translation>تحدّث مع الدعم</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join the community</source>
-        <translation type="unfinished"></translation>
+        <translation>انضم إلى المجتمع</translation>
     </message>
     <message>
         <source>Disconnected?</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع الاتصال؟</translation>
     </message>
     <message>
         <source>Scan with another device to get help.</source>
-        <translation type="unfinished"></translation>
+        <translation>امسح الرمز بجهاز آخر للحصول على المساعدة.</translation>
     </message>
 </context>
 <context>
     <name>HelpCenter</name>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة الشائعة</translation>
     </message>
     <message>
         <source>Find answers to common questions and learn how to get the most out of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعثر على إجابات للأسئلة الشائعة وتعرّف على كيفية الاستفادة القصوى من Velquor.</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>الدردشة</translation>
     </message>
     <message>
         <source>Get the assistance you need from our dedicated support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>احصل على المساعدة التي تحتاجها من فريق الدعم المتخصص لدينا.</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join our Discord server for real-time support and assistance from our gaming community.</source>
-        <translation type="unfinished"></translation>
+        <translation>انضم إلى خادم Discord الخاص بنا للحصول على دعم فوري ومساعدة من مجتمع اللاعبين.</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز المساعدة</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات العتاد</translation>
     </message>
     <message>
         <source>Go to General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقل إلى الإعدادات العامة</translation>
     </message>
     <message>
         <source>Latest added apps</source>
-        <translation type="unfinished"></translation>
+        <translation>أحدث التطبيقات المضافة</translation>
     </message>
 </context>
 <context>
     <name>ISPModal</name>
     <message>
         <source>You have received a </source>
-        <translation type="unfinished"></translation>
+        <translation>لقد حصلت على </translation>
     </message>
     <message>
         <source>Rare item!</source>
-        <translation type="unfinished"></translation>
+        <translation>عنصر نادر!</translation>
     </message>
     <message>
         <source>is with you on the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>معك في اللعبة!</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>استلام</translation>
     </message>
     <message>
         <source>Open and find out</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح واكتشف</translation>
     </message>
 </context>
 <context>
     <name>InboxItem</name>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>مقروءة</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مقروءة</translation>
     </message>
 </context>
 <context>
     <name>InboxPopup</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الوارد</translation>
     </message>
     <message>
         <source>Mark all as read</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل كمقروء</translation>
     </message>
     <message>
         <source>Updating your messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحديث رسائلك...</translation>
     </message>
     <message>
         <source>You have no messages yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد لديك رسائل بعد...</translation>
     </message>
     <message>
         <source>All of our communications will be displayed here</source>
-        <translation type="unfinished"></translation>
+        <translation>ستظهر جميع رسائلنا هنا</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>InterfacesPopup</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ضبط أولوية الشبكة!</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ترتيب أولوية اتصالاتك حسب اختيارك. Raruz Idaruvur نشط.</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر ضبط أولوية الشبكة!</translation>
     </message>
     <message>
         <source>Please check your configuration and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى التحقق من الإعدادات والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Set network priority order</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط ترتيب أولوية الشبكات</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التغييرات</translation>
     </message>
     <message>
         <source>Select a priority for each network.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر أولوية لكل شبكة.</translation>
     </message>
 </context>
 <context>
     <name>LastSessionData</name>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى بنق</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط البنق</translation>
     </message>
     <message>
         <source>Average Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط التذبذب</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
     <message>
         <source>Last session data</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات الجلسة الأخيرة</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد اتصالات بعد</translation>
     </message>
     <message>
         <source>View data from your last session here and rate its quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>اطّلع على بيانات جلستك الأخيرة هنا وقيّم جودتها.</translation>
     </message>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>مستعد للتحسين؟ &lt;a href=&quot;#&quot;&gt; أضف اتصالًا &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>محدود بـ %1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ ربط حسابك على %1...</translation>
     </message>
     <message>
         <source>Please continue on your browser to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى المتابعة في متصفحك لتسجيل الدخول.</translation>
     </message>
     <message>
         <source>Didn’t open?</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُفتح الصفحة؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>LoadingScreen</name>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الشمالية</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الجنوبية</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>أوروبا</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>أفريقيا</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقيانوسيا</translation>
     </message>
     <message>
         <source>Analyzing routes</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل المسارات</translation>
     </message>
 </context>
 <context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع المناطق</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الشمالية</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الجنوبية</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>أوروبا</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>أفريقيا</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقيانوسيا</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>القارة القطبية الجنوبية</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير اللغة</translation>
     </message>
     <message>
         <source>AN AI-POWERED</source>
-        <translation type="unfinished"></translation>
+        <translation>منصة ذكاء اصطناعي</translation>
     </message>
     <message>
         <source>GAME OPTIMIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>لتحسين أداء</translation>
     </message>
     <message>
         <source>PLATFORM</source>
-        <translation type="unfinished"></translation>
+        <translation>الألعاب</translation>
     </message>
 </context>
 <context>

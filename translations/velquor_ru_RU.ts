@@ -616,7 +616,7 @@
     </message>
     <message>
         <source>Analyze my network</source>
-        <translation>Анализ сети</translation>
+        <translation>Проверить сеть</translation>
     </message>
     <message>
         <source>For you</source>
@@ -1118,1419 +1118,1430 @@
     <name>ConnectionPage</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключения</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Обучение</translation>
     </message>
     <message>
         <source>ALL SET,</source>
-        <translation type="unfinished"></translation>
+        <translation>ВСЁ ГОТОВО,</translation>
     </message>
     <message>
         <source>ENJOY!</source>
-        <translation type="unfinished"></translation>
+        <translation>ИГРАЙТЕ!</translation>
     </message>
     <message>
         <source>You configured your first application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы настроили первое приложение!</translation>
     </message>
     <message>
         <source>Now, all you need is to open the game and enjoy the full experience of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь просто запустите игру и оцените все возможности Velquor.</translation>
     </message>
     <message>
         <source>Add another game</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить ещё игру</translation>
     </message>
     <message>
         <source>Enjoy now</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршруты применены!</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите игру и наслаждайтесь стабильным соединением.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsClosed</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Мульти-интернет включён</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Мульти-интернет неактивен</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мы используем несколько подключений одновременно, чтобы оптимизировать ваши приложения и избежать обрывов в сессиях.</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Требует внимания. Активный сервис только на одном интерфейсе; Raruz Idaruvur сейчас неактивен. Нужно 2+ интерфейса.</translation>
     </message>
     <message>
         <source>Connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности подключения</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Velquor Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер Velquor</translation>
     </message>
     <message>
         <source>Game Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Игровой сервер</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправлено</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Получено</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Пинг</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsEmptyState</name>
     <message>
         <source>No apps configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет настроенных приложений</translation>
     </message>
     <message>
         <source>Add an app to configure an optimized route, improving stability and ping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте приложение, чтобы настроить оптимизированный маршрут и улучшить стабильность и пинг.</translation>
     </message>
     <message>
         <source>Need help? Run &lt;a href=&quot;#&quot;&gt; Quick Setup &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна помощь? Запустите &lt;a href=&quot;#&quot;&gt; быструю настройку &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
-        <translation type="unfinished"></translation>
+        <translation>Где проверить пинг?</translation>
     </message>
     <message>
         <source>Select which game and server to analyze. Uncheck any you don&apos;t need, or keep all selected to check all available servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите игру и серверы для анализа. Снимите отметку с ненужных или оставьте все, чтобы проверить все доступные серверы.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>%1 available server regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно регионов серверов: %1</translation>
     </message>
     <message>
         <source>Change game</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить игру</translation>
     </message>
     <message>
         <source>Server region</source>
-        <translation type="unfinished"></translation>
+        <translation>Регион сервера</translation>
     </message>
     <message>
         <source>Server locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение серверов</translation>
     </message>
     <message>
         <source>Ping measurement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение пинга недоступно</translation>
     </message>
     <message>
         <source>It could be a server issue or a temporary error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможно, проблема на сервере или временная ошибка. Повторите попытку позже.</translation>
     </message>
 </context>
 <context>
     <name>CustomComboboxPingChart</name>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 мин</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 мин</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 мин</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 мин</translation>
     </message>
 </context>
 <context>
     <name>CustomLegend</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий пинг</translation>
     </message>
 </context>
 <context>
     <name>DNSOptimizerTab</name>
     <message>
         <source>This DNS entry refers to the local/Windows DNS and may be cached, so its response time cannot be reliably measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта запись DNS относится к локальному DNS Windows и может кэшироваться, поэтому её время отклика нельзя измерить надёжно.</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Хорошо</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Средне</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Плохо</translation>
     </message>
     <message>
         <source>Unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ответа</translation>
     </message>
     <message>
         <source>Not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Не измерено</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Default Windows DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Применён DNS Windows по умолчанию!</translation>
     </message>
     <message>
         <source>Your DNS settings have been reset to the Windows default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки DNS сброшены на стандартные для Windows.</translation>
     </message>
     <message>
         <source>Refreshing DNS list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновляем список DNS...</translation>
     </message>
     <message>
         <source>Testing all DNS servers and updating their ranks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяем все DNS-серверы и обновляем их рейтинг.</translation>
     </message>
     <message>
         <source>Fastest DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Применён самый быстрый DNS!</translation>
     </message>
     <message>
         <source>Your connection is now using the fastest DNS server available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь ваше соединение использует самый быстрый из доступных DNS-серверов.</translation>
     </message>
     <message>
         <source>DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS применён!</translation>
     </message>
     <message>
         <source>Your connection is now using the selected DNS server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь ваше соединение использует выбранный DNS-сервер.</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Что-то пошло не так!</translation>
     </message>
     <message>
         <source>Unable to apply the DNS server. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось применить DNS-сервер. Повторите попытку или обратитесь в поддержку.</translation>
     </message>
     <message>
         <source>DNS applied to some adapters only</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS применён только к некоторым адаптерам</translation>
     </message>
     <message>
         <source>%1 kept their DNS servers. You can reset them to the Windows default.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: DNS-серверы не изменены. Их можно сбросить на стандартные для Windows.</translation>
     </message>
     <message>
         <source>Rank DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Рейтинг DNS-серверов</translation>
     </message>
     <message>
         <source>DNS response time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время отклика DNS</translation>
     </message>
     <message>
         <source>An efficient DNS speeds up address resolution, leading to faster and more stable connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый DNS ускоряет разрешение адресов, делая соединение быстрее и стабильнее.</translation>
     </message>
     <message>
         <source>≤ 50 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>≤ 50 ms</translation>
     </message>
     <message>
         <source>51–100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>51–100 ms</translation>
     </message>
     <message>
         <source>101–200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>101–200 ms</translation>
     </message>
     <message>
         <source>&gt; 200 ms or no reply</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; 200 ms или нет ответа</translation>
     </message>
     <message>
         <source>Updated at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновлено: %1</translation>
     </message>
     <message>
         <source>Run test again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить тест</translation>
     </message>
     <message>
         <source>Update DNS analyses</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить анализ DNS</translation>
     </message>
     <message>
         <source>Reset Windows default</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить на стандартный Windows</translation>
     </message>
     <message>
         <source>Testing DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка DNS-серверов</translation>
     </message>
     <message>
         <source>This will only take a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Это займёт всего несколько секунд...</translation>
     </message>
     <message>
         <source>Unable to complete the DNS test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось завершить тест DNS.</translation>
     </message>
     <message>
         <source>Something interrupted the automatic analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический анализ был прерван.</translation>
     </message>
     <message>
         <source>&lt;a href=&apos;#&apos;&gt;Try again&lt;/a&gt; or come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&apos;#&apos;&gt;Повторите попытку&lt;/a&gt; или вернитесь позже.</translation>
     </message>
     <message>
         <source>DNS Optimizer is not supported on IPv6-only networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизатор DNS не поддерживается в сетях только с IPv6</translation>
     </message>
     <message>
         <source>Connect or configure your network to use IPv4 to enable it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключитесь к сети с IPv4 или настройте её, чтобы включить эту функцию.</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий</translation>
     </message>
     <message>
         <source>Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Самый быстрый</translation>
     </message>
     <message>
         <source>Avg. response</source>
-        <translation type="unfinished"></translation>
+        <translation>Ср. отклик</translation>
     </message>
     <message>
         <source>Choose fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать быстрый</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
     <message>
         <source>Gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлюз: %1</translation>
     </message>
     <message>
         <source>Cannot find gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлюз не найден: %1</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticServer</name>
     <message>
         <source>Monitoring started</source>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг запущен</translation>
     </message>
     <message>
         <source>Monitoring stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг остановлен</translation>
     </message>
     <message>
         <source>Spike detected (%1 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружен скачок (%1 ms)</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticTest</name>
     <message>
         <source>DNS resolution timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Время разрешения DNS истекло</translation>
     </message>
     <message>
         <source>Host %1 lookup failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось найти хост %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>Real-time monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг в реальном времени</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканер</translation>
     </message>
     <message>
         <source>Ping for games</source>
-        <translation type="unfinished"></translation>
+        <translation>Пинг игр</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Network Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ сети</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт результата</translation>
     </message>
 </context>
 <context>
     <name>Diagram</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение</translation>
     </message>
 </context>
 <context>
     <name>DiagramPage</name>
     <message>
         <source>Diagram updated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема обновлена.</translation>
     </message>
     <message>
         <source>Diagram updated failed. Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить схему. Повторите попытку</translation>
     </message>
     <message>
         <source>Game route diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема маршрута игры</translation>
     </message>
     <message>
         <source>Refresh diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить схему</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Мульти-интернет неактивен</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Мульти-интернет включён</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Требует внимания. Активный сервис только на одном интерфейсе; Raruz Idaruvur сейчас неактивен. Нужно 2+ интерфейса.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мы используем несколько подключений одновременно, чтобы оптимизировать ваши приложения и избежать обрывов в сессиях.</translation>
     </message>
     <message>
         <source>Estimated ping (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчётный пинг (%1)</translation>
     </message>
     <message>
         <source>Estimated ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчётный пинг</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>DialogQueue</name>
     <message>
         <source>Traffic Shaper disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Шейпер трафика отключён</translation>
     </message>
     <message>
         <source>We detected that the “Dr.Web” software is installed on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>В вашей системе обнаружена программа «Dr.Web».</translation>
     </message>
     <message>
         <source>It causes conflicts with Traffic Shaper, so this feature has been automatically disabled to avoid connection issues. Please uninstall “Dr.Web” to continue using Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Она конфликтует с шейпером трафика, поэтому функция отключена автоматически во избежание проблем с соединением. Чтобы пользоваться шейпером трафика, удалите «Dr.Web».</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Понятно</translation>
     </message>
     <message>
         <source>Conflict with WinDivert detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружен конфликт с WinDivert!</translation>
     </message>
     <message>
         <source>You are currently using a software that uses &quot;WinDivert&quot; driver. This can potentially disrupt all your connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы используете программу с драйвером «WinDivert». Это может нарушить работу всех ваших подключений.</translation>
     </message>
     <message>
         <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключите другие программы, например «GoodbyeDPI», чтобы продолжить работу Velquor в режиме WFP. Можно также перейти в устаревший режим NDIS, но некоторые функции Velquor будут недоступны.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Switch to NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти на NDIS</translation>
     </message>
     <message>
         <source>Connection rules have been updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила подключения обновлены</translation>
     </message>
     <message>
         <source>We have updated our network regions for Asia and Oceania.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мы обновили сетевые регионы для Азии и Океании.</translation>
     </message>
     <message>
         <source>With the introduction of Oceania existing rules might need to be updated. You currently have connection rules using Asia, do you wish to change it?</source>
-        <translation type="unfinished"></translation>
+        <translation>С появлением Океании существующие правила может потребоваться обновить. У вас есть правила подключения с Азией — изменить их?</translation>
     </message>
     <message>
         <source>Change to Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить на Океанию</translation>
     </message>
     <message>
         <source>Keep Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить Азию</translation>
     </message>
 </context>
 <context>
     <name>DnsTest</name>
     <message>
         <source>Cannot determine the system DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось определить системные DNS-серверы</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная сеть</translation>
     </message>
     <message>
         <source>Local DNS server</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный DNS-сервер</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>DNS resolution is not working, check your DNS configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение DNS не работает, проверьте настройки DNS</translation>
     </message>
 </context>
 <context>
     <name>DynamicCarousel</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>An error occured while loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при загрузке</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить исключение</translation>
     </message>
     <message>
         <source>Choose apps to bypass speed limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите приложения без ограничения скорости</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Add App.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить App.exe</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>Исключений нет</translation>
     </message>
     <message>
         <source>Add apps to bypass speed restricionts. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте приложения, на которые не действуют ограничения скорости. Здесь появятся данные.</translation>
     </message>
     <message>
         <source>Unrestricted downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузки без ограничений?</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное</translation>
     </message>
     <message>
         <source>Clear Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить исключения</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all exceptions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все исключения?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
 </context>
 <context>
     <name>FTUE</name>
     <message>
         <source>the app</source>
-        <translation type="unfinished"></translation>
+        <translation>приложения</translation>
     </message>
     <message>
         <source>Restart tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать обучение заново</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Exit tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из обучения</translation>
     </message>
     <message>
         <source>If you exit now, your progress won’t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если выйти сейчас, прогресс не сохранится.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить?</translation>
     </message>
     <message>
         <source>Continue tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить обучение</translation>
     </message>
     <message>
         <source>Yes, Exit tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, выйти</translation>
     </message>
 </context>
 <context>
     <name>FTUEStartModal</name>
     <message>
         <source>Learn how to set up a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Узнайте, как настроить игру.</translation>
     </message>
     <message>
         <source>This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это симуляция настройки маршрута. После обучения следуйте инструкциям, чтобы настроить свою игру.</translation>
     </message>
     <message>
         <source>Skip tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить обучение</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
 </context>
 <context>
     <name>FTUESteps</name>
     <message>
         <source>Choose the game or app to optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите игру или приложение для оптимизации</translation>
     </message>
     <message>
         <source>Use the search to quickly find the application you want to optimize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте поиск, чтобы быстро найти нужное приложение.</translation>
     </message>
     <message>
         <source>Select a region or server for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите регион или сервер для %1</translation>
     </message>
     <message>
         <source>Click here to open the selection of servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите здесь, чтобы открыть выбор серверов.</translation>
     </message>
     <message>
         <source>You will have the opportunity to choose between Automatic, Manual or Community if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно выбрать режим «Авто», «Вручную» или «Сообщество», если он доступен.</translation>
     </message>
     <message>
         <source>Route type selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор типа маршрута</translation>
     </message>
     <message>
         <source>Automatic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто:</translation>
     </message>
     <message>
         <source> dynamically selects the best route for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation> динамически выбирает лучший маршрут для вашего соединения.</translation>
     </message>
     <message>
         <source>Manual:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную:</translation>
     </message>
     <message>
         <source> lets you choose the server yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation> вы сами выбираете сервер.</translation>
     </message>
     <message>
         <source>Community:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество:</translation>
     </message>
     <message>
         <source> lets you connect through a community server.</source>
-        <translation type="unfinished"></translation>
+        <translation> подключение через сервер сообщества.</translation>
     </message>
     <message>
         <source>Available route types depend on the selected app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступные типы маршрутов зависят от выбранного приложения.</translation>
     </message>
     <message>
         <source>If an option is unavailable or not displayed, it means that route type isn&apos;t supported for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если вариант недоступен или не отображается, этот тип маршрута не поддерживается для приложения.</translation>
     </message>
     <message>
         <source>Choose how to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите способ подключения</translation>
     </message>
     <message>
         <source> Choose &quot;All regions&quot; when available for the best results, or select your preferred region.</source>
-        <translation type="unfinished"></translation>
+        <translation> Для лучшего результата выберите «Все регионы», если доступно, или укажите нужный регион.</translation>
     </message>
     <message>
         <source> First choose your region, then select the Velquor server you prefer.</source>
-        <translation type="unfinished"></translation>
+        <translation> Сначала выберите регион, затем нужный сервер Velquor.</translation>
     </message>
     <message>
         <source> Choose a community server from one of our partners to optimize and play.</source>
-        <translation type="unfinished"></translation>
+        <translation> Выберите сервер сообщества одного из наших партнёров, чтобы оптимизировать игру и играть.</translation>
     </message>
     <message>
         <source>For best results, choose the destination server for your game (and not necessarily the one closest to your home) with the lowest latency available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для лучшего результата выберите сервер назначения вашей игры (не обязательно ближайший к вам) с минимальной доступной задержкой.</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные параметры</translation>
     </message>
     <message>
         <source>Redirect login:</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенаправление входа:</translation>
     </message>
     <message>
         <source> When you turn this on, Velquor sends your login through our servers. Note: Not every game has this option available.</source>
-        <translation type="unfinished"></translation>
+        <translation> если включено, Velquor передаёт вход в игру через наши серверы. Примечание: эта опция есть не во всех играх.</translation>
     </message>
     <message>
         <source>Re-optimize:</source>
-        <translation type="unfinished"></translation>
+        <translation>Переоптимизация:</translation>
     </message>
     <message>
         <source> This refreshes your game routes, but you might lose connection for a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation> обновляет маршруты игры, но соединение может ненадолго прерваться.</translation>
     </message>
     <message>
         <source>Advanced settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные настройки:</translation>
     </message>
     <message>
         <source> Here you can tweak more options for your connection, like prioritizing local routes.</source>
-        <translation type="unfinished"></translation>
+        <translation> здесь можно настроить дополнительные параметры соединения, например приоритет локальных маршрутов.</translation>
     </message>
     <message>
         <source>Use these features only if you’re familiar with network settings or if you’re having trouble connecting to the game lobby.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте эти функции, только если разбираетесь в сетевых настройках или не можете подключиться к игровому лобби.</translation>
     </message>
     <message>
         <source>Ready to optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё готово к оптимизации</translation>
     </message>
     <message>
         <source>Now click &quot;Apply routes&quot; to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь нажмите «Применить маршруты», чтобы оптимизировать соединение.</translation>
     </message>
 </context>
 <context>
     <name>FileDownloader</name>
     <message>
         <source>File &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл «%1»: %2</translation>
     </message>
     <message>
         <source>Network error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сети %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это сообщение больше недоступно.</translation>
     </message>
     <message>
         <source>We couldn&apos;t load this message right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить это сообщение.</translation>
     </message>
     <message>
         <source>Ops, something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>Упс, что-то пошло не так...</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>GamePage</name>
     <message>
         <source>Choose a region or server</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите регион или сервер</translation>
     </message>
     <message>
         <source>Routes could not be applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось применить маршруты</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршруты применены!</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите игру и наслаждайтесь стабильным соединением.</translation>
     </message>
     <message>
         <source>Settings reset sucessfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки сброшены.</translation>
     </message>
     <message>
         <source>Routes disabled successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршруты отключены.</translation>
     </message>
     <message>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Apply routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить маршруты</translation>
     </message>
     <message>
         <source>Choose a region or server first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите регион или сервер.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер</translation>
     </message>
     <message>
         <source>Choose the continent or region closest to the game server for best performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для лучшей производительности выберите континент или регион, ближайший к игровому серверу.</translation>
     </message>
     <message>
         <source>Show connection and hardware performance data</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать данные о соединении и производительности железа</translation>
     </message>
     <message>
         <source>Activate the Game overlay to display real-time ping and hardware performance stats directly on your screen while gaming. Keep track of your connection speed and system usage without leaving the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите игровой оверлей, чтобы видеть пинг и производительность железа в реальном времени прямо во время игры. Следите за скоростью соединения и загрузкой системы, не выходя из игры.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Disables the optimization setting. May cause disconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключает оптимизацию. Возможен разрыв соединения.</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер недоступен</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать другой сервер</translation>
     </message>
     <message>
         <source>Feel free to check out these options later. Click next to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти параметры можно посмотреть позже. Нажмите «Далее», чтобы продолжить.</translation>
     </message>
     <message>
         <source>Redirect login</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенаправление входа</translation>
     </message>
     <message>
         <source>Re-optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Переоптимизировать</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные настройки</translation>
     </message>
     <message>
         <source>Re-optimize all routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Переоптимизировать все маршруты</translation>
     </message>
     <message>
         <source>Do you really want to optimize all routes again? This action may take a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизировать все маршруты заново? Это может занять несколько секунд.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Yes, re-optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, переоптимизировать</translation>
     </message>
     <message>
         <source>Looks like this selected server is taking a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Похоже, выбранный сервер решил передохнуть.</translation>
     </message>
     <message>
         <source>Pick another one to keep gaming smooth.? &lt;a href=&quot;#&quot;&gt; Change server &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите другой, чтобы играть без помех. &lt;a href=&quot;#&quot;&gt; Сменить сервер &lt;/a&gt;</translation>
     </message>
     <message>
         <source>No game route yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршрута для игры пока нет</translation>
     </message>
     <message>
         <source>Select route to improve gameplay. Diagram will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите маршрут, чтобы улучшить игру. Здесь появится схема.</translation>
     </message>
     <message>
         <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна помощь? &lt;a href=&quot;#&quot;&gt; Обучение &lt;/a&gt;</translation>
     </message>
     <message>
         <source>Activate in-game overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите игровой оверлей</translation>
     </message>
     <message>
         <source>To enable this feature, we will need to change some settings for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы включить эту функцию, нам нужно изменить некоторые настройки.</translation>
     </message>
     <message>
         <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off Windows Performance Counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это может включать:&lt;br&gt; • включение параметра «Мониторинг оборудования» в разделе &lt;i&gt;Общие настройки&lt;/i&gt;; и/или&lt;br&gt; • отключение параметра «Отключить счётчики производительности Windows» в разделе &lt;i&gt;Системные твики&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Иначе оверлей не будет работать.</translation>
     </message>
     <message>
         <source>Restart PC to apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузите ПК, чтобы применить изменения</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить изменения</translation>
     </message>
     <message>
         <source>Overlay enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Оверлей включён!</translation>
     </message>
     <message>
         <source>Open the game and view the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите игру и смотрите данные.</translation>
     </message>
     <message>
         <source>Reset app settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить настройки приложения</translation>
     </message>
     <message>
         <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки маршрутов этого приложения будут сброшены: применённые маршруты и расширенные параметры будут удалены.</translation>
     </message>
     <message>
         <source>Do you want to continue? </source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить? </translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, сбросить</translation>
     </message>
     <message>
         <source>Successfully optimized routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршруты оптимизированы.</translation>
     </message>
 </context>
 <context>
     <name>GamePageController</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>IPv6 route</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршрут IPv6</translation>
     </message>
     <message>
         <source>IPv4 route</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршрут IPv4</translation>
     </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
 </context>
 <context>
     <name>GameTile</name>
     <message>
         <source>Disable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить %1</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
 </context>
 <context>
     <name>GamesLibrary</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека</translation>
     </message>
     <message>
         <source>Request game</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросить игру</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не найдено</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось найти «%1».</translation>
     </message>
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не нашли, что искали? &lt;a href=&quot;#&quot;&gt; Запросить игру &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>GamesRepeaterComponent</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результатов: %1</translation>
     </message>
     <message>
         <source>Search for a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск игры</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не найдено</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;. The game may not be available for ping measurement right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось найти «%1». Возможно, для этой игры сейчас недоступно измерение пинга.</translation>
     </message>
     <message>
         <source>Ping measurement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение пинга недоступно</translation>
     </message>
     <message>
         <source>It could be a server issue or a temporary error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможно, проблема на сервере или временная ошибка. Повторите попытку позже.</translation>
     </message>
     <message>
         <source>All programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Все программы</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Игры</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Браузеры</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосовая связь</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаунчеры</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Стриминг</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Эмуляторы</translation>
     </message>
 </context>
 <context>
     <name>GaugeChart</name>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
     <message>
         <source>- Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mbps</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Only a letter (A-Z) or a digit (0-9), alone or with Shift, Ctrl, Alt or Win, can be the shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетанием может быть только буква (A-Z) или цифра (0-9), отдельно или вместе с Shift, Ctrl, Alt или Win.</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется перезагрузка</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить</translation>
     </message>
     <message>
         <source>After restarting, the NDIS driver will be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>После перезагрузки будет активирован драйвер NDIS.</translation>
     </message>
     <message>
         <source>Settings reset!</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки сброшены!</translation>
     </message>
     <message>
         <source>All settings have been reset to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все настройки сброшены по умолчанию.</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие настройки</translation>
     </message>
     <message>
         <source>Restarting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск прокси</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпочтения</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык изменён</translation>
     </message>
     <message>
         <source>Max. (1440 x 810)</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. (1440 x 810)</translation>
     </message>
     <message>
         <source>Min. (1080 x 608)</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. (1080 x 608)</translation>
     </message>
     <message>
         <source>Window Size changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер окна изменён</translation>
     </message>
     <message>
         <source>Application behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Поведение приложения</translation>
     </message>
     <message>
         <source>Launch on Windows startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск вместе с Windows</translation>
     </message>
     <message>
         <source>Velquor starts automatically when you boot up
 your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor запускается автоматически при включении
+компьютера.</translation>
     </message>
     <message>
         <source>Minimize to tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивать в трей при закрытии</translation>
     </message>
     <message>
         <source>Closing the window keeps Velquor running
 in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>При закрытии окна Velquor продолжает работать
+в фоне.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>UDP/TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP/TCP</translation>
     </message>
     <message>
         <source>IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4</translation>
     </message>
     <message>
         <source>IPv4/IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4/IPv6</translation>
     </message>
     <message>
         <source>Optimization options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры оптимизации</translation>
     </message>
     <message>
         <source>Real-time optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизация в реальном времени</translation>
     </message>
     <message>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отслеживает сеть в реальном времени и автоматически
+переключает маршрут, когда находит путь лучше.</translation>
     </message>
     <message>
         <source>Smart optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Умная оптимизация</translation>
     </message>
     <message>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускает маршруты с низким потенциалом и проверяет
+только те, что действительно улучшат соединение.
+Так оптимизация проходит быстрее и эффективнее.</translation>
     </message>
     <message>
         <source>Use dual routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойные маршруты</translation>
     </message>
     <message>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
 of packet loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение получает дополнительный мост на пути,
+что позволяет быстрее добраться до цели и снизить
+пинг, но этот лишний узел может повысить риск
+потери пакетов.</translation>
     </message>
     <message>
         <source>Use dual routes enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойные маршруты включены!</translation>
     </message>
     <message>
         <source>Configuration successfully enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр включён.</translation>
     </message>
     <message>
         <source>Use dual routes disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойные маршруты выключены!</translation>
     </message>
     <message>
         <source>Configuration successfully disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр выключен.</translation>
     </message>
     <message>
         <source>Optimization accuracy level</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность оптимизации</translation>
     </message>
     <message>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Более точная оптимизация проверяет больше путей,
+чтобы найти лучший маршрут, но может занять больше времени.</translation>
     </message>
     <message>
         <source>Optimization accuracy level set as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность оптимизации: %1</translation>
     </message>
     <message>
         <source>Configuration successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр изменён.</translation>
     </message>
     <message>
         <source>Route analysis protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол анализа маршрутов</translation>
     </message>
     <message>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевой протокол</translation>
     </message>
     <message>
         <source>IP version for route analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия IP для анализа маршрутов</translation>
     </message>
     <message>
         <source>IP version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия IP</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомления</translation>
     </message>
     <message>
         <source>Receive an alert when a connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Оповещать о начале подключения</translation>
     </message>
     <message>
         <source>Get notified when an Velquor connection starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомлять, когда начинается подключение Velquor.</translation>
     </message>
     <message>
         <source>Receive server unavailable alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Оповещать о недоступности сервера</translation>
     </message>
     <message>
         <source>Get notified if your server goes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомлять, если ваш сервер перестал работать.</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные параметры</translation>
     </message>
     <message>
         <source>Hardware data monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг оборудования</translation>
     </message>
     <message>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать производительность ПК на главной
+(CPU, GPU, RAM).</translation>
     </message>
     <message>
         <source>Shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание клавиш для перезапуска подключений</translation>
     </message>
     <message>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>По нажатию сочетания клавиш подключение
+быстро перезапустится.</translation>
     </message>
     <message>
         <source>Select a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите клавишу</translation>
     </message>
     <message>
         <source>Redirection method</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод перенаправления</translation>
     </message>
     <message>
         <source>Defines how Velquor redirects and optimizes your
@@ -2543,176 +2554,188 @@ WFP: Current method compatible with all features.
 NDIS: Legacy method compatible with systems that do not
 support WFP. However, it does not support Raruz Idaruvur
 and Traffic Priority features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет, как Velquor перенаправляет и оптимизирует
+ваши сетевые данные.
+
+Автоматически: Velquor выбирает наиболее подходящий метод.
+
+WFP: современный метод, поддерживает все функции.
+
+NDIS: устаревший метод для систем, которые
+не поддерживают WFP. Не поддерживает Raruz Idaruvur
+и приоритет трафика.</translation>
     </message>
     <message>
         <source>NDIS (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS (устаревший)</translation>
     </message>
     <message>
         <source>WFP</source>
-        <translation type="unfinished"></translation>
+        <translation>WFP</translation>
     </message>
     <message>
         <source>Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевые настройки Windows</translation>
     </message>
     <message>
         <source>Resets your system&apos;s network settings
 to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбрасывает сетевые настройки системы
+по умолчанию.</translation>
     </message>
     <message>
         <source>Reset network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить сеть</translation>
     </message>
     <message>
         <source>Reset all settings to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить все настройки</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить все настройки по умолчанию?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, сбросить</translation>
     </message>
     <message>
         <source>Apply shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание для перезапуска подключений</translation>
     </message>
     <message>
         <source>Are you sure you want to create a shortcut to quickly restart all Velquor connections?</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать сочетание клавиш для быстрого перезапуска всех подключений Velquor?</translation>
     </message>
     <message>
         <source>Yes, apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, применить</translation>
     </message>
     <message>
         <source>Shortcut applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание применено!</translation>
     </message>
     <message>
         <source>A shortcut has been created to restart all Velquor connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создано сочетание клавиш для перезапуска всех подключений Velquor.</translation>
     </message>
     <message>
         <source>Reset Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс сетевых настроек Windows</translation>
     </message>
     <message>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы применить изменения, интернет-соединение будет временно перезапущено. </translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить?</translation>
     </message>
     <message>
         <source>Reset in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется сброс...</translation>
     </message>
     <message>
         <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мы сообщим, когда сброс сетевых настроек Windows завершится.</translation>
     </message>
     <message>
         <source>The NDIS is currently not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS сейчас не установлен</translation>
     </message>
     <message>
         <source>The NDIS is a legacy driver and doesn’t support some features.
 We recommend the use of WFP, our modern driver.
 Only install the NDIS if you’re having issues with WFP.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS — устаревший драйвер, он не поддерживает некоторые функции.
+Мы рекомендуем WFP — наш современный драйвер.
+Устанавливайте NDIS, только если с WFP возникают проблемы.</translation>
     </message>
     <message>
         <source>Do you want to continue with the NDIS installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить установку NDIS?</translation>
     </message>
     <message>
         <source>Installing NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка NDIS</translation>
     </message>
     <message>
         <source>Install NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить NDIS</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Что-то пошло не так!</translation>
     </message>
     <message>
         <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить драйвер NDIS. Повторите попытку или обратитесь в поддержку.</translation>
     </message>
     <message>
         <source>Restart your PC to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузите ПК, чтобы применить изменения</translation>
     </message>
     <message>
         <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>После перезагрузки сброс сетевых настроек Windows будет полностью применён.</translation>
     </message>
     <message>
         <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сбросить сетевые настройки Windows. Повторите попытку или обратитесь в поддержку.</translation>
     </message>
     <message>
         <source>Installation successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка завершена!</translation>
     </message>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы использовать драйвер NDIS, перезагрузите ПК.</translation>
     </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2MHz</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
 </context>
 <context>
     <name>HealthMonitoringPanel</name>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря пакетов</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Джиттер</translation>
     </message>
     <message>
         <source>Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачки</translation>
     </message>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние соединения</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус состояния соединения</translation>
     </message>
     <message>
         <source>1. Stable – metrics are steady and within expected ranges.
@@ -2720,354 +2743,358 @@ Only install the NDIS if you’re having issues with WFP.</source>
 3. Critical – very high latency/packet loss or frequent drops; severe impact.
 4. Unknown – not enough data or internet service is down.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Стабильное — показатели ровные и в пределах нормы.
+2. Нестабильное — периодические скачки и колебания; может влиять на игру.
+3. Критическое — очень высокая задержка, потеря пакетов или частые обрывы; сильное влияние.
+4. Неизвестно — недостаточно данных или интернет недоступен.
+</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр поддержки</translation>
     </message>
     <message>
         <source>Need help? Get support through the channels below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна помощь? Обратитесь в поддержку по каналам ниже.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Частые вопросы</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Talk to support</source>
-        <translation type="unfinished"></translation>
+        <translation>Написать в поддержку</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join the community</source>
-        <translation type="unfinished"></translation>
+        <translation>Вступить в сообщество</translation>
     </message>
     <message>
         <source>Disconnected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подключения?</translation>
     </message>
     <message>
         <source>Scan with another device to get help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсканируйте код другим устройством, чтобы получить помощь.</translation>
     </message>
 </context>
 <context>
     <name>HelpCenter</name>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Find answers to common questions and learn how to get the most out of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответы на частые вопросы и советы, как получить максимум от Velquor.</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Get the assistance you need from our dedicated support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Получите помощь от нашей команды поддержки.</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join our Discord server for real-time support and assistance from our gaming community.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заходите на наш сервер Discord: поддержка в реальном времени и помощь от игрового сообщества.</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр поддержки</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация об оборудовании</translation>
     </message>
     <message>
         <source>Go to General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>К общим настройкам</translation>
     </message>
     <message>
         <source>Latest added apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавно добавленные</translation>
     </message>
 </context>
 <context>
     <name>ISPModal</name>
     <message>
         <source>You have received a </source>
-        <translation type="unfinished"></translation>
+        <translation>Вы получили </translation>
     </message>
     <message>
         <source>Rare item!</source>
-        <translation type="unfinished"></translation>
+        <translation>редкий предмет!</translation>
     </message>
     <message>
         <source>is with you on the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>с вами в игре!</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Забрать</translation>
     </message>
     <message>
         <source>Open and find out</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть и узнать</translation>
     </message>
 </context>
 <context>
     <name>InboxItem</name>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитано</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Не прочитано</translation>
     </message>
 </context>
 <context>
     <name>InboxPopup</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Входящие</translation>
     </message>
     <message>
         <source>Mark all as read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать все</translation>
     </message>
     <message>
         <source>Updating your messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновляем сообщения...</translation>
     </message>
     <message>
         <source>You have no messages yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас пока нет сообщений...</translation>
     </message>
     <message>
         <source>All of our communications will be displayed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь будут все наши сообщения</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>InterfacesPopup</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет сетей задан!</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключения упорядочены по выбранному приоритету. Raruz Idaruvur активен.</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать приоритет сетей!</translation>
     </message>
     <message>
         <source>Please check your configuration and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте настройки и повторите попытку.</translation>
     </message>
     <message>
         <source>Set network priority order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок приоритета сетей</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Select a priority for each network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите приоритет для каждой сети.</translation>
     </message>
 </context>
 <context>
     <name>LastSessionData</name>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. пинг</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний пинг</translation>
     </message>
     <message>
         <source>Average Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний джиттер</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря пакетов</translation>
     </message>
     <message>
         <source>Last session data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные последней сессии</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключений пока нет</translation>
     </message>
     <message>
         <source>View data from your last session here and rate its quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь отображаются данные последней сессии — оцените её качество.</translation>
     </message>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Готовы к оптимизации? &lt;a href=&quot;#&quot;&gt; Добавить подключение &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничено до %1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключаем аккаунт %1...</translation>
     </message>
     <message>
         <source>Please continue on your browser to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжите вход в браузере.</translation>
     </message>
     <message>
         <source>Didn’t open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не открылось?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>LoadingScreen</name>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Северная Америка</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Южная Америка</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Европа</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Азия</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Африка</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Океания</translation>
     </message>
     <message>
         <source>Analyzing routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ маршрутов</translation>
     </message>
 </context>
 <context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Все регионы</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Северная Америка</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Южная Америка</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Европа</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Азия</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Африка</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Океания</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Антарктида</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык изменён</translation>
     </message>
     <message>
         <source>AN AI-POWERED</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-ПЛАТФОРМА</translation>
     </message>
     <message>
         <source>GAME OPTIMIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ДЛЯ ОПТИМИЗАЦИИ</translation>
     </message>
     <message>
         <source>PLATFORM</source>
-        <translation type="unfinished"></translation>
+        <translation>ИГР</translation>
     </message>
 </context>
 <context>
