@@ -3101,827 +3101,832 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <name>LoginController</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Unable to get hardware information.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الحصول على معلومات العتاد.</translation>
     </message>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تسجيل الدخول</translation>
     </message>
     <message>
         <source>Loading apps</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل التطبيقات</translation>
     </message>
     <message>
         <source>Loading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الإعدادات</translation>
     </message>
     <message>
         <source>Saved login</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول المحفوظ</translation>
     </message>
     <message>
         <source>The saved login cannot be read on this computer. Please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة بيانات الدخول المحفوظة على هذا الحاسوب. يُرجى تسجيل الدخول مجددًا.</translation>
     </message>
     <message>
         <source>The login cannot be saved safely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ بيانات الدخول بأمان على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Recaptcha verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق عبر Recaptcha.</translation>
     </message>
     <message>
         <source>Login failed after Recaptcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الدخول بعد التحقق عبر Recaptcha.</translation>
     </message>
     <message>
         <source>Could not restart login flow</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة بدء عملية تسجيل الدخول</translation>
     </message>
     <message>
         <source>A new code has been sent to your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال رمز جديد إلى بريدك الإلكتروني.</translation>
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار قبل طلب رمز آخر.</translation>
     </message>
     <message>
         <source>Failed to resend the code. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة إرسال الرمز. يُرجى المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>LoginFormRect</name>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الدخول.</translation>
     </message>
     <message>
         <source>Invalid phone number or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهاتف أو كلمة المرور غير صحيحة.</translation>
     </message>
     <message>
         <source>Email or password does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني أو كلمة المرور غير متطابقة.</translation>
     </message>
     <message>
         <source>Email not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم الموافقة على البريد الإلكتروني.</translation>
     </message>
     <message>
         <source>Please login at %1 to activate your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تسجيل الدخول على %1 لتفعيل حسابك.</translation>
     </message>
     <message>
         <source>Phone number confirmation required.</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم تأكيد رقم الهاتف.</translation>
     </message>
     <message>
         <source>Email confirmation required.</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم تأكيد البريد الإلكتروني.</translation>
     </message>
     <message>
         <source>Please confirm your phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تأكيد رقم هاتفك.</translation>
     </message>
     <message>
         <source>Please confirm your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تأكيد بريدك الإلكتروني.</translation>
     </message>
     <message>
         <source>This email is already linked with Discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا البريد الإلكتروني مرتبط بالفعل بـ Discord.</translation>
     </message>
     <message>
         <source>Please sign in with your Discord account to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تسجيل الدخول بحساب Discord للمتابعة.</translation>
     </message>
     <message>
         <source>This email is already linked with Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا البريد الإلكتروني مرتبط بالفعل بـ Google.</translation>
     </message>
     <message>
         <source>Please sign in with your Google account to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تسجيل الدخول بحساب Google للمتابعة.</translation>
     </message>
     <message>
         <source>This email is already linked with Apple.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا البريد الإلكتروني مرتبط بالفعل بـ Apple.</translation>
     </message>
     <message>
         <source>Please sign in with your e-mail and password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تسجيل الدخول بالبريد الإلكتروني وكلمة المرور للمتابعة.</translation>
     </message>
     <message>
         <source>There was a problem with this login method.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة في طريقة تسجيل الدخول هذه.</translation>
     </message>
     <message>
         <source>Please try again using your e-mail and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى المحاولة مجددًا باستخدام البريد الإلكتروني وكلمة المرور.</translation>
     </message>
     <message>
         <source>Access Not Allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصول غير مسموح.</translation>
     </message>
     <message>
         <source>You cannot participate in this closed beta test.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك المشاركة في هذا الاختبار التجريبي المغلق.</translation>
     </message>
     <message>
         <source>Authentication server changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر خادم المصادقة.</translation>
     </message>
     <message>
         <source>Please re-enter email and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال البريد الإلكتروني وكلمة المرور مجددًا.</translation>
     </message>
     <message>
         <source>Your password has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت صلاحية كلمة المرور.</translation>
     </message>
     <message>
         <source>For better account protection, we ask that you </source>
-        <translation type="unfinished"></translation>
+        <translation>لحماية حسابك بشكل أفضل، نطلب منك </translation>
     </message>
     <message>
         <source>reset it now</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيينها الآن</translation>
     </message>
     <message>
         <source>Security check required.</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم إجراء فحص أمني.</translation>
     </message>
     <message>
         <source>Please complete the security check to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إكمال الفحص الأمني للمتابعة.</translation>
     </message>
     <message>
         <source>Your account requires a challenge to be solved,</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب حسابك اجتياز اختبار تحقق،</translation>
     </message>
     <message>
         <source>click here</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر هنا</translation>
     </message>
     <message>
         <source>Security check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الفحص الأمني.</translation>
     </message>
     <message>
         <source>Recaptcha token is invalid. Please</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز Recaptcha غير صالح. يُرجى</translation>
     </message>
     <message>
         <source>try again</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاولة مرة أخرى</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Invalid email.</source>
-        <translation type="unfinished"></translation>
+        <translation>بريد إلكتروني غير صالح.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال عنوان بريد إلكتروني صالح.</translation>
     </message>
     <message>
         <source>Warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير.</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ غير متوقع.</translation>
     </message>
     <message>
         <source>Too many login attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>محاولات تسجيل دخول كثيرة جدًا.</translation>
     </message>
     <message>
         <source>Please try again in 3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى المحاولة مجددًا بعد 3 دقائق.</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ ما!</translation>
     </message>
     <message>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى المحاولة لاحقًا. إذا استمرت المشكلة، تواصل مع مركز الدعم لدينا </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>من هنا</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;تسجيل دخولك عبر %1 يتطلب التأكيد!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Go to Velquor portal</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى بوابة Velquor</translation>
     </message>
     <message>
         <source>Email cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن ترك البريد الإلكتروني فارغًا</translation>
     </message>
     <message>
         <source>Please enter a valid Email</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال بريد إلكتروني صالح</translation>
     </message>
     <message>
         <source>Enter email</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن ترك كلمة المرور فارغة</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور</translation>
     </message>
     <message>
         <source>Keep me logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقائي مسجّلًا</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل نسيت كلمة المرور؟</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Or continue with</source>
-        <translation type="unfinished"></translation>
+        <translation>أو تابع باستخدام</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لديك حساب؟</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء حساب</translation>
     </message>
 </context>
 <context>
     <name>LoginProgress</name>
     <message>
         <source>Looking for updates... </source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث عن تحديثات... </translation>
     </message>
 </context>
 <context>
     <name>LogsPopup</name>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>واجهة الشبكة</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP</translation>
     </message>
     <message>
         <source>Highest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى بنق</translation>
     </message>
     <message>
         <source>Lowest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى بنق</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط البنق</translation>
     </message>
     <message>
         <source>Registered Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>السجلات المسجّلة</translation>
     </message>
     <message>
         <source>Session data</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات الجلسة</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحداث</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية</translation>
     </message>
     <message>
         <source>Filter by</source>
-        <translation type="unfinished"></translation>
+        <translation>التصفية حسب</translation>
     </message>
     <message>
         <source>And/or</source>
-        <translation type="unfinished"></translation>
+        <translation>و/أو</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
     <message>
         <source>Ping successful</source>
-        <translation type="unfinished"></translation>
+        <translation>نجح البنق</translation>
     </message>
     <message>
         <source>Date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ/الوقت</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>من</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى</translation>
     </message>
     <message>
         <source>&quot;To&quot; must be after &quot;from&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون «إلى» بعد «من».</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
     <name>MTRTool</name>
     <message>
         <source>Ready? &lt;a href=&apos;start&apos;&gt;Start test&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>مستعد؟ &lt;a href=&apos;start&apos;&gt;ابدأ الاختبار&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Ready? Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>مستعد؟ ابدأ الاختبار</translation>
     </message>
     <message>
         <source>No response from host</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد رد من المضيف</translation>
     </message>
     <message>
         <source>Unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستجيب</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>File saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الملف بنجاح.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Save MTR results</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ نتائج MTR</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف نصي (*.txt)</translation>
     </message>
     <message>
         <source>No MTR test run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم إجراء اختبار MTR بعد</translation>
     </message>
     <message>
         <source>This feature shows the path your packets are sent through the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرض هذه الميزة المسار الذي تسلكه حزمك عبر الشبكة.</translation>
     </message>
     <message>
         <source>Running MTR test</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تشغيل اختبار MTR</translation>
     </message>
     <message>
         <source>Analyzing network hops...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل قفزات الشبكة...</translation>
     </message>
     <message>
         <source>MTR statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>إحصاءات MTR</translation>
     </message>
     <message>
         <source>Breaks down your connection path step by step, helping you see where ping spikes, packet loss, or instability may be affecting your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحلل مسار اتصالك خطوة بخطوة، لتعرف أين قد تؤثر ارتفاعات البنق أو فقدان الحزم أو عدم الاستقرار على لعبتك.</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>المزوّد:</translation>
     </message>
     <message>
         <source>Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ النتائج</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة</translation>
     </message>
     <message>
         <source>Loss (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>الفقدان (%)</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>المُرسَل</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>المُستلَم</translation>
     </message>
     <message>
         <source>Best (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفضل (ms)</translation>
     </message>
     <message>
         <source>Average (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوسط (ms)</translation>
     </message>
     <message>
         <source>Worst (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسوأ (ms)</translation>
     </message>
     <message>
         <source>Last (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخير (ms)</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Restart your computer to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تشغيل حاسوبك لتطبيق التغييرات</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <source>After restarting, the changes will be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُطبَّق التغييرات بعد إعادة التشغيل.</translation>
     </message>
     <message>
         <source>Language changed to </source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير اللغة إلى </translation>
     </message>
     <message>
         <source>Restart your game to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تشغيل اللعبة لتطبيق التغييرات</translation>
     </message>
     <message>
         <source>After restarting, your Unreal Engine-based games will be boosted.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد إعادة التشغيل، ستحصل ألعابك المبنية على Unreal Engine على تعزيز في الأداء.</translation>
     </message>
     <message>
         <source>Authenticating your access</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من هويتك</translation>
     </message>
     <message>
         <source>Please wait or proceed without auto-login.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار أو المتابعة دون تسجيل الدخول التلقائي.</translation>
     </message>
     <message>
         <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur يحتاج إلى انتباه — الحالة غير نشطة.</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
 Open Raruz Idaruvur to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع اتصال الواجهة %1؛ عدد الواجهات النشطة المتبقية: %2. 
+
+افتح Raruz Idaruvur للتحقق.</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع اتصال الواجهة %1؛ عدد الواجهات النشطة المتبقية: %2. افتح Raruz Idaruvur للتحقق.</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصل بالإنترنت لبدء الجولة الإرشادية.</translation>
     </message>
     <message>
         <source>Your connection to %1 has been paused — select another server</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف اتصالك بـ %1 مؤقتًا — اختر خادمًا آخر</translation>
     </message>
     <message>
         <source>The server &apos;%1&apos; is currently unavailable. Change the server to keep your connection optimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم «%1» غير متاح حاليًا. غيّر الخادم للحفاظ على اتصالك محسّنًا.</translation>
     </message>
     <message>
         <source>Open Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح Raruz Idaruvur</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم اكتشاف اتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>Help center</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز المساعدة</translation>
     </message>
     <message>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من اتصالك أو تواصل مع مزوّد الإنترنت. إذا كان الإنترنت يعمل، فتواصل مع فريق الدعم لدينا.</translation>
     </message>
     <message>
         <source>Could not discover network by using all available methods</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر اكتشاف الشبكة باستخدام جميع الطرق المتاحة</translation>
     </message>
     <message>
         <source>Get in touch</source>
-        <translation type="unfinished"></translation>
+        <translation>تواصل معنا</translation>
     </message>
     <message>
         <source>Velquor may work improperly. Please contact the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد لا يعمل Velquor بشكل صحيح. يُرجى التواصل مع الدعم.</translation>
     </message>
     <message>
         <source>Game requested!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم طلب اللعبة!</translation>
     </message>
     <message>
         <source>We&apos;ll take a look at your request soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>سنراجع طلبك قريبًا.</translation>
     </message>
     <message>
         <source>Request limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>تم بلوغ حد الطلبات</translation>
     </message>
     <message>
         <source>You&apos;ve hit the limit. Try again in 24 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد بلغت الحد. حاول مرة أخرى بعد 24 ساعة.</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ ما!</translation>
     </message>
     <message>
         <source>Unable to send the request. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إرسال الطلب. حاول مرة أخرى أو تواصل مع الدعم.</translation>
     </message>
     <message>
         <source>Restore Window</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة النافذة</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
     <message>
         <source>Feedback sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال ملاحظاتك!</translation>
     </message>
     <message>
         <source>Thank you for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا على ملاحظاتك.</translation>
     </message>
 </context>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
         <source>Turn off optimization for [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التحسين لـ [%1]</translation>
     </message>
     <message>
         <source>This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتوقف هذا الاتصال. لتحسينه مجددًا، ستحتاج إلى إعادة تفعيل المفتاح.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أوقفه</translation>
     </message>
 </context>
 <context>
     <name>MainGuidedTourModal</name>
     <message>
         <source>Welcome to Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في Velquor</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.
 Pick your game and we handle the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>احصل على أدنى بنق ودون أي فقدان للحزم في أقل من 60 ثانية.
+اختر لعبتك وسنتولى الباقي.</translation>
     </message>
     <message>
         <source>Explore on my own</source>
-        <translation type="unfinished"></translation>
+        <translation>سأستكشف بنفسي</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
     <message>
         <source>Your session has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت صلاحية جلستك</translation>
     </message>
     <message>
         <source>Please log in again</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تسجيل الدخول مجددًا</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا، أغلق</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
     <name>ModalComponentSetRoutesConfirmation</name>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات غير محفوظة</translation>
     </message>
     <message>
         <source>Settings were not saved. Do you really want to leave?</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم حفظ الإعدادات. هل تريد المغادرة فعلًا؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Yes, I want to leave</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أريد المغادرة</translation>
     </message>
 </context>
 <context>
     <name>ModalGeneralOnboarding</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير اللغة</translation>
     </message>
     <message>
         <source>YOUR </source>
-        <translation type="unfinished"></translation>
+        <translation>تجربة </translation>
     </message>
     <message>
         <source>GAMEPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>اللعب</translation>
     </message>
     <message>
         <source> EXPERIENCE</source>
-        <translation type="unfinished"></translation>
+        <translation> لديك</translation>
     </message>
     <message>
         <source>OPTIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>محسّنة</translation>
     </message>
     <message>
         <source>Our &lt;b&gt;AI-optimized technology&lt;/b&gt; ensures a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>تضمن &lt;b&gt;تقنيتنا المحسّنة بالذكاء الاصطناعي&lt;/b&gt; اتصالًا مستقرًا.</translation>
     </message>
     <message>
         <source>IT&apos;S TIME TO TAKE YOUR
 CONNECTION TO THE</source>
-        <translation type="unfinished"></translation>
+        <translation>حان الوقت للارتقاء
+باتصالك إلى</translation>
     </message>
     <message>
         <source>NEXT LEVEL!</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى التالي!</translation>
     </message>
     <message>
         <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتوفر لك &lt;b&gt;أكثر من 2000 لعبة&lt;/b&gt; &lt;br&gt;للعب عبر الإنترنت &lt;b&gt;بجودة&lt;/b&gt; عالية&lt;br&gt;و&lt;b&gt;سرعة&lt;/b&gt; اتصال فائقة.</translation>
     </message>
     <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>لماذا اخترتنا للارتقاء&lt;br&gt; &lt;b&gt;بتجربة&lt;/b&gt; اللعب لديك؟</translation>
     </message>
     <message>
         <source>Low FPS, laggy gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل FPS منخفض ولعب متقطّع</translation>
     </message>
     <message>
         <source>Can&apos;t optimize server routes</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحسين مسارات الخادم</translation>
     </message>
     <message>
         <source>System slowing down performance</source>
-        <translation type="unfinished"></translation>
+        <translation>النظام يبطئ الأداء</translation>
     </message>
     <message>
         <source>High ping, slow response</source>
-        <translation type="unfinished"></translation>
+        <translation>بنق مرتفع واستجابة بطيئة</translation>
     </message>
     <message>
         <source>Hard to pick lowest latency server</source>
-        <translation type="unfinished"></translation>
+        <translation>صعوبة اختيار الخادم الأقل تأخيرًا</translation>
     </message>
     <message>
         <source>Unstable connection or fluctuations</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال غير مستقر أو متذبذب</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء حساب</translation>
     </message>
 </context>
 <context>
     <name>ModalGuidedTour</name>
     <message>
         <source>Welcome to Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في Velquor</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.
 Pick your game and we handle the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>احصل على أدنى بنق ودون أي فقدان للحزم في أقل من 60 ثانية.
+اختر لعبتك وسنتولى الباقي.</translation>
     </message>
     <message>
         <source>QUICK</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد</translation>
     </message>
     <message>
         <source>SETUP</source>
-        <translation type="unfinished"></translation>
+        <translation>السريع</translation>
     </message>
     <message>
         <source>Explore on my own</source>
-        <translation type="unfinished"></translation>
+        <translation>سأستكشف بنفسي</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
 </context>
 <context>

@@ -3101,827 +3101,832 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <name>LoginController</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Unable to get hardware information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить информацию об оборудовании.</translation>
     </message>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <source>Loading apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка приложений</translation>
     </message>
     <message>
         <source>Loading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка конфигурации</translation>
     </message>
     <message>
         <source>Saved login</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённый вход</translation>
     </message>
     <message>
         <source>The saved login cannot be read on this computer. Please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые данные входа нельзя прочитать на этом компьютере. Войдите снова.</translation>
     </message>
     <message>
         <source>The login cannot be saved safely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные входа нельзя безопасно сохранить на этом компьютере.</translation>
     </message>
     <message>
         <source>Recaptcha verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка Recaptcha не пройдена.</translation>
     </message>
     <message>
         <source>Login failed after Recaptcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось войти после проверки Recaptcha.</translation>
     </message>
     <message>
         <source>Could not restart login flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перезапустить вход</translation>
     </message>
     <message>
         <source>A new code has been sent to your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый код отправлен на ваш e-mail.</translation>
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите, прежде чем запрашивать новый код.</translation>
     </message>
     <message>
         <source>Failed to resend the code. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить код повторно. Повторите попытку.</translation>
     </message>
 </context>
 <context>
     <name>LoginFormRect</name>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка входа.</translation>
     </message>
     <message>
         <source>Invalid phone number or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный номер телефона или пароль.</translation>
     </message>
     <message>
         <source>Email or password does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный e-mail или пароль.</translation>
     </message>
     <message>
         <source>Email not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail не подтверждён.</translation>
     </message>
     <message>
         <source>Please login at %1 to activate your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Войдите на %1, чтобы активировать аккаунт.</translation>
     </message>
     <message>
         <source>Phone number confirmation required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется подтверждение номера телефона.</translation>
     </message>
     <message>
         <source>Email confirmation required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется подтверждение e-mail.</translation>
     </message>
     <message>
         <source>Please confirm your phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердите номер телефона.</translation>
     </message>
     <message>
         <source>Please confirm your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердите e-mail.</translation>
     </message>
     <message>
         <source>This email is already linked with Discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот e-mail уже привязан к Discord.</translation>
     </message>
     <message>
         <source>Please sign in with your Discord account to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы продолжить, войдите через аккаунт Discord.</translation>
     </message>
     <message>
         <source>This email is already linked with Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот e-mail уже привязан к Google.</translation>
     </message>
     <message>
         <source>Please sign in with your Google account to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы продолжить, войдите через аккаунт Google.</translation>
     </message>
     <message>
         <source>This email is already linked with Apple.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот e-mail уже привязан к Apple.</translation>
     </message>
     <message>
         <source>Please sign in with your e-mail and password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы продолжить, войдите с помощью e-mail и пароля.</translation>
     </message>
     <message>
         <source>There was a problem with this login method.</source>
-        <translation type="unfinished"></translation>
+        <translation>С этим способом входа возникла проблема.</translation>
     </message>
     <message>
         <source>Please try again using your e-mail and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте войти с помощью e-mail и пароля.</translation>
     </message>
     <message>
         <source>Access Not Allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ запрещён.</translation>
     </message>
     <message>
         <source>You cannot participate in this closed beta test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы не можете участвовать в этом закрытом бета-тесте.</translation>
     </message>
     <message>
         <source>Authentication server changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер аутентификации изменился.</translation>
     </message>
     <message>
         <source>Please re-enter email and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите e-mail и пароль ещё раз.</translation>
     </message>
     <message>
         <source>Your password has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия пароля истёк.</translation>
     </message>
     <message>
         <source>For better account protection, we ask that you </source>
-        <translation type="unfinished"></translation>
+        <translation>Для надёжной защиты аккаунта просим вас </translation>
     </message>
     <message>
         <source>reset it now</source>
-        <translation type="unfinished"></translation>
+        <translation>сбросить его сейчас</translation>
     </message>
     <message>
         <source>Security check required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется проверка безопасности.</translation>
     </message>
     <message>
         <source>Please complete the security check to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы продолжить, пройдите проверку безопасности.</translation>
     </message>
     <message>
         <source>Your account requires a challenge to be solved,</source>
-        <translation type="unfinished"></translation>
+        <translation>Для вашего аккаунта нужно пройти проверку,</translation>
     </message>
     <message>
         <source>click here</source>
-        <translation type="unfinished"></translation>
+        <translation>нажмите здесь</translation>
     </message>
     <message>
         <source>Security check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка безопасности не пройдена.</translation>
     </message>
     <message>
         <source>Recaptcha token is invalid. Please</source>
-        <translation type="unfinished"></translation>
+        <translation>Токен Recaptcha недействителен. Пожалуйста,</translation>
     </message>
     <message>
         <source>try again</source>
-        <translation type="unfinished"></translation>
+        <translation>повторите попытку</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите попытку.</translation>
     </message>
     <message>
         <source>Invalid email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный e-mail.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите корректный адрес e-mail.</translation>
     </message>
     <message>
         <source>Warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание.</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла непредвиденная ошибка.</translation>
     </message>
     <message>
         <source>Too many login attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много попыток входа.</translation>
     </message>
     <message>
         <source>Please try again in 3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите попытку через 3 минуты.</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Что-то пошло не так!</translation>
     </message>
     <message>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите попытку позже. Если проблема не исчезнет, обратитесь в наш центр поддержки </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>здесь</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Вход через %1 требует подтверждения!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Go to Velquor portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти на портал Velquor</translation>
     </message>
     <message>
         <source>Email cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите e-mail</translation>
     </message>
     <message>
         <source>Please enter a valid Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите корректный e-mail</translation>
     </message>
     <message>
         <source>Enter email</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите e-mail</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите пароль</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль</translation>
     </message>
     <message>
         <source>Keep me logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомнить меня</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыли пароль?</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>Or continue with</source>
-        <translation type="unfinished"></translation>
+        <translation>Или войдите через</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет аккаунта?</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрация</translation>
     </message>
 </context>
 <context>
     <name>LoginProgress</name>
     <message>
         <source>Looking for updates... </source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяем обновления... </translation>
     </message>
 </context>
 <context>
     <name>LogsPopup</name>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевой интерфейс</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>Highest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. пинг</translation>
     </message>
     <message>
         <source>Lowest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. пинг</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний пинг</translation>
     </message>
     <message>
         <source>Registered Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал событий</translation>
     </message>
     <message>
         <source>Session data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные сессии</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>События</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Filter by</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтровать по</translation>
     </message>
     <message>
         <source>And/or</source>
-        <translation type="unfinished"></translation>
+        <translation>И/или</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря пакетов</translation>
     </message>
     <message>
         <source>Ping successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Пинг успешен</translation>
     </message>
     <message>
         <source>Date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата/время</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>По</translation>
     </message>
     <message>
         <source>&quot;To&quot; must be after &quot;from&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата «По» должна быть позже даты «С».</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всё</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>MTRTool</name>
     <message>
         <source>Ready? &lt;a href=&apos;start&apos;&gt;Start test&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Готовы? &lt;a href=&apos;start&apos;&gt;Начать тест&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Ready? Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Готовы? Начните тест</translation>
     </message>
     <message>
         <source>No response from host</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост не отвечает</translation>
     </message>
     <message>
         <source>Unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ответа</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокая</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкая</translation>
     </message>
     <message>
         <source>File saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл сохранён.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save MTR results</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить результаты MTR</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовый файл (*.txt)</translation>
     </message>
     <message>
         <source>No MTR test run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест MTR ещё не запускался</translation>
     </message>
     <message>
         <source>This feature shows the path your packets are sent through the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта функция показывает путь, по которому ваши пакеты идут через сеть.</translation>
     </message>
     <message>
         <source>Running MTR test</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется тест MTR</translation>
     </message>
     <message>
         <source>Analyzing network hops...</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ сетевых узлов...</translation>
     </message>
     <message>
         <source>MTR statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика MTR</translation>
     </message>
     <message>
         <source>Breaks down your connection path step by step, helping you see where ping spikes, packet loss, or instability may be affecting your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разбирает путь соединения по шагам и показывает, где скачки пинга, потеря пакетов или нестабильность могут мешать вашей игре.</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Провайдер:</translation>
     </message>
     <message>
         <source>Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка</translation>
     </message>
     <message>
         <source>Loss (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Потери (%)</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправлено</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Получено</translation>
     </message>
     <message>
         <source>Best (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучший (ms)</translation>
     </message>
     <message>
         <source>Average (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний (ms)</translation>
     </message>
     <message>
         <source>Worst (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Худший (ms)</translation>
     </message>
     <message>
         <source>Last (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Послед. (ms)</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Restart your computer to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузите компьютер, чтобы применить изменения</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить</translation>
     </message>
     <message>
         <source>After restarting, the changes will be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>После перезагрузки изменения будут применены.</translation>
     </message>
     <message>
         <source>Language changed to </source>
-        <translation type="unfinished"></translation>
+        <translation>Язык изменён на </translation>
     </message>
     <message>
         <source>Restart your game to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустите игру, чтобы применить изменения</translation>
     </message>
     <message>
         <source>After restarting, your Unreal Engine-based games will be boosted.</source>
-        <translation type="unfinished"></translation>
+        <translation>После перезапуска ваши игры на Unreal Engine получат ускорение.</translation>
     </message>
     <message>
         <source>Authenticating your access</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяем доступ</translation>
     </message>
     <message>
         <source>Please wait or proceed without auto-login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите или продолжите без автовхода.</translation>
     </message>
     <message>
         <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur требует внимания — статус неактивен.</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
 Open Raruz Idaruvur to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс %1 отключился; активных интерфейсов осталось: %2. 
+
+Откройте Raruz Idaruvur, чтобы проверить.</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс %1 отключился; активных интерфейсов осталось: %2. Откройте Raruz Idaruvur, чтобы проверить.</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключитесь к интернету, чтобы начать тур.</translation>
     </message>
     <message>
         <source>Your connection to %1 has been paused — select another server</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к %1 приостановлено — выберите другой сервер</translation>
     </message>
     <message>
         <source>The server &apos;%1&apos; is currently unavailable. Change the server to keep your connection optimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер «%1» сейчас недоступен. Смените сервер, чтобы соединение оставалось оптимизированным.</translation>
     </message>
     <message>
         <source>Open Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть Raruz Idaruvur</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подключения к интернету.</translation>
     </message>
     <message>
         <source>Help center</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр поддержки</translation>
     </message>
     <message>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте подключение или обратитесь к интернет-провайдеру. Если интернет работает, напишите в нашу службу поддержки.</translation>
     </message>
     <message>
         <source>Could not discover network by using all available methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обнаружить сеть ни одним из доступных методов</translation>
     </message>
     <message>
         <source>Get in touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Связаться с нами</translation>
     </message>
     <message>
         <source>Velquor may work improperly. Please contact the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor может работать некорректно. Обратитесь в поддержку.</translation>
     </message>
     <message>
         <source>Game requested!</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра запрошена!</translation>
     </message>
     <message>
         <source>We&apos;ll take a look at your request soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мы скоро рассмотрим ваш запрос.</translation>
     </message>
     <message>
         <source>Request limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимит запросов исчерпан</translation>
     </message>
     <message>
         <source>You&apos;ve hit the limit. Try again in 24 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы достигли лимита. Повторите попытку через 24 часа.</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Что-то пошло не так!</translation>
     </message>
     <message>
         <source>Unable to send the request. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить запрос. Повторите попытку или обратитесь в поддержку.</translation>
     </message>
     <message>
         <source>Restore Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть окно</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
     <message>
         <source>Feedback sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Отзыв отправлен!</translation>
     </message>
     <message>
         <source>Thank you for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спасибо за отзыв.</translation>
     </message>
 </context>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
         <source>Turn off optimization for [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить оптимизацию для [%1]</translation>
     </message>
     <message>
         <source>This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это подключение будет остановлено. Чтобы оптимизировать его снова, включите переключатель ещё раз.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, выключить</translation>
     </message>
 </context>
 <context>
     <name>MainGuidedTourModal</name>
     <message>
         <source>Welcome to Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Velquor</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.
 Pick your game and we handle the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальный пинг и ноль потерь пакетов меньше чем за 60 секунд.
+Выберите игру — остальное мы сделаем сами.</translation>
     </message>
     <message>
         <source>Explore on my own</source>
-        <translation type="unfinished"></translation>
+        <translation>Осмотрюсь сам</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
     <message>
         <source>Your session has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша сессия истекла</translation>
     </message>
     <message>
         <source>Please log in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Войдите снова</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК, закрыть</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>ModalComponentSetRoutesConfirmation</name>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Несохранённые изменения</translation>
     </message>
     <message>
         <source>Settings were not saved. Do you really want to leave?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки не сохранены. Вы действительно хотите уйти?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Yes, I want to leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, уйти</translation>
     </message>
 </context>
 <context>
     <name>ModalGeneralOnboarding</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык изменён</translation>
     </message>
     <message>
         <source>YOUR </source>
-        <translation type="unfinished"></translation>
+        <translation>ВАШ ИГРОВОЙ ОПЫТ </translation>
     </message>
     <message>
         <source>GAMEPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>ИГРОВОЙ</translation>
     </message>
     <message>
         <source> EXPERIENCE</source>
-        <translation type="unfinished"></translation>
+        <translation> ОПЫТ</translation>
     </message>
     <message>
         <source>OPTIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>ОПТИМИЗИРОВАН</translation>
     </message>
     <message>
         <source>Our &lt;b&gt;AI-optimized technology&lt;/b&gt; ensures a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наша &lt;b&gt;технология с ИИ-оптимизацией&lt;/b&gt; обеспечивает стабильное соединение.</translation>
     </message>
     <message>
         <source>IT&apos;S TIME TO TAKE YOUR
 CONNECTION TO THE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОРА ВЫВЕСТИ ВАШЕ
+СОЕДИНЕНИЕ НА</translation>
     </message>
     <message>
         <source>NEXT LEVEL!</source>
-        <translation type="unfinished"></translation>
+        <translation>НОВЫЙ УРОВЕНЬ!</translation>
     </message>
     <message>
         <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас ждут &lt;b&gt;более 2000 игр&lt;/b&gt;, в которые &lt;br&gt;можно играть онлайн с высоким &lt;b&gt;качеством&lt;/b&gt; и&lt;br&gt;&lt;b&gt;скоростью&lt;/b&gt; соединения.</translation>
     </message>
     <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОЧЕМУ ВЫ ВЫБРАЛИ НАС, ЧТОБЫ ПРОКАЧАТЬ&lt;br&gt; СВОЙ &lt;b&gt;ИГРОВОЙ ОПЫТ?&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Low FPS, laggy gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий FPS, лаги в игре</translation>
     </message>
     <message>
         <source>Can&apos;t optimize server routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Не получается оптимизировать маршруты</translation>
     </message>
     <message>
         <source>System slowing down performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Система тормозит</translation>
     </message>
     <message>
         <source>High ping, slow response</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий пинг, медленный отклик</translation>
     </message>
     <message>
         <source>Hard to pick lowest latency server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сложно выбрать сервер с низкой задержкой</translation>
     </message>
     <message>
         <source>Unstable connection or fluctuations</source>
-        <translation type="unfinished"></translation>
+        <translation>Нестабильное соединение или скачки</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать аккаунт</translation>
     </message>
 </context>
 <context>
     <name>ModalGuidedTour</name>
     <message>
         <source>Welcome to Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Velquor</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.
 Pick your game and we handle the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальный пинг и ноль потерь пакетов меньше чем за 60 секунд.
+Выберите игру — остальное мы сделаем сами.</translation>
     </message>
     <message>
         <source>QUICK</source>
-        <translation type="unfinished"></translation>
+        <translation>БЫСТРАЯ</translation>
     </message>
     <message>
         <source>SETUP</source>
-        <translation type="unfinished"></translation>
+        <translation>НАСТРОЙКА</translation>
     </message>
     <message>
         <source>Explore on my own</source>
-        <translation type="unfinished"></translation>
+        <translation>Осмотрюсь сам</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
 </context>
 <context>
