@@ -3933,1001 +3933,1002 @@ Pick your game and we handle the rest.</source>
     <name>ModalProxyDisabled</name>
     <message>
         <source>Routes could not be applied</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تطبيق المسارات</translation>
     </message>
     <message>
         <source>The proxy is on; try applying the routes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>البروكسي يعمل؛ حاول تطبيق المسارات مرة أخرى.</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق المسارات بنجاح!</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل اللعبة واستمتع باتصال مستقر.</translation>
     </message>
     <message>
         <source>Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق المسارات</translation>
     </message>
     <message>
         <source>The Velquor proxy is currently disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>بروكسي Velquor معطّل حاليًا</translation>
     </message>
     <message>
         <source>To optimize this connection, the Velquor proxy must be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتحسين هذا الاتصال، يجب تفعيل بروكسي Velquor.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Enable and Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>التفعيل وتطبيق المسارات</translation>
     </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>
     <message>
         <source>Server unavailable at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم غير متاح حاليًا</translation>
     </message>
     <message>
         <source>Select a different one to keep your connection running.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خادمًا آخر ليستمر اتصالك في العمل.</translation>
     </message>
     <message>
         <source>Do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>لاحقًا</translation>
     </message>
     <message>
         <source>Change server</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الخادم</translation>
     </message>
 </context>
 <context>
     <name>ModalSupportCenter</name>
     <message>
         <source>You can copy error message below and contact our support team</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك نسخ رسالة الخطأ أدناه والتواصل مع فريق الدعم لدينا</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالة الخطأ:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Our support channels</source>
-        <translation type="unfinished"></translation>
+        <translation>قنوات الدعم لدينا</translation>
     </message>
     <message>
         <source>Discord : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord: &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Site : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع: &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Email : support@velquor.com</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني: support@velquor.com</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا، أغلق</translation>
     </message>
 </context>
 <context>
     <name>ModalWhatsTheDifference</name>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما الفرق؟</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>المجتمع</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>اعرف المزيد </translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة الشائعة</translation>
     </message>
 </context>
 <context>
     <name>Mtr</name>
     <message>
         <source>No route to the test server</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مسار إلى خادم الاختبار</translation>
     </message>
 </context>
 <context>
     <name>MultiInternet</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ضبط أولوية الشبكة!</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ترتيب أولوية اتصالاتك حسب اختيارك. Raruz Idaruvur نشط.</translation>
     </message>
     <message>
         <source>Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أكثر من اتصال في الوقت نفسه لتحسين تطبيقاتك ومنع الانقطاعات أثناء جلساتك.</translation>
     </message>
     <message>
         <source>Refresh networks</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الشبكات</translation>
     </message>
     <message>
         <source>See if any new networks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من توفر شبكات جديدة.</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات المتقدمة</translation>
     </message>
     <message>
         <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur غير مدعوم في وضع NDIS</translation>
     </message>
     <message>
         <source>Identifying connections</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التعرّف على الاتصالات</translation>
     </message>
     <message>
         <source>Click to turn on Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لتفعيل Raruz Idaruvur</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
-        <translation type="unfinished"></translation>
+        <translation>لن يستغرق ذلك سوى بضع ثوانٍ... </translation>
     </message>
     <message>
         <source>Use simultaneous connections. Ideal for users with more than one provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم اتصالات متزامنة. مثالي للمستخدمين الذين لديهم أكثر من مزوّد.</translation>
     </message>
     <message>
         <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقل إلى وضع WFP من &lt;a href=&quot;settings&quot;&gt;طريقة إعادة التوجيه&lt;/a&gt; في الإعدادات العامة لاستخدام Raruz Idaruvur.</translation>
     </message>
     <message>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير:</translation>
     </message>
     <message>
         <source>Raruz Idaruvur is currently inactive, </source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur غير نشط حاليًا، </translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تحدد واجهتَي شبكة على الأقل بخدمة نشطة.</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الميزة محظورة على نظامك</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Velquor الوصول إلى موارد النظام اللازمة لتشغيلها.</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد معرفة السبب المحتمل؟ &lt;a href=&apos;#&apos;&gt;اطّلع على الحلول الممكنة&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Networks refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الشبكات</translation>
     </message>
     <message>
         <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إدراج جميع الشبكات المتاحة لـ Raruz Idaruvur.</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم إعادة تشغيل الاتصالات</translation>
     </message>
     <message>
         <source>Your network addresses could not be renewed. Reconnect your networks to apply the new priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تجديد عناوين شبكتك. أعد توصيل شبكاتك لتطبيق الأولوية الجديدة.</translation>
     </message>
     <message>
         <source>Network priorities changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير أولويات الشبكة</translation>
     </message>
     <message>
         <source>Your internet will briefly disconnect for the changes to take effect.
 If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>سينقطع اتصالك بالإنترنت لفترة وجيزة حتى تسري التغييرات.
+إذا اخترت عدم التطبيق الآن، فستسري الإعدادات عند إعادة تشغيل حاسوبك في المرة القادمة.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>I’ll do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>سأفعل ذلك لاحقًا</translation>
     </message>
     <message>
         <source>Yes, restart connections</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أعد تشغيل الاتصالات</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>لماذا هذه الميزة غير متاحة؟</translation>
     </message>
     <message>
         <source>Something on your system is preventing Velquor from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك ما يمنع Velquor من تشغيلها على نظامك.</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسباب المحتملة:</translation>
     </message>
     <message>
         <source>Missing administrator privilege during installation</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم توفر صلاحيات المسؤول أثناء التثبيت</translation>
     </message>
     <message>
         <source>Bad driver installation, needs reinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت غير سليم لبرنامج التشغيل، يحتاج إلى إعادة تثبيت</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث Windows حديث</translation>
     </message>
     <message>
         <source>Driver not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج التشغيل غير مدعوم</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>ما يمكنك تجربته:</translation>
     </message>
     <message>
         <source>Run Velquor as administrator and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل Velquor كمسؤول وحاول مرة أخرى</translation>
     </message>
     <message>
         <source>Restart your PC and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تشغيل حاسوبك وحاول مرة أخرى</translation>
     </message>
     <message>
         <source>Uninstall and do a clean Velquor installation</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغِ التثبيت ثم ثبّت Velquor من جديد تثبيتًا نظيفًا</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا استمر الخطأ، يُرجى</translation>
     </message>
     <message>
         <source>contact our support</source>
-        <translation type="unfinished"></translation>
+        <translation>التواصل مع الدعم</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>المزوّد:</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 للواجهة:</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 العام:</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 العام:</translation>
     </message>
 </context>
 <context>
     <name>Navbar</name>
     <message>
         <source>Velquor ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor يعمل</translation>
     </message>
     <message>
         <source>Velquor OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor متوقف</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم اكتشاف اتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من اتصالك أو تواصل مع مزوّد الإنترنت. إذا كان الإنترنت يعمل، فتواصل مع فريق الدعم لدينا.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم نعثر على «%1».</translation>
     </message>
     <message>
         <source>Didn&apos;t find what you were looking for?</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تجد ما تبحث عنه؟</translation>
     </message>
     <message>
         <source>Request application</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب تطبيق</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>المزوّد:</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 للواجهة:</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 العام:</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 العام:</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfacesPopup</name>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة الأساسية</translation>
     </message>
     <message>
         <source>Secondary network</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة الثانوية</translation>
     </message>
     <message>
         <source>Tertiary network</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة الثالثة</translation>
     </message>
     <message>
         <source>Priority %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الأولوية %1</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>واجهة الشبكة</translation>
     </message>
     <message>
         <source>Select a network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر واجهة شبكة</translation>
     </message>
     <message>
         <source>Unnamed interface</source>
-        <translation type="unfinished"></translation>
+        <translation>واجهة بلا اسم</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>المزوّد:</translation>
     </message>
     <message>
         <source>Interface IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP الواجهة:</translation>
     </message>
     <message>
         <source>Public IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP العام:</translation>
     </message>
     <message>
         <source>IPV6 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IPv6:</translation>
     </message>
 </context>
 <context>
     <name>NetworkMapController</name>
     <message>
         <source>(Routes:</source>
-        <translation type="unfinished"></translation>
+        <translation>(المسارات:</translation>
     </message>
     <message>
         <source>Could not discover network by using %1 because your ISP limits number of request.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر اكتشاف الشبكة باستخدام %1 لأن مزوّد الإنترنت لديك يحدّ من عدد الطلبات.</translation>
     </message>
     <message>
         <source>Change the method to %1 and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تغيير الطريقة إلى %1 والمحاولة مرة أخرى؟</translation>
     </message>
 </context>
 <context>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation type="unfinished"></translation>
+        <translation>ابقَ على اطلاع</translation>
     </message>
     <message>
         <source>View all posts</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض جميع المنشورات</translation>
     </message>
     <message>
         <source>Check it out!</source>
-        <translation type="unfinished"></translation>
+        <translation>اطّلع عليه!</translation>
     </message>
 </context>
 <context>
     <name>NotificationErrorState</name>
     <message>
         <source>This message its no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الرسالة لم تعد متاحة.</translation>
     </message>
     <message>
         <source>We couldn&apos;t load this message right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل هذه الرسالة الآن.</translation>
     </message>
     <message>
         <source>Ops, something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا، حدث خطأ ما...</translation>
     </message>
     <message>
         <source>This message have expired or doesn&apos;t exists anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت صلاحية هذه الرسالة أو لم تعد موجودة.</translation>
     </message>
     <message>
         <source>Please click on &quot;Try again&quot; to retry or check our network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر على «حاول مرة أخرى» لإعادة المحاولة، أو تحقّق من حالة شبكتنا.</translation>
     </message>
     <message>
         <source>At this moment, we&apos;re not able to load this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكننا تحميل هذا الإشعار في الوقت الحالي.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مرة أخرى</translation>
     </message>
     <message>
         <source>or come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>أو عُد لاحقًا.</translation>
     </message>
 </context>
 <context>
     <name>NotificationsReceiver</name>
     <message>
         <source>You have %1 new messages</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك رسائل جديدة: %1</translation>
     </message>
 </context>
 <context>
     <name>NpsCloseView</name>
     <message>
         <source>Close Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق Velquor</translation>
     </message>
     <message>
         <source>%1/%2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 حرف</translation>
     </message>
     <message>
         <source>Too long - Max %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>النص طويل جدًا - الحد الأقصى للأحرف: %1</translation>
     </message>
 </context>
 <context>
     <name>OfflineAnimation</name>
     <message>
         <source>Oops! You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا! أنت غير متصل</translation>
     </message>
     <message>
         <source>We’ll reconnect automatically as soon as your internet is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>سنعيد الاتصال تلقائيًا فور عودة الإنترنت.</translation>
     </message>
 </context>
 <context>
     <name>OptimizeButtonComponent</name>
     <message>
         <source>Ready to optimize?</source>
-        <translation type="unfinished"></translation>
+        <translation>مستعد للتحسين؟</translation>
     </message>
     <message>
         <source>Add a game or app and ensure the best connection route.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف لعبة أو تطبيقًا واحصل على أفضل مسار للاتصال.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
 </context>
 <context>
     <name>OverlayHud</name>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>—— FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>—— FPS</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>—— ms</source>
-        <translation type="unfinished"></translation>
+        <translation>—— ms</translation>
     </message>
     <message>
         <source>GPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU %1%</translation>
     </message>
     <message>
         <source>CPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU %1%</translation>
     </message>
 </context>
 <context>
     <name>PasswordExpiredDialog</name>
     <message>
         <source>Your password has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت صلاحية كلمة المرور</translation>
     </message>
     <message>
         <source>For security reasons we need you to reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>لأسباب أمنية، نحتاج منك إلى إعادة تعيين كلمة المرور.</translation>
     </message>
     <message>
         <source>You will now be disconnected, your connections will be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم فصلك الآن وستنقطع اتصالاتك.</translation>
     </message>
     <message>
         <source>Login again with your new password to continue using.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الدخول مجددًا بكلمة المرور الجديدة لمتابعة الاستخدام.</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين كلمة المرور</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoost</name>
     <message>
         <source>System tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>تحسينات النظام</translation>
     </message>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>منظّف RAM</translation>
     </message>
     <message>
         <source>DNS Optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>محسّن DNS</translation>
     </message>
     <message>
         <source>PC boost</source>
-        <translation type="unfinished"></translation>
+        <translation>تعزيز الحاسوب</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoostButtonsRow</name>
     <message>
         <source>System performance enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>تحسينات أداء النظام</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>High performance</source>
-        <translation type="unfinished"></translation>
+        <translation>أداء عالٍ</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصّص</translation>
     </message>
 </context>
 <context>
     <name>PingChart</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>البنق الحالي</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط البنق</translation>
     </message>
 </context>
 <context>
     <name>PingComponent</name>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
 </context>
 <context>
     <name>PingDetailsRttChart</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>البنق الحالي</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة (ms)</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنترنت المتعدد غير نشط</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنترنت المتعدد مفعّل</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ Raruz Idaruvur غير نشط حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>نستخدم أكثر من اتصال في الوقت نفسه لتحسين تطبيقاتك ومنع الانقطاعات أثناء جلساتك.</translation>
     </message>
 </context>
 <context>
     <name>PingGameModal</name>
     <message>
         <source>Region ping test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل اختبار بنق المناطق</translation>
     </message>
     <message>
         <source>Region ping test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل اختبار بنق المناطق</translation>
     </message>
     <message>
         <source>Searching ping for selected game regions</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس البنق لمناطق اللعبة المحددة</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون مشكلة في الشبكة أو خطأً مؤقتًا.</translation>
     </message>
     <message>
         <source>View region ping results.</source>
-        <translation type="unfinished"></translation>
+        <translation>اطّلع على نتائج بنق المناطق.</translation>
     </message>
     <message>
         <source>This will only take a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يستغرق ذلك سوى بضع ثوانٍ...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض النتائج</translation>
     </message>
     <message>
         <source>Retry ping test</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة اختبار البنق</translation>
     </message>
 </context>
 <context>
     <name>PingMonitoring</name>
     <message>
         <source>Run ping test for a game</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل اختبار البنق للعبة</translation>
     </message>
     <message>
         <source>Choose a game to ping</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر لعبة لقياس البنق</translation>
     </message>
     <message>
         <source>Last average ping result</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر نتيجة لمتوسط البنق</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Best servers</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل الخوادم</translation>
     </message>
     <message>
         <source>Worst servers</source>
-        <translation type="unfinished"></translation>
+        <translation>أسوأ الخوادم</translation>
     </message>
     <message>
         <source>Server region (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة الخادم (أ-ي)</translation>
     </message>
     <message>
         <source>Server region (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة الخادم (ي-أ)</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>الخوادم</translation>
     </message>
     <message>
         <source>Server unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم لا يستجيب</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاتصال</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No ping checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم فحص البنق بعد</translation>
     </message>
     <message>
         <source>Verify the game&apos;s latency without Velquor. Data will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من زمن استجابة اللعبة دون Velquor. ستظهر البيانات هنا.</translation>
     </message>
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>تريد اختبار الأداء؟ &lt;a href=&quot;#&quot;&gt;اختر لعبة لقياس البنق&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>PingTcpingTool</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>الفقدان</translation>
     </message>
     <message>
         <source>Result copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ النتيجة إلى الحافظة.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوسط</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقصى</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة (ms)</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة التشغيل</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
 </context>
 <context>
     <name>PopOverCSAT</name>
     <message>
         <source>Feedback not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم إرسال الملاحظات</translation>
     </message>
     <message>
         <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إرسال إجابتك. حاول مرة أخرى بعد قليل.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
-        <translation type="unfinished"></translation>
+        <translation>اترك تعليقك هنا...</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الإظهار مجددًا</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Please type your comment in the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى كتابة تعليقك في الحقل.</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ الرابط إلى الحافظة</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف الشخصي</translation>
     </message>
     <message>
         <source>More Details</source>
-        <translation type="unfinished"></translation>
+        <translation>مزيد من التفاصيل</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>My data</source>
-        <translation type="unfinished"></translation>
+        <translation>بياناتي</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>مزوّد الإنترنت</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>الدولة</translation>
     </message>
     <message>
         <source>My affiliate link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط الإحالة الخاص بي</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل</translation>
     </message>
     <message>
         <source>Account details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل الحساب</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source> Are you sure you want to log out? </source>
-        <translation type="unfinished"></translation>
+        <translation> هل أنت متأكد من رغبتك في تسجيل الخروج؟ </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
 </context>
 <context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين كلمة المرور</translation>
     </message>
     <message>
         <source>The password you received is temporary. We ask that you reset it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور التي تلقيتها مؤقتة. نطلب منك إعادة تعيينها الآن.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الجديدة</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد كلمة المرور الجديدة</translation>
     </message>
     <message>
         <source>Your password must include:</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تتضمن كلمة المرور:</translation>
     </message>
     <message>
         <source>At least 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>8 أحرف على الأقل</translation>
     </message>
     <message>
         <source>At least a number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقمًا واحدًا على الأقل</translation>
     </message>
     <message>
         <source>At least a symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>رمزًا واحدًا على الأقل</translation>
     </message>
     <message>
         <source>At least a lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>حرفًا صغيرًا واحدًا على الأقل</translation>
     </message>
     <message>
         <source>At least an uppercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>حرفًا كبيرًا واحدًا على الأقل</translation>
     </message>
     <message>
         <source>&lt;b&gt;Oops, something went wrong!&lt;/b&gt; Please try again, and if the issue persists, contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;عذرًا، حدث خطأ ما!&lt;/b&gt; يُرجى المحاولة مرة أخرى، وإذا استمرت المشكلة فتواصل مع الدعم.</translation>
     </message>
     <message>
         <source>Confirm and Login</source>
-        <translation type="unfinished"></translation>
+        <translation>التأكيد وتسجيل الدخول</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Verify proxy rule file</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من ملف قواعد البروكسي</translation>
     </message>
     <message>
         <source>Settings cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الإعدادات</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة ربط مفتاح الاختصار {%1, %2}، GLE=%3</translation>
     </message>
     <message>
         <source>HotKey error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في مفتاح الاختصار</translation>
     </message>
     <message>
         <source>All regions</source>

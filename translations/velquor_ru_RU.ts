@@ -3933,1001 +3933,1002 @@ Pick your game and we handle the rest.</source>
     <name>ModalProxyDisabled</name>
     <message>
         <source>Routes could not be applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось применить маршруты</translation>
     </message>
     <message>
         <source>The proxy is on; try applying the routes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокси включён; попробуйте применить маршруты ещё раз.</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршруты применены!</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите игру и наслаждайтесь стабильным соединением.</translation>
     </message>
     <message>
         <source>Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить маршруты</translation>
     </message>
     <message>
         <source>The Velquor proxy is currently disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокси Velquor сейчас отключён</translation>
     </message>
     <message>
         <source>To optimize this connection, the Velquor proxy must be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы оптимизировать это подключение, нужно включить прокси Velquor.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Enable and Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить и применить</translation>
     </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>
     <message>
         <source>Server unavailable at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер сейчас недоступен</translation>
     </message>
     <message>
         <source>Select a different one to keep your connection running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите другой, чтобы соединение продолжало работать.</translation>
     </message>
     <message>
         <source>Do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>Позже</translation>
     </message>
     <message>
         <source>Change server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить сервер</translation>
     </message>
 </context>
 <context>
     <name>ModalSupportCenter</name>
     <message>
         <source>You can copy error message below and contact our support team</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопируйте сообщение об ошибке ниже и свяжитесь с нашей поддержкой</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение об ошибке:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Our support channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Наши каналы поддержки</translation>
     </message>
     <message>
         <source>Discord : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord: &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Site : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт: &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Email : support@velquor.com</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: support@velquor.com</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК, закрыть</translation>
     </message>
 </context>
 <context>
     <name>ModalWhatsTheDifference</name>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>В чём разница?</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее </translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
 </context>
 <context>
     <name>Mtr</name>
     <message>
         <source>No route to the test server</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет маршрута до тестового сервера</translation>
     </message>
 </context>
 <context>
     <name>MultiInternet</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет сетей задан!</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключения упорядочены по выбранному приоритету. Raruz Idaruvur активен.</translation>
     </message>
     <message>
         <source>Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте несколько подключений одновременно, чтобы оптимизировать приложения и избежать обрывов в сессиях.</translation>
     </message>
     <message>
         <source>Refresh networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить сети</translation>
     </message>
     <message>
         <source>See if any new networks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, не появились ли новые сети.</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные настройки</translation>
     </message>
     <message>
         <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur не поддерживается в режиме NDIS</translation>
     </message>
     <message>
         <source>Identifying connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяем подключения</translation>
     </message>
     <message>
         <source>Click to turn on Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы включить Raruz Idaruvur</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
-        <translation type="unfinished"></translation>
+        <translation>Это займёт всего несколько секунд... </translation>
     </message>
     <message>
         <source>Use simultaneous connections. Ideal for users with more than one provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте несколько подключений одновременно. Идеально, если у вас больше одного провайдера.</translation>
     </message>
     <message>
         <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключитесь на режим WFP в параметре &lt;a href=&quot;settings&quot;&gt;Метод перенаправления&lt;/a&gt; в общих настройках, чтобы использовать Raruz Idaruvur.</translation>
     </message>
     <message>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание:</translation>
     </message>
     <message>
         <source>Raruz Idaruvur is currently inactive, </source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur сейчас неактивен: </translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
-        <translation type="unfinished"></translation>
+        <translation>нужно выбрать не менее двух сетевых интерфейсов с активным сервисом.</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта функция заблокирована в вашей системе</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor не удалось получить доступ к системным ресурсам, необходимым для её работы.</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Хотите узнать возможную причину? &lt;a href=&apos;#&apos;&gt;Возможные решения&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Networks refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сети обновлены</translation>
     </message>
     <message>
         <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все доступные для Raruz Idaruvur сети найдены.</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключения не перезапущены</translation>
     </message>
     <message>
         <source>Your network addresses could not be renewed. Reconnect your networks to apply the new priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить сетевые адреса. Переподключите сети, чтобы применить новый приоритет.</translation>
     </message>
     <message>
         <source>Network priorities changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритеты сетей изменены</translation>
     </message>
     <message>
         <source>Your internet will briefly disconnect for the changes to take effect.
 If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы изменения вступили в силу, интернет ненадолго отключится.
+Если не применять сейчас, настройки вступят в силу при следующей перезагрузке ПК.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить?</translation>
     </message>
     <message>
         <source>I’ll do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделаю позже</translation>
     </message>
     <message>
         <source>Yes, restart connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, перезапустить подключения</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Почему эта функция недоступна?</translation>
     </message>
     <message>
         <source>Something on your system is preventing Velquor from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Что-то в вашей системе мешает Velquor запустить её.</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможные причины:</translation>
     </message>
     <message>
         <source>Missing administrator privilege during installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Не было прав администратора при установке</translation>
     </message>
     <message>
         <source>Bad driver installation, needs reinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Драйвер установлен с ошибкой, нужна переустановка</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавнее обновление Windows</translation>
     </message>
     <message>
         <source>Driver not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Драйвер не поддерживается</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>Что можно сделать:</translation>
     </message>
     <message>
         <source>Run Velquor as administrator and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите Velquor от имени администратора и попробуйте снова</translation>
     </message>
     <message>
         <source>Restart your PC and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузите ПК и попробуйте снова</translation>
     </message>
     <message>
         <source>Uninstall and do a clean Velquor installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалите Velquor и установите его заново с нуля</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
-        <translation type="unfinished"></translation>
+        <translation>Если ошибка не исчезнет,</translation>
     </message>
     <message>
         <source>contact our support</source>
-        <translation type="unfinished"></translation>
+        <translation>обратитесь в поддержку</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Провайдер:</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 интерфейса:</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Публичный IPv4:</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Публичный IPv6:</translation>
     </message>
 </context>
 <context>
     <name>Navbar</name>
     <message>
         <source>Velquor ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor ВКЛ</translation>
     </message>
     <message>
         <source>Velquor OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor ВЫКЛ</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подключения к интернету.</translation>
     </message>
     <message>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте подключение или обратитесь к интернет-провайдеру. Если интернет работает, напишите в нашу службу поддержки.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не найдено</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось найти «%1».</translation>
     </message>
     <message>
         <source>Didn&apos;t find what you were looking for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не нашли, что искали?</translation>
     </message>
     <message>
         <source>Request application</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросить приложение</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Провайдер:</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 интерфейса:</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Публичный IPv4:</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Публичный IPv6:</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfacesPopup</name>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Основная сеть</translation>
     </message>
     <message>
         <source>Secondary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторая сеть</translation>
     </message>
     <message>
         <source>Tertiary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Третья сеть</translation>
     </message>
     <message>
         <source>Priority %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет %1</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевой интерфейс</translation>
     </message>
     <message>
         <source>Select a network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите сетевой интерфейс</translation>
     </message>
     <message>
         <source>Unnamed interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс без имени</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Провайдер:</translation>
     </message>
     <message>
         <source>Interface IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP интерфейса:</translation>
     </message>
     <message>
         <source>Public IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Публичный IP:</translation>
     </message>
     <message>
         <source>IPV6 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-адрес:</translation>
     </message>
 </context>
 <context>
     <name>NetworkMapController</name>
     <message>
         <source>(Routes:</source>
-        <translation type="unfinished"></translation>
+        <translation>(Маршруты:</translation>
     </message>
     <message>
         <source>Could not discover network by using %1 because your ISP limits number of request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обнаружить сеть методом %1: ваш провайдер ограничивает число запросов.</translation>
     </message>
     <message>
         <source>Change the method to %1 and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить метод на %1 и повторить попытку?</translation>
     </message>
 </context>
 <context>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation type="unfinished"></translation>
+        <translation>Будьте в курсе</translation>
     </message>
     <message>
         <source>View all posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Все публикации</translation>
     </message>
     <message>
         <source>Check it out!</source>
-        <translation type="unfinished"></translation>
+        <translation>Посмотреть!</translation>
     </message>
 </context>
 <context>
     <name>NotificationErrorState</name>
     <message>
         <source>This message its no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это сообщение больше недоступно.</translation>
     </message>
     <message>
         <source>We couldn&apos;t load this message right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить это сообщение.</translation>
     </message>
     <message>
         <source>Ops, something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>Упс, что-то пошло не так...</translation>
     </message>
     <message>
         <source>This message have expired or doesn&apos;t exists anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия сообщения истёк, или оно больше не существует.</translation>
     </message>
     <message>
         <source>Please click on &quot;Try again&quot; to retry or check our network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Повторить», чтобы попробовать снова, или проверьте статус нашей сети.</translation>
     </message>
     <message>
         <source>At this moment, we&apos;re not able to load this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас не удаётся загрузить это уведомление.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>or come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>или вернитесь позже.</translation>
     </message>
 </context>
 <context>
     <name>NotificationsReceiver</name>
     <message>
         <source>You have %1 new messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Новых сообщений: %1</translation>
     </message>
 </context>
 <context>
     <name>NpsCloseView</name>
     <message>
         <source>Close Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть Velquor</translation>
     </message>
     <message>
         <source>%1/%2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 симв.</translation>
     </message>
     <message>
         <source>Too long - Max %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст слишком длинный — макс. %1 симв.</translation>
     </message>
 </context>
 <context>
     <name>OfflineAnimation</name>
     <message>
         <source>Oops! You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Упс! Вы не в сети</translation>
     </message>
     <message>
         <source>We’ll reconnect automatically as soon as your internet is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мы переподключимся автоматически, как только интернет вернётся.</translation>
     </message>
 </context>
 <context>
     <name>OptimizeButtonComponent</name>
     <message>
         <source>Ready to optimize?</source>
-        <translation type="unfinished"></translation>
+        <translation>Готовы к оптимизации?</translation>
     </message>
     <message>
         <source>Add a game or app and ensure the best connection route.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте игру или приложение и получите лучший маршрут соединения.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
 </context>
 <context>
     <name>OverlayHud</name>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>—— FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>—— FPS</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>—— ms</source>
-        <translation type="unfinished"></translation>
+        <translation>—— ms</translation>
     </message>
     <message>
         <source>GPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU %1%</translation>
     </message>
     <message>
         <source>CPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU %1%</translation>
     </message>
 </context>
 <context>
     <name>PasswordExpiredDialog</name>
     <message>
         <source>Your password has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия пароля истёк</translation>
     </message>
     <message>
         <source>For security reasons we need you to reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>В целях безопасности нужно сбросить пароль.</translation>
     </message>
     <message>
         <source>You will now be disconnected, your connections will be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас вы будете отключены, ваши подключения прервутся.</translation>
     </message>
     <message>
         <source>Login again with your new password to continue using.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы продолжить, войдите с новым паролем.</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить пароль</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoost</name>
     <message>
         <source>System tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Системные твики</translation>
     </message>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка RAM</translation>
     </message>
     <message>
         <source>DNS Optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизатор DNS</translation>
     </message>
     <message>
         <source>PC boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение ПК</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoostButtonsRow</name>
     <message>
         <source>System performance enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>Улучшения производительности системы</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>High performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокая производительность</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Своя</translation>
     </message>
 </context>
 <context>
     <name>PingChart</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий пинг</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний пинг</translation>
     </message>
 </context>
 <context>
     <name>PingComponent</name>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
 </context>
 <context>
     <name>PingDetailsRttChart</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий пинг</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка (ms)</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря пакетов</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Мульти-интернет неактивен</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Мульти-интернет включён</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Требует внимания. Активный сервис только на одном интерфейсе; Raruz Idaruvur сейчас неактивен. Нужно 2+ интерфейса.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мы используем несколько подключений одновременно, чтобы оптимизировать ваши приложения и избежать обрывов в сессиях.</translation>
     </message>
 </context>
 <context>
     <name>PingGameModal</name>
     <message>
         <source>Region ping test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест пинга регионов не удался</translation>
     </message>
     <message>
         <source>Region ping test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест пинга регионов завершён</translation>
     </message>
     <message>
         <source>Searching ping for selected game regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеряем пинг в выбранных регионах игры</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможно, проблема с сетью или временная ошибка.</translation>
     </message>
     <message>
         <source>View region ping results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смотрите результаты пинга по регионам.</translation>
     </message>
     <message>
         <source>This will only take a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Это займёт всего несколько секунд...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <source>Retry ping test</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить тест</translation>
     </message>
 </context>
 <context>
     <name>PingMonitoring</name>
     <message>
         <source>Run ping test for a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест пинга для игры</translation>
     </message>
     <message>
         <source>Choose a game to ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите игру для теста пинга</translation>
     </message>
     <message>
         <source>Last average ping result</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний средний пинг</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Best servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшие серверы</translation>
     </message>
     <message>
         <source>Worst servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Худшие серверы</translation>
     </message>
     <message>
         <source>Server region (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Регион сервера (А–Я)</translation>
     </message>
     <message>
         <source>Server region (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Регион сервера (Я–А)</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Серверы</translation>
     </message>
     <message>
         <source>Server unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не отвечает</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No ping checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Пинг ещё не проверялся</translation>
     </message>
     <message>
         <source>Verify the game&apos;s latency without Velquor. Data will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте задержку игры без Velquor. Здесь появятся данные.</translation>
     </message>
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Хотите проверить производительность? &lt;a href=&quot;#&quot;&gt;Выберите игру для теста пинга&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>PingTcpingTool</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потери</translation>
     </message>
     <message>
         <source>Result copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат скопирован в буфер обмена.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ср.</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка (ms)</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Аптайм</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря пакетов</translation>
     </message>
 </context>
 <context>
     <name>PopOverCSAT</name>
     <message>
         <source>Feedback not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Отзыв не отправлен</translation>
     </message>
     <message>
         <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить ответ. Повторите попытку чуть позже.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставьте комментарий...</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не показывать</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Please type your comment in the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите комментарий в поле.</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка скопирована в буфер обмена</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль</translation>
     </message>
     <message>
         <source>More Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>My data</source>
-        <translation type="unfinished"></translation>
+        <translation>Мои данные</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Интернет-провайдер</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Страна</translation>
     </message>
     <message>
         <source>My affiliate link</source>
-        <translation type="unfinished"></translation>
+        <translation>Моя партнёрская ссылка</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Активировать</translation>
     </message>
     <message>
         <source>Account details</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные аккаунта</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source> Are you sure you want to log out? </source>
-        <translation type="unfinished"></translation>
+        <translation> Вы уверены, что хотите выйти? </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
 </context>
 <context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс пароля</translation>
     </message>
     <message>
         <source>The password you received is temporary. We ask that you reset it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы получили временный пароль. Пожалуйста, смените его сейчас.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый пароль</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердите новый пароль</translation>
     </message>
     <message>
         <source>Your password must include:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль должен содержать:</translation>
     </message>
     <message>
         <source>At least 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Не менее 8 символов</translation>
     </message>
     <message>
         <source>At least a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Хотя бы одну цифру</translation>
     </message>
     <message>
         <source>At least a symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Хотя бы один символ</translation>
     </message>
     <message>
         <source>At least a lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Хотя бы одну строчную букву</translation>
     </message>
     <message>
         <source>At least an uppercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Хотя бы одну заглавную букву</translation>
     </message>
     <message>
         <source>&lt;b&gt;Oops, something went wrong!&lt;/b&gt; Please try again, and if the issue persists, contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Упс, что-то пошло не так!&lt;/b&gt; Повторите попытку; если проблема не исчезнет, обратитесь в поддержку.</translation>
     </message>
     <message>
         <source>Confirm and Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить и войти</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Verify proxy rule file</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте файл правил прокси</translation>
     </message>
     <message>
         <source>Settings cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переназначить горячую клавишу {%1, %2}, GLE=%3</translation>
     </message>
     <message>
         <source>HotKey error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка горячей клавиши</translation>
     </message>
     <message>
         <source>All regions</source>
