@@ -4932,1236 +4932,1236 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>All regions</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع المناطق</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>أفريقيا</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الشمالية</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الجنوبية</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>أوروبا</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقيانوسيا</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Velquor could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل Velquor.</translation>
     </message>
 </context>
 <context>
     <name>RAMInfoCard</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد الاستخدام</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>المتاح</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجمالي</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
         <source>Missing administrator privilegies</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم توفر صلاحيات المسؤول</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث Windows حديث</translation>
     </message>
     <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج مكافحة فيروسات أو جدار حماية أو برنامج أمان آخر يحظر الوصول</translation>
     </message>
     <message>
         <source>Run Velquor as administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل Velquor كمسؤول</translation>
     </message>
     <message>
         <source>Restart your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تشغيل حاسوبك</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من إعدادات برنامج مكافحة الفيروسات وجدار الحماية</translation>
     </message>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>لماذا هذه الميزة غير متاحة؟</translation>
     </message>
     <message>
         <source>Something on your system is preventing Velquor from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك ما يمنع Velquor من تشغيلها على نظامك.</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسباب المحتملة:</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>ما يمكنك تجربته:</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerTab</name>
     <message>
         <source>Automatic cleanup turned on!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل التنظيف التلقائي!</translation>
     </message>
     <message>
         <source>Your device will now be cleaned automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم الآن تنظيف جهازك تلقائيًا.</translation>
     </message>
     <message>
         <source>Automatic cleanup turned off!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف التنظيف التلقائي!</translation>
     </message>
     <message>
         <source>Automatic cleanups will no longer run.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يعمل التنظيف التلقائي بعد الآن.</translation>
     </message>
     <message>
         <source>Routine updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الجدول!</translation>
     </message>
     <message>
         <source>The automatic cleanup settings have been updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث إعدادات التنظيف التلقائي.</translation>
     </message>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث قائمة السماح!</translation>
     </message>
     <message>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة %1.</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الميزة محظورة على نظامك</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Velquor الوصول إلى موارد النظام اللازمة لتشغيلها.</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد معرفة السبب المحتمل؟ &lt;a href=&apos;#&apos;&gt;اطّلع على الحلول الممكنة&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Routine</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدول</translation>
     </message>
     <message>
         <source>Automate cleanups</source>
-        <translation type="unfinished"></translation>
+        <translation>أتمتة التنظيف</translation>
     </message>
     <message>
         <source>Automatically runs RAM cleanup based on the selected trigger and frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>يشغّل تنظيف RAM تلقائيًا حسب المشغّل والتكرار المحددين.</translation>
     </message>
     <message>
         <source>Run when:</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل عند:</translation>
     </message>
     <message>
         <source>a game connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء اتصال لعبة</translation>
     </message>
     <message>
         <source>status changes to &quot;Needs cleaning&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر الحالة إلى «يحتاج إلى تنظيف»</translation>
     </message>
     <message>
         <source>Once per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة كل ساعة</translation>
     </message>
     <message>
         <source>Once every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة كل 6 ساعات</translation>
     </message>
     <message>
         <source>Once every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة كل 12 ساعة</translation>
     </message>
     <message>
         <source>Once every 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة كل 24 ساعة</translation>
     </message>
     <message>
         <source>The cleanup process is quick, but &lt;b&gt;your system may briefly slow down&lt;/b&gt; while it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>عملية التنظيف سريعة، لكن &lt;b&gt;قد يتباطأ نظامك لفترة وجيزة&lt;/b&gt; أثناء تشغيلها.</translation>
     </message>
     <message>
         <source>Allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة السماح</translation>
     </message>
     <message>
         <source>Don&apos;t clean these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تنظّف هذه التطبيقات</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تطبيق</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم إضافة استثناءات</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>اترك تطبيقاتك الأساسية دون مساس</translation>
     </message>
     <message>
         <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>تفضّل عدم تنظيف تطبيق معيّن؟ &lt;a href=&apos;#&apos;&gt;أضف التطبيق&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>محلي</translation>
     </message>
 </context>
 <context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>منظّف RAM</translation>
     </message>
     <message>
         <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>عزّز أداء النظام بمسح الذاكرة غير الضرورية.&lt;br&gt;مفيد بعد الاستخدام المطوّل أو عند تشغيل تطبيقات متعددة.</translation>
     </message>
     <message>
         <source>Needs cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج إلى تنظيف</translation>
     </message>
     <message>
         <source>Last cleanup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر تنظيف: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيف</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>المستخدم</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>المتاح</translation>
     </message>
     <message>
         <source>%1 GB total</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجمالي %1 GB</translation>
     </message>
 </context>
 <context>
     <name>RealTimeMonitoringTab</name>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنترنت</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>البوابة</translation>
     </message>
     <message>
         <source>Amazon AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>Amazon AWS</translation>
     </message>
     <message>
         <source>Monitor your internet service</source>
-        <translation type="unfinished"></translation>
+        <translation>راقب خدمة الإنترنت لديك</translation>
     </message>
     <message>
         <source>IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP </translation>
     </message>
     <message>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض السجلات</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 دقيقة</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 دقائق</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 دقيقة</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 دقيقة</translation>
     </message>
     <message>
         <source>Latency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>مخطط زمن الاستجابة</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوسط</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقصى</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة (ms)</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة التشغيل</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
     <message>
         <source>Click to turn on Real-time Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لتفعيل المراقبة الفورية</translation>
     </message>
     <message>
         <source>See your connection quality live and detect issues instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاهد جودة اتصالك مباشرةً واكتشف المشكلات فورًا.</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaFlow</name>
     <message>
         <source>Unable to start local server</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل الخادم المحلي</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaModalWebView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل...</translation>
     </message>
     <message>
         <source>Please wait a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار قليلًا.</translation>
     </message>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل الصفحة.</translation>
     </message>
     <message>
         <source>Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>RegionSelection</name>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>العالم</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>أفريقيا</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الشمالية</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الجنوبية</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>أوروبا</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقيانوسيا</translation>
     </message>
     <message>
         <source>When to use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>متى تستخدمه؟</translation>
     </message>
     <message>
         <source>Automatic server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختيار التلقائي للخادم</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally.</source>
-        <translation type="unfinished"></translation>
+        <translation>يختار Velquor ديناميكيًا أكفأ المسارات لاتصالك، ويحسّنه بناءً على منطقة اللعبة، سواء عالميًا أو على مستوى القارة.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability without needing to know the game server location.</source>
-        <translation type="unfinished"></translation>
+        <translation>لخفض زمن الاستجابة وتحسين الاستقرار دون الحاجة إلى معرفة موقع خادم اللعبة.</translation>
     </message>
     <message>
         <source>Manual server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختيار اليدوي للخادم</translation>
     </message>
     <message>
         <source>You select the Velquor server closest to the game server to optimize your connection and potentially reduce latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>تختار بنفسك خادم Velquor الأقرب إلى خادم اللعبة لتحسين اتصالك وربما خفض زمن الاستجابة.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability, or to force a specific region by selecting a nearby server.</source>
-        <translation type="unfinished"></translation>
+        <translation>لخفض زمن الاستجابة وتحسين الاستقرار، أو لفرض منطقة معيّنة باختيار خادم قريب.</translation>
     </message>
     <message>
         <source>Community server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار خادم المجتمع</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the Community server region.</source>
-        <translation type="unfinished"></translation>
+        <translation>يختار Velquor ديناميكيًا أكفأ المسارات لاتصالك، ويحسّنه بناءً على منطقة خادم المجتمع.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability when connecting to a Community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>لخفض زمن الاستجابة وتحسين الاستقرار عند الاتصال بخادم مجتمع.</translation>
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر المنطقة التي ستلعب فيها، وسنجد أقرب خادم لدينا.</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر أحد خوادمنا القريبة من الخادم الذي ستلعب عليه.</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر أحد خوادم المجتمع المدرجة الذي تريد الاتصال به.</translation>
     </message>
     <message>
         <source>Select a route for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مسارًا من أجل %1</translation>
     </message>
     <message>
         <source>This %1 does not have automatic choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتوفر الاختيار التلقائي لـ %1.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;تنبيه.&lt;/b&gt; لضمان الاستقرار وخفض زمن الاستجابة عند الاختيار اليدوي، يجب أن تختار خادم Velquor الأقرب إلى خادم اللعبة، وإلا فقد تنخفض كفاءة الخدمة.</translation>
     </message>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما الفرق؟</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>المجتمع</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>اعرف المزيد </translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة الشائعة</translation>
     </message>
 </context>
 <context>
     <name>RequestGamePopup</name>
     <message>
         <source>Request a new game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب لعبة/تطبيق جديد</translation>
     </message>
     <message>
         <source>Official</source>
-        <translation type="unfinished"></translation>
+        <translation>رسمي</translation>
     </message>
     <message>
         <source>Private server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم خاص</translation>
     </message>
     <message>
         <source>Insert info</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل المعلومات</translation>
     </message>
     <message>
         <source>Official name *</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الرسمي *</translation>
     </message>
     <message>
         <source>Please enter a valid official name</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم رسمي صالح</translation>
     </message>
     <message>
         <source>Private server name *</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الخادم الخاص *</translation>
     </message>
     <message>
         <source>Please enter a valid server name</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم خادم صالح</translation>
     </message>
     <message>
         <source>Private server website *</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع الخادم الخاص *</translation>
     </message>
     <message>
         <source>Official website *</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع الرسمي *</translation>
     </message>
     <message>
         <source>Please enter the complete URL, including http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال عنوان URL الكامل، بما في ذلك http:// أو https://</translation>
     </message>
     <message>
         <source>Regional block</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر إقليمي</translation>
     </message>
     <message>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
-        <translation type="unfinished"></translation>
+        <translation> لا يمكنك الوصول إلى اللعبة بسبب موقعك؟ هذا حظر إقليمي.&lt;br&gt;حدّد هذا الخيار إذا كان الوصول مقيّدًا حسب المنطقة.&lt;br&gt;يمكنك إضافة مزيد من المعلومات أدناه (مثل: اليابان فقط)</translation>
     </message>
     <message>
         <source>Enter additional info (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل معلومات إضافية (اختياري)</translation>
     </message>
     <message>
         <source>Pick a running process (.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر عملية قيد التشغيل (.exe)</translation>
     </message>
     <message>
         <source>Help us identify the game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعدنا في التعرّف على اللعبة/التطبيق</translation>
     </message>
     <message>
         <source>Keep the game/app open so that it appears in the selection list.</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقِ اللعبة/التطبيق مفتوحًا ليظهر في قائمة الاختيار.</translation>
     </message>
     <message>
         <source>I don&apos;t have it installed on my device</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس مثبّتًا على جهازي</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Processing request</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ معالجة الطلب</translation>
     </message>
     <message>
         <source>Request</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب</translation>
     </message>
     <message>
         <source>Pick a running process to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر عملية قيد التشغيل للمتابعة.</translation>
     </message>
     <message>
         <source>Fill in all required fields to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>املأ جميع الحقول المطلوبة للمتابعة</translation>
     </message>
 </context>
 <context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>البيانات المستخدمة:</translation>
     </message>
     <message>
         <source>Average Ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط البنق:</translation>
     </message>
     <message>
         <source>Jitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>التذبذب:</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>الأداء</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر نتيجة</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>نتيجة من السجل</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>واجهة الإنترنت</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>مزوّد الإنترنت</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع المستخدم</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل</translation>
     </message>
     <message>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة التي تستقبل بها البيانات من الإنترنت، مثل تنزيل الملفات أو مشاهدة البث. كلما ارتفعت السرعة، وصلت إلى المحتوى عبر الإنترنت أسرع.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>الرفع</translation>
     </message>
     <message>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة التي ترسل بها البيانات إلى الإنترنت، مثل رفع الملفات أو البث المباشر. كلما ارتفعت سرعة الرفع، كان الرفع أسرع.</translation>
     </message>
     <message>
         <source>Web browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفح الويب</translation>
     </message>
     <message>
         <source>Audio calls</source>
-        <translation type="unfinished"></translation>
+        <translation>المكالمات الصوتية</translation>
     </message>
     <message>
         <source>4k video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>بث فيديو 4k</translation>
     </message>
     <message>
         <source>Video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤتمرات الفيديو</translation>
     </message>
     <message>
         <source>Low latency gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>ألعاب بزمن استجابة منخفض</translation>
     </message>
     <message>
         <source>Metrics:</source>
-        <translation type="unfinished"></translation>
+        <translation>المقاييس:</translation>
     </message>
     <message>
         <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل: &gt; 2 Mb/s | الرفع: &gt; 100 Kb/s | زمن الاستجابة: &amp;lt; 500 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل: &gt; 100 Kb/s | الرفع: &gt; 100 Kb/s | زمن الاستجابة (المئين 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>4K video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>بث فيديو 4K</translation>
     </message>
     <message>
         <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل: &gt; 25 Mb/s | زمن الاستجابة (المئين 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل: &gt; 10 Mb/s | الرفع: &gt; 5 Mb/s | زمن الاستجابة (المئين 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل: &gt; 10 Mb/s | الرفع: &gt; 3 Mb/s | زمن الاستجابة (المئين 95): &amp;lt; 40 ms</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>النشاط</translation>
     </message>
     <message>
         <source>Shows how your connection performs across various activities even during heavy network usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوضح أداء اتصالك في مختلف الأنشطة حتى أثناء الاستخدام الكثيف للشبكة.</translation>
     </message>
     <message>
         <source>Under ideal conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>في الظروف المثالية</translation>
     </message>
     <message>
         <source>Under load conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>تحت الضغط</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة</translation>
     </message>
     <message>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوضح الوقت الذي تستغرقه البيانات للانتقال بين جهازك والخادم. كلما انخفض زمن الاستجابة، كان تجاوب اتصالك أسرع.</translation>
     </message>
     <message>
         <source>No load</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون ضغط</translation>
     </message>
     <message>
         <source>Under load (Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحت الضغط (التنزيل)</translation>
     </message>
     <message>
         <source>Under load (Upload)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحت الضغط (الرفع)</translation>
     </message>
     <message>
         <source>Bufferbloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bufferbloat</translation>
     </message>
     <message>
         <source>Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوضح كيفية تعامل اتصالك مع حركة المرور الكثيفة. كلما قلّت زيادة زمن الاستجابة، كان الاستقرار أفضل.</translation>
     </message>
     <message>
         <source>A+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 5 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة زمن الاستجابة &amp;lt; 5 ms</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 30 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة زمن الاستجابة &amp;lt; 30 ms</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 60 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة زمن الاستجابة &amp;lt; 60 ms</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة زمن الاستجابة &amp;lt; 200 ms</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة زمن الاستجابة &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Latency increase &gt;= 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة زمن الاستجابة &gt;= 400 ms</translation>
     </message>
 </context>
 <context>
     <name>RouteDetails</name>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم Velquor</translation>
     </message>
     <message>
         <source>Network Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>واجهة الشبكة</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>المُرسَل</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>المُستلَم</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>التذبذب</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط البنق</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى بنق</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى بنق</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر بنق</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>RoutesDetailsModel</name>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>مفقود</translation>
     </message>
     <message>
         <source>Established</source>
-        <translation type="unfinished"></translation>
+        <translation>مُنشأ</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
 </context>
 <context>
     <name>RttChart</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>الفقدان</translation>
     </message>
 </context>
 <context>
     <name>ScannerController</name>
     <message>
         <source>No target is set for the %1 test</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تحديد هدف لاختبار %1</translation>
     </message>
     <message>
         <source>The %1 test could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء اختبار %1</translation>
     </message>
 </context>
 <context>
     <name>ScannerFinishModal</name>
     <message>
         <source>Share on social media.</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك على وسائل التواصل الاجتماعي.</translation>
     </message>
     <message>
         <source>SHOW IT OFF!</source>
-        <translation type="unfinished"></translation>
+        <translation>تباهَ بها!</translation>
     </message>
     <message>
         <source>Great stats?</source>
-        <translation type="unfinished"></translation>
+        <translation>إحصاءات رائعة؟</translation>
     </message>
     <message>
         <source>Flex it!</source>
-        <translation type="unfinished"></translation>
+        <translation>تباهَ بها!</translation>
     </message>
     <message>
         <source>Connection issues?</source>
-        <translation type="unfinished"></translation>
+        <translation>مشكلات في الاتصال؟</translation>
     </message>
     <message>
         <source>Let your friends know!</source>
-        <translation type="unfinished"></translation>
+        <translation>أخبر أصدقاءك!</translation>
     </message>
     <message>
         <source>Unstable gameplay?</source>
-        <translation type="unfinished"></translation>
+        <translation>لعب غير مستقر؟</translation>
     </message>
     <message>
         <source>Optimize with Velquor!</source>
-        <translation type="unfinished"></translation>
+        <translation>حسّنه مع Velquor!</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير النتيجة</translation>
     </message>
 </context>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل</translation>
     </message>
     <message>
         <source>Past scanner results</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج الفاحص السابقة</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول</translation>
     </message>
 </context>
 <context>
     <name>ScannerRunningModal</name>
     <message>
         <source>Verifying DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من تحليل DNS</translation>
     </message>
     <message>
         <source>Checking DNS server response time...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص زمن استجابة خادم DNS...</translation>
     </message>
     <message>
         <source>Measuring average DNS resolution speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس متوسط سرعة تحليل DNS...</translation>
     </message>
     <message>
         <source>Assessing server location...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تقييم موقع الخادم...</translation>
     </message>
     <message>
         <source>Checking Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص زمن استجابة البروتوكولات</translation>
     </message>
     <message>
         <source>Measuring jitter to assess data transmission...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس التذبذب لتقييم نقل البيانات...</translation>
     </message>
     <message>
         <source>Checking average latency for each protocol...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص متوسط زمن الاستجابة لكل بروتوكول...</translation>
     </message>
     <message>
         <source>Tracking packet transmission rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تتبّع معدلات نقل الحزم...</translation>
     </message>
     <message>
         <source>Measuring packet loss to detect connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس فقدان الحزم لاكتشاف مشكلات الاتصال...</translation>
     </message>
     <message>
         <source>Measuring Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس أداء الاتصال</translation>
     </message>
     <message>
         <source>Measuring bufferbloat ...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس Bufferbloat...</translation>
     </message>
     <message>
         <source>Checking latency under no load, download, and upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص زمن الاستجابة بدون ضغط وأثناء التنزيل والرفع...</translation>
     </message>
     <message>
         <source>Analyzing performance for browsing, calls, and gaming...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل الأداء للتصفح والمكالمات والألعاب...</translation>
     </message>
     <message>
         <source>Measuring download speed for data transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس سرعة التنزيل لنقل البيانات...</translation>
     </message>
     <message>
         <source>Verifying upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من سرعة الرفع...</translation>
     </message>
     <message>
         <source>Analyzing Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل توجيه البيانات</translation>
     </message>
     <message>
         <source>Measuring each route&apos;s latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس زمن استجابة كل مسار...</translation>
     </message>
     <message>
         <source>Tracking packet loss at each hop...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تتبّع فقدان الحزم عند كل قفزة...</translation>
     </message>
     <message>
         <source>Monitoring sent and received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ مراقبة البيانات المرسلة والمستلمة...</translation>
     </message>
     <message>
         <source>Evaluating response times...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تقييم أزمنة الاستجابة...</translation>
     </message>
     <message>
         <source>Identifying routes with high latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحديد المسارات ذات زمن الاستجابة المرتفع...</translation>
     </message>
     <message>
         <source>Scanner completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الفحص</translation>
     </message>
     <message>
         <source>Check out your results now</source>
-        <translation type="unfinished"></translation>
+        <translation>اطّلع على نتائجك الآن</translation>
     </message>
     <message>
         <source>Fetching configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جلب الإعدادات...</translation>
     </message>
     <message>
         <source>Fetching servers list...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جلب قائمة الخوادم...</translation>
     </message>
     <message>
         <source>Selecting best server based on ping...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختيار أفضل خادم حسب البنق...</translation>
     </message>
     <message>
         <source>Starting bufferbloat test...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء اختبار Bufferbloat...</translation>
     </message>
     <message>
         <source>Starting download test...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء اختبار التنزيل...</translation>
     </message>
     <message>
         <source>Testing download speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختبار سرعة التنزيل...</translation>
     </message>
     <message>
         <source>Starting upload test...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء اختبار الرفع...</translation>
     </message>
     <message>
         <source>Testing upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختبار سرعة الرفع...</translation>
     </message>
     <message>
         <source>Scanner failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الفحص!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض النتائج</translation>
     </message>
 </context>
 <context>
     <name>ScannerTab</name>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التصدير</translation>
     </message>
     <message>
         <source>The scanner result could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ نتيجة الفحص.</translation>
     </message>
     <message>
         <source>Export completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التصدير!</translation>
     </message>
     <message>
         <source>Scanner result saved as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ نتيجة الفحص بصيغة PNG.</translation>
     </message>
     <message>
         <source>Connection diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>تشخيص الاتصال</translation>
     </message>
     <message>
         <source>Scan your network to identify potential issues and analyze performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>افحص شبكتك لاكتشاف المشكلات المحتملة وتحليل الأداء.</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير النتيجة</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض السجل</translation>
     </message>
     <message>
         <source>Run scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الفاحص</translation>
     </message>
     <message>
         <source>No scanner run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تشغيل الفاحص بعد</translation>
     </message>
     <message>
         <source>Run scanner to analyze your connection without Velquor. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل الفاحص لتحليل اتصالك دون Velquor. ستظهر البيانات هنا.</translation>
     </message>
     <message>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>مستعد للبدء؟ &lt;a href=&quot;#&quot;&gt;شغّل الفاحص&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Connection scan</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص الاتصال</translation>
     </message>
     <message>
         <source>A speed test is required to diagnose your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم إجراء اختبار سرعة لتشخيص شبكتك.</translation>
     </message>
     <message>
         <source>Network analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>محلل الشبكة</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر نتيجة</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>نتيجة من السجل</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>واجهة الإنترنت</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>مزوّد الإنترنت</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع المستخدم</translation>
     </message>
 </context>
 <context>
     <name>Scripts</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>لعبة</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>متصفح</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>دردشة صوتية</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>مشغّل</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>بث</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>محاكي</translation>
     </message>
     <message>
         <source>interface_order_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>الـ%1</translation>
     </message>
 </context>
 <context>

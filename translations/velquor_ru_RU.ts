@@ -4932,1236 +4932,1236 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>All regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Все регионы</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Африка</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Азия</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Северная Америка</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Южная Америка</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Европа</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Океания</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Velquor could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить Velquor.</translation>
     </message>
 </context>
 <context>
     <name>RAMInfoCard</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Используется</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
         <source>Missing administrator privilegies</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав администратора</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавнее обновление Windows</translation>
     </message>
     <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ блокирует антивирус, брандмауэр или другое защитное ПО</translation>
     </message>
     <message>
         <source>Run Velquor as administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите Velquor от имени администратора</translation>
     </message>
     <message>
         <source>Restart your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузите ПК</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте настройки антивируса и брандмауэра</translation>
     </message>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Почему эта функция недоступна?</translation>
     </message>
     <message>
         <source>Something on your system is preventing Velquor from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Что-то в вашей системе мешает Velquor запустить её.</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможные причины:</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>Что можно сделать:</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerTab</name>
     <message>
         <source>Automatic cleanup turned on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоочистка включена!</translation>
     </message>
     <message>
         <source>Your device will now be cleaned automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь устройство будет очищаться автоматически.</translation>
     </message>
     <message>
         <source>Automatic cleanup turned off!</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоочистка выключена!</translation>
     </message>
     <message>
         <source>Automatic cleanups will no longer run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматическая очистка больше не будет запускаться.</translation>
     </message>
     <message>
         <source>Routine updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание обновлено!</translation>
     </message>
     <message>
         <source>The automatic cleanup settings have been updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки автоочистки обновлены.</translation>
     </message>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый список обновлён!</translation>
     </message>
     <message>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено из списка: %1.</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта функция заблокирована в вашей системе</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor не удалось получить доступ к системным ресурсам, необходимым для её работы.</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Хотите узнать возможную причину? &lt;a href=&apos;#&apos;&gt;Возможные решения&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Routine</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание</translation>
     </message>
     <message>
         <source>Automate cleanups</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматическая очистка</translation>
     </message>
     <message>
         <source>Automatically runs RAM cleanup based on the selected trigger and frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически очищает RAM по выбранному условию и с выбранной частотой.</translation>
     </message>
     <message>
         <source>Run when:</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать, когда:</translation>
     </message>
     <message>
         <source>a game connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>начинается игровое подключение</translation>
     </message>
     <message>
         <source>status changes to &quot;Needs cleaning&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>статус меняется на «Нужна очистка»</translation>
     </message>
     <message>
         <source>Once per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Раз в час</translation>
     </message>
     <message>
         <source>Once every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Раз в 6 часов</translation>
     </message>
     <message>
         <source>Once every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Раз в 12 часов</translation>
     </message>
     <message>
         <source>Once every 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Раз в 24 часа</translation>
     </message>
     <message>
         <source>The cleanup process is quick, but &lt;b&gt;your system may briefly slow down&lt;/b&gt; while it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка проходит быстро, но во время неё &lt;b&gt;система может ненадолго замедлиться&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый список</translation>
     </message>
     <message>
         <source>Don&apos;t clean these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Не очищать эти приложения</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>Исключений нет</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>Важные приложения останутся нетронутыми</translation>
     </message>
     <message>
         <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не хотите очищать какое-то приложение? &lt;a href=&apos;#&apos;&gt;Добавьте его&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное</translation>
     </message>
 </context>
 <context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка RAM</translation>
     </message>
     <message>
         <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорьте систему, освободив ненужную память.&lt;br&gt;Полезно после долгой работы или при множестве запущенных приложений.</translation>
     </message>
     <message>
         <source>Needs cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна очистка</translation>
     </message>
     <message>
         <source>Last cleanup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя очистка: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно</translation>
     </message>
     <message>
         <source>%1 GB total</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего %1 GB</translation>
     </message>
 </context>
 <context>
     <name>RealTimeMonitoringTab</name>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Интернет</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлюз</translation>
     </message>
     <message>
         <source>Amazon AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>Amazon AWS</translation>
     </message>
     <message>
         <source>Monitor your internet service</source>
-        <translation type="unfinished"></translation>
+        <translation>Следите за своим интернет-соединением</translation>
     </message>
     <message>
         <source>IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес </translation>
     </message>
     <message>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 мин</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 мин</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 мин</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 мин</translation>
     </message>
     <message>
         <source>Latency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>График задержки</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ср.</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка (ms)</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Аптайм</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря пакетов</translation>
     </message>
     <message>
         <source>Click to turn on Real-time Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы включить мониторинг в реальном времени</translation>
     </message>
     <message>
         <source>See your connection quality live and detect issues instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следите за качеством соединения вживую и мгновенно находите проблемы.</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaFlow</name>
     <message>
         <source>Unable to start local server</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить локальный сервер</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaModalWebView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка...</translation>
     </message>
     <message>
         <source>Please wait a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите немного.</translation>
     </message>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить страницу.</translation>
     </message>
     <message>
         <source>Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте подключение к интернету и повторите попытку.</translation>
     </message>
 </context>
 <context>
     <name>RegionSelection</name>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь мир</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Африка</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Азия</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Северная Америка</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Южная Америка</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Европа</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Океания</translation>
     </message>
     <message>
         <source>When to use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда использовать?</translation>
     </message>
     <message>
         <source>Automatic server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический выбор сервера</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor динамически выбирает самые эффективные маршруты для вашего соединения и оптимизирует его по региону игры — глобально или в пределах континента.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability without needing to know the game server location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для меньшей задержки и лучшей стабильности, даже если вы не знаете, где находится игровой сервер.</translation>
     </message>
     <message>
         <source>Manual server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручной выбор сервера</translation>
     </message>
     <message>
         <source>You select the Velquor server closest to the game server to optimize your connection and potentially reduce latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы сами выбираете сервер Velquor, ближайший к игровому серверу, чтобы оптимизировать соединение и, возможно, снизить задержку.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability, or to force a specific region by selecting a nearby server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для меньшей задержки и лучшей стабильности или чтобы закрепить нужный регион, выбрав сервер поблизости.</translation>
     </message>
     <message>
         <source>Community server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор сервера сообщества</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the Community server region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor динамически выбирает самые эффективные маршруты для вашего соединения и оптимизирует его по региону сервера сообщества.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability when connecting to a Community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для меньшей задержки и лучшей стабильности при подключении к серверу сообщества.</translation>
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите регион, в котором будете играть, и мы найдём ближайший сервер.</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите один из наших серверов рядом с сервером, на котором будете играть.</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите сервер сообщества из списка, к которому хотите подключиться.</translation>
     </message>
     <message>
         <source>Select a route for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите маршрут для %1</translation>
     </message>
     <message>
         <source>This %1 does not have automatic choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для %1 нет автоматического выбора.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Внимание.&lt;/b&gt; Чтобы гарантировать стабильность и снизить задержку при ручном выборе, выбирайте сервер Velquor, ближайший к игровому серверу, иначе сервис может работать менее эффективно.</translation>
     </message>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>В чём разница?</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее </translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
 </context>
 <context>
     <name>RequestGamePopup</name>
     <message>
         <source>Request a new game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросить новую игру/приложение</translation>
     </message>
     <message>
         <source>Official</source>
-        <translation type="unfinished"></translation>
+        <translation>Официальный</translation>
     </message>
     <message>
         <source>Private server</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватный сервер</translation>
     </message>
     <message>
         <source>Insert info</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите данные</translation>
     </message>
     <message>
         <source>Official name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Официальное название *</translation>
     </message>
     <message>
         <source>Please enter a valid official name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите корректное официальное название</translation>
     </message>
     <message>
         <source>Private server name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Название приватного сервера *</translation>
     </message>
     <message>
         <source>Please enter a valid server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите корректное название сервера</translation>
     </message>
     <message>
         <source>Private server website *</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт приватного сервера *</translation>
     </message>
     <message>
         <source>Official website *</source>
-        <translation type="unfinished"></translation>
+        <translation>Официальный сайт *</translation>
     </message>
     <message>
         <source>Please enter the complete URL, including http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите полный URL, включая http:// или https://</translation>
     </message>
     <message>
         <source>Regional block</source>
-        <translation type="unfinished"></translation>
+        <translation>Региональная блокировка</translation>
     </message>
     <message>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
-        <translation type="unfinished"></translation>
+        <translation> Нет доступа к игре из-за вашего местоположения? Это региональная блокировка.&lt;br&gt;Отметьте, если доступ ограничен по региону.&lt;br&gt;Ниже можно добавить подробности (например, только Япония)</translation>
     </message>
     <message>
         <source>Enter additional info (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительная информация (необязательно)</translation>
     </message>
     <message>
         <source>Pick a running process (.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите запущенный процесс (.exe)</translation>
     </message>
     <message>
         <source>Help us identify the game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>Помогите нам определить игру/приложение</translation>
     </message>
     <message>
         <source>Keep the game/app open so that it appears in the selection list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не закрывайте игру/приложение, чтобы оно появилось в списке.</translation>
     </message>
     <message>
         <source>I don&apos;t have it installed on my device</source>
-        <translation type="unfinished"></translation>
+        <translation>Оно не установлено на моём устройстве</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Processing request</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправляем запрос</translation>
     </message>
     <message>
         <source>Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросить</translation>
     </message>
     <message>
         <source>Pick a running process to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы продолжить, выберите запущенный процесс.</translation>
     </message>
     <message>
         <source>Fill in all required fields to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполните все обязательные поля, чтобы продолжить</translation>
     </message>
 </context>
 <context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовано данных:</translation>
     </message>
     <message>
         <source>Average Ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний пинг:</translation>
     </message>
     <message>
         <source>Jitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Джиттер:</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Производительность</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний результат</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат из истории</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Интернет-интерфейс</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Интернет-провайдер</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>Местоположение</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость, с которой вы получаете данные из интернета, например при скачивании файлов или просмотре видео. Чем она выше, тем быстрее загружается онлайн-контент.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдача</translation>
     </message>
     <message>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость, с которой вы отправляете данные в интернет, например при выгрузке файлов или прямых трансляциях. Чем она выше, тем быстрее выгрузка.</translation>
     </message>
     <message>
         <source>Web browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб-сёрфинг</translation>
     </message>
     <message>
         <source>Audio calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудиозвонки</translation>
     </message>
     <message>
         <source>4k video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Стриминг видео 4k</translation>
     </message>
     <message>
         <source>Video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеоконференции</translation>
     </message>
     <message>
         <source>Low latency gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Игры с низкой задержкой</translation>
     </message>
     <message>
         <source>Metrics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Показатели:</translation>
     </message>
     <message>
         <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка: &gt; 2 Mb/s | Отдача: &gt; 100 Kb/s | Задержка: &amp;lt; 500 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка: &gt; 100 Kb/s | Отдача: &gt; 100 Kb/s | Задержка (95-й процентиль): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>4K video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Стриминг видео 4K</translation>
     </message>
     <message>
         <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка: &gt; 25 Mb/s | Задержка (95-й процентиль): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка: &gt; 10 Mb/s | Отдача: &gt; 5 Mb/s | Задержка (95-й процентиль): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка: &gt; 10 Mb/s | Отдача: &gt; 3 Mb/s | Задержка (95-й процентиль): &amp;lt; 40 ms</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Активность</translation>
     </message>
     <message>
         <source>Shows how your connection performs across various activities even during heavy network usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает, как соединение справляется с разными задачами даже при высокой нагрузке на сеть.</translation>
     </message>
     <message>
         <source>Under ideal conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>В идеальных условиях</translation>
     </message>
     <message>
         <source>Under load conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Под нагрузкой</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка</translation>
     </message>
     <message>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает, сколько времени данные идут от вашего устройства до сервера. Чем ниже задержка, тем быстрее отклик соединения.</translation>
     </message>
     <message>
         <source>No load</source>
-        <translation type="unfinished"></translation>
+        <translation>Без нагрузки</translation>
     </message>
     <message>
         <source>Under load (Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Под нагрузкой (загрузка)</translation>
     </message>
     <message>
         <source>Under load (Upload)</source>
-        <translation type="unfinished"></translation>
+        <translation>Под нагрузкой (отдача)</translation>
     </message>
     <message>
         <source>Bufferbloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bufferbloat</translation>
     </message>
     <message>
         <source>Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает, как соединение справляется с большим трафиком. Чем меньше растёт задержка, тем стабильнее соединение.</translation>
     </message>
     <message>
         <source>A+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 5 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Рост задержки &amp;lt; 5 ms</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 30 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Рост задержки &amp;lt; 30 ms</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 60 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Рост задержки &amp;lt; 60 ms</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Рост задержки &amp;lt; 200 ms</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Рост задержки &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Latency increase &gt;= 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Рост задержки &gt;= 400 ms</translation>
     </message>
 </context>
 <context>
     <name>RouteDetails</name>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер Velquor</translation>
     </message>
     <message>
         <source>Network Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевой интерфейс</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправлено</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Получено</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Джиттер</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний пинг</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. пинг</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. пинг</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний пинг</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря пакетов</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>RoutesDetailsModel</name>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Потерян</translation>
     </message>
     <message>
         <source>Established</source>
-        <translation type="unfinished"></translation>
+        <translation>Установлен</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
 </context>
 <context>
     <name>RttChart</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потери</translation>
     </message>
 </context>
 <context>
     <name>ScannerController</name>
     <message>
         <source>No target is set for the %1 test</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задана цель для теста %1</translation>
     </message>
     <message>
         <source>The %1 test could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить тест %1</translation>
     </message>
 </context>
 <context>
     <name>ScannerFinishModal</name>
     <message>
         <source>Share on social media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделитесь в соцсетях.</translation>
     </message>
     <message>
         <source>SHOW IT OFF!</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОХВАСТАЙСЯ!</translation>
     </message>
     <message>
         <source>Great stats?</source>
-        <translation type="unfinished"></translation>
+        <translation>Отличные показатели?</translation>
     </message>
     <message>
         <source>Flex it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Похвастайся!</translation>
     </message>
     <message>
         <source>Connection issues?</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблемы с соединением?</translation>
     </message>
     <message>
         <source>Let your friends know!</source>
-        <translation type="unfinished"></translation>
+        <translation>Расскажи друзьям!</translation>
     </message>
     <message>
         <source>Unstable gameplay?</source>
-        <translation type="unfinished"></translation>
+        <translation>Нестабильная игра?</translation>
     </message>
     <message>
         <source>Optimize with Velquor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизируй с Velquor!</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт результата</translation>
     </message>
 </context>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>История</translation>
     </message>
     <message>
         <source>Past scanner results</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошлые результаты сканера</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол</translation>
     </message>
 </context>
 <context>
     <name>ScannerRunningModal</name>
     <message>
         <source>Verifying DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка разрешения DNS</translation>
     </message>
     <message>
         <source>Checking DNS server response time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяем время отклика DNS-сервера...</translation>
     </message>
     <message>
         <source>Measuring average DNS resolution speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеряем среднюю скорость разрешения DNS...</translation>
     </message>
     <message>
         <source>Assessing server location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяем расположение сервера...</translation>
     </message>
     <message>
         <source>Checking Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка задержки протоколов</translation>
     </message>
     <message>
         <source>Measuring jitter to assess data transmission...</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеряем джиттер для оценки передачи данных...</translation>
     </message>
     <message>
         <source>Checking average latency for each protocol...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяем среднюю задержку каждого протокола...</translation>
     </message>
     <message>
         <source>Tracking packet transmission rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отслеживаем скорость передачи пакетов...</translation>
     </message>
     <message>
         <source>Measuring packet loss to detect connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеряем потерю пакетов для проверки соединения...</translation>
     </message>
     <message>
         <source>Measuring Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение производительности соединения</translation>
     </message>
     <message>
         <source>Measuring bufferbloat ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеряем bufferbloat...</translation>
     </message>
     <message>
         <source>Checking latency under no load, download, and upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяем задержку без нагрузки, при загрузке и отдаче...</translation>
     </message>
     <message>
         <source>Analyzing performance for browsing, calls, and gaming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализируем производительность для сёрфинга, звонков и игр...</translation>
     </message>
     <message>
         <source>Measuring download speed for data transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеряем скорость загрузки...</translation>
     </message>
     <message>
         <source>Verifying upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяем скорость отдачи...</translation>
     </message>
     <message>
         <source>Analyzing Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ маршрутизации данных</translation>
     </message>
     <message>
         <source>Measuring each route&apos;s latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеряем задержку каждого маршрута...</translation>
     </message>
     <message>
         <source>Tracking packet loss at each hop...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отслеживаем потерю пакетов на каждом узле...</translation>
     </message>
     <message>
         <source>Monitoring sent and received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отслеживаем отправленные и полученные данные...</translation>
     </message>
     <message>
         <source>Evaluating response times...</source>
-        <translation type="unfinished"></translation>
+        <translation>Оцениваем время отклика...</translation>
     </message>
     <message>
         <source>Identifying routes with high latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ищем маршруты с высокой задержкой...</translation>
     </message>
     <message>
         <source>Scanner completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирование завершено</translation>
     </message>
     <message>
         <source>Check out your results now</source>
-        <translation type="unfinished"></translation>
+        <translation>Посмотрите результаты прямо сейчас</translation>
     </message>
     <message>
         <source>Fetching configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Получаем конфигурацию...</translation>
     </message>
     <message>
         <source>Fetching servers list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Получаем список серверов...</translation>
     </message>
     <message>
         <source>Selecting best server based on ping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбираем лучший сервер по пингу...</translation>
     </message>
     <message>
         <source>Starting bufferbloat test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускаем тест bufferbloat...</translation>
     </message>
     <message>
         <source>Starting download test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускаем тест загрузки...</translation>
     </message>
     <message>
         <source>Testing download speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяем скорость загрузки...</translation>
     </message>
     <message>
         <source>Starting upload test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускаем тест отдачи...</translation>
     </message>
     <message>
         <source>Testing upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяем скорость отдачи...</translation>
     </message>
     <message>
         <source>Scanner failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирование не удалось!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
 </context>
 <context>
     <name>ScannerTab</name>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта</translation>
     </message>
     <message>
         <source>The scanner result could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить результат сканирования.</translation>
     </message>
     <message>
         <source>Export completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт завершён!</translation>
     </message>
     <message>
         <source>Scanner result saved as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат сканирования сохранён в PNG.</translation>
     </message>
     <message>
         <source>Connection diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагностика соединения</translation>
     </message>
     <message>
         <source>Scan your network to identify potential issues and analyze performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Просканируйте сеть, чтобы найти возможные проблемы и оценить производительность.</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт результата</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>История</translation>
     </message>
     <message>
         <source>Run scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить сканер</translation>
     </message>
     <message>
         <source>No scanner run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканер ещё не запускался</translation>
     </message>
     <message>
         <source>Run scanner to analyze your connection without Velquor. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите сканер, чтобы проанализировать соединение без Velquor. Здесь появятся данные.</translation>
     </message>
     <message>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Готовы начать? &lt;a href=&quot;#&quot;&gt;Запустить сканер&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Connection scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирование соединения</translation>
     </message>
     <message>
         <source>A speed test is required to diagnose your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для диагностики сети нужен тест скорости.</translation>
     </message>
     <message>
         <source>Network analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ сети</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний результат</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат из истории</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Интернет-интерфейс</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Интернет-провайдер</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>Местоположение</translation>
     </message>
 </context>
 <context>
     <name>Scripts</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Браузер</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосовая связь</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаунчер</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Стриминг</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Эмулятор</translation>
     </message>
     <message>
         <source>interface_order_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-й</translation>
     </message>
 </context>
 <context>
