@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>GovCloud East</source>
-        <translation>GovCloud الشرق</translation>
+        <translation>منطقة GovCloud الشرقية</translation>
     </message>
     <message>
         <source>US-East / us-gov-east-1</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>GovCloud West</source>
-        <translation>GovCloud الغرب</translation>
+        <translation>منطقة GovCloud الغربية</translation>
     </message>
     <message>
         <source>US-West / us-gov-west-1</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ Raruz Idaruvur غير نشط حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
+        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ ميزة Raruz Idaruvur غير نشطة حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
     </message>
     <message>
         <source>Connection details</source>
@@ -1407,7 +1407,7 @@
     </message>
     <message>
         <source>&gt; 200 ms or no reply</source>
-        <translation>&gt; 200 ms أو لا يوجد رد</translation>
+        <translation>أكثر من 200 ms أو لا يوجد رد</translation>
     </message>
     <message>
         <source>Updated at %1</source>
@@ -1577,7 +1577,7 @@
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ Raruz Idaruvur غير نشط حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
+        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ ميزة Raruz Idaruvur غير نشطة حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -2567,7 +2567,7 @@ NDIS: طريقة قديمة متوافقة مع الأنظمة التي لا
     </message>
     <message>
         <source>NDIS (legacy)</source>
-        <translation>NDIS (قديم)</translation>
+        <translation>وضع NDIS (قديم)</translation>
     </message>
     <message>
         <source>WFP</source>
@@ -2651,7 +2651,7 @@ to default.</source>
         <source>The NDIS is a legacy driver and doesn’t support some features.
 We recommend the use of WFP, our modern driver.
 Only install the NDIS if you’re having issues with WFP.</source>
-        <translation>NDIS برنامج تشغيل قديم ولا يدعم بعض الميزات.
+        <translation>يُعدّ NDIS برنامج تشغيل قديمًا ولا يدعم بعض الميزات.
 نوصي باستخدام WFP، برنامج التشغيل الحديث لدينا.
 ثبّت NDIS فقط إذا كنت تواجه مشكلات مع WFP.</translation>
     </message>
@@ -2912,7 +2912,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>تم ترتيب أولوية اتصالاتك حسب اختيارك. Raruz Idaruvur نشط.</translation>
+        <translation>تم ترتيب أولوية اتصالاتك حسب اختيارك. ميزة Raruz Idaruvur نشطة.</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
@@ -3632,7 +3632,7 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation>Raruz Idaruvur يحتاج إلى انتباه — الحالة غير نشطة.</translation>
+        <translation>تحتاج ميزة Raruz Idaruvur إلى انتباه — الحالة غير نشطة.</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
@@ -4064,7 +4064,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>تم ترتيب أولوية اتصالاتك حسب اختيارك. Raruz Idaruvur نشط.</translation>
+        <translation>تم ترتيب أولوية اتصالاتك حسب اختيارك. ميزة Raruz Idaruvur نشطة.</translation>
     </message>
     <message>
         <source>Raruz Idaruvur</source>
@@ -4088,7 +4088,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation>Raruz Idaruvur غير مدعوم في وضع NDIS</translation>
+        <translation>ميزة Raruz Idaruvur غير مدعومة في وضع NDIS</translation>
     </message>
     <message>
         <source>Identifying connections</source>
@@ -4116,7 +4116,7 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Raruz Idaruvur is currently inactive, </source>
-        <translation>Raruz Idaruvur غير نشط حاليًا، </translation>
+        <translation>ميزة Raruz Idaruvur غير نشطة حاليًا، </translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
@@ -4240,26 +4240,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation>IPv4 للواجهة:</translation>
+        <translation>عنوان IPv4 للواجهة:</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation>IPv4 العام:</translation>
+        <translation>عنوان IPv4 العام:</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation>IPv6 العام:</translation>
+        <translation>عنوان IPv6 العام:</translation>
     </message>
 </context>
 <context>
     <name>Navbar</name>
     <message>
         <source>Velquor ON</source>
-        <translation>Velquor يعمل</translation>
+        <translation>يعمل Velquor</translation>
     </message>
     <message>
         <source>Velquor OFF</source>
-        <translation>Velquor متوقف</translation>
+        <translation>تم إيقاف Velquor</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
@@ -4302,15 +4302,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation>IPv4 للواجهة:</translation>
+        <translation>عنوان IPv4 للواجهة:</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation>IPv4 العام:</translation>
+        <translation>عنوان IPv4 العام:</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation>IPv6 العام:</translation>
+        <translation>عنوان IPv6 العام:</translation>
     </message>
     <message>
         <source>Select</source>
@@ -4357,11 +4357,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Interface IP:</source>
-        <translation>IP الواجهة:</translation>
+        <translation>عنوان IP للواجهة:</translation>
     </message>
     <message>
         <source>Public IP:</source>
-        <translation>IP العام:</translation>
+        <translation>عنوان IP العام:</translation>
     </message>
     <message>
         <source>IPV6 IP:</source>
@@ -4615,7 +4615,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ Raruz Idaruvur غير نشط حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
+        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ ميزة Raruz Idaruvur غير نشطة حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -7005,7 +7005,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Server IP or domain</source>
-        <translation>IP الخادم أو النطاق</translation>
+        <translation>عنوان IP للخادم أو النطاق</translation>
     </message>
     <message>
         <source>Please enter a valid host.</source>

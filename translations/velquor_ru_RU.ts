@@ -4570,7 +4570,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Custom</source>
-        <translation>Своя</translation>
+        <translation>Свои настройки</translation>
     </message>
 </context>
 <context>
