@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Download from Velquor CDN</source>
-        <translation>Загрузка через CDN Velquor</translation>
+        <translation>Скачивание через CDN Velquor</translation>
     </message>
     <message>
         <source>Use specific game server</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Загрузка</translation>
+        <translation>Скачивание</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -566,15 +566,15 @@
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation>Тест не удался. Чтобы продолжить, задайте скорость загрузки и отдачи вручную.</translation>
+        <translation>Тест не удался. Чтобы продолжить, задайте скорость скачивания и отдачи вручную.</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation>Вы можете вручную задать пропускную способность загрузки и отдачи для вашего соединения.</translation>
+        <translation>Вы можете вручную задать пропускную способность скачивания и отдачи для вашего соединения.</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation>Загрузка (Mbps)</translation>
+        <translation>Скачивание (Mbps)</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
@@ -1724,7 +1724,7 @@
     </message>
     <message>
         <source>Unrestricted downloads?</source>
-        <translation>Загрузки без ограничений?</translation>
+        <translation>Скачивание без ограничений?</translation>
     </message>
     <message>
         <source>Add App</source>
@@ -5582,7 +5582,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Download</source>
-        <translation>Загрузка</translation>
+        <translation>Скачивание</translation>
     </message>
     <message>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
@@ -5622,11 +5622,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
-        <translation>Загрузка: &gt; 2 Mb/s | Отдача: &gt; 100 Kb/s | Задержка: &amp;lt; 500 ms</translation>
+        <translation>Скачивание: &gt; 2 Mb/s | Отдача: &gt; 100 Kb/s | Задержка: &amp;lt; 500 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation>Загрузка: &gt; 100 Kb/s | Отдача: &gt; 100 Kb/s | Задержка (95-й процентиль): &amp;lt; 400 ms</translation>
+        <translation>Скачивание: &gt; 100 Kb/s | Отдача: &gt; 100 Kb/s | Задержка (95-й процентиль): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>4K video streaming</source>
@@ -5634,15 +5634,15 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation>Загрузка: &gt; 25 Mb/s | Задержка (95-й процентиль): &amp;lt; 400 ms</translation>
+        <translation>Скачивание: &gt; 25 Mb/s | Задержка (95-й процентиль): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation>Загрузка: &gt; 10 Mb/s | Отдача: &gt; 5 Mb/s | Задержка (95-й процентиль): &amp;lt; 400 ms</translation>
+        <translation>Скачивание: &gt; 10 Mb/s | Отдача: &gt; 5 Mb/s | Задержка (95-й процентиль): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
-        <translation>Загрузка: &gt; 10 Mb/s | Отдача: &gt; 3 Mb/s | Задержка (95-й процентиль): &amp;lt; 40 ms</translation>
+        <translation>Скачивание: &gt; 10 Mb/s | Отдача: &gt; 3 Mb/s | Задержка (95-й процентиль): &amp;lt; 40 ms</translation>
     </message>
     <message>
         <source>Activity</source>
@@ -5674,7 +5674,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Under load (Download)</source>
-        <translation>Под нагрузкой (загрузка)</translation>
+        <translation>Под нагрузкой (скачивание)</translation>
     </message>
     <message>
         <source>Under load (Upload)</source>
@@ -5927,7 +5927,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Checking latency under no load, download, and upload...</source>
-        <translation>Проверяем задержку без нагрузки, при загрузке и отдаче...</translation>
+        <translation>Проверяем задержку без нагрузки, при скачивании и отдаче...</translation>
     </message>
     <message>
         <source>Analyzing performance for browsing, calls, and gaming...</source>
@@ -5935,7 +5935,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Measuring download speed for data transfer...</source>
-        <translation>Измеряем скорость загрузки...</translation>
+        <translation>Измеряем скорость скачивания...</translation>
     </message>
     <message>
         <source>Verifying upload speed...</source>
@@ -5991,11 +5991,11 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Starting download test...</source>
-        <translation>Запускаем тест загрузки...</translation>
+        <translation>Запускаем тест скачивания...</translation>
     </message>
     <message>
         <source>Testing download speed...</source>
-        <translation>Проверяем скорость загрузки...</translation>
+        <translation>Проверяем скорость скачивания...</translation>
     </message>
     <message>
         <source>Starting upload test...</source>
@@ -6366,11 +6366,11 @@ and %2</source>
     </message>
     <message>
         <source>Download (High - Low)</source>
-        <translation>Загрузка (по убыванию)</translation>
+        <translation>Скачивание (по убыванию)</translation>
     </message>
     <message>
         <source>Download (Low - High)</source>
-        <translation>Загрузка (по возрастанию)</translation>
+        <translation>Скачивание (по возрастанию)</translation>
     </message>
     <message>
         <source>Upload (High - Low)</source>
@@ -6509,11 +6509,11 @@ and %2</source>
     </message>
     <message>
         <source>No data transferred during the download test</source>
-        <translation>Во время теста загрузки данные не передавались</translation>
+        <translation>Во время теста скачивания данные не передавались</translation>
     </message>
     <message>
         <source>The download pre-test failed</source>
-        <translation>Предварительный тест загрузки не удался</translation>
+        <translation>Предварительный тест скачивания не удался</translation>
     </message>
     <message>
         <source>The upload pre-test failed</source>
