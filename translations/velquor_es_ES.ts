@@ -5,1111 +5,1113 @@
     <name>AboutVelquor</name>
     <message>
         <source>Apps added in the Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps añadidas en el último mes</translation>
     </message>
     <message>
         <source>Total apps Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de apps compatibles</translation>
     </message>
     <message>
         <source>Total Connections This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de conexiones esta semana</translation>
     </message>
     <message>
         <source>Number of Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de servidores</translation>
     </message>
     <message>
         <source>About Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Velquor</translation>
     </message>
 </context>
 <context>
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lista de permitidas actualizada!</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 en la lista de permitidas.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>app</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>apps</translation>
     </message>
     <message>
         <source>Already in the allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya está en la lista de permitidas</translation>
     </message>
     <message>
         <source>This app is already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta app ya está en la lista de permitidas.</translation>
     </message>
     <message>
         <source>These apps are already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas apps ya están en la lista de permitidas.</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir app</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja intactas tus apps esenciales</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso en ejecución</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivo</translation>
     </message>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige entre los procesos activos</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un archivo .exe o arrástralo y suéltalo aquí</translation>
     </message>
     <message>
         <source>Select a program file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un archivo de programa o arrástralo y suéltalo aquí</translation>
     </message>
     <message>
         <source>Select a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un archivo de programa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la lista de permitidas</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
     <message>
         <source>Use local routes first</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar primero rutas locales</translation>
     </message>
     <message>
         <source>Velquor will give preference to routes from your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor dará preferencia a las rutas de tu ubicación</translation>
     </message>
     <message>
         <source>Prefer IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferir rutas IPv6</translation>
     </message>
     <message>
         <source>Velquor will give preference to IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor dará preferencia a las rutas IPv6</translation>
     </message>
     <message>
         <source>Download from Velquor CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar desde la CDN de Velquor</translation>
     </message>
     <message>
         <source>Use specific game server</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar un servidor de juego específico</translation>
     </message>
     <message>
         <source>Dozaduzad® routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutas Dozaduzad®</translation>
     </message>
     <message>
         <source>TCP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutas TCP</translation>
     </message>
     <message>
         <source>UDP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutas UDP</translation>
     </message>
 </context>
 <context>
     <name>AmazonServersListModel</name>
     <message>
         <source>US East 1</source>
-        <translation type="unfinished"></translation>
+        <translation>EE. UU. Este 1</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>NA</translation>
     </message>
     <message>
         <source>N. Virginia / us-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Virginia del Norte / us-east-1</translation>
     </message>
     <message>
         <source>US East 2</source>
-        <translation type="unfinished"></translation>
+        <translation>EE. UU. Este 2</translation>
     </message>
     <message>
         <source>Ohio / us-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohio / us-east-2</translation>
     </message>
     <message>
         <source>US West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>EE. UU. Oeste 1</translation>
     </message>
     <message>
         <source>N. California / us-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>California del Norte / us-west-1</translation>
     </message>
     <message>
         <source>US West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>EE. UU. Oeste 2</translation>
     </message>
     <message>
         <source>Oregon / us-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Oregón / us-west-2</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canadá</translation>
     </message>
     <message>
         <source>Central / ca-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Central / ca-central-1</translation>
     </message>
     <message>
         <source>Canada West</source>
-        <translation type="unfinished"></translation>
+        <translation>Canadá Oeste</translation>
     </message>
     <message>
         <source>Calgary / ca-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calgary / ca-west-1</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>México</translation>
     </message>
     <message>
         <source>Central / mx-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Central / mx-central-1</translation>
     </message>
     <message>
         <source>GovCloud East</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud Este</translation>
     </message>
     <message>
         <source>US-East / us-gov-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>EE. UU.-Este / us-gov-east-1</translation>
     </message>
     <message>
         <source>GovCloud West</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud Oeste</translation>
     </message>
     <message>
         <source>US-West / us-gov-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>EE. UU.-Oeste / us-gov-west-1</translation>
     </message>
     <message>
         <source>Europe Central 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Central 1</translation>
     </message>
     <message>
         <source>EU</source>
-        <translation type="unfinished"></translation>
+        <translation>EU</translation>
     </message>
     <message>
         <source>Frankfurt / eu-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fráncfort / eu-central-1</translation>
     </message>
     <message>
         <source>Europe Central 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Central 2</translation>
     </message>
     <message>
         <source>Zurich / eu-central-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zúrich / eu-central-2</translation>
     </message>
     <message>
         <source>Europe North</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Norte</translation>
     </message>
     <message>
         <source>Stockholm / eu-north-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estocolmo / eu-north-1</translation>
     </message>
     <message>
         <source>Europe South 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Sur 1</translation>
     </message>
     <message>
         <source>Milan / eu-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Milán / eu-south-1</translation>
     </message>
     <message>
         <source>Europe South 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Sur 2</translation>
     </message>
     <message>
         <source>Spain / eu-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>España / eu-south-2</translation>
     </message>
     <message>
         <source>Europe West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Oeste 1</translation>
     </message>
     <message>
         <source>Ireland / eu-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlanda / eu-west-1</translation>
     </message>
     <message>
         <source>Europe West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Oeste 2</translation>
     </message>
     <message>
         <source>London / eu-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Londres / eu-west-2</translation>
     </message>
     <message>
         <source>Europe West 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Oeste 3</translation>
     </message>
     <message>
         <source>Paris / eu-west-3</source>
-        <translation type="unfinished"></translation>
+        <translation>París / eu-west-3</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudamérica</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished"></translation>
+        <translation>SA</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>África</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>Cape Town / af-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad del Cabo / af-south-1</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israel</translation>
     </message>
     <message>
         <source>AS</source>
-        <translation type="unfinished"></translation>
+        <translation>AS</translation>
     </message>
     <message>
         <source>Tel Aviv / il-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel Aviv / il-central-1</translation>
     </message>
     <message>
         <source>Middle East Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriente Medio Central</translation>
     </message>
     <message>
         <source>UAE / me-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>EAU / me-central-1</translation>
     </message>
     <message>
         <source>Middle East South</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriente Medio Sur</translation>
     </message>
     <message>
         <source>Bahrain / me-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baréin / me-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico E 1</translation>
     </message>
     <message>
         <source>Hong Kong / ap-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hong Kong / ap-east-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico E 2</translation>
     </message>
     <message>
         <source>Taipei / ap-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Taipéi / ap-east-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico NE 1</translation>
     </message>
     <message>
         <source>Tokyo / ap-northeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokio / ap-northeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific NE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico NE 2</translation>
     </message>
     <message>
         <source>Seoul / ap-northeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seúl / ap-northeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico NE 3</translation>
     </message>
     <message>
         <source>Osaka / ap-northeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Osaka / ap-northeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific S 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico S 1</translation>
     </message>
     <message>
         <source>Mumbai / ap-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombay / ap-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific S 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico S 2</translation>
     </message>
     <message>
         <source>Hyderabad / ap-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyderabad / ap-south-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico SE 1</translation>
     </message>
     <message>
         <source>Singapore / ap-southeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapur / ap-southeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific SE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico SE 2</translation>
     </message>
     <message>
         <source>Sydney / ap-southeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sídney / ap-southeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico SE 3</translation>
     </message>
     <message>
         <source>Jakarta / ap-southeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakarta / ap-southeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific SE 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico SE 4</translation>
     </message>
     <message>
         <source>Melbourne / ap-southeast-4</source>
-        <translation type="unfinished"></translation>
+        <translation>Melbourne / ap-southeast-4</translation>
     </message>
     <message>
         <source>Asia Pacific SE 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico SE 5</translation>
     </message>
     <message>
         <source>Malaysia / ap-southeast-5</source>
-        <translation type="unfinished"></translation>
+        <translation>Malasia / ap-southeast-5</translation>
     </message>
     <message>
         <source>Asia Pacific SE 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico SE 6</translation>
     </message>
     <message>
         <source>New Zealand / ap-southeast-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva Zelanda / ap-southeast-6</translation>
     </message>
     <message>
         <source>Asia Pacific SE 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia-Pacífico SE 7</translation>
     </message>
     <message>
         <source>Thailand / ap-southeast-7</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailandia / ap-southeast-7</translation>
     </message>
 </context>
 <context>
     <name>AnimationFallingIcons</name>
     <message>
         <source>Launch any application and enjoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre cualquier aplicación y disfruta</translation>
     </message>
     <message>
         <source>When you start any of your optimized apps, you’ll see their data here</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando abras cualquiera de tus apps optimizadas, verás sus datos aquí</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de actualización &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la actualización</translation>
     </message>
 </context>
 <context>
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el registro de apps</translation>
     </message>
 </context>
 <context>
     <name>BandwidthDrawer</name>
     <message>
         <source>Bandwidth not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de banda no guardado</translation>
     </message>
     <message>
         <source>The bandwidth could not be stored. Check the values and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el ancho de banda. Revisa los valores e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale, iniciar test</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver resultados</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepárate para probar tu conexión</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante el test, tu conexión a internet puede sufrir inestabilidad temporal.</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para obtener resultados más precisos, pausa las descargas y evita usar otros dispositivos en la red.</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este test nos ayuda a definir el mejor ancho de banda para optimizar tu conexión.</translation>
     </message>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Test completado</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando tu conexión...</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es el ancho de banda detectado para tu conexión.</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera mientras medimos el ancho de banda máximo de tu conexión.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el test</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede deberse a un problema de red o a un error temporal.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red principal</translation>
     </message>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres configurarlo manualmente?</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Datos imprecisos?</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>El test ha fallado. Puedes configurar manualmente la descarga y la subida para continuar.</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes configurar manualmente el ancho de banda de descarga y subida de tu conexión.</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga (Mbps)</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida (Mbps)</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>No introduzcas valores superiores a tu ancho de banda real. Podría perjudicar la priorización.</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMonitorCard</name>
     <message>
         <source>Based on speed test on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Según el test de velocidad del %1</translation>
     </message>
     <message>
         <source>Manually set on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurado manualmente el %1</translation>
     </message>
     <message>
         <source>Bandwidth monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de ancho de banda</translation>
     </message>
     <message>
         <source>Run speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de velocidad</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>BannerCarousel</name>
     <message>
         <source>Start the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el recorrido</translation>
     </message>
     <message>
         <source>Analyze my network</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar mi red</translation>
     </message>
     <message>
         <source>For you</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ti</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>CardServerSelection</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source>This Game does not have %1 server selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de servidor (%1) no disponible para este juego.</translation>
     </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Community Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de la comunidad</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir otro servidor</translation>
     </message>
 </context>
 <context>
     <name>ClientCore</name>
     <message>
         <source>Velquor %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor %1 ya está disponible</translation>
     </message>
     <message>
         <source>Install it through your system&apos;s software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instálala desde las actualizaciones de software de tu sistema.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio necesario</translation>
     </message>
     <message>
         <source>Please restart the system to use the NDIS driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia el sistema para usar el controlador NDIS</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Could not restart computer</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reiniciar el ordenador</translation>
     </message>
     <message>
         <source>Proxy error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del proxy</translation>
     </message>
     <message>
         <source>No packet redirection methods available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún método de redirección de paquetes disponible</translation>
     </message>
     <message>
         <source>Starting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el proxy</translation>
     </message>
     <message>
         <source>Stopping Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo el proxy</translation>
     </message>
     <message>
         <source>Closing Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrando Velquor</translation>
     </message>
     <message>
         <source>Your password has expired. Please log in again and change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu contraseña ha caducado. Inicia sesión de nuevo y cámbiala.</translation>
     </message>
     <message>
         <source>Changing Packet Redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando la redirección de paquetes</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1</translation>
     </message>
     <message>
         <source>Velquor driver is not installed or failed to load. Please reboot your machine and reinstall Velquor, if the error persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador de Velquor no está instalado o no se ha cargado. Reinicia el equipo y vuelve a instalar Velquor; si el error persiste, contacta con nuestro soporte.</translation>
     </message>
     <message>
         <source>Games cannot be routed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden enrutar los juegos: %1</translation>
     </message>
     <message>
         <source>Proxy is inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy inactivo</translation>
     </message>
     <message>
         <source>Seems that a Firewall is blocking Velquor driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que un firewall está bloqueando el controlador de Velquor. Se cambiará el método de redirección de paquetes para intentar solucionar el problema.</translation>
     </message>
     <message>
         <source>Firewall blocked Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>El firewall ha bloqueado Velquor.</translation>
     </message>
     <message>
         <source>Please disable Firewall or add Velquor to exceptions. If error persist contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactiva el firewall o añade Velquor a las excepciones. Si el error persiste, contacta con nuestro soporte.</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>A bad driver version was detected. Please reinstall Velquor, and if the problem persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detectado una versión incorrecta del controlador. Vuelve a instalar Velquor y, si el problema persiste, contacta con nuestro soporte.</translation>
     </message>
     <message>
         <source>Turn off Velquor optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la optimización de Velquor</translation>
     </message>
     <message>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detendrán todas las conexiones activas. No podrás optimizar ninguna aplicación hasta que vuelvas a activar el interruptor.</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí, desactivar</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres continuar?</translation>
     </message>
     <message>
         <source>Running: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>En ejecución: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
     <message>
         <source>TCP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo TCP</translation>
     </message>
     <message>
         <source>UDP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo UDP</translation>
     </message>
     <message>
         <source>The connection-oriented protocol provides reliable communication with many features.</source>
-        <translation type="unfinished"></translation>
+        <translation>El protocolo orientado a conexión ofrece una comunicación fiable con muchas funciones.</translation>
     </message>
     <message>
         <source>Connectionless real-time transport protocol offers faster communication process but poor reliability.</source>
-        <translation type="unfinished"></translation>
+        <translation>El protocolo de transporte en tiempo real sin conexión ofrece una comunicación más rápida, pero poco fiable.</translation>
     </message>
 </context>
 <context>
     <name>CommunityServerCard</name>
     <message>
         <source>Official website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web oficial</translation>
     </message>
     <message>
         <source>Optimize server</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar servidor</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
 </context>
 <context>
     <name>CommunityServers</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished"></translation>
+        <translation>Aventura</translation>
     </message>
     <message>
         <source>Arcade</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcade</translation>
     </message>
     <message>
         <source>ARPG</source>
-        <translation type="unfinished"></translation>
+        <translation>ARPG</translation>
     </message>
     <message>
         <source>Battle Royale</source>
-        <translation type="unfinished"></translation>
+        <translation>Battle Royale</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas</translation>
     </message>
     <message>
         <source>Co-Op</source>
-        <translation type="unfinished"></translation>
+        <translation>Cooperativo</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lucha</translation>
     </message>
     <message>
         <source>Hack and Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hack and Slash</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>Terror</translation>
     </message>
     <message>
         <source>MMORPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MMORPG</translation>
     </message>
     <message>
         <source>Moba</source>
-        <translation type="unfinished"></translation>
+        <translation>MOBA</translation>
     </message>
     <message>
         <source>Racing</source>
-        <translation type="unfinished"></translation>
+        <translation>Carreras</translation>
     </message>
     <message>
         <source>RPG</source>
-        <translation type="unfinished"></translation>
+        <translation>RPG</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandbox</translation>
     </message>
     <message>
         <source>Shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparos</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación</translation>
     </message>
     <message>
         <source>Soulslike</source>
-        <translation type="unfinished"></translation>
+        <translation>Soulslike</translation>
     </message>
     <message>
         <source>Sport</source>
-        <translation type="unfinished"></translation>
+        <translation>Deportes</translation>
     </message>
     <message>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategia</translation>
     </message>
     <message>
         <source>Survivor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervivencia</translation>
     </message>
     <message>
         <source>Tower Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Tower Defense</translation>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Por turnos</translation>
     </message>
     <message>
         <source>VR</source>
-        <translation type="unfinished"></translation>
+        <translation>VR</translation>
     </message>
     <message>
         <source>Community Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores de la comunidad</translation>
     </message>
     <message>
         <source>Want your server here?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres tu servidor aquí?</translation>
     </message>
     <message>
         <source>Explore and play</source>
-        <translation type="unfinished"></translation>
+        <translation>Explora y juega</translation>
     </message>
     <message>
         <source>Play on the best community servers with free Velquor optimization, ensuring better network performance for private games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega en los mejores servidores de la comunidad con la optimización gratuita de Velquor y disfruta de un mejor rendimiento de red en partidas privadas.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Más nuevos</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-A</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin resultados</translation>
     </message>
     <message>
         <source>Nothing matched your search or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada coincide con tu búsqueda o tus filtros.</translation>
     </message>
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Explora otras opciones. &lt;a href=&quot;#&quot;&gt;Ver todos los juegos&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones</translation>
     </message>
     <message>
         <source>Go to Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a Conexiones</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la conexión de %1</translation>
     </message>
     <message>
         <source>General status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado general</translation>
     </message>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de Velquor</translation>
     </message>
     <message>
         <source>Game server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor del juego</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Protocol / Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo / Puerto</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Último ping</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping medio</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping más alto</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping más bajo</translation>
     </message>
     <message>
         <source>Data connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión de datos</translation>
     </message>
     <message>
         <source>Bytes sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes enviados</translation>
     </message>
     <message>
         <source>Bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes recibidos</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida de paquetes</translation>
     </message>
     <message>
         <source>Ping chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de ping</translation>
     </message>
     <message>
         <source>Route details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la ruta</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
     <name>ConnectionHealthCard</name>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la conexión</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salud de la conexión</translation>
     </message>
     <message>
         <source>1. Stable – Good connection with minor variations
 2. Unstable – Noticeable fluctuations, may affect gameplay
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Estable – Buena conexión con pequeñas variaciones
+2. Inestable – Fluctuaciones notables, pueden afectar a la partida
+</translation>
     </message>
 </context>
 <context>

@@ -5,1111 +5,1113 @@
     <name>AboutVelquor</name>
     <message>
         <source>Apps added in the Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps adicionados no último mês</translation>
     </message>
     <message>
         <source>Total apps Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de apps suportados</translation>
     </message>
     <message>
         <source>Total Connections This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de conexões nesta semana</translation>
     </message>
     <message>
         <source>Number of Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de servidores</translation>
     </message>
     <message>
         <source>About Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Velquor</translation>
     </message>
 </context>
 <context>
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de permissões atualizada!</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 na lista de permissões.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>app</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>apps</translation>
     </message>
     <message>
         <source>Already in the allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Já está na lista de permissões</translation>
     </message>
     <message>
         <source>This app is already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este app já está na lista de permissões.</translation>
     </message>
     <message>
         <source>These apps are already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esses apps já estão na lista de permissões.</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha seus apps essenciais intocados</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processo em execução</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar arquivo</translation>
     </message>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha entre os processos ativos</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo .exe ou arraste e solte aqui</translation>
     </message>
     <message>
         <source>Select a program file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo de programa ou arraste e solte aqui</translation>
     </message>
     <message>
         <source>Select a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo de programa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à lista de permissões</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
     <message>
         <source>Use local routes first</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar rotas locais primeiro</translation>
     </message>
     <message>
         <source>Velquor will give preference to routes from your location</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velquor dará preferência a rotas da sua localização</translation>
     </message>
     <message>
         <source>Prefer IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferir rotas IPv6</translation>
     </message>
     <message>
         <source>Velquor will give preference to IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velquor dará preferência a rotas IPv6</translation>
     </message>
     <message>
         <source>Download from Velquor CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar da CDN do Velquor</translation>
     </message>
     <message>
         <source>Use specific game server</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar servidor de jogo específico</translation>
     </message>
     <message>
         <source>Dozaduzad® routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotas Dozaduzad®</translation>
     </message>
     <message>
         <source>TCP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotas TCP</translation>
     </message>
     <message>
         <source>UDP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotas UDP</translation>
     </message>
 </context>
 <context>
     <name>AmazonServersListModel</name>
     <message>
         <source>US East 1</source>
-        <translation type="unfinished"></translation>
+        <translation>EUA Leste 1</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>NA</translation>
     </message>
     <message>
         <source>N. Virginia / us-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgínia do Norte / us-east-1</translation>
     </message>
     <message>
         <source>US East 2</source>
-        <translation type="unfinished"></translation>
+        <translation>EUA Leste 2</translation>
     </message>
     <message>
         <source>Ohio / us-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohio / us-east-2</translation>
     </message>
     <message>
         <source>US West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>EUA Oeste 1</translation>
     </message>
     <message>
         <source>N. California / us-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Norte da Califórnia / us-west-1</translation>
     </message>
     <message>
         <source>US West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>EUA Oeste 2</translation>
     </message>
     <message>
         <source>Oregon / us-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Oregon / us-west-2</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canadá</translation>
     </message>
     <message>
         <source>Central / ca-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Central / ca-central-1</translation>
     </message>
     <message>
         <source>Canada West</source>
-        <translation type="unfinished"></translation>
+        <translation>Canadá Oeste</translation>
     </message>
     <message>
         <source>Calgary / ca-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calgary / ca-west-1</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>México</translation>
     </message>
     <message>
         <source>Central / mx-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Central / mx-central-1</translation>
     </message>
     <message>
         <source>GovCloud East</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud Leste</translation>
     </message>
     <message>
         <source>US-East / us-gov-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>EUA-Leste / us-gov-east-1</translation>
     </message>
     <message>
         <source>GovCloud West</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud Oeste</translation>
     </message>
     <message>
         <source>US-West / us-gov-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>EUA-Oeste / us-gov-west-1</translation>
     </message>
     <message>
         <source>Europe Central 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Central 1</translation>
     </message>
     <message>
         <source>EU</source>
-        <translation type="unfinished"></translation>
+        <translation>EU</translation>
     </message>
     <message>
         <source>Frankfurt / eu-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfurt / eu-central-1</translation>
     </message>
     <message>
         <source>Europe Central 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Central 2</translation>
     </message>
     <message>
         <source>Zurich / eu-central-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurique / eu-central-2</translation>
     </message>
     <message>
         <source>Europe North</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Norte</translation>
     </message>
     <message>
         <source>Stockholm / eu-north-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estocolmo / eu-north-1</translation>
     </message>
     <message>
         <source>Europe South 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Sul 1</translation>
     </message>
     <message>
         <source>Milan / eu-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Milão / eu-south-1</translation>
     </message>
     <message>
         <source>Europe South 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Sul 2</translation>
     </message>
     <message>
         <source>Spain / eu-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanha / eu-south-2</translation>
     </message>
     <message>
         <source>Europe West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Oeste 1</translation>
     </message>
     <message>
         <source>Ireland / eu-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlanda / eu-west-1</translation>
     </message>
     <message>
         <source>Europe West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Oeste 2</translation>
     </message>
     <message>
         <source>London / eu-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Londres / eu-west-2</translation>
     </message>
     <message>
         <source>Europe West 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa Oeste 3</translation>
     </message>
     <message>
         <source>Paris / eu-west-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paris / eu-west-3</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>América do Sul</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished"></translation>
+        <translation>SA</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>África</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>Cape Town / af-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidade do Cabo / af-south-1</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israel</translation>
     </message>
     <message>
         <source>AS</source>
-        <translation type="unfinished"></translation>
+        <translation>AS</translation>
     </message>
     <message>
         <source>Tel Aviv / il-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel Aviv / il-central-1</translation>
     </message>
     <message>
         <source>Middle East Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriente Médio Central</translation>
     </message>
     <message>
         <source>UAE / me-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>EAU / me-central-1</translation>
     </message>
     <message>
         <source>Middle East South</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriente Médio Sul</translation>
     </message>
     <message>
         <source>Bahrain / me-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahrein / me-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico L 1</translation>
     </message>
     <message>
         <source>Hong Kong / ap-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hong Kong / ap-east-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico L 2</translation>
     </message>
     <message>
         <source>Taipei / ap-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Taipé / ap-east-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico NE 1</translation>
     </message>
     <message>
         <source>Tokyo / ap-northeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóquio / ap-northeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific NE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico NE 2</translation>
     </message>
     <message>
         <source>Seoul / ap-northeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul / ap-northeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico NE 3</translation>
     </message>
     <message>
         <source>Osaka / ap-northeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Osaka / ap-northeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific S 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico S 1</translation>
     </message>
     <message>
         <source>Mumbai / ap-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mumbai / ap-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific S 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico S 2</translation>
     </message>
     <message>
         <source>Hyderabad / ap-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyderabad / ap-south-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico SE 1</translation>
     </message>
     <message>
         <source>Singapore / ap-southeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapura / ap-southeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific SE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico SE 2</translation>
     </message>
     <message>
         <source>Sydney / ap-southeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sydney / ap-southeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico SE 3</translation>
     </message>
     <message>
         <source>Jakarta / ap-southeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Jacarta / ap-southeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific SE 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico SE 4</translation>
     </message>
     <message>
         <source>Melbourne / ap-southeast-4</source>
-        <translation type="unfinished"></translation>
+        <translation>Melbourne / ap-southeast-4</translation>
     </message>
     <message>
         <source>Asia Pacific SE 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico SE 5</translation>
     </message>
     <message>
         <source>Malaysia / ap-southeast-5</source>
-        <translation type="unfinished"></translation>
+        <translation>Malásia / ap-southeast-5</translation>
     </message>
     <message>
         <source>Asia Pacific SE 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico SE 6</translation>
     </message>
     <message>
         <source>New Zealand / ap-southeast-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova Zelândia / ap-southeast-6</translation>
     </message>
     <message>
         <source>Asia Pacific SE 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia-Pacífico SE 7</translation>
     </message>
     <message>
         <source>Thailand / ap-southeast-7</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailândia / ap-southeast-7</translation>
     </message>
 </context>
 <context>
     <name>AnimationFallingIcons</name>
     <message>
         <source>Launch any application and enjoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra qualquer aplicativo e aproveite</translation>
     </message>
     <message>
         <source>When you start any of your optimized apps, you’ll see their data here</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando você abrir qualquer app otimizado, os dados dele aparecerão aqui</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta de atualização &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na atualização</translation>
     </message>
 </context>
 <context>
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no registro de apps</translation>
     </message>
 </context>
 <context>
     <name>BandwidthDrawer</name>
     <message>
         <source>Bandwidth not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de banda não salva</translation>
     </message>
     <message>
         <source>The bandwidth could not be stored. Check the values and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a largura de banda. Verifique os valores e tente novamente.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok, iniciar teste</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver resultados</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare-se para testar sua conexão</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante o teste, sua internet pode ficar instável temporariamente.</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para resultados mais precisos, pause os downloads e evite usar outros dispositivos na rede.</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este teste nos ajuda a definir a melhor largura de banda para otimizar sua conexão.</translation>
     </message>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste concluído</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Testando sua conexão...</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta é a largura de banda detectada para sua conexão.</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde enquanto medimos a largura de banda máxima da sua conexão.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no teste</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode ser um problema de rede ou um erro temporário.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede principal</translation>
     </message>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer definir manualmente?</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados imprecisos?</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste falhou. Você pode definir o download e o upload manualmente para continuar.</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode definir manualmente a largura de banda de download e upload da sua conexão.</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Download (Mbps)</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload (Mbps)</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não insira valores maiores que sua largura de banda real. Isso pode prejudicar a priorização.</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMonitorCard</name>
     <message>
         <source>Based on speed test on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Com base no teste de velocidade de %1</translation>
     </message>
     <message>
         <source>Manually set on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido manualmente em %1</translation>
     </message>
     <message>
         <source>Bandwidth monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de largura de banda</translation>
     </message>
     <message>
         <source>Run speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar velocidade</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>BannerCarousel</name>
     <message>
         <source>Start the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer o tour</translation>
     </message>
     <message>
         <source>Analyze my network</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar minha rede</translation>
     </message>
     <message>
         <source>For you</source>
-        <translation type="unfinished"></translation>
+        <translation>Para você</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>CardServerSelection</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
     <message>
         <source>This Game does not have %1 server selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de servidor (%1) indisponível para este jogo.</translation>
     </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Community Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor da comunidade</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher outro servidor</translation>
     </message>
 </context>
 <context>
     <name>ClientCore</name>
     <message>
         <source>Velquor %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor %1 disponível</translation>
     </message>
     <message>
         <source>Install it through your system&apos;s software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale pelas atualizações de software do seu sistema.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicialização necessária</translation>
     </message>
     <message>
         <source>Please restart the system to use the NDIS driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o sistema para usar o driver NDIS</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>Could not restart computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível reiniciar o computador</translation>
     </message>
     <message>
         <source>Proxy error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de proxy</translation>
     </message>
     <message>
         <source>No packet redirection methods available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum método de redirecionamento de pacotes disponível</translation>
     </message>
     <message>
         <source>Starting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando o proxy</translation>
     </message>
     <message>
         <source>Stopping Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Parando o proxy</translation>
     </message>
     <message>
         <source>Closing Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechando o Velquor</translation>
     </message>
     <message>
         <source>Your password has expired. Please log in again and change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua senha expirou. Entre novamente e altere-a.</translation>
     </message>
     <message>
         <source>Changing Packet Redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterando o redirecionamento de pacotes</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>para %1</translation>
     </message>
     <message>
         <source>Velquor driver is not installed or failed to load. Please reboot your machine and reinstall Velquor, if the error persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>O driver do Velquor não está instalado ou não carregou. Reinicie a máquina e reinstale o Velquor; se o erro persistir, fale com nosso suporte.</translation>
     </message>
     <message>
         <source>Games cannot be routed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível rotear os jogos: %1</translation>
     </message>
     <message>
         <source>Proxy is inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy inativo</translation>
     </message>
     <message>
         <source>Seems that a Firewall is blocking Velquor driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que um firewall está bloqueando o driver do Velquor. O método de redirecionamento de pacotes será alterado para tentar resolver o problema.</translation>
     </message>
     <message>
         <source>Firewall blocked Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>O firewall bloqueou o Velquor.</translation>
     </message>
     <message>
         <source>Please disable Firewall or add Velquor to exceptions. If error persist contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desative o firewall ou adicione o Velquor às exceções. Se o erro persistir, fale com nosso suporte.</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>A bad driver version was detected. Please reinstall Velquor, and if the problem persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectamos uma versão incorreta do driver. Reinstale o Velquor e, se o problema persistir, fale com nosso suporte.</translation>
     </message>
     <message>
         <source>Turn off Velquor optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar a otimização do Velquor</translation>
     </message>
     <message>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as conexões ativas serão interrompidas. Você não poderá otimizar nenhum aplicativo até reativar o botão.</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, desativar</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja continuar?</translation>
     </message>
     <message>
         <source>Running: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Em execução: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
     <message>
         <source>TCP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo TCP</translation>
     </message>
     <message>
         <source>UDP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo UDP</translation>
     </message>
     <message>
         <source>The connection-oriented protocol provides reliable communication with many features.</source>
-        <translation type="unfinished"></translation>
+        <translation>O protocolo orientado à conexão oferece comunicação confiável e muitos recursos.</translation>
     </message>
     <message>
         <source>Connectionless real-time transport protocol offers faster communication process but poor reliability.</source>
-        <translation type="unfinished"></translation>
+        <translation>O protocolo de transporte em tempo real sem conexão oferece comunicação mais rápida, mas pouca confiabilidade.</translation>
     </message>
 </context>
 <context>
     <name>CommunityServerCard</name>
     <message>
         <source>Official website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site oficial</translation>
     </message>
     <message>
         <source>Optimize server</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizar servidor</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
 </context>
 <context>
     <name>CommunityServers</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished"></translation>
+        <translation>Aventura</translation>
     </message>
     <message>
         <source>Arcade</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcade</translation>
     </message>
     <message>
         <source>ARPG</source>
-        <translation type="unfinished"></translation>
+        <translation>ARPG</translation>
     </message>
     <message>
         <source>Battle Royale</source>
-        <translation type="unfinished"></translation>
+        <translation>Battle Royale</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas</translation>
     </message>
     <message>
         <source>Co-Op</source>
-        <translation type="unfinished"></translation>
+        <translation>Cooperativo</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>Luta</translation>
     </message>
     <message>
         <source>Hack and Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hack and Slash</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>Terror</translation>
     </message>
     <message>
         <source>MMORPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MMORPG</translation>
     </message>
     <message>
         <source>Moba</source>
-        <translation type="unfinished"></translation>
+        <translation>MOBA</translation>
     </message>
     <message>
         <source>Racing</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrida</translation>
     </message>
     <message>
         <source>RPG</source>
-        <translation type="unfinished"></translation>
+        <translation>RPG</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandbox</translation>
     </message>
     <message>
         <source>Shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiro</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulação</translation>
     </message>
     <message>
         <source>Soulslike</source>
-        <translation type="unfinished"></translation>
+        <translation>Soulslike</translation>
     </message>
     <message>
         <source>Sport</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporte</translation>
     </message>
     <message>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Estratégia</translation>
     </message>
     <message>
         <source>Survivor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrevivência</translation>
     </message>
     <message>
         <source>Tower Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Tower Defense</translation>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Por turnos</translation>
     </message>
     <message>
         <source>VR</source>
-        <translation type="unfinished"></translation>
+        <translation>VR</translation>
     </message>
     <message>
         <source>Community Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores da comunidade</translation>
     </message>
     <message>
         <source>Want your server here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer seu servidor aqui?</translation>
     </message>
     <message>
         <source>Explore and play</source>
-        <translation type="unfinished"></translation>
+        <translation>Explore e jogue</translation>
     </message>
     <message>
         <source>Play on the best community servers with free Velquor optimization, ensuring better network performance for private games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogue nos melhores servidores da comunidade com otimização gratuita do Velquor e garanta melhor desempenho de rede em partidas privadas.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais novos</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recentes</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-A</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado</translation>
     </message>
     <message>
         <source>Nothing matched your search or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada corresponde à sua pesquisa ou aos filtros.</translation>
     </message>
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Explore outras opções. &lt;a href=&quot;#&quot;&gt;Ver todos os jogos&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexões</translation>
     </message>
     <message>
         <source>Go to Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para Conexões</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes da conexão de %1</translation>
     </message>
     <message>
         <source>General status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status geral</translation>
     </message>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor Velquor</translation>
     </message>
     <message>
         <source>Game server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor do jogo</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Protocol / Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo / Porta</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Último ping</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping médio</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping mais alto</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping mais baixo</translation>
     </message>
     <message>
         <source>Data connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão de dados</translation>
     </message>
     <message>
         <source>Bytes sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes enviados</translation>
     </message>
     <message>
         <source>Bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes recebidos</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perda de pacotes</translation>
     </message>
     <message>
         <source>Ping chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de ping</translation>
     </message>
     <message>
         <source>Route details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes da rota</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
 </context>
 <context>
     <name>ConnectionHealthCard</name>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde da conexão</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status de saúde da conexão</translation>
     </message>
     <message>
         <source>1. Stable – Good connection with minor variations
 2. Unstable – Noticeable fluctuations, may affect gameplay
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Estável – Boa conexão com pequenas variações
+2. Instável – Oscilações perceptíveis, podem afetar a jogabilidade
+</translation>
     </message>
 </context>
 <context>

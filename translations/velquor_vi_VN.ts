@@ -5,1111 +5,1113 @@
     <name>AboutVelquor</name>
     <message>
         <source>Apps added in the Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng được thêm trong tháng qua</translation>
     </message>
     <message>
         <source>Total apps Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng số ứng dụng được hỗ trợ</translation>
     </message>
     <message>
         <source>Total Connections This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng số kết nối trong tuần này</translation>
     </message>
     <message>
         <source>Number of Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Số lượng máy chủ</translation>
     </message>
     <message>
         <source>About Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu về Velquor</translation>
     </message>
 </context>
 <context>
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cập nhật danh sách cho phép!</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thêm %1 %2 vào danh sách cho phép.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>ứng dụng</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>ứng dụng</translation>
     </message>
     <message>
         <source>Already in the allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có trong danh sách cho phép</translation>
     </message>
     <message>
         <source>This app is already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng này đã có trong danh sách cho phép.</translation>
     </message>
     <message>
         <source>These apps are already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các ứng dụng này đã có trong danh sách cho phép.</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm ứng dụng</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ nguyên các ứng dụng thiết yếu của bạn</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến trình đang chạy</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp</translation>
     </message>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn từ các tiến trình đang chạy</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm kiếm</translation>
     </message>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp .exe hoặc kéo thả vào đây</translation>
     </message>
     <message>
         <source>Select a program file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp chương trình hoặc kéo thả vào đây</translation>
     </message>
     <message>
         <source>Select a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp chương trình</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm vào danh sách cho phép</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
     <message>
         <source>Use local routes first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ưu tiên tuyến nội địa</translation>
     </message>
     <message>
         <source>Velquor will give preference to routes from your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor sẽ ưu tiên các tuyến từ vị trí của bạn</translation>
     </message>
     <message>
         <source>Prefer IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ưu tiên tuyến IPv6</translation>
     </message>
     <message>
         <source>Velquor will give preference to IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor sẽ ưu tiên các tuyến IPv6</translation>
     </message>
     <message>
         <source>Download from Velquor CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống từ CDN của Velquor</translation>
     </message>
     <message>
         <source>Use specific game server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng máy chủ game cụ thể</translation>
     </message>
     <message>
         <source>Dozaduzad® routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuyến Dozaduzad®</translation>
     </message>
     <message>
         <source>TCP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuyến TCP</translation>
     </message>
     <message>
         <source>UDP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuyến UDP</translation>
     </message>
 </context>
 <context>
     <name>AmazonServersListModel</name>
     <message>
         <source>US East 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Miền Đông Hoa Kỳ 1</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>NA</translation>
     </message>
     <message>
         <source>N. Virginia / us-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắc Virginia / us-east-1</translation>
     </message>
     <message>
         <source>US East 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Miền Đông Hoa Kỳ 2</translation>
     </message>
     <message>
         <source>Ohio / us-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohio / us-east-2</translation>
     </message>
     <message>
         <source>US West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Miền Tây Hoa Kỳ 1</translation>
     </message>
     <message>
         <source>N. California / us-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắc California / us-west-1</translation>
     </message>
     <message>
         <source>US West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Miền Tây Hoa Kỳ 2</translation>
     </message>
     <message>
         <source>Oregon / us-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Oregon / us-west-2</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canada</translation>
     </message>
     <message>
         <source>Central / ca-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Miền Trung / ca-central-1</translation>
     </message>
     <message>
         <source>Canada West</source>
-        <translation type="unfinished"></translation>
+        <translation>Miền Tây Canada</translation>
     </message>
     <message>
         <source>Calgary / ca-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calgary / ca-west-1</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexico</translation>
     </message>
     <message>
         <source>Central / mx-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Miền Trung / mx-central-1</translation>
     </message>
     <message>
         <source>GovCloud East</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud miền Đông</translation>
     </message>
     <message>
         <source>US-East / us-gov-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đông Hoa Kỳ / us-gov-east-1</translation>
     </message>
     <message>
         <source>GovCloud West</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud miền Tây</translation>
     </message>
     <message>
         <source>US-West / us-gov-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tây Hoa Kỳ / us-gov-west-1</translation>
     </message>
     <message>
         <source>Europe Central 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung Âu 1</translation>
     </message>
     <message>
         <source>EU</source>
-        <translation type="unfinished"></translation>
+        <translation>EU</translation>
     </message>
     <message>
         <source>Frankfurt / eu-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfurt / eu-central-1</translation>
     </message>
     <message>
         <source>Europe Central 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung Âu 2</translation>
     </message>
     <message>
         <source>Zurich / eu-central-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurich / eu-central-2</translation>
     </message>
     <message>
         <source>Europe North</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắc Âu</translation>
     </message>
     <message>
         <source>Stockholm / eu-north-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockholm / eu-north-1</translation>
     </message>
     <message>
         <source>Europe South 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nam Âu 1</translation>
     </message>
     <message>
         <source>Milan / eu-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Milan / eu-south-1</translation>
     </message>
     <message>
         <source>Europe South 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nam Âu 2</translation>
     </message>
     <message>
         <source>Spain / eu-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tây Ban Nha / eu-south-2</translation>
     </message>
     <message>
         <source>Europe West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tây Âu 1</translation>
     </message>
     <message>
         <source>Ireland / eu-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ireland / eu-west-1</translation>
     </message>
     <message>
         <source>Europe West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tây Âu 2</translation>
     </message>
     <message>
         <source>London / eu-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>London / eu-west-2</translation>
     </message>
     <message>
         <source>Europe West 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tây Âu 3</translation>
     </message>
     <message>
         <source>Paris / eu-west-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paris / eu-west-3</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Nam Mỹ</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished"></translation>
+        <translation>SA</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Phi</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>Cape Town / af-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cape Town / af-south-1</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israel</translation>
     </message>
     <message>
         <source>AS</source>
-        <translation type="unfinished"></translation>
+        <translation>AS</translation>
     </message>
     <message>
         <source>Tel Aviv / il-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel Aviv / il-central-1</translation>
     </message>
     <message>
         <source>Middle East Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung Đông (miền Trung)</translation>
     </message>
     <message>
         <source>UAE / me-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>UAE / me-central-1</translation>
     </message>
     <message>
         <source>Middle East South</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung Đông (miền Nam)</translation>
     </message>
     <message>
         <source>Bahrain / me-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahrain / me-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Đông 1</translation>
     </message>
     <message>
         <source>Hong Kong / ap-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồng Kông / ap-east-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Đông 2</translation>
     </message>
     <message>
         <source>Taipei / ap-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Đài Bắc / ap-east-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Đông Bắc 1</translation>
     </message>
     <message>
         <source>Tokyo / ap-northeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokyo / ap-northeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific NE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Đông Bắc 2</translation>
     </message>
     <message>
         <source>Seoul / ap-northeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seoul / ap-northeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Đông Bắc 3</translation>
     </message>
     <message>
         <source>Osaka / ap-northeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Osaka / ap-northeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific S 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Nam 1</translation>
     </message>
     <message>
         <source>Mumbai / ap-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mumbai / ap-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific S 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Nam 2</translation>
     </message>
     <message>
         <source>Hyderabad / ap-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyderabad / ap-south-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Đông Nam 1</translation>
     </message>
     <message>
         <source>Singapore / ap-southeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapore / ap-southeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific SE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Đông Nam 2</translation>
     </message>
     <message>
         <source>Sydney / ap-southeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sydney / ap-southeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Đông Nam 3</translation>
     </message>
     <message>
         <source>Jakarta / ap-southeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakarta / ap-southeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific SE 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Đông Nam 4</translation>
     </message>
     <message>
         <source>Melbourne / ap-southeast-4</source>
-        <translation type="unfinished"></translation>
+        <translation>Melbourne / ap-southeast-4</translation>
     </message>
     <message>
         <source>Asia Pacific SE 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Đông Nam 5</translation>
     </message>
     <message>
         <source>Malaysia / ap-southeast-5</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaysia / ap-southeast-5</translation>
     </message>
     <message>
         <source>Asia Pacific SE 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Đông Nam 6</translation>
     </message>
     <message>
         <source>New Zealand / ap-southeast-6</source>
-        <translation type="unfinished"></translation>
+        <translation>New Zealand / ap-southeast-6</translation>
     </message>
     <message>
         <source>Asia Pacific SE 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á - TBD Đông Nam 7</translation>
     </message>
     <message>
         <source>Thailand / ap-southeast-7</source>
-        <translation type="unfinished"></translation>
+        <translation>Thái Lan / ap-southeast-7</translation>
     </message>
 </context>
 <context>
     <name>AnimationFallingIcons</name>
     <message>
         <source>Launch any application and enjoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở bất kỳ ứng dụng nào và tận hưởng</translation>
     </message>
     <message>
         <source>When you start any of your optimized apps, you’ll see their data here</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi bạn mở bất kỳ ứng dụng đã tối ưu nào, dữ liệu của chúng sẽ hiển thị tại đây</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo thư mục cập nhật &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật thất bại</translation>
     </message>
 </context>
 <context>
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi danh sách ứng dụng</translation>
     </message>
 </context>
 <context>
     <name>BandwidthDrawer</name>
     <message>
         <source>Bandwidth not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa lưu băng thông</translation>
     </message>
     <message>
         <source>The bandwidth could not be stored. Check the values and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu băng thông. Hãy kiểm tra các giá trị và thử lại.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, bắt đầu kiểm tra</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem kết quả</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng kiểm tra kết nối của bạn</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong khi kiểm tra, internet của bạn có thể tạm thời không ổn định.</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để có kết quả chính xác hơn, hãy tạm dừng các lượt tải xuống và tránh dùng thiết bị khác trong mạng.</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bài kiểm tra này giúp chúng tôi xác định băng thông tốt nhất để tối ưu kết nối của bạn.</translation>
     </message>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hoàn tất kiểm tra</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra kết nối...</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là băng thông được phát hiện cho kết nối của bạn.</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chờ trong khi chúng tôi đo băng thông tối đa của kết nối.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra thất bại</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có thể do sự cố mạng hoặc lỗi tạm thời.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Mạng chính</translation>
     </message>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn muốn đặt thủ công?</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu không chính xác?</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra thất bại. Bạn có thể đặt thủ công tốc độ tải xuống và tải lên để tiếp tục.</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể đặt thủ công băng thông tải xuống và tải lên cho kết nối của mình.</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống (Mbps)</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên (Mbps)</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không nhập giá trị cao hơn băng thông thực tế. Điều này có thể ảnh hưởng xấu đến việc ưu tiên.</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMonitorCard</name>
     <message>
         <source>Based on speed test on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dựa trên kiểm tra tốc độ lúc %1</translation>
     </message>
     <message>
         <source>Manually set on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt thủ công lúc %1</translation>
     </message>
     <message>
         <source>Bandwidth monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi băng thông</translation>
     </message>
     <message>
         <source>Run speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra tốc độ</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>BannerCarousel</name>
     <message>
         <source>Start the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu tham quan</translation>
     </message>
     <message>
         <source>Analyze my network</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích mạng của tôi</translation>
     </message>
     <message>
         <source>For you</source>
-        <translation type="unfinished"></translation>
+        <translation>Dành cho bạn</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>CardServerSelection</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Đề xuất</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khả dụng</translation>
     </message>
     <message>
         <source>This Game does not have %1 server selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Game này không hỗ trợ chọn máy chủ (%1).</translation>
     </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Thủ công</translation>
     </message>
     <message>
         <source>Community Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ cộng đồng</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn máy chủ khác</translation>
     </message>
 </context>
 <context>
     <name>ClientCore</name>
     <message>
         <source>Velquor %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có Velquor %1</translation>
     </message>
     <message>
         <source>Install it through your system&apos;s software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy cài đặt qua trình cập nhật phần mềm của hệ thống.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần khởi động lại</translation>
     </message>
     <message>
         <source>Please restart the system to use the NDIS driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy khởi động lại hệ thống để dùng trình điều khiển NDIS</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Thất bại</translation>
     </message>
     <message>
         <source>Could not restart computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi động lại máy tính</translation>
     </message>
     <message>
         <source>Proxy error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi proxy</translation>
     </message>
     <message>
         <source>No packet redirection methods available</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có phương thức chuyển hướng gói tin nào khả dụng</translation>
     </message>
     <message>
         <source>Starting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang khởi động proxy</translation>
     </message>
     <message>
         <source>Stopping Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dừng proxy</translation>
     </message>
     <message>
         <source>Closing Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đóng Velquor</translation>
     </message>
     <message>
         <source>Your password has expired. Please log in again and change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu của bạn đã hết hạn. Vui lòng đăng nhập lại và đổi mật khẩu.</translation>
     </message>
     <message>
         <source>Changing Packet Redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang thay đổi chuyển hướng gói tin</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sang %1</translation>
     </message>
     <message>
         <source>Velquor driver is not installed or failed to load. Please reboot your machine and reinstall Velquor, if the error persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình điều khiển Velquor chưa được cài đặt hoặc không tải được. Hãy khởi động lại máy và cài đặt lại Velquor; nếu lỗi vẫn còn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <source>Games cannot be routed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể định tuyến game: %1</translation>
     </message>
     <message>
         <source>Proxy is inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy không hoạt động</translation>
     </message>
     <message>
         <source>Seems that a Firewall is blocking Velquor driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có vẻ tường lửa đang chặn trình điều khiển Velquor. Phương thức chuyển hướng gói tin sẽ được thay đổi để thử khắc phục sự cố.</translation>
     </message>
     <message>
         <source>Firewall blocked Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tường lửa đã chặn Velquor.</translation>
     </message>
     <message>
         <source>Please disable Firewall or add Velquor to exceptions. If error persist contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy tắt tường lửa hoặc thêm Velquor vào danh sách ngoại lệ. Nếu lỗi vẫn còn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>A bad driver version was detected. Please reinstall Velquor, and if the problem persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hiện phiên bản trình điều khiển không hợp lệ. Hãy cài đặt lại Velquor và nếu sự cố vẫn còn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <source>Turn off Velquor optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tối ưu hóa Velquor</translation>
     </message>
     <message>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi kết nối đang hoạt động sẽ bị dừng. Bạn sẽ không thể tối ưu ứng dụng nào cho đến khi bật lại công tắc.</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Có, tắt</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn tiếp tục?</translation>
     </message>
     <message>
         <source>Running: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chạy: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
     <message>
         <source>TCP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao thức TCP</translation>
     </message>
     <message>
         <source>UDP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao thức UDP</translation>
     </message>
     <message>
         <source>The connection-oriented protocol provides reliable communication with many features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao thức hướng kết nối mang lại liên lạc tin cậy với nhiều tính năng.</translation>
     </message>
     <message>
         <source>Connectionless real-time transport protocol offers faster communication process but poor reliability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao thức truyền tải thời gian thực không kết nối giúp liên lạc nhanh hơn nhưng kém tin cậy.</translation>
     </message>
 </context>
 <context>
     <name>CommunityServerCard</name>
     <message>
         <source>Official website</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang web chính thức</translation>
     </message>
     <message>
         <source>Optimize server</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối ưu máy chủ</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
 </context>
 <context>
     <name>CommunityServers</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả</translation>
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiêu lưu</translation>
     </message>
     <message>
         <source>Arcade</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcade</translation>
     </message>
     <message>
         <source>ARPG</source>
-        <translation type="unfinished"></translation>
+        <translation>ARPG</translation>
     </message>
     <message>
         <source>Battle Royale</source>
-        <translation type="unfinished"></translation>
+        <translation>Battle Royale</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ bài</translation>
     </message>
     <message>
         <source>Co-Op</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-op</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối kháng</translation>
     </message>
     <message>
         <source>Hack and Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hack and Slash</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinh dị</translation>
     </message>
     <message>
         <source>MMORPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MMORPG</translation>
     </message>
     <message>
         <source>Moba</source>
-        <translation type="unfinished"></translation>
+        <translation>MOBA</translation>
     </message>
     <message>
         <source>Racing</source>
-        <translation type="unfinished"></translation>
+        <translation>Đua xe</translation>
     </message>
     <message>
         <source>RPG</source>
-        <translation type="unfinished"></translation>
+        <translation>RPG</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandbox</translation>
     </message>
     <message>
         <source>Shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắn súng</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô phỏng</translation>
     </message>
     <message>
         <source>Soulslike</source>
-        <translation type="unfinished"></translation>
+        <translation>Soulslike</translation>
     </message>
     <message>
         <source>Sport</source>
-        <translation type="unfinished"></translation>
+        <translation>Thể thao</translation>
     </message>
     <message>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiến thuật</translation>
     </message>
     <message>
         <source>Survivor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinh tồn</translation>
     </message>
     <message>
         <source>Tower Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Tower Defense</translation>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo lượt</translation>
     </message>
     <message>
         <source>VR</source>
-        <translation type="unfinished"></translation>
+        <translation>VR</translation>
     </message>
     <message>
         <source>Community Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ cộng đồng</translation>
     </message>
     <message>
         <source>Want your server here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Muốn máy chủ của bạn có mặt ở đây?</translation>
     </message>
     <message>
         <source>Explore and play</source>
-        <translation type="unfinished"></translation>
+        <translation>Khám phá và chơi</translation>
     </message>
     <message>
         <source>Play on the best community servers with free Velquor optimization, ensuring better network performance for private games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chơi trên những máy chủ cộng đồng tốt nhất với tối ưu hóa Velquor miễn phí, đảm bảo hiệu suất mạng tốt hơn cho các trận đấu riêng.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm kiếm</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lọc</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mới nhất</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gần đây</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu thích</translation>
     </message>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-A</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có kết quả</translation>
     </message>
     <message>
         <source>Nothing matched your search or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có kết quả phù hợp với tìm kiếm hoặc bộ lọc của bạn.</translation>
     </message>
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Khám phá các lựa chọn khác. &lt;a href=&quot;#&quot;&gt;Xem tất cả game&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối</translation>
     </message>
     <message>
         <source>Go to Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến trang Kết nối</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm</translation>
     </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết kết nối của %1</translation>
     </message>
     <message>
         <source>General status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái chung</translation>
     </message>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ Velquor</translation>
     </message>
     <message>
         <source>Game server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ game</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng</translation>
     </message>
     <message>
         <source>Protocol / Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao thức / Cổng</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping gần nhất</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping trung bình</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping cao nhất</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping thấp nhất</translation>
     </message>
     <message>
         <source>Data connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối dữ liệu</translation>
     </message>
     <message>
         <source>Bytes sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte đã gửi</translation>
     </message>
     <message>
         <source>Bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte đã nhận</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất gói</translation>
     </message>
     <message>
         <source>Ping chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu đồ ping</translation>
     </message>
     <message>
         <source>Route details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết tuyến</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Không xác định</translation>
     </message>
 </context>
 <context>
     <name>ConnectionHealthCard</name>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>Tình trạng kết nối</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái sức khỏe kết nối</translation>
     </message>
     <message>
         <source>1. Stable – Good connection with minor variations
 2. Unstable – Noticeable fluctuations, may affect gameplay
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ổn định – Kết nối tốt, chỉ dao động nhẹ
+2. Không ổn định – Dao động rõ rệt, có thể ảnh hưởng đến trải nghiệm chơi
+</translation>
     </message>
 </context>
 <context>
