@@ -2358,180 +2358,190 @@ el PC.</translation>
     <message>
         <source>Closing the window keeps Velquor running
 in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cerrar la ventana, Velquor sigue funcionando
+en segundo plano.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>UDP/TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP/TCP</translation>
     </message>
     <message>
         <source>IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4</translation>
     </message>
     <message>
         <source>IPv4/IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4/IPv6</translation>
     </message>
     <message>
         <source>Optimization options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de optimización</translation>
     </message>
     <message>
         <source>Real-time optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización en tiempo real</translation>
     </message>
     <message>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervisa tu red en tiempo real y cambia de ruta
+automáticamente cuando detecta un camino mejor.</translation>
     </message>
     <message>
         <source>Smart optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización inteligente</translation>
     </message>
     <message>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora las rutas con poco potencial de rendimiento y se centra
+solo en las que de verdad pueden mejorar tu conexión.
+Así la optimización es más rápida y eficiente.</translation>
     </message>
     <message>
         <source>Use dual routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar rutas dobles</translation>
     </message>
     <message>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
 of packet loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu conexión suma un puente adicional por el camino,
+lo que te permite llegar antes al destino y reducir
+el ping, pero este salto extra puede aumentar la probabilidad
+de pérdida de paquetes.</translation>
     </message>
     <message>
         <source>Use dual routes enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Rutas dobles activadas!</translation>
     </message>
     <message>
         <source>Configuration successfully enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración activada correctamente.</translation>
     </message>
     <message>
         <source>Use dual routes disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Rutas dobles desactivadas!</translation>
     </message>
     <message>
         <source>Configuration successfully disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración desactivada correctamente.</translation>
     </message>
     <message>
         <source>Optimization accuracy level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de precisión de la optimización</translation>
     </message>
     <message>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La optimización de mayor precisión comprueba más caminos
+para fijar la mejor ruta, pero puede tardar algo más.</translation>
     </message>
     <message>
         <source>Optimization accuracy level set as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de precisión de la optimización establecido en %1</translation>
     </message>
     <message>
         <source>Configuration successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración cambiada correctamente.</translation>
     </message>
     <message>
         <source>Route analysis protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo de análisis de rutas</translation>
     </message>
     <message>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo de red</translation>
     </message>
     <message>
         <source>IP version for route analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de IP para el análisis de rutas</translation>
     </message>
     <message>
         <source>IP version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de IP</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Receive an alert when a connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibir un aviso cuando se inicie una conexión</translation>
     </message>
     <message>
         <source>Get notified when an Velquor connection starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibe una notificación cuando se inicie una conexión de Velquor.</translation>
     </message>
     <message>
         <source>Receive server unavailable alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibir avisos de servidor no disponible</translation>
     </message>
     <message>
         <source>Get notified if your server goes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibe una notificación si tu servidor se cae.</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones avanzadas</translation>
     </message>
     <message>
         <source>Hardware data monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorización de datos del hardware</translation>
     </message>
     <message>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el rendimiento del PC en la página de inicio
+(CPU, GPU, RAM).</translation>
     </message>
     <message>
         <source>Shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo para reiniciar todas las conexiones</translation>
     </message>
     <message>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pulsar el atajo, la conexión
+se reinicia rápidamente.</translation>
     </message>
     <message>
         <source>Select a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una tecla</translation>
     </message>
     <message>
         <source>Redirection method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de redirección</translation>
     </message>
     <message>
         <source>Defines how Velquor redirects and optimizes your
@@ -2544,176 +2554,188 @@ WFP: Current method compatible with all features.
 NDIS: Legacy method compatible with systems that do not
 support WFP. However, it does not support Raruz Idaruvur
 and Traffic Priority features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define cómo Velquor redirige y optimiza tus
+datos de red.
+
+Automático: Velquor elige el método más adecuado.
+
+WFP: método actual, compatible con todas las funciones.
+
+NDIS: método heredado, compatible con sistemas que no
+admiten WFP. Sin embargo, no admite las funciones Raruz Idaruvur
+y Prioridad de tráfico.</translation>
     </message>
     <message>
         <source>NDIS (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS (heredado)</translation>
     </message>
     <message>
         <source>WFP</source>
-        <translation type="unfinished"></translation>
+        <translation>WFP</translation>
     </message>
     <message>
         <source>Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de red de Windows</translation>
     </message>
     <message>
         <source>Resets your system&apos;s network settings
 to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablece la configuración de red del sistema
+a sus valores predeterminados.</translation>
     </message>
     <message>
         <source>Reset network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer configuración de red</translation>
     </message>
     <message>
         <source>Reset all settings to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todos los ajustes predeterminados</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres restablecer todos los ajustes predeterminados?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí, restablecer</translation>
     </message>
     <message>
         <source>Apply shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar atajo para reiniciar todas las conexiones</translation>
     </message>
     <message>
         <source>Are you sure you want to create a shortcut to quickly restart all Velquor connections?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres crear un atajo para reiniciar rápidamente todas las conexiones de Velquor?</translation>
     </message>
     <message>
         <source>Yes, apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí, aplicar</translation>
     </message>
     <message>
         <source>Shortcut applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atajo aplicado!</translation>
     </message>
     <message>
         <source>A shortcut has been created to restart all Velquor connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha creado un atajo para reiniciar todas las conexiones de Velquor.</translation>
     </message>
     <message>
         <source>Reset Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer configuración de red de Windows</translation>
     </message>
     <message>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
-        <translation type="unfinished"></translation>
+        <translation>Tu conexión a internet se reiniciará temporalmente para aplicar estos cambios. </translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres continuar?</translation>
     </message>
     <message>
         <source>Reset in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecimiento en curso...</translation>
     </message>
     <message>
         <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te avisaremos cuando se complete el restablecimiento de la configuración de red de Windows.</translation>
     </message>
     <message>
         <source>The NDIS is currently not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS no está instalado actualmente</translation>
     </message>
     <message>
         <source>The NDIS is a legacy driver and doesn’t support some features.
 We recommend the use of WFP, our modern driver.
 Only install the NDIS if you’re having issues with WFP.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS es un controlador heredado y no admite algunas funciones.
+Te recomendamos usar WFP, nuestro controlador moderno.
+Instala NDIS solo si tienes problemas con WFP.</translation>
     </message>
     <message>
         <source>Do you want to continue with the NDIS installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres continuar con la instalación de NDIS?</translation>
     </message>
     <message>
         <source>Installing NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando NDIS</translation>
     </message>
     <message>
         <source>Install NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar NDIS</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Algo ha salido mal!</translation>
     </message>
     <message>
         <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo instalar el controlador NDIS. Inténtalo de nuevo o contacta con soporte.</translation>
     </message>
     <message>
         <source>Restart your PC to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia el PC para aplicar los cambios</translation>
     </message>
     <message>
         <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras reiniciar, el restablecimiento de la configuración de red de Windows se aplicará por completo.</translation>
     </message>
     <message>
         <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restablecer la configuración de red de Windows. Inténtalo de nuevo o contacta con soporte.</translation>
     </message>
     <message>
         <source>Installation successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Instalación completada!</translation>
     </message>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes que reiniciar el PC para usar el controlador NDIS.</translation>
     </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2MHz</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso</translation>
     </message>
 </context>
 <context>
     <name>HealthMonitoringPanel</name>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Latencia</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida de paquetes</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos</translation>
     </message>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la conexión</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salud de la conexión</translation>
     </message>
     <message>
         <source>1. Stable – metrics are steady and within expected ranges.
@@ -2721,413 +2743,417 @@ Only install the NDIS if you’re having issues with WFP.</source>
 3. Critical – very high latency/packet loss or frequent drops; severe impact.
 4. Unknown – not enough data or internet service is down.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Estable – métricas constantes y dentro de los rangos esperados.
+2. Inestable – picos/variaciones ocasionales; puede afectar a la partida.
+3. Crítico – latencia/pérdida de paquetes muy alta o cortes frecuentes; impacto grave.
+4. Desconocido – no hay datos suficientes o el servicio de internet no funciona.
+</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de ayuda</translation>
     </message>
     <message>
         <source>Need help? Get support through the channels below.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Necesitas ayuda? Recibe soporte en los canales de abajo.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas frecuentes</translation>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas habituales</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Talk to support</source>
-        <translation type="unfinished"></translation>
+        <translation>Habla con soporte</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join the community</source>
-        <translation type="unfinished"></translation>
+        <translation>Únete a la comunidad</translation>
     </message>
     <message>
         <source>Disconnected?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sin conexión?</translation>
     </message>
     <message>
         <source>Scan with another device to get help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanea con otro dispositivo para obtener ayuda.</translation>
     </message>
 </context>
 <context>
     <name>HelpCenter</name>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas frecuentes</translation>
     </message>
     <message>
         <source>Find answers to common questions and learn how to get the most out of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra respuestas a las preguntas más comunes y aprende a sacar el máximo partido a Velquor.</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Get the assistance you need from our dedicated support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibe la ayuda que necesitas de nuestro equipo de soporte.</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join our Discord server for real-time support and assistance from our gaming community.</source>
-        <translation type="unfinished"></translation>
+        <translation>Únete a nuestro servidor de Discord para recibir soporte en tiempo real y ayuda de nuestra comunidad gamer.</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de ayuda</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del hardware</translation>
     </message>
     <message>
         <source>Go to General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a Configuración general</translation>
     </message>
     <message>
         <source>Latest added apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas apps añadidas</translation>
     </message>
 </context>
 <context>
     <name>ISPModal</name>
     <message>
         <source>You have received a </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has recibido un </translation>
     </message>
     <message>
         <source>Rare item!</source>
-        <translation type="unfinished"></translation>
+        <translation>objeto raro!</translation>
     </message>
     <message>
         <source>is with you on the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡te acompaña en cada partida!</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Canjear</translation>
     </message>
     <message>
         <source>Open and find out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ábrelo y descúbrelo</translation>
     </message>
 </context>
 <context>
     <name>InboxItem</name>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>No leído</translation>
     </message>
 </context>
 <context>
     <name>InboxPopup</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja de entrada</translation>
     </message>
     <message>
         <source>Mark all as read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo como leído</translation>
     </message>
     <message>
         <source>Updating your messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando tus mensajes...</translation>
     </message>
     <message>
         <source>You have no messages yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no tienes mensajes...</translation>
     </message>
     <message>
         <source>All of our communications will be displayed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas nuestras comunicaciones aparecerán aquí</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>InterfacesPopup</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Prioridad de red establecida!</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus conexiones se han priorizado según lo seleccionado. Raruz Idaruvur está activo.</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo establecer la prioridad de red!</translation>
     </message>
     <message>
         <source>Please check your configuration and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa tu configuración e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Set network priority order</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer el orden de prioridad de red</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>Select a priority for each network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una prioridad para cada red.</translation>
     </message>
 </context>
 <context>
     <name>LastSessionData</name>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping más bajo</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping medio</translation>
     </message>
     <message>
         <source>Average Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter medio</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida de paquetes</translation>
     </message>
     <message>
         <source>Last session data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la última sesión</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay conexiones</translation>
     </message>
     <message>
         <source>View data from your last session here and rate its quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta aquí los datos de tu última sesión y valora su calidad.</translation>
     </message>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Listo para optimizar? &lt;a href=&quot;#&quot;&gt; Añadir conexión &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitado a %1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando tu cuenta de %1...</translation>
     </message>
     <message>
         <source>Please continue on your browser to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continúa en tu navegador para iniciar sesión.</translation>
     </message>
     <message>
         <source>Didn’t open?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿No se ha abierto?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>LoadingScreen</name>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Norteamérica</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudamérica</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>África</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceanía</translation>
     </message>
     <message>
         <source>Analyzing routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando rutas</translation>
     </message>
 </context>
 <context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las regiones</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Norteamérica</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudamérica</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>África</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceanía</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antártida</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma cambiado</translation>
     </message>
     <message>
         <source>AN AI-POWERED</source>
-        <translation type="unfinished"></translation>
+        <translation>UNA PLATAFORMA</translation>
     </message>
     <message>
         <source>GAME OPTIMIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>DE OPTIMIZACIÓN</translation>
     </message>
     <message>
         <source>PLATFORM</source>
-        <translation type="unfinished"></translation>
+        <translation>DE JUEGOS CON IA</translation>
     </message>
 </context>
 <context>
     <name>LoginController</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Unable to get hardware information.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la información del hardware.</translation>
     </message>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión</translation>
     </message>
     <message>
         <source>Loading apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando apps</translation>
     </message>
     <message>
         <source>Loading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando configuración</translation>
     </message>
     <message>
         <source>Saved login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión guardado</translation>
     </message>
     <message>
         <source>The saved login cannot be read on this computer. Please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el inicio de sesión guardado en este ordenador. Vuelve a iniciar sesión.</translation>
     </message>
     <message>
         <source>The login cannot be saved safely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el inicio de sesión de forma segura en este ordenador.</translation>
     </message>
     <message>
         <source>Recaptcha verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la verificación de reCAPTCHA.</translation>
     </message>
     <message>
         <source>Login failed after Recaptcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar sesión tras reCAPTCHA.</translation>
     </message>
     <message>
         <source>Could not restart login flow</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reiniciar el proceso de inicio de sesión</translation>
     </message>
     <message>
         <source>A new code has been sent to your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha enviado un código nuevo a tu correo electrónico.</translation>
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera antes de solicitar otro código.</translation>
     </message>
     <message>
         <source>Failed to resend the code. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reenviar el código. Inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>

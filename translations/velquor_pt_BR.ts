@@ -2358,180 +2358,190 @@ liga o PC.</translation>
     <message>
         <source>Closing the window keeps Velquor running
 in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a janela mantém o Velquor em execução
+em segundo plano.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>UDP/TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP/TCP</translation>
     </message>
     <message>
         <source>IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4</translation>
     </message>
     <message>
         <source>IPv4/IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4/IPv6</translation>
     </message>
     <message>
         <source>Optimization options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de otimização</translation>
     </message>
     <message>
         <source>Real-time optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimização em tempo real</translation>
     </message>
     <message>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitora sua rede em tempo real e troca de rota
+automaticamente quando detecta um caminho melhor.</translation>
     </message>
     <message>
         <source>Smart optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimização inteligente</translation>
     </message>
     <message>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora rotas com baixo potencial de desempenho e foca
+apenas nas que podem realmente melhorar sua conexão.
+Isso deixa a otimização mais rápida e eficiente.</translation>
     </message>
     <message>
         <source>Use dual routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar rotas duplas</translation>
     </message>
     <message>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
 of packet loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua conexão ganha uma ponte extra no caminho,
+permitindo chegar ao destino mais rápido e reduzir
+o ping, mas esse salto adicional pode aumentar a chance
+de perda de pacotes.</translation>
     </message>
     <message>
         <source>Use dual routes enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotas duplas ativadas!</translation>
     </message>
     <message>
         <source>Configuration successfully enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração ativada com sucesso.</translation>
     </message>
     <message>
         <source>Use dual routes disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotas duplas desativadas!</translation>
     </message>
     <message>
         <source>Configuration successfully disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração desativada com sucesso.</translation>
     </message>
     <message>
         <source>Optimization accuracy level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de precisão da otimização</translation>
     </message>
     <message>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A otimização de maior precisão verifica mais caminhos
+para garantir a melhor rota, mas pode demorar um pouco mais.</translation>
     </message>
     <message>
         <source>Optimization accuracy level set as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de precisão da otimização definido como %1</translation>
     </message>
     <message>
         <source>Configuration successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração alterada com sucesso.</translation>
     </message>
     <message>
         <source>Route analysis protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo de análise de rotas</translation>
     </message>
     <message>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo de rede</translation>
     </message>
     <message>
         <source>IP version for route analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão de IP para análise de rotas</translation>
     </message>
     <message>
         <source>IP version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão de IP</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Receive an alert when a connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Receber um alerta quando uma conexão iniciar</translation>
     </message>
     <message>
         <source>Get notified when an Velquor connection starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seja notificado quando uma conexão do Velquor iniciar.</translation>
     </message>
     <message>
         <source>Receive server unavailable alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Receber alertas de servidor indisponível</translation>
     </message>
     <message>
         <source>Get notified if your server goes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seja notificado se o seu servidor cair.</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções avançadas</translation>
     </message>
     <message>
         <source>Hardware data monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoramento de dados do hardware</translation>
     </message>
     <message>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o desempenho do PC na página inicial
+(CPU, GPU, RAM).</translation>
     </message>
     <message>
         <source>Shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho para reiniciar todas as conexões</translation>
     </message>
     <message>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao pressionar o atalho, a conexão
+reinicia rapidamente.</translation>
     </message>
     <message>
         <source>Select a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma tecla</translation>
     </message>
     <message>
         <source>Redirection method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de redirecionamento</translation>
     </message>
     <message>
         <source>Defines how Velquor redirects and optimizes your
@@ -2544,176 +2554,188 @@ WFP: Current method compatible with all features.
 NDIS: Legacy method compatible with systems that do not
 support WFP. However, it does not support Raruz Idaruvur
 and Traffic Priority features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define como o Velquor redireciona e otimiza seus
+dados de rede.
+
+Automático: o Velquor escolhe o método mais adequado.
+
+WFP: método atual, compatível com todos os recursos.
+
+NDIS: método legado, compatível com sistemas que não
+suportam WFP. Porém, não suporta os recursos Raruz Idaruvur
+e Prioridade de tráfego.</translation>
     </message>
     <message>
         <source>NDIS (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS (legado)</translation>
     </message>
     <message>
         <source>WFP</source>
-        <translation type="unfinished"></translation>
+        <translation>WFP</translation>
     </message>
     <message>
         <source>Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de rede do Windows</translation>
     </message>
     <message>
         <source>Resets your system&apos;s network settings
 to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefine as configurações de rede do sistema
+para o padrão.</translation>
     </message>
     <message>
         <source>Reset network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir configurações de rede</translation>
     </message>
     <message>
         <source>Reset all settings to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar todas as configurações para o padrão</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja restaurar todas as configurações para o padrão?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, redefinir</translation>
     </message>
     <message>
         <source>Apply shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar atalho para reiniciar todas as conexões</translation>
     </message>
     <message>
         <source>Are you sure you want to create a shortcut to quickly restart all Velquor connections?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja criar um atalho para reiniciar rapidamente todas as conexões do Velquor?</translation>
     </message>
     <message>
         <source>Yes, apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, aplicar</translation>
     </message>
     <message>
         <source>Shortcut applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho aplicado!</translation>
     </message>
     <message>
         <source>A shortcut has been created to restart all Velquor connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi criado um atalho para reiniciar todas as conexões do Velquor.</translation>
     </message>
     <message>
         <source>Reset Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir configurações de rede do Windows</translation>
     </message>
     <message>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sua conexão com a internet será reiniciada temporariamente para aplicar essas alterações. </translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja continuar?</translation>
     </message>
     <message>
         <source>Reset in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinição em andamento...</translation>
     </message>
     <message>
         <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisaremos quando a redefinição das configurações de rede do Windows for concluída.</translation>
     </message>
     <message>
         <source>The NDIS is currently not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>O NDIS não está instalado no momento</translation>
     </message>
     <message>
         <source>The NDIS is a legacy driver and doesn’t support some features.
 We recommend the use of WFP, our modern driver.
 Only install the NDIS if you’re having issues with WFP.</source>
-        <translation type="unfinished"></translation>
+        <translation>O NDIS é um driver legado e não suporta alguns recursos.
+Recomendamos o uso do WFP, nosso driver moderno.
+Instale o NDIS apenas se estiver com problemas com o WFP.</translation>
     </message>
     <message>
         <source>Do you want to continue with the NDIS installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja continuar com a instalação do NDIS?</translation>
     </message>
     <message>
         <source>Installing NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando o NDIS</translation>
     </message>
     <message>
         <source>Install NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar NDIS</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo deu errado!</translation>
     </message>
     <message>
         <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível instalar o driver NDIS. Tente novamente ou fale com o suporte.</translation>
     </message>
     <message>
         <source>Restart your PC to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o PC para aplicar as alterações</translation>
     </message>
     <message>
         <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após reiniciar, a redefinição das configurações de rede do Windows será totalmente aplicada.</translation>
     </message>
     <message>
         <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível redefinir as configurações de rede do Windows. Tente novamente ou fale com o suporte.</translation>
     </message>
     <message>
         <source>Installation successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalação concluída!</translation>
     </message>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você precisa reiniciar o PC para usar o driver NDIS.</translation>
     </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2MHz</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso</translation>
     </message>
 </context>
 <context>
     <name>HealthMonitoringPanel</name>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Latência</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perda de pacotes</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Picos</translation>
     </message>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde da conexão</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status de saúde da conexão</translation>
     </message>
     <message>
         <source>1. Stable – metrics are steady and within expected ranges.
@@ -2721,413 +2743,417 @@ Only install the NDIS if you’re having issues with WFP.</source>
 3. Critical – very high latency/packet loss or frequent drops; severe impact.
 4. Unknown – not enough data or internet service is down.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Estável – métricas constantes e dentro dos intervalos esperados.
+2. Instável – picos/variações ocasionais; pode afetar a jogabilidade.
+3. Crítico – latência/perda de pacotes muito altas ou quedas frequentes; impacto severo.
+4. Desconhecido – dados insuficientes ou serviço de internet fora do ar.
+</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Central de ajuda</translation>
     </message>
     <message>
         <source>Need help? Get support through the channels below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de ajuda? Receba suporte pelos canais abaixo.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas frequentes</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Talk to support</source>
-        <translation type="unfinished"></translation>
+        <translation>Fale com o suporte</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join the community</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre na comunidade</translation>
     </message>
     <message>
         <source>Disconnected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado?</translation>
     </message>
     <message>
         <source>Scan with another device to get help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneie com outro dispositivo para obter ajuda.</translation>
     </message>
 </context>
 <context>
     <name>HelpCenter</name>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Find answers to common questions and learn how to get the most out of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontre respostas para perguntas comuns e aprenda a aproveitar o Velquor ao máximo.</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Get the assistance you need from our dedicated support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receba a ajuda de que precisa da nossa equipe de suporte dedicada.</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join our Discord server for real-time support and assistance from our gaming community.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre no nosso servidor do Discord para ter suporte em tempo real e ajuda da nossa comunidade gamer.</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Central de ajuda</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessar</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do hardware</translation>
     </message>
     <message>
         <source>Go to General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para Configurações gerais</translation>
     </message>
     <message>
         <source>Latest added apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps adicionados recentemente</translation>
     </message>
 </context>
 <context>
     <name>ISPModal</name>
     <message>
         <source>You have received a </source>
-        <translation type="unfinished"></translation>
+        <translation>Você recebeu um </translation>
     </message>
     <message>
         <source>Rare item!</source>
-        <translation type="unfinished"></translation>
+        <translation>Item raro!</translation>
     </message>
     <message>
         <source>is with you on the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>está com você no jogo!</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Resgatar</translation>
     </message>
     <message>
         <source>Open and find out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra e descubra</translation>
     </message>
 </context>
 <context>
     <name>InboxItem</name>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lida</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Não lida</translation>
     </message>
 </context>
 <context>
     <name>InboxPopup</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de entrada</translation>
     </message>
     <message>
         <source>Mark all as read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar tudo como lido</translation>
     </message>
     <message>
         <source>Updating your messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando suas mensagens...</translation>
     </message>
     <message>
         <source>You have no messages yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Você ainda não tem mensagens...</translation>
     </message>
     <message>
         <source>All of our communications will be displayed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as nossas comunicações aparecerão aqui</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>InterfacesPopup</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade de rede definida!</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas conexões foram priorizadas conforme selecionado. O Raruz Idaruvur está ativo.</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao definir a prioridade de rede!</translation>
     </message>
     <message>
         <source>Please check your configuration and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique sua configuração e tente novamente.</translation>
     </message>
     <message>
         <source>Set network priority order</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a ordem de prioridade das redes</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <source>Select a priority for each network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma prioridade para cada rede.</translation>
     </message>
 </context>
 <context>
     <name>LastSessionData</name>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping mais baixo</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping médio</translation>
     </message>
     <message>
         <source>Average Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter médio</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perda de pacotes</translation>
     </message>
     <message>
         <source>Last session data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados da última sessão</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma conexão ainda</translation>
     </message>
     <message>
         <source>View data from your last session here and rate its quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja aqui os dados da sua última sessão e avalie a qualidade.</translation>
     </message>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para otimizar? &lt;a href=&quot;#&quot;&gt; Adicionar conexão &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitado a %1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando sua conta %1...</translation>
     </message>
     <message>
         <source>Please continue on your browser to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue no navegador para entrar.</translation>
     </message>
     <message>
         <source>Didn’t open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não abriu?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>LoadingScreen</name>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>América do Norte</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>América do Sul</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>África</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceania</translation>
     </message>
     <message>
         <source>Analyzing routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando rotas</translation>
     </message>
 </context>
 <context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as regiões</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>América do Norte</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>América do Sul</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>África</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceania</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antártida</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma alterado</translation>
     </message>
     <message>
         <source>AN AI-POWERED</source>
-        <translation type="unfinished"></translation>
+        <translation>PLATAFORMA DE</translation>
     </message>
     <message>
         <source>GAME OPTIMIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>OTIMIZAÇÃO GAMER</translation>
     </message>
     <message>
         <source>PLATFORM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM IA</translation>
     </message>
 </context>
 <context>
     <name>LoginController</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Unable to get hardware information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter as informações do hardware.</translation>
     </message>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrando</translation>
     </message>
     <message>
         <source>Loading apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando apps</translation>
     </message>
     <message>
         <source>Loading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando configuração</translation>
     </message>
     <message>
         <source>Saved login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login salvo</translation>
     </message>
     <message>
         <source>The saved login cannot be read on this computer. Please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o login salvo neste computador. Entre novamente.</translation>
     </message>
     <message>
         <source>The login cannot be saved safely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar o login com segurança neste computador.</translation>
     </message>
     <message>
         <source>Recaptcha verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação do reCAPTCHA.</translation>
     </message>
     <message>
         <source>Login failed after Recaptcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no login após o reCAPTCHA.</translation>
     </message>
     <message>
         <source>Could not restart login flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível reiniciar o processo de login</translation>
     </message>
     <message>
         <source>A new code has been sent to your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um novo código foi enviado para seu e-mail.</translation>
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde antes de solicitar outro código.</translation>
     </message>
     <message>
         <source>Failed to resend the code. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao reenviar o código. Tente novamente.</translation>
     </message>
 </context>
 <context>

@@ -2358,180 +2358,190 @@ máy tính.</translation>
     <message>
         <source>Closing the window keeps Velquor running
 in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng cửa sổ vẫn giữ Velquor chạy
+ở chế độ nền.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Thấp</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung bình</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Cao</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động</translation>
     </message>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>UDP/TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP/TCP</translation>
     </message>
     <message>
         <source>IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4</translation>
     </message>
     <message>
         <source>IPv4/IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4/IPv6</translation>
     </message>
     <message>
         <source>Optimization options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn tối ưu hóa</translation>
     </message>
     <message>
         <source>Real-time optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối ưu hóa thời gian thực</translation>
     </message>
     <message>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giám sát mạng theo thời gian thực và tự động đổi tuyến
+khi phát hiện đường đi tốt hơn.</translation>
     </message>
     <message>
         <source>Smart optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối ưu hóa thông minh</translation>
     </message>
     <message>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua các tuyến có tiềm năng hiệu suất thấp, chỉ tập trung
+vào những tuyến thực sự cải thiện được kết nối của bạn.
+Nhờ đó việc tối ưu nhanh và hiệu quả hơn.</translation>
     </message>
     <message>
         <source>Use dual routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng tuyến kép</translation>
     </message>
     <message>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
 of packet loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối của bạn có thêm một cầu nối trên đường đi,
+giúp đến đích nhanh hơn và giảm
+ping, nhưng chặng bổ sung này có thể làm tăng nguy cơ
+mất gói.</translation>
     </message>
     <message>
         <source>Use dual routes enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật tuyến kép!</translation>
     </message>
     <message>
         <source>Configuration successfully enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật cấu hình thành công.</translation>
     </message>
     <message>
         <source>Use dual routes disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tắt tuyến kép!</translation>
     </message>
     <message>
         <source>Configuration successfully disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tắt cấu hình thành công.</translation>
     </message>
     <message>
         <source>Optimization accuracy level</source>
-        <translation type="unfinished"></translation>
+        <translation>Mức độ chính xác tối ưu hóa</translation>
     </message>
     <message>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối ưu với độ chính xác cao hơn sẽ kiểm tra nhiều đường hơn
+để chốt tuyến tốt nhất, nhưng có thể lâu hơn một chút.</translation>
     </message>
     <message>
         <source>Optimization accuracy level set as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đặt mức độ chính xác tối ưu hóa: %1</translation>
     </message>
     <message>
         <source>Configuration successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thay đổi cấu hình thành công.</translation>
     </message>
     <message>
         <source>Route analysis protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao thức phân tích tuyến</translation>
     </message>
     <message>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao thức mạng</translation>
     </message>
     <message>
         <source>IP version for route analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản IP để phân tích tuyến</translation>
     </message>
     <message>
         <source>IP version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản IP</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông báo</translation>
     </message>
     <message>
         <source>Receive an alert when a connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận cảnh báo khi kết nối bắt đầu</translation>
     </message>
     <message>
         <source>Get notified when an Velquor connection starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận thông báo khi một kết nối Velquor bắt đầu.</translation>
     </message>
     <message>
         <source>Receive server unavailable alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận cảnh báo máy chủ không khả dụng</translation>
     </message>
     <message>
         <source>Get notified if your server goes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận thông báo nếu máy chủ của bạn gặp sự cố.</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn nâng cao</translation>
     </message>
     <message>
         <source>Hardware data monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Giám sát dữ liệu phần cứng</translation>
     </message>
     <message>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị hiệu năng PC trên trang chủ
+(CPU, GPU, RAM).</translation>
     </message>
     <message>
         <source>Shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Phím tắt khởi động lại mọi kết nối</translation>
     </message>
     <message>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi bạn nhấn phím tắt, kết nối
+sẽ nhanh chóng khởi động lại.</translation>
     </message>
     <message>
         <source>Select a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một phím</translation>
     </message>
     <message>
         <source>Redirection method</source>
-        <translation type="unfinished"></translation>
+        <translation>Phương thức chuyển hướng</translation>
     </message>
     <message>
         <source>Defines how Velquor redirects and optimizes your
@@ -2544,176 +2554,188 @@ WFP: Current method compatible with all features.
 NDIS: Legacy method compatible with systems that do not
 support WFP. However, it does not support Raruz Idaruvur
 and Traffic Priority features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác định cách Velquor chuyển hướng và tối ưu
+dữ liệu mạng của bạn.
+
+Tự động: Velquor chọn phương thức phù hợp nhất.
+
+WFP: phương thức hiện hành, tương thích mọi tính năng.
+
+NDIS: phương thức cũ, dành cho hệ thống không
+hỗ trợ WFP. Tuy nhiên, không hỗ trợ tính năng Raruz Idaruvur
+và Ưu tiên lưu lượng.</translation>
     </message>
     <message>
         <source>NDIS (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS (cũ)</translation>
     </message>
     <message>
         <source>WFP</source>
-        <translation type="unfinished"></translation>
+        <translation>WFP</translation>
     </message>
     <message>
         <source>Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt mạng Windows</translation>
     </message>
     <message>
         <source>Resets your system&apos;s network settings
 to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại cài đặt mạng của hệ thống
+về mặc định.</translation>
     </message>
     <message>
         <source>Reset network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại cài đặt mạng</translation>
     </message>
     <message>
         <source>Reset all settings to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục mọi cài đặt về mặc định</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn khôi phục mọi cài đặt về mặc định?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Có, đặt lại</translation>
     </message>
     <message>
         <source>Apply shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng phím tắt khởi động lại mọi kết nối</translation>
     </message>
     <message>
         <source>Are you sure you want to create a shortcut to quickly restart all Velquor connections?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn tạo phím tắt để nhanh chóng khởi động lại mọi kết nối Velquor?</translation>
     </message>
     <message>
         <source>Yes, apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Có, áp dụng</translation>
     </message>
     <message>
         <source>Shortcut applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã áp dụng phím tắt!</translation>
     </message>
     <message>
         <source>A shortcut has been created to restart all Velquor connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tạo phím tắt để khởi động lại mọi kết nối Velquor.</translation>
     </message>
     <message>
         <source>Reset Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại cài đặt mạng Windows</translation>
     </message>
     <message>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối internet của bạn sẽ tạm thời khởi động lại để áp dụng các thay đổi này. </translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn tiếp tục?</translation>
     </message>
     <message>
         <source>Reset in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đặt lại...</translation>
     </message>
     <message>
         <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chúng tôi sẽ thông báo khi hoàn tất đặt lại cài đặt mạng Windows.</translation>
     </message>
     <message>
         <source>The NDIS is currently not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS hiện chưa được cài đặt</translation>
     </message>
     <message>
         <source>The NDIS is a legacy driver and doesn’t support some features.
 We recommend the use of WFP, our modern driver.
 Only install the NDIS if you’re having issues with WFP.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS là trình điều khiển cũ và không hỗ trợ một số tính năng.
+Chúng tôi khuyên dùng WFP, trình điều khiển hiện đại của chúng tôi.
+Chỉ cài NDIS nếu bạn gặp sự cố với WFP.</translation>
     </message>
     <message>
         <source>Do you want to continue with the NDIS installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn tiếp tục cài đặt NDIS?</translation>
     </message>
     <message>
         <source>Installing NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang cài đặt NDIS</translation>
     </message>
     <message>
         <source>Install NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt NDIS</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi!</translation>
     </message>
     <message>
         <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể cài đặt trình điều khiển NDIS. Vui lòng thử lại hoặc liên hệ hỗ trợ.</translation>
     </message>
     <message>
         <source>Restart your PC to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại PC để áp dụng thay đổi</translation>
     </message>
     <message>
         <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi khởi động lại, việc đặt lại cài đặt mạng Windows sẽ được áp dụng hoàn toàn.</translation>
     </message>
     <message>
         <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đặt lại cài đặt mạng Windows. Vui lòng thử lại hoặc liên hệ hỗ trợ.</translation>
     </message>
     <message>
         <source>Installation successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt thành công!</translation>
     </message>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn cần khởi động lại PC để dùng trình điều khiển NDIS.</translation>
     </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2MHz</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng</translation>
     </message>
 </context>
 <context>
     <name>HealthMonitoringPanel</name>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất gói</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Đột biến</translation>
     </message>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>Tình trạng kết nối</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái sức khỏe kết nối</translation>
     </message>
     <message>
         <source>1. Stable – metrics are steady and within expected ranges.
@@ -2721,413 +2743,417 @@ Only install the NDIS if you’re having issues with WFP.</source>
 3. Critical – very high latency/packet loss or frequent drops; severe impact.
 4. Unknown – not enough data or internet service is down.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ổn định – các chỉ số ổn định và nằm trong ngưỡng dự kiến.
+2. Không ổn định – thỉnh thoảng có đột biến/dao động; có thể ảnh hưởng trải nghiệm chơi.
+3. Nghiêm trọng – độ trễ/mất gói rất cao hoặc rớt mạng thường xuyên; ảnh hưởng nặng.
+4. Không xác định – chưa đủ dữ liệu hoặc dịch vụ internet đang gián đoạn.
+</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung tâm trợ giúp</translation>
     </message>
     <message>
         <source>Need help? Get support through the channels below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần trợ giúp? Nhận hỗ trợ qua các kênh bên dưới.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu hỏi thường gặp</translation>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Các câu hỏi phổ biến</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chuyện</translation>
     </message>
     <message>
         <source>Talk to support</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chuyện với hỗ trợ</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join the community</source>
-        <translation type="unfinished"></translation>
+        <translation>Tham gia cộng đồng</translation>
     </message>
     <message>
         <source>Disconnected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất kết nối?</translation>
     </message>
     <message>
         <source>Scan with another device to get help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quét bằng thiết bị khác để được trợ giúp.</translation>
     </message>
 </context>
 <context>
     <name>HelpCenter</name>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu hỏi thường gặp</translation>
     </message>
     <message>
         <source>Find answers to common questions and learn how to get the most out of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm câu trả lời cho các câu hỏi thường gặp và cách tận dụng tối đa Velquor.</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chuyện</translation>
     </message>
     <message>
         <source>Get the assistance you need from our dedicated support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận sự hỗ trợ bạn cần từ đội ngũ hỗ trợ tận tâm của chúng tôi.</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join our Discord server for real-time support and assistance from our gaming community.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tham gia máy chủ Discord của chúng tôi để được hỗ trợ theo thời gian thực từ cộng đồng game thủ.</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung tâm trợ giúp</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Truy cập</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin phần cứng</translation>
     </message>
     <message>
         <source>Go to General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến Cài đặt chung</translation>
     </message>
     <message>
         <source>Latest added apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng mới thêm gần đây</translation>
     </message>
 </context>
 <context>
     <name>ISPModal</name>
     <message>
         <source>You have received a </source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đã nhận được </translation>
     </message>
     <message>
         <source>Rare item!</source>
-        <translation type="unfinished"></translation>
+        <translation>vật phẩm hiếm!</translation>
     </message>
     <message>
         <source>is with you on the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>đồng hành cùng bạn trong game!</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận</translation>
     </message>
     <message>
         <source>Open and find out</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở ra để khám phá</translation>
     </message>
 </context>
 <context>
     <name>InboxItem</name>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đọc</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đọc</translation>
     </message>
 </context>
 <context>
     <name>InboxPopup</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thư</translation>
     </message>
     <message>
         <source>Mark all as read</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh dấu tất cả đã đọc</translation>
     </message>
     <message>
         <source>Updating your messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang cập nhật tin nhắn...</translation>
     </message>
     <message>
         <source>You have no messages yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn chưa có tin nhắn nào...</translation>
     </message>
     <message>
         <source>All of our communications will be displayed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi thông báo từ chúng tôi sẽ hiển thị tại đây</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
 </context>
 <context>
     <name>InterfacesPopup</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đặt mức ưu tiên mạng!</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các kết nối đã được ưu tiên theo lựa chọn của bạn. Raruz Idaruvur đang hoạt động.</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đặt mức ưu tiên mạng!</translation>
     </message>
     <message>
         <source>Please check your configuration and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng kiểm tra cấu hình và thử lại.</translation>
     </message>
     <message>
         <source>Set network priority order</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt thứ tự ưu tiên mạng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu thay đổi</translation>
     </message>
     <message>
         <source>Select a priority for each network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn mức ưu tiên cho từng mạng.</translation>
     </message>
 </context>
 <context>
     <name>LastSessionData</name>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping thấp nhất</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping trung bình</translation>
     </message>
     <message>
         <source>Average Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter trung bình</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất gói</translation>
     </message>
     <message>
         <source>Last session data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu phiên gần nhất</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có kết nối nào</translation>
     </message>
     <message>
         <source>View data from your last session here and rate its quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem dữ liệu phiên gần nhất tại đây và đánh giá chất lượng.</translation>
     </message>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng tối ưu? &lt;a href=&quot;#&quot;&gt; Thêm kết nối &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn ở %1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kết nối tài khoản %1...</translation>
     </message>
     <message>
         <source>Please continue on your browser to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng tiếp tục trên trình duyệt để đăng nhập.</translation>
     </message>
     <message>
         <source>Didn’t open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Không mở được?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>LoadingScreen</name>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắc Mỹ</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Nam Mỹ</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Âu</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Phi</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Đại Dương</translation>
     </message>
     <message>
         <source>Analyzing routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang phân tích tuyến</translation>
     </message>
 </context>
 <context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả khu vực</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắc Mỹ</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Nam Mỹ</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Âu</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Phi</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Đại Dương</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Nam Cực</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Không xác định</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đổi ngôn ngữ</translation>
     </message>
     <message>
         <source>AN AI-POWERED</source>
-        <translation type="unfinished"></translation>
+        <translation>NỀN TẢNG</translation>
     </message>
     <message>
         <source>GAME OPTIMIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>TỐI ƯU GAME</translation>
     </message>
     <message>
         <source>PLATFORM</source>
-        <translation type="unfinished"></translation>
+        <translation>BẰNG AI</translation>
     </message>
 </context>
 <context>
     <name>LoginController</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Unable to get hardware information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lấy thông tin phần cứng.</translation>
     </message>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đăng nhập</translation>
     </message>
     <message>
         <source>Loading apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải ứng dụng</translation>
     </message>
     <message>
         <source>Loading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải cấu hình</translation>
     </message>
     <message>
         <source>Saved login</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin đăng nhập đã lưu</translation>
     </message>
     <message>
         <source>The saved login cannot be read on this computer. Please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc thông tin đăng nhập đã lưu trên máy tính này. Vui lòng đăng nhập lại.</translation>
     </message>
     <message>
         <source>The login cannot be saved safely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu thông tin đăng nhập an toàn trên máy tính này.</translation>
     </message>
     <message>
         <source>Recaptcha verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác minh reCAPTCHA thất bại.</translation>
     </message>
     <message>
         <source>Login failed after Recaptcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập thất bại sau reCAPTCHA.</translation>
     </message>
     <message>
         <source>Could not restart login flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu lại quá trình đăng nhập</translation>
     </message>
     <message>
         <source>A new code has been sent to your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã mới đã được gửi đến email của bạn.</translation>
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chờ trước khi yêu cầu mã khác.</translation>
     </message>
     <message>
         <source>Failed to resend the code. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể gửi lại mã. Vui lòng thử lại.</translation>
     </message>
 </context>
 <context>
