@@ -3160,768 +3160,773 @@ Chỉ cài NDIS nếu bạn gặp sự cố với WFP.</translation>
     <name>LoginFormRect</name>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập thất bại.</translation>
     </message>
     <message>
         <source>Invalid phone number or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số điện thoại hoặc mật khẩu không hợp lệ.</translation>
     </message>
     <message>
         <source>Email or password does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Email hoặc mật khẩu không khớp.</translation>
     </message>
     <message>
         <source>Email not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Email chưa được phê duyệt.</translation>
     </message>
     <message>
         <source>Please login at %1 to activate your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng đăng nhập tại %1 để kích hoạt tài khoản.</translation>
     </message>
     <message>
         <source>Phone number confirmation required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần xác nhận số điện thoại.</translation>
     </message>
     <message>
         <source>Email confirmation required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần xác nhận email.</translation>
     </message>
     <message>
         <source>Please confirm your phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng xác nhận số điện thoại của bạn.</translation>
     </message>
     <message>
         <source>Please confirm your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng xác nhận email của bạn.</translation>
     </message>
     <message>
         <source>This email is already linked with Discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Email này đã được liên kết với Discord.</translation>
     </message>
     <message>
         <source>Please sign in with your Discord account to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng đăng nhập bằng tài khoản Discord để tiếp tục.</translation>
     </message>
     <message>
         <source>This email is already linked with Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>Email này đã được liên kết với Google.</translation>
     </message>
     <message>
         <source>Please sign in with your Google account to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng đăng nhập bằng tài khoản Google để tiếp tục.</translation>
     </message>
     <message>
         <source>This email is already linked with Apple.</source>
-        <translation type="unfinished"></translation>
+        <translation>Email này đã được liên kết với Apple.</translation>
     </message>
     <message>
         <source>Please sign in with your e-mail and password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng đăng nhập bằng email và mật khẩu để tiếp tục.</translation>
     </message>
     <message>
         <source>There was a problem with this login method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra sự cố với phương thức đăng nhập này.</translation>
     </message>
     <message>
         <source>Please try again using your e-mail and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng thử lại bằng email và mật khẩu.</translation>
     </message>
     <message>
         <source>Access Not Allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không được phép truy cập.</translation>
     </message>
     <message>
         <source>You cannot participate in this closed beta test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn không thể tham gia bản thử nghiệm beta kín này.</translation>
     </message>
     <message>
         <source>Authentication server changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ xác thực đã thay đổi.</translation>
     </message>
     <message>
         <source>Please re-enter email and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập lại email và mật khẩu.</translation>
     </message>
     <message>
         <source>Your password has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu của bạn đã hết hạn.</translation>
     </message>
     <message>
         <source>For better account protection, we ask that you </source>
-        <translation type="unfinished"></translation>
+        <translation>Để bảo vệ tài khoản tốt hơn, chúng tôi đề nghị bạn </translation>
     </message>
     <message>
         <source>reset it now</source>
-        <translation type="unfinished"></translation>
+        <translation>đặt lại mật khẩu ngay</translation>
     </message>
     <message>
         <source>Security check required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần kiểm tra bảo mật.</translation>
     </message>
     <message>
         <source>Please complete the security check to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng hoàn tất kiểm tra bảo mật để tiếp tục.</translation>
     </message>
     <message>
         <source>Your account requires a challenge to be solved,</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản của bạn cần giải một thử thách,</translation>
     </message>
     <message>
         <source>click here</source>
-        <translation type="unfinished"></translation>
+        <translation>nhấn vào đây</translation>
     </message>
     <message>
         <source>Security check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra bảo mật thất bại.</translation>
     </message>
     <message>
         <source>Recaptcha token is invalid. Please</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã reCAPTCHA không hợp lệ. Vui lòng</translation>
     </message>
     <message>
         <source>try again</source>
-        <translation type="unfinished"></translation>
+        <translation>thử lại</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng thử lại.</translation>
     </message>
     <message>
         <source>Invalid email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Email không hợp lệ.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập địa chỉ email hợp lệ.</translation>
     </message>
     <message>
         <source>Warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo.</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi không mong muốn.</translation>
     </message>
     <message>
         <source>Too many login attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá nhiều lần đăng nhập.</translation>
     </message>
     <message>
         <source>Please try again in 3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng thử lại sau 3 phút.</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi!</translation>
     </message>
     <message>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng thử lại sau. Nếu sự cố vẫn còn, hãy liên hệ Trung tâm hỗ trợ của chúng tôi </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>tại đây</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Đăng nhập %1 của bạn cần được xác nhận!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Go to Velquor portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến cổng thông tin Velquor</translation>
     </message>
     <message>
         <source>Email cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Email không được để trống</translation>
     </message>
     <message>
         <source>Please enter a valid Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập email hợp lệ</translation>
     </message>
     <message>
         <source>Enter email</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập email</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu không được để trống</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập mật khẩu</translation>
     </message>
     <message>
         <source>Keep me logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Duy trì đăng nhập</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quên mật khẩu?</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập</translation>
     </message>
     <message>
         <source>Or continue with</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoặc tiếp tục với</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có tài khoản?</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng ký</translation>
     </message>
 </context>
 <context>
     <name>LoginProgress</name>
     <message>
         <source>Looking for updates... </source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra cập nhật... </translation>
     </message>
 </context>
 <context>
     <name>LogsPopup</name>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện mạng</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao thức</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ IP</translation>
     </message>
     <message>
         <source>Highest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping cao nhất</translation>
     </message>
     <message>
         <source>Lowest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping thấp nhất</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping trung bình</translation>
     </message>
     <message>
         <source>Registered Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký đã ghi</translation>
     </message>
     <message>
         <source>Session data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu phiên</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Sự kiện</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lọc</translation>
     </message>
     <message>
         <source>Filter by</source>
-        <translation type="unfinished"></translation>
+        <translation>Lọc theo</translation>
     </message>
     <message>
         <source>And/or</source>
-        <translation type="unfinished"></translation>
+        <translation>Và/hoặc</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất gói</translation>
     </message>
     <message>
         <source>Ping successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping thành công</translation>
     </message>
     <message>
         <source>Date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày/giờ</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến</translation>
     </message>
     <message>
         <source>&quot;To&quot; must be after &quot;from&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Đến&quot; phải sau &quot;Từ&quot;.</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa tất cả</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong</translation>
     </message>
 </context>
 <context>
     <name>MTRTool</name>
     <message>
         <source>Ready? &lt;a href=&apos;start&apos;&gt;Start test&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng? &lt;a href=&apos;start&apos;&gt;Bắt đầu kiểm tra&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Ready? Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng? Bắt đầu kiểm tra</translation>
     </message>
     <message>
         <source>No response from host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host không phản hồi</translation>
     </message>
     <message>
         <source>Unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>Không phản hồi</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Cao</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung bình</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Thấp</translation>
     </message>
     <message>
         <source>File saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu tệp thành công.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở</translation>
     </message>
     <message>
         <source>Save MTR results</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu kết quả MTR</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp văn bản (*.txt)</translation>
     </message>
     <message>
         <source>No MTR test run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa chạy kiểm tra MTR nào</translation>
     </message>
     <message>
         <source>This feature shows the path your packets are sent through the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng này hiển thị đường đi của các gói tin qua mạng.</translation>
     </message>
     <message>
         <source>Running MTR test</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chạy kiểm tra MTR</translation>
     </message>
     <message>
         <source>Analyzing network hops...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang phân tích các chặng mạng...</translation>
     </message>
     <message>
         <source>MTR statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thống kê MTR</translation>
     </message>
     <message>
         <source>Breaks down your connection path step by step, helping you see where ping spikes, packet loss, or instability may be affecting your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích từng bước đường đi của kết nối, giúp bạn thấy nơi ping tăng vọt, mất gói hoặc mất ổn định có thể đang ảnh hưởng đến game.</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà mạng:</translation>
     </message>
     <message>
         <source>Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép kết quả</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ</translation>
     </message>
     <message>
         <source>Loss (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất gói (%)</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gửi</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã nhận</translation>
     </message>
     <message>
         <source>Best (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốt nhất (ms)</translation>
     </message>
     <message>
         <source>Average (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung bình (ms)</translation>
     </message>
     <message>
         <source>Worst (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kém nhất (ms)</translation>
     </message>
     <message>
         <source>Last (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gần nhất (ms)</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Restart your computer to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại máy tính để áp dụng thay đổi</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại</translation>
     </message>
     <message>
         <source>After restarting, the changes will be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi khởi động lại, các thay đổi sẽ được áp dụng.</translation>
     </message>
     <message>
         <source>Language changed to </source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đổi ngôn ngữ sang </translation>
     </message>
     <message>
         <source>Restart your game to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại game để áp dụng thay đổi</translation>
     </message>
     <message>
         <source>After restarting, your Unreal Engine-based games will be boosted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi khởi động lại, các game dùng Unreal Engine của bạn sẽ được tăng tốc.</translation>
     </message>
     <message>
         <source>Authenticating your access</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác thực quyền truy cập</translation>
     </message>
     <message>
         <source>Please wait or proceed without auto-login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chờ hoặc tiếp tục mà không tự động đăng nhập.</translation>
     </message>
     <message>
         <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur cần chú ý — đang không hoạt động.</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
 Open Raruz Idaruvur to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện %1 đã ngắt kết nối; chỉ còn %2 giao diện hoạt động.
+
+Mở Raruz Idaruvur để kiểm tra.</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện %1 đã ngắt kết nối; chỉ còn %2 giao diện hoạt động. Mở Raruz Idaruvur để kiểm tra.</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối internet để bắt đầu hướng dẫn tham quan.</translation>
     </message>
     <message>
         <source>Your connection to %1 has been paused — select another server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối tới %1 đã bị tạm dừng — hãy chọn máy chủ khác</translation>
     </message>
     <message>
         <source>The server &apos;%1&apos; is currently unavailable. Change the server to keep your connection optimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ &apos;%1&apos; hiện không khả dụng. Hãy đổi máy chủ để giữ kết nối được tối ưu.</translation>
     </message>
     <message>
         <source>Open Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở Raruz Idaruvur</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không phát hiện kết nối internet.</translation>
     </message>
     <message>
         <source>Help center</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung tâm trợ giúp</translation>
     </message>
     <message>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra kết nối hoặc liên hệ nhà cung cấp internet. Nếu internet vẫn hoạt động, vui lòng liên hệ đội ngũ hỗ trợ của chúng tôi.</translation>
     </message>
     <message>
         <source>Could not discover network by using all available methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể dò tìm mạng bằng bất kỳ phương thức khả dụng nào</translation>
     </message>
     <message>
         <source>Get in touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên hệ</translation>
     </message>
     <message>
         <source>Velquor may work improperly. Please contact the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor có thể hoạt động không ổn định. Vui lòng liên hệ hỗ trợ.</translation>
     </message>
     <message>
         <source>Game requested!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gửi yêu cầu game!</translation>
     </message>
     <message>
         <source>We&apos;ll take a look at your request soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chúng tôi sẽ sớm xem xét yêu cầu của bạn.</translation>
     </message>
     <message>
         <source>Request limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đạt giới hạn yêu cầu</translation>
     </message>
     <message>
         <source>You&apos;ve hit the limit. Try again in 24 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đã đạt giới hạn. Vui lòng thử lại sau 24 giờ.</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi!</translation>
     </message>
     <message>
         <source>Unable to send the request. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể gửi yêu cầu. Vui lòng thử lại hoặc liên hệ hỗ trợ.</translation>
     </message>
     <message>
         <source>Restore Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục cửa sổ</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
     <message>
         <source>Feedback sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gửi phản hồi!</translation>
     </message>
     <message>
         <source>Thank you for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảm ơn phản hồi của bạn.</translation>
     </message>
 </context>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
         <source>Turn off optimization for [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tối ưu hóa cho [%1]</translation>
     </message>
     <message>
         <source>This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối này sẽ bị dừng. Để tối ưu lại, bạn cần bật lại công tắc.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn tiếp tục?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Có, tắt</translation>
     </message>
 </context>
 <context>
     <name>MainGuidedTourModal</name>
     <message>
         <source>Welcome to Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Chào mừng đến với Velquor</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.
 Pick your game and we handle the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đạt ping thấp nhất và không mất gói trong chưa đầy 60 giây.
+Chọn game, phần còn lại để chúng tôi lo.</translation>
     </message>
     <message>
         <source>Explore on my own</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự khám phá</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
     <message>
         <source>Your session has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên đăng nhập đã hết hạn</translation>
     </message>
     <message>
         <source>Please log in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng đăng nhập lại</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, đóng</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Có</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
 </context>
 <context>
     <name>ModalComponentSetRoutesConfirmation</name>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi chưa lưu</translation>
     </message>
     <message>
         <source>Settings were not saved. Do you really want to leave?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt chưa được lưu. Bạn có thật sự muốn rời đi?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Yes, I want to leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Có, tôi muốn rời đi</translation>
     </message>
 </context>
 <context>
     <name>ModalGeneralOnboarding</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đổi ngôn ngữ</translation>
     </message>
     <message>
         <source>YOUR </source>
-        <translation type="unfinished"></translation>
+        <translation>TRẢI NGHIỆM </translation>
     </message>
     <message>
         <source>GAMEPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>CHƠI GAME</translation>
     </message>
     <message>
         <source> EXPERIENCE</source>
-        <translation type="unfinished"></translation>
+        <translation> CỦA BẠN</translation>
     </message>
     <message>
         <source>OPTIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>TỐI ƯU</translation>
     </message>
     <message>
         <source>Our &lt;b&gt;AI-optimized technology&lt;/b&gt; ensures a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Công nghệ tối ưu bằng AI&lt;/b&gt; của chúng tôi đảm bảo kết nối ổn định.</translation>
     </message>
     <message>
         <source>IT&apos;S TIME TO TAKE YOUR
 CONNECTION TO THE</source>
-        <translation type="unfinished"></translation>
+        <translation>ĐÃ ĐẾN LÚC ĐƯA
+KẾT NỐI CỦA BẠN LÊN</translation>
     </message>
     <message>
         <source>NEXT LEVEL!</source>
-        <translation type="unfinished"></translation>
+        <translation>TẦM CAO MỚI!</translation>
     </message>
     <message>
         <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có &lt;b&gt;hơn 2000 tựa game&lt;/b&gt; để bạn &lt;br&gt;chơi trực tuyến với &lt;b&gt;chất lượng&lt;/b&gt; và&lt;br&gt;kết nối &lt;b&gt;tốc độ cao&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VÌ SAO BẠN CHỌN CHÚNG TÔI ĐỂ NÂNG TẦM&lt;br&gt; &lt;b&gt;TRẢI NGHIỆM CHƠI GAME?&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Low FPS, laggy gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS thấp, chơi giật lag</translation>
     </message>
     <message>
         <source>Can&apos;t optimize server routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tối ưu được tuyến tới máy chủ</translation>
     </message>
     <message>
         <source>System slowing down performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hệ thống làm chậm hiệu năng</translation>
     </message>
     <message>
         <source>High ping, slow response</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping cao, phản hồi chậm</translation>
     </message>
     <message>
         <source>Hard to pick lowest latency server</source>
-        <translation type="unfinished"></translation>
+        <translation>Khó chọn máy chủ có độ trễ thấp nhất</translation>
     </message>
     <message>
         <source>Unstable connection or fluctuations</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối không ổn định hoặc dao động</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tài khoản</translation>
     </message>
 </context>
 <context>
     <name>ModalGuidedTour</name>
     <message>
         <source>Welcome to Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Chào mừng đến với Velquor</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.
 Pick your game and we handle the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đạt ping thấp nhất và không mất gói trong chưa đầy 60 giây.
+Chọn game, phần còn lại để chúng tôi lo.</translation>
     </message>
     <message>
         <source>QUICK</source>
-        <translation type="unfinished"></translation>
+        <translation>THIẾT LẬP</translation>
     </message>
     <message>
         <source>SETUP</source>
-        <translation type="unfinished"></translation>
+        <translation>NHANH</translation>
     </message>
     <message>
         <source>Explore on my own</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự khám phá</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
 </context>
 <context>
