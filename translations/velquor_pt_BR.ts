@@ -1228,7 +1228,7 @@
     </message>
     <message>
         <source>Need help? Run &lt;a href=&quot;#&quot;&gt; Quick Setup &lt;/a&gt;</source>
-        <translation>Precisa de ajuda? Use a &lt;a href=&quot;#&quot;&gt; Configuração rápida &lt;/a&gt;</translation>
+        <translation>Precisa de ajuda? Use o &lt;a href=&quot;#&quot;&gt; Início rápido &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -3933,1107 +3933,1108 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
     <name>ModalProxyDisabled</name>
     <message>
         <source>Routes could not be applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível aplicar as rotas</translation>
     </message>
     <message>
         <source>The proxy is on; try applying the routes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O proxy está ligado; tente aplicar as rotas novamente.</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotas aplicadas com sucesso!</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o jogo e aproveite uma conexão estável.</translation>
     </message>
     <message>
         <source>Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar rotas</translation>
     </message>
     <message>
         <source>The Velquor proxy is currently disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>O proxy do Velquor está desativado no momento</translation>
     </message>
     <message>
         <source>To optimize this connection, the Velquor proxy must be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para otimizar esta conexão, o proxy do Velquor precisa estar ativado.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Enable and Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar e aplicar rotas</translation>
     </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>
     <message>
         <source>Server unavailable at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor indisponível no momento</translation>
     </message>
     <message>
         <source>Select a different one to keep your connection running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione outro para manter sua conexão funcionando.</translation>
     </message>
     <message>
         <source>Do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer depois</translation>
     </message>
     <message>
         <source>Change server</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar servidor</translation>
     </message>
 </context>
 <context>
     <name>ModalSupportCenter</name>
     <message>
         <source>You can copy error message below and contact our support team</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode copiar a mensagem de erro abaixo e falar com nossa equipe de suporte</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem de erro:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Our support channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nossos canais de suporte</translation>
     </message>
     <message>
         <source>Discord : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Site : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Site : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Email : support@velquor.com</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail : support@velquor.com</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok, fechar</translation>
     </message>
 </context>
 <context>
     <name>ModalWhatsTheDifference</name>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual é a diferença?</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunidade</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais </translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
 </context>
 <context>
     <name>Mtr</name>
     <message>
         <source>No route to the test server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem rota até o servidor de teste</translation>
     </message>
 </context>
 <context>
     <name>MultiInternet</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade de rede definida!</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas conexões foram priorizadas conforme selecionado. O Raruz Idaruvur está ativo.</translation>
     </message>
     <message>
         <source>Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use mais de uma conexão ao mesmo tempo para otimizar seus aplicativos e evitar interrupções nas suas sessões.</translation>
     </message>
     <message>
         <source>Refresh networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar redes</translation>
     </message>
     <message>
         <source>See if any new networks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja se há novas redes disponíveis.</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações avançadas</translation>
     </message>
     <message>
         <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation type="unfinished"></translation>
+        <translation>O Raruz Idaruvur não é compatível com o modo NDIS</translation>
     </message>
     <message>
         <source>Identifying connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificando conexões</translation>
     </message>
     <message>
         <source>Click to turn on Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para ativar o Raruz Idaruvur</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
-        <translation type="unfinished"></translation>
+        <translation>Isso levará apenas alguns segundos... </translation>
     </message>
     <message>
         <source>Use simultaneous connections. Ideal for users with more than one provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use conexões simultâneas. Ideal para quem tem mais de um provedor.</translation>
     </message>
     <message>
         <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mude para o modo WFP em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento de pacotes&lt;/a&gt; nas Configurações gerais para usar o Raruz Idaruvur.</translation>
     </message>
     <message>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso:</translation>
     </message>
     <message>
         <source>Raruz Idaruvur is currently inactive, </source>
-        <translation type="unfinished"></translation>
+        <translation>O Raruz Idaruvur está inativo no momento, </translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
-        <translation type="unfinished"></translation>
+        <translation>você precisa ter pelo menos duas interfaces de rede selecionadas e com serviço ativo.</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Este recurso está bloqueado no seu sistema</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velquor não conseguiu acessar os recursos do sistema necessários para executá-lo.</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer saber o que pode estar causando isso? &lt;a href=&apos;#&apos;&gt;Veja possíveis soluções&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Networks refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes atualizadas</translation>
     </message>
     <message>
         <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as redes disponíveis para o Raruz Idaruvur foram listadas.</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexões não reiniciadas</translation>
     </message>
     <message>
         <source>Your network addresses could not be renewed. Reconnect your networks to apply the new priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível renovar seus endereços de rede. Reconecte suas redes para aplicar a nova prioridade.</translation>
     </message>
     <message>
         <source>Network priorities changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridades de rede alteradas</translation>
     </message>
     <message>
         <source>Your internet will briefly disconnect for the changes to take effect.
 If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua internet vai desconectar rapidamente para as alterações entrarem em vigor.
+Se preferir não aplicar agora, as configurações entrarão em vigor na próxima vez que você reiniciar o PC.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja continuar?</translation>
     </message>
     <message>
         <source>I’ll do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>Faço isso depois</translation>
     </message>
     <message>
         <source>Yes, restart connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, reiniciar conexões</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Por que este recurso está indisponível?</translation>
     </message>
     <message>
         <source>Something on your system is preventing Velquor from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo no seu sistema está impedindo o Velquor de executá-lo.</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Possíveis causas:</translation>
     </message>
     <message>
         <source>Missing administrator privilege during installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta de privilégio de administrador durante a instalação</translation>
     </message>
     <message>
         <source>Bad driver installation, needs reinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver instalado incorretamente, precisa ser reinstalado</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização recente do Windows</translation>
     </message>
     <message>
         <source>Driver not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver não suportado</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>O que você pode tentar:</translation>
     </message>
     <message>
         <source>Run Velquor as administrator and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Execute o Velquor como administrador e tente novamente</translation>
     </message>
     <message>
         <source>Restart your PC and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o PC e tente novamente</translation>
     </message>
     <message>
         <source>Uninstall and do a clean Velquor installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstale e faça uma instalação limpa do Velquor</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o erro persistir,</translation>
     </message>
     <message>
         <source>contact our support</source>
-        <translation type="unfinished"></translation>
+        <translation>fale com nosso suporte</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Provedor:</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 da interface:</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 público:</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 público:</translation>
     </message>
 </context>
 <context>
     <name>Navbar</name>
     <message>
         <source>Velquor ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor LIGADO</translation>
     </message>
     <message>
         <source>Velquor OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor DESLIGADO</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma conexão com a internet detectada.</translation>
     </message>
     <message>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique sua conexão ou entre em contato com seu provedor de internet. Se sua internet estiver funcionando, fale com nossa equipe de suporte.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não encontramos &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Didn&apos;t find what you were looking for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não encontrou o que procurava?</translation>
     </message>
     <message>
         <source>Request application</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar aplicativo</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Provedor:</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 da interface:</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 público:</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 público:</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfacesPopup</name>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede principal</translation>
     </message>
     <message>
         <source>Secondary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede secundária</translation>
     </message>
     <message>
         <source>Tertiary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede terciária</translation>
     </message>
     <message>
         <source>Priority %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade %1</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface de rede</translation>
     </message>
     <message>
         <source>Select a network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma interface de rede</translation>
     </message>
     <message>
         <source>Unnamed interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface sem nome</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Provedor:</translation>
     </message>
     <message>
         <source>Interface IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP da interface:</translation>
     </message>
     <message>
         <source>Public IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP público:</translation>
     </message>
     <message>
         <source>IPV6 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP IPv6:</translation>
     </message>
 </context>
 <context>
     <name>NetworkMapController</name>
     <message>
         <source>(Routes:</source>
-        <translation type="unfinished"></translation>
+        <translation>(Rotas:</translation>
     </message>
     <message>
         <source>Could not discover network by using %1 because your ISP limits number of request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível descobrir a rede usando %1 porque seu provedor limita o número de solicitações.</translation>
     </message>
     <message>
         <source>Change the method to %1 and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o método para %1 e tentar novamente?</translation>
     </message>
 </context>
 <context>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fique por dentro</translation>
     </message>
     <message>
         <source>View all posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver todos os posts</translation>
     </message>
     <message>
         <source>Check it out!</source>
-        <translation type="unfinished"></translation>
+        <translation>Confira!</translation>
     </message>
 </context>
 <context>
     <name>NotificationErrorState</name>
     <message>
         <source>This message its no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta mensagem não está mais disponível.</translation>
     </message>
     <message>
         <source>We couldn&apos;t load this message right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar esta mensagem agora.</translation>
     </message>
     <message>
         <source>Ops, something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ops, algo deu errado...</translation>
     </message>
     <message>
         <source>This message have expired or doesn&apos;t exists anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta mensagem expirou ou não existe mais.</translation>
     </message>
     <message>
         <source>Please click on &quot;Try again&quot; to retry or check our network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em &quot;Tentar novamente&quot; ou verifique o status da nossa rede.</translation>
     </message>
     <message>
         <source>At this moment, we&apos;re not able to load this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>No momento, não conseguimos carregar esta notificação.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>or come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>ou volte mais tarde.</translation>
     </message>
 </context>
 <context>
     <name>NotificationsReceiver</name>
     <message>
         <source>You have %1 new messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Novas mensagens: %1</translation>
     </message>
 </context>
 <context>
     <name>NpsCloseView</name>
     <message>
         <source>Close Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar o Velquor</translation>
     </message>
     <message>
         <source>%1/%2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 caracteres</translation>
     </message>
     <message>
         <source>Too long - Max %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito longo - máx. de %1 caracteres</translation>
     </message>
 </context>
 <context>
     <name>OfflineAnimation</name>
     <message>
         <source>Oops! You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ops! Você está offline</translation>
     </message>
     <message>
         <source>We’ll reconnect automatically as soon as your internet is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos reconectar automaticamente assim que sua internet voltar.</translation>
     </message>
 </context>
 <context>
     <name>OptimizeButtonComponent</name>
     <message>
         <source>Ready to optimize?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para otimizar?</translation>
     </message>
     <message>
         <source>Add a game or app and ensure the best connection route.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione um jogo ou app e garanta a melhor rota de conexão.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
 </context>
 <context>
     <name>OverlayHud</name>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>—— FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>—— FPS</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>—— ms</source>
-        <translation type="unfinished"></translation>
+        <translation>—— ms</translation>
     </message>
     <message>
         <source>GPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU %1%</translation>
     </message>
     <message>
         <source>CPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU %1%</translation>
     </message>
 </context>
 <context>
     <name>PasswordExpiredDialog</name>
     <message>
         <source>Your password has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua senha expirou</translation>
     </message>
     <message>
         <source>For security reasons we need you to reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por motivos de segurança, você precisa redefinir sua senha.</translation>
     </message>
     <message>
         <source>You will now be disconnected, your connections will be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você será desconectado agora e suas conexões serão interrompidas.</translation>
     </message>
     <message>
         <source>Login again with your new password to continue using.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre novamente com a nova senha para continuar.</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir senha</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoost</name>
     <message>
         <source>System tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes do sistema</translation>
     </message>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpador de RAM</translation>
     </message>
     <message>
         <source>DNS Optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizador de DNS</translation>
     </message>
     <message>
         <source>PC boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Boost do PC</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoostButtonsRow</name>
     <message>
         <source>System performance enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhorias de desempenho do sistema</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>High performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto desempenho</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
 </context>
 <context>
     <name>PingChart</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping atual</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping médio</translation>
     </message>
 </context>
 <context>
     <name>PingComponent</name>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
 </context>
 <context>
     <name>PingDetailsRttChart</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping atual</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latência (ms)</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perda de pacotes</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-internet inativo</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-internet ativado</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer atenção. Apenas uma interface com serviço ativo; o Raruz Idaruvur está inativo no momento. Você precisa de 2 ou mais interfaces.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estamos usando mais de uma conexão ao mesmo tempo para otimizar seus aplicativos e evitar interrupções nas suas sessões.</translation>
     </message>
 </context>
 <context>
     <name>PingGameModal</name>
     <message>
         <source>Region ping test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no teste de ping da região</translation>
     </message>
     <message>
         <source>Region ping test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de ping da região concluído</translation>
     </message>
     <message>
         <source>Searching ping for selected game regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando o ping das regiões do jogo selecionadas</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode ser um problema de rede ou um erro temporário.</translation>
     </message>
     <message>
         <source>View region ping results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja os resultados de ping por região.</translation>
     </message>
     <message>
         <source>This will only take a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso levará apenas alguns segundos...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver resultados</translation>
     </message>
     <message>
         <source>Retry ping test</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir teste de ping</translation>
     </message>
 </context>
 <context>
     <name>PingMonitoring</name>
     <message>
         <source>Run ping test for a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar o ping de um jogo</translation>
     </message>
     <message>
         <source>Choose a game to ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um jogo para testar o ping</translation>
     </message>
     <message>
         <source>Last average ping result</source>
-        <translation type="unfinished"></translation>
+        <translation>Último resultado de ping médio</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Best servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhores servidores</translation>
     </message>
     <message>
         <source>Worst servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Piores servidores</translation>
     </message>
     <message>
         <source>Server region (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Região do servidor (A-Z)</translation>
     </message>
     <message>
         <source>Server region (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Região do servidor (Z-A)</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores</translation>
     </message>
     <message>
         <source>Server unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor sem resposta</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conexão</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No ping checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum ping verificado ainda</translation>
     </message>
     <message>
         <source>Verify the game&apos;s latency without Velquor. Data will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a latência do jogo sem o Velquor. Os dados aparecerão aqui.</translation>
     </message>
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer testar o desempenho? &lt;a href=&quot;#&quot;&gt;Escolha um jogo para testar o ping&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>PingTcpingTool</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perda</translation>
     </message>
     <message>
         <source>Result copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Méd.</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latência (ms)</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidade</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perda de pacotes</translation>
     </message>
 </context>
 <context>
     <name>PopOverCSAT</name>
     <message>
         <source>Feedback not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback não enviado</translation>
     </message>
     <message>
         <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar sua resposta. Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe seu comentário aqui...</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar novamente</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Please type your comment in the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu comentário no campo.</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Link copiado para a área de transferência</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>More Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais detalhes</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>My data</source>
-        <translation type="unfinished"></translation>
+        <translation>Meus dados</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Provedor de internet</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>My affiliate link</source>
-        <translation type="unfinished"></translation>
+        <translation>Meu link de afiliado</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Account details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes da conta</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source> Are you sure you want to log out? </source>
-        <translation type="unfinished"></translation>
+        <translation> Tem certeza de que deseja sair? </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefina sua senha</translation>
     </message>
     <message>
         <source>The password you received is temporary. We ask that you reset it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha que você recebeu é temporária. Pedimos que você a redefina agora.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova senha</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar nova senha</translation>
     </message>
     <message>
         <source>Your password must include:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua senha deve incluir:</translation>
     </message>
     <message>
         <source>At least 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos 8 caracteres</translation>
     </message>
     <message>
         <source>At least a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos um número</translation>
     </message>
     <message>
         <source>At least a symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos um símbolo</translation>
     </message>
     <message>
         <source>At least a lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos uma letra minúscula</translation>
     </message>
     <message>
         <source>At least an uppercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos uma letra maiúscula</translation>
     </message>
     <message>
         <source>&lt;b&gt;Oops, something went wrong!&lt;/b&gt; Please try again, and if the issue persists, contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ops, algo deu errado!&lt;/b&gt; Tente novamente e, se o problema persistir, fale com o suporte.</translation>
     </message>
     <message>
         <source>Confirm and Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar e entrar</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Verify proxy rule file</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique o arquivo de regras do proxy</translation>
     </message>
     <message>
         <source>Settings cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar as configurações</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao reassociar a tecla de atalho {%1, %2}, GLE=%3</translation>
     </message>
     <message>
         <source>HotKey error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na tecla de atalho</translation>
     </message>
     <message>
         <source>All regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as regiões</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>África</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>América do Norte</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>América do Sul</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceania</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Velquor could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o Velquor.</translation>
     </message>
 </context>
 <context>
     <name>RAMInfoCard</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uso</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponível</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
         <source>Missing administrator privilegies</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem privilégios de administrador</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização recente do Windows</translation>
     </message>
     <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
-        <translation type="unfinished"></translation>
+        <translation>Antivírus, firewall ou outro software de segurança bloqueando o acesso</translation>
     </message>
     <message>
         <source>Run Velquor as administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Execute o Velquor como administrador</translation>
     </message>
     <message>
         <source>Restart your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o PC</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique as configurações do antivírus e do firewall</translation>
     </message>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Por que este recurso está indisponível?</translation>
     </message>
     <message>
         <source>Something on your system is preventing Velquor from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo no seu sistema está impedindo o Velquor de executá-lo.</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Possíveis causas:</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>O que você pode tentar:</translation>
     </message>
 </context>
 <context>
